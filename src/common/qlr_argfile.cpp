@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 const char *const qlr_argfile_option = "-f";
 char qlr_argfile_tokbuf[QLR_ARGFILE_TOKBUF];
@@ -13,9 +14,10 @@ static qlr_argfile_handler_fn qlr_argfile_handler = qlr_argfile_error;
 static const char *qlr_argfile_module = "qlr_argfile";
 static qlr_argfile_prescan_fn qlr_argfile_prescan = nullptr;
 
-// The vector made by the last expansion; kept here so that it stays owned
-// (and reachable) for the whole run.
-static char **qlr_argfile_vector = nullptr;
+// Vectors handed out by expansions.  Callers keep them for the run (and
+// may expand more than one vector), so they stay listed here, in a list
+// that outlives the static destructors.
+static std::vector<char **> &qlr_argfile_vectors = *new std::vector<char **>;
 
 enum { QLR_MAX_PASSES = 25, QLR_VECTOR_STEP = 10 };
 
@@ -324,9 +326,12 @@ int qlr_argfile_expand(int *argc, char ***argv)
         }
         // The vector of the previous pass is ours to free; the caller's
         // original one is not.
-        if (*argv == qlr_argfile_vector)
-            qlr_free_vector(qlr_argfile_vector);
-        qlr_argfile_vector = out.v;
+        if (passes > 1) {
+            qlr_free_vector(*argv);
+            qlr_argfile_vectors.back() = out.v;
+        } else {
+            qlr_argfile_vectors.push_back(out.v);
+        }
         *argv = out.v;
         *argc = out.n;
     }
