@@ -12,7 +12,9 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // ------------------------------------------------------------------ streams
 
@@ -45,6 +47,13 @@ void errlog_ifstream::readline(std::string &buf)
 
 errlog_ofstream::errlog_ofstream(const char *name)
 {
+    // Created with read and write for the owner and read for the others.
+    int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        setstate(std::ios::failbit);
+        return;
+    }
+    ::close(fd);
     open(name, std::ios::out | std::ios::trunc | std::ios::binary);
 }
 
