@@ -1,0 +1,505 @@
+// Declarations: the declaration synthesiser with its storage-class table,
+// redeclaration checks, labels, the memory setter, sizes and the end-of-file
+// walk.
+//
+// Declarator chains run along inner links from the derivation next to the
+// base type down to the identifier or name node.  The node whose declarator
+// word is W describes the object of that declarator: its type word holds the
+// basic type and the qualifiers of that object, its memory word the space
+// the object lives in.  A symbol's own type words describe the object of
+// declarator 0 (the base object), so that a pointer's memory word is the
+// space it points into.
+#include "decl.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "declsup.h"
+#include "expr.h"
+#include "fe_services.h"
+#include "fnode.h"
+#include "t_target.h"
+#include "tree.h"
+
+DeclState dc_state;
+int dc_in_members;
+int dc_type_seen;
+int dc_member_kind_next = SK_MEMBER;
+int dc_tag_counter;
+int dc_param_counter;
+int dc_intenum;
+int fe_no_param_promotion = 1;
+int32_t dc_enum_next;
+int dc_enum_overflow;
+
+namespace {
+// Storage class bytes by level row (0, 1, 2+), function column, keyword 0..7.
+const uint8_t kClassTable[3][2][8] = {
+    {{0x11, 0x01, 0x12, 0x91, 0x04, 0x91, 0x81, 0x81}, {0x01, 0x01, 0x02, 0x81, 0x04, 0x81, 0x06, 0x07}},
+    {{0x43, 0x81, 0x82, 0x83, 0x83, 0x45, 0x07, 0x07}, {0x83, 0x81, 0x82, 0x83, 0x83, 0x85, 0x83, 0x83}},
+    {{0x23, 0x01, 0x12, 0x23, 0x04, 0x25, 0x83, 0x83}, {0x01, 0x01, 0x02, 0x81, 0x04, 0x81, 0x06, 0x81}},
+};
+
+bool has_kind(const SYMENT* e) { return e->se_kind != SK_NEW; }
+
+bool group_has_more(const SYMENT* e) { return e->se_next && e->se_next->se_name == e->se_name; }
+
+SYMENT* in_group(SYMENT* first, uint16_t kind) {
+  for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next)
+    if (s->se_kind == kind) return s;
+  return nullptr;
+}
+
+bool is_defined(const SYMENT* s) { return s->se_class & SC_DEFINED; }
+}  // namespace
+
+FATTR* dc_fct_attr(SYMENT* sym) {
+  DNODE* last = nullptr;
+  for (DNODE* d = sym->se_decl; d && d->d_kind != DK_IDENT && d->d_kind != DK_NONAME; d = d->d_inner) last = d;
+  return last && last->d_kind == DK_FUNC ? last->d_value.fattr : nullptr;
+}
+
+void dc_check_namespace(SYMENT*, int) {}
+
+void dc_set_memory(SYMENT* sym, uint32_t mem, uint32_t bits) {
+  // Nodes from the name towards the base type, stopping before a pointer.
+  DNODE* chain[64];
+  int n = 0;
+  for (DNODE* d = sym->se_decl; d && n < 64; d = d->d_inner) chain[n++] = d;
+  bool pointer_level = false;
+  for (int i = n - 1; i >= 0; --i) {
+    DNODE* d = chain[i];
+    if (d->d_kind == DK_PTR) {
+      pointer_level = true;
+      break;
+    }
+    if (mem) d->d_type.td_mem = (d->d_type.td_mem & ~MW_SPACE) | (mem & MW_SPACE) | (mem & MW_CIRC);
+    if (bits) d->d_type.td_type |= bits & ~TW_BASIC;
+    ty_set_class(&d->d_type, 0, d->d_type.td_mem);
+  }
+  for (DNODE* d = sym->se_decl; d; d = d->d_inner)
+    if (d->d_kind == DK_PTR) pointer_level = true;
+  if (!pointer_level) {
+    if (mem) sym->se_type.td_mem = mem;
+    if (bits) sym->se_type.td_type |= bits & ~TW_BASIC;
+  }
+  ty_set_class(&sym->se_type, (sym->se_type.td_decl & 3) == DL_PTR, sym->se_type.td_mem);
+}
+
+int32_t dc_sizeof(SYMENT* sym, int report) {
+  int32_t size;
+  if (sym->se_tag && sym->se_tag->se_type.td_type == tw_basic(sym->se_type.td_type) + 1 &&
+      (sym->se_type.td_decl & 3) != DL_PTR && sym->se_type.td_decl == 0) {
+    if (report) er_report(191 | ER_ERROR);
+    return 0;
+  }
+  size = dc_sizeof_quiet(sym);
+  if (report && size == 0 && (sym->se_type.td_decl & 3) != DL_FUNC) er_report(149 | ER_ERROR, sym->se_name);
+  return size;
+}
+
+int32_t dc_sizeof_checked(SYMENT* sym) { return dc_sizeof(sym, 1); }
+
+void dc_file_start() {
+  dc_tag_counter = 0;
+  dc_member_kind_next = SK_MEMBER;
+  dc_state = DeclState{};
+}
+
+uint32_t dc_default_promote(uint32_t tw) {
+  uint32_t b = tw_basic(tw);
+  if (b == BT_CHAR || b == BT_BIT || ((b == BT_INT || b == 0) && (tw & TW_SHORT)))
+    return (tw & ~(TW_BASIC | TW_SIGNED | TW_SHORT | TW_BITFIELD)) | BT_INT;
+  if (b == BT_FLOAT && !fe_single_float) return (tw & ~TW_BASIC) | BT_DOUBLE;
+  return tw;
+}
+
+// ------------------------------------------------------------ compatibility
+int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet) {
+  auto report = [&](int code) {
+    if (!quiet) er_report(code);
+  };
+  for (; a || b; a = a ? a->d_inner : nullptr, b = b ? b->d_inner : nullptr) {
+    if (a == b) return 1;
+    if (!a || !b || a->d_kind != b->d_kind) {
+      report(106 | ER_ERROR);
+      return 0;
+    }
+    switch (a->d_kind) {
+      case DK_FUNC: {
+        FATTR* fa = a->d_value.fattr;
+        FATTR* fb = b->d_value.fattr;
+        if (fa && fb) tgt_compare_func_attrs(fa, fb);
+        bool la = fa && (fa->fa_flags & (FA_PROTO | FA_SYNTH));
+        bool lb = fb && (fb->fa_flags & (FA_PROTO | FA_SYNTH));
+        if (la && lb) {
+          DNODE* pa = a->d_right;
+          DNODE* pb = b->d_right;
+          bool ok = true;
+          while (pa && pb) {
+            if (pa->d_kind != pb->d_kind) {
+              ok = false;
+              break;
+            }
+            if (pa->d_kind == DK_PARAM) {
+              TDESC ta = pa->d_type, tb = pb->d_type;
+              uint32_t wa = ta.td_type & ~TW_CVR, wb = tb.td_type & ~TW_CVR;
+              if (!fe_no_param_promotion) {
+                if ((fa->fa_flags & FA_SYNTH) && !ta.td_decl) wa = dc_default_promote(wa);
+                if ((fb->fa_flags & FA_SYNTH) && !tb.td_decl) wb = dc_default_promote(wb);
+              }
+              if (ta.td_decl != tb.td_decl || wa != wb) {
+                if (!quiet) er_report(108 | ER_ERROR);
+                ok = false;
+                break;
+              }
+            }
+            pa = pa->d_right;
+            pb = pb->d_right;
+          }
+          if (ok && (pa || pb)) ok = false;
+          if (!ok) {
+            report(111 | ER_INFO);
+            return 0;
+          }
+        } else if (la != lb) {
+          DNODE* list = la ? a->d_right : b->d_right;
+          if (list && list->d_kind == DK_ELLIPSIS) {
+            report(97 | ER_ERROR);
+            return 0;
+          }
+        }
+        break;
+      }
+      case DK_ARRAY:
+        if (a->d_value.count && b->d_value.count && a->d_value.count != b->d_value.count) {
+          report(107 | ER_ERROR);
+          return 0;
+        }
+        [[fallthrough]];
+      case DK_PTR: case DK_IDENT: case DK_PARAM: case DK_NONAME: {
+        if (a->d_type.td_decl != b->d_type.td_decl) {
+          report(106 | ER_ERROR);
+          return 0;
+        }
+        uint32_t wa = a->d_type.td_type, wb = b->d_type.td_type;
+        if (!a->d_type.td_decl) {
+          if (side == 1) wa = dc_default_promote(wa);
+          if (side == 2) wb = dc_default_promote(wb);
+        }
+        if (!strict) {
+          wa &= ~TW_CVR;
+          wb &= ~TW_CVR;
+        }
+        if (wa != wb || (strict && a->d_type.td_mem != b->d_type.td_mem && a->d_kind != DK_IDENT)) {
+          report(108 | ER_ERROR);
+          return 0;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return 1;
+}
+
+// ------------------------------------------------------------ redeclaration
+void dc_redeclare(SYMENT* nw, SYMENT** visible, int* failed, SYMENT** remove) {
+  *visible = nw;
+  *failed = 0;
+  *remove = nullptr;
+  bool fn = (nw->se_type.td_decl & 3) == DL_FUNC;
+  for (SYMENT* old = nw->se_next; old && old->se_name == nw->se_name; old = old->se_next) {
+    if (old->se_kind != SK_IDENT) continue;
+    if (!fn && old->se_level != nw->se_level) continue;
+    int err = 0, warn = 0;
+    uint8_t nc = nw->se_class & SC_MASK, oc = old->se_class & SC_MASK;
+    if ((is_defined(nw) && is_defined(old) && (nw->se_class & 7) != SC_TYPEDEF) ||
+        ((nc & 7) == SC_TYPEDEF && (oc & 7) == SC_TYPEDEF)) {
+      err = 33;
+    } else if (nw->se_class & SC_PARAM) {
+      continue;
+    } else {
+      FATTR* ofa = dc_fct_attr(old);
+      FATTR* nfa = dc_fct_attr(nw);
+      if (ofa && nfa && (ofa->fa_flags & FA_SYNTH) && (nfa->fa_flags & FA_PROTO)) {
+        nfa->fa_flags &= ~FA_PROTO;
+        warn = 13;
+      } else if ((nc & 7) != (oc & 7) && !(old->se_class == SC_EXTERN && (nc & 7) == SC_STATIC) &&
+                 !(nw->se_class == SC_EXTERN && (oc & 7) == SC_STATIC) &&
+                 !(old->se_class == SC_BUILTIN && !is_defined(nw)) &&
+                 !((nc & 7) == SC_EXTERN && (oc & 7) == SC_EXTERN)) {
+        warn = 88;
+      } else if ((nw->se_flags & SF_DEFMEM) && (old->se_flags & SF_DEFMEM) &&
+                 tw_basic(nw->se_type.td_type) == tw_basic(old->se_type.td_type)) {
+        dc_set_memory(nw, old->se_type.td_mem, 0);
+      }
+    }
+    if (!err) {
+      bool types = nw->se_type.td_type != old->se_type.td_type ||
+                   ((nw->se_type.td_mem != old->se_type.td_mem) && !((nw->se_flags | old->se_flags) & SF_DEFMEM));
+      if (types || !dc_compatible(old->se_decl, nw->se_decl, 0, 1, 0) || nw->se_tag != old->se_tag) err = 64;
+    }
+    if (err) {
+      er_report(err | ER_ERROR, nw->se_name);
+      *failed = 1;
+    } else if (warn) {
+      er_report(warn | ER_WARN, nw->se_name);
+    }
+    bool old_array_unbounded = false, new_array_bounded = false;
+    {
+      DNODE* od = old->se_decl;
+      DNODE* nd = nw->se_decl;
+      if (od && nd && od->d_kind == DK_ARRAY && nd->d_kind == DK_ARRAY) {
+        old_array_unbounded = od->d_value.count == 0;
+        new_array_bounded = nd->d_value.count != 0;
+      }
+    }
+    FATTR* ofa = dc_fct_attr(old);
+    FATTR* nfa = dc_fct_attr(nw);
+    bool old_strong = (old->se_class & (SC_TENTATIVE | SC_DEFINED)) || (ofa && (ofa->fa_flags & FA_PROTO)) ||
+                      (old->se_class & 7) == SC_BUILTIN || old->se_level < nw->se_level;
+    if (!is_defined(nw) && old_strong && !(old_array_unbounded && new_array_bounded)) {
+      *visible = old;
+      if (ofa && nfa && !(ofa->fa_flags & FA_SYNTH) && (nfa->fa_flags & FA_SYNTH)) {
+        ofa->fa_flags |= FA_SYNTH;
+        ofa->fa_line = nfa->fa_line;
+      }
+      old->se_flags |= nw->se_flags & SF_USED;
+      if (!*failed) *remove = nw;
+    } else {
+      if (ofa && nfa && (ofa->fa_flags & FA_PROTO) && !(nfa->fa_flags & FA_PROTO) && !is_defined(old)) {
+        dc_copy_prototype(old->se_decl, nw->se_decl);
+        nfa->fa_flags |= FA_PROTO;
+      }
+      if (ofa && nfa && !(nfa->fa_flags & FA_SYNTH) && (ofa->fa_flags & FA_SYNTH)) {
+        nfa->fa_flags |= FA_SYNTH;
+        nfa->fa_line = ofa->fa_line;
+      }
+      nw->se_flags |= old->se_flags & SF_USED;
+      if (!*failed) *remove = old;
+    }
+    return;
+  }
+}
+
+// ------------------------------------------------------------ declare
+SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t flags) {
+  if (!node || node->d_kind != DK_IDENT) return nullptr;
+  SYMENT* entry = node->d_value.sym;
+  int level = dc_state.level;
+  if (level == -1) {
+    SYMENT* p = in_group(entry, SK_PARAM);
+    if (p) {
+      p->se_kind = SK_NEW;
+      entry = p;
+      level = 1;
+    } else {
+      er_report(157 | ER_ERROR, entry->se_name);
+      level = 2;
+    }
+  }
+  SYMENT* sym;
+  if (has_kind(entry) && entry->se_kind != SK_NEW) {
+    dc_check_namespace(entry, SK_IDENT);
+    SYMENT* first = entry;
+    while (first->se_prev && first->se_prev->se_name == first->se_name) first = first->se_prev;
+    sym = sy_new_shadow(first, level, SK_IDENT);
+    node->d_value.sym = sym;
+  } else {
+    sym = entry;
+    sym->se_kind = SK_IDENT;
+    sym->se_level = level;
+  }
+  int keyword = cls & 7;
+  if (keyword != SC_TYPEDEF && tw_basic(triple.td_type) == BT_ENUM) triple = dc_enum_int(triple, dc_state.tag);
+  sym->se_type.td_type = triple.td_type;
+  sym->se_type.td_mem = triple.td_mem;
+  sym->se_type.td_decl = node->d_type.td_decl;
+  ty_set_class(&sym->se_type, (sym->se_type.td_decl & 3) == DL_PTR, sym->se_type.td_mem);
+  if (node->d_memdef) {
+    sym->se_flags |= SF_DEFMEM;
+    node->d_memdef = 0;
+  }
+  sym->se_decl = tree;
+  sym->se_tag = dc_state.tag;
+  bool fn = (sym->se_type.td_decl & 3) == DL_FUNC;
+  int row = level <= 0 ? 0 : level == 1 ? 1 : 2;
+  uint8_t byte = kClassTable[row][fn ? 1 : 0][keyword];
+  if (byte & SC_BAD) {
+    if (sym->se_name[0] == '?')
+      er_report(201 | ER_WARN, "parameter");
+    else
+      er_report(62 | ER_ERROR, sym->se_name);
+    byte &= ~SC_BAD;
+    if (!byte) er_report(127 | ER_INTERNAL);
+  }
+  sym->se_class = byte;
+  if (sym->se_level == 1) sym->se_level = 2;
+  if (cls & 0x20) {
+    if (!fn || ((byte & 7) != SC_TYPEDEF && (byte & 7) != SC_BUILTIN)) {
+      sym->se_class = static_cast<uint8_t>((sym->se_class & ~(SC_TENTATIVE | SC_PARAM)) | SC_DEFINED);
+    } else {
+      er_report(62 | ER_ERROR, sym->se_name);
+      sym->se_class = 0x21;
+    }
+  }
+  uint32_t b = tw_basic(sym->se_type.td_type);
+  if ((b == BT_STRUCT || b == BT_UNION) && sym->se_tag && sym->se_tag->se_type.td_mem) {
+    if (sym->se_type.td_mem && sym->se_type.td_mem != sym->se_tag->se_type.td_mem && !(sym->se_flags & SF_DEFMEM))
+      er_report(188 | ER_ERROR);
+    dc_set_memory(sym, sym->se_tag->se_type.td_mem, 0);
+  }
+  bool had_fn = false;
+  uint32_t dw = sym->se_type.td_decl;
+  if (dw != 0 && dw != DL_PTR) had_fn = dc_param_list(sym);
+  uint32_t written = node->d_type.td_mem & MW_SPACE;
+  switch (sym->se_class & 7) {
+    case SC_AUTO:
+      if (written && !(sym->se_class & SC_PARAM)) {
+        tgt_check_auto_memory(sym);
+      } else if (!written && !(sym->se_class & SC_PARAM)) {
+        dc_set_memory(sym, tgt_default_memory(sym), 0);
+      }
+      break;
+    case SC_REGISTER:
+      if (written && !(sym->se_flags & SF_DEFMEM)) er_report(201 | ER_WARN, "register");
+      dc_set_memory(sym, tgt_default_memory_decl(sym), 0);
+      break;
+    case SC_EXTERN: case SC_STATIC: case SC_TYPEDEF:
+      if (written == MS_ROM) dc_set_memory(sym, 0, TW_CONST);
+      if (!written && (sym->se_class & 7) != SC_TYPEDEF && !fn) {
+        dc_set_memory(sym, tgt_default_memory(sym), 0);
+        sym->se_flags |= SF_DEFMEM;
+      }
+      break;
+    default:
+      break;
+  }
+  sym->se_spec = flags;
+  if (!(fn && (cls & 0x20))) {
+    SYMENT *visible, *remove;
+    int failed;
+    dc_redeclare(sym, &visible, &failed, &remove);
+    if (remove) {
+      if (remove == sym) {
+        node->d_value.sym = nullptr;
+        sym->se_decl = nullptr;  // the caller's tree stays with the caller
+        sy_remove(sym);
+        sym = visible;
+      } else {
+        sy_remove(remove);
+      }
+    }
+    if (failed) return nullptr;
+  }
+  if (had_fn) tgt_check_function_qualifiers(sym);
+  return sym;
+}
+
+// ------------------------------------------------------------ labels
+SYMENT* dc_label(SYMENT* entry, int bits) {
+  SYMENT* lab;
+  if (entry->se_kind == SK_NEW && !group_has_more(entry) && !(entry->se_prev && entry->se_prev->se_name == entry->se_name)) {
+    lab = entry;
+    lab->se_kind = SK_LABEL;
+    lab->se_level = 2;
+    lab->se_class = 0;
+    lab->se_number = static_cast<uint32_t>(++st_label_count);
+  } else {
+    SYMENT* first = entry;
+    while (first->se_prev && first->se_prev->se_name == first->se_name) first = first->se_prev;
+    lab = in_group(first, SK_LABEL);
+    if (!lab) {
+      dc_check_namespace(entry, SK_LABEL);
+      lab = sy_new_shadow(first, 2, SK_LABEL);
+      lab->se_number = static_cast<uint32_t>(++st_label_count);
+    }
+  }
+  if ((bits & SC_DEFINED) && (lab->se_class & SC_DEFINED)) {
+    er_report(60 | ER_ERROR, lab->se_name);
+    return nullptr;
+  }
+  lab->se_class = static_cast<uint8_t>(lab->se_class | bits);
+  return lab;
+}
+
+// ------------------------------------------------------------ end of file
+void dc_file_end() {
+  for (SYMENT* e = sy_next(nullptr), *nx; e; e = nx) {
+    nx = sy_next(e);
+    if (e->se_kind == SK_DELETED) {
+      if (e->se_flags & SF_USED) {
+        for (SYMENT* p = e->se_prev; p && p->se_name == e->se_name; p = p->se_prev)
+          if (p->se_kind == SK_IDENT) p->se_flags |= SF_USED;
+        e->se_flags &= ~SF_USED;
+      }
+      continue;
+    }
+    if (e->se_level != 0 || e->se_kind != SK_IDENT) continue;
+    bool fn = (e->se_type.td_decl & 3) == DL_FUNC;
+    if ((e->se_class & 7) == SC_STATIC) {
+      if (fn) {
+        if (!(e->se_flags & SF_USED)) {
+          er_report(178 | ER_WARN, e->se_name);
+        } else if (!is_defined(e)) {
+          er_report(212 | ER_ERROR, e->se_name);
+          e->se_class = SC_STATIC | SC_DEFINED;
+        }
+      } else if (e->se_name[0] != '$' && !(e->se_flags & SF_USED)) {
+        er_report(177 | ER_WARN, e->se_name);
+        continue;
+      }
+    }
+    if (e->se_class & SC_TENTATIVE) {
+      e->se_class = static_cast<uint8_t>((e->se_class & ~SC_TENTATIVE) | SC_DEFINED);
+      tif_declare_symbol(e);
+    }
+  }
+}
+
+// ------------------------------------------------------------ tags
+SYMENT* dc_tag(SYMENT* entry, TDESC type, int defining) {
+  int level = dc_state.level < 2 ? 0 : dc_state.level;
+  if (!entry) {
+    char name[32];
+    std::snprintf(name, sizeof name, "T$%d", ++dc_tag_counter);
+    entry = sy_lookup(name);
+  } else {
+    while (entry->se_prev && entry->se_prev->se_name == entry->se_name) entry = entry->se_prev;
+  }
+  uint32_t basic = tw_basic(type.td_type);
+  SYMENT* tag = in_group(entry, SK_TAG);
+  if (!tag && entry->se_kind == SK_NEW && !group_has_more(entry)) {
+    tag = entry;
+    tag->se_kind = SK_TAG;
+    tag->se_level = level;
+    tag->se_type.td_type = basic;
+    tag->se_type.td_mem = type.td_mem;
+  } else if (!tag || (defining && tag->se_level != level)) {
+    dc_check_namespace(entry, SK_TAG);
+    tag = sy_new_shadow(entry, level, SK_TAG);
+    tag->se_type.td_type = basic;
+    tag->se_type.td_mem = type.td_mem;
+  } else if (defining && tag->se_decl) {
+    er_report(64 | ER_ERROR, tag->se_name);
+    tag = sy_new_shadow(entry, level, SK_TAG);
+    tag->se_type.td_type = basic;
+    tag->se_type.td_mem = type.td_mem;
+  }
+  uint32_t tb = tw_basic(tag->se_type.td_type);
+  uint32_t kind_of_tag = (tb == BT_STTAG || tb == BT_UNTAG || tb == BT_TYPEDEF) ? tb - 1 : tb;
+  if (kind_of_tag != basic) er_report(64 | ER_ERROR, tag->se_name);
+  if (defining && !tag->se_decl && tag->se_type.td_decl == 0) {
+    tag->se_type.td_decl = static_cast<uint32_t>(dc_member_kind_next++);
+    tag->se_type.td_type = basic + 1;
+    tag->se_type.td_mem = type.td_mem;
+    tag->se_value = 0;
+    tag->se_align = 0;
+  }
+  dc_enum_next = 0;
+  dc_enum_overflow = 0;
+  dc_state.tag = basic == BT_ENUM ? tag : nullptr;
+  return tag;
+}

@@ -1,0 +1,339 @@
+// Declaration support: type sizes, specifier merging and finishing, string
+// symbols, function attribute records and case values.
+#include "declsup.h"
+
+#include <cstring>
+#include <string>
+
+#include "fe_services.h"
+#include "t_target.h"
+#include "tree.h"
+
+int fe_single_float;
+int fe_plain_signed_seen;
+
+namespace {
+uint32_t strip_cvr(uint32_t tw) { return tw & ~TW_CVR; }
+
+// Words of the front end's own valid specifier combinations.
+const uint32_t kFrontCombos[] = {
+    BT_CHAR, BT_CHAR | TW_SIGNED, BT_CHAR | TW_UNSIGNED, TW_SHORT, TW_SHORT | TW_SIGNED,
+    TW_SHORT | TW_UNSIGNED, TW_SHORT | TW_SIGNED | BT_INT, TW_SHORT | TW_UNSIGNED | BT_INT,
+    TW_SHORT | BT_INT, TW_LONG, TW_LONG | TW_SIGNED, TW_LONG | TW_UNSIGNED,
+    TW_LONG | TW_SIGNED | BT_INT, TW_LONG | TW_UNSIGNED | BT_INT, TW_LONG | BT_INT, BT_INT,
+    BT_INT | TW_SIGNED, BT_INT | TW_UNSIGNED, BT_FLOAT, BT_DOUBLE, BT_DOUBLE | TW_LONG,
+    TW_UNSIGNED, TW_SIGNED, BT_VOID, BT_STRUCT, BT_ENUM, BT_UNION, BT_TYPEDEF, BT_BIT,
+};
+
+bool front_combo(uint32_t tw) {
+  uint32_t w = strip_cvr(tw);
+  for (uint32_t c : kFrontCombos)
+    if (c == w) return true;
+  return false;
+}
+}  // namespace
+
+int32_t ac_type_size(uint32_t tw, uint32_t, uint32_t) {
+  uint32_t w = strip_cvr(tw);
+  if (w & TW_BITFIELD) {
+    uint32_t b = tw_basic(w);
+    if (b == BT_CHAR || b == BT_INT || b == 0) return 0;
+  }
+  uint32_t b = tw_basic(w);
+  uint32_t m = w & ~TW_BASIC;
+  auto is = [&](uint32_t basic, std::initializer_list<uint32_t> mods) {
+    if (b != basic) return false;
+    for (uint32_t x : mods)
+      if (x == m) return true;
+    return false;
+  };
+  if (is(BT_CHAR, {0, TW_SIGNED, TW_UNSIGNED}) || w == BT_BIT) return 1;
+  if (is(BT_INT, {TW_SHORT, TW_SHORT | TW_SIGNED, TW_SHORT | TW_UNSIGNED}) ||
+      is(0, {TW_SHORT, TW_SHORT | TW_SIGNED, TW_SHORT | TW_UNSIGNED}))
+    return 2;
+  if (is(BT_INT, {0, TW_SIGNED, TW_UNSIGNED, TW_LONG, TW_LONG | TW_SIGNED, TW_LONG | TW_UNSIGNED}) ||
+      is(0, {TW_SIGNED, TW_UNSIGNED, TW_LONG, TW_LONG | TW_SIGNED, TW_LONG | TW_UNSIGNED}) ||
+      w == BT_FLOAT)
+    return 4;
+  if (w == BT_DOUBLE || w == (BT_DOUBLE | TW_LONG)) return 8;
+  if (w == BT_VOID || w == BT_STTAG || w == BT_UNTAG) return 0;
+  if (w == BT_STRUCT || w == BT_UNION || w == BT_ENUM) return -1;
+  if (w == 0) {
+    er_report(71 | ER_ERROR);
+    return 1;
+  }
+  uint32_t s = tgt_type_size(w);
+  if (s == 0) {
+    er_report(113 | ER_INTERNAL, w);
+    return -1;
+  }
+  return static_cast<int32_t>(s);
+}
+
+uint32_t ac_pointer_size(uint32_t mw) {
+  uint32_t s = tgt_pointer_size(mw);
+  if (s == 0) {
+    er_report(180 | ER_ERROR, tgt_memory_name(mw));
+    return 4;
+  }
+  return s;
+}
+
+namespace {
+int32_t tag_bytes(const SYMENT* tag) {
+  if (!tag) return 0;
+  if ((tag->se_type.td_mem & MW_SPACE) == MS_BIT) return tag->se_value;
+  return (tag->se_value + 7) / 8;
+}
+
+}  // namespace
+
+// Skips the declarator nodes of a chain that stand for no level (parameter
+// and bit-field wrappers) so that the walk matches the declarator word.
+static const DNODE* level_nodes(const DNODE* d) {
+  while (d && d->d_kind != DK_FUNC && d->d_kind != DK_ARRAY && d->d_kind != DK_PTR) {
+    if (d->d_kind == DK_IDENT || d->d_kind == DK_NONAME) return nullptr;
+    d = d->d_inner;
+  }
+  return d;
+}
+
+int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, int report) {
+  uint32_t dw = t.td_decl;
+  int32_t elem = 0;
+  if ((dw & 3) != DL_PTR) {
+    elem = tw_basic(t.td_type) ? ac_type_size(t.td_type, t.td_mem, t.td_cw) : 0;
+    if (elem < 0) elem = tag_bytes(tag);
+  }
+  if (dw == 0) return elem;
+  // Walk the levels from the value's own level inward; the element size is
+  // that of the base type, a pointer level ends the product.
+  int64_t product = 1;
+  const DNODE* d = level_nodes(chain);
+  for (uint32_t w = dw; w; w >>= 2) {
+    uint32_t code = w & 3;
+    if (code == DL_FUNC) return 0;
+    if (code == DL_PTR) {
+      uint32_t mem = d ? d->d_type.td_mem : t.td_mem;
+      int64_t r = product * ac_pointer_size(mem);
+      return r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
+    }
+    product *= d ? d->d_value.count : 0;
+    if (product > INT32_MAX) product = INT32_MAX;
+    if (d) d = level_nodes(d->d_inner);
+  }
+  (void)report;
+  int64_t r = product * elem;
+  return r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
+}
+
+int32_t dc_sizeof_quiet(SYMENT* sym) {
+  if (sym->se_kind == SK_STRING) {
+    const DNODE* d = sym->se_decl;
+    int32_t n = d ? d->d_value.count : 0;
+    return n * (tw_basic(sym->se_type.td_type) == BT_INT ? 4 : 1);
+  }
+  return dc_sizeof_type(sym->se_type, sym->se_decl, sym->se_tag, 0);
+}
+
+int32_t ac_sizeof_value(TNODE* tree) {
+  TDESC t = tree->t_type;
+  uint32_t dw = t.td_decl;
+  const SYMENT* vs = tree->t_value.sym;
+  const SYMENT* tag = nullptr;
+  const DNODE* chain = nullptr;
+  bool leaf = tree->t_op == tNAME || tree->t_op == tIDENT || tree->t_op == tVARDEST || tree->t_op == tSTRING;
+  if (vs && (leaf || tree->t_left)) {
+    tag = vs->se_tag;
+    // Declarator nodes at the tree's own level.
+    if (vs->se_decl && dw) {
+      const DNODE* d = vs->se_decl;
+      while (d && d->d_type.td_decl != dw) d = d->d_inner;
+      chain = d;
+    }
+  }
+  int32_t elem = tw_basic(t.td_type) ? ac_type_size(t.td_type, t.td_mem, t.td_cw) : 0;
+  if (elem < 0) elem = tag_bytes(tag);
+  if (dw == 0) {
+    if (elem == 0) {
+      er_report(119 | ER_ERROR);
+      er_report(153 | ER_ERROR);
+    }
+    return elem;
+  }
+  if ((dw & 3) == DL_FUNC) er_report(120 | ER_ERROR);
+  if (tree->t_op == tSTRING && vs && vs->se_decl) {
+    int32_t n = vs->se_decl->d_value.count * elem;
+    if (n == 0) er_report(153 | ER_ERROR);
+    return n;
+  }
+  int64_t product = 1;
+  const DNODE* d = level_nodes(chain);
+  int32_t result = 0;
+  bool done = false;
+  for (uint32_t w = dw; w && !done; w >>= 2) {
+    uint32_t code = w & 3;
+    if (code == DL_FUNC) {
+      result = 0;
+      done = true;
+    } else if (code == DL_PTR) {
+      int64_t r = product * ac_pointer_size(d ? d->d_type.td_mem : t.td_mem);
+      result = r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
+      done = true;
+    } else {
+      product *= d ? d->d_value.count : 0;
+      if (product > INT32_MAX) product = INT32_MAX;
+      if (d) d = level_nodes(d->d_inner);
+    }
+  }
+  if (!done) {
+    int64_t r = product * elem;
+    result = r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
+  }
+  if (result == 0) er_report(153 | ER_ERROR);
+  return result;
+}
+
+TDESC ac_type_at(SYMENT* sym, uint32_t dw) {
+  TDESC t{};
+  if (sym->se_kind == SK_LABEL || sym->se_kind == SK_PARAM) {
+    er_report(128 | ER_INTERNAL, sym->se_name);
+    return t;
+  }
+  if (dw == 0 || sym->se_kind == SK_STRING) {
+    t = sym->se_type;
+    return t;
+  }
+  for (const DNODE* d = sym->se_decl; d; d = d->d_inner)
+    if (d->d_type.td_decl == dw) return d->d_type;
+  return t;
+}
+
+TDESC ac_merge_specifiers(TDESC a, TDESC b) {
+  uint32_t tw = tgt_merge_declspec(&a, &b);
+  uint32_t shared = a.td_type & b.td_type & ~(TW_BASIC | TW_SAT);
+  if (shared & (TW_SHORT | TW_LONG | TW_SIGNED | TW_UNSIGNED | TW_VOLATILE | TW_CONST |
+                TW_BITFIELD | TW_RESTRICT))
+    er_report(72 | ER_WARN);
+  if (tw_basic(a.td_type) && tw_basic(b.td_type)) er_report(69 | ER_ERROR);
+  if (tw == 0) {
+    tw = a.td_type | b.td_type;
+    if (fe_single_float && strip_cvr(tw) == (BT_FLOAT | TW_LONG)) tw &= ~TW_LONG;
+    if (!front_combo(tw)) {
+      er_report(61 | ER_ERROR);
+      tw = 0;
+    }
+  }
+  TDESC r{};
+  r.td_type = tw;
+  r.td_mem = a.td_mem;
+  r.td_cw = a.td_cw;
+  ty_set_class(&r, 0, r.td_mem);
+  return r;
+}
+
+uint32_t* ac_new_fattr(FATTR* fa) {
+  if (fa->fa_flags & FA_QUALIFIED) er_report(220 | ER_WARN);
+  std::memset(fa, 0, sizeof *fa);
+  tgt_attr_init(fa);
+  return &fa->fa_tflags;
+}
+
+void ac_free_fattr(FATTR* fa) {
+  if (fa->fa_file) mm_free_counted(MM_MODULE, fa->fa_file);
+  tgt_attr_free(fa);
+  mm_free(MM_MODULE, sizeof(FATTR), fa);
+}
+
+FATTR* ac_copy_fattr(const FATTR* fa) {
+  FATTR* n = static_cast<FATTR*>(mm_alloc(MM_MODULE, sizeof(FATTR), 0));
+  *n = *fa;
+  if (fa->fa_file) {
+    size_t len = std::strlen(fa->fa_file) + 1;
+    n->fa_file = static_cast<char*>(mm_alloc_counted(MM_MODULE, static_cast<uint32_t>(len)));
+    std::memcpy(n->fa_file, fa->fa_file, len);
+  }
+  tgt_attr_copy(n, fa);
+  return n;
+}
+
+void ac_add_qualifier(FATTR* fa, int code, int32_t arg) {
+  if (tgt_func_qualifier(fa, code, arg)) fa->fa_flags |= FA_QUALIFIED;
+}
+
+DNODE* ac_fctnode(SYMENT* sym, uint32_t level) {
+  for (DNODE* d = sym->se_decl; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC && (d->d_type.td_decl >> 2) == level) return d;
+  er_report(137 | ER_INTERNAL, sym->se_name);
+  return nullptr;
+}
+
+int32_t ac_case_value(int32_t value, uint32_t tw) {
+  uint32_t w = tw & ~(TW_CVR | TW_BITFIELD);
+  int bits;
+  bool uns;
+  if (w == BT_CHAR || w == (BT_CHAR | TW_SIGNED)) {
+    bits = 8;
+    uns = false;
+  } else if (w == (BT_CHAR | TW_UNSIGNED)) {
+    bits = 8;
+    uns = true;
+  } else if (w == (BT_INT | TW_SHORT | TW_UNSIGNED)) {
+    bits = 16;
+    uns = true;
+  } else {
+    return value;
+  }
+  int64_t lo = uns ? 0 : -(int64_t{1} << (bits - 1));
+  int64_t hi = uns ? (int64_t{1} << bits) - 1 : (int64_t{1} << (bits - 1)) - 1;
+  if (value >= lo && value <= hi) return value;
+  er_report(118 | ER_WARN);
+  uint32_t mask = (1u << bits) - 1;
+  uint32_t v = static_cast<uint32_t>(value) & mask;
+  if (!uns && (v >> (bits - 1))) v |= ~mask;
+  return static_cast<int32_t>(v);
+}
+
+SYMENT* ac_string_symbol(const char* text, uint32_t length, uint32_t tw) {
+  tw = fe_const_in_code ? (tw | TW_CONST) : (tw & ~TW_CONST);
+  SYMENT* first = sy_lookup(text);
+  SYMENT* e = nullptr;
+  for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next) {
+    if (s->se_kind != SK_STRING || s->se_type.td_type != tw) continue;
+    SYMENT probe = *s;
+    if (tgt_default_memory(&probe) == s->se_type.td_mem) return s;
+  }
+  if (first->se_kind == SK_NEW && !(first->se_next && first->se_next->se_name == first->se_name)) {
+    e = first;
+    e->se_kind = SK_STRING;
+  } else {
+    e = sy_new_shadow(first, 0, SK_STRING);
+  }
+  e->se_level = 0;
+  DNODE* name = dn_new(DK_NONAME, nullptr, nullptr);
+  DNODE* arr = dn_new(DK_ARRAY, name, nullptr);
+  arr->d_value.count = static_cast<int32_t>(length);
+  e->se_type.td_type = tw;
+  e->se_type.td_decl = DL_ARRAY;
+  e->se_decl = arr;
+  e->se_class = SC_TENTATIVE;
+  name->d_value.sym = e;
+  e->se_type.td_mem = tgt_default_memory(e);
+  ty_set_class(&e->se_type, 0, e->se_type.td_mem);
+  arr->d_type = e->se_type;
+  name->d_type = e->se_type;
+  name->d_type.td_decl = 0;
+  return e;
+}
+
+SYMENT* ac_concat_strings(SYMENT* first, uint32_t length, const char* text, uint32_t tw) {
+  if (tw_basic(first->se_type.td_type) != tw_basic(tw)) er_report(172 | ER_WARN);
+  std::string joined = std::string(first->se_name) + text;
+  if (joined.size() > 1500) {
+    er_report(87 | ER_ERROR);
+    joined.resize(1500);
+  }
+  uint32_t bound = static_cast<uint32_t>(first->se_decl ? first->se_decl->d_value.count : 1);
+  if (first->se_class == SC_TENTATIVE) sy_remove(first);
+  return ac_string_symbol(joined.c_str(), bound + length - 1, tw);
+}

@@ -1,0 +1,38 @@
+// Declaration support: sizes, specifier merging, string symbols, function
+// attribute records, case values, scope exit and the declarator state stack.
+#pragma once
+
+#include "ck_tree.h"
+#include "syment.h"
+
+int32_t ac_type_size(uint32_t tw, uint32_t mw, uint32_t cw);
+uint32_t ac_pointer_size(uint32_t mw);
+int32_t ac_sizeof_value(TNODE* tree);
+TDESC ac_type_at(SYMENT* sym, uint32_t dw);
+TDESC ac_merge_specifiers(TDESC a, TDESC b);
+TDESC ac_finish_specifiers(TDESC t, int typedef_mode);
+SYMENT* ac_string_symbol(const char* text, uint32_t length, uint32_t tw);
+SYMENT* ac_concat_strings(SYMENT* first, uint32_t length, const char* text, uint32_t tw);
+void ac_check_labels();
+void ac_scope_exit();
+void ac_push_decl_state();
+void ac_pop_decl_state();
+uint32_t* ac_new_fattr(FATTR* fa);
+void ac_free_fattr(FATTR* fa);
+FATTR* ac_copy_fattr(const FATTR* fa);
+void ac_add_qualifier(FATTR* fa, int code, int32_t arg);
+DNODE* ac_fctnode(SYMENT* sym, uint32_t level);
+int32_t ac_case_value(int32_t value, uint32_t tw);
+SYMENT* ac_at_symbol(DNODE* decl);
+
+// Size in bytes of a symbol's object without reports (memory defaults).
+int32_t dc_sizeof_quiet(SYMENT* sym);
+// Size of a type given as TDESC plus its declarator chain (null: no levels).
+int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, int report);
+
+// Options that the declarations read.
+extern int fe_single_float;   // -F: double treated as float
+extern int fe_plain_signed_seen;  // the last finished specifiers had 'signed'
+
+// Declares one symbol to the target (alignment, placement checks).
+void tif_declare_symbol(SYMENT* sym);

@@ -1,0 +1,834 @@
+// Tags, members, enumerators and casts; declarator typing, parameter lists,
+// prototypes and implicit declarations.
+#include <cstdio>
+#include <cstring>
+
+#include "decl.h"
+#include "declsup.h"
+#include "expr.h"
+#include "fe_services.h"
+#include "fnode.h"
+#include "t_target.h"
+#include "tree.h"
+
+namespace {
+DNODE* last_node(DNODE* d) {
+  while (d && d->d_inner) d = d->d_inner;
+  return d;
+}
+
+bool group_has_more(const SYMENT* e) { return e->se_next && e->se_next->se_name == e->se_name; }
+
+SYMENT* group_first(SYMENT* e) {
+  while (e->se_prev && e->se_prev->se_name == e->se_name) e = e->se_prev;
+  return e;
+}
+
+FATTR* new_fattr() {
+  FATTR* f = static_cast<FATTR*>(mm_alloc(MM_MODULE, sizeof(FATTR), 1));
+  tgt_attr_init(f);
+  return f;
+}
+
+char* copy_name(const char* s) {
+  size_t n = std::strlen(s) + 1;
+  char* c = static_cast<char*>(mm_alloc_counted(MM_MODULE, static_cast<uint32_t>(n)));
+  std::memcpy(c, s, n);
+  return c;
+}
+
+int32_t tag_bits(const SYMENT* tag) { return tag ? tag->se_value : 0; }
+}  // namespace
+
+void dc_tag_end(SYMENT* tag, int body) {
+  dc_state.tag = tag;
+  if (!tag) return;
+  if (body) {
+    uint32_t b = tw_basic(tag->se_type.td_type);
+    if (b == BT_STTAG || b == BT_UNTAG || b == BT_TYPEDEF) tag->se_type.td_type = b - 1;
+    b = tw_basic(tag->se_type.td_type);
+    if (b == BT_STRUCT || b == BT_UNION) tgt_member_alignment(tag, nullptr);
+    if (b == BT_STRUCT || b == BT_UNION) tif_check_member_circ(tag);
+  }
+}
+
+TDESC dc_enum_int(TDESC t, SYMENT* tag) {
+  if (tw_basic(t.td_type) != BT_ENUM) return t;
+  int32_t w = tag ? tag->se_value : 32;
+  uint32_t rest = t.td_type & ~TW_BASIC;
+  if (w == 8)
+    t.td_type = rest | BT_CHAR;
+  else if (w == 16)
+    t.td_type = rest | TW_SHORT | BT_INT;
+  else
+    t.td_type = rest | BT_INT;
+  ty_set_class(&t, 0, t.td_mem);
+  return t;
+}
+
+void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
+  dc_number_levels(decl, 1);
+  DNODE* bitf = decl && decl->d_kind == DK_BITFIELD ? decl : nullptr;
+  DNODE* inner = bitf ? bitf->d_inner : decl;
+  DNODE* typed = inner ? dc_type_declarator(inner, triple, 0) : nullptr;
+  SYMENT* m = nullptr;
+  bool in_union = tag && (tw_basic(tag->se_type.td_type) == BT_UNTAG || tw_basic(tag->se_type.td_type) == BT_UNION);
+  uint16_t kind = tag ? static_cast<uint16_t>(tag->se_type.td_decl) : static_cast<uint16_t>(SK_MEMBER);
+  if (typed && typed->d_kind == DK_IDENT) {
+    SYMENT* e = group_first(typed->d_value.sym);
+    for (SYMENT* s = e; s && s->se_name == e->se_name; s = s->se_next)
+      if (s->se_kind == kind) {
+        er_report(63 | ER_ERROR, s->se_name);
+        if (bitf && bitf->d_right) {
+          TNODE* w = reinterpret_cast<TNODE*>(bitf->d_right);
+          ex_free(w);
+          bitf->d_right = nullptr;
+        }
+        dn_free(decl);
+        return;
+      }
+    int level = dc_state.level < 2 ? 0 : dc_state.level;
+    if (e->se_kind == SK_NEW && !group_has_more(e)) {
+      m = e;
+      m->se_kind = kind;
+      m->se_level = level;
+    } else {
+      m = sy_new_shadow(e, level, kind);
+    }
+    typed->d_value.sym = m;
+    if (!bitf && typed->d_type.td_decl == 0 && dc_state.tag && dc_state.tag == tag &&
+        (tw_basic(triple.td_type) == BT_STRUCT || tw_basic(triple.td_type) == BT_UNION)) {
+      er_report(191 | ER_ERROR);
+      m->se_kind = SK_DELETED;
+      m->se_oldkind = kind;
+      dn_free(decl);
+      return;
+    }
+    m->se_tag = dc_state.tag;
+    m->se_decl = inner;
+    m->se_type.td_type = triple.td_type;
+    m->se_type.td_mem = triple.td_mem;
+    m->se_type.td_decl = typed->d_type.td_decl;
+    ty_set_class(&m->se_type, (m->se_type.td_decl & 3) == DL_PTR, m->se_type.td_mem);
+  }
+  int32_t size_bits = 0;
+  if (!bitf) {
+    if (!m) {
+      dn_free(decl);
+      return;
+    }
+    int32_t off = tgt_member_alignment(tag, m);
+    m->se_value = in_union ? 0 : off;
+    if ((m->se_type.td_decl & 3) == DL_FUNC) er_report(133 | ER_ERROR);
+    int32_t size = dc_sizeof_checked(m);
+    bool bitmem = (m->se_type.td_mem & MW_SPACE) == MS_BIT ||
+                  (m->se_tag && (m->se_tag->se_type.td_mem & MW_SPACE) == MS_BIT &&
+                   !m->se_type.td_decl);
+    size_bits = bitmem ? size : size * 8;
+  } else {
+    if (typed && typed->d_kind == DK_IDENT && bitf->d_inner != typed) {
+      er_report(89 | ER_ERROR);
+      if (m) sy_remove(m);
+      return;
+    }
+    TNODE* wexpr = bitf->d_value.tree;
+    int32_t width = wexpr && wexpr->t_op == tICON ? wexpr->t_value.ival : 1;
+    uint32_t tw = triple.td_type;
+    int32_t off = in_union ? 0 : tag_bits(tag);
+    int refused = tgt_bitfield_layout(tag, &tw, static_cast<uint32_t>(width < 0 ? 33 : width), &off);
+    if (refused) {
+      er_report(133 | ER_ERROR);
+      tw = BT_INT;
+    } else if (tw_basic(tw) == BT_VOID) {
+      er_report(134 | ER_ERROR);
+      width = 1;
+      tw = BT_INT;
+    }
+    if (!in_union && tag) tag->se_value = off;
+    tw |= TW_BITFIELD;
+    if (m) {
+      if (width == 0) er_report(206 | ER_ERROR, m->se_name);
+      m->se_type.td_type = tw;
+      m->se_type.td_mem = 0;
+      ty_set_class(&m->se_type, 0, 0);
+      m->se_value = in_union ? 0 : off;
+      for (DNODE* d = inner; d; d = d->d_inner) {
+        d->d_type.td_type = tw;
+        d->d_type.td_mem = 0;
+        ty_set_class(&d->d_type, 0, 0);
+      }
+    }
+    bitf->d_type.td_type = tw;
+    bitf->d_type.td_mem = 0;
+    ty_set_class(&bitf->d_type, 0, 0);
+    if (wexpr) ex_free(wexpr);
+    bitf->d_value.count = width;
+    size_bits = width;
+    if (m) {
+      m->se_decl = decl;
+    }
+  }
+  if (m) {
+    // member list: copies of the declarators in source order
+    DNODE* copy = dn_copy(m->se_decl);
+    if (!tag->se_decl) {
+      tag->se_decl = copy;
+    } else {
+      DNODE* t = tag->se_decl;
+      while (t->d_right) t = t->d_right;
+      t->d_right = copy;
+    }
+  } else if (bitf) {
+    dn_free(decl);
+  }
+  if (tag) {
+    if (in_union) {
+      if (size_bits > tag->se_value) tag->se_value = size_bits;
+    } else {
+      tag->se_value += size_bits;
+    }
+  }
+  if (m) {
+    if (!tgt_member_allowed(tag, m)) er_report(187 | ER_ERROR);
+    if (m->se_type.td_decl && m->se_type.td_decl != DL_PTR && dc_param_list(m)) tgt_check_function_qualifiers(m);
+    TDESC t = dc_enum_int(m->se_type, m->se_tag);
+    m->se_type.td_type = t.td_type;
+  }
+}
+
+void dc_enumerator(SYMENT* entry, TNODE* value) {
+  SYMENT* tag = dc_state.tag;
+  SYMENT* first = group_first(entry);
+  SYMENT* e = nullptr;
+  if (first->se_kind != SK_NEW || group_has_more(first)) {
+    for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next)
+      if (s->se_kind == SK_IDENT && s->se_level == dc_state.level) {
+        er_report(63 | ER_ERROR, s->se_name);
+        if (value) ex_free(value);
+        return;
+      }
+    e = sy_new_shadow(first, dc_state.level, SK_IDENT);
+  } else {
+    e = first;
+    e->se_kind = SK_IDENT;
+    e->se_level = dc_state.level;
+  }
+  e->se_type.td_type = BT_ENUM;
+  e->se_type.td_mem = 0;
+  e->se_type.td_decl = 0;
+  ty_set_class(&e->se_type, 0, 0);
+  e->se_class = SC_DEFINED;
+  e->se_tag = tag;
+  if (value) {
+    dc_enum_next = value->t_op == tICON ? value->t_value.ival : 1;
+    dc_enum_overflow = 0;
+    ex_free(value);
+  }
+  if (dc_enum_overflow) er_report(144 | ER_WARN, e->se_name);
+  if (dc_enum_next == INT32_MAX) dc_enum_overflow = 1;
+  e->se_value = dc_enum_next;
+  int32_t w = 32;
+  if (!dc_intenum) {
+    if (dc_enum_next >= -128 && dc_enum_next <= 127)
+      w = 8;
+    else if (dc_enum_next >= -32768 && dc_enum_next <= 32767)
+      w = 16;
+  }
+  if (tag) {
+    if (w > tag->se_value) tag->se_value = w;
+    DNODE* id = dn_new(DK_IDENT, nullptr, nullptr);
+    id->d_value.sym = e;
+    if (!tag->se_decl) {
+      tag->se_decl = id;
+    } else {
+      DNODE* t = tag->se_decl;
+      while (t->d_right) t = t->d_right;
+      t->d_right = id;
+    }
+  }
+  dc_enum_next = static_cast<int32_t>(static_cast<uint32_t>(dc_enum_next) + 1u);
+}
+
+TNODE* dc_make_cast(DNODE* decl, TDESC triple) {
+  if (!tw_basic(triple.td_type) && !(triple.td_type & (TW_SHORT | TW_LONG | TW_SIGNED | TW_UNSIGNED)))
+    triple.td_type |= BT_INT;
+  else if (!tw_basic(triple.td_type))
+    triple.td_type |= BT_INT;
+  triple = dc_enum_int(triple, dc_state.tag);
+  TNODE* n = ex_new_node(tCONV, nullptr, nullptr);
+  SYMENT* cs = sy_new_cast(dc_state.level);
+  n->t_value.sym = cs;
+  if (!decl) decl = dn_new(DK_NONAME, nullptr, nullptr);
+  dc_number_levels(decl, 2);
+  cs->se_decl = decl;
+  DNODE* typed = dc_type_declarator(decl, triple, 0);
+  uint32_t dw = typed ? typed->d_type.td_decl : 0;
+  if (typed) typed->d_value.sym = cs;
+  n->t_type.td_type = triple.td_type;
+  n->t_type.td_mem = triple.td_mem;
+  n->t_type.td_decl = dw;
+  ty_set_class(&n->t_type, (dw & 3) == DL_PTR, triple.td_mem);
+  cs->se_type = n->t_type;
+  cs->se_tag = dc_state.tag;
+  if (dw && dw != DL_PTR && dc_param_list(cs)) tgt_check_function_qualifiers(cs);
+  return n;
+}
+
+// ------------------------------------------------------------ typing
+DNODE* dc_typedef_expand(DNODE* decl) {
+  SYMENT* td = dc_state.tdef;
+  if (!td) return decl;
+  if (!td->se_decl) return decl;
+  DNODE* copy = dn_copy(td->se_decl);
+  if (dc_state.ovr_active) {
+    if (DNODE* p = dn_innermost_pointer(copy)) {
+      p->d_type.td_type = (p->d_type.td_type & TW_BASIC & 0) | (dc_state.ovr_type & ~TW_BASIC);
+      if (dc_state.ovr_mem) p->d_type.td_mem = dc_state.ovr_mem;
+    }
+  }
+  // The declarator takes the place of the copy's name node.
+  DNODE* parent = nullptr;
+  DNODE* d = copy;
+  while (d && d->d_kind != DK_IDENT && d->d_kind != DK_NONAME) {
+    parent = d;
+    d = d->d_inner;
+  }
+  if (!parent) {
+    dn_free(copy);
+    return decl;
+  }
+  if (d) dn_free(d);
+  parent->d_inner = decl;
+  if (decl) decl->d_tdnum = 1;
+  dc_state.tag = td->se_tag;
+  return copy;
+}
+
+DNODE* dc_adjust_params(DNODE* decl) {
+  if (dc_state.level != 1 && dc_state.level != -1) return decl;
+  DNODE* before = nullptr;
+  DNODE* parent = nullptr;
+  for (DNODE* d = decl; d && d->d_kind != DK_IDENT && d->d_kind != DK_NONAME; d = d->d_inner) {
+    parent = before;
+    before = d;
+  }
+  if (!before) return decl;
+  if (before->d_kind == DK_ARRAY) {
+    before->d_kind = DK_PTR;
+    before->d_value.count = 0;
+  } else if (before->d_kind == DK_FUNC) {
+    DNODE* p = dn_new(DK_PTR, before->d_inner, nullptr);
+    before->d_inner = p;
+  }
+  (void)parent;
+  return decl;
+}
+
+void dc_number_levels(DNODE* decl, uint32_t first) {
+  DNODE* chain[128];
+  int n = 0;
+  for (DNODE* d = decl; d && n < 128; d = d->d_inner) chain[n++] = d;
+  uint32_t level = first;
+  for (int i = n - 1; i >= 0; --i, ++level) {
+    chain[i]->d_level = level;
+    if (chain[i]->d_kind == DK_FUNC)
+      for (DNODE* p = chain[i]->d_right; p; p = p->d_right) {
+        p->d_level = level;
+        if (p->d_kind == DK_PARAM && p->d_inner) dc_number_levels(p->d_inner, level);
+      }
+  }
+}
+
+namespace {
+void type_params_identlist(DNODE* fn) {
+  for (DNODE* p = fn->d_right; p; p = p->d_right) {
+    if (p->d_kind != DK_IDENT || !p->d_value.sym) continue;
+    SYMENT* e = group_first(p->d_value.sym);
+    SYMENT* found = nullptr;
+    for (SYMENT* s = e; s && s->se_name == e->se_name; s = s->se_next)
+      if (s->se_kind == SK_PARAM) found = s;
+    if (e->se_kind == SK_NEW && !group_has_more(e)) {
+      e->se_kind = SK_PARAM;
+      e->se_level = 1;
+      p->d_value.sym = e;
+    } else if (found) {
+      er_report(33 | ER_ERROR, e->se_name);
+      p->d_value.sym = nullptr;
+    } else {
+      SYMENT* s = sy_new_shadow(e, 1, SK_PARAM);
+      p->d_value.sym = s;
+    }
+  }
+}
+
+bool is_identlist(const DNODE* fn) { return fn->d_right && fn->d_right->d_kind == DK_IDENT; }
+}  // namespace
+
+DNODE* dc_type_declarator(DNODE* decl, TDESC triple, int typedef_mode) {
+  TDESC cur = triple;
+  uint32_t word = 0;
+  int prev = 0;  // kind of the previous derivation node
+  DNODE* last = nullptr;
+  for (DNODE* d = decl; d; d = d->d_inner) {
+    last = d;
+    switch (d->d_kind) {
+      case DK_FUNC: {
+        if (cur.td_mem & MW_SPACE) {
+          SYMENT probe{};
+          probe.se_type.td_mem = cur.td_mem;
+          tgt_check_function_memory(&probe);
+        }
+        if (prev == DK_ARRAY || prev == DK_FUNC) er_report(110 | ER_ERROR);
+        uint32_t mem = cur.td_mem ? cur.td_mem : tgt_memory_of_declarator(d, &cur, 0);
+        word = word * 4 + DL_FUNC;
+        d->d_type.td_type = (cur.td_type & TW_BASIC) | TW_CONST | (cur.td_type & ~TW_BASIC & ~TW_CVR);
+        d->d_type.td_mem = mem;
+        d->d_type.td_decl = word;
+        ty_set_class(&d->d_type, 0, mem);
+        if (!d->d_value.fattr) d->d_value.fattr = new_fattr();
+        if (is_identlist(d)) {
+          if (d->d_level == 1 && dc_state.level <= 1)
+            type_params_identlist(d);
+          else {
+            er_report(71 | ER_ERROR);
+            DNODE* l = d->d_right;
+            d->d_right = nullptr;
+            dn_free(l);
+          }
+        }
+        cur = d->d_type;
+        prev = DK_FUNC;
+        break;
+      }
+      case DK_ARRAY: {
+        if (prev == DK_FUNC) er_report(124 | ER_ERROR);
+        if (tw_basic(cur.td_type) == BT_BIT && word == 0) er_report(186 | ER_ERROR);
+        uint32_t mem = cur.td_mem;
+        if ((mem & MW_SPACE) == MS_ROM) cur.td_type |= TW_CONST;
+        if (tw_basic(cur.td_type) == BT_VOID && word == 0) {
+          er_report(71 | ER_ERROR);
+          cur.td_type = (cur.td_type & ~TW_BASIC) | BT_INT;
+        }
+        word = word * 4 + DL_ARRAY;
+        d->d_type.td_type = cur.td_type;
+        if (!mem && !typedef_mode) {
+          mem = tgt_memory_of_declarator(d, &cur, d->d_inner && (d->d_inner->d_kind == DK_IDENT));
+          for (DNODE* x = d->d_inner; x && x->d_kind != DK_PTR && x->d_kind != DK_FUNC; x = x->d_inner)
+            if (x->d_kind == DK_IDENT) x->d_memdef = 1;
+        }
+        d->d_type.td_mem = mem;
+        d->d_type.td_decl = word;
+        ty_set_class(&d->d_type, 0, mem);
+        cur = d->d_type;
+        prev = DK_ARRAY;
+        break;
+      }
+      case DK_PTR: {
+        // The pointer node's own triple holds what was written after '*'.
+        uint32_t own_bits = d->d_type.td_type & ~TW_BASIC;
+        uint32_t own_mem = d->d_type.td_mem;
+        uint32_t b = tw_basic(cur.td_type);
+        if ((b == BT_STRUCT || b == BT_UNION) && dc_state.tag &&
+            (dc_state.tag->se_type.td_mem & MW_SPACE) == MS_BIT && word == 0) {
+          er_report(189 | ER_ERROR);
+          cur.td_mem = 0;
+        }
+        if ((own_mem & MW_SPACE) == MS_ROM) own_bits |= TW_CONST;
+        bool direct = d->d_inner && d->d_inner->d_kind == DK_IDENT;
+        if (!own_mem) {
+          own_mem = tgt_memory_of_declarator(d, &cur, direct);
+          if (direct) d->d_inner->d_memdef = 1;
+        }
+        word = word * 4 + DL_PTR;
+        d->d_type.td_type = (cur.td_type & TW_BASIC) | own_bits;
+        d->d_type.td_mem = own_mem;
+        d->d_type.td_decl = word;
+        ty_set_class(&d->d_type, 1, cur.td_mem);
+        cur = d->d_type;
+        prev = DK_PTR;
+        break;
+      }
+      case DK_IDENT:
+      case DK_NONAME: {
+        if (d->d_inner) er_report(217 | ER_INTERNAL, "c_decl", 1);
+        if (d->d_kind == DK_IDENT && d->d_level > 1) d->d_kind = DK_IDENT;
+        if (word == 0) {
+          cur = triple;
+          if (tw_basic(cur.td_type) == BT_VOID && !typedef_mode && d->d_kind == DK_IDENT && dc_state.level != 1 &&
+              (dc_state.cls & 7) != SC_TYPEDEF) {
+            er_report(71 | ER_ERROR);
+            cur.td_type = (cur.td_type & ~TW_BASIC) | BT_INT;
+          }
+        }
+        d->d_type.td_type = cur.td_type;
+        d->d_type.td_mem = cur.td_mem | (d->d_type.td_mem & 0);
+        d->d_type.td_decl = word;
+        ty_set_class(&d->d_type, (word & 3) == DL_PTR, triple.td_mem);
+        break;
+      }
+      case DK_BITFIELD:
+        break;
+      default:
+        er_report(82 | ER_INTERNAL, "declarator");
+        break;
+    }
+  }
+  // restrict on the base type of a non-pointer declaration
+  if (!typedef_mode && (triple.td_type & TW_RESTRICT) && !(decl && decl->d_kind == DK_PTR)) {
+    er_report(218 | ER_WARN);
+    if (last) last->d_type.td_type &= ~TW_RESTRICT;
+  }
+  return last;
+}
+
+// ------------------------------------------------------------ parameters
+int dc_param_list(SYMENT* sym) {
+  bool any = false;
+  DNODE* own = nullptr;  // function node directly over the identifier
+  for (DNODE* d = sym->se_decl; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC && d->d_inner && (d->d_inner->d_kind == DK_IDENT || d->d_inner->d_kind == DK_NONAME))
+      own = d;
+  for (DNODE* d = sym->se_decl; d; d = d->d_inner) {
+    if (d->d_kind != DK_FUNC) continue;
+    any = true;
+    FATTR* fa = d->d_value.fattr;
+    if (!fa) fa = d->d_value.fattr = new_fattr();
+    bool proto = d->d_right && d->d_right->d_kind != DK_IDENT;
+    if (d->d_right == nullptr && (fa->fa_flags & FA_PROTO)) proto = true;
+    if (proto)
+      fa->fa_flags |= FA_PROTO;
+    else
+      fa->fa_flags &= ~FA_PROTO;
+    if (!proto || !d->d_right) continue;
+    bool defining = d == own && (sym->se_class & SC_DEFINED);
+    bool is_typedef = (sym->se_class & 7) == SC_TYPEDEF;
+    int count = 0;
+    for (DNODE* p = d->d_right; p; p = p->d_right) ++count;
+    for (DNODE** pp = &d->d_right; *pp;) {
+      DNODE* p = *pp;
+      if (p->d_kind == DK_PARAM && tw_basic(p->d_type.td_type) == BT_VOID && p->d_type.td_decl == 0) {
+        if (count > 1) er_report(78 | ER_ERROR);
+        if (!is_typedef) {
+          *pp = p->d_right;
+          p->d_right = nullptr;
+          dn_free(p);
+          continue;
+        }
+        break;
+      }
+      if (p->d_kind == DK_ELLIPSIS) {
+        pp = &p->d_right;
+        continue;
+      }
+      if (p->d_kind == DK_PARAM) {
+        DNODE* id = last_node(p->d_inner);
+        if (!id || (id->d_kind != DK_IDENT && id->d_kind != DK_NONAME)) {
+          er_report(83 | ER_INTERNAL, id ? id->d_kind : 0);
+        } else if (id->d_kind == DK_IDENT) {
+          SYMENT* ps = id->d_value.sym;
+          if (is_typedef) {
+            if (ps) {
+              ps->se_kind = SK_DELETED;
+              ps->se_level = 0;
+            }
+          } else {
+            id->d_kind = DK_NONAME;
+            if (ps) {
+              id->d_name = copy_name(ps->se_name);
+              id->d_value.sym = ps->se_tag;
+              if (!defining) {
+                p->d_value.sym = nullptr;
+                if (ps->se_kind == SK_IDENT) sy_remove(ps);
+              }
+            }
+          }
+        }
+      }
+      pp = &p->d_right;
+    }
+  }
+  if (any && (sym->se_class & 7) != SC_INLINE) tgt_struct_done_hook(sym);
+  return any;
+}
+
+DNODE* dc_param_decl(TDESC triple, DNODE* decl, int cls) {
+  decl = dc_typedef_expand(decl);
+  decl = dc_adjust_params(decl);
+  dc_number_levels(decl, 1);
+  DNODE* last = last_node(decl);
+  if (last && last->d_kind == DK_NONAME) {
+    bool plain_void = tw_basic(triple.td_type) == BT_VOID && last == decl;
+    if (!plain_void) {
+      char name[32];
+      std::snprintf(name, sizeof name, "?e_%d", ++dc_param_counter);
+      last->d_kind = DK_IDENT;
+      last->d_value.sym = sy_lookup(name);
+    }
+  }
+  DNODE* p = dn_new(DK_PARAM, decl, nullptr);
+  DNODE* typed = dc_type_declarator(decl, triple, 0);
+  if (typed && typed->d_kind == DK_IDENT) {
+    SYMENT* s = dc_declare(typed, decl, triple, cls, 0);
+    if (s) {
+      s->se_class |= SC_PARAM;
+      p->d_value.sym = s;
+      p->d_type = s->se_type;
+      p->d_type.td_decl = typed->d_type.td_decl;
+      p->d_inner = dn_copy(decl);
+      // keep the symbol's own declarator; the copy's name node points back
+      DNODE* cl = last_node(p->d_inner);
+      if (cl) cl->d_value.sym = s;
+    }
+  } else {
+    p->d_type = typed ? typed->d_type : triple;
+    if (!typed) p->d_type = triple;
+  }
+  return p;
+}
+
+void dc_declare_params(DNODE* list, SYMENT* fn) {
+  DNODE* order[256];
+  int n = 0;
+  for (DNODE* p = list; p && n < 256; p = p->d_right) order[n++] = p;
+  for (int i = n - 1; i >= 0; --i) {
+    DNODE* p = order[i];
+    if (p->d_kind == DK_PARAM && tw_basic(p->d_type.td_type) == BT_VOID && !p->d_type.td_decl) break;
+    if (p->d_kind == DK_ELLIPSIS) continue;
+    SYMENT* s = p->d_value.sym;
+    if (p->d_kind == DK_IDENT && s && s->se_kind == SK_PARAM) {
+      // old-style parameter never declared: int
+      TDESC t{};
+      t.td_type = BT_INT;
+      DNODE* id = dn_new(DK_IDENT, nullptr, nullptr);
+      id->d_value.sym = s;
+      dc_number_levels(id, 1);
+      int saved = dc_state.level;
+      dc_state.level = -1;
+      dc_type_declarator(id, t, 0);
+      s = dc_declare(id, id, t, 0, 0);
+      dc_state.level = saved;
+      if (s) {
+        s->se_class |= SC_PARAM;
+        s->se_flags |= SF_DEFMEM;
+        dc_set_memory(s, tgt_default_memory(s), 0);
+      }
+      p->d_value.sym = s;
+    } else if (p->d_kind == DK_IDENT && s && s->se_kind != SK_PARAM) {
+      // declared by the old-style declaration list: find its symbol
+      SYMENT* f = group_first(s);
+      for (SYMENT* x = f; x && x->se_name == f->se_name; x = x->se_next)
+        if (x->se_kind == SK_IDENT && (x->se_class & SC_PARAM)) {
+          s = x;
+          break;
+        }
+      p->d_value.sym = s;
+    }
+    if (!s) {
+      er_report(122 | ER_ERROR);
+      continue;
+    }
+    if (!(s->se_class & SC_PARAM)) er_report(142 | ER_INTERNAL, s->se_name);
+    s->se_class |= SC_DEFINED;
+    s->se_owner = fn;
+    if (s->se_name[0] == '?') er_report(112 | ER_ERROR);
+    if (s->se_type.td_mem & MW_SPACE && !(s->se_flags & SF_DEFMEM)) {
+      tgt_check_auto_memory(s);
+    }
+    if (!(s->se_type.td_mem & MW_SPACE)) {
+      dc_set_memory(s, tgt_default_memory(s), 0);
+      s->se_flags |= SF_DEFMEM;
+    }
+    if (!ex_inline_body) tif_declare_symbol(s);
+    fn_add_local(fn, s);
+  }
+}
+
+void dc_note_synthesis(FATTR* fa) {
+  fa->fa_line = static_cast<uint32_t>(fe_line);
+}
+
+void dc_function_params(SYMENT* fn, DNODE* fnode) {
+  FATTR* fa = fnode->d_value.fattr;
+  SYMENT *visible, *remove;
+  int failed;
+  dc_redeclare(fn, &visible, &failed, &remove);
+  if (remove && remove != fn) sy_remove(remove);
+  if (fa && !(fa->fa_flags & (FA_PROTO | FA_SYNTH))) {
+    fa->fa_flags |= FA_SYNTH;
+    dc_note_synthesis(fa);
+    if (fe_proto_warnings && std::strcmp(fn->se_name, "main") != 0) er_report(91 | ER_WARN, fn->se_name);
+  }
+  if (fa && (fa->fa_flags & FA_SYNTH) && !fe_single_float) {
+    for (DNODE* p = fnode->d_right; p; p = p->d_right) {
+      SYMENT* s = p->d_value.sym;
+      if (s && tw_basic(s->se_type.td_type) == BT_FLOAT && !s->se_type.td_decl) {
+        s->se_type.td_type = (s->se_type.td_type & ~TW_BASIC) | BT_DOUBLE;
+        ty_set_class(&s->se_type, 0, s->se_type.td_mem);
+        for (DNODE* d = s->se_decl; d; d = d->d_inner) {
+          d->d_type.td_type = (d->d_type.td_type & ~TW_BASIC) | BT_DOUBLE;
+          ty_set_class(&d->d_type, 0, d->d_type.td_mem);
+        }
+      }
+    }
+  }
+}
+
+void dc_copy_prototype(DNODE* old_decl, DNODE* new_decl) {
+  for (DNODE *a = old_decl, *b = new_decl; a && b && a->d_kind == b->d_kind; a = a->d_inner, b = b->d_inner) {
+    if (a->d_kind != DK_FUNC) continue;
+    if (!b->d_right && a->d_right) b->d_right = dn_copy(a->d_right);
+    if (a->d_value.fattr && b->d_value.fattr)
+      b->d_value.fattr->fa_flags |= a->d_value.fattr->fa_flags & (FA_PROTO | FA_SYNTH);
+  }
+}
+
+int dc_prototype_conflict(TNODE* a, TNODE* b) {
+  if (((a->t_type.td_decl >> 2) & 3) != DL_FUNC || ((b->t_type.td_decl >> 2) & 3) != DL_FUNC) return 0;
+  if (!a->t_value.sym || !b->t_value.sym) return 0;
+  DNODE* fa = nullptr;
+  DNODE* fb = nullptr;
+  for (DNODE* d = a->t_value.sym->se_decl; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC) fa = d;
+  for (DNODE* d = b->t_value.sym->se_decl; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC) fb = d;
+  if (!fa || !fb || !fa->d_right || !fb->d_right) return 0;
+  return !dc_compatible(fa->d_right, fb->d_right, 0, 1, 1);
+}
+
+SYMENT* dc_implicit(SYMENT* entry, int call) {
+  SYMENT* first = group_first(entry);
+  DNODE* id = dn_new(DK_IDENT, nullptr, nullptr);
+  id->d_value.sym = first;
+  DNODE* decl = id;
+  if (call) {
+    decl = dn_new(DK_FUNC, id, nullptr);
+    decl->d_value.fattr = new_fattr();
+  } else {
+    er_report(117 | ER_ERROR, first->se_name);
+  }
+  TDESC t{};
+  t.td_type = BT_INT;
+  ty_set_class(&t, 0, 0);
+  dc_number_levels(decl, 1);
+  DeclState saved = dc_state;
+  dc_state.tag = nullptr;
+  dc_state.tdef = nullptr;
+  if (call) dc_state.level = 0;
+  DNODE* typed = dc_type_declarator(decl, t, 0);
+  SYMENT* s = dc_declare(typed, decl, t, 0, 0);
+  dc_state = saved;
+  if (!s) {
+    er_report(84 | ER_INTERNAL);
+    return first;
+  }
+  if (call) s->se_level = 0;
+  tif_declare_symbol(s);
+  return s;
+}
+
+// ------------------------------------------------------------ calls
+void ex_check_call(TNODE* call) {
+  SYMENT* callee = call->t_value.sym;
+  if (!callee) return;
+  DNODE* fnode = nullptr;
+  DNODE* ident = nullptr;
+  for (DNODE* d = callee->se_decl; d; d = d->d_inner) {
+    if (d->d_kind == DK_FUNC && (d->d_type.td_decl >> 2) == call->t_type.td_decl) fnode = d;
+    if (d->d_kind == DK_IDENT) ident = d;
+  }
+  if (!fnode) {
+    er_report(85 | ER_INTERNAL);
+    return;
+  }
+  FATTR* fa = fnode->d_value.fattr;
+  TNODE* args = call->t_right;
+  if (fa && (fa->fa_flags & FA_PROTO)) {
+    if (!fnode->d_right && args) {
+      er_report(202 | ER_ERROR, ident && ident->d_value.sym ? ident->d_value.sym->se_name : "function pointer");
+    } else {
+      // pairwise check: parameters and arguments newest first
+      DNODE* params = fnode->d_right;
+      bool variadic = params && params->d_kind == DK_ELLIPSIS;
+      if (variadic) params = params->d_right;
+      int np = 0, na = 0;
+      for (DNODE* p = params; p; p = p->d_right) ++np;
+      for (TNODE* a = args; a; a = a->t_right) ++na;
+      TNODE* a = args;
+      DNODE* p = params;
+      if (na > np) {
+        if (!variadic) er_report(203 | ER_ERROR, "many");
+        for (int i = 0; i < na - np; ++i, a = a->t_right)
+          if (!a->t_type.td_decl) {
+            a->t_type.td_type = dc_default_promote(a->t_type.td_type);
+            ty_set_class(&a->t_type, 0, ex_memory_of(a));
+          }
+      } else if (na < np) {
+        er_report(203 | ER_ERROR, "few");
+        for (int i = 0; i < np - na; ++i) p = p->d_right;
+      }
+      int argno = na < np ? na : np;
+      for (; a && p; a = a->t_right, p = p->d_right, --argno) {
+        if (p->d_kind != DK_PARAM) continue;
+        TNODE* x = a->t_left;
+        if ((p->d_type.td_decl & 3) == DL_PTR && x && x->t_op == tICON && x->t_value.ival == 0) {
+          x->t_type = p->d_type;
+          a->t_type = p->d_type;
+          continue;
+        }
+        bool pp = (p->d_type.td_decl & 3) == DL_PTR, ap = (a->t_type.td_decl & 3) == DL_PTR;
+        uint32_t t1 = p->d_type.td_type, t2 = a->t_type.td_type;
+        if (tw_basic(t2) == BT_ENUM) t2 = dc_enum_int(a->t_type, a->t_value.sym ? a->t_value.sym->se_tag : nullptr).td_type;
+        if (pp && ap) {
+          bool pvoid = tw_basic(t1) == BT_VOID && p->d_type.td_decl == DL_PTR;
+          bool avoid = tw_basic(t2) == BT_VOID && a->t_type.td_decl == DL_PTR;
+          if (!pvoid && !avoid) {
+            bool differ = (t1 & ~0x1e800u) != (t2 & ~0x1e800u);
+            bool quals = ((t2 & ~t1) & (TW_CONST | TW_VOLATILE)) && !(x && x->t_op == tSTRING);
+            if (differ || quals) er_report(150 | ER_WARN, argno);
+          }
+        } else {
+          int32_t s1 = tw_basic(t1) ? ac_type_size(t1, 0, 0) : 0;
+          int32_t s2 = tw_basic(t2) ? ac_type_size(t2, 0, 0) : 0;
+          if (p->d_type.td_decl != a->t_type.td_decl) {
+            er_report(147 | ER_WARN, argno);
+            if ((!a->t_type.td_decl && s2 == -1) || (!p->d_type.td_decl && s1 == -1)) er_report(154 | ER_ERROR, argno);
+          } else if (s1 * s2 < 0) {
+            er_report(154 | ER_ERROR, argno);
+          } else if (s1 + s2 < 0) {
+            DNODE* end = last_node(p->d_inner);
+            SYMENT* ptag = end ? end->d_value.sym : nullptr;
+            SYMENT* atag = a->t_value.sym ? a->t_value.sym->se_tag : nullptr;
+            if (ptag != atag) er_report(148 | ER_WARN, argno);
+          }
+        }
+        a->t_type.td_type = p->d_type.td_type;
+        a->t_type.td_mem = p->d_type.td_mem;
+        a->t_type.td_decl = p->d_type.td_decl;
+        ty_set_class(&a->t_type, (a->t_type.td_decl & 3) == DL_PTR, a->t_type.td_mem);
+      }
+    }
+  } else {
+    for (TNODE* a = args; a; a = a->t_right)
+      if (!a->t_type.td_decl) {
+        a->t_type.td_type = dc_default_promote(a->t_type.td_type);
+        ty_set_class(&a->t_type, 0, ex_memory_of(a));
+      }
+    if (fa && !(fa->fa_flags & FA_SYNTH)) {
+      fa->fa_flags |= FA_SYNTH;
+      dc_note_synthesis(fa);
+      if (fe_proto_warnings) {
+        TNODE* f = call->t_left;
+        bool direct = (f->t_op == tADDR && f->t_left && f->t_left->t_op == tNAME) || call->t_op != tCALL;
+        if (direct)
+          er_report(91 | ER_WARN, callee->se_name);
+        else
+          er_report(92 | ER_WARN);
+      }
+    }
+  }
+  for (TNODE* a = args; a; a = a->t_right) {
+    TNODE* x = a->t_left;
+    if (x && !x->t_type.td_decl && tw_basic(x->t_type.td_type) == BT_VOID) er_report(173 | ER_ERROR);
+    if (tw_basic(a->t_type.td_type) != BT_CHAR) a->t_left = ex_promote_operand(a->t_left);
+  }
+}

@@ -1,0 +1,968 @@
+// Expression building: every operator node is made by ex_build, which
+// resolves identifiers, applies decay, promotions, the usual arithmetic
+// conversions and pointer scaling, and checks operand classes, lvalues and
+// pointer pairs.  A type error yields the integer constant 1.
+#include "expr.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "decl.h"
+#include "declsup.h"
+#include "fe_services.h"
+#include "fnode.h"
+#include "fold.h"
+#include "t_target.h"
+#include "tree.h"
+
+int fe_lvalue_casts = 1;
+int fe_synth_protos = 1;
+int fe_proto_warnings = 1;
+
+namespace {
+int g_implicit_addr;
+
+enum : int { OC_VOID = 0, OC_PTR = 4, OC_FLOAT = 6, OC_INT = 7, OC_AGGR = 8 };
+
+bool is_ptr(const TNODE* n) { return n && (n->t_type.td_decl & 3) == DL_PTR; }
+bool is_array(const TNODE* n) { return n && (n->t_type.td_decl & 3) == DL_ARRAY; }
+bool is_func(const TNODE* n) { return n && (n->t_type.td_decl & 3) == DL_FUNC; }
+bool izero(const TNODE* n) { return n && n->t_op == tICON && n->t_value.ival == 0; }
+bool leaf_sym(const TNODE* n) {
+  return n->t_op == tNAME || n->t_op == tVARDEST || n->t_op == tIDENT || n->t_op == tNAME2 ||
+         n->t_op == tNAME2DEST;
+}
+void free_node(TNODE* n) { mm_free(mm_current_pool, sizeof(TNODE), n); }
+
+void plain(TNODE* n, uint32_t tw) {
+  n->t_type.td_type = tw;
+  n->t_type.td_mem = 0;
+  n->t_type.td_decl = 0;
+}
+
+void take_types(TNODE* n, const TNODE* from) {
+  n->t_type = from->t_type;
+  n->t_value = from->t_value;
+}
+
+TNODE* error_const(TNODE* node, int op, int msg) {
+  er_report((msg ? msg : 131) | ER_ERROR, ex_op_name(op));
+  ex_free(node);
+  return ex_new_const(1, 0, BT_INT);
+}
+
+TNODE* addr_of(TNODE* x, bool raise) {
+  if (raise) ++g_implicit_addr;
+  TNODE* a = ex_build(tADDR, x, nullptr);
+  if (raise) --g_implicit_addr;
+  return a;
+}
+
+TNODE* decay(TNODE* x, bool raise_for_array) {
+  if (is_array(x)) {
+    x->t_type.td_decl >>= 2;
+    // the array level is replaced by the address's pointer level
+    x = addr_of(x, raise_for_array);
+  } else if (is_func(x)) {
+    x = addr_of(x, true);
+  }
+  return x;
+}
+
+}  // namespace
+
+int32_t ex_log2(int32_t v) {
+  if (v <= 0 || (v & (v - 1))) return -1;
+  int32_t e = 0;
+  while ((1 << e) != v) ++e;
+  return e;
+}
+
+int sy_is_const_scalar(const SYMENT* s) {
+  if (s->se_type.td_decl) return 0;
+  if (s->se_class != (SC_DEFINED | SC_EXTERN) && s->se_class != (SC_DEFINED | SC_STATIC)) return 0;
+  uint32_t w = s->se_type.td_type & 0x601f;
+  return w == 0x4002 || w == 0x4003;
+}
+
+TNODE* ex_subst_const_var(TNODE* leaf) {
+  if (!leaf || leaf->t_op != tNAME || !leaf->t_value.sym || !sy_is_const_scalar(leaf->t_value.sym) ||
+      leaf->t_type.td_decl)
+    return leaf;
+  SYMENT* s = leaf->t_value.sym;
+  TNODE* k = ex_new_const(static_cast<int32_t>(s->se_constval), 0, s->se_type.td_type);
+  free_node(leaf);
+  return k;
+}
+
+int ex_operand_class(TNODE* n, int op) {
+  if (!n) return OC_VOID;
+  if (n->t_op == tIDENT) {
+    SYMENT* e = n->t_value.sym;
+    if (e->se_kind != SK_IDENT) {
+      SYMENT* f = nullptr;
+      for (SYMENT* s = e; s && s->se_name == e->se_name; s = s->se_next)
+        if (s->se_kind == SK_IDENT) {
+          f = s;
+          break;
+        }
+      if (f) e = f;
+    }
+    if (e->se_kind != SK_IDENT) e = dc_implicit(e, op == tCALL);
+    n->t_op = tNAME;
+    n->t_value.sym = e;
+    if (ex_inline_body) e->se_flags |= SF_INLINEREF;
+    n->t_type.td_decl = e->se_type.td_decl;
+    ex_set_ident_type(n);
+    if (e->se_lvar) e->se_lvar->lv_ref = 1;
+  }
+  uint32_t dw = n->t_type.td_decl & 3;
+  if (dw == DL_FUNC) return OC_VOID;
+  if (dw == DL_PTR) return OC_PTR;
+  if (dw == DL_ARRAY) return OC_AGGR;
+  uint32_t tw = n->t_type.td_type;
+  if (tw_basic(tw) >= 16 || (tw & TW_TQUAL)) return static_cast<int>(tgt_ext_type_class(tw));
+  switch (tw_basic(tw)) {
+    case BT_VOID: return OC_VOID;
+    case BT_FLOAT: case BT_DOUBLE: return OC_FLOAT;
+    case BT_CHAR: case BT_INT: case BT_ENUM: case BT_BIT: return OC_INT;
+    case 0: return (tw & (TW_SHORT | TW_LONG | TW_SIGNED | TW_UNSIGNED)) ? OC_INT : OC_AGGR;
+    default: return OC_AGGR;
+  }
+}
+
+uint32_t ex_arith_type(TNODE* n) {
+  TNODE* l = n->t_left;
+  TNODE* r = n->t_right;
+  int op = n->t_op >= EX_COMPOUND ? n->t_op - EX_COMPOUND : n->t_op;
+  bool unary = !r || op == tARG || op == tUMINUS || op == tUPLUS || op == tCOMPL || op == tNOT ||
+               op == tCONV || op == tSHL || op == tSHR;
+  if (!l) return BT_INT;
+  auto reduce = [](uint32_t w) {
+    if ((w & (TW_UNSIGNED | TW_SHORT)) == (TW_UNSIGNED | TW_SHORT)) w &= ~(TW_UNSIGNED | TW_SHORT);
+    return w & ~0x1ea00u;
+  };
+  uint32_t a = reduce(l->t_type.td_type);
+  uint32_t b = unary ? a : reduce(r->t_type.td_type);
+  uint32_t ra = l->t_type.td_type, rb = unary ? ra : r->t_type.td_type;
+  if (tw_basic(ra) >= 16 || tw_basic(rb) >= 16 || ((ra | rb) & TW_TQUAL)) return tgt_arith_result_type(n);
+  static const uint32_t kRank[] = {0x405, 5, 4, 0x1403, 0x403, 0x1003, 3, 12};
+  for (uint32_t k : kRank) {
+    if (k == a || k == b) {
+      if (k == 0x403 && (a | b) == 0x1403) return 0x1403;
+      return k;
+    }
+  }
+  return BT_INT;
+}
+
+int ex_lvalue_kind(TNODE* n) {
+  auto kind_of = [](const TDESC& t) { return (t.td_type & TW_CONST) || (t.td_mem & MW_SPACE) == MS_ROM ? 1 : 2; };
+  switch (n->t_op) {
+    case tNAME: case tVARDEST: case tNAME2: case tNAME2DEST: case tRETURN: {
+      SYMENT* s = n->t_value.sym;
+      if (!s) return 0;
+      if (n->t_op != tRETURN && s->se_kind == SK_IDENT && s->se_name[0] == '-') return 0;
+      if (is_func(n)) return 0;
+      return kind_of(ac_type_at(s, n->t_type.td_decl));
+    }
+    case tSTRING:
+      return kind_of(n->t_value.sym->se_type);
+    case tREF: case tLREF: case tCLREF: {
+      SYMENT* s = n->t_value.sym;
+      if (s && s->se_name[0] == '-') return 0;
+      return kind_of(n->t_type);
+    }
+    case tCONV: {
+      if (!fe_lvalue_casts) return 0;
+      TNODE* x = n->t_left;
+      if (!x || (x->t_op != tNAME && x->t_op != tVARDEST && x->t_op != tCONV)) return 0;
+      int k = ex_lvalue_kind(x);
+      if (!k) return 0;
+      if (x->t_type.td_decl == n->t_type.td_decl &&
+          (x->t_type.td_type == n->t_type.td_type || tw_basic(x->t_type.td_type) == BT_VOID) &&
+          (n->t_type.td_mem == 0 || n->t_type.td_mem == x->t_type.td_mem))
+        return k;
+      std::string a = std::string(ex_type_text(x)) + ex_level_text(x->t_type.td_decl);
+      std::string b = std::string(ex_type_text(n)) + ex_level_text(n->t_type.td_decl);
+      er_report(155 | ER_ERROR, a.c_str(), b.c_str());
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+TNODE* ex_pointer_base(TNODE* n) {
+  if (n->t_op == tMINUS && is_ptr(n->t_left) && is_ptr(n->t_right)) {
+    n = tgt_pointer_size(ex_memory_of(n->t_right)) > tgt_pointer_size(ex_memory_of(n->t_left)) ? n->t_right
+                                                                                                  : n->t_left;
+  }
+  while (n && is_ptr(n)) {
+    switch (n->t_op) {
+      case tVARDEST: case tLREF: case tCREF: case tCLREF: case tINLINE: case tCOMMA: case tNAME: case tARG:
+      case tICON: case tSTRING: case tADDR: case tREF: case tCONV: case tCOLON: case tQUEST: case tCALL:
+      case tICALL:
+        return n;
+      default:
+        break;
+    }
+    if ((n->t_op == tPLUS || n->t_op == tMINUS) && !is_ptr(n->t_left) && !is_ptr(n->t_right)) return n;
+    TNODE* next = is_ptr(n->t_left) ? n->t_left : n->t_right;
+    if (!next) {
+      er_report(93 | ER_INTERNAL);
+      return n;
+    }
+    n = next;
+  }
+  return n;
+}
+
+uint32_t ex_memory_of(TNODE* n) {
+  if (!n) return 0;
+  if (!is_ptr(n) && !(n->t_op == tMINUS && is_ptr(n->t_left))) return n->t_type.td_mem;
+  TNODE* b = ex_pointer_base(n);
+  return b ? b->t_type.td_mem : 0;
+}
+
+TNODE* ex_elem_size(TNODE* p) {
+  TNODE probe = *p;
+  probe.t_type.td_decl >>= 2;
+  probe.t_left = probe.t_right = nullptr;
+  TDESC t = probe.t_value.sym && probe.t_type.td_decl == 0 ? probe.t_type : probe.t_type;
+  (void)t;
+  int32_t size;
+  {
+    // Pointed-to type from the value symbol's declarator at that level.
+    SYMENT* vs = p->t_value.sym;
+    uint32_t level = p->t_type.td_decl >> 2;
+    TDESC pt = p->t_type;
+    pt.td_decl = level;
+    const SYMENT* tag = vs ? vs->se_tag : nullptr;
+    const DNODE* chain = nullptr;
+    if (vs && vs->se_decl && level) {
+      const DNODE* d = vs->se_decl;
+      while (d && d->d_type.td_decl != level) d = d->d_inner;
+      chain = d;
+    }
+    if (level && chain)
+      size = dc_sizeof_type(pt, chain, tag, 0);
+    else if (level == 0) {
+      int32_t e = tw_basic(pt.td_type) ? ac_type_size(pt.td_type, pt.td_mem, pt.td_cw) : 0;
+      if (e < 0 && tag) e = (tag->se_type.td_mem & MW_SPACE) == MS_BIT ? tag->se_value : (tag->se_value + 7) / 8;
+      if (e < 0) e = 0;
+      size = e;
+    } else {
+      size = dc_sizeof_type(pt, nullptr, tag, 0);
+    }
+  }
+  tgt_bitfield_access_hook(p, size);
+  return ex_new_const(size, 0, BT_INT);
+}
+
+TNODE* ex_new_conv(TNODE* x, const TNODE* model) {
+  TNODE* c = ex_new_node(tCONV, x, nullptr);
+  c->t_type = model->t_type;
+  c->t_value = model->t_value;
+  return c;
+}
+
+int ex_needs_promotion(const TNODE* n) {
+  if (!n || is_ptr(n) || n->t_type.td_decl || tw_basic(n->t_type.td_type) != BT_CHAR) return 0;
+  while (n->t_op == tCOMMA && n->t_right) n = n->t_right;
+  if (n->t_op == tPOST && n->t_left) n = n->t_left;
+  return !(n->t_op == tNAME || n->t_op == tICON || n->t_op == tCONV || n->t_op == tREF);
+}
+
+TNODE* ex_promote_char(TNODE* n) {
+  if (!n) return n;
+  bool both = false, left_only = false, right_only = false;
+  switch (n->t_op) {
+    case tPOST: case tUMINUS: case tUPLUS: case tCOMPL: left_only = true; break;
+    case tNOT: left_only = true; break;
+    case tCOMMA: case tQUEST: right_only = true; break;
+    case tMUL: case tPLUS: case tMINUS: case tSHL: case tAND: case tOR: case tXOR: case tANDAND: case tOROR:
+    case tCOLON:
+      both = true;
+      break;
+    default:
+      return n;
+  }
+  if ((left_only || both) && n->t_left) ex_promote_char(n->t_left);
+  if ((right_only || both) && n->t_right) ex_promote_char(n->t_right);
+  if (n->t_op == tNOT) return n;
+  if (!is_ptr(n) && n->t_type.td_decl == 0 && tw_basic(n->t_type.td_type) == BT_CHAR) {
+    n->t_type.td_type = (n->t_type.td_type & ~(TW_BASIC | TW_UNSIGNED)) | BT_INT;
+    ty_set_class(&n->t_type, 0, n->t_type.td_mem);
+  }
+  return n;
+}
+
+TNODE* ex_promote_operand(TNODE* n) { return ex_needs_promotion(n) ? ex_promote_char(n) : n; }
+
+void ex_check_narrowing(const TDESC&, const TNODE*) {}
+
+namespace {
+uint32_t pointee_type(const TNODE* n) {
+  if (!n->t_value.sym || !leaf_sym(n)) {
+    TDESC t = n->t_value.sym ? ex_type_of_level(n->t_value.sym, n->t_type.td_decl >> 2) : n->t_type;
+    return t.td_type;
+  }
+  return ex_type_of_level(n->t_value.sym, n->t_type.td_decl >> 2).td_type;
+}
+}  // namespace
+
+int ex_check_pointer_pair(TNODE* n, int assignment) {
+  TNODE* l = n->t_left;
+  TNODE* r = n->t_right;
+  bool lvoid = l->t_type.td_decl == DL_PTR && tw_basic(l->t_type.td_type) == BT_VOID;
+  bool rvoid = r->t_type.td_decl == DL_PTR && tw_basic(r->t_type.td_type) == BT_VOID;
+  uint32_t lmem = l->t_type.td_mem, rmem = r->t_type.td_mem;
+  if (lvoid || rvoid) {
+    if (lmem != rmem) tgt_check_pointer_pass(n->t_op, lmem, nullptr, rmem, nullptr);
+    return 0;
+  }
+  if (l->t_type.td_decl != r->t_type.td_decl) {
+    uint32_t a = l->t_type.td_decl, b = r->t_type.td_decl;
+    while (a && b) {
+      uint32_t ca = a & 3, cb = b & 3;
+      if (ca != cb && !((ca == DL_PTR && cb == DL_ARRAY) || (ca == DL_ARRAY && cb == DL_PTR))) break;
+      a >>= 2;
+      b >>= 2;
+    }
+    if (!a && !b)
+      er_report(165 | ER_WARN, ex_op_name(n->t_op));
+    else
+      er_report(163 | ER_WARN, ex_op_name(n->t_op));
+  }
+  if (lmem != rmem) tgt_check_pointer_pass(n->t_op, lmem, nullptr, rmem, nullptr);
+  uint32_t lt = l->t_type.td_type & ~0x1e800u, rt = r->t_type.td_type & ~0x1e800u;
+  bool ok = lt == rt;
+  uint32_t lb = tw_basic(lt);
+  if (ok && (lb == BT_STRUCT || lb == BT_UNION)) {
+    const SYMENT* ltag = l->t_value.sym ? l->t_value.sym->se_tag : nullptr;
+    const SYMENT* rtag = r->t_value.sym ? r->t_value.sym->se_tag : nullptr;
+    ok = ltag == rtag;
+  }
+  if (ok && assignment && r->t_op != tSTRING) {
+    uint32_t lq = l->t_type.td_type & (TW_CONST | TW_VOLATILE);
+    uint32_t rq = r->t_type.td_type & (TW_CONST | TW_VOLATILE);
+    ok = (rq & ~lq) == 0;
+  }
+  (void)pointee_type;
+  if (ok) return 0;
+  er_report(130 | ER_WARN, ex_op_name(n->t_op));
+  return 0;
+}
+
+TNODE* ex_build(int op, TNODE* left, TNODE* right) {
+  TNODE* n = ex_build_node(op, left, right);
+  if (n) ty_set_class(&n->t_type, is_ptr(n), ex_memory_of(n));
+  return n;
+}
+
+namespace {
+TNODE* build_member(TNODE* node);
+
+TNODE* finish_call(TNODE* node);
+
+bool register_obj(const TNODE* x) {
+  return x->t_value.sym && leaf_sym(x) && (x->t_value.sym->se_class & 7) == SC_REGISTER;
+}
+}  // namespace
+
+TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
+  bool indexing = false;
+  if (op == tINDEX) {
+    op = tPLUS;
+    indexing = true;
+  }
+  if (op >= EX_COMPOUND) {
+    TNODE* target_for_op = left;
+    TNODE* operation = ex_build(op - EX_COMPOUND, target_for_op, right);
+    if (operation->t_op == tICON) return operation;
+    // The operation's left operand is the target as read.
+    TNODE* t = operation->t_left;
+    TNODE* copy;
+    if (t && t->t_op == tREF) {
+      copy = ex_new_node(tCLREF, nullptr, t->t_left);
+      copy->t_type = t->t_type;
+      copy->t_value = t->t_value;
+      copy->t_flags = t->t_flags;
+      if (t->t_left) t->t_left->t_flags |= EF_REUSED;
+    } else {
+      while (t && t->t_op == tCONV && t->t_left && t->t_left->t_op != tNAME) t = t->t_left;
+      copy = ex_copy(t);
+    }
+    op = (copy->t_op == tCONV || copy->t_op == tNAME2) ? tASSIGN : tCOMP;
+    left = copy;
+    right = operation;
+  }
+  else if (op == tPOSTINC || op == tPOSTDEC) {
+    TNODE* comp = ex_build(op == tPOSTINC ? tASG_PLUS : tASG_MINUS, left, ex_new_const(1, 0, BT_INT));
+    if (comp->t_op == tICON) return comp;
+    TNODE* operation = comp->t_right;
+    TNODE* read = operation->t_left;
+    TNODE* old;
+    if (read && read->t_op == tREF) {
+      TNODE* cref = ex_new_node(tCREF, nullptr, read);
+      cref->t_type = read->t_type;
+      cref->t_value = read->t_value;
+      read->t_flags |= EF_REUSED;
+      operation->t_left = cref;
+      old = read;
+    } else {
+      old = ex_copy(read);
+    }
+    TNODE* n = ex_new_node(tPOST, old, comp);
+    take_types(n, old);
+    return n;
+  }
+  if (left && left->t_op == tUPLUS) {
+    TNODE* x = left->t_left;
+    free_node(left);
+    left = x;
+  }
+  if (right && right->t_op == tUPLUS) {
+    TNODE* x = right->t_left;
+    free_node(right);
+    right = x;
+  }
+  if (left && left->t_op == tIDENT) ex_operand_class(left, op);
+  bool assigns = op == tCOMP || op == tADDR || op == tASSIGN || op == tINIT || op == tAINIT || op == tRETURN;
+  if (left && assigns) {
+    TNODE* t = left;
+    while (t->t_op == tCONV && t->t_left) t = t->t_left;
+    if (t->t_op == tNAME) t->t_op = tVARDEST;
+    else if (t->t_op == tREF) t->t_op = tLREF;
+    else if (t->t_op == tNAME2) t->t_op = tNAME2DEST;
+  }
+  if (left && (left->t_op == tNAME || left->t_op == tREF || left->t_op == tCONV || left->t_op == tNAME2))
+    left = ex_subst_const_var(left);
+  if (right && op != tDOT && op != tARG && op != tCALL) {
+    ex_operand_class(right, op);
+    right = ex_subst_const_var(right);
+  }
+  switch (op) {
+    case tADDR:
+      if (left->t_op == tVARDEST && left->t_value.sym->se_lvar && !is_func(left))
+        left->t_value.sym->se_lvar->lv_addr = 1;
+      break;
+    case tTOP: case tDOT: case tAINIT:
+      break;
+    case tCALL:
+      if (left->t_op == tNAME && is_func(left)) {
+        uint8_t cls = left->t_value.sym->se_class;
+        if (cls == SC_BUILTIN) {
+          op = tICALL;
+          break;
+        }
+        if ((cls & 7) == SC_INLINE) {
+          op = tINLINE;
+          break;
+        }
+      }
+      [[fallthrough]];
+    default:
+      if (op == tCOMP || op == tASSIGN || op == tINIT || op == tRETURN) {
+        if (right) right = decay(right, false);
+        break;
+      }
+      if (left && op != tCONV) left = decay(left, true);
+      else if (left && op == tCONV) left = decay(left, true);
+      if (right && op != tCALL && op != tARG && op != tCONV) {
+        if (is_func(right)) {
+          right = addr_of(right, true);
+        } else if (is_array(right)) {
+          right->t_type.td_decl >>= 2;
+          right = addr_of(right, false);
+        }
+        ex_operand_class(right, op);
+      }
+      break;
+  }
+  TNODE* node;
+  if (op == tCONV) {
+    node = right;
+    node->t_left = left;
+  } else {
+    node = ex_new_node(op, left, right);
+  }
+  int lc = ex_operand_class(left, op);
+  int rc = right ? ex_operand_class(right, op) : 0;
+  bool arith = (lc & 2) && (rc & 2);
+  bool integ = (lc & 1) && (rc & 1);
+  bool scalar = (lc & 4) && (rc & 4);
+  int msg = 0;
+  auto fail = [&]() { return error_const(node, op, msg); };
+
+  switch (op) {
+    case tTOP:
+      take_types(node, left);
+      return node;
+    case tREF:
+    case tLREF: {
+      if (!is_ptr(left)) return fail();
+      if (left->t_op == tADDR && left->t_left && left->t_left->t_op != tSTRING && left->t_left->t_op != tSTRING2 &&
+          left->t_left->t_value.sym && (left->t_left->t_value.sym->se_type.td_decl & 3) != DL_ARRAY) {
+        TNODE* x = left->t_left;
+        free_node(left);
+        free_node(node);
+        if (x->t_op == tVARDEST) x->t_op = tNAME;
+        if (leaf_sym(x)) ex_set_ident_type(x);
+        return x;
+      }
+      node->t_type.td_decl = left->t_type.td_decl >> 2;
+      node->t_value = left->t_value;
+      if (node->t_value.sym)
+        ex_set_ident_type(node);
+      else
+        node->t_type.td_type = left->t_type.td_type;
+      return node;
+    }
+    case tPOST:
+      take_types(node, left);
+      return node;
+    case tINLINE:
+    case tICALL:
+      node->t_type = left->t_type;
+      node->t_type.td_decl = left->t_type.td_decl >> 2;
+      node->t_value = left->t_value;
+      ex_check_call(node);
+      ex_set_ident_type(node);
+      return node;
+    case tCOMMA:
+      take_types(node, right);
+      return node;
+    case tARG: {
+      take_types(node, left);
+      uint32_t b = tw_basic(left->t_type.td_type);
+      if (!left->t_type.td_decl && (b == BT_STRUCT || b == BT_UNION) && left->t_value.sym &&
+          left->t_value.sym->se_tag && left->t_value.sym->se_tag->se_type.td_decl == 0)
+        er_report(114 | ER_ERROR);
+      return node;
+    }
+    case tDOT:
+      return build_member(node);
+    case tADDR: {
+      SYMENT* s = left->t_value.sym;
+      bool special = s && leaf_sym(left) && ((s->se_class & 7) == SC_BUILTIN || (s->se_class & 7) == SC_INLINE) &&
+                     is_func(left);
+      if (g_implicit_addr == 0 || special) {
+        int lk = ex_lvalue_kind(left);
+        if (!lk && !is_func(left) && left->t_op != tLREF) {
+          msg = 162;
+          return fail();
+        }
+        bool bad = (left->t_type.td_type & TW_BITFIELD) ||
+                   (register_obj(left) && left->t_type.td_decl == s->se_type.td_decl) ||
+                   (register_obj(left) && (s->se_type.td_decl & 3) == DL_ARRAY) || special ||
+                   (tw_basic(left->t_type.td_type) == BT_BIT && !is_func(left) && !left->t_type.td_decl);
+        if (bad) {
+          msg = 140;
+          return fail();
+        }
+      }
+      if (left->t_op == tLREF) {
+        TNODE* p = left->t_left;
+        p->t_type.td_decl = left->t_type.td_decl * 4 + 3;
+        free_node(left);
+        free_node(node);
+        return p;
+      }
+      if (s && (s->se_class & SC_PARAM) && s->se_owner)
+        static_cast<SYMENT*>(s->se_owner)->se_flags |= 0x40;
+      node->t_value = left->t_value;
+      node->t_type.td_decl = left->t_type.td_decl * 4 + 3;
+      if (left->t_op == tCALL || left->t_op == tICALL) {
+        node->t_type.td_type = left->t_type.td_type;
+        node->t_type.td_mem = s ? tgt_default_memory(s) : 0;
+      } else if (s) {
+        ex_set_ident_type(node);
+      } else {
+        node->t_type.td_type = left->t_type.td_type;
+        node->t_type.td_mem = left->t_type.td_mem;
+      }
+      return node;
+    }
+    case tUMINUS:
+    case tUPLUS:
+      if (!(lc & 2)) return fail();
+      node->t_type.td_type = ex_arith_type(node);
+      node->t_type.td_mem = 0;
+      node->t_type.td_decl = left->t_type.td_decl;
+      if (op == tUPLUS) node->t_value = left->t_value;
+      return node;
+    case tCOMPL:
+      if (!(lc & 1)) return fail();
+      node->t_type.td_type = ex_arith_type(node);
+      node->t_type.td_mem = 0;
+      node->t_type.td_decl = left->t_type.td_decl;
+      return node;
+    case tNOT:
+      if (!(lc & 4)) return fail();
+      plain(node, tw_basic(left->t_type.td_type) == BT_BIT && !left->t_type.td_decl ? BT_BIT : BT_INT);
+      ty_set_class(&node->t_type, 0, 0);
+      return node;
+    case tCONV: {
+      ex_set_ident_type(node);
+      if (is_func(node)) {
+        msg = 181;
+        return fail();
+      }
+      uint32_t tc = td_class(node->t_type);
+      bool to_void = tw_basic(node->t_type.td_type) == BT_VOID && !node->t_type.td_decl;
+      if (tc && !to_void) {
+        if (lc == OC_VOID && !is_func(left)) {
+          msg = 166;
+          return fail();
+        }
+        bool aggr_l = lc == OC_AGGR && !is_array(left);
+        bool aggr_r = !node->t_type.td_decl && (tw_basic(node->t_type.td_type) == BT_STRUCT ||
+                                                tw_basic(node->t_type.td_type) == BT_UNION);
+        if (aggr_l || aggr_r) {
+          msg = 139;
+          return fail();
+        }
+      }
+      if ((!node->t_type.td_decl && tw_basic(node->t_type.td_type) != BT_CHAR) ||
+          (is_ptr(node) && ac_pointer_size(node->t_type.td_mem) > 1))
+        node->t_left = ex_promote_operand(node->t_left);
+      return node;
+    }
+    case tMUL:
+      if (!arith) return fail();
+      plain(node, ex_arith_type(node));
+      if (tw_basic(node->t_type.td_type) != BT_CHAR) {
+        node->t_left = ex_promote_operand(node->t_left);
+        node->t_right = ex_promote_operand(node->t_right);
+      }
+      return node;
+    case tMOD:
+      if (!integ) return fail();
+      [[fallthrough]];
+    case tDIV:
+      if (!arith) return fail();
+      node->t_left = ex_promote_operand(node->t_left);
+      node->t_right = ex_promote_operand(node->t_right);
+      plain(node, ex_arith_type(node));
+      return node;
+    case tMINUS:
+      if (is_ptr(left) && is_ptr(right)) {
+        ex_check_pointer_pair(node, 0);
+        TNODE* size = ex_elem_size(right);
+        int32_t sz = size->t_value.ival;
+        tgt_int_type(&node->t_type);
+        node->t_type.td_decl = 0;
+        if (sz == 1) {
+          ex_free(size);
+          return node;
+        }
+        int32_t e = ex_log2(sz);
+        if (e > 1 || (e == 1)) {
+          size->t_value.ival = e;
+          TNODE* sh = ex_new_node(tSHR, node, size);
+          sh->t_type = node->t_type;
+          return sh;
+        }
+        TNODE* dv = ex_new_node(tDIV, node, size);
+        dv->t_type = node->t_type;
+        return dv;
+      }
+      [[fallthrough]];
+    case tPLUS: {
+      if ((lc & 1) && is_ptr(right)) {
+        if (op == tMINUS) {
+          er_report(103 | ER_ERROR);
+          node->t_op = tPLUS;
+        }
+        TNODE* prod = ex_build(tMUL, node->t_left, ex_elem_size(right));
+        if (ac_pointer_size(right->t_type.td_mem) > 1) prod = ex_promote_operand(prod);
+        node->t_left = prod;
+        node->t_type = right->t_type;
+        node->t_value = right->t_value;
+        return node;
+      }
+      if (is_ptr(left) && (rc & 1)) {
+        TNODE* prod = ex_build(tMUL, node->t_right, ex_elem_size(left));
+        if (ac_pointer_size(left->t_type.td_mem) > 1) prod = ex_promote_operand(prod);
+        node->t_right = prod;
+        node->t_type = left->t_type;
+        node->t_value = left->t_value;
+        return node;
+      }
+      if (!arith) return fail();
+      plain(node, ex_arith_type(node));
+      if (tw_basic(node->t_type.td_type) != BT_CHAR) {
+        node->t_left = ex_promote_operand(node->t_left);
+        node->t_right = ex_promote_operand(node->t_right);
+      }
+      node->t_type.td_decl = left->t_type.td_decl + right->t_type.td_decl;
+      (void)indexing;
+      return node;
+    }
+    case tSHL:
+      node->t_left = ex_promote_operand(node->t_left);
+      [[fallthrough]];
+    case tSHR:
+      if (!(integ || tw_basic(left->t_type.td_type) >= 16)) return fail();
+      plain(node, ex_arith_type(node));
+      return node;
+    case tAND: case tOR: case tXOR:
+      if (!integ) return fail();
+      plain(node, ex_arith_type(node));
+      if (tw_basic(node->t_type.td_type) != BT_CHAR) {
+        node->t_left = ex_promote_operand(node->t_left);
+        node->t_right = ex_promote_operand(node->t_right);
+      }
+      return node;
+    case tANDAND: case tOROR:
+      if (!scalar) return fail();
+      plain(node, BT_INT);
+      ty_set_class(&node->t_type, 0, 0);
+      return node;
+    case tEQ: case tNE:
+      if (is_ptr(left) && (rc & 1) && !is_ptr(right)) {
+        if (!izero(right)) return fail();
+        node->t_right = ex_new_conv(right, left);
+        plain(node, BT_INT);
+        ty_set_class(&node->t_type, 0, 0);
+        return node;
+      }
+      if (is_ptr(right) && (lc & 1) && !is_ptr(left)) {
+        if (!izero(left)) return fail();
+        node->t_left = ex_new_conv(left, right);
+        plain(node, BT_INT);
+        ty_set_class(&node->t_type, 0, 0);
+        return node;
+      }
+      [[fallthrough]];
+    case tLT: case tLE: case tGT: case tGE: {
+      if (arith) {
+        uint32_t at = ex_arith_type(node);
+        uint32_t ab = tw_basic(at);
+        if (ab == BT_FLOAT || ab == BT_DOUBLE) {
+          if (tw_basic(left->t_type.td_type) != ab)
+            node->t_left = ex_new_conv(left, right);
+          else if (tw_basic(right->t_type.td_type) != ab)
+            node->t_right = ex_new_conv(right, left);
+        }
+      } else if (is_ptr(left) && is_ptr(right)) {
+        ex_check_pointer_pair(node, 0);
+      } else {
+        return fail();
+      }
+      if (is_ptr(node->t_left)) {
+        plain(node, BT_INT);
+      } else {
+        node->t_left = ex_promote_operand(node->t_left);
+        node->t_right = ex_promote_operand(node->t_right);
+        plain(node, tw_basic(ex_arith_type(node)) == BT_BIT ? BT_BIT : BT_INT);
+      }
+      ty_set_class(&node->t_type, 0, 0);
+      return node;
+    }
+    case tQUEST:
+      if (!(lc & 4)) return fail();
+      take_types(node, right);
+      node->t_left = ex_promote_operand(node->t_left);
+      return node;
+    case tCOLON: {
+      if (arith) {
+        plain(node, ex_arith_type(node));
+        if (tw_basic(node->t_type.td_type) != BT_CHAR) {
+          node->t_left = ex_promote_operand(node->t_left);
+          node->t_right = ex_promote_operand(node->t_right);
+        }
+        return node;
+      }
+      if (is_ptr(left)) {
+        if (izero(right) && !is_ptr(right)) {
+          node->t_right = ex_new_conv(right, left);
+          take_types(node, left);
+          return node;
+        }
+        if (!is_ptr(right)) return fail();
+        ex_check_pointer_pair(node, 0);
+        take_types(node, left);
+        return node;
+      }
+      if (is_ptr(right)) {
+        if (!izero(left)) return fail();
+        node->t_left = ex_new_conv(left, right);
+        take_types(node, right);
+        return node;
+      }
+      if (lc == OC_AGGR && rc == OC_AGGR) {
+        SYMENT* a = left->t_value.sym ? left->t_value.sym->se_tag : nullptr;
+        SYMENT* b = right->t_value.sym ? right->t_value.sym->se_tag : nullptr;
+        if (!a || a != b) {
+          msg = 161;
+          return fail();
+        }
+        take_types(node, left);
+        node->t_type.td_decl = 0;
+        return node;
+      }
+      if (lc == OC_VOID && rc == OC_VOID) {
+        plain(node, BT_VOID);
+        return node;
+      }
+      return fail();
+    }
+    case tASSIGN: case tCOMP: case tRETURN: case tINIT: {
+      if ((op == tASSIGN || op == tCOMP) && ex_lvalue_kind(left) != 2) {
+        msg = 141;
+        return fail();
+      }
+      if (!arith) {
+        if (is_ptr(left)) {
+          if (izero(right) && !is_ptr(right)) {
+            node->t_right = ex_new_conv(right, left);
+          } else if (is_ptr(right)) {
+            ex_check_pointer_pair(node, 1);
+          } else {
+            msg = 160;
+            return fail();
+          }
+        } else if (lc == OC_AGGR && rc == OC_AGGR && !is_array(left) && !is_array(right)) {
+          SYMENT* a = left->t_value.sym ? left->t_value.sym->se_tag : nullptr;
+          SYMENT* b = right->t_value.sym ? right->t_value.sym->se_tag : nullptr;
+          if (!a || a != b) {
+            msg = 161;
+            return fail();
+          }
+          if (a->se_type.td_decl == 0) er_report(114 | ER_ERROR);
+        } else {
+          return fail();
+        }
+      }
+      [[fallthrough]];
+    }
+    case tAINIT: {
+      node->t_type = left->t_type;
+      node->t_type.td_type &= ~0x16800u;
+      node->t_value = left->t_value;
+      bool narrow_target = (!is_ptr(left) && left->t_type.td_decl == 0 &&
+                            (tw_basic(left->t_type.td_type) == BT_CHAR || tw_basic(left->t_type.td_type) == BT_BIT)) ||
+                           (is_ptr(left) && ac_pointer_size(left->t_type.td_mem) <= 1);
+      if (!narrow_target) node->t_right = ex_promote_char(node->t_right);
+      return node;
+    }
+    case tCALL:
+      return finish_call(node);
+    default:
+      er_report(136 | ER_INTERNAL, ex_op_name(op));
+      return node;
+  }
+}
+
+namespace {
+TNODE* finish_call(TNODE* node) {
+  TNODE* left = node->t_left;
+  node->t_value = left->t_value;
+  if (left->t_op != tICON && left->t_value.sym && is_ptr(left) && ((left->t_type.td_decl >> 2) & 3) == DL_FUNC) {
+    node->t_type.td_decl = left->t_type.td_decl >> 4;
+    ex_set_ident_type(node);
+    ex_check_call(node);
+    uint32_t b = tw_basic(node->t_type.td_type);
+    if ((b == BT_STRUCT || b == BT_UNION) && !node->t_type.td_decl && node->t_value.sym->se_tag &&
+        node->t_value.sym->se_tag->se_type.td_decl == 0)
+      er_report(114 | ER_ERROR);
+    return node;
+  }
+  er_report(138 | ER_ERROR);
+  TNODE* args = node->t_right;
+  node->t_right = nullptr;
+  ex_free(node);
+  return ex_build(tCALL, ex_new_ident(sy_lookup("E 138")), args);
+}
+
+TNODE* build_member(TNODE* node) {
+  TNODE* left = node->t_left;
+  TNODE* mleaf = node->t_right;
+  uint32_t b = tw_basic(left->t_type.td_type);
+  SYMENT* ls = left->t_value.sym;
+  if (left->t_type.td_decl || (b != BT_STRUCT && b != BT_UNION) || !ls) {
+    er_report(104 | ER_ERROR, ex_op_name(tDOT));
+    ex_free(node);
+    return ex_new_const(1, 0, BT_INT);
+  }
+  SYMENT* tag = ls->se_tag;
+  if (!tag || tag->se_type.td_decl == 0) {
+    er_report(114 | ER_ERROR);
+    ex_free(node);
+    return ex_new_const(1, 0, BT_INT);
+  }
+  SYMENT* m = mleaf->t_value.sym;
+  uint16_t kind = static_cast<uint16_t>(tag->se_type.td_decl);
+  if (m->se_kind != kind) {
+    SYMENT* f = nullptr;
+    for (SYMENT* s = m; s && s->se_name == m->se_name; s = s->se_next)
+      if (s->se_kind == kind) {
+        f = s;
+        break;
+      }
+    if (!f) {
+      for (SYMENT* s = m->se_prev; s && s->se_name == m->se_name; s = s->se_prev)
+        if (s->se_kind == kind) f = s;
+    }
+    if (!f) {
+      er_report(158 | ER_ERROR, ex_op_name(tDOT));
+      ex_free(node);
+      return ex_new_const(1, 0, BT_INT);
+    }
+    m = f;
+  }
+  free_node(node);
+  std::string name = (left->t_op == tCALL || ls->se_name[0] == '-') ? "-" : "";
+  bool dash = !name.empty();
+  ++g_implicit_addr;
+  TNODE* addr = ex_build(tADDR, left, nullptr);
+  --g_implicit_addr;
+  int32_t off = m->se_value;
+  bool bitstruct = tw_basic(addr->t_type.td_type) == BT_STRUCT && (addr->t_type.td_mem & MW_SPACE) == MS_BIT;
+  tgt_bitfield_access_hook(addr, off);
+  if (!bitstruct) {
+    off /= 8;
+    if ((m->se_type.td_type & TW_BITFIELD) && tw_basic(m->se_type.td_type) != BT_CHAR) off &= ~1;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%d%d%d%d", (m->se_type.td_type & TW_CONST) ? 1 : 0,
+                (m->se_type.td_type & TW_VOLATILE) ? 1 : 0, (m->se_type.td_type & TW_RESTRICT) ? 1 : 0,
+                static_cast<int>(addr->t_type.td_mem));
+  name += buf;
+  name += m->se_name;
+  SYMENT* first = sy_lookup(name.c_str());
+  SYMENT* e = nullptr;
+  for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next)
+    if (s->se_kind == kind && s->se_level == 2) {
+      e = s;
+      break;
+    }
+  if (!e) {
+    bool blank = first->se_kind == SK_NEW && !(first->se_next && first->se_next->se_name == first->se_name);
+    e = blank ? first : sy_new_shadow(first, m->se_level, kind);
+    sy_replace(e, m);
+    e->se_level = 2;
+    if (!dash) {
+      uint32_t q = ls->se_type.td_type & ~TW_BASIC & (TW_CONST | TW_VOLATILE);
+      dc_set_memory(e, addr->t_type.td_mem, q);
+    } else {
+      dc_set_memory(e, tgt_default_memory(e), TW_CONST);
+    }
+  }
+  if (tw_basic(ls->se_type.td_type) == BT_UNION || (ls->se_flags & SF_OVERLAY))
+    e->se_flags |= SF_OVERLAY;
+  else
+    e->se_flags &= ~SF_OVERLAY;
+  mleaf->t_op = tPLUS;
+  mleaf->t_left = addr;
+  mleaf->t_right = ex_new_const(off, 0, BT_INT);
+  mleaf->t_value.sym = e;
+  mleaf->t_type.td_decl = e->se_type.td_decl * 4 + 3;
+  ex_set_ident_type(mleaf);
+  return ex_build(tREF, mleaf, nullptr);
+}
+}  // namespace

@@ -1,0 +1,424 @@
+// Constant folding: bottom-up over a tree, with conversions of constant
+// operands to the type their parent uses them in.  Integer arithmetic is
+// 32-bit two's complement with defined results for every operand pair.
+#include "fold.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "declsup.h"
+#include "expr.h"
+#include "fe_services.h"
+#include "fnode.h"
+#include "t_target.h"
+#include "tree.h"
+
+int ex_inline_depth;
+int ex_first_pass;
+int ex_changed;
+
+namespace {
+bool is_const(const TNODE* n) { return n && (n->t_op == tICON || n->t_op == tFCON); }
+bool is_relop(int op) { return op >= tLT && op <= tNE; }
+bool fzero(const TNODE* n) { return std::strncmp(n->t_value.sym->se_name, "0000", 4) == 0; }
+
+uint32_t u(int32_t v) { return static_cast<uint32_t>(v); }
+int32_t s(uint32_t v) { return static_cast<int32_t>(v); }
+
+// Replaces `node` by its former left child `leaf` carrying the node's type.
+TNODE* take_result(TNODE* node, TNODE* leaf) {
+  leaf->t_type = node->t_type;
+  if (node->t_right && node->t_right != leaf) ex_free(node->t_right);
+  node->t_left = node->t_right = nullptr;
+  mm_free(mm_current_pool, sizeof(TNODE), node);
+  return leaf;
+}
+
+// The character at `index` of a string symbol's stored text: a backslash
+// and the three octal digits behind it count as one character.  Returns
+// false when the index is outside the literal (negative indexes included).
+bool string_char(const SYMENT* str, int32_t index, int32_t* out) {
+  if (index < 0) return false;
+  const char* p = str->se_name;
+  size_t n = std::strlen(p);
+  size_t i = 0;
+  for (int32_t k = 0; i < n; ++k) {
+    int32_t v;
+    if (p[i] == '\\' && i + 1 < n) {
+      v = 0;
+      size_t j = i + 1;
+      for (int d = 0; d < 3 && j < n && p[j] >= '0' && p[j] <= '7'; ++d, ++j) v = v * 8 + (p[j] - '0');
+      if (j == i + 1) {  // not an octal escape: the character itself
+        v = static_cast<signed char>(p[i + 1]);
+        j = i + 2;
+      }
+      v = static_cast<signed char>(static_cast<uint8_t>(v));
+      i = j;
+    } else {
+      v = static_cast<signed char>(p[i]);
+      ++i;
+    }
+    if (k == index) {
+      *out = v;
+      return true;
+    }
+  }
+  return false;
+}
+
+TNODE* new_float_like(double v, uint32_t tw) { return ex_new_fconst(v, tw); }
+}  // namespace
+
+void ex_check_const_range(int32_t oldv, int32_t newv, int32_t width) {
+  if (oldv == newv) return;
+  if (width > 0 && width < 32) {
+    uint32_t sign = 1u << (width - 1);
+    uint32_t above = ~((sign << 1) - 1);
+    uint32_t a = u(oldv), b = u(newv);
+    if ((a & sign) && (b & sign) &&
+        (((a & above) == above && (b & above) == 0) || ((a & above) == 0 && (b & above) == above))) {
+      er_report(196 | ER_WARN);
+      return;
+    }
+  }
+  er_report(195 | ER_WARN);
+}
+
+void ex_fold_conv(TNODE* c, TNODE* p) {
+  if (tgt_fract_merge(c, p)) return;
+  switch (p->t_op) {
+    case tLREF: case tINLINE: case tREF: case tQUEST: case tCOLON: case tCALL: case tICALL:
+    case tNAME2: case tNAME2DEST:
+      return;
+    default:
+      break;
+  }
+  if ((p->t_op == tSHL || p->t_op == tSHR) && p->t_right == c) return;
+  TDESC t{};
+  if (p->t_op == tNOT || p->t_op == tANDAND || p->t_op == tOROR || is_relop(p->t_op) ||
+      p->t_op >= EX_COMPOUND) {
+    if (c->t_type.td_decl) {
+      t = c->t_type;
+    } else {
+      t.td_type = ex_arith_type(p);
+      t.td_mem = 0;
+    }
+  } else {
+    t = p->t_type;
+  }
+  ty_set_class(&t, t.td_decl != 0, t.td_mem);
+  uint32_t tb = tw_basic(t.td_type);
+  if (t.td_decl == 0 && (tb == BT_FLOAT || tb == BT_DOUBLE || td_class(t) == TC_FLOAT)) {
+    double v;
+    if (c->t_op == tICON)
+      v = (c->t_type.td_type & TW_UNSIGNED) ? static_cast<double>(u(c->t_value.ival))
+                                            : static_cast<double>(c->t_value.ival);
+    else
+      v = sy_float_value(c->t_value.sym);
+    if (tb == BT_FLOAT) v = static_cast<double>(static_cast<float>(v));
+    c->t_op = tFCON;
+    c->t_value.sym = sy_float_constant(v, t.td_type);
+    c->t_type.td_type = t.td_type;
+    c->t_type.td_decl = 0;
+    ty_set_class(&c->t_type, 0, c->t_type.td_mem);
+    return;
+  }
+  if (c->t_op == tFCON) {
+    double v = sy_float_value(c->t_value.sym);
+    int32_t iv;
+    if (std::isnan(v))
+      iv = 0;
+    else if (v >= 2147483647.0)
+      iv = INT32_MAX;
+    else if (v <= -2147483648.0)
+      iv = INT32_MIN;
+    else
+      iv = static_cast<int32_t>(v);
+    c->t_op = tICON;
+    c->t_value.ival = iv;
+    c->t_type.td_type = BT_INT | TW_LONG;
+  }
+  int32_t w = td_width(t);
+  int32_t oldv = c->t_value.ival;
+  int32_t newv = oldv;
+  if (tb == BT_BIT && t.td_decl == 0) {
+    newv = oldv != 0;
+  } else if (w > 0 && w < 32) {
+    uint32_t mask = (1u << w) - 1;
+    uint32_t x = u(oldv) & mask;
+    bool zext = t.td_decl != 0 || td_class(t) == TC_UINT || !((x >> (w - 1)) & 1);
+    newv = zext ? s(x) : s(x | ~mask);
+  }
+  c->t_value.ival = newv;
+  if (p->t_op != tCONV) ex_check_const_range(oldv, newv, tb == BT_BIT ? 1 : w);
+  c->t_type.td_decl = t.td_decl;
+  c->t_type.td_type = t.td_type;
+  c->t_type.td_mem = t.td_mem;
+  ty_set_class(&c->t_type, (t.td_decl & 3) == DL_PTR, ex_memory_of(c));
+}
+
+TNODE* ex_drop_cast(TNODE* c, TNODE* p) {
+  TNODE* x = c->t_left;
+  if (!x) return c;
+  bool drop = false;
+  const TDESC& ct = c->t_type;
+  const TDESC& pt = p->t_type;
+  if (ct.td_decl == pt.td_decl && (ct.td_type & ~TW_CVR) == (pt.td_type & ~TW_CVR) &&
+      (ct.td_mem == pt.td_mem || ct.td_decl == 0) && p->t_op != tNOT && !is_relop(p->t_op) &&
+      x->t_type.td_decl == ct.td_decl && (ct.td_decl == 0 || x->t_type.td_mem == ct.td_mem) &&
+      tw_basic(ct.td_type) != BT_STRUCT && tw_basic(ct.td_type) != BT_UNION && p->t_op < EX_COMPOUND)
+    drop = true;
+  else if (x->t_type.td_decl == ct.td_decl && x->t_type.td_type == ct.td_type &&
+           (ct.td_decl == 0 || x->t_type.td_mem == ct.td_mem) && !(c->t_flags & EF_REUSED))
+    drop = true;
+  if (!drop) return c;
+  if (p->t_value.sym == c->t_value.sym) p->t_value = x->t_value;
+  c->t_left = nullptr;
+  mm_free(mm_current_pool, sizeof(TNODE), c);
+  return x;
+}
+
+namespace {
+// Folds one operator over integer constants; false when it does not fold.
+bool fold_int(TNODE* node, int32_t v, const TNODE* right, int32_t* out) {
+  int op = node->t_op;
+  bool uns = node->t_type.td_type & TW_UNSIGNED;
+  switch (op) {
+    case tUMINUS: *out = s(0u - u(v)); return true;
+    case tUPLUS: *out = v; return true;
+    case tCOMPL: *out = s(~u(v)); return true;
+    case tNOT: *out = v == 0; return true;
+    default: break;
+  }
+  if (!right || right->t_op != tICON) return false;
+  int32_t w = right->t_value.ival;
+  switch (op) {
+    case tCOMMA: *out = w; return true;
+    case tMUL: *out = s(u(v) * u(w)); return true;
+    case tDIV:
+    case tMOD:
+      if (w == 0) return false;
+      if (uns) {
+        *out = op == tDIV ? s(u(v) / u(w)) : s(u(v) % u(w));
+      } else if (v == INT32_MIN && w == -1) {
+        *out = op == tDIV ? INT32_MIN : 0;
+      } else {
+        *out = op == tDIV ? v / w : v % w;
+      }
+      return true;
+    case tPLUS: *out = s(u(v) + u(w)); return true;
+    case tMINUS: *out = s(u(v) - u(w)); return true;
+    case tSHL: *out = u(w) < 32 ? s(u(v) << u(w)) : 0; return true;
+    case tSHR:
+      if (uns) {
+        *out = u(w) < 32 ? s(u(v) >> u(w)) : 0;
+      } else if (u(w) < 32) {
+        *out = v < 0 ? s(~(~u(v) >> u(w))) : s(u(v) >> u(w));
+      } else {
+        *out = v < 0 ? -1 : 0;
+      }
+      return true;
+    case tAND: *out = s(u(v) & u(w)); return true;
+    case tOR: *out = s(u(v) | u(w)); return true;
+    case tXOR: *out = s(u(v) ^ u(w)); return true;
+    case tANDAND: *out = v && w; return true;
+    case tOROR: *out = v || w; return true;
+    case tLT: case tLE: case tGT: case tGE: {
+      bool cu = (ex_arith_type(node) & TW_UNSIGNED) && node->t_left->t_type.td_decl == 0;
+      int c;
+      if (cu)
+        c = u(v) < u(w) ? -1 : u(v) > u(w);
+      else
+        c = v < w ? -1 : v > w;
+      *out = op == tLT ? c < 0 : op == tLE ? c <= 0 : op == tGT ? c > 0 : c >= 0;
+      return true;
+    }
+    case tEQ: *out = v == w; return true;
+    case tNE: *out = v != w; return true;
+    default: return false;
+  }
+}
+
+// '&&' or '||' whose left operand decided nothing: right != 0.
+TNODE* truth_of_right(TNODE* node) {
+  TNODE* r = node->t_right;
+  node->t_right = nullptr;
+  ex_free(node->t_left);
+  node->t_left = r;
+  node->t_right = ex_new_const(0, 0, BT_INT);
+  node->t_op = tNE;
+  return ex_fold(node);
+}
+}  // namespace
+
+TNODE* ex_fold(TNODE* node) {
+  if (!node || !node->t_left) return node;
+  bool mark = false;
+  for (int round = 0; round < 10; ++round) {
+    ex_first_pass = 1;
+    ex_changed = 0;
+    TNODE* l0 = node->t_left;
+    TNODE* r0 = node->t_right;
+    if (l0->t_op == tREF && l0->t_left && (l0->t_left->t_flags & EF_REUSED)) mark = true;
+    node = ex_simplify(node);
+    ex_first_pass = 0;
+    if (!node->t_left) return node;
+    l0 = node->t_left;
+    r0 = node->t_right;
+    int saved = ex_changed;
+    node->t_left = ex_fold(node->t_left);
+    ex_changed |= saved;
+    if (node->t_op == tTOP) return node;
+    if (is_const(node->t_left) && node->t_type.td_decl == 0)
+      ex_fold_conv(node->t_left, node);
+    else if (node->t_left->t_op == tCONV && !ex_inline_depth)
+      node->t_left = ex_drop_cast(node->t_left, node);
+    if (node->t_op == tANDAND || node->t_op == tOROR) {
+      ex_changed = 1;
+      break;
+    }
+    if (node->t_right) {
+      saved = ex_changed;
+      if (node->t_op == tINLINE) ++ex_inline_depth;
+      node->t_right = ex_fold(node->t_right);
+      if (node->t_op == tINLINE) --ex_inline_depth;
+      ex_changed |= saved;
+      TNODE* r = node->t_right;
+      if (r->t_op == tICON && node->t_type.td_decl == 0)
+        ex_fold_conv(r, node);
+      else if (r->t_op == tFCON && node->t_op < EX_COMPOUND && node->t_type.td_decl == 0)
+        ex_fold_conv(r, node);
+      else if (r->t_op == tCONV && !ex_inline_depth)
+        node->t_right = ex_drop_cast(r, node);
+    }
+    if (!(r0 && (node->t_left != l0 || node->t_right != r0))) break;
+  }
+  if (!mark) {
+    node = ex_simplify(node);
+    if (!node->t_left) return node;
+  }
+  TNODE* l = node->t_left;
+  TNODE* r = node->t_right;
+  int op = node->t_op;
+  if (l->t_op == tICON) {
+    if ((!r || r->t_op == tICON) && tw_basic(l->t_type.td_type) > BT_FRACT) {
+      if (TNODE* k = tgt_fold_packed(node)) return k;
+    }
+    int32_t v = l->t_value.ival;
+    if (op == tCONV) {
+      ex_fold_conv(l, node);
+      return take_result(node, l);
+    }
+    if (op == tANDAND) {
+      if (v == 0) {
+        l->t_value.ival = 0;
+        return take_result(node, l);
+      }
+      return truth_of_right(node);
+    }
+    if (op == tOROR) {
+      if (v != 0) {
+        l->t_value.ival = 1;
+        return take_result(node, l);
+      }
+      return truth_of_right(node);
+    }
+    if (op == tQUEST) {
+      TNODE* colon = r;
+      TNODE* arm = v ? colon->t_left : colon->t_right;
+      if (v)
+        colon->t_left = nullptr;
+      else
+        colon->t_right = nullptr;
+      if (arm->t_type.td_decl != node->t_type.td_decl || arm->t_type.td_type != node->t_type.td_type ||
+          arm->t_type.td_mem != node->t_type.td_mem)
+        arm = ex_fold(ex_new_conv(arm, node));
+      ex_free(node);
+      return arm;
+    }
+    int32_t res;
+    if (!fold_int(node, v, r, &res)) return node;
+    l->t_value.ival = res;
+    return take_result(node, l);
+  }
+  if (l->t_op != tFCON) {
+    if (op == tREF && l) {
+      TNODE* addr = l;
+      int32_t idx = 0;
+      if (addr->t_op == tPLUS && addr->t_right && addr->t_right->t_op == tICON) {
+        idx = addr->t_right->t_value.ival;
+        addr = addr->t_left;
+      }
+      if (addr->t_op == tADDR && addr->t_left && addr->t_left->t_op == tSTRING) {
+        int32_t ch;
+        if (string_char(addr->t_left->t_value.sym, idx, &ch)) {
+          TNODE* k = ex_new_const(ch, 0, BT_CHAR);
+          k->t_type = node->t_type;
+          k->t_type.td_decl = 0;
+          ex_free(node);
+          return k;
+        }
+        return node;
+      }
+    }
+    if (r && ex_changed) {
+      node->t_right = ex_fold(node->t_right);
+      if (op == tANDAND || op == tOROR) node->t_right = ex_simplify_truth(node->t_right);
+    }
+    return node;
+  }
+  // Floating constant left operand.
+  double a = sy_float_value(l->t_value.sym);
+  bool z = fzero(l);
+  switch (op) {
+    case tCOMMA: {
+      node->t_right = nullptr;
+      ex_free(node);
+      return r;
+    }
+    case tUMINUS:
+      l->t_value.sym = sy_float_constant(-a, l->t_type.td_type);
+      return take_result(node, l);
+    case tUPLUS:
+      return take_result(node, l);
+    case tNOT: {
+      TNODE* k = ex_new_const(z ? 1 : 0, 0, BT_INT);
+      ex_free(node);
+      return k;
+    }
+    case tCONV:
+      ex_fold_conv(l, node);
+      return take_result(node, l);
+    case tMUL: case tDIV: case tPLUS: case tMINUS: {
+      if (!r || r->t_op != tFCON) return node;
+      double b = sy_float_value(r->t_value.sym);
+      double x = op == tMUL ? a * b : op == tDIV ? a / b : op == tPLUS ? a + b : a - b;
+      if (tw_basic(l->t_type.td_type) == BT_FLOAT) x = static_cast<double>(static_cast<float>(x));
+      l->t_value.sym = sy_float_constant(x, l->t_type.td_type);
+      return take_result(node, l);
+    }
+    case tOROR: case tANDAND: {
+      if ((op == tOROR && !z) || (op == tANDAND && z)) {
+        TNODE* k = ex_new_const(op == tOROR ? 1 : 0, 0, BT_INT);
+        ex_free(node);
+        return k;
+      }
+      node->t_right = nullptr;
+      ex_free(node);
+      return ex_fold(ex_build(tNOT, ex_build(tNOT, r, nullptr), nullptr));
+    }
+    case tLT: case tLE: case tGT: case tGE: case tEQ: case tNE: {
+      if (!r || r->t_op != tFCON) return node;
+      double d = a - sy_float_value(r->t_value.sym);
+      bool res = op == tLT ? d < 0 : op == tLE ? d <= 0 : op == tGT ? (d != 0 && !(d < 0))
+                 : op == tGE ? !(d < 0) : op == tEQ ? d == 0 : d != 0;
+      l->t_op = tICON;
+      l->t_flags &= ~EF_DIR;
+      l->t_value.ival = res;
+      return take_result(node, l);
+    }
+    default:
+      return node;
+  }
+  (void)new_float_like;
+}

@@ -1,0 +1,758 @@
+// Algebraic simplification of one expression node: constants to the right,
+// grouping of constants, identities, truth values, compound assignments and
+// the shared parts of compound assignments and postfix operators.
+#include <cstring>
+
+#include "declsup.h"
+#include "expr.h"
+#include "fe_services.h"
+#include "fnode.h"
+#include "fold.h"
+#include "t_target.h"
+#include "tree.h"
+
+namespace {
+int g_addr_depth;
+
+bool icon(const TNODE* n) { return n && n->t_op == tICON; }
+bool fcon(const TNODE* n) { return n && n->t_op == tFCON; }
+bool is_const(const TNODE* n) { return icon(n) || fcon(n); }
+const char* fname(const TNODE* n) { return n->t_value.sym->se_name; }
+bool c_zero(const TNODE* n) {
+  return (icon(n) && n->t_value.ival == 0) || (fcon(n) && std::strncmp(fname(n), "0000", 4) == 0);
+}
+bool c_one(const TNODE* n) {
+  return (icon(n) && n->t_value.ival == 1) ||
+         (fcon(n) && (!std::strcmp(fname(n), "3f800000") || !std::strcmp(fname(n), "3ff0000000000000")));
+}
+bool c_minus_one(const TNODE* n) {
+  return (icon(n) && n->t_value.ival == -1) ||
+         (fcon(n) && (!std::strcmp(fname(n), "bf800000") || !std::strcmp(fname(n), "bff0000000000000")));
+}
+bool is_relop(int op) { return op >= tLT && op <= tNE; }
+bool same_types(const TNODE* a, const TNODE* b) {
+  return a->t_type.td_type == b->t_type.td_type && a->t_type.td_mem == b->t_type.td_mem &&
+         a->t_type.td_decl == b->t_type.td_decl;
+}
+bool is_ptr(const TNODE* n) { return (n->t_type.td_decl & 3) == DL_PTR; }
+uint32_t u(int32_t v) { return static_cast<uint32_t>(v); }
+int32_t s(uint32_t v) { return static_cast<int32_t>(v); }
+
+void free_node(TNODE* n) { mm_free(mm_current_pool, sizeof(TNODE), n); }
+
+bool volatile_leaf(const TNODE* n) {
+  if (!n->t_value.sym) return false;
+  TDESC t = ex_type_of_level(n->t_value.sym, n->t_type.td_decl >> 2);
+  return t.td_type & TW_VOLATILE;
+}
+
+// The read of the variable that target t (26) names.
+bool reads_var(const TNODE* r, const TNODE* t) {
+  return r && r->t_op == tNAME && r->t_value.sym == t->t_value.sym && r->t_type.td_decl == t->t_type.td_decl;
+}
+
+// Replaces node by L (identity rules).
+TNODE* replace_by_left(TNODE* node) {
+  TNODE* l = node->t_left;
+  if (node->t_op >= EX_COMPOUND && l->t_value.sym && (l->t_op == tNAME || l->t_op == tVARDEST) &&
+      volatile_leaf(l))
+    return node;
+  if (node->t_op == tPLUS && is_ptr(node) && !is_ptr(l)) l = ex_new_conv(l, node);
+  l->t_flags |= node->t_flags & EF_REUSED;
+  ex_free(node->t_right);
+  node->t_left = node->t_right = nullptr;
+  free_node(node);
+  ex_changed = 1;
+  return l;
+}
+
+// Grouping: node keeps L's left, takes L as its right; L holds R and the
+// former right constant of L.
+TNODE* group(TNODE* node) {
+  TNODE* l = node->t_left;
+  TNODE* r = node->t_right;
+  node->t_left = l->t_left;
+  l->t_left = r;
+  node->t_right = l;
+  if (l->t_left->t_type.td_decl) {
+    l->t_type = l->t_left->t_type;
+  } else if (l->t_right->t_type.td_decl) {
+    l->t_type = l->t_right->t_type;
+  } else if (is_ptr(node)) {
+    tgt_int_type(&l->t_type);
+    l->t_type.td_decl = 0;
+  } else {
+    l->t_type = node->t_type;
+  }
+  if (is_ptr(node) || tw_basic(node->t_type.td_type) != BT_CHAR) node->t_right = ex_promote_operand(node->t_right);
+  ex_changed = 1;
+  return node;
+}
+
+TNODE* build_const_minus(TNODE* node, int newop) {
+  node->t_op = static_cast<uint8_t>(newop);
+  return node;
+}
+
+bool truth_value(const TNODE* n) {
+  if (n->t_op == tNAME && tw_basic(n->t_type.td_type) == BT_BIT) return true;
+  return n->t_op == tNOT || n->t_op == tANDAND || n->t_op == tOROR || is_relop(n->t_op);
+}
+
+bool pow2(int32_t v) { return v > 0 && (u(v) & (u(v) - 1)) == 0; }
+}  // namespace
+
+int ex_invert_relop(int op) {
+  switch (op) {
+    case tLT: return tGE;
+    case tGE: return tLT;
+    case tLE: return tGT;
+    case tGT: return tLE;
+    case tEQ: return tNE;
+    case tNE: return tEQ;
+    default: return 0;
+  }
+}
+
+int ex_same_leaf(const TNODE* a, const TNODE* b) {
+  if (a->t_op == tNAME && b->t_op == tNAME && a->t_value.sym == b->t_value.sym)
+    return !volatile_leaf(a);
+  return icon(a) && icon(b) && a->t_value.ival == b->t_value.ival;
+}
+
+int ex_addr_offset(TNODE* t, int32_t* offset) {
+  *offset = 0;
+  if (g_addr_depth >= 3) return 0;
+  ++g_addr_depth;
+  if (t->t_right) t->t_right = ex_fold(t->t_right);
+  --g_addr_depth;
+  TNODE* n = t;
+  if (n->t_op == tPLUS && icon(n->t_right)) {
+    *offset = n->t_right->t_value.ival;
+    n = n->t_left;
+  } else if (n->t_op == tMINUS && icon(n->t_right)) {
+    *offset = s(0u - u(n->t_right->t_value.ival));
+    n = n->t_left;
+  }
+  return n->t_op == tADDR && n->t_left && n->t_left->t_op == tVARDEST;
+}
+
+TNODE* ex_simplify_truth(TNODE* t) {
+  if (!t) return t;
+  if (t->t_op == tQUEST && t->t_right && icon(t->t_right->t_left) && icon(t->t_right->t_right)) {
+    int32_t a = t->t_right->t_left->t_value.ival, b = t->t_right->t_right->t_value.ival;
+    if (a && !b) {
+      TNODE* c = t->t_left;
+      t->t_left = nullptr;
+      ex_free(t);
+      t = c;
+    } else if (!a && b) {
+      TNODE* c = t->t_left;
+      t->t_left = nullptr;
+      ex_free(t);
+      t = ex_build(tNOT, c, nullptr);
+    }
+  }
+  if (t->t_op == tNOT && t->t_left && t->t_left->t_op == tNOT) {
+    TNODE* inner = t->t_left->t_left;
+    free_node(t->t_left);
+    free_node(t);
+    t = inner;
+  }
+  return t;
+}
+
+TNODE* ex_simplify(TNODE* node) {
+  if (!node || !node->t_left) return node;
+  TNODE* l = node->t_left;
+  TNODE* r = node->t_right;
+  int op = node->t_op;
+
+  // 1. Unary nodes.
+  if (op == tUMINUS && l->t_op == tUMINUS) {
+    TNODE* x = l->t_left;
+    free_node(l);
+    free_node(node);
+    ex_changed = 1;
+    return x;
+  }
+  if (op == tNOT) {
+    if (is_relop(l->t_op)) {
+      l->t_op = static_cast<uint8_t>(ex_invert_relop(l->t_op));
+      free_node(node);
+      ex_changed = 1;
+      return l;
+    }
+    if (l->t_op == tNOT && l->t_left && tw_basic(l->t_left->t_type.td_type) == BT_BIT) {
+      TNODE* x = l->t_left;
+      free_node(l);
+      free_node(node);
+      ex_changed = 1;
+      return x;
+    }
+    node->t_left = ex_simplify_truth(l);
+    return node;
+  }
+  if (op == tREF && l->t_op == tADDR && l->t_left && l->t_left->t_op == tVARDEST) {
+    TNODE* v = l->t_left;
+    SYMENT* sym = v->t_value.sym;
+    bool array = (sym->se_type.td_decl & 3) == DL_ARRAY;
+    TDESC vt = ex_type_of_level(sym, v->t_type.td_decl >> 2);
+    uint32_t b = tw_basic(vt.td_type);
+    bool tags_ok = (b != BT_STRUCT && b != BT_UNION) || node->t_value.sym == sym ||
+                   (node->t_value.sym && node->t_value.sym->se_tag == sym->se_tag);
+    if (!array && node->t_type.td_type == v->t_type.td_type && node->t_type.td_mem == v->t_type.td_mem &&
+        node->t_type.td_decl == v->t_type.td_decl && tags_ok) {
+      v->t_op = tNAME;
+      free_node(l);
+      free_node(node);
+      ex_changed = 1;
+      return v;
+    }
+  }
+  if (!r) return node;
+
+  // 2. Constant left, non-constant right.
+  if (is_const(l) && !is_const(r)) {
+    if (op == tMUL || op == tPLUS || op == tAND || op == tOR || op == tXOR || op == tEQ || op == tNE) {
+      node->t_left = r;
+      node->t_right = l;
+      l = node->t_left;
+      r = node->t_right;
+    } else if ((op == tDIV || op == tMOD || op == tSHL || op == tSHR) && c_zero(l)) {
+      TNODE* rest = st_discard_value(r);
+      if (!rest) {
+        node->t_left = nullptr;
+        node->t_right = nullptr;
+        free_node(node);
+        ex_changed = 1;
+        return l;
+      }
+      node->t_right = r = rest;
+    }
+  }
+
+  // 3. (x - c1) +/- c2.
+  if (icon(r) && l->t_op == tMINUS && icon(l->t_right)) {
+    int32_t c1 = l->t_right->t_value.ival, c2 = r->t_value.ival;
+    if (op == tPLUS) {
+      if (c2 < c1) {
+        l->t_right->t_value.ival = c1;
+        r->t_value.ival = c2;
+        l->t_op = tMINUS;
+        node->t_op = tMINUS;
+        // x - (c1 - c2): node '-' over x and (c1 '-' c2)
+        TNODE* x = l->t_left;
+        l->t_left = l->t_right;
+        l->t_right = r;
+        node->t_left = x;
+        node->t_right = l;
+        l->t_type = node->t_type;
+        ex_changed = 1;
+        return node;
+      }
+      // x + (c2 - c1)
+      TNODE* x = l->t_left;
+      TNODE* k1 = l->t_right;
+      l->t_left = r;
+      l->t_right = k1;
+      l->t_op = tMINUS;
+      node->t_left = x;
+      node->t_right = l;
+      l->t_type = node->t_type;
+      l->t_type.td_decl = 0;
+      ex_changed = 1;
+      return node;
+    }
+    if (op == tMINUS) {
+      // x - (c2 + c1)
+      TNODE* x = l->t_left;
+      TNODE* k1 = l->t_right;
+      l->t_left = r;
+      l->t_right = k1;
+      l->t_op = tPLUS;
+      node->t_left = x;
+      node->t_right = l;
+      l->t_type = node->t_type;
+      l->t_type.td_decl = 0;
+      ex_changed = 1;
+      return node;
+    }
+  }
+
+  // 4. Comparisons of a difference with zero.
+  if (is_relop(op) && l->t_op == tMINUS && c_zero(r) &&
+      (fcon(r) || (tw_basic(l->t_left->t_type.td_type) == BT_CHAR && tw_basic(l->t_right->t_type.td_type) == BT_CHAR &&
+                   !l->t_left->t_type.td_decl && !l->t_right->t_type.td_decl))) {
+    node->t_left = l->t_left;
+    node->t_right = l->t_right;
+    free_node(l);
+    ex_free(r);
+    ex_changed = 1;
+    return node;
+  }
+
+  // 5. Grouping of integer constants.
+  if (icon(r)) {
+    int32_t c2 = r->t_value.ival;
+    if (op == tMUL && (l->t_op == tPLUS || l->t_op == tMINUS) && icon(l->t_right) && same_types(l, node)) {
+      // (x op c1) * c2 -> (x * c2) op (c1 * c2)
+      TNODE* k1 = l->t_right;
+      TNODE* x = l->t_left;
+      int lop = l->t_op;
+      TNODE* k2 = ex_copy(r);
+      l->t_op = tMUL;
+      l->t_left = x;
+      l->t_right = r;
+      k1->t_value.ival = s(u(k1->t_value.ival) * u(c2));
+      ex_free(k2);
+      node->t_op = static_cast<uint8_t>(lop);
+      node->t_left = l;
+      node->t_right = k1;
+      ex_changed = 1;
+      return node;
+    }
+    if ((op == tMUL || op == tPLUS || op == tAND || op == tOR || op == tXOR) && l->t_op == op && icon(l->t_right)) {
+      return group(node);
+    }
+    if (op == tMINUS && l->t_op == tPLUS && icon(l->t_right)) {
+      int32_t c1 = l->t_right->t_value.ival;
+      TNODE* x = l->t_left;
+      TNODE* k1 = l->t_right;
+      if (c2 < c1) {  // x + (c1 - c2)
+        l->t_left = k1;
+        l->t_right = r;
+        l->t_op = tMINUS;
+        node->t_op = tPLUS;
+      } else {        // x - (c2 - c1)
+        l->t_left = r;
+        l->t_right = k1;
+        l->t_op = tMINUS;
+        node->t_op = tMINUS;
+      }
+      node->t_left = x;
+      node->t_right = l;
+      l->t_type = node->t_type;
+      l->t_type.td_decl = 0;
+      ex_changed = 1;
+      return node;
+    }
+  }
+
+  // 6. Identities.
+  if (is_const(r)) {
+    switch (op) {
+      case tMUL:
+        if (c_zero(r)) {
+          node->t_op = tCOMMA;
+          ex_changed = 1;
+          return node;
+        }
+        if (c_one(r)) return replace_by_left(node);
+        if (c_minus_one(r)) {
+          TNODE* x = replace_by_left(node);
+          return ex_build(tUMINUS, x, nullptr);
+        }
+        break;
+      case tDIV:
+        if (c_one(r)) return replace_by_left(node);
+        if (c_minus_one(r) && (fcon(r) || !(r->t_type.td_type & TW_UNSIGNED))) {
+          TNODE* x = replace_by_left(node);
+          return ex_build(tUMINUS, x, nullptr);
+        }
+        if (c_zero(r) && ex_first_pass) er_report(49 | ER_WARN);
+        break;
+      case tMOD:
+        if (c_one(r)) {
+          node->t_op = tCOMMA;
+          r->t_value.ival = 0;
+          ex_changed = 1;
+          return node;
+        }
+        if (c_zero(r) && ex_first_pass) er_report(49 | ER_WARN);
+        break;
+      case tPLUS: case tMINUS: case tSHL: case tSHR: case tOR: case tXOR:
+        if (c_zero(r)) return replace_by_left(node);
+        break;
+      case tAND:
+        if (c_zero(r)) {
+          node->t_op = tCOMMA;
+          ex_changed = 1;
+          return node;
+        }
+        if (c_minus_one(r)) return replace_by_left(node);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // 8. Structural rules.
+  switch (op) {
+    case tCOMP: {
+      TNODE* t = l;
+      TNODE* o = r;
+      if (o->t_op == tCOMMA) {
+        TNODE* val = o->t_right;
+        node->t_op = tASSIGN;
+        if (t->t_op == tCLREF) {
+          TNODE* ol = o->t_left;
+          if (ol && ol->t_op == tCREF && ol->t_right) {
+            TNODE* ref = ol->t_right;
+            ref->t_op = tLREF;
+            if (ref->t_left) ref->t_left->t_flags &= ~EF_REUSED;
+            ref->t_flags &= ~EF_REUSED;
+            free_node(ol);
+            free_node(t);
+            node->t_left = ref;
+          } else {
+            if (ol) {
+              ol->t_op = tLREF;
+              if (ol->t_left) ol->t_left->t_flags &= ~EF_REUSED;
+            }
+            free_node(t);
+            node->t_left = ol;
+          }
+        } else {
+          ex_free(o->t_left);
+        }
+        free_node(o);
+        node->t_right = val;
+        ex_changed = 1;
+        return node;
+      }
+      if ((o->t_op == tNAME && t->t_op == tVARDEST && o->t_value.sym == t->t_value.sym) ||
+          (o->t_op == tREF && t->t_op == tCLREF)) {
+        if (o->t_op == tREF && o->t_left) o->t_left->t_flags &= ~EF_REUSED;
+        free_node(t);
+        free_node(node);
+        ex_changed = 1;
+        return o;
+      }
+      if (t->t_op == tVARDEST) {
+        if (!reads_var(o->t_left, t)) {
+          node->t_op = tASSIGN;
+          ex_changed = 1;
+        }
+        return node;
+      }
+      if (t->t_op == tCLREF) {
+        TNODE* ol = o->t_left;
+        if (ol && ol->t_op == tCREF) return node;
+        if (ol && ol->t_op == tNAME) {
+          *t = *ol;
+          t->t_op = tVARDEST;
+          t->t_left = t->t_right = nullptr;
+          node->t_op = tASSIGN;
+          ex_changed = 1;
+          return node;
+        }
+        if (ol && ol->t_op == tREF) {
+          t->t_right = ol->t_left;
+          if (ol->t_left) ol->t_left->t_flags |= EF_REUSED;
+          return node;
+        }
+        er_report(159 | ER_INTERNAL);
+      }
+      return node;
+    }
+    case tPOST: {
+      if (icon(l)) {
+        node->t_op = tCOMMA;
+        node->t_left = r;
+        node->t_right = l;
+        ex_changed = 1;
+        return node;
+      }
+      if (r->t_op == tCOMP && r->t_left && r->t_left->t_op == tCLREF && r->t_right && r->t_right->t_left &&
+          r->t_right->t_left->t_op == tCREF) {
+        TNODE* clref = r->t_left;
+        TNODE* cref = r->t_right->t_left;
+        if (l->t_op == tREF) {
+          clref->t_right = l->t_left;
+          if (l->t_left) l->t_left->t_flags |= EF_REUSED;
+          cref->t_right = l;
+          l->t_flags |= EF_REUSED;
+        } else if (l->t_op == tNAME) {
+          TNODE keep = *l;
+          *clref = keep;
+          clref->t_op = tVARDEST;
+          *cref = keep;
+          cref->t_op = tNAME;
+        } else {
+          er_report(169 | ER_INTERNAL);
+        }
+      }
+      return node;
+    }
+    case tCOMMA: {
+      if (l->t_op == tPOST && l->t_right && l->t_right->t_op == tCOMP) {
+        TNODE* comp = l->t_right;
+        TNODE* tl = comp->t_left;
+        if (tl && tl->t_op == tCLREF && comp->t_right && comp->t_right->t_left &&
+            comp->t_right->t_left->t_op == tCREF && l->t_left && l->t_left->t_op == tREF) {
+          TNODE* ref = l->t_left;
+          free_node(comp->t_right->t_left);
+          comp->t_right->t_left = ref;
+          ref->t_flags &= ~EF_REUSED;
+          if (ref->t_left) ref->t_left->t_flags &= ~EF_REUSED;
+          free_node(l);
+          node->t_left = comp;
+          ex_changed = 1;
+          return node;
+        }
+        if (l->t_left && (l->t_left->t_op == tNAME || l->t_left->t_op == tVARDEST)) {
+          ex_free(l->t_left);
+          free_node(l);
+          node->t_left = comp;
+          ex_changed = 1;
+          return node;
+        }
+      }
+      TNODE* rest = st_discard_value(l);
+      if (!rest) {
+        free_node(node);
+        ex_changed = 1;
+        return r;
+      }
+      node->t_left = rest;
+      return node;
+    }
+    case tMINUS: {
+      int32_t lo = 0, ro = 0;
+      if (is_ptr(l) && is_ptr(r) && l->t_type.td_decl == r->t_type.td_decl && l->t_value.sym &&
+          l->t_value.sym == r->t_value.sym && ex_addr_offset(l, &lo) && ex_addr_offset(r, &ro)) {
+        TNODE* k = ex_new_const(s(u(lo) - u(ro)), 0, BT_INT);
+        ex_free(node);
+        ex_changed = 1;
+        return k;
+      }
+      break;
+    }
+    case tANDAND:
+    case tOROR: {
+      if (l->t_op == tCOMMA && icon(l->t_right) &&
+          ((op == tANDAND && l->t_right->t_value.ival == 0) || (op == tOROR && l->t_right->t_value.ival != 0))) {
+        ex_free(r);
+        free_node(node);
+        ex_changed = 1;
+        return l;
+      }
+      node->t_left = ex_simplify_truth(l);
+      node->t_right = ex_simplify_truth(r);
+      return node;
+    }
+    case tEQ:
+    case tNE:
+      if (icon(r)) {
+        int32_t c = r->t_value.ival;
+        if (l->t_op == tAND && icon(l->t_right) && l->t_right->t_value.ival == c && pow2(c)) {
+          r->t_value.ival = 0;
+          node->t_op = op == tEQ ? tNE : tEQ;
+          ex_changed = 1;
+          return node;
+        }
+        if (c == 1 && truth_value(l)) {
+          r->t_value.ival = 0;
+          node->t_op = op == tEQ ? tNE : tEQ;
+          op = node->t_op;
+          ex_changed = 1;
+        }
+        if (r->t_value.ival == 0) {
+          uint32_t tw = tw_basic(node->t_type.td_type) == BT_BIT ? BT_BIT : BT_INT;
+          if (op == tEQ) {
+            ex_free(r);
+            node->t_op = tNOT;
+            node->t_right = nullptr;
+          } else {
+            // !!L: the constant's node becomes the inner '!'
+            *r = TNODE{};
+            r->t_op = tNOT;
+            r->t_left = l;
+            r->t_type.td_type = tw;
+            ty_set_class(&r->t_type, 0, 0);
+            node->t_op = tNOT;
+            node->t_left = r;
+            node->t_right = nullptr;
+          }
+          node->t_type.td_type = tw;
+          node->t_type.td_mem = 0;
+          node->t_type.td_decl = 0;
+          ty_set_class(&node->t_type, 0, 0);
+          ex_changed = 1;
+          return ex_fold(node);
+        }
+      }
+      break;
+    case tASSIGN:
+      if (l->t_op == tVARDEST && !volatile_leaf(l)) {
+        if (reads_var(r, l)) {
+          free_node(l);
+          free_node(node);
+          ex_changed = 1;
+          return r;
+        }
+        bool target_ptr = (l->t_value.sym->se_type.td_decl & 3) == DL_PTR || l->t_type.td_decl;
+        if (!target_ptr && r->t_left && r->t_right && r->t_type.td_type == ex_arith_type(r)) {
+          int rop = r->t_op;
+          bool arith = rop == tMUL || rop == tDIV || rop == tMOD || rop == tPLUS || rop == tMINUS ||
+                       rop == tSHL || rop == tSHR || rop == tAND || rop == tOR || rop == tXOR;
+          if (arith && reads_var(r->t_left, l)) {
+            node->t_op = tCOMP;
+            ex_changed = 1;
+            return node;
+          }
+          bool comm = rop == tMUL || rop == tPLUS || rop == tAND || rop == tOR || rop == tXOR;
+          if (comm && reads_var(r->t_right, l)) {
+            std::swap(r->t_left, r->t_right);
+            node->t_op = tCOMP;
+            ex_changed = 1;
+            return node;
+          }
+        }
+        if (r->t_op == tQUEST && r->t_right) {
+          TNODE* colon = r->t_right;
+          TNODE** read_arm = reads_var(colon->t_left, l) ? &colon->t_left
+                             : reads_var(colon->t_right, l) ? &colon->t_right : nullptr;
+          if (read_arm) {
+            TNODE** other = read_arm == &colon->t_left ? &colon->t_right : &colon->t_left;
+            TNODE* val = *other;
+            ex_free(*read_arm);
+            *read_arm = ex_new_const(0, 0, BT_INT);
+            TNODE* readback = ex_copy(l);
+            readback->t_op = tNAME;
+            node->t_right = val;
+            *other = node;
+            ex_changed = 1;
+            return ex_build(tCOMMA, r, readback);
+          }
+        }
+      }
+      if ((r->t_op == tASSIGN || r->t_op == tCOMP) && r->t_left && r->t_left->t_op == tVARDEST &&
+          tgt_fold_assign_ok(node)) {
+        TNODE* readback = ex_copy(r->t_left);
+        readback->t_op = tNAME;
+        node->t_right = readback;
+        ex_changed = 1;
+        return ex_build(tCOMMA, r, node);
+      }
+      break;
+    case tQUEST: {
+      while (l->t_op == tNOT && r && r->t_op == tCOLON) {
+        node->t_left = l->t_left;
+        free_node(l);
+        l = node->t_left;
+        std::swap(r->t_left, r->t_right);
+        ex_changed = 1;
+      }
+      node->t_left = ex_simplify_truth(l);
+      return node;
+    }
+    default:
+      break;
+  }
+
+  // Re-association for '*', '+', '&', '|', '^'.
+  if (op == tPLUS && is_ptr(r) && !is_ptr(l)) {
+    std::swap(node->t_left, node->t_right);
+    l = node->t_left;
+    r = node->t_right;
+  }
+  if ((op == tMUL || op == tPLUS || op == tAND || op == tOR || op == tXOR) &&
+      !(l->t_op == tREF && l->t_left && (l->t_left->t_flags & EF_REUSED))) {
+    int rop = r->t_op;
+    if ((rop == op || (op == tPLUS && rop == tMINUS)) && icon(r->t_right) && (is_ptr(node) || same_types(r, node))) {
+      if (is_ptr(node) && ac_type_size(r->t_type.td_type, r->t_type.td_mem, r->t_type.td_cw) * 8 <
+                              static_cast<int32_t>(tgt_register_bits(node)))
+        return node;
+      // (L op' c) op R.left
+      TNODE* c = r->t_right;
+      TNODE* rl = r->t_left;
+      r->t_left = l;
+      r->t_right = c;
+      node->t_left = r;
+      node->t_right = rl;
+      if (l->t_type.td_decl || c->t_type.td_decl) {
+        r->t_type = node->t_type;
+      } else {
+        r->t_type.td_type = ex_arith_type(r);
+        r->t_type.td_decl = 0;
+        ty_set_class(&r->t_type, 0, r->t_type.td_mem);
+      }
+      ex_changed = 1;
+      return node;
+    }
+    if (l->t_op == op && same_types(l, node) && icon(l->t_right) &&
+        !(l->t_left->t_op == op && icon(l->t_left->t_right)) && !is_const(r)) {
+      // (L.left op R) op c
+      TNODE* c = l->t_right;
+      l->t_right = r;
+      node->t_right = c;
+      ex_changed = 1;
+      return node;
+    }
+    if (op == tPLUS && l->t_op == tMINUS && icon(l->t_right) && !l->t_type.td_decl && !node->t_type.td_decl &&
+        l->t_type.td_type == node->t_type.td_type && l->t_type.td_mem == node->t_type.td_mem && !is_const(r)) {
+      // (L.left + R) - c
+      TNODE* c = l->t_right;
+      l->t_right = r;
+      l->t_op = tPLUS;
+      node->t_op = tMINUS;
+      node->t_right = c;
+      ex_changed = 1;
+      return node;
+    }
+  }
+
+  // 9. Factoring.
+  if ((op == tPLUS || op == tMINUS) && tw_basic(node->t_type.td_type) == BT_INT && !node->t_type.td_decl &&
+      l->t_op == r->t_op && (l->t_op == tMUL || l->t_op == tSHL) && l->t_right && r->t_right &&
+      ex_same_leaf(l->t_right, r->t_right)) {
+    int fop = l->t_op;
+    TNODE* k = l->t_right;
+    l->t_op = static_cast<uint8_t>(op);
+    l->t_right = r->t_left;
+    ex_free(r->t_right);
+    free_node(r);
+    l->t_type = node->t_type;
+    node->t_op = static_cast<uint8_t>(fop);
+    node->t_left = l;
+    node->t_right = k;
+    ex_changed = 1;
+    return node;
+  }
+
+  // 10. Unary minus absorption.
+  if (op == tMINUS && r->t_op == tUMINUS) {
+    node->t_right = r->t_left;
+    free_node(r);
+    node->t_op = tPLUS;
+    ex_changed = 1;
+    return node;
+  }
+  if (op == tPLUS && r->t_op == tUMINUS) {
+    node->t_right = r->t_left;
+    free_node(r);
+    node->t_op = tMINUS;
+    ex_changed = 1;
+    return node;
+  }
+  if (op == tPLUS && l->t_op == tUMINUS) {
+    node->t_left = r;
+    node->t_right = l->t_left;
+    free_node(l);
+    node->t_op = tMINUS;
+    ex_changed = 1;
+    return node;
+  }
+  if ((op == tMUL || op == tDIV) && l->t_op == tUMINUS && r->t_op == tUMINUS) {
+    node->t_left = l->t_left;
+    node->t_right = r->t_left;
+    free_node(l);
+    free_node(r);
+    ex_changed = 1;
+    return node;
+  }
+  (void)build_const_minus;
+  return node;
+}

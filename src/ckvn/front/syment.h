@@ -1,0 +1,80 @@
+// The symbol entry and the symbol table of one source file.
+#pragma once
+
+#include <cstdint>
+
+#include "ck_tree.h"
+
+struct SYMENT {
+  SYMENT* se_next;
+  SYMENT* se_prev;   // null for the head of a bucket chain
+  char* se_name;
+  void* se_owner;
+  int16_t se_reg;
+  uint16_t se_kind;
+  uint32_t se_bword;
+  uint8_t se_class;
+  uint8_t se_cpindex;
+  uint32_t se_spec;
+  SYMENT* se_tag;
+  DNODE* se_decl;
+  SYMENT* se_peer;
+  int32_t se_value;
+  uint32_t se_number;
+  uint32_t se_constval;
+  int32_t se_level;
+  uint32_t se_flags;
+  TDESC se_type;
+  LVAR* se_lvar;
+  uint16_t se_oldkind;
+  void* se_bregs;
+  void* se_dbgrec;
+  uint32_t se_locclass;
+  uint32_t se_locreg;
+  uint32_t se_locoff;
+  uint32_t se_locflag;
+  int32_t se_safer;
+  int16_t se_align;
+  uint16_t se_tlabel;
+  uint32_t se_section;
+  uint32_t se_noclear;
+  SYMENT* se_atobj;
+  uint16_t se_bucket;  // bucket index of the chain (stands for the bucket slot link)
+};
+
+enum : uint16_t {
+  SK_NEW = 0, SK_LABEL = 1, SK_TAG = 2, SK_IDENT = 3, SK_STRING = 4, SK_PARAM = 5,
+  SK_CAST = 6, SK_FLOAT = 7, SK_DELETED = 8, SK_INLINE_LOCAL = 9, SK_MEMBER = 10,
+};
+
+enum : uint8_t {
+  SC_NONE = 0, SC_EXTERN = 1, SC_STATIC = 2, SC_AUTO = 3, SC_TYPEDEF = 4,
+  SC_REGISTER = 5, SC_BUILTIN = 6, SC_INLINE = 7, SC_MASK = 0x8f,
+  SC_TENTATIVE = 0x10, SC_DEFINED = 0x20, SC_PARAM = 0x40, SC_BAD = 0x80,
+};
+
+enum : uint32_t {
+  SF_USED = 0x1, SF_EMITTED = 0x8, SF_INITREF = 0x10, SF_CALLS = 0x20, SF_DEFMEM = 0x80,
+  SF_COUNTED = 0x200, SF_DBGLIVE = 0x400, SF_SRTEMP = 0x800, SF_INLINEREF = 0x1000,
+  SF_OVERLAY = 0x2000, SF_MEMORY = 0x4000, SF_MARK = 0x8000, SF_ABSOLUTE = 0x10000,
+  SF_DBGDONE = 0x20000,
+};
+
+inline constexpr int SY_BUCKETS = 211;
+
+uint16_t sy_hash(const char* name);
+SYMENT* sy_lookup(const char* name);
+SYMENT* sy_find(const char* name, uint16_t kind);
+SYMENT* sy_next_same(SYMENT* e, uint16_t kind);
+SYMENT* sy_next(SYMENT* e);
+SYMENT* sy_new_shadow(SYMENT* e, int32_t level, uint16_t kind);
+void sy_set_scope(SYMENT* e, int32_t level);
+void sy_remove(SYMENT* e);
+void sy_mark_deleted(SYMENT* e);
+void sy_replace(SYMENT* e, const SYMENT* other);
+SYMENT* sy_new_cast(int32_t level);
+void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, uint32_t dw,
+                 SYMENT* tag, int32_t value);
+void sy_clear_table();
+// Head of a bucket (for tests of the chain order).
+SYMENT* sy_bucket_head(int bucket);

@@ -1,0 +1,182 @@
+// Symbol table: 211 buckets of appended chains; entries of one name form a
+// contiguous group, newest (innermost) first.
+#include <cstring>
+
+#include "ck_tree.h"
+#include "fe_services.h"
+#include "syment.h"
+#include "tree.h"
+
+namespace {
+SYMENT* g_bucket[SY_BUCKETS];
+int g_cursor;
+
+SYMENT* new_entry() { return static_cast<SYMENT*>(mm_alloc(MM_MODULE, sizeof(SYMENT), 1)); }
+
+// Links e in front of `before` (which is in bucket b), or at the end of b
+// when `before` is null.
+void link_before(SYMENT* e, SYMENT* before, int b) {
+  e->se_bucket = static_cast<uint16_t>(b);
+  if (before) {
+    e->se_next = before;
+    e->se_prev = before->se_prev;
+    if (before->se_prev)
+      before->se_prev->se_next = e;
+    else
+      g_bucket[b] = e;
+    before->se_prev = e;
+    return;
+  }
+  SYMENT* last = g_bucket[b];
+  if (!last) {
+    g_bucket[b] = e;
+    e->se_prev = e->se_next = nullptr;
+    return;
+  }
+  while (last->se_next) last = last->se_next;
+  last->se_next = e;
+  e->se_prev = last;
+  e->se_next = nullptr;
+}
+
+void unlink(SYMENT* e) {
+  if (e->se_prev)
+    e->se_prev->se_next = e->se_next;
+  else
+    g_bucket[e->se_bucket] = e->se_next;
+  if (e->se_next) e->se_next->se_prev = e->se_prev;
+  e->se_next = e->se_prev = nullptr;
+}
+}  // namespace
+
+uint16_t sy_hash(const char* name) {
+  uint16_t acc = 0;
+  for (const char* p = name; *p; ++p) {
+    int c = static_cast<signed char>(*p);
+    acc = static_cast<uint16_t>(acc * 16 + c);
+    uint16_t g = acc & 0xF000;
+    if (g) acc = static_cast<uint16_t>(acc ^ (g >> 12) ^ g);
+  }
+  return acc;
+}
+
+SYMENT* sy_bucket_head(int bucket) { return g_bucket[bucket]; }
+
+SYMENT* sy_lookup(const char* name) {
+  int b = sy_hash(name) % SY_BUCKETS;
+  for (SYMENT* e = g_bucket[b]; e; e = e->se_next)
+    if (std::strcmp(e->se_name, name) == 0) return e;
+  SYMENT* e = new_entry();
+  size_t n = std::strlen(name) + 1;
+  e->se_name = static_cast<char*>(mm_alloc_counted(MM_MODULE, static_cast<uint32_t>(n)));
+  std::memcpy(e->se_name, name, n);
+  link_before(e, nullptr, b);
+  return e;
+}
+
+SYMENT* sy_find(const char* name, uint16_t kind) {
+  SYMENT* first = sy_lookup(name);
+  for (SYMENT* e = first; e && e->se_name == first->se_name; e = e->se_next)
+    if (e->se_kind == kind) return e;
+  return sy_new_shadow(first, 0, SK_NEW);
+}
+
+SYMENT* sy_next_same(SYMENT* e, uint16_t kind) {
+  for (SYMENT* n = e->se_next; n && n->se_name == e->se_name; n = n->se_next)
+    if (n->se_kind == kind) return n;
+  return nullptr;
+}
+
+SYMENT* sy_next(SYMENT* e) {
+  SYMENT* r;
+  if (!e) {
+    g_cursor = 0;
+    r = g_bucket[0];
+  } else {
+    r = e->se_next;
+  }
+  while (!r && g_cursor < SY_BUCKETS - 1) r = g_bucket[++g_cursor];
+  return r;
+}
+
+SYMENT* sy_new_shadow(SYMENT* e, int32_t level, uint16_t kind) {
+  SYMENT* n = new_entry();
+  n->se_name = e->se_name;
+  n->se_level = level;
+  n->se_kind = kind;
+  link_before(n, e, e->se_bucket);
+  return n;
+}
+
+void sy_set_scope(SYMENT* e, int32_t level) {
+  e->se_level = level;
+  while (e->se_next && e->se_next->se_name == e->se_name && e->se_next->se_level > level) {
+    SYMENT* n = e->se_next;
+    unlink(e);
+    SYMENT* after = n->se_next;
+    link_before(e, after, n->se_bucket);  // null: appended behind n, the last entry
+  }
+}
+
+void sy_mark_deleted(SYMENT* e) {
+  if (e->se_kind != SK_DELETED) e->se_oldkind = e->se_kind;
+  e->se_kind = SK_DELETED;
+}
+
+void sy_remove(SYMENT* e) {
+  if (e->se_flags & SF_INLINEREF) {
+    sy_mark_deleted(e);
+    return;
+  }
+  SYMENT* prev = e->se_prev;
+  SYMENT* next = e->se_next;
+  bool shared = (next && next->se_name == e->se_name) || (prev && prev->se_name == e->se_name);
+  unlink(e);
+  dn_free(e->se_decl);
+  if (!shared) mm_free_counted(MM_MODULE, e->se_name);
+  mm_free(MM_MODULE, sizeof(SYMENT), e);
+}
+
+void sy_replace(SYMENT* e, const SYMENT* other) {
+  SYMENT keep = *e;
+  DNODE* old_decl = e->se_decl;
+  *e = *other;
+  e->se_next = keep.se_next;
+  e->se_prev = keep.se_prev;
+  e->se_name = keep.se_name;
+  e->se_bucket = keep.se_bucket;
+  e->se_decl = dn_copy(other->se_decl);
+  if (old_decl != other->se_decl) dn_free(old_decl);
+}
+
+SYMENT* sy_new_cast(int32_t level) {
+  SYMENT* e = sy_lookup("$cast");
+  if (e->se_kind == SK_NEW && !(e->se_next && e->se_next->se_name == e->se_name)) {
+    e->se_kind = SK_CAST;
+    e->se_level = level;
+    return e;
+  }
+  return sy_new_shadow(e, level, SK_CAST);
+}
+
+void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, uint32_t dw,
+                 SYMENT* tag, int32_t value) {
+  e->se_type.td_type = tw;
+  e->se_type.td_mem = mw;
+  e->se_type.td_cw = cw;
+  e->se_type.td_decl = dw;
+  e->se_decl = decl;
+  e->se_tag = tag;
+  e->se_value = value;
+  for (DNODE* d = decl; d; d = d->d_inner) {
+    if (d->d_kind == DK_IDENT || d->d_kind == DK_NONAME) {
+      d->d_value.sym = e;
+      break;
+    }
+  }
+}
+
+void sy_clear_table() {
+  for (auto& b : g_bucket) b = nullptr;
+  g_cursor = 0;
+}

@@ -1,0 +1,250 @@
+// Tree nodes: constructors, copy, equality, freeing, types at declarator
+// levels, class and width bytes, and the local-variable list of a function.
+#include "tree.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "declsup.h"
+#include "fe_services.h"
+#include "fold.h"
+#include "fnode.h"
+#include "t_target.h"
+
+int fe_char_unsigned;
+int fe_const_in_code;
+int fe_in_static_init;
+int ex_inline_body;
+
+namespace {
+struct OpRow {
+  uint8_t code;
+  const char* msg;
+  const char* dump;
+};
+const OpRow kOps[] = {
+#define EX_OP(name, code, msg, dump) {code, msg, dump},
+#include "ex_optable.def"
+#undef EX_OP
+};
+
+const OpRow* op_row(int code) {
+  for (const OpRow& r : kOps)
+    if (r.code == static_cast<uint8_t>(code)) return &r;
+  return nullptr;
+}
+}  // namespace
+
+const char* ex_op_name(int code) {
+  const OpRow* r = op_row(code);
+  return r ? r->msg : "???";
+}
+
+const char* ex_op_dump_name(int code) {
+  const OpRow* r = op_row(code);
+  return r ? r->dump : "???";
+}
+
+TNODE* ex_new_node(int op, TNODE* left, TNODE* right) {
+  TNODE* n = static_cast<TNODE*>(mm_alloc(mm_current_pool, sizeof(TNODE), 1));
+  n->t_op = static_cast<uint8_t>(op);
+  n->t_left = left;
+  n->t_right = right;
+  return n;
+}
+
+TNODE* ex_new_ident(SYMENT* sym) {
+  TNODE* n = ex_new_node(tIDENT, nullptr, nullptr);
+  n->t_value.sym = sym;
+  n->t_flags = EF_PRIMARY;
+  return n;
+}
+
+TNODE* ex_new_const(int32_t value, int floating, uint32_t tw) {
+  if (floating) return ex_new_fconst(0.0, tw);
+  TNODE* n = ex_new_node(tICON, nullptr, nullptr);
+  n->t_value.ival = value;
+  n->t_type.td_type = tw;
+  ty_set_class(&n->t_type, 0, 0);
+  n->t_flags = EF_PRIMARY;
+  return n;
+}
+
+TNODE* ex_new_fconst(double value, uint32_t tw) {
+  TNODE* n = ex_new_node(tFCON, nullptr, nullptr);
+  n->t_value.sym = sy_float_constant(value, tw);
+  n->t_type.td_type = n->t_value.sym->se_type.td_type;
+  ty_set_class(&n->t_type, 0, 0);
+  n->t_flags = EF_PRIMARY;
+  return n;
+}
+
+TNODE* ex_new_string(SYMENT* str) {
+  TNODE* n = ex_new_node(tSTRING, nullptr, nullptr);
+  uint32_t tw = BT_CHAR;
+  if (fe_char_unsigned) {
+    tw |= TW_UNSIGNED;
+    str->se_type.td_type |= TW_UNSIGNED;
+  }
+  if (fe_const_in_code) tw |= TW_CONST;
+  n->t_value.sym = str;
+  n->t_type.td_type = tw;
+  n->t_type.td_mem = tgt_default_memory(str);
+  n->t_type.td_decl = DL_ARRAY;
+  ty_set_class(&n->t_type, 0, n->t_type.td_mem);
+  n->t_flags = EF_PRIMARY;
+  return n;
+}
+
+DNODE* dn_new(int kind, DNODE* inner, DNODE* right) {
+  DNODE* d = static_cast<DNODE*>(mm_alloc(MM_MODULE, sizeof(DNODE), 1));
+  d->d_kind = static_cast<uint8_t>(kind);
+  d->d_inner = inner;
+  d->d_right = right;
+  return d;
+}
+
+int ex_equal(const TNODE* a, const TNODE* b) {
+  if (!a && !b) return 1;
+  if (!a || !b || a->t_op != b->t_op) return 0;
+  switch (a->t_op) {
+    case tIDENT: case tNAME: case tVARDEST: case tSTRING:
+      return a->t_value.sym == b->t_value.sym;
+    case tICON:
+      return a->t_value.ival == b->t_value.ival;
+    case tFCON:
+      return 0;
+    default:
+      return ex_equal(a->t_left, b->t_left) && ex_equal(a->t_right, b->t_right);
+  }
+}
+
+TNODE* ex_copy(const TNODE* t) {
+  if (!t) return nullptr;
+  TNODE* n = static_cast<TNODE*>(mm_alloc(mm_current_pool, sizeof(TNODE), 0));
+  *n = *t;
+  n->t_left = ex_copy(t->t_left);
+  if (t->t_left) n->t_right = ex_copy(t->t_right);
+  if (n->t_op == tCOMP || n->t_op == tPOST) return ex_simplify(n);
+  return n;
+}
+
+DNODE* dn_copy(const DNODE* d) {
+  if (!d) return nullptr;
+  DNODE* n = static_cast<DNODE*>(mm_alloc(MM_MODULE, sizeof(DNODE), 0));
+  *n = *d;
+  n->d_inner = dn_copy(d->d_inner);
+  if (d->d_kind != DK_BITFIELD) n->d_right = dn_copy(d->d_right);
+  if (d->d_kind == DK_FUNC && d->d_value.fattr) n->d_value.fattr = ac_copy_fattr(d->d_value.fattr);
+  if (d->d_kind == DK_NONAME) n->d_name = nullptr;
+  return n;
+}
+
+void ex_free(TNODE* t) {
+  if (!t) return;
+  ex_free(t->t_left);
+  if (t->t_op != tCREF && t->t_op != tCLREF) ex_free(t->t_right);
+  mm_free(mm_current_pool, sizeof(TNODE), t);
+}
+
+void dn_free(DNODE* d) {
+  if (!d) return;
+  dn_free(d->d_inner);
+  if (d->d_kind != DK_BITFIELD) dn_free(d->d_right);
+  if (d->d_kind == DK_FUNC && d->d_value.fattr) ac_free_fattr(d->d_value.fattr);
+  if (d->d_kind == DK_NONAME && d->d_name) mm_free_counted(MM_MODULE, d->d_name);
+  mm_free(MM_MODULE, sizeof(DNODE), d);
+}
+
+namespace {
+// The walk of ex_type_of_level / dn_memory_at_level: the first node whose
+// declarator word equals the level word, or the level word less one when its
+// outermost level is a pointer (an array level stands for a pointer).
+const DNODE* level_node(const DNODE* d, uint32_t level) {
+  for (; d; d = d->d_inner) {
+    uint32_t dw = d->d_type.td_decl;
+    if (dw == level) return d;
+    if ((level & 3) == DL_PTR && dw == level - 1) return d;
+  }
+  return nullptr;
+}
+}  // namespace
+
+TDESC ex_type_of_level(const SYMENT* sym, uint32_t level) {
+  TDESC t{};
+  if (level == 0) {
+    t = sym->se_type;
+    t.td_decl = 0;
+    return t;
+  }
+  if (const DNODE* d = level_node(sym->se_decl, level)) {
+    t = d->d_type;
+    t.td_decl = 0;
+  }
+  return t;
+}
+
+uint32_t dn_memory_at_level(const DNODE* d, uint32_t level) {
+  if (level == 0) return d ? d->d_type.td_mem : 0;
+  const DNODE* n = level_node(d, level);
+  return n ? n->d_type.td_mem : 0;
+}
+
+void ex_set_ident_type(TNODE* n) {
+  TDESC t = ex_type_of_level(n->t_value.sym, n->t_type.td_decl >> 2);
+  n->t_type.td_type = t.td_type;
+  n->t_type.td_mem = t.td_mem;
+  ty_set_class(&n->t_type, (n->t_type.td_decl & 3) == DL_PTR, n->t_type.td_mem);
+}
+
+void ty_set_class(TDESC* td, int pointer, uint32_t mem) {
+  if (!td) return;
+  uint32_t cls, bits;
+  if (pointer) {
+    cls = tgt_pointer_type_code(mem);
+    bits = tgt_pointer_bits(mem);
+  } else {
+    cls = tgt_type_class(td->td_type);
+    bits = tgt_type_bits(td->td_type);
+  }
+  td->td_cw = (cls & 0xff) | ((bits & 0xff) << 8);
+}
+
+DNODE* dn_innermost_pointer(DNODE* chain) {
+  DNODE* last = nullptr;
+  for (DNODE* d = chain; d; d = d->d_inner) {
+    if (d->d_kind == DK_IDENT || d->d_kind == DK_NONAME) break;
+    if (d->d_kind == DK_PTR) last = d;
+  }
+  return last;
+}
+
+void fn_add_local(SYMENT* fn, SYMENT* var) {
+  if (!var->se_lvar) {
+    LVAR* lv = static_cast<LVAR*>(mm_alloc(mm_current_pool, sizeof(LVAR), 1));
+    lv->lv_var = var;
+    var->se_lvar = lv;
+    lv->lv_next = fn->se_lvar;
+    fn->se_lvar = lv;
+  }
+  st_object_record(var);
+}
+
+void fn_clear_locals(SYMENT* fn) { fn->se_lvar = nullptr; }
+
+void fn_check_locals(SYMENT* fn) {
+  for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next) {
+    SYMENT* v = lv->lv_var;
+    if (!lv->lv_ref) {
+      char c = v->se_name[0];
+      if (c == '.' || c == '?' || c == '$') continue;
+      if (v->se_class & SC_PARAM)
+        er_report(68 | ER_WARN, fn->se_name, v->se_name);
+      else
+        er_report(66 | ER_WARN, fn->se_name, v->se_name);
+    } else if (v->se_class == (SC_STATIC | SC_TENTATIVE) && !ex_inline_body) {
+      v->se_class = SC_STATIC | SC_DEFINED;
+      tif_declare_symbol(v);
+    }
+  }
+}

@@ -1,0 +1,46 @@
+// Constructors and walkers of expression and declarator trees, the class
+// and width bytes, and the local-variable list of a function.
+#pragma once
+
+#include "ck_tree.h"
+#include "syment.h"
+
+TNODE* ex_new_node(int op, TNODE* left, TNODE* right);
+TNODE* ex_new_ident(SYMENT* sym);
+TNODE* ex_new_const(int32_t value, int floating, uint32_t tw);
+// Floating constant leaf of a host value (stands for the working value).
+TNODE* ex_new_fconst(double value, uint32_t tw);
+TNODE* ex_new_string(SYMENT* str);
+DNODE* dn_new(int kind, DNODE* inner, DNODE* right);
+int ex_equal(const TNODE* a, const TNODE* b);
+TNODE* ex_copy(const TNODE* t);
+DNODE* dn_copy(const DNODE* d);
+void ex_free(TNODE* t);
+void dn_free(DNODE* d);
+const char* ex_op_name(int code);
+const char* ex_op_dump_name(int code);
+TDESC ex_type_of_level(const SYMENT* sym, uint32_t level);
+uint32_t dn_memory_at_level(const DNODE* d, uint32_t level);
+void ex_set_ident_type(TNODE* n);
+void ty_set_class(TDESC* td, int pointer, uint32_t mem);
+DNODE* dn_innermost_pointer(DNODE* chain);
+void fn_add_local(SYMENT* fn, SYMENT* var);
+void fn_clear_locals(SYMENT* fn);
+void fn_check_locals(SYMENT* fn);
+
+// Floating-constant symbols (symbol table).
+SYMENT* sy_float_constant(double value, uint32_t tw);
+double sy_float_value(const SYMENT* fsym);  // value of a floating-constant symbol's image
+
+// Plain char is unsigned (-u), constants in code memory (-c), static data
+// being initialised: options and state read by the constructors.
+extern int fe_char_unsigned;
+extern int fe_const_in_code;
+extern int fe_in_static_init;
+extern int ex_inline_body;  // an _inline body is being compiled
+
+// Type texts.
+const char* ex_type_text(const TNODE* n);
+const char* ex_type_text_d(const DNODE* d);
+const char* ty_word_text(uint32_t tw, uint32_t mw);
+const char* ex_level_text(uint32_t dw);

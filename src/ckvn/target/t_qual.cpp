@@ -1,0 +1,319 @@
+// Function qualifiers, memories of objects, absolute placement and bit
+// binding, extension keywords and the message line prefix.
+#include <cstdio>
+#include <string>
+
+#include "declsup.h"
+#include "fe_services.h"
+#include "t_target.h"
+#include "tree.h"
+
+namespace {
+const char* const kSpace[] = {nullptr, "_bit", "_rom", "_code", "_near", "_a0", "_a1", "_a8", "_a9", "_far"};
+std::string g_memname;
+
+void bug(int line) { er_report(217 | ER_INTERNAL, "t_target", line); }
+}  // namespace
+
+const char* tgt_memory_name(uint32_t mw) {
+  g_memname.clear();
+  if (mw & MW_CIRC) g_memname = "_circ ";
+  uint32_t s = mw & MW_SPACE;
+  g_memname += (s >= 1 && s <= 9) ? kSpace[s] : "<unknown>";
+  return g_memname.c_str();
+}
+
+uint32_t tgt_merge_memory(uint32_t a, uint32_t b) {
+  if (!b) return a;
+  if (!a) return b;
+  if (a == b)
+    er_report(72 | ER_WARN);
+  else
+    er_report(73 | ER_ERROR);
+  return a;
+}
+
+int tgt_func_qualifier(FATTR* fa, int code, int32_t arg) {
+  switch (code) {
+    case 3:
+    case 4: {
+      uint32_t bit = code == 3 ? 0x4 : 0x8;
+      if (fa->fa_tflags & bit) er_report(508 | ER_WARN);
+      fa->fa_tflags |= bit;
+      if (code == 4) fa->fa_sysno = static_cast<uint32_t>(arg);
+      return 1;
+    }
+    case 1:
+    case 2:
+      if (fa->fa_tflags & 3) {
+        er_report(508 | ER_WARN);
+        return 1;
+      }
+      if (arg < 0 || arg > 255) {
+        er_report(512 | ER_WARN, arg);
+        return 0;
+      }
+      fa->fa_intno = static_cast<uint32_t>(arg);
+      fa->fa_tflags |= static_cast<uint32_t>(code);
+      return 1;
+    default:
+      bug(724);
+      return 1;
+  }
+}
+
+void tgt_check_function_qualifiers(SYMENT* sym) {
+  bool through_pointer = false;
+  for (DNODE* d = sym->se_decl; d; d = d->d_inner) {
+    if (d->d_kind == DK_PTR) through_pointer = true;
+    if (d->d_kind != DK_FUNC || !d->d_value.fattr) continue;
+    const FATTR* fa = d->d_value.fattr;
+    if (fa->fa_tflags & 3) {
+      bool params = false;
+      for (DNODE* p = d->d_right; p; p = p->d_right) {
+        if (p->d_kind == DK_ELLIPSIS) { params = true; break; }
+        if (p->d_kind == DK_PARAM) {
+          DNODE* pd = p->d_inner;
+          if (!pd || tw_basic(pd->d_type.td_type) != BT_VOID || pd->d_type.td_decl) params = true;
+        }
+      }
+      uint32_t below = d->d_type.td_decl >> 2;
+      bool nonvoid = tw_basic(d->d_type.td_type) != BT_VOID || below != 0;
+      if (params || nonvoid) er_report(511 | ER_ERROR);
+    }
+    if (fa->fa_tflags & 0x8) {
+      if ((sym->se_class & SC_DEFINED) && !through_pointer) er_report(509 | ER_ERROR, sym->se_name);
+      if (through_pointer) er_report(510 | ER_ERROR, sym->se_name);
+    }
+  }
+}
+
+void tgt_check_call_target(DNODE*, DNODE* callee) {
+  if (callee && callee->d_kind == DK_FUNC && callee->d_value.fattr &&
+      (callee->d_value.fattr->fa_tflags & 3))
+    er_report(513 | ER_ERROR);
+}
+
+void tgt_compare_func_attrs(const FATTR* a, const FATTR* b) {
+  if ((a->fa_tflags & 3) != (b->fa_tflags & 3))
+    er_report(514 | ER_ERROR, "_interrupt");
+  else if ((a->fa_tflags & 4) != (b->fa_tflags & 4))
+    er_report(514 | ER_ERROR, "_stackparm");
+  else if ((a->fa_tflags & 3) && a->fa_intno != b->fa_intno)
+    er_report(515 | ER_ERROR, "_interrupt");
+  else if ((a->fa_tflags & 8) != (b->fa_tflags & 8))
+    er_report(514 | ER_ERROR, "_syscallfunc");
+  else if ((a->fa_tflags & 8) && a->fa_sysno != b->fa_sysno)
+    er_report(515 | ER_ERROR, "_syscallfunc");
+}
+
+void tgt_check_function_memory(SYMENT* sym) {
+  uint32_t s = sym->se_type.td_mem & MW_SPACE;
+  if (s != MS_NONE && s != MS_ROM && s != MS_CODE)
+    er_report(516 | ER_ERROR, tgt_memory_name(sym->se_type.td_mem));
+}
+
+int tgt_check_pointer_pass(int op, uint32_t lmem, const FATTR* lfa, uint32_t rmem, const FATTR* rfa) {
+  bool lc = lmem & MW_CIRC, rc = rmem & MW_CIRC;
+  if (!lc && rc && op != tCALL)
+    er_report(547 | ER_ERROR, "", "non-");
+  else if (lc && !rc)
+    er_report(547 | ER_ERROR, "non-", "");
+  if (lfa && rfa && ((lfa->fa_tflags ^ rfa->fa_tflags) & 4)) er_report(514 | ER_ERROR, "_stackparm");
+  return 1;
+}
+
+void tif_check_member_circ(SYMENT* tag) {
+  for (SYMENT* m = sy_next(nullptr); m; m = sy_next(m)) {
+    if (m->se_kind < SK_MEMBER || m->se_kind != tag->se_type.td_decl) continue;
+    if ((m->se_type.td_mem & MW_CIRC) && m->se_type.td_decl == 0) {
+      m->se_type.td_mem &= ~MW_CIRC;
+      er_report(549 | ER_ERROR, "struct/union member ", m->se_name);
+    }
+  }
+}
+
+int tgt_member_allowed(SYMENT*, SYMENT* member) {
+  if ((member->se_type.td_decl & 3) == DL_PTR) return 1;
+  uint32_t mem = member->se_type.td_mem;
+  uint32_t b = tw_basic(member->se_type.td_type);
+  if ((b == BT_STRUCT || b == BT_UNION) && member->se_tag) mem = member->se_tag->se_type.td_mem;
+  return (mem & MW_SPACE) != MS_BIT;
+}
+
+void tgt_check_auto_memory(SYMENT* sym) {
+  if (tgt_start_of_file || (sym->se_flags & SF_DEFMEM)) return;
+  if (sym->se_type.td_mem & MW_SPACE) {
+    er_report(201 | ER_WARN, "automatic/parameter");
+    sym->se_type.td_mem &= ~MW_SPACE;
+  }
+}
+
+uint32_t tgt_default_memory(SYMENT* sym) {
+  int32_t s = dc_sizeof_quiet(sym);
+  uint32_t size = s < 0 ? 0 : static_cast<uint32_t>(s);
+  if (size <= tgt_near_threshold) return MS_NEAR;
+  if (size > tgt_far_threshold) return MS_FAR;
+  return MS_A0;
+}
+
+uint32_t tgt_default_memory_decl(SYMENT* sym) { return tgt_default_memory(sym); }
+
+uint32_t tgt_memory_of_declarator(const DNODE* d, const TDESC* t, int direct) {
+  if (d->d_kind == DK_FUNC) return MS_CODE;
+  if (d->d_kind != DK_ARRAY && d->d_kind != DK_PTR) return 0;
+  if (!direct) return MS_FAR;
+  uint32_t size;
+  if (d->d_kind == DK_PTR) {
+    size = (t && (t->td_mem & MW_CIRC)) ? 8 : 4;
+  } else if (tgt_near_threshold == 16384) {
+    size = 16384;
+  } else if (tgt_far_threshold == 65536) {
+    size = 65536;
+  } else {
+    return MS_FAR;
+  }
+  if (size <= tgt_near_threshold) return MS_NEAR;
+  if (size > tgt_far_threshold) return MS_FAR;
+  return MS_A0;
+}
+
+void tgt_at_address(SYMENT* sym, const char* ident, int32_t address) {
+  if (ident) {
+    er_report(528 | ER_ERROR);
+    return;
+  }
+  if (sym->se_level > 0 || (sym->se_type.td_decl & 3) == DL_FUNC) {
+    er_report(530 | ER_ERROR);
+    return;
+  }
+  sym->se_value = address;
+  sym->se_flags |= SF_ABSOLUTE;
+  sym->se_class = static_cast<uint8_t>((sym->se_class & ~SC_TENTATIVE) | SC_DEFINED);
+  for (SYMENT* o = sy_next_same(sym, SK_IDENT); o; o = sy_next_same(o, SK_IDENT)) {
+    if ((o->se_flags & SF_ABSOLUTE) && o->se_value != address) {
+      er_report(64 | ER_ERROR, sym->se_name);
+      continue;
+    }
+    o->se_value = address;
+    o->se_flags |= SF_ABSOLUTE;
+  }
+}
+
+SYMENT* tgt_lookup_at_object(SYMENT* obj, int report) {
+  for (SYMENT* e = obj; e && e->se_name == obj->se_name; e = e->se_next) {
+    if (e->se_kind == SK_IDENT) return e;
+    if (e->se_kind == SK_DELETED && e->se_lvar) return e;
+  }
+  if (report) {
+    static const char* const kWhat[] = {"object", "label", "tag", "object", "string constant",
+                                        "parameter", "cast", "float/double constant", "object",
+                                        "inline function local"};
+    const char* what = obj->se_kind >= SK_MEMBER ? "struct/union member" : kWhat[obj->se_kind];
+    er_report(554 | ER_ERROR, what, obj->se_name);
+  }
+  return nullptr;
+}
+
+void tgt_atbit(SYMENT* sym, SYMENT* obj, int, int32_t bit) {
+  if (!obj) {
+    er_report(556 | ER_ERROR);
+    return;
+  }
+  if (obj->se_kind == SK_NEW && !(obj->se_next && obj->se_next->se_name == obj->se_name)) {
+    er_report(526 | ER_ERROR, obj->se_name);
+    return;
+  }
+  SYMENT* target = tgt_lookup_at_object(obj, 1);
+  if (!target) return;
+  if (bit < 0 || bit > 31) {
+    er_report(558 | ER_ERROR);
+    return;
+  }
+  if (sym->se_atobj && (sym->se_atobj != target || sym->se_value != bit)) {
+    er_report(64 | ER_ERROR, sym->se_name);
+    return;
+  }
+  if (target->se_lvar) target->se_lvar->lv_inasm |= 2;
+  sym->se_atobj = target;
+  sym->se_value = bit;
+}
+
+// The memory class of an object placed with _at follows from its address:
+// the whole space is replaced by _near or _far (the circular bit stays).
+void tif_apply_at(SYMENT* sym, int context) {
+  if (context != 2 && sym->se_tag &&
+      (tw_basic(sym->se_type.td_type) == BT_STRUCT || tw_basic(sym->se_type.td_type) == BT_UNION)) {
+    for (SYMENT* m = sy_next(nullptr); m; m = sy_next(m)) {
+      if (m->se_kind >= SK_MEMBER && m->se_kind == sym->se_tag->se_type.td_decl &&
+          (m->se_flags & SF_ABSOLUTE)) {
+        m->se_flags &= ~SF_ABSOLUTE;
+        er_report(530 | ER_ERROR);
+      }
+    }
+  }
+  if (!(sym->se_flags & SF_ABSOLUTE)) return;
+  if (context == 2 || context == 3) {
+    sym->se_flags &= ~SF_ABSOLUTE;
+    er_report(530 | ER_ERROR);
+    return;
+  }
+  uint32_t off = static_cast<uint32_t>(sym->se_value) & 0x0fffffff;
+  uint32_t space = off < 16380 ? MS_NEAR : MS_FAR;
+  sym->se_type.td_mem = (sym->se_type.td_mem & ~MW_SPACE) | space;
+  ty_set_class(&sym->se_type, (sym->se_type.td_decl & 3) == DL_PTR, sym->se_type.td_mem);
+}
+
+void tif_resolve_atbit(SYMENT* sym, int context) {
+  SYMENT* obj = sym->se_atobj;
+  if (!obj) return;
+  if (context == 2 || context == 3) {
+    sym->se_atobj = nullptr;
+    er_report(530 | ER_ERROR);
+    return;
+  }
+  if (context == 1) {
+    sym->se_atobj = nullptr;
+    er_report(531 | ER_ERROR);
+    return;
+  }
+  if (tw_basic(sym->se_type.td_type) != BT_BIT || sym->se_type.td_decl) {
+    er_report(539 | ER_ERROR);
+    return;
+  }
+  SYMENT* t = tgt_lookup_at_object(obj, 0);
+  if (!t) return;
+  uint32_t mods = t->se_type.td_type & ~TW_BASIC;
+  if (tw_basic(t->se_type.td_type) != BT_INT || t->se_type.td_decl || mods == TW_SHORT ||
+      mods == TW_LONG || mods == TW_BITFIELD) {
+    er_report(529 | ER_ERROR);
+    return;
+  }
+  if (!(t->se_flags & SF_ABSOLUTE)) {
+    er_report(532 | ER_ERROR);
+    return;
+  }
+  uint8_t own = sym->se_class & (SC_TENTATIVE | SC_DEFINED | SC_PARAM);
+  uint8_t cls = sym->se_class & 7;
+  if (cls == SC_AUTO || cls == SC_REGISTER)
+    sym->se_class = static_cast<uint8_t>(SC_STATIC | own);
+  else
+    sym->se_class = static_cast<uint8_t>((t->se_class & ~(SC_TENTATIVE | SC_DEFINED | SC_PARAM)) | own);
+  sym->se_type.td_mem = t->se_type.td_mem;
+  sym->se_atobj = t;
+}
+
+void tgt_attr_init(FATTR*) {}
+void tgt_attr_free(FATTR*) {}
+void tgt_attr_copy(FATTR*, const FATTR*) {}
+
+int tgt_message_prefix(std::FILE* stream, char letter, int number, const char* file, int line) {
+  if (er_statement_line) line = er_statement_line;
+  if (file && line)
+    std::fprintf(stream, "%s %c%03d (%s, line %d): ", "ckvn", letter, number, file, line);
+  else
+    std::fprintf(stream, "%s %c%03d (commandline): ", "ckvn", letter, number);
+  return 1;
+}
+
+int tgt_message_hook(std::FILE*) { return 1; }
