@@ -70,3 +70,65 @@ void reset_front_end() {
   for (int p = 0; p < 3; ++p) mm_reset_pool(p);
   g_reported.clear();
 }
+
+#include "fnode.h"
+#include "tree.h"
+#include "t_target.h"
+
+std::string dump_tree(const TNODE* t) {
+  if (!t) return "-";
+  switch (t->t_op) {
+    case tICON: return std::to_string(t->t_value.ival);
+    case tFCON: return std::string("f:") + t->t_value.sym->se_name;
+    case tNAME: case tIDENT: return t->t_value.sym ? t->t_value.sym->se_name : "?";
+    case tVARDEST: return std::string("&=") + (t->t_value.sym ? t->t_value.sym->se_name : "?");
+    case tSTRING: return std::string("\"") + t->t_value.sym->se_name + "\"";
+    default: break;
+  }
+  std::string s = ex_op_dump_name(t->t_op);
+  if (s == "???") s = "op" + std::to_string(t->t_op);
+  s += "(" + dump_tree(t->t_left);
+  if (t->t_right && t->t_op != tCREF && t->t_op != tCLREF) s += "," + dump_tree(t->t_right);
+  return s + ")";
+}
+
+std::string dump_flow(const FNODE* n) {
+  std::string out;
+  auto label_of = [](const FNODE* l) { return l ? "L" + std::to_string(l->f_label) : std::string("L?"); };
+  for (; n; n = n->f_next) {
+    switch (n->f_op) {
+      case 'l': out += label_of(n) + ":"; break;
+      case 'j': out += "j " + label_of(n->f_target.node); break;
+      case 'f': case 't':
+        out += std::string(1, static_cast<char>(n->f_op)) + " " + dump_tree(n->f_tree.tree ? n->f_tree.tree->t_left : nullptr) +
+               " " + label_of(n->f_target.node);
+        break;
+      case 'b':
+        for (const FNODE* e = n->f_target.node; e; e = e->f_next)
+          out += "e " + dump_tree(e->f_tree.tree ? e->f_tree.tree->t_left : nullptr) + (e->f_next ? "\n" : "");
+        break;
+      case 's': {
+        out += "s " + dump_tree(n->f_tree.tree ? n->f_tree.tree->t_left : nullptr);
+        const FNODE* c = n->f_target.node;
+        out += " default " + label_of(c ? c->f_target.node : nullptr);
+        for (c = c ? c->f_next : nullptr; c; c = c->f_next)
+          out += " case " + std::to_string(c->f_tree.value) + ":" + (c->f_target.node ? label_of(c->f_target.node) : "-");
+        break;
+      }
+      case 'p': out += "p " + std::to_string(n->f_sub); break;
+      default: out += std::string(1, static_cast<char>(n->f_op)); break;
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+SYMENT* test_object(const char* name, unsigned tw, unsigned dw) {
+  SYMENT* s = sy_lookup(name);
+  s->se_kind = SK_IDENT;
+  s->se_class = SC_EXTERN;
+  s->se_type.td_type = tw;
+  s->se_type.td_decl = dw;
+  ty_set_class(&s->se_type, (dw & 3) == DL_PTR, 0);
+  return s;
+}

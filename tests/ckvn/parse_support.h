@@ -14,3 +14,14 @@ extern std::vector<Reported> g_reported;
 // Numbers (without severity) reported since the last clear, in order.
 std::vector<int> reported_numbers();
 void reset_front_end();  // empties the symbol table, pools and reports
+
+struct TNODE;
+struct FNODE;
+struct SYMENT;
+// Expression tree in prefix form with the dump names of the operators:
+// leaves are symbol names, integer values and floating-constant images.
+std::string dump_tree(const TNODE* t);
+// The flow list from st_first, one node a line.
+std::string dump_flow(const FNODE* first);
+// A file-scope object of the given type word (and declarator word).
+SYMENT* test_object(const char* name, unsigned tw, unsigned dw = 0);
