@@ -45,14 +45,14 @@ std::vector<int> reported_numbers() {
   return v;
 }
 
-void* mm_alloc(int pool, uint32_t size, int zero) {
+void* mm_alloc(int pool, size_t size, int zero) {
   void* p = std::calloc(1, size ? size : 1);
   g_blocks[pool].push_back(p);
   (void)zero;
   return p;
 }
-void mm_free(int, uint32_t, void*) {}
-void* mm_alloc_counted(int pool, uint32_t size) { return mm_alloc(pool, size, 1); }
+void mm_free(int, size_t, void*) {}
+void* mm_alloc_counted(int pool, size_t size) { return mm_alloc(pool, size, 1); }
 void mm_free_counted(int, void*) {}
 void mm_reset_pool(int pool) {
   for (void* p : g_blocks[pool]) std::free(p);
@@ -60,7 +60,7 @@ void mm_reset_pool(int pool) {
 }
 char* mm_strdup(const char* t) {
   if (!t) return nullptr;
-  char* c = static_cast<char*>(mm_alloc(MM_MODULE, static_cast<uint32_t>(std::strlen(t) + 1), 0));
+  char* c = static_cast<char*>(mm_alloc(MM_MODULE, std::strlen(t) + 1, 0));
   std::strcpy(c, t);
   return c;
 }
@@ -73,7 +73,7 @@ void reset_front_end() {
 
 #include "fnode.h"
 #include "tree.h"
-#include "t_target.h"
+#include "t_types.h"
 
 std::string dump_tree(const TNODE* t) {
   if (!t) return "-";

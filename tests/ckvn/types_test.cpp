@@ -8,7 +8,7 @@
 #include "expr.h"
 #include "parse_support.h"
 #include "syment.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 namespace {

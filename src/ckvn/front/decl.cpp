@@ -18,7 +18,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fnode.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 DeclState dc_state;
@@ -245,7 +245,7 @@ void dc_redeclare(SYMENT* nw, SYMENT** visible, int* failed, SYMENT** remove) {
       er_report(err | ER_ERROR, nw->se_name);
       *failed = 1;
     } else if (warn) {
-      er_report(warn | ER_WARN, nw->se_name);
+      er_report(warn | ER_WARNING, nw->se_name);
     }
     bool old_array_unbounded = false, new_array_bounded = false;
     {
@@ -329,7 +329,7 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
   uint8_t byte = kClassTable[row][fn ? 1 : 0][keyword];
   if (byte & SC_BAD) {
     if (sym->se_name[0] == '?')
-      er_report(201 | ER_WARN, "parameter");
+      er_report(201 | ER_WARNING, "parameter");
     else
       er_report(62 | ER_ERROR, sym->se_name);
     byte &= ~SC_BAD;
@@ -364,7 +364,7 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
       }
       break;
     case SC_REGISTER:
-      if (written && !(sym->se_flags & SF_DEFMEM)) er_report(201 | ER_WARN, "register");
+      if (written && !(sym->se_flags & SF_DEFMEM)) er_report(201 | ER_WARNING, "register");
       dc_set_memory(sym, tgt_default_memory_decl(sym), 0);
       break;
     case SC_EXTERN: case SC_STATIC: case SC_TYPEDEF:
@@ -442,13 +442,13 @@ void dc_file_end() {
     if ((e->se_class & 7) == SC_STATIC) {
       if (fn) {
         if (!(e->se_flags & SF_USED)) {
-          er_report(178 | ER_WARN, e->se_name);
+          er_report(178 | ER_WARNING, e->se_name);
         } else if (!is_defined(e)) {
           er_report(212 | ER_ERROR, e->se_name);
           e->se_class = SC_STATIC | SC_DEFINED;
         }
       } else if (e->se_name[0] != '$' && !(e->se_flags & SF_USED)) {
-        er_report(177 | ER_WARN, e->se_name);
+        er_report(177 | ER_WARNING, e->se_name);
         continue;
       }
     }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fe_services.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 int fe_single_float;
@@ -214,7 +214,7 @@ TDESC ac_merge_specifiers(TDESC a, TDESC b) {
   uint32_t shared = a.td_type & b.td_type & ~(TW_BASIC | TW_SAT);
   if (shared & (TW_SHORT | TW_LONG | TW_SIGNED | TW_UNSIGNED | TW_VOLATILE | TW_CONST |
                 TW_BITFIELD | TW_RESTRICT))
-    er_report(72 | ER_WARN);
+    er_report(72 | ER_WARNING);
   if (tw_basic(a.td_type) && tw_basic(b.td_type)) er_report(69 | ER_ERROR);
   if (tw == 0) {
     tw = a.td_type | b.td_type;
@@ -233,7 +233,7 @@ TDESC ac_merge_specifiers(TDESC a, TDESC b) {
 }
 
 uint32_t* ac_new_fattr(FATTR* fa) {
-  if (fa->fa_flags & FA_QUALIFIED) er_report(220 | ER_WARN);
+  if (fa->fa_flags & FA_QUALIFIED) er_report(220 | ER_WARNING);
   std::memset(fa, 0, sizeof *fa);
   tgt_attr_init(fa);
   return &fa->fa_tflags;
@@ -287,7 +287,7 @@ int32_t ac_case_value(int32_t value, uint32_t tw) {
   int64_t lo = uns ? 0 : -(int64_t{1} << (bits - 1));
   int64_t hi = uns ? (int64_t{1} << bits) - 1 : (int64_t{1} << (bits - 1)) - 1;
   if (value >= lo && value <= hi) return value;
-  er_report(118 | ER_WARN);
+  er_report(118 | ER_WARNING);
   uint32_t mask = (1u << bits) - 1;
   uint32_t v = static_cast<uint32_t>(value) & mask;
   if (!uns && (v >> (bits - 1))) v |= ~mask;
@@ -327,7 +327,7 @@ SYMENT* ac_string_symbol(const char* text, uint32_t length, uint32_t tw) {
 }
 
 SYMENT* ac_concat_strings(SYMENT* first, uint32_t length, const char* text, uint32_t tw) {
-  if (tw_basic(first->se_type.td_type) != tw_basic(tw)) er_report(172 | ER_WARN);
+  if (tw_basic(first->se_type.td_type) != tw_basic(tw)) er_report(172 | ER_WARNING);
   std::string joined = std::string(first->se_name) + text;
   if (joined.size() > 1500) {
     er_report(87 | ER_ERROR);

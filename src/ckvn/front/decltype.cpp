@@ -8,7 +8,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fnode.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 namespace {
@@ -224,7 +224,7 @@ void dc_enumerator(SYMENT* entry, TNODE* value) {
     dc_enum_overflow = 0;
     ex_free(value);
   }
-  if (dc_enum_overflow) er_report(144 | ER_WARN, e->se_name);
+  if (dc_enum_overflow) er_report(144 | ER_WARNING, e->se_name);
   if (dc_enum_next == INT32_MAX) dc_enum_overflow = 1;
   e->se_value = dc_enum_next;
   int32_t w = 32;
@@ -475,7 +475,7 @@ DNODE* dc_type_declarator(DNODE* decl, TDESC triple, int typedef_mode) {
   }
   // restrict on the base type of a non-pointer declaration
   if (!typedef_mode && (triple.td_type & TW_RESTRICT) && !(decl && decl->d_kind == DK_PTR)) {
-    er_report(218 | ER_WARN);
+    er_report(218 | ER_WARNING);
     if (last) last->d_type.td_type &= ~TW_RESTRICT;
   }
   return last;
@@ -656,7 +656,7 @@ void dc_function_params(SYMENT* fn, DNODE* fnode) {
   if (fa && !(fa->fa_flags & (FA_PROTO | FA_SYNTH))) {
     fa->fa_flags |= FA_SYNTH;
     dc_note_synthesis(fa);
-    if (fe_proto_warnings && std::strcmp(fn->se_name, "main") != 0) er_report(91 | ER_WARN, fn->se_name);
+    if (fe_proto_warnings && std::strcmp(fn->se_name, "main") != 0) er_report(91 | ER_WARNING, fn->se_name);
   }
   if (fa && (fa->fa_flags & FA_SYNTH) && !fe_single_float) {
     for (DNODE* p = fnode->d_right; p; p = p->d_right) {
@@ -784,13 +784,13 @@ void ex_check_call(TNODE* call) {
           if (!pvoid && !avoid) {
             bool differ = (t1 & ~0x1e800u) != (t2 & ~0x1e800u);
             bool quals = ((t2 & ~t1) & (TW_CONST | TW_VOLATILE)) && !(x && x->t_op == tSTRING);
-            if (differ || quals) er_report(150 | ER_WARN, argno);
+            if (differ || quals) er_report(150 | ER_WARNING, argno);
           }
         } else {
           int32_t s1 = tw_basic(t1) ? ac_type_size(t1, 0, 0) : 0;
           int32_t s2 = tw_basic(t2) ? ac_type_size(t2, 0, 0) : 0;
           if (p->d_type.td_decl != a->t_type.td_decl) {
-            er_report(147 | ER_WARN, argno);
+            er_report(147 | ER_WARNING, argno);
             if ((!a->t_type.td_decl && s2 == -1) || (!p->d_type.td_decl && s1 == -1)) er_report(154 | ER_ERROR, argno);
           } else if (s1 * s2 < 0) {
             er_report(154 | ER_ERROR, argno);
@@ -798,7 +798,7 @@ void ex_check_call(TNODE* call) {
             DNODE* end = last_node(p->d_inner);
             SYMENT* ptag = end ? end->d_value.sym : nullptr;
             SYMENT* atag = a->t_value.sym ? a->t_value.sym->se_tag : nullptr;
-            if (ptag != atag) er_report(148 | ER_WARN, argno);
+            if (ptag != atag) er_report(148 | ER_WARNING, argno);
           }
         }
         a->t_type.td_type = p->d_type.td_type;
@@ -820,9 +820,9 @@ void ex_check_call(TNODE* call) {
         TNODE* f = call->t_left;
         bool direct = (f->t_op == tADDR && f->t_left && f->t_left->t_op == tNAME) || call->t_op != tCALL;
         if (direct)
-          er_report(91 | ER_WARN, callee->se_name);
+          er_report(91 | ER_WARNING, callee->se_name);
         else
-          er_report(92 | ER_WARN);
+          er_report(92 | ER_WARNING);
       }
     }
   }

@@ -13,7 +13,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "fold.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 int fe_lvalue_casts = 1;
@@ -332,9 +332,9 @@ int ex_check_pointer_pair(TNODE* n, int assignment) {
       b >>= 2;
     }
     if (!a && !b)
-      er_report(165 | ER_WARN, ex_op_name(n->t_op));
+      er_report(165 | ER_WARNING, ex_op_name(n->t_op));
     else
-      er_report(163 | ER_WARN, ex_op_name(n->t_op));
+      er_report(163 | ER_WARNING, ex_op_name(n->t_op));
   }
   if (lmem != rmem) tgt_check_pointer_pass(n->t_op, lmem, nullptr, rmem, nullptr);
   uint32_t lt = l->t_type.td_type & ~0x1e800u, rt = r->t_type.td_type & ~0x1e800u;
@@ -352,7 +352,7 @@ int ex_check_pointer_pair(TNODE* n, int assignment) {
   }
   (void)pointee_type;
   if (ok) return 0;
-  er_report(130 | ER_WARN, ex_op_name(n->t_op));
+  er_report(130 | ER_WARNING, ex_op_name(n->t_op));
   return 0;
 }
 

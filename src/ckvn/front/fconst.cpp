@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "declsup.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 SYMENT* sy_float_constant(double value, uint32_t tw) {

@@ -10,7 +10,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fnode.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 int ex_inline_depth;
@@ -77,11 +77,11 @@ void ex_check_const_range(int32_t oldv, int32_t newv, int32_t width) {
     uint32_t a = u(oldv), b = u(newv);
     if ((a & sign) && (b & sign) &&
         (((a & above) == above && (b & above) == 0) || ((a & above) == 0 && (b & above) == above))) {
-      er_report(196 | ER_WARN);
+      er_report(196 | ER_WARNING);
       return;
     }
   }
-  er_report(195 | ER_WARN);
+  er_report(195 | ER_WARNING);
 }
 
 void ex_fold_conv(TNODE* c, TNODE* p) {

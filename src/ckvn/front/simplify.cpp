@@ -8,7 +8,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "fold.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 namespace {
@@ -360,7 +360,7 @@ TNODE* ex_simplify(TNODE* node) {
           TNODE* x = replace_by_left(node);
           return ex_build(tUMINUS, x, nullptr);
         }
-        if (c_zero(r) && ex_first_pass) er_report(49 | ER_WARN);
+        if (c_zero(r) && ex_first_pass) er_report(49 | ER_WARNING);
         break;
       case tMOD:
         if (c_one(r)) {
@@ -369,7 +369,7 @@ TNODE* ex_simplify(TNODE* node) {
           ex_changed = 1;
           return node;
         }
-        if (c_zero(r) && ex_first_pass) er_report(49 | ER_WARN);
+        if (c_zero(r) && ex_first_pass) er_report(49 | ER_WARNING);
         break;
       case tPLUS: case tMINUS: case tSHL: case tSHR: case tOR: case tXOR:
         if (c_zero(r)) return replace_by_left(node);

@@ -9,7 +9,7 @@
 #include "fe_services.h"
 #include "fold.h"
 #include "fnode.h"
-#include "t_target.h"
+#include "t_types.h"
 
 int fe_char_unsigned;
 int fe_const_in_code;
@@ -239,9 +239,9 @@ void fn_check_locals(SYMENT* fn) {
       char c = v->se_name[0];
       if (c == '.' || c == '?' || c == '$') continue;
       if (v->se_class & SC_PARAM)
-        er_report(68 | ER_WARN, fn->se_name, v->se_name);
+        er_report(68 | ER_WARNING, fn->se_name, v->se_name);
       else
-        er_report(66 | ER_WARN, fn->se_name, v->se_name);
+        er_report(66 | ER_WARNING, fn->se_name, v->se_name);
     } else if (v->se_class == (SC_STATIC | SC_TENTATIVE) && !ex_inline_body) {
       v->se_class = SC_STATIC | SC_DEFINED;
       tif_declare_symbol(v);

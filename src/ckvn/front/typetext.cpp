@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fe_services.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 namespace {

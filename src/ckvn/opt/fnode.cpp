@@ -9,7 +9,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fold.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 FNODE* st_first;
@@ -314,7 +314,7 @@ void link_node(FNODE* n) {
 
 void st_append(int op, TNODE* tree, int32_t n) {
   if (!st_reachable && (op == 'e' || op == 'f' || op == 'j' || op == 's' || op == 't')) {
-    if (st_unreached_count++ == 0) er_report(135 | ER_WARN);
+    if (st_unreached_count++ == 0) er_report(135 | ER_WARNING);
     if (tree && tree != &g_marker_node) ex_free(tree);
     if (op != 's') return;
     tree = ex_new_const(0x7FFFFFFF, 0, BT_INT | TW_LONG);
@@ -370,7 +370,7 @@ void st_append(int op, TNODE* tree, int32_t n) {
         if (target) unref(target);
         return;
       }
-      if (tree->t_op == tASSIGN && !(tree->t_flags & EF_PRIMARY)) er_report(216 | ER_WARN);
+      if (tree->t_op == tASSIGN && !(tree->t_flags & EF_PRIMARY)) er_report(216 | ER_WARNING);
       tree = prepare(tree);
       node = st_new_node(op);
       node->f_tree.tree = top(tree);
@@ -813,12 +813,12 @@ void st_object_record(SYMENT* sym) {
   link_side(rec);
 }
 
-FNODE* st_pragma(int code, const char* text, void* arg) {
+void* st_pragma(int code, const char* text, int64_t arg) {
   if (!st_in_function) return nullptr;
   FNODE* p = st_new_node('p');
   p->f_sub = static_cast<int8_t>(code);
   p->f_target.ptr = text ? mm_strdup(text) : nullptr;
-  p->f_tree.ptr = arg;
+  p->f_tree.arg = arg;
   if (code == 5) st_endasm_seen = 1;
   st_reachable = 1;
   link_node(p);

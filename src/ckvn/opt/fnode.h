@@ -24,7 +24,8 @@ struct FNODE {
     TNODE* tree;     // 'e' 'f' 't' 's' 'H'
     FNODE* node;     // 'b' 'L': last of sub-list
     int32_t value;   // 'c'
-    void* ptr;       // 'd' debug object, 'p' argument, 'l' available set
+    void* ptr;       // 'd' debug object, 'l' available set
+    int64_t arg;     // 'p' argument
   } f_tree;
   uint32_t f_flags;
   void* f_wb;
@@ -77,7 +78,7 @@ void st_note_error();
 void st_include_record(void* record, int value);
 void st_line_record(int32_t kind, void* object);
 void st_object_record(SYMENT* sym);
-FNODE* st_pragma(int code, const char* text, void* arg);
+void* st_pragma(int code, const char* text, int64_t arg);
 void st_add_expr_after(FNODE* node, TNODE* x);
 FNODE* st_remove(FNODE* node, FNODE* parent);
 FNODE* st_last_record();

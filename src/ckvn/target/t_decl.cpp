@@ -2,7 +2,7 @@
 // absolute placement and bit binding.  Writing the storage of definitions
 // belongs to the data output and is not done here.
 #include "declsup.h"
-#include "t_target.h"
+#include "t_types.h"
 
 uint32_t tif_data_label_count;
 

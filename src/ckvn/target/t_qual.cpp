@@ -5,7 +5,7 @@
 
 #include "declsup.h"
 #include "fe_services.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 namespace {
@@ -27,7 +27,7 @@ uint32_t tgt_merge_memory(uint32_t a, uint32_t b) {
   if (!b) return a;
   if (!a) return b;
   if (a == b)
-    er_report(72 | ER_WARN);
+    er_report(72 | ER_WARNING);
   else
     er_report(73 | ER_ERROR);
   return a;
@@ -38,7 +38,7 @@ int tgt_func_qualifier(FATTR* fa, int code, int32_t arg) {
     case 3:
     case 4: {
       uint32_t bit = code == 3 ? 0x4 : 0x8;
-      if (fa->fa_tflags & bit) er_report(508 | ER_WARN);
+      if (fa->fa_tflags & bit) er_report(508 | ER_WARNING);
       fa->fa_tflags |= bit;
       if (code == 4) fa->fa_sysno = static_cast<uint32_t>(arg);
       return 1;
@@ -46,11 +46,11 @@ int tgt_func_qualifier(FATTR* fa, int code, int32_t arg) {
     case 1:
     case 2:
       if (fa->fa_tflags & 3) {
-        er_report(508 | ER_WARN);
+        er_report(508 | ER_WARNING);
         return 1;
       }
       if (arg < 0 || arg > 255) {
-        er_report(512 | ER_WARN, arg);
+        er_report(512 | ER_WARNING, arg);
         return 0;
       }
       fa->fa_intno = static_cast<uint32_t>(arg);
@@ -144,14 +144,14 @@ int tgt_member_allowed(SYMENT*, SYMENT* member) {
 void tgt_check_auto_memory(SYMENT* sym) {
   if (tgt_start_of_file || (sym->se_flags & SF_DEFMEM)) return;
   if (sym->se_type.td_mem & MW_SPACE) {
-    er_report(201 | ER_WARN, "automatic/parameter");
+    er_report(201 | ER_WARNING, "automatic/parameter");
     sym->se_type.td_mem &= ~MW_SPACE;
   }
 }
 
 uint32_t tgt_default_memory(SYMENT* sym) {
-  int32_t s = dc_sizeof_quiet(sym);
-  uint32_t size = s < 0 ? 0 : static_cast<uint32_t>(s);
+  int64_t size = dc_sizeof_quiet(sym);
+  if (size < 0) size = 0;
   if (size <= tgt_near_threshold) return MS_NEAR;
   if (size > tgt_far_threshold) return MS_FAR;
   return MS_A0;
@@ -163,7 +163,7 @@ uint32_t tgt_memory_of_declarator(const DNODE* d, const TDESC* t, int direct) {
   if (d->d_kind == DK_FUNC) return MS_CODE;
   if (d->d_kind != DK_ARRAY && d->d_kind != DK_PTR) return 0;
   if (!direct) return MS_FAR;
-  uint32_t size;
+  int32_t size;
   if (d->d_kind == DK_PTR) {
     size = (t && (t->td_mem & MW_CIRC)) ? 8 : 4;
   } else if (tgt_near_threshold == 16384) {
@@ -306,14 +306,3 @@ void tif_resolve_atbit(SYMENT* sym, int context) {
 void tgt_attr_init(FATTR*) {}
 void tgt_attr_free(FATTR*) {}
 void tgt_attr_copy(FATTR*, const FATTR*) {}
-
-int tgt_message_prefix(std::FILE* stream, char letter, int number, const char* file, int line) {
-  if (er_statement_line) line = er_statement_line;
-  if (file && line)
-    std::fprintf(stream, "%s %c%03d (%s, line %d): ", "ckvn", letter, number, file, line);
-  else
-    std::fprintf(stream, "%s %c%03d (commandline): ", "ckvn", letter, number);
-  return 1;
-}
-
-int tgt_message_hook(std::FILE*) { return 1; }

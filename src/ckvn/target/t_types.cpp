@@ -7,12 +7,14 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fold.h"
-#include "t_target.h"
+#include "t_types.h"
 #include "tree.h"
 
 int32_t tgt_align_pragma;
-uint32_t tgt_near_threshold = 8;
-uint32_t tgt_far_threshold = 0;
+// The thresholds belong to the target's options; these weak definitions
+// stand until that module is linked.
+__attribute__((weak)) int32_t tgt_near_threshold = 8;
+__attribute__((weak)) int32_t tgt_far_threshold = 0;
 int tgt_single_fp;
 int tgt_cor16;
 int tgt_ext_keywords;
@@ -161,7 +163,7 @@ int tgt_bitfield_layout(SYMENT* tag, uint32_t* tw, uint32_t width, int32_t* offs
   uint32_t basic = tw_basic(*tw);
   uint32_t mods = *tw & (TW_SHORT | TW_LONG);
   if (basic == BT_ENUM) {
-    er_report(561 | ER_WARN);
+    er_report(561 | ER_WARNING);
     *tw = (*tw & ~TW_BASIC) | BT_INT;
     basic = BT_INT;
   }
@@ -398,7 +400,6 @@ TNODE* tgt_fold_packed(TNODE* op) {
 }
 
 int tgt_fold_assign_ok(const TNODE*) { return 1; }
-int tgt_check_int_const(int32_t) { return 0; }
 int tgt_may_share_storage(const SYMENT*, const SYMENT* user) { return !(user->se_class & SC_PARAM); }
 int tgt_unroll_factor(int32_t trips, int32_t) { return trips <= 3 ? 2 : 0; }
 TNODE* tgt_split_conditional(TNODE* tree, int) {

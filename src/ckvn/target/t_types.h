@@ -36,7 +36,6 @@ int tgt_same_pointer_type(const TNODE* a, const TNODE* b);
 int tgt_same_constant(const TNODE* a, const TNODE* b);
 TNODE* tgt_fold_packed(TNODE* op);
 int tgt_fold_assign_ok(const TNODE* n);
-int tgt_check_int_const(int32_t value);
 int tgt_may_share_storage(const SYMENT* lender, const SYMENT* user);
 int tgt_unroll_factor(int32_t trips, int32_t ops);
 TNODE* tgt_split_conditional(TNODE* tree, int counter);
@@ -45,8 +44,8 @@ void tgt_struct_done_hook(SYMENT* sym);
 
 // Settings of the layout (align pragma, -N/-Z thresholds, -F mode, defect 5).
 extern int32_t tgt_align_pragma;       // 0 = not given
-extern uint32_t tgt_near_threshold;    // -N, default 8
-extern uint32_t tgt_far_threshold;     // -Z, default 0
+extern int32_t tgt_near_threshold;     // -N, default 8 (set by the target's options)
+extern int32_t tgt_far_threshold;      // -Z, default 0
 extern int tgt_single_fp;              // -F
 extern int tgt_cor16;                  // 16-byte circular workaround
 extern int tgt_ext_keywords;           // -A letter k
@@ -77,12 +76,6 @@ void tif_check_member_circ(SYMENT* tag);
 void tgt_attr_init(FATTR* fa);
 void tgt_attr_free(FATTR* fa);
 void tgt_attr_copy(FATTR* to, const FATTR* from);
-
-// Messages 500 to 570 and the message line prefix.
-extern const char* const tgt_message_texts[];
-extern const int tgt_message_count;
-int tgt_message_prefix(std::FILE* stream, char letter, int number, const char* file, int line);
-int tgt_message_hook(std::FILE* stream);
 
 // Object size in bytes for memory defaults (declaration support).
 int32_t dc_sizeof_quiet(SYMENT* sym);
