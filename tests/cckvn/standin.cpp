@@ -10,8 +10,11 @@
 //    rules are "tool[@text]=action" separated by ',', where @text must
 //    occur in one of the arguments, and the action is an exit status,
 //    "sig:N" (die by signal N), "say" (print a line on standard output and
-//    one on standard error) or "hang" (create the file STANDIN_MARK, then
-//    sleep until killed, at most a minute).
+//    one on standard error), "hang" (write its process id into the file STANDIN_MARK, then
+//    sleep until killed, at most a minute) or "wait" (create STANDIN_MARK,
+//    wait until the file STANDIN_GO exists, at most a minute, and succeed);
+//  - with STANDIN_PARENT set, checks that the program that started it has
+//    that name (so that nothing, a shell say, stood in between).
 //  The C++ front end also leaves a template information file of four
 //  lines when STANDIN_II is set.
 #include "qlr.h"
@@ -66,6 +69,17 @@ int main(int argc, char **argv)
     const char *cr = std::getenv("COPYRIGHT");
     if (!cr || std::strcmp(cr, "QUELSAR") != 0)
         fail("COPYRIGHT is not set");
+
+    if (const char *parent = std::getenv("STANDIN_PARENT")) {
+        char exe[4096];
+        std::string link = "/proc/" + std::to_string(getppid()) + "/exe";
+        ssize_t n = readlink(link.c_str(), exe, sizeof exe - 1);
+        exe[n > 0 ? n : 0] = '\0';
+        if (base_name(exe) != parent) {
+            std::fprintf(stderr, "standin: started by %s\n", exe);
+            return 99;
+        }
+    }
 
     if (const char *log = std::getenv("STANDIN_LOG")) {
         std::string line = name;
@@ -127,9 +141,17 @@ int main(int argc, char **argv)
         }
         if (action == "hang") {
             if (const char *mark = std::getenv("STANDIN_MARK"))
-                write_file(mark, "started\n");
+                write_file(mark, std::to_string(getpid()) + "\n");
             for (int i = 0; i < 60; ++i)
                 sleep(1);
+            return 0;
+        }
+        if (action == "wait") {
+            if (const char *mark = std::getenv("STANDIN_MARK"))
+                write_file(mark, "started\n");
+            const char *go = std::getenv("STANDIN_GO");
+            for (int i = 0; go && i < 6000 && access(go, F_OK) != 0; ++i)
+                usleep(10000);
             return 0;
         }
         if (action.compare(0, 4, "sig:") == 0) {
