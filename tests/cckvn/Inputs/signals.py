@@ -1,6 +1,6 @@
 # signals.py CCKVN DIR: runs of cckvn against the stand-ins in DIR/bin that
 # need more than one process at a time.  Prints one line per case.
-import os, signal, subprocess, sys, time
+import os, re, signal, subprocess, sys, time
 
 cckvn, top = sys.argv[1], sys.argv[2]
 # The test runner may start us with the interrupt ignored, and cckvn keeps a
@@ -25,6 +25,11 @@ def wait_for(path):
     sys.exit('no ' + path)
 
 
+def names(d):
+    # The run's own temporary files, with their unique parts as '*'.
+    return sorted(re.sub(r'^(cc|cmd)[0-9a-z]+(\.\w+)$', r'\1*\2', f) for f in os.listdir(d))
+
+
 def workdir(name):
     d = os.path.join(top, name)
     os.makedirs(d, exist_ok=True)
@@ -32,13 +37,20 @@ def workdir(name):
 
 
 # An interrupt (or SIGTERM, or SIGHUP) while a tool runs: the tool is ended,
-# cckvn ends with status 3 and leaves no file of its own behind.
+# cckvn ends with status 3 and leaves no file of its own behind.  Without
+# TMPDIR, cckvn's own files are made in the current directory and the
+# capture file in TEMP.
 for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
     w = workdir('int%d' % sig)
     mark = os.path.join(top, 'mark%d' % sig)
-    p = subprocess.Popen([cckvn, 'a.c', 'b.c', 'x.dsc'], cwd=w, stderr=subprocess.DEVNULL,
-                         env=env(STANDIN_RULES='askvn=hang', STANDIN_MARK=mark))
+    e = env(STANDIN_RULES='askvn=hang', STANDIN_MARK=mark)
+    if sig == signal.SIGTERM:
+        del e['TMPDIR']
+        e['TEMP'] = tmp
+    p = subprocess.Popen([cckvn, 'a.c', 'b.c', 'x.dsc'], cwd=w, stderr=subprocess.DEVNULL, env=e)
     wait_for(mark)
+    print('%s while running: temporary %s, here %s'
+          % (signal.Signals(sig).name, names(tmp), [f for f in names(w) if f != 'a.obj']))
     p.send_signal(sig)
     rc = p.wait(timeout=20)   # the tool itself would sleep for a minute
     left = sorted(os.listdir(tmp)) + sorted(f for f in os.listdir(w) if f != 'a.obj')
