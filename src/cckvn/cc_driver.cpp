@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 volatile std::sig_atomic_t cc_interrupt_count = 0;
+bool cc_tools_pipe_default = false;
 
 // ------------------------------------------------------------- messages
 
@@ -97,6 +98,14 @@ void cc_set_copyright(void)
         sa.sa_handler = cc_interrupt;
         sigemptyset(&sa.sa_mask);
         sigaction(sig, &sa, nullptr);
+    }
+    // A reader that goes away (cckvn ... | head) must not kill cckvn before
+    // it has cleaned up: writes then fail instead, and the run ends with a
+    // write error.  The tools get the signal's default back.
+    struct sigaction old;
+    if (sigaction(SIGPIPE, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) {
+        std::signal(SIGPIPE, SIG_IGN);
+        cc_tools_pipe_default = true;
     }
 }
 
@@ -575,6 +584,7 @@ int cc_run(cc_state &st, int argc, char **argv)
     st.argfile = cc_temp_name(st, ".arg");
     int sum = cc_run_phases(st);
     cc_check_interrupt();
+    cc_fclose(stdout, true);
     return sum != 0 ? CC_EXIT_FAILED : CC_EXIT_OK;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ static void cc_print_command(const cc_list &argv)
             std::fprintf(stdout, " %s", a.c_str());
     }
     std::fputc('\n', stdout);
-    std::fflush(stdout);
+    cc_fclose(stdout, true);   // a failed write ends the run here
 }
 
 void cc_write_argfile(FILE *fp, const cc_list &argv)
@@ -99,12 +100,12 @@ int cc_spawn(cc_state &st, const cc_list &argv, int start)
 
 int cc_spawn_cmdline(const cc_list &argv)
 {
-    spawn_ctx *ctx = spawn_open(CC_SPAWN_FLAGS);
+    // The context (and its capture file) goes also when showing the output
+    // ends the run.
+    std::unique_ptr<spawn_ctx, void (*)(spawn_ctx *)> ctx(spawn_open(CC_SPAWN_FLAGS), spawn_close);
     if (!ctx)
         cc_error("can't access temporary directory");
-    int result = spawn_run(ctx, argv, cc_show_output, nullptr);
-    spawn_close(ctx);
-    return result;
+    return spawn_run(ctx.get(), argv, cc_show_output, nullptr);
 }
 
 void cc_show_output(void *, int fd)
@@ -118,7 +119,7 @@ void cc_show_output(void *, int fd)
             break;
         std::fwrite(buf, 1, static_cast<size_t>(n), stdout);
     }
-    std::fflush(stdout);
+    cc_fclose(stdout, true);   // a failed write ends the run here
 }
 
 // ------------------------------------------------------ the start layer
@@ -215,7 +216,15 @@ int spawn_process(spawn_ctx *ctx, const cc_list &argv)
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     posix_spawnattr_setsigmask(&attr, &old);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+    short spawn_flags = POSIX_SPAWN_SETSIGMASK;
+    if (cc_tools_pipe_default) {
+        sigset_t dfl;
+        sigemptyset(&dfl);
+        sigaddset(&dfl, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attr, &dfl);
+        spawn_flags |= POSIX_SPAWN_SETSIGDEF;
+    }
+    posix_spawnattr_setflags(&attr, spawn_flags);
 
     pid_t pid;
     int rc = posix_spawn(&pid, cargv[0], &fa, &attr, cargv.data(), environ);

@@ -156,6 +156,8 @@ void cc_remove(const std::string &path);
 
 // Interrupts: the handler only counts them; the main flow ends the run.
 extern volatile std::sig_atomic_t cc_interrupt_count;
+// SIGPIPE was set to be ignored by cckvn, and tools get its default back.
+extern bool cc_tools_pipe_default;
 void cc_interrupt(int sig);
 void cc_check_interrupt(void);
 

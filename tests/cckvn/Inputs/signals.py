@@ -82,3 +82,17 @@ for w, mark, p in runs:
     rc = p.wait(timeout=60)
     print('together %s: status %d, files %s' % (os.path.basename(w), rc, sorted(os.listdir(w))))
 print('together: %d files while both ran, %d after' % (busy, len(os.listdir(tmp))))
+
+# A reader of cckvn's output that has gone away: cckvn reports the failed
+# write (status 2) and still cleans up; the tools see the pipe signal as
+# usual.
+w = workdir('pipe')
+r, wr = os.pipe()
+os.close(r)
+for opts in (['-v'], []):
+    p = subprocess.run([cckvn] + opts + ['a.c', 'x.dsc'], cwd=w, stdout=wr,
+                       stderr=subprocess.PIPE, env=env(STANDIN_RULES='askvn=say'))
+    err = p.stderr.decode().splitlines()
+    print('closed output %s: status %d, %s, left %s'
+          % (opts, p.returncode, err[-1], sorted(os.listdir(tmp)) + sorted(os.listdir(w))))
+os.close(wr)
