@@ -7,6 +7,7 @@
 
 #include "fe_services.h"
 #include "syment.h"
+#include "fnode.h"
 
 std::vector<Reported> g_reported;
 int mm_current_pool = MM_FUNCTION;
@@ -27,7 +28,7 @@ std::vector<void*> g_blocks[4];
 }  // namespace
 
 void er_report(int code, ...) {
-  Reported r{code, ""};
+  Reported r{code, "", fe_line};
   int n = code & 0x3ff;
   if (takes_text(n)) {
     va_list ap;
@@ -131,4 +132,191 @@ SYMENT* test_object(const char* name, unsigned tw, unsigned dw) {
   s->se_type.td_decl = dw;
   ty_set_class(&s->se_type, (dw & 3) == DL_PTR, 0);
   return s;
+}
+
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "parse.h"
+
+std::vector<std::string> g_flows;
+
+namespace {
+struct KW {
+  int code;
+  int32_t value;
+  uint32_t mem;
+};
+const std::map<std::string, KW>& keywords() {
+  static const std::map<std::string, KW> k = {
+      {"char", {52, 2, 0}},        {"short", {52, 0x200, 0}},   {"int", {52, 3, 0}},
+      {"long", {52, 0x400, 0}},    {"float", {52, 4, 0}},       {"double", {52, 5, 0}},
+      {"signed", {52, 0x800, 0}},  {"unsigned", {52, 0x1000, 0}}, {"void", {52, 1, 0}},
+      {"_bit", {52, 12, 0}},       {"_fract", {52, 0x10, 0}},   {"_sfract", {52, 0x210, 0}},
+      {"_accum", {52, 0x410, 0}},  {"_packhw", {52, 0x11, 0}},  {"_packb", {52, 0x12, 0}},
+      {"const", {53, 0x4000, 0}},  {"volatile", {53, 0x2000, 0}}, {"_restrict", {53, 0x10000, 0}},
+      {"_sat", {53, 0x100, 0}},    {"_circ", {53, 0, 0x10}},    {"_near", {53, 0, 4}},
+      {"_far", {53, 0, 9}},        {"__far", {53, 0, 9}},       {"_a0", {53, 0, 5}},
+      {"_a1", {53, 0, 6}},         {"_a8", {53, 0, 7}},         {"_a9", {53, 0, 8}},
+      {"struct", {54, 6, 0}},      {"union", {54, 8, 0}},       {"enum", {55, 10, 0}},
+      {"extern", {57, 1, 0}},      {"static", {57, 2, 0}},      {"auto", {57, 3, 0}},
+      {"typedef", {57, 4, 0}},     {"register", {57, 5, 0}},    {"_inline", {57, 7, 0}},
+      {"sizeof", {19, 0, 0}},      {"continue", {16, 0, 0}},    {"_stackparm", {20, 3, 0}},
+      {"_interrupt", {21, 1, 0}},  {"_interrupt_fast", {21, 2, 0}}, {"_syscallfunc", {21, 4, 0}},
+      {"_at", {25, 0, 0}},         {"_atbit", {29, 0, 0}},      {"break", {111, 0, 0}},
+      {"case", {112, 0, 0}},       {"default", {114, 0, 0}},    {"else", {115, 0, 0}},
+      {"do", {116, 0, 0}},         {"for", {117, 0, 0}},        {"goto", {118, 0, 0}},
+      {"if", {119, 0, 0}},         {"switch", {120, 0, 0}},     {"return", {121, 0, 0}},
+      {"while", {122, 0, 0}},
+  };
+  return k;
+}
+
+const char* g_src;
+size_t g_pos;
+int g_line;
+bool g_sent_dot;
+std::string g_tok_text;
+
+struct Op {
+  const char* text;
+  int code;
+  int value;
+};
+const Op kOps[] = {
+    {"<<=", 128, 84}, {">>=", 128, 85}, {"...", -1, 0}, {"->", 110, 110}, {"++", 77, 77},
+    {"--", 78, 78},   {"<<", 84, 84},   {">>", 85, 85},  {"<=", 98, 98},   {">=", 100, 100},
+    {"==", 101, 101}, {"!=", 102, 102}, {"&&", 89, 89},  {"||", 90, 90},   {"*=", 128, 79},
+    {"/=", 128, 80},  {"%=", 128, 81},  {"+=", 128, 82}, {"-=", 128, 83},  {"&=", 128, 86},
+    {"|=", 128, 87},  {"^=", 128, 88},  {"(", 40, 40},   {")", 41, 41},    {",", 44, 44},
+    {".", 46, 46},    {";", 59, 59},    {"[", 91, 91},   {"]", 93, 93},    {"{", 123, 123},
+    {"}", 125, 125},  {"~", 72, 72},    {"!", 73, 73},   {"*", 79, 79},    {"/", 80, 80},
+    {"%", 81, 81},    {"+", 82, 82},    {"-", 83, 83},   {"&", 86, 86},    {"|", 87, 87},
+    {"^", 88, 88},    {"<", 97, 97},    {">", 99, 99},   {"=", 103, 103},  {":", 104, 104},
+    {"?", 105, 105},
+};
+int g_dots_pending;
+
+int test_token(PS_TOKEN* t) {
+  *t = PS_TOKEN{};
+  if (!g_sent_dot) {
+    g_sent_dot = true;
+    t->line = 1;
+    return 46;
+  }
+  if (g_dots_pending) {
+    --g_dots_pending;
+    t->line = g_line;
+    return 46;
+  }
+  for (;;) {
+    char c = g_src[g_pos];
+    if (c == '\n') {
+      ++g_line;
+      ++g_pos;
+    } else if (std::isspace(static_cast<unsigned char>(c))) {
+      ++g_pos;
+    } else if (c == '/' && g_src[g_pos + 1] == '*') {
+      g_pos += 2;
+      while (g_src[g_pos] && !(g_src[g_pos] == '*' && g_src[g_pos + 1] == '/')) {
+        if (g_src[g_pos] == '\n') ++g_line;
+        ++g_pos;
+      }
+      if (g_src[g_pos]) g_pos += 2;
+    } else {
+      break;
+    }
+  }
+  t->line = g_line;
+  const char* p = g_src + g_pos;
+  if (!*p) return 0;
+  if (std::isalpha(static_cast<unsigned char>(*p)) || *p == '_') {
+    size_t n = 0;
+    while (std::isalnum(static_cast<unsigned char>(p[n])) || p[n] == '_') ++n;
+    g_tok_text.assign(p, n);
+    g_pos += n;
+    auto it = keywords().find(g_tok_text);
+    if (it != keywords().end()) {
+      t->value = it->second.value;
+      t->memory = it->second.mem;
+      return it->second.code;
+    }
+    t->text = g_tok_text.c_str();
+    return 49;
+  }
+  if (std::isdigit(static_cast<unsigned char>(*p)) || (*p == '.' && std::isdigit(static_cast<unsigned char>(p[1])))) {
+    char* end;
+    size_t n = 0;
+    bool is_float = false;
+    if (!(p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))) {
+      while (std::isdigit(static_cast<unsigned char>(p[n]))) ++n;
+      if (p[n] == '.' || p[n] == 'e' || p[n] == 'E') is_float = true;
+    }
+    if (is_float) {
+      t->fvalue = std::strtod(p, &end);
+      g_pos += static_cast<size_t>(end - p);
+      t->type = 5;
+      if (g_src[g_pos] == 'f' || g_src[g_pos] == 'F') {
+        t->type = 4;
+        ++g_pos;
+      }
+      return 67;
+    }
+    unsigned long long v = std::strtoull(p, &end, 0);
+    g_pos += static_cast<size_t>(end - p);
+    t->type = 3;
+    while (g_src[g_pos] == 'u' || g_src[g_pos] == 'U' || g_src[g_pos] == 'l' || g_src[g_pos] == 'L') {
+      if (g_src[g_pos] == 'u' || g_src[g_pos] == 'U') t->type |= 0x1000;
+      if (g_src[g_pos] == 'l' || g_src[g_pos] == 'L') t->type |= 0x400;
+      ++g_pos;
+    }
+    if (v > 0x7fffffffull && !(t->type & 0x1000)) t->type |= 0x1000;
+    t->value = static_cast<int32_t>(static_cast<uint32_t>(v));
+    return 66;
+  }
+  if (*p == '\'') {
+    t->value = static_cast<signed char>(p[1]);
+    g_pos += 3;
+    t->type = 3;
+    return 66;
+  }
+  if (*p == '"') {
+    size_t n = 1;
+    while (p[n] && p[n] != '"') n += (p[n] == '\\' && p[n + 1]) ? 2 : 1;
+    g_tok_text.assign(p + 1, n - 1);
+    g_pos += n + (p[n] ? 1 : 0);
+    t->text = g_tok_text.c_str();
+    t->value = static_cast<int32_t>(g_tok_text.size() + 1);
+    return 68;
+  }
+  for (const Op& op : kOps) {
+    size_t n = std::strlen(op.text);
+    if (std::strncmp(p, op.text, n) == 0) {
+      g_pos += n;
+      if (op.code == -1) {
+        g_dots_pending = 2;
+        return 46;
+      }
+      t->value = op.value;
+      return op.code;
+    }
+  }
+  ++g_pos;
+  return test_token(t);
+}
+
+void capture_flow(SYMENT* fn, FNODE* first) { g_flows.push_back(std::string(fn->se_name) + ":\n" + dump_flow(first)); }
+}  // namespace
+
+int parse_text(const char* text) {
+  g_src = text;
+  g_pos = 0;
+  g_line = 1;
+  g_sent_dot = false;
+  g_dots_pending = 0;
+  g_flows.clear();
+  ps_next_token = test_token;
+  st_optimize_hook = capture_flow;
+  return ps_parse_file();
 }

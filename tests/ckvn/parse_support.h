@@ -8,6 +8,7 @@
 struct Reported {
   int code;       // number with severity bits
   std::string a;  // first argument when it is a text
+  int line;       // source line at the report
 };
 
 extern std::vector<Reported> g_reported;
@@ -25,3 +26,9 @@ std::string dump_tree(const TNODE* t);
 std::string dump_flow(const FNODE* first);
 // A file-scope object of the given type word (and declarator word).
 SYMENT* test_object(const char* name, unsigned tw, unsigned dw = 0);
+
+// Parses a C text (the builtin part is empty) with a small tokenizer of the
+// tests; returns yyparse's result.  Each finished function's flow list is
+// appended to g_flows (one entry per function, named "name:\n<flow>").
+int parse_text(const char* text);
+extern std::vector<std::string> g_flows;

@@ -16,6 +16,7 @@ struct DeclState {
   SYMENT* tag;          // current tag
   int level;            // scope level
   FATTR collector;      // function qualifiers being collected
+  TDESC specs;          // finished specifiers of the declaration being read
 };
 extern DeclState dc_state;
 extern int dc_in_members;       // a struct member declaration is being read

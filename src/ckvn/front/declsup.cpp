@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "decl.h"
 #include "fe_services.h"
+#include "fnode.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -90,15 +92,49 @@ int32_t tag_bytes(const SYMENT* tag) {
 
 // Skips the declarator nodes of a chain that stand for no level (parameter
 // and bit-field wrappers) so that the walk matches the declarator word.
-static const DNODE* level_nodes(const DNODE* d) {
-  while (d && d->d_kind != DK_FUNC && d->d_kind != DK_ARRAY && d->d_kind != DK_PTR) {
-    if (d->d_kind == DK_IDENT || d->d_kind == DK_NONAME) return nullptr;
-    d = d->d_inner;
+
+namespace {
+// Size of the levels of declarator word dw, from the value's own level
+// inward: an array level multiplies by its bound, the first pointer level
+// ends the product with the pointer size, a function level makes it 0.
+// The chain's derivation nodes run from the base type towards the value,
+// so the value's own level is the last one.
+int64_t level_size(uint32_t dw, const DNODE* chain, int64_t elem, uint32_t base_mem, bool* is_fn) {
+  const DNODE* nodes[32];
+  int n = 0;
+  for (const DNODE* d = chain; d && n < 32; d = d->d_inner)
+    if (d->d_kind == DK_FUNC || d->d_kind == DK_ARRAY || d->d_kind == DK_PTR) nodes[n++] = d;
+  // the nodes that stand for the levels of dw are the last ones of the chain
+  int levels = 0;
+  for (uint32_t w = dw; w; w >>= 2) ++levels;
+  // the levels of dw are the derivations nearest the base type; dw's lowest
+  // level is the last of them
+  int idx = levels - 1;
+  int64_t product = 1;
+  for (uint32_t w = dw; w; w >>= 2, --idx) {
+    const DNODE* d = idx >= 0 && idx < n ? nodes[idx] : nullptr;
+    switch (w & 3) {
+      case DL_FUNC:
+        if (is_fn) *is_fn = true;
+        return 0;
+      case DL_PTR: {
+        // the memory pointed into decides the pointer's size
+        uint32_t mem = idx - 1 >= 0 && idx - 1 < n ? nodes[idx - 1]->d_type.td_mem : base_mem;
+        return product * ac_pointer_size(mem);
+      }
+      default:
+        product *= d ? d->d_value.count : 0;
+        if (product > INT32_MAX) product = INT32_MAX;
+        break;
+    }
   }
-  return d;
+  return product * elem;
 }
 
-int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, int report) {
+int32_t clamp32(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < 0 ? 0 : static_cast<int32_t>(v); }
+}  // namespace
+
+int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, int) {
   uint32_t dw = t.td_decl;
   int32_t elem = 0;
   if ((dw & 3) != DL_PTR) {
@@ -106,25 +142,7 @@ int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, in
     if (elem < 0) elem = tag_bytes(tag);
   }
   if (dw == 0) return elem;
-  // Walk the levels from the value's own level inward; the element size is
-  // that of the base type, a pointer level ends the product.
-  int64_t product = 1;
-  const DNODE* d = level_nodes(chain);
-  for (uint32_t w = dw; w; w >>= 2) {
-    uint32_t code = w & 3;
-    if (code == DL_FUNC) return 0;
-    if (code == DL_PTR) {
-      uint32_t mem = d ? d->d_type.td_mem : t.td_mem;
-      int64_t r = product * ac_pointer_size(mem);
-      return r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
-    }
-    product *= d ? d->d_value.count : 0;
-    if (product > INT32_MAX) product = INT32_MAX;
-    if (d) d = level_nodes(d->d_inner);
-  }
-  (void)report;
-  int64_t r = product * elem;
-  return r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
+  return clamp32(level_size(dw, chain, elem, t.td_mem, nullptr));
 }
 
 int32_t dc_sizeof_quiet(SYMENT* sym) {
@@ -145,12 +163,8 @@ int32_t ac_sizeof_value(TNODE* tree) {
   bool leaf = tree->t_op == tNAME || tree->t_op == tIDENT || tree->t_op == tVARDEST || tree->t_op == tSTRING;
   if (vs && (leaf || tree->t_left)) {
     tag = vs->se_tag;
-    // Declarator nodes at the tree's own level.
-    if (vs->se_decl && dw) {
-      const DNODE* d = vs->se_decl;
-      while (d && d->d_type.td_decl != dw) d = d->d_inner;
-      chain = d;
-    }
+    // The symbol's chain down to the node of the tree's own level.
+    if (vs->se_decl && dw) chain = vs->se_decl;
   }
   int32_t elem = tw_basic(t.td_type) ? ac_type_size(t.td_type, t.td_mem, t.td_cw) : 0;
   if (elem < 0) elem = tag_bytes(tag);
@@ -167,29 +181,7 @@ int32_t ac_sizeof_value(TNODE* tree) {
     if (n == 0) er_report(153 | ER_ERROR);
     return n;
   }
-  int64_t product = 1;
-  const DNODE* d = level_nodes(chain);
-  int32_t result = 0;
-  bool done = false;
-  for (uint32_t w = dw; w && !done; w >>= 2) {
-    uint32_t code = w & 3;
-    if (code == DL_FUNC) {
-      result = 0;
-      done = true;
-    } else if (code == DL_PTR) {
-      int64_t r = product * ac_pointer_size(d ? d->d_type.td_mem : t.td_mem);
-      result = r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
-      done = true;
-    } else {
-      product *= d ? d->d_value.count : 0;
-      if (product > INT32_MAX) product = INT32_MAX;
-      if (d) d = level_nodes(d->d_inner);
-    }
-  }
-  if (!done) {
-    int64_t r = product * elem;
-    result = r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
-  }
+  int32_t result = clamp32(level_size(dw, chain, elem, t.td_mem, nullptr));
   if (result == 0) er_report(153 | ER_ERROR);
   return result;
 }
@@ -336,4 +328,112 @@ SYMENT* ac_concat_strings(SYMENT* first, uint32_t length, const char* text, uint
   uint32_t bound = static_cast<uint32_t>(first->se_decl ? first->se_decl->d_value.count : 1);
   if (first->se_class == SC_TENTATIVE) sy_remove(first);
   return ac_string_symbol(joined.c_str(), bound + length - 1, tw);
+}
+
+TDESC ac_finish_specifiers(TDESC t, int typedef_mode) {
+  if (tw_basic(t.td_type) == BT_TYPEDEF && dc_state.tdef) {
+    SYMENT* td = dc_state.tdef;
+    if (dn_innermost_pointer(td->se_decl)) {
+      dc_state.ovr_type = t.td_type & ~TW_BASIC;
+      dc_state.ovr_mem = t.td_mem;
+      dc_state.ovr_active = (dc_state.ovr_type || dc_state.ovr_mem) ? 1 : 0;
+      TDESC r = td->se_type;
+      r.td_decl = 0;
+      return r;
+    }
+    dc_state.ovr_active = 0;
+    TDESC own = td->se_type;
+    own.td_decl = 0;
+    TDESC given = t;
+    given.td_type &= ~TW_BASIC;
+    if (!given.td_type && !given.td_mem) return own;
+    // The typedef's basic type stands; the given bits are added.
+    TDESC r = own;
+    uint32_t shared = own.td_type & given.td_type & ~(TW_BASIC | TW_SAT);
+    if (shared) er_report(72 | ER_WARNING);
+    r.td_type |= given.td_type;
+    r.td_mem = tgt_merge_memory(own.td_mem, given.td_mem);
+    ty_set_class(&r, 0, r.td_mem);
+    return r;
+  }
+  if (!typedef_mode && tw_basic(t.td_type) == BT_CHAR && !(t.td_type & TW_SIGNED)) {
+    if (fe_char_unsigned) t.td_type |= TW_UNSIGNED;
+  }
+  fe_plain_signed_seen = (t.td_type & TW_SIGNED) != 0;
+  if (tw_basic(t.td_type) == BT_CHAR) t.td_type &= ~TW_SIGNED;
+  ty_set_class(&t, 0, t.td_mem);
+  return t;
+}
+
+SYMENT* ac_at_symbol(DNODE* decl) {
+  DNODE* last = decl;
+  while (last && last->d_inner) last = last->d_inner;
+  if (!last) return nullptr;
+  SYMENT* s = last->d_value.sym;
+  if (!s) return nullptr;
+  if (s->se_kind != SK_NEW) {
+    SYMENT* first = s;
+    while (first->se_prev && first->se_prev->se_name == first->se_name) first = first->se_prev;
+    s = sy_new_shadow(first, 0, SK_NEW);
+    last->d_value.sym = s;
+  }
+  s->se_class = static_cast<uint8_t>((s->se_class & ~SC_TENTATIVE) | SC_DEFINED);
+  return s;
+}
+
+void ac_check_labels() {
+  for (SYMENT* e = sy_next(nullptr); e; e = sy_next(e)) {
+    if (e->se_kind != SK_LABEL) continue;
+    if (e->se_class == 3) {
+      er_report(115 | ER_ERROR, e->se_name);
+      st_flow('l', nullptr, static_cast<int32_t>(e->se_number));
+    } else if (e->se_class == SC_DEFINED) {
+      er_report(116 | ER_WARNING, e->se_name);
+    }
+  }
+}
+
+void ac_scope_exit() {
+  int level = dc_state.level;
+  for (SYMENT* e = sy_next(nullptr), *nx; e; e = nx) {
+    nx = sy_next(e);
+    if (e->se_level < level) continue;
+    if (level <= 1) {
+      if (e->se_kind == SK_INLINE_LOCAL) continue;
+      if (e->se_kind == SK_DELETED && (e->se_flags & SF_USED)) {
+        SYMENT* f = e;
+        while (f->se_prev && f->se_prev->se_name == f->se_name) f = f->se_prev;
+        for (SYMENT* o = f; o && o->se_name == e->se_name; o = o->se_next) o->se_flags |= SF_USED;
+      }
+      if (e->se_kind == SK_FLOAT || e->se_kind == SK_STRING) continue;
+      if (e->se_level == 0) continue;
+      sy_remove(e);
+      continue;
+    }
+    if (e->se_kind == SK_LABEL) continue;
+    if (e->se_kind == SK_TAG || e->se_kind >= SK_MEMBER) e->se_level = 0;
+    bool fn = (e->se_type.td_decl & 3) == DL_FUNC;
+    uint8_t cls = e->se_class & 7;
+    if (e->se_kind == SK_IDENT && (e->se_class == SC_EXTERN || ((cls == SC_NONE || cls == SC_STATIC) && fn))) {
+      sy_set_scope(e, 0);
+      SYMENT *visible, *remove;
+      int failed;
+      dc_redeclare(e, &visible, &failed, &remove);
+      if (remove && remove != e) {
+        sy_mark_deleted(remove);
+        remove->se_level = 1;
+      }
+      continue;
+    }
+    if (e->se_kind == SK_TAG || e->se_kind >= SK_MEMBER) {
+      if (e->se_kind != SK_DELETED) sy_mark_deleted(e);
+      continue;
+    }
+    if (e->se_kind == SK_INLINE_LOCAL || ex_inline_body) {
+      e->se_kind = SK_INLINE_LOCAL;
+    } else if (e->se_kind != SK_DELETED && e->se_level > 0) {
+      sy_mark_deleted(e);
+    }
+  }
+  --dc_state.level;
 }

@@ -112,6 +112,7 @@ int ex_operand_class(TNODE* n, int op) {
     if (e->se_kind != SK_IDENT) e = dc_implicit(e, op == tCALL);
     n->t_op = tNAME;
     n->t_value.sym = e;
+    e->se_flags |= SF_USED;
     if (ex_inline_body) e->se_flags |= SF_INLINEREF;
     n->t_type.td_decl = e->se_type.td_decl;
     ex_set_ident_type(n);

@@ -1,0 +1,1115 @@
+// Rule actions: the parser's declaration state, declarator trees, function
+// definitions, statements and expressions; and the token filter between
+// the lexer and the parser.
+#include "parse_act.h"
+
+#include <cstring>
+#include <string>
+
+#include "decl.h"
+#include "declsup.h"
+#include "expr.h"
+#include "fe_services.h"
+#include "fnode.h"
+#include "fold.h"
+#include "t_types.h"
+#include "tree.h"
+
+int (*ps_next_token)(PS_TOKEN* tok);
+int ps_sizeof_depth;
+int ps_prev_token;
+int ps_member_depth;
+int ps_in_builtins;
+SYMENT* ps_function;
+int32_t ps_return_label;
+int32_t ps_break_label = -1;
+int32_t ps_continue_label = -1;
+int ps_in_switch;
+int ps_fall_through;
+int ps_return_seen;
+FNODE* ps_switch;
+int ps_comma_allowed;
+int ps_want_errok;
+
+extern PVAL yylval;
+
+namespace {
+constexpr int IDENT_TOKEN_CODE = 49;
+constexpr int TYPEDEF_TOKEN_CODE = 65;
+constexpr uint32_t EXPLICIT_ADDR = 0x80000000u;  // '&' written in the source
+}  // namespace
+
+namespace {
+struct SavedState {
+  DeclState st;
+};
+SavedState g_stack[32];
+int g_depth;
+int g_implicit;
+int g_tag_referenced;
+int g_minus_float;
+SYMENT* g_init_sym;
+std::string g_texts[4];
+int g_text_next;
+
+// Pending token of the filter (read after an identifier).
+bool g_have_pending;
+int g_pending_code;
+PVAL g_pending_val;
+int g_pending_line;
+
+TNODE* int_const(int32_t v) { return ex_new_const(v, 0, BT_INT); }
+
+void reset_collector() { ac_new_fattr(&dc_state.collector); }
+
+SYMENT* group_first(SYMENT* e) {
+  while (e->se_prev && e->se_prev->se_name == e->se_name) e = e->se_prev;
+  return e;
+}
+
+int32_t new_label() { return ++st_label_count; }
+
+void place_label(int32_t n) {
+  if (n > 0) st_flow('l', st_label_marker(), n);
+}
+
+TDESC int_triple() {
+  TDESC t{};
+  t.td_type = BT_INT;
+  ty_set_class(&t, 0, 0);
+  return t;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- token filter
+namespace {
+PVAL token_value(int code, const PS_TOKEN& t) {
+  PVAL v{};
+  v.i = t.value;
+  v.t.td_type = t.type;
+  v.t.td_mem = t.memory;
+  v.fv = t.fvalue;
+  v.len = static_cast<uint32_t>(t.value);
+  switch (code) {
+    case IDENT_TOKEN_CODE:
+      v.s = sy_lookup(t.text ? t.text : "");
+      break;
+    case 68: case 69: {
+      std::string& keep = g_texts[g_text_next];
+      g_text_next = (g_text_next + 1) % 4;
+      keep = t.text ? t.text : "";
+      v.txt = keep.c_str();
+      break;
+    }
+    case 40: case 41: case 59: case 91: case 93: case 123: case 125:
+      v.i = t.line;
+      break;
+    case 52: case 53:
+      v.t.td_type = static_cast<uint32_t>(t.value);
+      v.t.td_mem = t.memory;
+      break;
+    case 54: case 55:
+      v.t = TDESC{};
+      v.t.td_type = static_cast<uint32_t>(t.value);
+      break;
+    default:
+      break;
+  }
+  return v;
+}
+}  // namespace
+
+int yylex() {
+  st_defer_pragmas();
+  int code;
+  PVAL v{};
+  int line;
+  if (g_have_pending) {
+    g_have_pending = false;
+    code = g_pending_code;
+    v = g_pending_val;
+    line = g_pending_line;
+    if (code == IDENT_TOKEN_CODE && v.s) {
+      SYMENT* f = group_first(v.s);
+      if (f != v.s && f->se_name == v.s->se_name) v.s = f;
+    }
+  } else {
+    PS_TOKEN t{};
+    code = ps_next_token ? ps_next_token(&t) : 0;
+    if (code < 0) code = 0;
+    line = t.line;
+    v = token_value(code, t);
+  }
+  if (line) fe_line = line;
+  if (code == IDENT_TOKEN_CODE && (!dc_type_seen || ps_prev_token == 40) && ps_prev_token != 46 &&
+      ps_prev_token != 54 && ps_prev_token != 55 && ps_prev_token != 110 && ps_prev_token != 118) {
+    // Look one token further: an identifier before ':' is a label.
+    PS_TOKEN t{};
+    int next = ps_next_token ? ps_next_token(&t) : 0;
+    if (next < 0) next = 0;
+    g_have_pending = true;
+    g_pending_code = next;
+    g_pending_line = t.line;
+    g_pending_val = token_value(next, t);
+    if (!(next == 104 && ps_member_depth == 0)) {
+      for (SYMENT* e = group_first(v.s); e && e->se_name == v.s->se_name; e = e->se_next) {
+        if (e->se_kind != SK_NEW && (e->se_class & 7) == SC_TYPEDEF && e->se_kind == SK_IDENT) {
+          code = TYPEDEF_TOKEN_CODE;
+          v.s = e;
+          break;
+        }
+        if (e->se_kind == SK_IDENT) break;
+      }
+    }
+  }
+  if (code == 19) ++ps_sizeof_depth;
+  if (code == 52 || code == 54 || code == 55 || code == TYPEDEF_TOKEN_CODE) dc_type_seen = 1;
+  ps_prev_token = code;
+  yylval = v;
+  return code;
+}
+
+void yyerror(const char* text) {
+  ps_sizeof_depth = 0;
+  if (std::strcmp(text, "syntax error") == 0) return;
+  if (std::strcmp(text, "memory exhausted") == 0) text = "yacc stack overflow";
+  er_report(65 | ER_INTERNAL, text);
+}
+
+void ps_reset() {
+  ps_sizeof_depth = 0;
+  ps_prev_token = 0;
+  ps_member_depth = 0;
+  ps_in_builtins = 0;
+  ps_function = nullptr;
+  ps_return_label = 0;
+  ps_break_label = ps_continue_label = -1;
+  ps_in_switch = ps_fall_through = ps_return_seen = 0;
+  ps_switch = nullptr;
+  ps_comma_allowed = 0;
+  g_depth = 0;
+  g_have_pending = false;
+  g_implicit = g_tag_referenced = g_minus_float = 0;
+  g_init_sym = nullptr;
+  dc_type_seen = 0;
+  dc_in_members = 0;
+}
+
+int ps_parse_file() {
+  ps_reset();
+  dc_file_start();
+  int r = yyparse() ? 1 : 0;
+  if (r) er_report(43 | ER_ERROR);
+  return r;
+}
+
+// ---------------------------------------------------------------- unit
+void act_begin_builtins() {
+  ps_sizeof_depth = 0;
+  ps_in_builtins = 1;
+  tgt_start_of_file = 1;
+  ps_switch = nullptr;
+  reset_collector();
+  mm_current_pool = MM_FUNCTION;
+}
+
+void act_end_builtins() {
+  ps_prev_token = 59;
+  ps_in_builtins = 0;
+  tgt_start_of_file = 0;
+  ps_switch = nullptr;
+  reset_collector();
+}
+
+void act_empty_program() { er_report(28 | ER_WARNING); }
+
+void act_unit_end() { dc_file_end(); }
+
+void act_declaration_error() {
+  er_report(42 | ER_ERROR, "declaration");
+  reset_collector();
+  dc_state.tag = nullptr;
+  dc_state.tdef = nullptr;
+  dc_type_seen = 0;
+}
+
+void act_implicit_specifiers(PVAL* v) {
+  g_implicit = 1;
+  dc_state.cls = 0;
+  v->t = int_triple();
+  dc_state.specs = v->t;
+}
+
+// ---------------------------------------------------------------- functions
+void act_function_start(DNODE* decl, TDESC*) {
+  st_label_count = 10000;
+  TDESC specs = dc_state.specs;
+  bool own_function = false;
+  for (DNODE* d = decl; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC) own_function = true;
+  bool from_typedef = dc_state.tdef != nullptr && !own_function;
+  decl = dc_typedef_expand(decl);
+  decl = dc_adjust_params(decl);
+  dc_number_levels(decl, 0);
+  DNODE* typed = dc_type_declarator(decl, specs, 0);
+  SYMENT* fn = dc_declare(typed, decl, specs, dc_state.cls | 0x20, 0);
+  ps_function = nullptr;
+  if (fn && (fn->se_type.td_decl & 3) == DL_FUNC) {
+    sy_set_scope(fn, fn->se_level);
+    if (from_typedef) er_report(98 | ER_ERROR);
+    ps_function = fn;
+  } else {
+    er_report(121 | ER_ERROR);
+  }
+  g_implicit = 0;
+  ps_return_seen = 0;
+  dc_state.level = -1;
+  ps_return_label = 0;
+  ps_break_label = ps_continue_label = -1;
+  reset_collector();
+  dc_state.tag = nullptr;
+  dc_state.tdef = nullptr;
+  st_in_function = 0;
+  st_begin_function(ps_function);
+  if (ps_function) tif_declare_symbol(ps_function);
+  dc_type_seen = 0;
+}
+
+void act_body_start() {
+  if (ps_function) {
+    DNODE* fnode = nullptr;
+    for (DNODE* d = ps_function->se_decl; d; d = d->d_inner)
+      if (d->d_kind == DK_FUNC) fnode = d;
+    if (fnode) {
+      dc_state.level = 1;
+      if (fnode->d_right) dc_declare_params(fnode->d_right, ps_function);
+      dc_function_params(ps_function, fnode);
+    }
+  }
+  dc_state.level = 2;
+  dc_type_seen = 0;
+}
+
+void act_scope_exit() { ac_scope_exit(); }
+
+void act_defer_pragmas() { st_defer_pragmas(); }
+
+void act_function_end() {
+  dc_state.level = 1;
+  if (ps_function) {
+    place_label(ps_return_label);
+    ac_check_labels();
+    fn_check_locals(ps_function);
+    if (st_optimize_hook && st_first) st_optimize_hook(ps_function, st_first);
+  }
+  st_line_override = 0;
+  ac_scope_exit();
+  st_end_function(ps_function);
+  ps_function = nullptr;
+  mm_reset_pool(MM_FUNCTION);
+  dc_state.level = 0;
+  dc_type_seen = 0;
+}
+
+// ---------------------------------------------------------------- specifiers
+void act_specifiers_start() {
+  dc_state.cls = 0;
+  dc_state.tdef = nullptr;
+  dc_state.ovr_active = 0;
+  g_tag_referenced = 0;
+}
+
+void act_finish_specifiers(PVAL* v) {
+  v->t = ac_finish_specifiers(v->t, (dc_state.cls & 7) == SC_TYPEDEF);
+  if (!tw_basic(v->t.td_type)) {
+    v->t.td_type |= BT_INT;
+    ty_set_class(&v->t, 0, v->t.td_mem);
+  }
+  dc_state.specs = v->t;
+}
+
+void act_merge(PVAL* a, PVAL* b) {
+  if (!b->t.td_type && !b->t.td_mem) return;
+  if (!a->t.td_type && !a->t.td_mem) {
+    a->t = b->t;
+    return;
+  }
+  a->t = ac_merge_specifiers(a->t, b->t);
+}
+
+void act_class(int cls) {
+  if (dc_state.cls & 7)
+    er_report(74 | ER_ERROR);
+  else
+    dc_state.cls = cls;
+}
+
+void act_empty_triple(PVAL* v) { v->t = TDESC{}; }
+
+void act_typedef_name(PVAL* v, SYMENT* td) {
+  dc_state.tdef = td;
+  dc_state.ovr_active = 0;
+  v->t = TDESC{};
+  v->t.td_type = BT_TYPEDEF;
+}
+
+void act_no_declarator(TDESC* specs) {
+  uint32_t b = tw_basic(specs->td_type);
+  if (b != BT_STRUCT && b != BT_UNION && b != BT_ENUM) {
+    er_report(101 | ER_ERROR);
+  } else if (specs->td_mem) {
+    er_report(151 | ER_WARNING);
+    specs->td_mem = 0;
+  }
+  if (g_tag_referenced && dc_state.tag) {
+    TDESC t = *specs;
+    SYMENT* tag = dc_tag(dc_state.tag, t, 0);
+    if (tag->se_level != (dc_state.level < 2 ? 0 : dc_state.level)) {
+      SYMENT* nt = sy_new_shadow(group_first(tag), dc_state.level < 2 ? 0 : dc_state.level, SK_TAG);
+      nt->se_type.td_type = tw_basic(specs->td_type);
+    }
+  }
+  dc_type_seen = 0;
+}
+
+void act_declarator_part_end() {
+  dc_state.tag = nullptr;
+  dc_state.tdef = nullptr;
+  reset_collector();
+  dc_type_seen = 0;
+}
+
+void act_set_type_seen() { dc_type_seen = 1; }
+
+// ---------------------------------------------------------------- tags
+SYMENT* act_tag_define(SYMENT* name, TDESC* kw) {
+  TDESC t = *kw;
+  return dc_tag(name, t, 1);
+}
+
+void act_tag_body_end(PVAL* v, SYMENT* tag) {
+  dc_tag_end(tag, 1);
+  v->t = TDESC{};
+  uint32_t b = tw_basic(tag->se_type.td_type);
+  v->t.td_type = b;
+  ty_set_class(&v->t, 0, 0);
+  dc_state.tag = tag;
+}
+
+void act_tag_ref(PVAL* v, SYMENT* name, TDESC* kw, int is_struct) {
+  SYMENT* tag = dc_tag(name, *kw, 0);
+  dc_tag_end(tag, 0);
+  v->t = TDESC{};
+  v->t.td_type = tw_basic(kw->td_type);
+  ty_set_class(&v->t, 0, 0);
+  if (is_struct) g_tag_referenced = 1;
+  dc_state.tag = tag;
+}
+
+void act_struct_body(int start) {
+  if (start) {
+    dc_type_seen = 0;
+    ++ps_member_depth;
+    ++dc_in_members;
+  } else {
+    dc_type_seen = 1;
+    --ps_member_depth;
+    --dc_in_members;
+  }
+}
+
+void act_enum_body(int start) { dc_type_seen = start ? 0 : 1; }
+
+void act_func_qualifier(int code, int32_t arg) { ac_add_qualifier(&dc_state.collector, code, arg); }
+
+void act_qualifier_list(int code, DNODE* list) {
+  DNODE* items[64];
+  int n = 0;
+  for (DNODE* d = list; d && n < 64; d = d->d_right) items[n++] = d;
+  for (int i = n - 1; i >= 0; --i) {
+    TNODE* x = items[i]->d_value.tree;
+    act_func_qualifier(code, x && x->t_op == tICON ? x->t_value.ival : 0);
+    ex_free(x);
+    items[i]->d_value.tree = nullptr;
+    items[i]->d_right = nullptr;
+    dn_free(items[i]);
+  }
+}
+
+void act_member_specifiers_start() { dc_state.tdef = nullptr; }
+
+void act_member_specifiers_end(PVAL* v) {
+  v->t = ac_finish_specifiers(v->t, 0);
+  if (!tw_basic(v->t.td_type)) {
+    v->t.td_type |= BT_INT;
+    ty_set_class(&v->t, 0, v->t.td_mem);
+  }
+  dc_state.specs = v->t;
+}
+
+void act_member(DNODE* decl, TDESC*) {
+  SYMENT* tag = nullptr;
+  // the tag whose body is being read: the innermost tag being defined
+  for (SYMENT* e = sy_next(nullptr); e; e = sy_next(e)) {
+    uint32_t b = tw_basic(e->se_type.td_type);
+    if (e->se_kind == SK_TAG && (b == BT_STTAG || b == BT_UNTAG) &&
+        (!tag || e->se_type.td_decl > tag->se_type.td_decl))
+      tag = e;
+  }
+  SYMENT* saved_tag = dc_state.tag;
+  if (decl && decl->d_kind == DK_BITFIELD) {
+    if (decl->d_inner) decl->d_inner = dc_typedef_expand(decl->d_inner);
+  } else {
+    decl = dc_typedef_expand(decl);
+  }
+  dc_member(decl, dc_state.specs, tag);
+  dc_state.tag = saved_tag;
+}
+
+void act_member_declaration_end() {
+  dc_state.tag = nullptr;
+  dc_state.tdef = nullptr;
+  dc_type_seen = 0;
+}
+
+DNODE* act_bitfield(DNODE* decl, TNODE* width) {
+  DNODE* b = dn_new(DK_BITFIELD, decl, nullptr);
+  b->d_value.tree = width;
+  if (!decl) dc_type_seen = 0;
+  return b;
+}
+
+void act_enumerator(SYMENT* name, TNODE* value) { dc_enumerator(name, value); }
+
+// ---------------------------------------------------------------- declarators
+DNODE* act_ident_node(SYMENT* s) {
+  DNODE* d = dn_new(DK_IDENT, nullptr, nullptr);
+  d->d_value.sym = s;
+  dc_type_seen = 0;
+  return d;
+}
+
+DNODE* act_name_node() {
+  dc_type_seen = 0;
+  return dn_new(DK_NONAME, nullptr, nullptr);
+}
+
+DNODE* act_pointer(TDESC* quals, DNODE* inner) {
+  DNODE* p = dn_new(DK_PTR, inner, nullptr);
+  p->d_type.td_type = quals->td_type & ~TW_BASIC;
+  p->d_type.td_mem = quals->td_mem;
+  return p;
+}
+
+// The chain runs from the derivation applied first to the base type: a
+// pointer prefix comes first and the direct declarator hangs behind it.
+DNODE* act_hang_pointer(DNODE* ptr, DNODE* d) {
+  DNODE* last = ptr;
+  while (last->d_inner) last = last->d_inner;
+  last->d_inner = d;
+  return ptr;
+}
+
+// A suffix derivation applies after the ones already built: it goes on top.
+DNODE* act_array_node(DNODE* d, int32_t size) {
+  DNODE* a = dn_new(DK_ARRAY, d, nullptr);
+  a->d_value.count = size;
+  return a;
+}
+
+DNODE* act_function_node(DNODE* d, DNODE* params, int reset) {
+  DNODE* f = dn_new(DK_FUNC, nullptr, params);
+  FATTR* fa = static_cast<FATTR*>(mm_alloc(MM_MODULE, sizeof(FATTR), 1));
+  dc_state.collector.fa_flags &= ~FA_QUALIFIED;
+  *fa = dc_state.collector;
+  fa->fa_file = nullptr;
+  f->d_value.fattr = fa;
+  if (reset) reset_collector();
+  f->d_inner = d;
+  return f;
+}
+
+int32_t act_array_size(TNODE* x) {
+  int32_t v = x && x->t_op == tICON ? x->t_value.ival : 1;
+  ex_free(x);
+  if (v < 1) {
+    er_report(105 | ER_ERROR);
+    return 0;
+  }
+  return v;
+}
+
+int32_t act_bad_array_size(TNODE* a, TNODE* b) {
+  er_report(79 | ER_ERROR);
+  ex_free(a);
+  ex_free(b);
+  return 0;
+}
+
+void act_at(DNODE* d, SYMENT* name, TNODE* addr) {
+  SYMENT* sym = ac_at_symbol(d);
+  int32_t a = addr && addr->t_op == tICON ? addr->t_value.ival : -1;
+  if (sym) tgt_at_address(sym, name ? name->se_name : nullptr, a);
+  if (addr) ex_free(addr);
+  if (name && name != sym && name->se_kind == SK_NEW && !(name->se_next && name->se_next->se_name == name->se_name) &&
+      !(name->se_prev && name->se_prev->se_name == name->se_name))
+    sy_remove(name);
+}
+
+void act_atbit(DNODE* d, SYMENT* obj, TNODE* addr, TNODE* bit) {
+  SYMENT* sym = ac_at_symbol(d);
+  int32_t b = bit && bit->t_op == tICON ? bit->t_value.ival : -1;
+  if (obj) {
+    SYMENT* o = tgt_lookup_at_object(obj, 0);
+    if (o) dc_state.specs.td_type |= o->se_type.td_type & TW_CVR;
+  }
+  if (sym) tgt_atbit(sym, obj, 0, b);
+  if (addr) ex_free(addr);
+  if (bit) ex_free(bit);
+}
+
+void act_push_state() {
+  if (g_depth < 32) g_stack[g_depth].st = dc_state;
+  ++g_depth;
+  dc_state.tag = nullptr;
+  dc_state.tdef = nullptr;
+  dc_state.collector.fa_flags &= ~FA_QUALIFIED;
+  reset_collector();
+}
+
+void act_pop_state() {
+  dc_state.collector.fa_flags &= ~FA_QUALIFIED;
+  reset_collector();
+  --g_depth;
+  if (g_depth < 32 && g_depth >= 0) {
+    int type_seen = dc_type_seen;
+    dc_state = g_stack[g_depth].st;
+    dc_type_seen = type_seen;
+  }
+  if (g_depth < 0) g_depth = 0;
+}
+
+void act_parameters_start() { dc_state.level = 1; }
+
+void act_parameters_end() { act_pop_state(); }
+
+DNODE* act_ellipsis(DNODE* list) {
+  DNODE* e = dn_new(DK_ELLIPSIS, nullptr, list);
+  e->d_type.td_type = BT_VOID;
+  SYMENT* s = sy_find("...", SK_IDENT);
+  s->se_kind = SK_IDENT;
+  s->se_level = 2;
+  s->se_class = SC_AUTO | SC_PARAM;
+  e->d_value.sym = s;
+  return e;
+}
+
+void act_parameter_error() { er_report(42 | ER_ERROR, "parameter type"); }
+
+void act_after_parameter() {
+  dc_state.tag = nullptr;
+  dc_state.tdef = nullptr;
+}
+
+DNODE* act_link_param(DNODE* list, DNODE* p) {
+  p->d_right = list;
+  return p;
+}
+
+DNODE* act_param_decl(TDESC* specs, DNODE* decl) {
+  if (!decl) decl = act_name_node();
+  return dc_param_decl(*specs, decl, dc_state.cls);
+}
+
+DNODE* act_ident_list(DNODE* list, SYMENT* s) {
+  DNODE* id = dn_new(DK_IDENT, nullptr, list);
+  id->d_value.sym = s;
+  return id;
+}
+
+DNODE* act_const_list(DNODE* list, TNODE* x) {
+  DNODE* d = dn_new(DK_NONAME, nullptr, list);
+  d->d_value.tree = x;
+  return d;
+}
+
+namespace {
+SYMENT* declare_declarator(DNODE* decl, int cls) {
+  TDESC specs = dc_state.specs;
+  decl = dc_typedef_expand(decl);
+  decl = dc_adjust_params(decl);
+  dc_number_levels(decl, 1);
+  DNODE* typed = dc_type_declarator(decl, specs, (cls & 7) == SC_TYPEDEF);
+  SYMENT* s = dc_declare(typed, decl, specs, cls, 0);
+  if (!s && typed && typed->d_kind == DK_IDENT && typed->d_value.sym == nullptr) {
+    // rejected declaration: the tree stays with nobody
+  }
+  return s;
+}
+}  // namespace
+
+void act_init_declarator(DNODE* decl) {
+  SYMENT* s = declare_declarator(decl, dc_state.cls);
+  if (!s) return;
+  bool fn = (s->se_type.td_decl & 3) == DL_FUNC;
+  if (!(fn && (s->se_class & SC_DEFINED)) && !(s->se_flags & SF_EMITTED)) {
+    bool block_static = (s->se_class & 7) == SC_STATIC && s->se_level > 1;
+    if ((s->se_class & 7) != SC_INLINE && !ex_inline_body && !block_static) {
+      tif_declare_symbol(s);
+      if (s->se_class & SC_DEFINED) s->se_flags |= SF_EMITTED;
+    }
+  }
+  if (!fn && s->se_level > 1 && (s->se_class & 7) != SC_TYPEDEF && (s->se_class & 7) != SC_EXTERN && ps_function)
+    fn_add_local(ps_function, s);
+}
+
+void act_initializer_start(DNODE* decl) {
+  int cls = dc_state.cls;
+  if (!((cls & 7) == SC_EXTERN && dc_state.level > 1)) cls = (cls | 0x20) & ~(0x10 | 0x40);
+  SYMENT* s = declare_declarator(decl, cls);
+  g_init_sym = nullptr;
+  if (s && (s->se_class & 7) == SC_TYPEDEF) {
+    er_report(194 | ER_ERROR);
+  } else if (s) {
+    g_init_sym = s;
+    if (s->se_level > 1 && ps_function && (s->se_class & 7) != SC_EXTERN) {
+      fn_add_local(ps_function, s);
+      if (s->se_lvar) s->se_lvar->lv_lflags |= 1;
+    }
+  }
+}
+
+// Initialisers are checked as expressions; a scalar automatic object's
+// initialiser becomes its first assignment, a const integral object with a
+// constant initialiser keeps the value for reads of it.
+void act_initializer_item(TNODE* x) {
+  SYMENT* s = g_init_sym;
+  if (!x) return;
+  if (!s) {
+    ex_free(x);
+    return;
+  }
+  if ((s->se_class & 7) == SC_AUTO || (s->se_class & 7) == SC_REGISTER) {
+    if (s->se_type.td_decl == 0 && tw_basic(s->se_type.td_type) != BT_STRUCT &&
+        tw_basic(s->se_type.td_type) != BT_UNION) {
+      TNODE* id = ex_new_ident(s);
+      TNODE* a = ex_fold(ex_build(tINIT, id, x));
+      st_flow('e', a, 0);
+      return;
+    }
+    if ((s->se_type.td_decl & 3) == DL_PTR) {
+      TNODE* a = ex_fold(ex_build(tINIT, ex_new_ident(s), x));
+      st_flow('e', a, 0);
+      return;
+    }
+  }
+  TNODE* f = ex_fold(x);
+  if (f->t_op == tICON && s->se_type.td_decl == 0) s->se_constval = static_cast<uint32_t>(f->t_value.ival);
+  ex_free(f);
+}
+
+void act_brace_start() {}
+void act_brace_end() {}
+
+void act_initialized_end() {
+  SYMENT* s = g_init_sym;
+  if (s && !(s->se_flags & SF_EMITTED)) {
+    if (!ex_inline_body || (s->se_class & 7) == SC_STATIC) {
+      if (!((s->se_class & 7) == SC_STATIC && s->se_level > 1)) tif_declare_symbol(s);
+      if (s->se_class & SC_DEFINED) s->se_flags |= SF_EMITTED;
+    }
+  }
+  g_init_sym = nullptr;
+}
+
+// ---------------------------------------------------------------- statements
+void act_block_start() {
+  ++dc_state.level;
+}
+
+void act_block_end() {
+  st_defer_pragmas();
+  ac_scope_exit();
+}
+
+void act_after_statement(int code) {
+  if (ps_return_seen && code != 2) ps_return_seen = 0;
+}
+
+int act_empty_statement() { return 1; }
+
+int act_expression_statement(TNODE* x) {
+  st_flow('e', x, 0);
+  ps_fall_through = 1;
+  return 5;
+}
+
+int act_break() {
+  if (ps_break_label == -1) {
+    er_report(70 | ER_ERROR);
+  } else {
+    if (ps_break_label == 0) ps_break_label = new_label();
+    st_flow('j', nullptr, ps_break_label);
+  }
+  ps_fall_through = 0;
+  return 5;
+}
+
+int act_continue() {
+  if (ps_continue_label == -1) {
+    er_report(75 | ER_ERROR);
+  } else {
+    if (ps_continue_label == 0) ps_continue_label = new_label();
+    st_flow('j', nullptr, ps_continue_label);
+  }
+  ps_fall_through = 1;
+  return 5;
+}
+
+int act_return(TNODE* x) {
+  if (ps_function) {
+    SYMENT* fn = ps_function;
+    DNODE* fnode = nullptr;
+    for (DNODE* d = fn->se_decl; d; d = d->d_inner)
+      if (d->d_kind == DK_FUNC) fnode = d;
+    uint32_t result_dw = fn->se_type.td_decl >> 2;
+    bool is_void = tw_basic(fn->se_type.td_type) == BT_VOID && result_dw == 0;
+    if (!is_void && !x) {
+      if (fnode && fnode->d_value.fattr && (fnode->d_value.fattr->fa_flags & FA_PROTO)) {
+        er_report(123 | ER_WARNING);
+        x = int_const(0);
+      }
+    } else if (is_void && x) {
+      er_report(125 | ER_ERROR);
+      ex_free(x);
+      x = nullptr;
+    }
+    if (x) {
+      TNODE* leaf = ex_new_ident(fn);
+      leaf->t_op = tNAME;
+      leaf->t_type.td_decl = result_dw;
+      ex_set_ident_type(leaf);
+      if (result_dw == 0) {
+        leaf->t_type.td_type = fn->se_type.td_type;
+        leaf->t_type.td_mem = 0;
+        ty_set_class(&leaf->t_type, 0, 0);
+      }
+      TNODE* r = ex_fold(ex_build(tRETURN, leaf, x));
+      st_flow('e', r, 0);
+    }
+  } else if (x) {
+    ex_free(x);
+  }
+  if (ps_return_label == 0) ps_return_label = new_label();
+  st_flow('j', nullptr, ps_return_label);
+  ps_fall_through = 1;
+  ps_return_seen = 1;
+  return 2;
+}
+
+int act_goto(SYMENT* s) {
+  SYMENT* lab = dc_label(s, 3);
+  if (lab) st_flow('j', nullptr, static_cast<int32_t>(lab->se_number));
+  ps_fall_through = 1;
+  return 5;
+}
+
+int act_if_start(TNODE* cond) {
+  int32_t f = new_label();
+  st_flow('f', cond, f);
+  return f;
+}
+
+int act_if_then_end(int f, int) {
+  int32_t e = 0;
+  if (st_reachable) {
+    e = new_label();
+    st_flow('j', nullptr, e);
+  }
+  place_label(f);
+  st_mark_tail();
+  return e;
+}
+
+int act_if_end(int e) {
+  st_find_pragma_after_mark();
+  if (e) st_unref_label(e);
+  ps_fall_through = 1;
+  return 6;
+}
+
+int act_if_else_end(int e, int) {
+  if (e) place_label(e);
+  ps_fall_through = 1;
+  return 7;
+}
+
+void act_statement_error() { er_report(42 | ER_ERROR, "statement"); }
+
+namespace {
+void save_loop(PVAL* v) {
+  v->save[0] = ps_break_label;
+  v->save[1] = ps_continue_label;
+  v->save[2] = ps_in_switch;
+  v->save[3] = ps_fall_through;
+}
+void restore_loop(const PVAL* v) {
+  ps_break_label = v->save[0];
+  ps_continue_label = v->save[1];
+  ps_in_switch = v->save[2];
+  ps_fall_through = v->save[3];
+}
+}  // namespace
+
+void act_while_start(PVAL* v, TNODE* cond, int lparen_line) {
+  save_loop(v);
+  int32_t top = new_label();
+  v->i = top;
+  st_line_override = lparen_line;
+  TNODE* entry = st_loop_entry_test(cond);
+  if (entry) {
+    ps_continue_label = 0;
+    ps_break_label = new_label();
+    st_flow('f', entry, ps_break_label);
+  } else {
+    ps_break_label = 0;
+    ps_continue_label = new_label();
+    st_flow('j', nullptr, ps_continue_label);
+  }
+  ps_in_switch = 0;
+  st_line_override = 0;
+  st_flow('l', nullptr, top);
+}
+
+void act_while_end(PVAL* v, TNODE* cond, int rparen_line) {
+  st_line_override = rparen_line;
+  place_label(ps_continue_label);
+  st_flow('t', cond, v->i);
+  st_line_override = 0;
+  place_label(ps_break_label);
+  restore_loop(v);
+}
+
+void act_do_start(PVAL* v) {
+  save_loop(v);
+  ps_break_label = ps_continue_label = 0;
+  ps_in_switch = 0;
+  v->i = new_label();
+  st_flow('l', nullptr, v->i);
+}
+
+void act_do_body_end(int) {}
+
+void act_do_end(PVAL* v, TNODE* cond) {
+  place_label(ps_continue_label);
+  st_flow('t', cond, v->i);
+  place_label(ps_break_label);
+  restore_loop(v);
+}
+
+void act_for_start(PVAL* v, TNODE* init, TNODE* cond, int semi_line) {
+  save_loop(v);
+  st_line_override = semi_line;
+  if (init) st_flow('e', init, 0);
+  int32_t top = new_label();
+  v->i = top;
+  ps_continue_label = 0;
+  TNODE* entry = st_loop_entry_test(cond);
+  v->save[4] = 0;
+  if (entry) {
+    ps_break_label = new_label();
+    st_flow('f', entry, ps_break_label);
+  } else {
+    ps_break_label = 0;
+    v->save[4] = new_label();
+    st_flow('j', nullptr, v->save[4]);
+  }
+  ps_in_switch = 0;
+  st_flow('l', nullptr, top);
+  st_line_override = 0;
+}
+
+void act_for_end(PVAL* v, TNODE* cond, TNODE* next, int semi2_line, int rparen_line) {
+  st_line_override = rparen_line;
+  place_label(ps_continue_label);
+  if (next) st_flow('e', next, 0);
+  st_line_override = semi2_line;
+  if (v->save[4]) st_flow('l', nullptr, v->save[4]);
+  st_flow('t', cond, v->i);
+  st_line_override = 0;
+  place_label(ps_break_label);
+  restore_loop(v);
+}
+
+void act_switch_start(PVAL* v, TNODE* value) {
+  save_loop(v);
+  ps_break_label = new_label();
+  ps_in_switch = 1;
+  ps_fall_through = 0;
+  v->x = reinterpret_cast<TNODE*>(ps_switch);
+  v->i = ps_break_label;
+  ps_switch = st_switch(nullptr, value, ps_break_label);
+}
+
+void act_switch_end(PVAL* v) {
+  st_flow('l', nullptr, v->i);
+  if (ps_switch) st_switch(ps_switch, nullptr, v->i);
+  ps_switch = reinterpret_cast<FNODE*>(v->x);
+  int32_t cont = ps_continue_label;
+  restore_loop(v);
+  ps_continue_label = cont;
+}
+
+void act_label(SYMENT* s) {
+  SYMENT* lab = dc_label(s, SC_DEFINED);
+  if (lab) st_flow('l', nullptr, static_cast<int32_t>(lab->se_number));
+}
+
+void act_case(TNODE* x) {
+  int32_t v = x && x->t_op == tICON ? x->t_value.ival : 1;
+  if (ps_switch && ps_switch->f_tree.tree && ps_switch->f_tree.tree->t_left)
+    v = ac_case_value(v, ps_switch->f_tree.tree->t_left->t_type.td_type);
+  st_case(ps_switch, v);
+  ex_free(x);
+  ps_fall_through = 0;
+}
+
+void act_default() { st_default(ps_switch); }
+
+int act_semicolon_inserted() {
+  er_report(14 | ER_ERROR);
+  return fe_line;
+}
+
+// ---------------------------------------------------------------- expressions
+TNODE* act_build(int op, TNODE* l, TNODE* r) { return ex_build(op, l, r); }
+
+TNODE* act_fold(TNODE* x) { return ex_fold(x); }
+
+TNODE* act_constant_expression(TNODE* x) {
+  x = ex_fold(x);
+  if (!x || x->t_op != tICON) {
+    er_report(79 | ER_ERROR);
+    ex_free(x);
+    return int_const(1);
+  }
+  return x;
+}
+
+TNODE* act_assignment_expr(TNODE* x) {
+  if (x && x->t_op == tIDENT) ex_operand_class(x, 0);
+  return x;
+}
+
+TNODE* act_float_const(PVAL* v) {
+  double d = v->fv;
+  if (g_minus_float) {
+    d = -d;
+    g_minus_float = 2;
+  }
+  uint32_t tw = v->t.td_type ? v->t.td_type : BT_DOUBLE;
+  return ex_new_fconst(d, tw);
+}
+
+TNODE* act_int_const(PVAL* v) {
+  g_minus_float = 0;
+  return ex_new_const(v->i, 0, v->t.td_type ? v->t.td_type : BT_INT);
+}
+
+TNODE* act_ident(SYMENT* s) {
+  g_minus_float = 0;
+  SYMENT* e = s;
+  if (e->se_kind != SK_NEW && e->se_kind != SK_IDENT) {
+    SYMENT* f = sy_next_same(e, SK_IDENT);
+    e = f ? f : sy_new_shadow(group_first(e), 0, SK_NEW);
+  }
+  if (e->se_kind == SK_IDENT && e->se_type.td_type == BT_ENUM && e->se_type.td_decl == 0)
+    return int_const(e->se_value);
+  return ex_new_ident(e);
+}
+
+TNODE* act_string_expr(SYMENT* s) {
+  g_minus_float = 0;
+  return ex_new_string(s);
+}
+
+SYMENT* act_string(SYMENT* first, PVAL* tok, int wide) {
+  uint32_t tw = wide ? BT_INT | TW_CONST : BT_CHAR | TW_CONST;
+  const char* text = tok->txt ? tok->txt : "";
+  uint32_t len = tok->len;
+  if (!first) return ac_string_symbol(text, len, tw);
+  return ac_concat_strings(first, len, text, tw);
+}
+
+TNODE* act_call(TNODE* f, TNODE* args) {
+  TNODE* c = ex_build(tCALL, f, args);
+  if (c->t_value.sym && c->t_value.sym->se_class == SC_BUILTIN) return c;
+  if (ps_function && c->t_op != tICON) {
+    SYMENT* callee = c->t_value.sym;
+    if (!callee || (callee->se_class & 7) != SC_INLINE) ps_function->se_flags |= SF_CALLS;
+  }
+  return c;
+}
+
+TNODE* act_conditional(TNODE* c, TNODE* a, TNODE* b) { return ex_build(tQUEST, c, ex_build(tCOLON, a, b)); }
+
+void act_minus_start() { g_minus_float = 1; }
+
+TNODE* act_unary_minus(TNODE* x) {
+  if (g_minus_float == 2 && x && x->t_op == tFCON) {
+    g_minus_float = 0;
+    return x;
+  }
+  g_minus_float = 0;
+  return ex_build(tUMINUS, x, nullptr);
+}
+
+TNODE* act_member_access(TNODE* s, SYMENT* m) { return ex_build(tDOT, s, ex_new_ident(m)); }
+
+// '*' directly before '&' X cancels both: the result is X itself.
+TNODE* act_deref(TNODE* x) {
+  if (x && x->t_op == tADDR && (x->t_flags & EXPLICIT_ADDR) && !(x->t_flags & EF_PRIMARY) && x->t_left) {
+    TNODE* inner = x->t_left;
+    x->t_left = nullptr;
+    ex_free(x);
+    if (inner->t_op == tVARDEST) inner->t_op = tNAME;
+    return inner;
+  }
+  return ex_build(tREF, x, nullptr);
+}
+
+TNODE* act_address(TNODE* x) {
+  TNODE* a = ex_build(tADDR, x, nullptr);
+  if (a->t_op == tADDR) a->t_flags |= EXPLICIT_ADDR;
+  return a;
+}
+
+TNODE* act_one() { return int_const(1); }
+
+TNODE* act_sizeof_expr(TNODE* x) {
+  ex_operand_class(x, 0);
+  x = ex_promote_operand(x);
+  int32_t size = ac_sizeof_value(x);
+  ex_free(x);
+  if (ps_sizeof_depth > 0) --ps_sizeof_depth;
+  return ex_new_const(size, 0, BT_INT | TW_UNSIGNED);
+}
+
+TNODE* act_sizeof_type(TNODE* cast) {
+  int32_t size = ac_sizeof_value(cast);
+  SYMENT* cs = cast->t_value.sym;
+  ex_free(cast);
+  if (cs) sy_remove(cs);
+  if (ps_sizeof_depth > 0) --ps_sizeof_depth;
+  return ex_new_const(size, 0, BT_INT | TW_UNSIGNED);
+}
+
+TNODE* act_type_name(TDESC* specs, DNODE* decl) {
+  TDESC t = ac_finish_specifiers(*specs, 0);
+  DNODE* d = dc_typedef_expand(decl);
+  d = dc_adjust_params(d);
+  TNODE* c = dc_make_cast(d, t);
+  dc_state.tdef = nullptr;
+  act_pop_state();
+  return c;
+}

@@ -1,0 +1,134 @@
+// Statements become flow lists: lowered conditions, labels, jumps and
+// switches with their case records, and the statement diagnostics.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parse_support.h"
+#include "syment.h"
+
+namespace {
+class FlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_front_end(); }
+  void TearDown() override { reset_front_end(); }
+};
+
+std::string msgs() {
+  std::string s;
+  for (const Reported& r : g_reported) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(r.line) + ":" + std::to_string(r.code & 0x3ff);
+  }
+  return s;
+}
+
+// The flow list of the only function of a text.
+std::string flow_of(const char* text) {
+  parse_text(text);
+  return g_flows.empty() ? "<none>" : g_flows.back();
+}
+
+const char* kDecls = "int a, b, c, k, x, y, s; int f(void); int g(void); ";
+
+std::string body(const char* stmts) {
+  reset_front_end();
+  return flow_of((std::string(kDecls) + "void t(void) {" + stmts + "}").c_str()); }
+
+TEST_F(FlowTest, Loops) {
+  // With an entry test: f E -> B, T:, body, t k -> T, B:
+  EXPECT_EQ(body("while (k) s = 1;"), "t:\nL0:\nf k L10002\nL10001:\ne =(&=s,1)\nt k L10001\nL10002:\n");
+  EXPECT_EQ(body("do s = 1; while (k);"), "t:\nL0:\nL10001:\ne =(&=s,1)\nt k L10001\n");
+  // for (;;): j X, T:, X:, and the missing condition jumps back (to the
+  // last label of the run that starts at T).
+  EXPECT_EQ(body("for (;;) { }"), "t:\nL0:\nj L10002\nL10001:\nL10002:\nj L10002\n");
+  EXPECT_EQ(body("for (a = 0; a < 3; a++) s = 1;"),
+            "t:\nL0:\ne =(&=a,0)\nL10001:\ne =(&=s,1)\ne =(comp)(&=a,+(a,1))\nt <(a,3) L10001\n");
+  EXPECT_EQ(body("while (k) { if (a) break; s = 2; }"),
+            "t:\nL0:\nf k L10002\nL10001:\nf a L10003\nj L10002\nL10003:\ne =(&=s,2)\nt k L10001\nL10002:\n");
+}
+
+TEST_F(FlowTest, Conditionals) {
+  EXPECT_EQ(body("if (a) return; else x = 1;"),
+            "t:\nL0:\nf a L10001\nj L10002\nL10001:\ne =(&=x,1)\nL10002:\n");
+  EXPECT_EQ(body("if (a) x = 1;"), "t:\nL0:\nf a L10001\ne =(&=x,1)\nL10001:\n");
+  EXPECT_EQ(body("if (a) x = 1; else y = 2;"),
+            "t:\nL0:\nf a L10001\ne =(&=x,1)\nj L10002\nL10001:\ne =(&=y,2)\nL10002:\n");
+  EXPECT_EQ(body("a && b;"), "t:\nL0:\nf a L10001\nL10001:\n");
+  EXPECT_EQ(body("if (a && b || c) x = 1;"),
+            "t:\nL0:\nf a L10003\nt b L10002\nL10003:\nf c L10001\nL10002:\ne =(&=x,1)\nL10001:\n");
+  EXPECT_EQ(body("x ? f() : g();"),
+            "t:\nL0:\nf x L10001\ne tCALL(tADDR(&=f))\nj L10002\nL10001:\ne tCALL(tADDR(&=g))\nL10002:\n");
+}
+
+TEST_F(FlowTest, SwitchesAndCaseRecords) {
+  EXPECT_EQ(body("switch (x) { case 1: y = 1; case 2: break; }"),
+            "t:\nL0:\ns x default L10001 case 1:L10002 case 2:L10003\nL10002:\ne =(&=y,1)\nL10003:\nL10001:\n");
+  EXPECT_EQ(msgs(), "");
+  // A constant switch becomes a jump to its case; the case that cannot be
+  // reached gets no label and its statements are dropped.
+  EXPECT_EQ(body("switch (3) { case 1: y = 1; case 3: y = 3; default: y = 4; }"),
+            "t:\nL0:\nj L10002\nL10002:\ne =(&=y,3)\nL10003:\ne =(&=y,4)\nL10001:\n");
+  EXPECT_EQ(msgs(), "1:135");
+}
+
+TEST_F(FlowTest, StatementDiagnosticsAtTheirLines) {
+  struct Row {
+    const char* stmts;
+    const char* messages;
+  } rows[] = {
+      {"\nbreak;", "2:70"},
+      {"\ncontinue;", "2:75"},
+      {"return;\nx = 1;\ny = 2;", "2:135"},
+      {"\ncase 1: ;", "2:100"},
+      {"switch (x) { case 1: ;\ncase 1: ; }", "2:102"},
+      {"switch (x) { default: ;\ndefault: ; }", "2:102"},
+      {"x = 1\n", "2:14"},
+      {"goto L;", "1:115"},
+      {"L: ;", "1:116"},
+      {"if (x = 1) ;", "1:216"},
+      {"x / 0;", "1:49"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.stmts);
+    reset_front_end();
+    body(r.stmts);
+    EXPECT_EQ(msgs(), r.messages);
+  }
+}
+
+TEST_F(FlowTest, ReturnValues) {
+  parse_text("int f(void) { return; }\nvoid g(void) { return 1; }");
+  EXPECT_EQ(msgs(), "1:123 2:125");
+  reset_front_end();
+  EXPECT_EQ(flow_of("int c, a, b; int r(void) { return c ? a : b; }"),
+            "r:\nL0:\nf c L10001\ne return(&=r,a)\nj L10002\nL10001:\ne return(&=r,b)\nL10002:\nL10003:\n");
+}
+
+TEST_F(FlowTest, GotoAndLabels) {
+  EXPECT_EQ(body("goto L; L: x = 1;"), "t:\nL0:\nL10001:\ne =(&=x,1)\n");
+}
+
+TEST_F(FlowTest, ErrorRecoveryAndAbort) {
+  EXPECT_EQ(parse_text("int x;\nvoid f(void) { x = ; }\nint y;"), 0);
+  EXPECT_EQ(msgs(), "2:42");
+  reset_front_end();
+  EXPECT_EQ(parse_text("void f(void) { x = 1;"), 1);
+  std::string m = msgs();
+  EXPECT_NE(m.find(":43"), std::string::npos);
+  reset_front_end();
+  std::string deep = "int x = " + std::string(600, '(') + "1" + std::string(600, ')') + ";";
+  EXPECT_EQ(parse_text(deep.c_str()), 1);
+  bool overflow = false;
+  for (const Reported& r : g_reported)
+    if ((r.code & 0x3ff) == 65) overflow = true;
+  EXPECT_TRUE(overflow);
+}
+
+TEST_F(FlowTest, ExpressionParsing) {
+  EXPECT_EQ(body("a = b = c;"), "t:\nL0:\ne =(&=b,c)\ne =(&=a,b)\n");
+  EXPECT_EQ(body("x = a - b - c;"), "t:\nL0:\ne =(&=x,-(-(a,b),c))\n");
+  EXPECT_EQ(body("x = -1;"), "t:\nL0:\ne =(&=x,-1)\n");
+  EXPECT_EQ(body("x = *&y;"), "t:\nL0:\ne =(&=x,y)\n");
+}
+}  // namespace
