@@ -9,3 +9,7 @@ if(TARGET ckvn_lib)
     endif()
   endforeach()
 endif()
+if(TARGET ckvn_lib)
+  kvn_add_fuzzer(ckvn_parse_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/parse_fuzz.cpp ${CKVN_PARSE_SUPPORT}
+                 LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/parse RUNS 20000)
+endif()

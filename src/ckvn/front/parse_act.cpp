@@ -199,7 +199,17 @@ int ps_parse_file() {
   ps_reset();
   dc_file_start();
   int r = yyparse() ? 1 : 0;
-  if (r) er_report(43 | ER_ERROR);
+  if (r) {
+    er_report(43 | ER_ERROR);
+    // A function body left open by the abort is dropped with its pool.
+    if (st_first || ps_function) {
+      st_end_function(ps_function);
+      ps_function = nullptr;
+    }
+    st_begin_function(nullptr);
+    mm_reset_pool(MM_FUNCTION);
+    dc_state.level = 0;
+  }
   return r;
 }
 

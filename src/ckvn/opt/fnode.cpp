@@ -148,6 +148,8 @@ void st_begin_function(SYMENT* fn) {
     ex_inline_body = 1;
     mm_current_pool = MM_MODULE;
   }
+  for (auto& b : g_hash) b = nullptr;  // entries of an unfinished function are gone with their pool
+  st_removed_labels = nullptr;
   FNODE* head = st_new_node('l');
   head->f_target.count = 1;
   st_first = st_last = st_current = head;
