@@ -277,7 +277,7 @@ int test_token(PS_TOKEN* t) {
   }
   if (*p == '\'') {
     t->value = static_cast<signed char>(p[1]);
-    g_pos += 3;
+    g_pos += !p[1] ? 1 : !p[2] ? 2 : 3;
     t->type = 3;
     return 66;
   }

@@ -141,6 +141,7 @@ TNODE* st_label_marker() { return &g_marker_node; }
 void st_begin_function(SYMENT* fn) {
   if (!fn) {
     st_first = st_last = st_current = nullptr;
+    for (auto& b : g_hash) b = nullptr;
     return;
   }
   if ((fn->se_class & 7) == SC_INLINE) {
@@ -607,6 +608,10 @@ void st_if_else(TNODE* c, TNODE* a, TNODE* b) {
 }
 
 FNODE* st_switch(FNODE* s, TNODE* value, int32_t brk) {
+  if (!st_first) {
+    if (value) ex_free(value);
+    return nullptr;
+  }
   if (!s) {
     st_flow('s', value, 0);
     FNODE* sw = st_last;
@@ -735,6 +740,7 @@ TNODE* st_loop_entry_test(TNODE* cond) {
 }
 
 void st_unref_label(int32_t n) {
+  if (!st_first) return;
   FNODE* l = st_label(n, 0);
   unref(l);
   for (FNODE* j = st_last; j; j = j->f_prev) {
