@@ -1,0 +1,469 @@
+// The assembler's generic main: run state, sign-on, options, the pass
+// sequence and the one exit path.
+#include "asm.h"
+
+#include "cont.h"
+#include "fio.h"
+#include "flow.h"
+#include "mmi.h"
+#include "msg.h"
+#include "sect.h"
+#include "util.h"
+
+#include "qlr.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+ASM_CONTEXT *g_asm;
+void (*asm_exit_source_hook)(void);
+
+static volatile sig_atomic_t g_interrupted;
+static int g_exiting;
+// Set from the opening of the object file until it has been closed
+// without error.
+static bool g_object_pending;
+
+// The pool table of the driver: size, units of the first block, overflow.
+static const MMI_ROW asm_pool_rows[] = {
+    {20, 100, 50},  {80, 100, 50},  {12, 50, 10},   {44, 20, 10},    {24, 20, 10},
+    {8, 20, 10},    {8, 1000, 1000}, {20, 1000, 1000}, {16, 1000, 1000}, {4, 10, 10},
+    {8, 10, 10},    {12, 10, 10},   {16, 10, 10},   {20, 10, 10},    {24, 10, 10},
+    {28, 10, 10},   {32, 10, 10},
+};
+
+static void *asm_block_alloc(int32_t n)
+{
+    return mmi_alloc_sized(n);
+}
+
+static void asm_block_free(void *p)
+{
+    mmi_free_sized(p);
+}
+
+static void asm_remove_temps_at_exit(void)
+{
+    fio_remove_all_temps();
+}
+
+void asm_exit(int code)
+{
+    if (g_exiting)
+        return;
+    g_exiting = 1;
+    ASM_CONTEXT *ctx = g_asm;
+    if (asm_exit_source_hook)
+        asm_exit_source_hook();
+    if (ctx && ctx->object_stream) {
+        FILE *obj = ctx->object_stream;
+        ctx->object_stream = nullptr;
+        std::fclose(obj);
+    }
+    // A run that ends while the object file is being written leaves no
+    // object module behind: what was written is none.
+    if (ctx && g_object_pending && code != 0 && dstr_len(ctx->object_name) > 0)
+        unlink(dstr_cstr(ctx->object_name));
+    g_object_pending = false;
+    // The listing object (and its work file) belongs to the listing layer,
+    // which is not part of this build yet; its temporary files are removed
+    // below with every other one.
+    if (ctx && ctx->msgs) {
+        msg_flush_all(ctx->msgs, nullptr);
+        msg_destroy(ctx->msgs);
+        ctx->msgs = nullptr;
+    }
+    fio_remove_all_temps();
+    std::fflush(stdout);
+    std::exit(code);
+}
+
+void asm_fatal_cb(int number)
+{
+    msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, number);
+}
+
+void asm_alloc_failed(int)
+{
+    msg_fatal(nullptr, nullptr, 401);
+}
+
+// The signal handler only notes the request; the line reader and every
+// pass boundary act on it (asm_poll_interrupt).
+void asm_interrupt(int)
+{
+    g_interrupted = 1;
+    sig_ignore();
+}
+
+void asm_poll_interrupt(void)
+{
+    if (!g_interrupted)
+        return;
+    g_interrupted = 0;
+    std::fflush(stdout);
+    std::fputs("*** Interrupt\n", stderr);
+    asm_exit(2);
+}
+
+static void asm_avl_fatal(int number)
+{
+    asm_fatal_cb(number);
+    std::exit(2);
+}
+
+void asm_startup(void)
+{
+    sig_install(asm_interrupt);
+    mmi_set_error_handler(asm_alloc_failed);
+    mmi_init((int)(sizeof asm_pool_rows / sizeof asm_pool_rows[0]), asm_pool_rows);
+    // The instruction engine registers its pools here once it is part of
+    // the build.
+    ws_set_hooks(asm_block_alloc, asm_block_free, msg_temp_fail_cb, asm_fatal_cb, 401, 405, 0);
+    fio_set_hooks(asm_block_alloc, asm_block_free, 0, msg_temp_fail_cb, asm_fatal_cb, 405);
+    fio_set_line_hooks(asm_block_alloc, asm_block_free, nullptr);
+    fio_set_poll(asm_poll_interrupt);
+    avl_set_fatal_hook(asm_avl_fatal);
+    sect_setup();
+    // The symbol record size, the value-assignment and @ERR hooks and the
+    // assembler's expression node kinds belong to the expression library,
+    // which registers them here once it is part of the build.
+    std::atexit(asm_remove_temps_at_exit);
+}
+
+static const char *const asm_default_exts[] = {"asm", "src", nullptr};
+
+void asm_context_init(ASM_CONTEXT *ctx, const TARGET_DESC *target, const char *program_path)
+{
+    std::memset(ctx, 0, sizeof *ctx);
+    ctx->target = *target;
+    TARGET_DESC &t = ctx->target;
+    if (!t.lc_prefix)
+        t.lc_prefix = "__lc_";
+    if (!t.default_section)
+        t.default_section = " P";
+    if (!t.default_section_attrs)
+        t.default_section_attrs = "CINXY1";
+    if (!t.src_exts)
+        t.src_exts = asm_default_exts;
+    if (!t.err_ext)
+        t.err_ext = "ers";
+    if (!t.list_ext)
+        t.list_ext = "lst";
+    if (!t.map_ext)
+        t.map_ext = "map";
+    if (!t.obj_ext)
+        t.obj_ext = "obj";
+    ctx->program_path = program_path;
+    ctx->program_name = dstr_from_cstr(t.program_name ? t.program_name : "<unknown>");
+    ctx->module_name = dstr_new(20);
+    ctx->source_name = dstr_new(20);
+    ctx->object_name = dstr_new(20);
+    ctx->error_name = dstr_new(20);
+    ctx->list_name = dstr_new(20);
+    ctx->map_name = dstr_new(20);
+    ctx->include_path = dstr_new(80);
+    ctx->run_flags = RF_CASE;
+    ctx->list_flags = LF_C | LF_L | LF_N | LF_S | LF_V | LF_Y;
+    if (t.grouped_code)
+        ctx->list_flags |= LF_TARGET_SPACING;
+    ctx->mode_flags = MF_OBJECT;
+    ctx->debug_letters = DL_H;
+    ctx->defines = dlist_new();
+    ctx->cfiles = dlist_new();
+    ctx->active.current = -1;
+    ctx->msgs = msg_create(ctx->program_name, t.message_text_hook, t.message_printer, nullptr,
+                           nullptr);
+    if (ctx->msgs)
+        ctx->msgs->trailer = t.trailer;
+    // The line map, the listing object, the debug state and the call-graph
+    // table are created here by their layers once they are part of the
+    // build; the debug mode pair is computed from the default letters.
+    asm_debug_letters(ctx, "", 0, 0);
+}
+
+static int free_define(void *e)
+{
+    ASM_DEFINE *d = static_cast<ASM_DEFINE *>(e);
+    dstr_free(d->name);
+    dstr_free(d->value);
+    mmi_free(d, sizeof(ASM_DEFINE));
+    return 1;
+}
+
+static int free_dstr(void *e)
+{
+    dstr_free(static_cast<DSTR *>(e));
+    return 1;
+}
+
+void asm_context_free(ASM_CONTEXT *ctx)
+{
+    dstr_free(ctx->source_name);
+    dstr_free(ctx->object_name);
+    dstr_free(ctx->error_name);
+    dstr_free(ctx->list_name);
+    dstr_free(ctx->map_name);
+    dstr_free(ctx->include_path);
+    dstr_free(ctx->module_name);
+    ctx->source_name = ctx->object_name = ctx->error_name = nullptr;
+    ctx->list_name = ctx->map_name = ctx->include_path = ctx->module_name = nullptr;
+    dlist_all(ctx->defines, free_define);
+    dlist_free(ctx->defines);
+    dlist_all(ctx->cfiles, free_dstr);
+    dlist_free(ctx->cfiles);
+    ctx->defines = ctx->cfiles = nullptr;
+    if (ctx->msgs) {
+        msg_destroy(ctx->msgs);
+        ctx->msgs = nullptr;
+    }
+}
+
+void asm_usage_cb(FILE *out)
+{
+    ASM_CONTEXT *ctx = g_asm;
+    if (!ctx)
+        return;
+    asm_option_summary(dstr_cstr(ctx->program_name), ctx->target.usage_format,
+                       ctx->target.usage_summary, out);
+}
+
+static void argfile_e281(const char *fmt, const char *name)
+{
+    char buf[160];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(buf, sizeof buf, fmt, name);
+#pragma GCC diagnostic pop
+    if (g_asm)
+        msg_commandline(g_asm->msgs, msg_error_text(g_asm->msgs, 281, buf));
+}
+
+void asm_argfile_error(int code, const char *name)
+{
+    char *abs = name ? qlr_path_from_cwd(name) : nullptr;
+    const char *shown = abs ? abs : name ? name : "<unknown>";
+    switch (code) {
+    case QLR_ARGFILE_OPEN:
+        msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 403, "options", shown);
+        break;
+    case QLR_ARGFILE_QUOTE:
+        argfile_e281("missing quote", shown);
+        break;
+    case QLR_ARGFILE_MEMORY:
+        msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 401);
+        break;
+    case QLR_ARGFILE_NOFILE:
+        argfile_e281("no command file: %.80s", shown);
+        break;
+    case QLR_ARGFILE_READ:
+        argfile_e281("read error in: %.80s", shown);
+        break;
+    case QLR_ARGFILE_NESTING:
+        argfile_e281("command files nested too deep: %.80s", shown);
+        break;
+    default:
+        break;
+    }
+    std::free(abs);
+}
+
+void asm_signon(ASM_CONTEXT *ctx, int *argc, char ***argv)
+{
+    g_asm = ctx;
+    qlr_argfile_set_handler(asm_argfile_error, nullptr);
+    qlr_usage_if_no_args();
+    if (qlr_signon(argc, argv, asm_usage_cb))
+        asm_exit(0);
+}
+
+void asm_predefine(ASM_CONTEXT *ctx, const char *, const char *, int32_t)
+{
+    // The predefined symbol goes into the object writer's name table, which
+    // is not part of this build yet.  Whatever it defines must not block -c
+    // or $CASE.
+    ctx->symbol_count = 0;
+}
+
+void asm_env_include(const char *var, DSTR *paths)
+{
+    if (!var)
+        return;
+    if (const char *v = std::getenv(var))
+        pathlist_append(paths, v);
+}
+
+void asm_default_include(ASM_CONTEXT *ctx)
+{
+    char *dir = qlr_program_dir(ctx->program_path, dstr_cstr(ctx->program_name), "../include/");
+    if (dir) {
+        pathlist_append(ctx->include_path, dir);
+        std::free(dir);
+    }
+}
+
+int asm_main(TARGET_DESC *target, int argc, char **argv)
+{
+    ASM_CONTEXT ctx;
+    asm_startup();
+    asm_context_init(&ctx, target, argc > 0 ? argv[0] : "");
+    asm_signon(&ctx, &argc, &argv);
+    if (ctx.target.init_hook)
+        ctx.target.init_hook(&ctx);
+    int r = asm_options(&ctx, argc, argv);
+    if (r != -1 && msg_error_count(ctx.msgs) == 0) {
+        asm_predefine(&ctx, ctx.target.predef_symbol, dstr_cstr(ctx.program_name), -1);
+        asm_env_include(ctx.target.include_var, ctx.include_path);
+        asm_default_include(&ctx);
+        asm_passes(&ctx);
+    }
+    int result = msg_error_count(ctx.msgs) > 0 ? 1 : 0;
+    msg_flush_all(ctx.msgs, nullptr);
+    if (ctx.run_flags & RF_SUMMARY_CONSOLE) {
+        std::fputc('\n', stdout);
+        sect_print_summary(&ctx.target, stdout);
+    }
+    std::fflush(stdout);
+    asm_context_free(&ctx);
+    fio_remove_all_temps();
+    g_asm = nullptr;
+    return result;
+}
+
+// ------------------------------------------------------------------ passes
+
+static void verbose(ASM_CONTEXT *ctx, const char *fmt, const char *arg = nullptr)
+{
+    if (!(ctx->run_flags & RF_VERBOSE))
+        return;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::printf(fmt, arg);
+#pragma GCC diagnostic pop
+    std::fflush(stdout);
+}
+
+// "<what> file will overwrite <whom> file" and the halt, as command-line
+// errors; status 1.
+static void overwrite_stop(ASM_CONTEXT *ctx, const char *what, const char *whom)
+{
+    msg_commandline(ctx->msgs, msg_error_text(ctx->msgs, 285, what, whom));
+    msg_commandline(ctx->msgs, msg_error_text(ctx->msgs, 200, "commandline errors"));
+    asm_exit(1);
+}
+
+// The path with its extension replaced, in the path's own directory.
+static void replace_ext(DSTR *buf, const char *path, const char *ext)
+{
+    const char *base = std::strrchr(path, '/');
+    base = base ? base + 1 : path;
+    const char *dot = std::strrchr(base, '.');
+    size_t keep = dot && dot != base ? (size_t)(dot - path) : std::strlen(path);
+    dstr_reset(buf);
+    dstr_append_mem(buf, path, (int32_t)keep);
+    dstr_putc(buf, '.');
+    dstr_append(buf, ext);
+}
+
+static void object_open_failed(const char *name)
+{
+    msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 403, "output", name);
+}
+
+void asm_passes(ASM_CONTEXT *ctx)
+{
+    g_asm = ctx;
+    const char *src = dstr_cstr(ctx->source_name);
+    if (dstr_len(ctx->source_name) <= 0) {
+        asm_usage(dstr_cstr(ctx->program_name), ctx->target.usage_format, stderr);
+        asm_exit(0);
+    }
+    const char *obj = dstr_cstr(ctx->object_name);
+    if (path_compare(obj, src) == 0)
+        overwrite_stop(ctx, "output", "source");
+    if (ctx->run_flags & RF_ERROR_FILE) {
+        replace_ext(ctx->error_name, obj, ctx->target.err_ext);
+        const char *err = dstr_cstr(ctx->error_name);
+        if (path_compare(err, src) == 0)
+            overwrite_stop(ctx, "error", "source");
+        if (path_compare(err, obj) == 0)
+            overwrite_stop(ctx, "error", "output");
+        unlink(err);
+        msg_set_error_file(ctx->msgs, ctx->error_name);
+    }
+    asm_derive_name(ctx->module_name, src, nullptr);
+    if (ctx->list_level > 0) {
+        replace_ext(ctx->list_name, obj, ctx->target.list_ext);
+        const char *lst = dstr_cstr(ctx->list_name);
+        // The listing would overwrite the source (x.lst) or the object just
+        // as an object or error file would.
+        if (path_compare(lst, src) == 0)
+            overwrite_stop(ctx, "list", "source");
+        if (path_compare(lst, obj) == 0)
+            overwrite_stop(ctx, "list", "output");
+        // The listing layer starts recording to the list file here, with its
+        // end-of-listing summary when -t asked for one; it is not part of
+        // this build yet.
+    }
+
+    asm_poll_interrupt();
+    verbose(ctx, "Parsing \"%s\"\n", src);
+    // Source pass (preprocessing, scanning, parsing into the sections' item
+    // lists): not part of this build yet.
+
+    asm_poll_interrupt();
+    if (ctx->variant_check) {
+        // The instruction engine's variant check: not part of this build yet.
+    }
+    verbose(ctx, "Optimizing\n");
+    // Instruction-size optimisation: not part of this build yet.
+
+    asm_poll_interrupt();
+    if (ctx->pipe_flags & PF_PIPELINE) {
+        verbose(ctx, "Pipeline optimizing\n");
+        // Pipeline check: not part of this build yet.
+    }
+    // Drop of target-reserved names that were only referenced: not part of
+    // this build yet.
+
+    asm_poll_interrupt();
+    verbose(ctx, "Evaluating absolute ORG addresses\n");
+    sect_check_orgs(ctx->msgs);
+    sect_check_pages(ctx);
+    sect_expand_names();
+
+    asm_poll_interrupt();
+    bool map_mode = (ctx->list_flags & LF_MAP_INPUT) != 0;
+    if ((ctx->mode_flags & MF_OBJECT) || ctx->list_level > 0 || map_mode) {
+        verbose(ctx, "Parsing symbolic debug information\n");
+        // Debug-information pass: not part of this build yet.
+        if (dstr_len(ctx->list_name) > 0)
+            verbose(ctx, "Creating listing file \"%s\"\n", dstr_cstr(ctx->list_name));
+        if (ctx->target.post_pass_hook)
+            ctx->target.post_pass_hook(ctx);
+        asm_poll_interrupt();
+        bool drop = (ctx->run_flags & RF_REMOVE_OBJ) && msg_error_count(ctx->msgs) > 0;
+        if (!drop && map_mode) {
+            // Reading the locator map: not part of this build yet.
+        } else if (!drop && (ctx->mode_flags & MF_OBJECT)) {
+            verbose(ctx, "Creating object file \"%s\"\n", obj);
+            ctx->object_stream = fio_open(obj, "w+b", "output", object_open_failed);
+            g_object_pending = ctx->object_stream != nullptr;
+        }
+        // Emission pass (object module and listing): not part of this build
+        // yet.
+        if (dstr_len(ctx->list_name) > 0)
+            verbose(ctx, "Closing listing file\n");
+        if (!map_mode && ctx->object_stream) {
+            verbose(ctx, "Closing object file\n");
+            fio_close(&ctx->object_stream, 1);
+            g_object_pending = false;
+        }
+    }
+    if ((ctx->run_flags & RF_REMOVE_OBJ) && msg_error_count(ctx->msgs) > 0) {
+        msg_assembling(ctx->msgs, msg_error_text(ctx->msgs, 200, "removed object file"));
+        unlink(obj);
+    }
+}

@@ -1,0 +1,908 @@
+// Section item lists: chunks, the writer and the walkers.
+#include "flow.h"
+
+#include "asm.h"
+#include "cont.h"
+#include "mmi.h"
+#include "sect.h"
+
+#include <cstring>
+
+FLOW_SERVICES flow_services;
+
+// ------------------------------------------------------------- DATA_VAL
+
+DATA_VAL *dval_new(void)
+{
+    return static_cast<DATA_VAL *>(mmi_calloc(sizeof(DATA_VAL)));
+}
+
+static void free_tree(void *tree)
+{
+    if (tree && flow_services.expr_free)
+        flow_services.expr_free(tree);
+}
+
+static int free_tree_cb(void *tree)
+{
+    free_tree(tree);
+    return 1;
+}
+
+void dval_free(DATA_VAL *d)
+{
+    if (!d)
+        return;
+    switch (d->kind) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: {
+        DLIST *l = static_cast<DLIST *>(d->first);
+        if (l) {
+            dlist_all(l, free_tree_cb);
+            dlist_free(l);
+        }
+        break;
+    }
+    case 7: case 11: case 12:
+        free_tree(d->first);
+        break;
+    case 13:
+        free_tree(d->first);
+        free_tree(reinterpret_cast<void *>(d->second));
+        break;
+    case 15:
+        free_tree(reinterpret_cast<void *>(d->third));
+        break;
+    default:
+        break;
+    }
+    mmi_free(d, sizeof(DATA_VAL));
+}
+
+// ----------------------------------------------------------------- items
+
+static void set_kind(FLOW_ITEM *it, int kind)
+{
+    it->w = (it->w & ~0x1Fu) | (uint32_t)(kind & 0x1F);
+}
+
+static void set_delta(FLOW_ITEM *it, int32_t d)
+{
+    it->w = (it->w & ~(0x1FFFu << 5)) | (((uint32_t)d & 0x1FFFu) << 5);
+}
+
+static void set_subline(FLOW_ITEM *it, int32_t s)
+{
+    it->w = (it->w & ~(0x3Fu << 26)) | (((uint32_t)s & 0x3Fu) << 26);
+}
+
+static FLOW_ITEM *chunk_new(FLOW_ITEM *prev_link)
+{
+    FLOW_ITEM *c = static_cast<FLOW_ITEM *>(mmi_calloc(FLOW_CHUNK_ITEMS * (int32_t)sizeof(FLOW_ITEM)));
+    if (!c)
+        return nullptr;
+    set_kind(&c[0], FK_CHUNK);
+    c[0].payload = reinterpret_cast<uintptr_t>(prev_link);
+    set_kind(&c[FLOW_CHUNK_ITEMS - 1], FK_LINK);   // no next chunk yet
+    return c;
+}
+
+// Takes the next free slot of the writer and moves on, adding a chunk when
+// the link item is reached.
+static FLOW_ITEM *flow_slot_next(FLOW_WRITER *w)
+{
+    FLOW_ITEM *slot = w->next;
+    FLOW_ITEM *n = slot + 1;
+    if (flow_kind(n) == FK_LINK) {
+        FLOW_ITEM *c = chunk_new(n);
+        if (!c)
+            return nullptr;
+        n->payload = reinterpret_cast<uintptr_t>(c);
+        n = &c[1];
+    }
+    w->next = n;
+    return slot;
+}
+
+static IVL align_up(IVL a, int32_t align)
+{
+    if (align <= 1 || ivl_is_empty(a))
+        return a;
+    auto up = [align](int32_t v) {
+        int64_t r = ((int64_t)v + align - 1) / align * align;
+        if (v < 0 && (int64_t)v % align)
+            r = (int64_t)v / align * align;
+        return (int32_t)r;
+    };
+    return IVL{up(a.lo), up(a.hi)};
+}
+
+IVL flow_align_gap(int32_t align, IVL addr, int collapse)
+{
+    if (align <= 1 || ivl_is_empty(addr))
+        return IVL{0, 0};
+    if (collapse || addr.lo == addr.hi) {
+        uint32_t rem = (uint32_t)addr.lo % (uint32_t)align;
+        int32_t g = rem ? (int32_t)((uint32_t)align - rem) : 0;
+        return IVL{g, g};
+    }
+    return IVL{0, align};
+}
+
+static bool single(IVL a)
+{
+    return !ivl_is_empty(a) && a.lo == a.hi;
+}
+
+// The furthest end: a range that starts higher (or ends higher from the
+// same start) replaces the one kept.
+static IVL end_max(IVL kept, IVL cand)
+{
+    if (ivl_is_empty(kept))
+        return cand;
+    if (ivl_is_empty(cand))
+        return kept;
+    if (cand.lo > kept.lo || (cand.lo == kept.lo && cand.hi > kept.hi))
+        return cand;
+    return kept;
+}
+
+static int32_t instr_align(void *instr)
+{
+    return flow_services.instr_align ? flow_services.instr_align(instr) : 0;
+}
+
+static IVL instr_size(void *instr)
+{
+    return flow_services.instr_size ? flow_services.instr_size(instr) : IVL{0, 0};
+}
+
+static void label_place(void *label, IVL range, int32_t serial, int16_t section, bool value)
+{
+    if (flow_services.label_set_range)
+        flow_services.label_set_range(label, range, serial);
+    if (value && single(range) && flow_services.label_set_value)
+        flow_services.label_set_value(label, section, range.lo);
+}
+
+// Labels directly before an instruction take its alignment.
+static void labels_take_align(FLOW_ITEM *instr_item, int32_t align, IVL addr, int32_t serial,
+                              int16_t section, bool value, bool only_differing)
+{
+    for (FLOW_ITEM *p = flow_prev_item(instr_item); p && flow_kind(p) == FK_LABEL;
+         p = flow_prev_item(p)) {
+        void *label = reinterpret_cast<void *>(p->payload);
+        if (only_differing && flow_services.label_given_align &&
+            flow_services.label_given_align(label) == align)
+            continue;
+        if (flow_services.label_set_given_align)
+            flow_services.label_set_given_align(label, align);
+        label_place(label, align_up(addr, align), serial, section, value);
+    }
+}
+
+// --------------------------------------------------------------- writing
+
+FLOW_WRITER *flow_writer_new(FLOW *flow)
+{
+    if (!flow)
+        return nullptr;
+    FLOW_WRITER *w = static_cast<FLOW_WRITER *>(mmi_calloc(sizeof(FLOW_WRITER)));
+    if (!w)
+        return nullptr;
+    flow->serial = 0;
+    flow->end = IVL{0, 0};
+    flow->first = chunk_new(nullptr);
+    w->flow = flow;
+    w->next = flow->first ? &flow->first[1] : nullptr;
+    w->addr = IVL{0, 0};
+    w->item_size = IVL{0, 0};
+    w->hull = ivl_empty();
+    w->alt_size = ivl_empty();
+    return w;
+}
+
+void flow_writer_free(FLOW_WRITER *w)
+{
+    if (w)
+        mmi_free(w, sizeof(FLOW_WRITER));
+}
+
+int flow_item_begin(FLOW_WRITER *w)
+{
+    if (!w || !w->next)
+        return -1;
+    if (!(w->flags & 1)) {
+        w->open = flow_slot_next(w);
+        if (!w->open)
+            return -1;
+        w->item_size = IVL{0, 0};
+        w->flags |= 1;
+        return 0;
+    }
+    if (flow_kind(w->open) == FK_GROUP) {
+        if (!w->alt || flow_kind(w->alt) != FK_EMPTY)
+            w->alt = flow_slot_next(w);
+        w->item_size = IVL{0, 0};
+        return w->alt ? 0 : -1;
+    }
+    return -1;
+}
+
+int flow_item_put(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section, uint32_t pos,
+                  int32_t subline, int kind, const FLOW_ARGS *a)
+{
+    if (!w || !(w->flags & 1))
+        return -1;
+    if (kind == FK_GROUP || kind == FK_SEP || kind == FK_LINK || kind == FK_CHUNK ||
+        kind < 0 || kind > FK_TARGET_LAST)
+        return -1;
+    FLOW_ARGS none{};
+    if (!a)
+        a = &none;
+    FLOW_ITEM *slot = w->alt ? w->alt : w->open;
+    if (!slot || flow_kind(slot) == FK_GROUP)
+        return -1;
+    int64_t delta = (int64_t)pos - (int64_t)w->last_pos;
+    if (delta < FLOW_DELTA_MIN || delta > FLOW_DELTA_MAX) {
+        slot->w = 0;
+        set_kind(slot, FK_POS);
+        slot->payload = pos;
+        w->last_pos = pos;
+        if (flow_item_end(w, t, section) != 0 || flow_item_begin(w) != 0)
+            return -1;
+        slot = w->alt ? w->alt : w->open;
+        delta = 0;
+    }
+    slot->w &= 1u << 25;
+    set_delta(slot, (int32_t)delta);
+    set_subline(slot, subline);
+    set_kind(slot, kind);
+    slot->payload = 0;
+    w->last_pos = pos;
+    switch (kind) {
+    case FK_POS:
+        slot->payload = pos;
+        break;
+    case FK_RAW:
+        slot->w |= ((uint32_t)a->size & 7u) << 18;
+        slot->w |= ((uint32_t)a->cycles & 0xFu) << 21;
+        slot->payload = a->word;
+        w->item_size = IVL{a->size & 7, a->size & 7};
+        break;
+    case FK_INSTR: {
+        slot->payload = reinterpret_cast<uintptr_t>(a->ptr);
+        w->item_size = a->range;
+        int32_t align = instr_align(a->ptr);
+        if (align > 1) {
+            IVL gap = flow_align_gap(align, w->addr, 0);
+            w->item_size = ivl_add(w->item_size, gap);
+            labels_take_align(slot, align, ivl_add(w->addr, gap), 0, section, true, false);
+        }
+        break;
+    }
+    case FK_DATA:
+        slot->payload = reinterpret_cast<uintptr_t>(a->ptr);
+        w->item_size = a->range;
+        break;
+    case FK_LABEL: {
+        slot->payload = reinterpret_cast<uintptr_t>(a->ptr);
+        int32_t align = flow_services.label_align ? flow_services.label_align(a->ptr) : 0;
+        IVL gap = align > 1 ? flow_align_gap(align, w->addr, 0) : IVL{0, 0};
+        w->item_size = gap;
+        label_place(a->ptr, align_up(ivl_add(w->addr, gap), align), 0, section, true);
+        break;
+    }
+    case FK_RESET:
+        w->flow->end = end_max(w->flow->end, w->addr);
+        w->addr = IVL{0, 0};
+        break;
+    case FK_DEBUG: {
+        uint64_t *copy = static_cast<uint64_t *>(mmi_alloc(sizeof(uint64_t)));
+        if (copy)
+            *copy = a->handle;
+        slot->payload = reinterpret_cast<uintptr_t>(copy);
+        break;
+    }
+    case FK_FILE_START:
+    case FK_MESSAGE:
+        slot->payload = reinterpret_cast<uintptr_t>(a->ptr);
+        break;
+    case FK_ORG:
+        slot->payload = (uintptr_t)(uint32_t)a->offset;
+        w->item_size = IVL{0, 0};
+        w->addr = IVL{a->offset, a->offset};
+        break;
+    case FK_FILE_END:
+    case FK_END:
+        break;
+    default:    // target kinds carry their data
+        slot->payload = reinterpret_cast<uintptr_t>(a->ptr);
+        break;
+    }
+    return 0;
+}
+
+int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
+{
+    if (!w || !(w->flags & 1) || !w->open)
+        return -1;
+    if (flow_kind(w->open) == FK_GROUP) {
+        if (w->alt && flow_kind(w->alt) != FK_EMPTY) {
+            flow_item_freeze(w->alt, t, section);
+            w->addr = ivl_add(w->addr, w->item_size);
+            w->alt_size = ivl_add(w->alt_size, w->item_size);
+            w->flow->end = end_max(w->flow->end, w->addr);
+        }
+        w->alt = nullptr;
+        w->item_size = IVL{0, 0};
+        return 0;
+    }
+    if (flow_kind(w->open) != FK_EMPTY) {
+        flow_item_freeze(w->open, t, section);
+        w->addr = ivl_add(w->addr, w->item_size);
+        w->flow->end = end_max(w->flow->end, w->addr);
+    }
+    w->open = nullptr;
+    w->flags &= ~1u;
+    w->item_size = IVL{0, 0};
+    return 0;
+}
+
+int flow_group_alt(FLOW_WRITER *w, const TARGET_DESC *t)
+{
+    if (!w || !w->next)
+        return -1;
+    if (!(w->flags & 1) && flow_item_begin(w) != 0)
+        return -1;
+    FLOW_ITEM *open = w->open;
+    int k = flow_kind(open);
+    if (k == FK_EMPTY) {
+        open->w &= 1u << 25;
+        set_kind(open, FK_GROUP);
+        open->payload = 0;
+        w->hull = ivl_empty();
+        w->alt_size = ivl_empty();
+        w->group_addr = w->addr;
+        w->group_pos = w->last_pos;
+        w->last_sep = open;
+    } else if (k != FK_GROUP) {
+        FLOW_ITEM *copy = flow_slot_next(w);
+        if (!copy)
+            return -1;
+        *copy = *open;
+        set_delta(copy, 0);
+        flow_item_freeze(copy, t, 0);
+        uint32_t keep = open->w & ~0x1Fu;
+        open->w = keep | FK_GROUP;
+        open->payload = (uintptr_t)(uint32_t)w->item_size.lo;
+        w->hull = w->item_size;
+        w->alt_size = w->item_size;
+        w->group_addr = w->addr;
+        w->group_pos = w->last_pos;
+        w->last_sep = open;
+        w->alt = nullptr;
+        goto separator;
+    } else {
+        goto separator;
+    }
+    w->alt = flow_slot_next(w);
+    w->alt_size = ivl_empty();
+    w->addr = w->group_addr;
+    w->last_pos = w->group_pos;
+    return w->alt ? 0 : -1;
+
+separator: {
+        if (w->last_sep && !ivl_is_empty(w->alt_size))
+            w->last_sep->payload = (uintptr_t)(uint32_t)w->alt_size.lo;
+        FLOW_ITEM *sep = flow_slot_next(w);
+        if (!sep)
+            return -1;
+        sep->w = 0;
+        set_kind(sep, FK_SEP);
+        sep->payload = 0;
+        w->last_sep = sep;
+        w->hull = ivl_hull(w->hull, w->alt_size);
+        w->alt = flow_slot_next(w);
+        w->alt_size = ivl_empty();
+        w->addr = w->group_addr;
+        w->last_pos = w->group_pos;
+        return w->alt ? 0 : -1;
+    }
+}
+
+int flow_group_end(FLOW_WRITER *w)
+{
+    if (!w || !(w->flags & 1) || !w->open || flow_kind(w->open) != FK_GROUP)
+        return -1;
+    if (w->last_sep && !ivl_is_empty(w->alt_size))
+        w->last_sep->payload = (uintptr_t)(uint32_t)w->alt_size.lo;
+    w->hull = ivl_hull(w->hull, w->alt_size);
+    FLOW_ITEM *e = flow_slot_next(w);
+    if (!e)
+        return -1;
+    e->w = 0;
+    set_kind(e, FK_END);
+    w->addr = ivl_add(w->group_addr, ivl_is_empty(w->hull) ? IVL{0, 0} : w->hull);
+    w->flow->end = end_max(w->flow->end, w->addr);
+    w->open = nullptr;
+    w->alt = nullptr;
+    w->flags &= ~1u;
+    w->item_size = IVL{0, 0};
+    w->last_pos = w->group_pos;
+    return 0;
+}
+
+void flow_writer_close(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
+{
+    if (!w)
+        return;
+    if ((w->flags & 1) && w->open && flow_kind(w->open) == FK_GROUP)
+        flow_group_end(w);
+    else if (w->flags & 1)
+        flow_item_end(w, t, section);
+    if (flow_item_begin(w) == 0) {
+        flow_item_put(w, t, section, w->last_pos, 0, FK_END, nullptr);
+        flow_item_end(w, t, section);
+    }
+}
+
+int64_t flow_group_open_pos(const FLOW_WRITER *w)
+{
+    if (!w || !(w->flags & 1) || !w->open || flow_kind(w->open) != FK_GROUP)
+        return -1;
+    return w->group_pos;
+}
+
+void flow_item_freeze(FLOW_ITEM *item, const TARGET_DESC *t, int16_t section)
+{
+    if (!item || flow_kind(item) != FK_INSTR || !flow_services.instr_final)
+        return;
+    void *rec = reinterpret_cast<void *>(item->payload);
+    uint32_t word = 0;
+    int32_t bits = 0;
+    if (flow_services.instr_final(rec, &word, &bits) != 1 || bits <= 0)
+        return;
+    int32_t mau = sect_mau_bits(section, t);
+    if (mau <= 0)
+        mau = 8;
+    IVL size = instr_size(rec);
+    int32_t cycles = flow_services.instr_cycles ? flow_services.instr_cycles(rec) : 0;
+    int32_t units = (bits + mau - 1) / mau;
+    if (!single(size) || (int64_t)size.lo * mau > 32 || cycles > 15 || cycles < 0 || units > 7)
+        return;
+    if (flow_services.instr_release)
+        flow_services.instr_release(rec);
+    item->w &= ~((0x1Fu) | (7u << 18) | (0xFu << 21));
+    item->w |= FK_RAW | ((uint32_t)units << 18) | ((uint32_t)cycles << 21);
+    item->payload = word;
+}
+
+void flow_item_free(FLOW_ITEM *item)
+{
+    if (!item)
+        return;
+    void *p = reinterpret_cast<void *>(item->payload);
+    switch (flow_kind(item)) {
+    case FK_INSTR:
+        if (p && flow_services.instr_release)
+            flow_services.instr_release(p);
+        break;
+    case FK_DATA:
+        dval_free(static_cast<DATA_VAL *>(p));
+        break;
+    case FK_DEBUG:
+        if (p) {
+            if (flow_services.debug_free)
+                flow_services.debug_free(p);
+            mmi_free(p, sizeof(uint64_t));
+        }
+        break;
+    default:
+        break;
+    }
+    item->w &= 1u << 25;
+    item->payload = 0;
+}
+
+// --------------------------------------------------------------- reading
+
+FLOW_ITEM *flow_prev_item(FLOW_ITEM *item)
+{
+    if (!item)
+        return nullptr;
+    FLOW_ITEM *p = item - 1;
+    for (;;) {
+        int k = flow_kind(p);
+        if (k == FK_CHUNK) {
+            FLOW_ITEM *link = reinterpret_cast<FLOW_ITEM *>(p->payload);
+            if (!link)
+                return nullptr;
+            p = link - 1;
+            continue;
+        }
+        if (k == FK_RAW || k == FK_INSTR || k == FK_LABEL || k == FK_GROUP || k == FK_SEP ||
+            k >= FK_TARGET_FIRST)
+            return p;
+        p--;
+    }
+}
+
+FLOW_WALKER *flow_walker_new(FLOW *flow)
+{
+    if (!flow)
+        return nullptr;
+    FLOW_WALKER *w = static_cast<FLOW_WALKER *>(mmi_calloc(sizeof(FLOW_WALKER)));
+    if (!w)
+        return nullptr;
+    w->flow = flow;
+    w->serial = ++flow->serial;
+    w->run1 = w->run2 = IVL{0, 0};
+    w->size = IVL{0, 0};
+    w->start1 = w->start2 = IVL{0, 0};
+    w->gap = ivl_empty();
+    w->hull = ivl_empty();
+    w->end_max = IVL{0, 0};
+    return w;
+}
+
+void flow_walker_free(FLOW_WALKER *w, int store)
+{
+    if (!w)
+        return;
+    if (store)
+        w->flow->end = end_max(w->end_max, w->run1);
+    mmi_free(w, sizeof(FLOW_WALKER));
+}
+
+// The slot after an item, following chunk links; null at the end of the
+// chunks.
+static FLOW_ITEM *step(FLOW_ITEM *it)
+{
+    FLOW_ITEM *n = it + 1;
+    if (flow_kind(n) == FK_LINK) {
+        FLOW_ITEM *c = reinterpret_cast<FLOW_ITEM *>(n->payload);
+        return c;   // item 0 of the next chunk (a chunk start), or null
+    }
+    return n;
+}
+
+static IVL data_size(const TARGET_DESC *t, int16_t section, FLOW_ITEM *it, IVL addr, int collapse)
+{
+    if (!flow_services.data_size)
+        return IVL{0, 0};
+    return flow_services.data_size(t, section, reinterpret_cast<DATA_VAL *>(it->payload), addr,
+                                   collapse);
+}
+
+static IVL low(IVL a, int collapse)
+{
+    return collapse && !ivl_is_empty(a) ? IVL{a.lo, a.lo} : a;
+}
+
+// The bookkeeping of one item whose running values stand at its start.
+static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16_t section,
+                      int collapse, int keep)
+{
+    int k = flow_kind(it);
+    switch (k) {
+    case FK_POS:
+        w->run_pos = (uint32_t)it->payload;
+        break;
+    case FK_INSTR: {
+        void *rec = reinterpret_cast<void *>(it->payload);
+        IVL size = instr_size(rec);
+        int32_t align = instr_align(rec);
+        IVL gap1{0, 0}, gap2{0, 0};
+        if (align > 1) {
+            gap2 = flow_align_gap(align, w->run2, 1);
+            gap1 = flow_align_gap(align, w->start1, 1);
+            labels_take_align(it, align, ivl_add(low(w->start1, 1), gap1), w->serial, section,
+                              !collapse, true);
+        }
+        w->gap = gap1;
+        w->size = size;
+        w->run1 = ivl_add(ivl_add(w->start1, gap1), size);
+        w->run2 = ivl_add(ivl_add(w->run2, gap2), size);
+        if (flow_raw_cycles(it) == 0 && flow_services.instr_cycles)
+            w->run_cycles += flow_services.instr_cycles(rec);
+        break;
+    }
+    case FK_DATA: {
+        IVL s2 = data_size(t, section, it, low(w->run2, collapse && !keep), collapse && !keep);
+        IVL s1 = data_size(t, section, it, low(w->start1, collapse), collapse);
+        w->run1 = ivl_add(w->start1, s1);
+        w->run2 = ivl_add(w->run2, s2);
+        w->size = s1;
+        break;
+    }
+    case FK_LABEL: {
+        void *label = reinterpret_cast<void *>(it->payload);
+        int32_t own = flow_services.label_align ? flow_services.label_align(label) : 0;
+        int32_t given = flow_services.label_given_align ? flow_services.label_given_align(label) : 0;
+        IVL gap{0, 0};
+        if (own > 1 && own > given) {
+            gap = flow_align_gap(own, low(w->start1, collapse), collapse);
+            IVL gap2 = flow_align_gap(own, low(w->run2, collapse && !keep), collapse && !keep);
+            w->run1 = ivl_add(w->start1, gap);
+            w->run2 = ivl_add(w->run2, gap2);
+            w->gap = gap;
+        }
+        IVL range = ivl_add(w->start1, gap);
+        if (own > 1)
+            range = align_up(range, own);
+        label_place(label, low(range, collapse), w->serial, section, !collapse);
+        break;
+    }
+    case FK_GROUP:
+        w->flags |= 2;
+        w->grp_start = it;
+        w->grp_last = it;
+        w->g_pos = w->run_pos;
+        w->g_run1 = w->start1;
+        w->g_run2 = w->start2;
+        w->g_cycles = w->cycles_before;
+        w->hull = ivl_empty();
+        w->max_cycles = 0;
+        break;
+    case FK_SEP:
+        w->flags |= 4;
+        w->grp_last = it;
+        w->hull = ivl_hull(w->hull, w->run1);
+        if (w->run_cycles > w->max_cycles)
+            w->max_cycles = w->run_cycles;
+        break;
+    case FK_RESET:
+        w->end_max = end_max(w->end_max, w->run1);
+        w->flow->end = end_max(w->flow->end, w->run1);
+        w->run1 = IVL{0, 0};
+        break;
+    case FK_ORG:
+        w->run1 = IVL{(int32_t)(uint32_t)it->payload, (int32_t)(uint32_t)it->payload};
+        break;
+    case FK_END:
+        if (w->flags & 2) {
+            w->hull = ivl_hull(w->hull, w->run1);
+            if (w->run_cycles > w->max_cycles)
+                w->max_cycles = w->run_cycles;
+            w->flags &= ~2u;
+            w->run1 = w->hull;
+            w->run_cycles = w->max_cycles;
+            w->run_pos = w->g_pos;      // the writer goes on from the group's position
+        } else {
+            w->flags |= 1;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+FLOW_ITEM *flow_walk_next(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section, int collapse,
+                          int keep)
+{
+    if (!w || (w->flags & 1))
+        return nullptr;
+    if (w->flags & 4) {
+        w->flags &= ~4u;
+        w->run_pos = w->g_pos;
+        w->run1 = w->g_run1;
+        w->run2 = w->g_run2;
+        w->run_cycles = w->g_cycles;
+    }
+    FLOW_ITEM *it = (w->flags & 8) ? w->next : w->flow->first;
+    w->flags |= 8;
+    for (;;) {
+        if (!it) {
+            w->flags |= 1;
+            w->cur = nullptr;
+            return nullptr;
+        }
+        int k = flow_kind(it);
+        if (k == FK_LINK) {
+            it = reinterpret_cast<FLOW_ITEM *>(it->payload);
+            continue;
+        }
+        w->cur_pos = w->run_pos;
+        w->start1 = w->run1;
+        w->start2 = w->run2;
+        w->cycles_before = w->run_cycles;
+        int32_t rs = flow_raw_size(it);
+        w->size = IVL{rs, rs};
+        w->gap = ivl_empty();
+        w->run_pos = (uint32_t)((int64_t)w->run_pos + flow_delta(it));
+        w->run1 = ivl_add(w->run1, w->size);
+        w->run2 = ivl_add(w->run2, w->size);
+        w->run_cycles += flow_raw_cycles(it);
+        if (k == FK_EMPTY || k == FK_CHUNK) {
+            it = step(it);
+            continue;
+        }
+        w->next = step(it);
+        walk_item(w, it, t, section, collapse, keep);
+        if (k == FK_END && (w->flags & 1)) {
+            w->cur = nullptr;
+            return nullptr;
+        }
+        w->cur = it;
+        w->cur_pos = w->run_pos;
+        return it;
+    }
+}
+
+FLOW_ITEM *flow_scan_next(FLOW_WALKER *w)
+{
+    if (!w || (w->flags & 1))
+        return nullptr;
+    FLOW_ITEM *it = (w->flags & 8) ? w->next : w->flow->first;
+    w->flags |= 8;
+    while (it) {
+        int k = flow_kind(it);
+        if (k == FK_LINK) {
+            it = reinterpret_cast<FLOW_ITEM *>(it->payload);
+            continue;
+        }
+        if (k == FK_EMPTY || k == FK_CHUNK) {
+            it = step(it);
+            continue;
+        }
+        w->next = step(it);
+        if (k == FK_GROUP) {
+            w->flags |= 2;
+            w->grp_start = it;
+        } else if (k == FK_END) {
+            if (!(w->flags & 2)) {
+                w->flags |= 1;
+                w->cur = nullptr;
+                return nullptr;
+            }
+            w->flags &= ~2u;
+        }
+        w->cur = it;
+        return it;
+    }
+    w->flags |= 1;
+    w->cur = nullptr;
+    return nullptr;
+}
+
+FLOW_ITEM *flow_walk_next_alt(FLOW_WALKER *w)
+{
+    if (!w || !(w->flags & 2))
+        return nullptr;
+    FLOW_WALKER saved = *w;
+    FLOW_ITEM *it = w->next;
+    while (it) {
+        int k = flow_kind(it);
+        if (k == FK_LINK) {
+            it = reinterpret_cast<FLOW_ITEM *>(it->payload);
+            continue;
+        }
+        if (k == FK_SEP) {
+            w->cur = it;
+            w->grp_last = it;
+            w->next = step(it);
+            w->flags |= 4;
+            return it;
+        }
+        if (k == FK_END)
+            break;
+        it = step(it);
+    }
+    *w = saved;
+    return nullptr;
+}
+
+void flow_walk_skip_group(FLOW_WALKER *w)
+{
+    if (!w || !(w->flags & 2))
+        return;
+    FLOW_ITEM *it = w->next;
+    while (it) {
+        int k = flow_kind(it);
+        if (k == FK_LINK) {
+            it = reinterpret_cast<FLOW_ITEM *>(it->payload);
+            continue;
+        }
+        if (k == FK_END) {
+            w->next = step(it);
+            break;
+        }
+        it = step(it);
+    }
+    w->run_pos = w->g_pos;
+    w->flags &= ~6u;
+}
+
+int flow_group_drop_alt(FLOW_ITEM *item)
+{
+    if (!item)
+        return -1;
+    int k = flow_kind(item);
+    if (k != FK_GROUP && k != FK_SEP)
+        return -1;
+    // Find the item that ends this alternative.
+    FLOW_ITEM *it = step(item);
+    while (it && flow_kind(it) != FK_SEP && flow_kind(it) != FK_END) {
+        if (flow_kind(it) == FK_LINK)
+            it = reinterpret_cast<FLOW_ITEM *>(it->payload);
+        else
+            it = step(it);
+    }
+    if (!it)
+        return -1;
+    if (k == FK_GROUP && flow_kind(it) == FK_END)
+        return -1;  // the only alternative stays
+    for (FLOW_ITEM *p = step(item); p && p != it; p = step(p)) {
+        int pk = flow_kind(p);
+        if (pk == FK_LINK || pk == FK_CHUNK)
+            continue;
+        flow_item_free(p);
+    }
+    if (k == FK_GROUP) {
+        item->payload = it->payload;
+        it->w &= 1u << 25;
+        it->payload = 0;
+    } else {
+        item->w &= 1u << 25;
+        item->payload = 0;
+    }
+    return 0;
+}
+
+void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section)
+{
+    if (!w || !w->cur)
+        return;
+    int k = flow_kind(w->cur);
+    if (k != FK_RAW && k != FK_INSTR && k != FK_DATA)
+        return;
+    int32_t rs = flow_raw_size(w->cur);
+    w->size = IVL{rs, rs};
+    w->gap = ivl_empty();
+    w->run1 = ivl_add(w->start1, w->size);
+    w->run2 = ivl_add(w->start2, w->size);
+    w->run_cycles = w->cycles_before + flow_raw_cycles(w->cur);
+    walk_item(w, w->cur, t, section, 0, 0);
+}
+
+FLOW_ITEM *flow_walk_item(const FLOW_WALKER *w)
+{
+    return w ? w->cur : nullptr;
+}
+
+int flow_walk_kind(const FLOW_WALKER *w)
+{
+    return w && w->cur ? flow_kind(w->cur) : 0;
+}
+
+int64_t flow_walk_pos(const FLOW_WALKER *w)
+{
+    return w ? (int64_t)w->cur_pos : -1;
+}
+
+IVL flow_walk_addr(const FLOW_WALKER *w)
+{
+    if (!w || !w->cur)
+        return ivl_empty();
+    return ivl_add(w->start1, ivl_is_empty(w->gap) ? IVL{0, 0} : w->gap);
+}
+
+IVL flow_walk_size(const FLOW_WALKER *w)
+{
+    return w && w->cur ? w->size : ivl_empty();
+}
+
+int32_t flow_walk_cycles(const FLOW_WALKER *w)
+{
+    return w && w->cur ? w->run_cycles - w->cycles_before : 0;
+}
+
+int32_t flow_walk_total_cycles(const FLOW_WALKER *w)
+{
+    return w ? w->run_cycles : 0;
+}
+
+int64_t flow_walk_group_pos(const FLOW_WALKER *w)
+{
+    return w && (w->flags & 2) ? (int64_t)w->g_pos : -1;
+}

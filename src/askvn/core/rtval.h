@@ -1,0 +1,73 @@
+// Growable text buffers (DSTR), pointer vectors (PVEC) and intervals of
+// signed 32-bit values (IVL).  Memory comes from the mmi allocator.
+#ifndef ASKVN_RTVAL_H
+#define ASKVN_RTVAL_H
+
+#include <cstdint>
+
+struct DSTR {
+    char *data;
+    char *end;
+    int32_t cap;
+};
+
+DSTR *dstr_new(int32_t capacity);
+DSTR *dstr_from_cstr(const char *text);
+void dstr_free(DSTR *d);
+DSTR *dstr_dup(const DSTR *d);
+int dstr_assign(DSTR *d, const char *text);
+int dstr_assign_dstr(DSTR *d, const DSTR *e);
+int dstr_reset(DSTR *d);
+int dstr_reserve(DSTR *d, int32_t n);
+int dstr_putc(DSTR *d, int c);
+int dstr_append(DSTR *d, const char *text);
+int dstr_append_mem(DSTR *d, const void *bytes, int32_t n);
+int dstr_append_dstr(DSTR *d, const DSTR *e);
+char *dstr_cstr(DSTR *d);
+int32_t dstr_len(const DSTR *d);
+int dstr_set_len(DSTR *d, int32_t n);
+// printf into the end of the buffer.
+int dstr_appendf(DSTR *d, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// Slots are pointer-sized on this host; 32-bit words are stored widened.
+struct PVEC {
+    int32_t cap;
+    int32_t count;
+    void **items;
+};
+
+PVEC *pvec_new(int32_t capacity);
+void pvec_free(PVEC *v);
+int pvec_grow(PVEC *v, int32_t n);
+int pvec_set(PVEC *v, int32_t index, void *item);
+int pvec_append(PVEC *v, void *item);
+int pvec_insert_at(PVEC *v, int32_t index, void *item);
+int pvec_remove_at(PVEC *v, int32_t index);
+void *pvec_get(const PVEC *v, int32_t index);
+int32_t pvec_count(const PVEC *v);
+int pvec_clear(PVEC *v);
+typedef void *(*pvec_copy_fn)(void *item);
+int pvec_copy(PVEC *dst, const PVEC *src, pvec_copy_fn copy);
+typedef int (*pvec_cmp_fn)(void *item, const void *arg);
+int32_t pvec_find_with(const PVEC *v, const void *arg, pvec_cmp_fn cmp);
+typedef void (*pvec_each_fn)(void *item);
+void pvec_foreach(const PVEC *v, pvec_each_fn fn);
+
+struct IVL {
+    int32_t lo;
+    int32_t hi;
+};
+
+inline bool operator==(IVL a, IVL b) { return a.lo == b.lo && a.hi == b.hi; }
+
+IVL ivl_make(int32_t lo, int32_t hi);
+IVL ivl_all(void);
+IVL ivl_empty(void);
+IVL ivl_add(IVL a, IVL b);
+IVL ivl_hull(IVL a, IVL b);
+IVL ivl_intersect(IVL a, IVL b);
+bool ivl_is_empty(IVL a);
+bool ivl_is_all(IVL a);
+bool ivl_contains(IVL a, IVL b);
+
+#endif

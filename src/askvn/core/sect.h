@@ -1,0 +1,104 @@
+// Sections: the section table, the assembler's part of a section record,
+// activation, definition and switching, the all-sections walk, the checks
+// after the source pass and the section summary.
+#ifndef ASKVN_SECT_H
+#define ASKVN_SECT_H
+
+#include "flow.h"
+
+#include <cstdint>
+#include <cstdio>
+
+struct ASM_CONTEXT;
+struct ASM_ACTIVE;
+struct MSG_OBJ;
+struct TARGET_DESC;
+struct DSTR;
+
+enum : uint32_t { SECT_ABSOLUTE = 1u << 0 };
+
+struct SECTION {
+    // The section table's part.
+    char *name;
+    uint32_t page_size;
+    uint32_t attr;          // bit (letter - 'A') for each attribute letter
+    DSTR *letters;
+    int16_t index;
+    int16_t mau_bits;
+    // The assembler's part.
+    uint32_t flags;
+    int32_t dir_word;
+    int32_t dir_words[2];
+    FLOW flow;
+    FLOW_WRITER *writer;
+    FLOW_WALKER *walker;
+    int32_t opt_word;
+    IVL opt_range;
+    int32_t emit_offset;
+    int32_t emit_word;
+    int32_t largest;
+    int32_t cycles;
+    void *spare;
+    IVL limit;
+    char *join_name;
+    char *overlay_name;
+    int32_t spare_words[4];
+};
+
+// The section name table.  Records are numbered from 1; index 0 holds no
+// section.  The create hook runs after a record is made, the destroy hook
+// before it is freed.
+typedef void (*sectab_hook_fn)(int16_t index);
+void sectab_set_hooks(sectab_hook_fn create, sectab_hook_fn destroy);
+int16_t sectab_define(const char *name, const char *letters, int *status);
+int16_t sectab_find(const char *name);
+SECTION *sectab_get(int16_t index);
+int16_t sectab_count(void);
+void sectab_free_all(void);
+bool sect_has_attr(const SECTION *s, char letter);
+
+// What sections need of the symbol layer, the expression library, the
+// scanner and the listing; empty entries answer "none".
+struct SECT_SERVICES {
+    // Creates the variable of that letter for the index; 1 when a P
+    // variable already carried a value.
+    int (*var_create)(char letter, int16_t index);
+    // 0 and the value when the variable folds to a constant, 1 when it does
+    // not, -1 when there is no such variable.
+    int (*var_value)(char letter, int16_t index, int32_t *value);
+    const char *(*var_text)(char letter, int16_t index);
+    void *(*var_expr)(char letter, int16_t index);
+    uint32_t (*cur_source_pos)(void);
+    const char *(*directive_text)(void);
+    void (*listing_section)(int16_t index);
+};
+extern SECT_SERVICES sect_services;
+
+void sect_setup(void);
+SECTION *sect_get(int16_t index);
+SECTION *sect_new(void);
+void sect_init(SECTION *s);
+void sect_release(SECTION *s);
+void sect_require_active(ASM_ACTIVE *active, MSG_OBJ *msgs, void *listing, uint32_t pos);
+bool sect_is_active(const ASM_ACTIVE *active);
+int16_t sect_define(const char *name, const char *letters, int *status, MSG_OBJ *msgs);
+void sect_switch(int16_t index);
+int32_t sect_mau_bytes(int16_t index, const TARGET_DESC *t);
+int32_t sect_mau_bits(int16_t index, const TARGET_DESC *t);
+bool sect_in_variant_group(int16_t index);
+IVL sect_size_range(IVL end);
+void *sect_low_expr(int16_t index, char letter);
+// Appends one item to a section's list at a position.
+int sect_emit_item(int16_t index, uint32_t pos, int32_t subline, int kind, const FLOW_ARGS *args);
+
+struct SECT_MERGE;
+SECT_MERGE *sect_merge_begin(int16_t first, int16_t count, const TARGET_DESC *t);
+int sect_merge_next(SECT_MERGE *m, int16_t *index, FLOW_WALKER **walker, const TARGET_DESC *t);
+int sect_merge_end(SECT_MERGE *m);
+
+void sect_check_orgs(MSG_OBJ *msgs);
+void sect_check_pages(ASM_CONTEXT *ctx);
+void sect_expand_names(void);
+void sect_print_summary(const TARGET_DESC *t, FILE *out);
+
+#endif

@@ -1,0 +1,60 @@
+// Small shared services: case-insensitive texts, interned strings, the
+// include-path list, file-name helpers, source lookup, instruction
+// attribute lookups, unique row lists, interrupt handlers and fixed-point
+// fractions.
+#ifndef ASKVN_UTIL_H
+#define ASKVN_UTIL_H
+
+#include <cstdint>
+#include <cstdio>
+
+struct DSTR;
+struct PVEC;
+
+char *txt_lower(char *text);
+int txt_icmp(const char *a, const char *b);
+DSTR *txt_intern(DSTR *d);
+DSTR *txt_intern_cstr(const char *text);
+// Creation number of an interned text (1 for the first text interned in
+// the run); 0 for a text that is not interned.  It gives texts a fixed
+// order that does not depend on where they live in memory.
+uint32_t txt_intern_serial(const DSTR *interned);
+int msg_prefer_error(DSTR *dst, const DSTR *src);
+uint32_t pow2_ceil(uint32_t n);
+
+int pathlist_append(DSTR *list, const char *directory);
+const char *pathlist_nth(DSTR *list, int32_t n);
+const char *path_dirname(const char *name);
+int path_compare(const char *a, const char *b);
+// Opens a source file, trying the extensions (null-terminated list) when
+// the name itself does not open; the name found is stored back.
+FILE *src_open_ext(DSTR *name, const char *const *exts, const char *kind);
+FILE *src_open(DSTR *name, const char *kind);
+
+// Attribute lookups in an instruction record's variants: a vector of
+// variants, each a vector of attribute lists (list 0 the variant's own,
+// list n that of operand n), each list a vector of records whose first
+// 32-bit word is the key.
+const int32_t *instr_find_attr(const PVEC *variants, int32_t variant, int32_t key,
+                               int32_t *out_variant, int32_t *out_index);
+const int32_t *instr_find_opattr(const PVEC *variants, int32_t variant, int32_t operand,
+                                 int32_t key, int32_t *out_variant, int32_t *out_operand,
+                                 int32_t *out_index);
+
+// Rows of five words, the first the key; a table ends with a row whose
+// second word is 0.
+typedef int32_t ATTR_ROW5[5];
+PVEC *uniq_add_rows(PVEC *v, const ATTR_ROW5 *table);
+int32_t uniq_find(const PVEC *v, int32_t key);
+
+typedef void (*sig_handler_fn)(int sig);
+void sig_install(sig_handler_fn handler);
+void sig_ignore(void);
+
+int frc_from_double(double x, unsigned char *buf, int len);
+int frc_negate(unsigned char *buf, int len);
+int frc_round_up(unsigned char *buf, int len);
+void frc_max(unsigned char *buf, int len);
+void frc_min(unsigned char *buf, int len);
+
+#endif

@@ -1,0 +1,7 @@
+// askvn: the Korvane assembler.
+#include "kvn_target.h"
+
+int main(int argc, char **argv)
+{
+    return askvn_main(argc, argv);
+}
