@@ -363,6 +363,10 @@ static int32_t generic_option(ASM_CONTEXT *ctx, const char *word, const char *ne
         ctx->run_flags |= RF_REMOVE_OBJ;
         return 2;
     case 'g':
+        if (std::strcmp(word, "-generated") == 0) {
+            ctx->mode_flags |= MF_GENERATED;
+            return 10;
+        }
         asm_debug_letters(ctx, word, 2, 0);
         ctx->debug_flags |= 1;
         return len;

@@ -198,7 +198,15 @@ FLOW_WRITER *flow_writer_new(FLOW *flow)
     w->item_size = IVL{0, 0};
     w->hull = ivl_empty();
     w->alt_size = ivl_empty();
+    w->reset_end = ivl_empty();
     return w;
+}
+
+// The section size: the furthest of the ends before a RESET and the
+// current address.
+static void update_end(FLOW_WRITER *w)
+{
+    w->flow->end = end_max(w->reset_end, w->addr);
 }
 
 void flow_writer_free(FLOW_WRITER *w)
@@ -293,7 +301,8 @@ int flow_item_put(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section, uint32_
         break;
     }
     case FK_RESET:
-        w->flow->end = end_max(w->flow->end, w->addr);
+        w->reset_end = end_max(w->reset_end, w->addr);
+        update_end(w);
         w->addr = IVL{0, 0};
         break;
     case FK_DEBUG: {
@@ -331,7 +340,7 @@ int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
             flow_item_freeze(w->alt, t, section);
             w->addr = ivl_add(w->addr, w->item_size);
             w->alt_size = ivl_add(w->alt_size, w->item_size);
-            w->flow->end = end_max(w->flow->end, w->addr);
+            update_end(w);
         }
         w->alt = nullptr;
         w->item_size = IVL{0, 0};
@@ -340,7 +349,7 @@ int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
     if (flow_kind(w->open) != FK_EMPTY) {
         flow_item_freeze(w->open, t, section);
         w->addr = ivl_add(w->addr, w->item_size);
-        w->flow->end = end_max(w->flow->end, w->addr);
+        update_end(w);
     }
     w->open = nullptr;
     w->flags &= ~1u;
@@ -423,7 +432,7 @@ int flow_group_end(FLOW_WRITER *w)
     e->w = 0;
     set_kind(e, FK_END);
     w->addr = ivl_add(w->group_addr, ivl_is_empty(w->hull) ? IVL{0, 0} : w->hull);
-    w->flow->end = end_max(w->flow->end, w->addr);
+    update_end(w);
     w->open = nullptr;
     w->alt = nullptr;
     w->flags &= ~1u;
@@ -541,7 +550,7 @@ FLOW_WALKER *flow_walker_new(FLOW *flow)
     w->start1 = w->start2 = IVL{0, 0};
     w->gap = ivl_empty();
     w->hull = ivl_empty();
-    w->end_max = IVL{0, 0};
+    w->end_max = ivl_empty();
     return w;
 }
 
@@ -652,8 +661,9 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
             w->max_cycles = w->run_cycles;
         break;
     case FK_RESET:
+        // The walk's own end is stored when the walker is freed with the
+        // store flag; the list's end stays as the writer left it until then.
         w->end_max = end_max(w->end_max, w->run1);
-        w->flow->end = end_max(w->flow->end, w->run1);
         w->run1 = IVL{0, 0};
         break;
     case FK_ORG:

@@ -71,6 +71,7 @@ struct FLOW_WRITER {
     IVL hull;
     IVL alt_size;
     uint32_t flags;
+    IVL reset_end;          // the furthest end reached before a RESET
 };
 
 struct FLOW_WALKER {

@@ -372,6 +372,8 @@ void msg_flush_all(MSG_OBJ *m, FILE *out)
 {
     if (!m)
         return;
+    if (!m->root && !m->trailer)
+        return;     // nothing to print: an error file is not even created
     if (!out)
         out = msg_stream(m);
     msg_flush_upto(m, UINT32_MAX, out);

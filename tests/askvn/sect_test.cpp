@@ -1,0 +1,240 @@
+// Sections: activation, switching, page checks, name expansion, the
+// summary and the all-sections walk.
+#include "asm.h"
+#include "kvn_target.h"
+#include "msg.h"
+#include "sect.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::map<std::pair<char, int>, int32_t> g_vars;      // constant variables
+
+struct Sections : ::testing::Test {
+    TARGET_DESC t{};
+    ASM_CONTEXT ctx{};
+    FILE *out = std::tmpfile();
+    void SetUp() override
+    {
+        kvn_fill_target(&t);
+        sect_setup();
+        asm_context_init(&ctx, &t, "askvn");
+        ctx.target.init_hook(&ctx);
+        g_asm = &ctx;
+        g_vars.clear();
+        sect_services = SECT_SERVICES{};
+        sect_services.var_value = [](char letter, int16_t index, int32_t *v) {
+            auto it = g_vars.find({letter, index});
+            if (it == g_vars.end())
+                return -1;
+            *v = it->second;
+            return 0;
+        };
+        sect_services.cur_source_pos = []() { return (uint32_t)42; };
+    }
+    void TearDown() override
+    {
+        sectab_free_all();
+        asm_context_free(&ctx);
+        g_asm = nullptr;
+        sect_services = SECT_SERVICES{};
+        std::fclose(out);
+    }
+    std::string messages()
+    {
+        msg_flush_all(ctx.msgs, out);
+        std::string s;
+        std::rewind(out);
+        int c;
+        while ((c = std::fgetc(out)) != EOF)
+            s += (char)c;
+        return s;
+    }
+    SECTION *define(const char *name, const char *letters, uint32_t page, int32_t size)
+    {
+        int st;
+        int16_t i = sect_define(name, letters, &st, ctx.msgs);
+        SECTION *s = sect_get(i);
+        s->page_size = page;
+        s->flow.end = IVL{size, size};
+        return s;
+    }
+};
+
+TEST_F(Sections, DefaultSectionIsActivatedOnce)
+{
+    EXPECT_FALSE(sect_is_active(&ctx.active));
+    sect_require_active(&ctx.active, ctx.msgs, nullptr, 3);
+    sect_require_active(&ctx.active, ctx.msgs, nullptr, 4);
+    ASSERT_TRUE(sect_is_active(&ctx.active));
+    SECTION *s = sect_get(ctx.active.current);
+    ASSERT_NE(s, nullptr);
+    EXPECT_STREQ(s->name, " P");
+    EXPECT_STREQ(dstr_cstr(s->letters), "CINXY1");
+    EXPECT_EQ(s->mau_bits, 8);
+    EXPECT_EQ(sect_mau_bytes(ctx.active.current, &ctx.target), 1);
+    EXPECT_EQ(messages(), "askvn W105: (no file) (unknown file) : section activation expected, "
+                          "use section activation directive\n");
+}
+
+TEST_F(Sections, GeneratedCodeModeMakesItAnError)
+{
+    ctx.mode_flags |= MF_GENERATED;
+    sect_require_active(&ctx.active, ctx.msgs, nullptr, 3);
+    EXPECT_EQ(msg_error_count(ctx.msgs), 1);
+}
+
+TEST_F(Sections, SwitchingWritesAPositionItemOnlyOnChange)
+{
+    static int switches;
+    switches = 0;
+    ctx.target.sect_switch_hook = [](int32_t) { switches++; };
+    int st;
+    int16_t a = sect_define("a", "CX", &st, ctx.msgs);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(sect_define("a", "CX", &st, ctx.msgs), a);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(sect_define("a", "DW", &st, ctx.msgs), a);
+    EXPECT_EQ(st, 2);
+    sect_switch(a);
+    sect_switch(a);
+    EXPECT_EQ(switches, 1);
+    SECTION *s = sect_get(a);
+    EXPECT_EQ(flow_kind(&s->flow.first[1]), FK_POS);
+    EXPECT_EQ(s->flow.first[1].payload, 42u);
+    EXPECT_EQ(flow_kind(&s->flow.first[2]), FK_EMPTY);
+    EXPECT_EQ(sect_get(0), nullptr);
+    EXPECT_EQ(sect_get(99), nullptr);
+}
+
+TEST_F(Sections, PageChecks)
+{
+    define("rel", "CX", 256, 300);
+    SECTION *crossing = define("abs1", "CX", 256, 32);
+    crossing->flags |= SECT_ABSOLUTE;
+    g_vars[{'L', crossing->index}] = 0x1F0;
+    SECTION *fits = define("abs2", "CX", 256, 256);
+    fits->flags |= SECT_ABSOLUTE;
+    g_vars[{'L', fits->index}] = 0x100;
+    define("tiny", "CX", 1, 1);
+    define("nopage", "CX", 0, 5000);
+    sect_check_pages(&ctx);
+    EXPECT_EQ(messages(),
+              "askvn E300: (no file) (assembling) : section 'rel': size exceeds page size\n"
+              "askvn E300: (no file) (assembling) : section 'abs1': page boundary crossed\n");
+}
+
+TEST_F(Sections, OrgCheckReportsUnfoldedAddresses)
+{
+    SECTION *s = define("org", "CX", 0, 0);
+    sect_services.var_value = [](char, int16_t, int32_t *) { return 1; };
+    sect_services.var_text = [](char, int16_t) { return "ext+4"; };
+    (void)s;
+    sect_check_orgs(ctx.msgs);
+    EXPECT_EQ(messages(), "askvn E248: (no file) (assembling) : cannot evaluate origin "
+                          "expression of org \"org: ext+4\"\n");
+}
+
+TEST_F(Sections, NameExpansion)
+{
+    struct Case {
+        const char *name, *letters, *join, *pool, *want;
+    } cases[] = {
+        {"a", "CXJ", "g", nullptr, "a@g"},
+        {"a", "CXO", nullptr, "p", "p@a"},
+        {"x@y@z", "CXO", nullptr, nullptr, "x@y"},
+        {"x@y@z", "CXOJ", nullptr, nullptr, "x@y@z"},
+        {"x@y@z", "CXOJ", "g", nullptr, "x@g@y"},
+        {"x@y", "CXJ", nullptr, nullptr, "x@y"},
+        {" P", "CXJ", "g", nullptr, "@g"},
+        {"plain", "CX", nullptr, nullptr, "plain"},
+    };
+    std::vector<SECTION *> made;
+    for (const Case &c : cases) {
+        SECTION *s = define(c.name, c.letters, 0, 0);
+        if (c.join)
+            s->join_name = strdup(c.join);
+        if (c.pool)
+            s->overlay_name = strdup(c.pool);
+        made.push_back(s);
+        sect_expand_names();
+        EXPECT_STREQ(s->name, c.want) << c.name << " " << c.letters;
+        sectab_free_all();
+    }
+}
+
+TEST_F(Sections, Summary)
+{
+    SECTION *abs = define("absolute", "CX", 0, 0x20);
+    g_vars[{'L', abs->index}] = 0x1F0;
+    abs->cycles = 7;
+    define("relocatable", "DW", 0, 0x104);
+    define(" P", "CINXY1", 0, 2);
+    sect_print_summary(&ctx.target, out);
+    EXPECT_EQ(messages(), "Section summary:\n\n"
+                          " NR ADDR     SIZE CYCLE NAME\n"
+                          "  1 000001F0 0020     7 absolute\n"
+                          "  2          0104     0 relocatable\n"
+                          "  3          0002     0 \n");
+    ctx.target.address_header = nullptr;
+    ctx.target.address_formatter = nullptr;
+    std::fclose(out);
+    out = std::tmpfile();
+    sect_print_summary(&ctx.target, out);
+    EXPECT_EQ(messages(), "Section summary:\n\n"
+                          " NR ADDR SIZE CYCLE NAME\n"
+                          "  1 01f0 0020     7 absolute\n"
+                          "  2      0104     0 relocatable\n"
+                          "  3      0002     0 \n");
+}
+
+TEST_F(Sections, MergedWalkFollowsSourceOrder)
+{
+    int st;
+    int16_t a = sect_define("a", "CX", &st, ctx.msgs);
+    int16_t b = sect_define("b", "CX", &st, ctx.msgs);
+    int16_t empty = sect_define("e", "CX", &st, ctx.msgs);
+    (void)empty;
+    FLOW_ARGS r{};
+    r.size = 1;
+    // a: 1 5 9   b: 2 5 7
+    for (uint32_t p : {1u, 5u, 9u})
+        sect_emit_item(a, p, 0, FK_RAW, &r);
+    for (uint32_t p : {2u, 5u, 7u})
+        sect_emit_item(b, p, 0, FK_RAW, &r);
+    for (int16_t i : {a, b})
+        flow_writer_close(sect_get(i)->writer, &ctx.target, i);
+    SECT_MERGE *m = sect_merge_begin(-1, sectab_count(), &ctx.target);
+    ASSERT_NE(m, nullptr);
+    std::vector<std::pair<int, int64_t>> order;
+    int16_t idx;
+    FLOW_WALKER *walker;
+    while (sect_merge_next(m, &idx, &walker, &ctx.target) == 0)
+        if (flow_walk_kind(walker) == FK_RAW)
+            order.push_back({idx, flow_walk_pos(walker)});
+    EXPECT_EQ(order, (std::vector<std::pair<int, int64_t>>{
+                         {a, 1}, {b, 2}, {b, 5}, {a, 5}, {b, 7}, {a, 9}}));
+    EXPECT_EQ(sect_get(a)->emit_offset, 0);
+    EXPECT_EQ(sect_merge_end(m), 0);
+    EXPECT_EQ(sect_get(a)->walker, nullptr);
+    EXPECT_EQ(sect_merge_end(nullptr), -1);
+}
+
+TEST_F(Sections, SecondWalkerIsFatal)
+{
+    int st;
+    int16_t a = sect_define("a", "CX", &st, ctx.msgs);
+    FLOW_ARGS r{};
+    r.size = 1;
+    sect_emit_item(a, 1, 0, FK_RAW, &r);
+    sect_get(a)->walker = flow_walker_new(&sect_get(a)->flow);
+    EXPECT_EXIT(sect_merge_begin(-1, sectab_count(), &ctx.target), ::testing::ExitedWithCode(2),
+                "FATAL: multiple flow walkers for 1:a\n.*F409");
+}
+
+} // namespace
