@@ -70,6 +70,8 @@ struct Flow : ::testing::Test {
     void TearDown() override
     {
         flow_writer_free(w);
+        flow_services.instr_release = nullptr;
+        flow_free_chunks(&flow);
         flow_services = FLOW_SERVICES{};
     }
     void emit(uint32_t pos, int kind, FLOW_ARGS a = {})
@@ -275,6 +277,8 @@ TEST_F(Flow, DroppingAlternatives)
     EXPECT_EQ(kinds, (std::vector<int>{FK_GROUP, FK_INSTR, FK_END}));
     flow_walker_free(k, 0);
     flow_writer_free(w2);
+    flow_services.instr_release = nullptr;
+    flow_free_chunks(&f2);
 }
 
 TEST_F(Flow, ResetAndOrg)

@@ -3,6 +3,8 @@
 #include "msg.h"
 #include "rtval.h"
 
+#include "death.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdarg>
@@ -195,7 +197,7 @@ using MsgsDeath = Msgs;
 TEST_F(MsgsDeath, FatalPrintsPendingMessagesFirst)
 {
     msg_report(m, 3, msg_error_text(m, 210));
-    EXPECT_EXIT(msg_fatal(m, stderr, 405), ::testing::ExitedWithCode(2),
+    EXPECT_EXIT({ ASKVN_NO_LEAK_CHECK(); msg_fatal(m, stderr, 405); }, ::testing::ExitedWithCode(2),
                 "askvn E210: \"t.asm\" line 3 : syntax error\n"
                 "askvn F405: \\(no file\\) \\(fatal\\) : I/O error\n");
 }
@@ -203,8 +205,8 @@ TEST_F(MsgsDeath, FatalPrintsPendingMessagesFirst)
 TEST_F(MsgsDeath, MemoryFatalUsesTheDirectLine)
 {
     msg_report(m, 3, msg_error_text(m, 210));
-    EXPECT_EXIT(msg_fatal(m, stderr, 401), ::testing::ExitedWithCode(2),
+    EXPECT_EXIT({ ASKVN_NO_LEAK_CHECK(); msg_fatal(m, stderr, 401); }, ::testing::ExitedWithCode(2),
                 "^askvn F401: \\(no file\\) \\(fatal\\) :memory allocation error\n$");
-    EXPECT_EXIT(msg_fatal(nullptr, nullptr, 401), ::testing::ExitedWithCode(2),
+    EXPECT_EXIT({ ASKVN_NO_LEAK_CHECK(); msg_fatal(nullptr, nullptr, 401); }, ::testing::ExitedWithCode(2),
                 "^Assembler F401: \\(no file\\) \\(fatal\\) :memory allocation error\n$");
 }

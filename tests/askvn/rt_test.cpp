@@ -203,6 +203,8 @@ TEST(Pmm, BlocksComeAndGo)
     EXPECT_NE(pmm_alloc(fixed), nullptr);
     EXPECT_NE(pmm_alloc(fixed), nullptr);
     EXPECT_EQ(pmm_alloc(fixed), nullptr);   // no overflow: exhausted
+    pmm_pool_free(fixed);
+    pmm_pool_free(p);
 }
 
 TEST(Util, TextAndNumbers)

@@ -5,6 +5,8 @@
 #include "msg.h"
 #include "sect.h"
 
+#include "death.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -233,7 +235,7 @@ TEST_F(Sections, SecondWalkerIsFatal)
     r.size = 1;
     sect_emit_item(a, 1, 0, FK_RAW, &r);
     sect_get(a)->walker = flow_walker_new(&sect_get(a)->flow);
-    EXPECT_EXIT(sect_merge_begin(-1, sectab_count(), &ctx.target), ::testing::ExitedWithCode(2),
+    EXPECT_EXIT({ ASKVN_NO_LEAK_CHECK(); sect_merge_begin(-1, sectab_count(), &ctx.target); }, ::testing::ExitedWithCode(2),
                 "FATAL: multiple flow walkers for 1:a\n.*F409");
 }
 

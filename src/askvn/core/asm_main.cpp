@@ -75,6 +75,8 @@ void asm_exit(int code)
         msg_destroy(ctx->msgs);
         ctx->msgs = nullptr;
     }
+    if (ctx)
+        asm_context_free(ctx);
     fio_remove_all_temps();
     std::fflush(stdout);
     std::exit(code);
@@ -219,6 +221,9 @@ void asm_context_free(ASM_CONTEXT *ctx)
         msg_destroy(ctx->msgs);
         ctx->msgs = nullptr;
     }
+    dstr_free(ctx->program_name);
+    ctx->program_name = nullptr;
+    sectab_free_all();
 }
 
 void asm_usage_cb(FILE *out)

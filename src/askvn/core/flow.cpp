@@ -513,6 +513,21 @@ void flow_item_free(FLOW_ITEM *item)
     item->payload = 0;
 }
 
+void flow_free_chunks(FLOW *f)
+{
+    FLOW_ITEM *c = f ? f->first : nullptr;
+    while (c) {
+        FLOW_ITEM *link = &c[FLOW_CHUNK_ITEMS - 1];
+        FLOW_ITEM *next = reinterpret_cast<FLOW_ITEM *>(link->payload);
+        for (int i = 1; i < FLOW_CHUNK_ITEMS - 1; i++)
+            flow_item_free(&c[i]);
+        mmi_free(c, FLOW_CHUNK_ITEMS * (int32_t)sizeof(FLOW_ITEM));
+        c = next;
+    }
+    if (f)
+        f->first = nullptr;
+}
+
 // --------------------------------------------------------------- reading
 
 FLOW_ITEM *flow_prev_item(FLOW_ITEM *item)

@@ -171,6 +171,8 @@ void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section);
 FLOW_ITEM *flow_prev_item(FLOW_ITEM *item);
 void flow_item_freeze(FLOW_ITEM *item, const TARGET_DESC *t, int16_t section);
 void flow_item_free(FLOW_ITEM *item);
+// Frees every chunk of a list with the payloads of its items.
+void flow_free_chunks(FLOW *flow);
 
 FLOW_ITEM *flow_walk_item(const FLOW_WALKER *w);
 int flow_walk_kind(const FLOW_WALKER *w);

@@ -163,6 +163,17 @@ void pmm_raise_overflow(PMM_POOL *pool, int32_t count)
         pool->overflow = count;
 }
 
+void pmm_pool_free(PMM_POOL *pool)
+{
+    if (!pool)
+        return;
+    while (PMM_BLOCK *b = pool->blocks) {
+        pool->blocks = b->next;
+        std::free(b);
+    }
+    std::free(pool);
+}
+
 int pmm_block_count(const PMM_POOL *pool)
 {
     int n = 0;

@@ -60,6 +60,8 @@ PMM_POOL *pmm_pool_new(int32_t size, int32_t units, int32_t overflow);
 void *pmm_alloc(PMM_POOL *pool);
 int pmm_free(PMM_POOL *pool, void *block);
 void pmm_raise_overflow(PMM_POOL *pool, int32_t count);
+// Returns every block of the pool and the pool record to the heap.
+void pmm_pool_free(PMM_POOL *pool);
 // Number of blocks in a pool (for checks of the block life cycle).
 int pmm_block_count(const PMM_POOL *pool);
 

@@ -200,26 +200,12 @@ void sect_release(SECTION *s)
     }
 }
 
-static void free_chunks(FLOW *f)
-{
-    FLOW_ITEM *c = f->first;
-    while (c) {
-        FLOW_ITEM *link = &c[FLOW_CHUNK_ITEMS - 1];
-        FLOW_ITEM *next = reinterpret_cast<FLOW_ITEM *>(link->payload);
-        for (int i = 1; i < FLOW_CHUNK_ITEMS - 1; i++)
-            flow_item_free(&c[i]);
-        mmi_free(c, FLOW_CHUNK_ITEMS * (int32_t)sizeof(FLOW_ITEM));
-        c = next;
-    }
-    f->first = nullptr;
-}
-
 static void sect_dispose(SECTION *s)
 {
     if (!s)
         return;
     sect_release(s);
-    free_chunks(&s->flow);
+    flow_free_chunks(&s->flow);
     std::free(s->name);
     std::free(s->join_name);
     std::free(s->overlay_name);

@@ -79,7 +79,7 @@ int kvn_option_hook(ASM_CONTEXT *, const char *word, const char *, int32_t, MSG_
         return len;
     }
     for (int i = 0; i < KVN_DEFECT_COUNT; i++) {
-        if (std::strcmp(name, kvn_defects[i].name) == 0) {
+        if (std::strcmp(name, kvn_defect_names[i]) == 0) {
             defect_on(i);
             return len;
         }
@@ -90,6 +90,9 @@ int kvn_option_hook(ASM_CONTEXT *, const char *word, const char *, int32_t, MSG_
 void kvn_fill_target(TARGET_DESC *t)
 {
     std::memset(t, 0, sizeof *t);
+    for (int i = 0; i < KVN_DEFECT_COUNT; i++)
+        kvn_defects[i] = KVN_DEFECT{kvn_defect_names[i], 0, 0};
+    kvn_fpu_flag = 0;
     t->target_name = "KVN";
     t->program_name = "askvn";
     t->include_var = "ASKVNINC";
@@ -128,8 +131,6 @@ void kvn_fill_target(TARGET_DESC *t)
 int askvn_main(int argc, char **argv)
 {
     qlr_product_line = "Korvane assembler";
-    for (int i = 0; i < KVN_DEFECT_COUNT; i++)
-        kvn_defects[i] = KVN_DEFECT{kvn_defect_names[i], 0, 0};
     kvn_fill_target(&kvn_target);
     return asm_main(&kvn_target, argc, argv);
 }

@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         kvn_fill_target(&t);
         ready = true;
     }
-    // The words of the command line are the NUL-separated pieces; the
-    // option that would end the run (-? and -V) is left out.
+    // The words of the command line are the NUL-separated pieces.  What
+    // ends the run by design is left out: -? and -V, and a second input
+    // file (every word is made an option; one source comes last).
     std::vector<std::string> words{"askvn"};
     std::string cur;
     for (size_t i = 0; i < size; i++) {
@@ -30,8 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     words.push_back(cur);
+    words.push_back("a.asm");
     std::vector<char *> argv;
-    for (std::string &w : words) {
+    for (size_t i = 0; i < words.size(); i++) {
+        std::string &w = words[i];
+        if (i > 0 && i + 1 < words.size() && (w.empty() || w[0] != '-'))
+            w.insert(0, "-");
         if (w.size() >= 2 && w[0] == '-' && (w[1] == '?' || w[1] == 'V'))
             w[1] = 'v';
         argv.push_back(w.data());
