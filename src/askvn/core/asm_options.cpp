@@ -231,80 +231,85 @@ static int32_t opt_define(ASM_CONTEXT *ctx, const char *word)
     return len;
 }
 
-static int32_t opt_letters_O(ASM_CONTEXT *ctx, const char *word, const char *next)
+// Walks the letters of an -O or -t word from its third character: each
+// letter known to `apply` switches its feature (lower case on, upper case
+// off); any other goes to the target.  Answers the position reached, or -1
+// after a message.
+static int32_t letter_set(ASM_CONTEXT *ctx, const char *word, const char *next,
+                          bool (*apply)(ASM_CONTEXT *, int letter, bool on))
 {
-    uint32_t &f = ctx->list_flags;
-    f |= LF_OPT_A | LF_OPT_B;
     int32_t len = (int32_t)std::strlen(word);
-    if (len == 2) {
-        f |= LF_OPT_JUMPS;
-        f &= ~(LF_OPT_HARDWARE | LF_OPT_SPEED);
-        return 2;
-    }
     int32_t i = 2;
     while (i < len) {
-        char c = word[i];
-        bool on = std::islower((unsigned char)c);
-        switch (std::tolower((unsigned char)c)) {
-        case 'h':
-            set_bit(f, LF_OPT_HARDWARE, on);
-            f |= LF_OPT_H_GIVEN;
-            break;
-        case 'j':
-            set_bit(f, LF_OPT_JUMPS, on);
-            break;
-        case 'p':
-            set_bit(ctx->pipe_flags, PF_PIPELINE, on);
-            break;
-        case 's':
-            set_bit(f, LF_OPT_SPEED, on);
-            break;
-        default: {
-            int32_t r = asm_option_target(ctx, word, next, i);
-            if (r < 0)
-                return -1;
-            if (r <= i)
-                return i;   // no progress: the caller reports the word
-            i = r;
+        unsigned char c = (unsigned char)word[i];
+        if (apply(ctx, std::tolower(c), std::islower(c) != 0)) {
+            i++;
             continue;
         }
-        }
-        i++;
+        int32_t r = asm_option_target(ctx, word, next, i);
+        if (r < 0)
+            return -1;
+        if (r <= i)
+            return i;   // no progress: the caller reports the word
+        i = r;
     }
     return i;
 }
 
+static bool opt_letter_O(ASM_CONTEXT *ctx, int letter, bool on)
+{
+    uint32_t &f = ctx->list_flags;
+    switch (letter) {
+    case 'h':
+        set_bit(f, LF_OPT_HARDWARE, on);
+        f |= LF_OPT_H_GIVEN;
+        return true;
+    case 'j':
+        set_bit(f, LF_OPT_JUMPS, on);
+        return true;
+    case 'p':
+        set_bit(ctx->pipe_flags, PF_PIPELINE, on);
+        return true;
+    case 's':
+        set_bit(f, LF_OPT_SPEED, on);
+        return true;
+    default:
+        return false;
+    }
+}
+
+static bool opt_letter_t(ASM_CONTEXT *ctx, int letter, bool on)
+{
+    switch (letter) {
+    case 'c':
+        set_bit(ctx->run_flags, RF_SUMMARY_CONSOLE, on);
+        return true;
+    case 'l':
+        set_bit(ctx->run_flags, RF_SUMMARY_LIST, on);
+        return true;
+    default:
+        return false;
+    }
+}
+
+static int32_t opt_letters_O(ASM_CONTEXT *ctx, const char *word, const char *next)
+{
+    ctx->list_flags |= LF_OPT_A | LF_OPT_B;
+    if (word[2] == '\0') {
+        ctx->list_flags |= LF_OPT_JUMPS;
+        ctx->list_flags &= ~(LF_OPT_HARDWARE | LF_OPT_SPEED);
+        return 2;
+    }
+    return letter_set(ctx, word, next, opt_letter_O);
+}
+
 static int32_t opt_letters_t(ASM_CONTEXT *ctx, const char *word, const char *next)
 {
-    int32_t len = (int32_t)std::strlen(word);
-    if (len == 2) {
+    if (word[2] == '\0') {
         ctx->run_flags |= RF_SUMMARY_CONSOLE | RF_SUMMARY_LIST;
         return 2;
     }
-    int32_t i = 2;
-    while (i < len) {
-        char c = word[i];
-        bool on = std::islower((unsigned char)c);
-        switch (std::tolower((unsigned char)c)) {
-        case 'c':
-            set_bit(ctx->run_flags, RF_SUMMARY_CONSOLE, on);
-            break;
-        case 'l':
-            set_bit(ctx->run_flags, RF_SUMMARY_LIST, on);
-            break;
-        default: {
-            int32_t r = asm_option_target(ctx, word, next, i);
-            if (r < 0)
-                return -1;
-            if (r <= i)
-                return i;
-            i = r;
-            continue;
-        }
-        }
-        i++;
-    }
-    return i;
+    return letter_set(ctx, word, next, opt_letter_t);
 }
 
 // One generic option letter at position p; answers the new position (p

@@ -613,53 +613,37 @@ void *avl_find(AVL_NODE *root, const void *key, avl_cmp_fn cmp)
     return nullptr;
 }
 
-void *avl_find_ge(AVL_NODE *root, const void *key, avl_cmp_fn cmp)
+// The nearest element on one side of the key: ge (least not below), le
+// (greatest not above) or gt (least above).
+enum class Bound { GE, LE, GT };
+
+static void *avl_bound(AVL_NODE *root, const void *key, avl_cmp_fn cmp, Bound b)
 {
     void *best = nullptr;
     while (root) {
         int c = cmp(key, root->data);
-        if (c == 0)
+        if (c == 0 && b != Bound::GT)
             return root->data;
-        if (c < 0) {
+        if (b == Bound::LE ? c > 0 : c < 0)
             best = root->data;
-            root = root->left;
-        } else {
-            root = root->right;
-        }
+        root = c < 0 ? root->left : root->right;
     }
     return best;
+}
+
+void *avl_find_ge(AVL_NODE *root, const void *key, avl_cmp_fn cmp)
+{
+    return avl_bound(root, key, cmp, Bound::GE);
 }
 
 void *avl_find_le(AVL_NODE *root, const void *key, avl_cmp_fn cmp)
 {
-    void *best = nullptr;
-    while (root) {
-        int c = cmp(key, root->data);
-        if (c == 0)
-            return root->data;
-        if (c > 0) {
-            best = root->data;
-            root = root->right;
-        } else {
-            root = root->left;
-        }
-    }
-    return best;
+    return avl_bound(root, key, cmp, Bound::LE);
 }
 
 void *avl_find_gt(AVL_NODE *root, const void *key, avl_cmp_fn cmp)
 {
-    void *best = nullptr;
-    while (root) {
-        int c = cmp(key, root->data);
-        if (c < 0) {
-            best = root->data;
-            root = root->left;
-        } else {
-            root = root->right;
-        }
-    }
-    return best;
+    return avl_bound(root, key, cmp, Bound::GT);
 }
 
 AVL_NODE *avl_free(AVL_NODE *root, avl_free_fn fn)

@@ -790,50 +790,44 @@ FLOW_ITEM *flow_scan_next(FLOW_WALKER *w)
     return nullptr;
 }
 
-FLOW_ITEM *flow_walk_next_alt(FLOW_WALKER *w)
+// The first separator or group end from an item on (separators are
+// passed over unless stop_at_sep), following chunk links; null when the
+// chunks end first.
+static FLOW_ITEM *group_mark(FLOW_ITEM *it, bool stop_at_sep)
 {
-    if (!w || !(w->flags & 2))
-        return nullptr;
-    FLOW_WALKER saved = *w;
-    FLOW_ITEM *it = w->next;
     while (it) {
         int k = flow_kind(it);
         if (k == FK_LINK) {
             it = reinterpret_cast<FLOW_ITEM *>(it->payload);
             continue;
         }
-        if (k == FK_SEP) {
-            w->cur = it;
-            w->grp_last = it;
-            w->next = step(it);
-            w->flags |= 4;
+        if (k == FK_END || (stop_at_sep && k == FK_SEP))
             return it;
-        }
-        if (k == FK_END)
-            break;
         it = step(it);
     }
-    *w = saved;
     return nullptr;
+}
+
+FLOW_ITEM *flow_walk_next_alt(FLOW_WALKER *w)
+{
+    if (!w || !(w->flags & 2))
+        return nullptr;
+    FLOW_ITEM *it = group_mark(w->next, true);
+    if (!it || flow_kind(it) != FK_SEP)
+        return nullptr;     // no further alternative: the walker is unchanged
+    w->cur = it;
+    w->grp_last = it;
+    w->next = step(it);
+    w->flags |= 4;
+    return it;
 }
 
 void flow_walk_skip_group(FLOW_WALKER *w)
 {
     if (!w || !(w->flags & 2))
         return;
-    FLOW_ITEM *it = w->next;
-    while (it) {
-        int k = flow_kind(it);
-        if (k == FK_LINK) {
-            it = reinterpret_cast<FLOW_ITEM *>(it->payload);
-            continue;
-        }
-        if (k == FK_END) {
-            w->next = step(it);
-            break;
-        }
-        it = step(it);
-    }
+    if (FLOW_ITEM *end = group_mark(w->next, false))
+        w->next = step(end);
     w->run_pos = w->g_pos;
     w->flags &= ~6u;
 }
@@ -845,14 +839,7 @@ int flow_group_drop_alt(FLOW_ITEM *item)
     int k = flow_kind(item);
     if (k != FK_GROUP && k != FK_SEP)
         return -1;
-    // Find the item that ends this alternative.
-    FLOW_ITEM *it = step(item);
-    while (it && flow_kind(it) != FK_SEP && flow_kind(it) != FK_END) {
-        if (flow_kind(it) == FK_LINK)
-            it = reinterpret_cast<FLOW_ITEM *>(it->payload);
-        else
-            it = step(it);
-    }
+    FLOW_ITEM *it = group_mark(step(item), true);     // the end of this alternative
     if (!it)
         return -1;
     if (k == FK_GROUP && flow_kind(it) == FK_END)
