@@ -233,3 +233,28 @@ TEST_F(DeclTest, TargetQualifiersOnDeclarations) {
   EXPECT_EQ(msgs(), "1:201 2:73");
 }
 }  // namespace
+
+namespace {
+TEST_F(DeclTest, CallsAgainstPrototypes) {
+  struct Row {
+    const char* text;
+    const char* messages;
+  } rows[] = {
+      {"int p(int, ...); void t(void) { p(1, 2, 3); }", ""},
+      {"int v(void); void t(void) { v(1); }", "1:202"},
+      {"int two(int, int); void t(void) {\ntwo(1); two(1, 2, 3); }", "2:203 2:203"},
+      {"void t(void) {\nu(1, 'a');\nu(1, 2.0); }", "2:91 3:182 3:185"},
+      {"int c(char *); const char *k; void t(void) {\nc(k); c(\"lit\"); }", "2:150"},
+      {"struct S { int a; } s; struct R { int b; } r; int i(int); int q(struct S);\n"
+       "void t(void) {\ni(s);\nq(r); }",
+       "3:154 4:148"},
+      {"int z(char *); void t(void) { z(0); }", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    reset_front_end();
+    parse_text(r.text);
+    EXPECT_EQ(msgs(), r.messages);
+  }
+}
+}  // namespace

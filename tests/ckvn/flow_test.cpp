@@ -132,3 +132,33 @@ TEST_F(FlowTest, ExpressionParsing) {
   EXPECT_EQ(body("x = *&y;"), "t:\nL0:\ne =(&=x,y)\n");
 }
 }  // namespace
+
+namespace {
+TEST_F(FlowTest, ExpressionChecks) {
+  struct Row {
+    const char* text;
+    const char* messages;
+  } rows[] = {
+      {"int *p, i; void t(void) {\ni = p == 5;\ni = p == 0; }", "2:131"},
+      {"int *p, i; void t(void) {\np = i - p; }", "2:103"},
+      {"struct S { int a; } s; int i; void v(void); void t(void) {\ni = (int)s;\ni = (int)v(); }", "2:139 3:166"},
+      {"struct S; struct S *ps; struct T { int b; } x; int i; void t(void) {\ni = ps->a;\ni = x.a; }", "2:114 3:158"},
+      {"void t(void) {\nundef = 1;\nundef = 2;\nfn(); }", "2:117 4:91"},
+      {"int *q; void t(void) { register int ra[4];\nq = ra; }", "2:140 2:160"},
+      {"int i; void t(void) {\n1 = i;\ni++; }", "2:141"},
+      {"int i; void t(void) {\ni = i + 1.0; }", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    reset_front_end();
+    parse_text(r.text);
+    EXPECT_EQ(msgs(), r.messages);
+  }
+}
+
+TEST_F(FlowTest, PointerArithmeticIsScaled) {
+  reset_front_end();
+  EXPECT_EQ(flow_of("int *p, *q, i; char *c, *d; void t(void) { i = p - q; i = c - d; p = p + i; }"),
+            "t:\nL0:\ne =(&=i,>>(-(p,q),2))\ne =(&=i,-(c,d))\ne =(&=p,+(p,*(i,4)))\n");
+}
+}  // namespace

@@ -727,6 +727,153 @@ SYMENT* dc_implicit(SYMENT* entry, int call) {
 }
 
 // ------------------------------------------------------------ calls
+namespace {
+void origin_note(const FATTR* fa, int proto) {
+  if (!proto && fa) er_report(185 | ER_INFO, static_cast<long>(fa->fa_line), fa->fa_file ? fa->fa_file : "");
+}
+
+void take_param_type(TNODE* a, const DNODE* p) {
+  a->t_type.td_type = p->d_type.td_type;
+  a->t_type.td_mem = p->d_type.td_mem;
+  a->t_type.td_decl = p->d_type.td_decl;
+  ty_set_class(&a->t_type, (a->t_type.td_decl & 3) == DL_PTR, a->t_type.td_mem);
+}
+
+void promote_arg(TNODE* a) {
+  if (a->t_type.td_decl) return;
+  a->t_type.td_type = dc_default_promote(a->t_type.td_type);
+  ty_set_class(&a->t_type, 0, ex_memory_of(a));
+}
+}  // namespace
+
+// Pairwise check of a call's arguments against a parameter list; proto is 1
+// for a declared prototype, 0 for one synthesised from an earlier call.
+void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int proto) {
+  bool variadic = params && params->d_kind == DK_ELLIPSIS;
+  if (variadic) params = params->d_right;
+  int np = 0, na = 0;
+  for (DNODE* p = params; p; p = p->d_right) ++np;
+  for (TNODE* a = args; a; a = a->t_right) ++na;
+  TNODE* a = args;
+  DNODE* p = params;
+  if (na > np) {
+    if (!variadic) {
+      er_report(203 | ER_ERROR, "many");
+      origin_note(fa, proto);
+    }
+    for (int i = 0; i < na - np; ++i, a = a->t_right) promote_arg(a);
+  } else if (na < np) {
+    er_report(203 | ER_ERROR, "few");
+    origin_note(fa, proto);
+    for (int i = 0; i < np - na; ++i) p = p->d_right;
+  }
+  int argno = na < np ? na : np;
+  for (; a && p; a = a->t_right, p = p->d_right, --argno) {
+    if (p->d_kind != DK_PARAM) continue;
+    TNODE* x = a->t_left;
+    bool pp = (p->d_type.td_decl & 3) == DL_PTR, ap = (a->t_type.td_decl & 3) == DL_PTR;
+    if (pp && x && x->t_op == tICON && x->t_value.ival == 0 && !ap) {
+      x->t_type = a->t_type;
+      take_param_type(x, p);
+      take_param_type(a, p);
+      continue;
+    }
+    uint32_t t1 = p->d_type.td_type, t2 = a->t_type.td_type;
+    if (tw_basic(t2) == BT_ENUM) t2 = dc_enum_int(a->t_type, a->t_value.sym ? a->t_value.sym->se_tag : nullptr).td_type;
+    if (pp && ap) {
+      uint32_t pmem = p->d_inner ? dn_memory_at_level(p->d_inner, p->d_type.td_decl >> 2) : 0;
+      uint32_t amem = a->t_value.sym ? ex_type_of_level(a->t_value.sym, a->t_type.td_decl >> 2).td_mem : 0;
+      if (pmem != amem && !builtin) tgt_check_pointer_pass(tCALL, pmem, nullptr, amem, nullptr);
+      bool pvoid = tw_basic(t1) == BT_VOID && p->d_type.td_decl == DL_PTR;
+      bool avoid = tw_basic(t2) == BT_VOID && a->t_type.td_decl == DL_PTR;
+      if (!pvoid && !avoid) {
+        bool differ = (t1 & ~0x1e800u) != (t2 & ~0x1e800u);
+        bool quals = proto && ((t2 & ~t1) & (TW_CONST | TW_VOLATILE)) && !(x && x->t_op == tSTRING);
+        if (differ || quals) {
+          er_report(150 | ER_WARNING, argno);
+          origin_note(fa, proto);
+        }
+      }
+    } else {
+      int32_t s1 = tw_basic(t1) ? ac_type_size(t1, 0, 0) : 0;
+      int32_t s2 = tw_basic(t2) ? ac_type_size(t2, 0, 0) : 0;
+      if (p->d_type.td_decl != a->t_type.td_decl) {
+        er_report(147 | ER_WARNING, argno);
+        if ((!a->t_type.td_decl && s2 == -1) || (!p->d_type.td_decl && s1 == -1)) er_report(154 | ER_ERROR, argno);
+        origin_note(fa, proto);
+      } else if (static_cast<int64_t>(s1) * s2 < 0) {
+        er_report(154 | ER_ERROR, argno);
+        origin_note(fa, proto);
+      } else {
+        if (s1 + s2 < 0) {
+          DNODE* end = last_node(p->d_inner);
+          SYMENT* ptag = end ? end->d_value.sym : nullptr;
+          SYMENT* atag = a->t_value.sym ? a->t_value.sym->se_tag : nullptr;
+          if (ptag != atag) {
+            er_report(148 | ER_WARNING, argno);
+            origin_note(fa, proto);
+          }
+        }
+        if (!proto && !p->d_type.td_decl && !a->t_type.td_decl &&
+            tw_basic(dc_default_promote(t1)) != tw_basic(dc_default_promote(t2))) {
+          er_report(182 | ER_WARNING, argno);
+          origin_note(fa, proto);
+        }
+      }
+    }
+    take_param_type(a, p);
+  }
+}
+
+// A parameter list describing the arguments of a call, in the order of the
+// argument list (last argument first).
+DNODE* ex_synth_prototype(TNODE* args) {
+  if (!args) return nullptr;
+  DNODE* rest = ex_synth_prototype(args->t_right);
+  TNODE* a = args;
+  DNODE* end = dn_new(DK_NONAME, nullptr, nullptr);
+  SYMENT* as = a->t_left ? a->t_left->t_value.sym : nullptr;
+  if (a->t_type.td_decl && as && (a->t_left->t_op == tNAME || a->t_left->t_op == tADDR)) {
+    end->d_type = as->se_type;
+  } else {
+    end->d_type.td_type = a->t_type.td_type;
+    end->d_type.td_mem = a->t_type.td_mem;
+  }
+  end->d_type.td_decl = a->t_type.td_decl;
+  uint32_t b = tw_basic(end->d_type.td_type);
+  if ((b == BT_STRUCT || b == BT_UNION) && as) end->d_value.sym = as->se_tag;
+  DNODE* chain = end;
+  // one wrapping node per level, the outermost level first
+  uint32_t levels[16];
+  int n = 0;
+  for (uint32_t w = a->t_type.td_decl; w && n < 16; w >>= 2) levels[n++] = w;
+  for (int i = 0; i < n; ++i) {
+    uint32_t code = levels[i] & 3;
+    DNODE* d = dn_new(code == DL_FUNC ? DK_FUNC : code == DL_ARRAY ? DK_ARRAY : DK_PTR, nullptr, nullptr);
+    d->d_type.td_decl = levels[i];
+    if (as && (as->se_type.td_decl >> (2 * i)) != 0) {
+      TDESC t = ex_type_of_level(as, levels[i] >> 2);
+      d->d_type.td_type = t.td_type;
+      d->d_type.td_mem = t.td_mem;
+    } else {
+      d->d_type.td_type = end->d_type.td_type;
+    }
+    if (code == DL_FUNC) {
+      d->d_value.fattr = static_cast<FATTR*>(mm_alloc(MM_MODULE, sizeof(FATTR), 1));
+      tgt_attr_init(d->d_value.fattr);
+    }
+    // each further level lies nearer the base type
+    d->d_inner = chain;
+    chain = d;
+  }
+  DNODE* p = dn_new(DK_PARAM, chain, rest);
+  p->d_type.td_type = a->t_type.td_type;
+  p->d_type.td_mem = a->t_type.td_mem;
+  p->d_type.td_decl = a->t_type.td_decl;
+  ty_set_class(&p->d_type, (p->d_type.td_decl & 3) == DL_PTR, p->d_type.td_mem);
+  return p;
+}
+
 void ex_check_call(TNODE* call) {
   SYMENT* callee = call->t_value.sym;
   if (!callee) return;
@@ -746,79 +893,23 @@ void ex_check_call(TNODE* call) {
     if (!fnode->d_right && args) {
       er_report(202 | ER_ERROR, ident && ident->d_value.sym ? ident->d_value.sym->se_name : "function pointer");
     } else {
-      // pairwise check: parameters and arguments newest first
-      DNODE* params = fnode->d_right;
-      bool variadic = params && params->d_kind == DK_ELLIPSIS;
-      if (variadic) params = params->d_right;
-      int np = 0, na = 0;
-      for (DNODE* p = params; p; p = p->d_right) ++np;
-      for (TNODE* a = args; a; a = a->t_right) ++na;
-      TNODE* a = args;
-      DNODE* p = params;
-      if (na > np) {
-        if (!variadic) er_report(203 | ER_ERROR, "many");
-        for (int i = 0; i < na - np; ++i, a = a->t_right)
-          if (!a->t_type.td_decl) {
-            a->t_type.td_type = dc_default_promote(a->t_type.td_type);
-            ty_set_class(&a->t_type, 0, ex_memory_of(a));
-          }
-      } else if (na < np) {
-        er_report(203 | ER_ERROR, "few");
-        for (int i = 0; i < np - na; ++i) p = p->d_right;
-      }
-      int argno = na < np ? na : np;
-      for (; a && p; a = a->t_right, p = p->d_right, --argno) {
-        if (p->d_kind != DK_PARAM) continue;
-        TNODE* x = a->t_left;
-        if ((p->d_type.td_decl & 3) == DL_PTR && x && x->t_op == tICON && x->t_value.ival == 0) {
-          x->t_type = p->d_type;
-          a->t_type = p->d_type;
-          continue;
-        }
-        bool pp = (p->d_type.td_decl & 3) == DL_PTR, ap = (a->t_type.td_decl & 3) == DL_PTR;
-        uint32_t t1 = p->d_type.td_type, t2 = a->t_type.td_type;
-        if (tw_basic(t2) == BT_ENUM) t2 = dc_enum_int(a->t_type, a->t_value.sym ? a->t_value.sym->se_tag : nullptr).td_type;
-        if (pp && ap) {
-          bool pvoid = tw_basic(t1) == BT_VOID && p->d_type.td_decl == DL_PTR;
-          bool avoid = tw_basic(t2) == BT_VOID && a->t_type.td_decl == DL_PTR;
-          if (!pvoid && !avoid) {
-            bool differ = (t1 & ~0x1e800u) != (t2 & ~0x1e800u);
-            bool quals = ((t2 & ~t1) & (TW_CONST | TW_VOLATILE)) && !(x && x->t_op == tSTRING);
-            if (differ || quals) er_report(150 | ER_WARNING, argno);
-          }
-        } else {
-          int32_t s1 = tw_basic(t1) ? ac_type_size(t1, 0, 0) : 0;
-          int32_t s2 = tw_basic(t2) ? ac_type_size(t2, 0, 0) : 0;
-          if (p->d_type.td_decl != a->t_type.td_decl) {
-            er_report(147 | ER_WARNING, argno);
-            if ((!a->t_type.td_decl && s2 == -1) || (!p->d_type.td_decl && s1 == -1)) er_report(154 | ER_ERROR, argno);
-          } else if (s1 * s2 < 0) {
-            er_report(154 | ER_ERROR, argno);
-          } else if (s1 + s2 < 0) {
-            DNODE* end = last_node(p->d_inner);
-            SYMENT* ptag = end ? end->d_value.sym : nullptr;
-            SYMENT* atag = a->t_value.sym ? a->t_value.sym->se_tag : nullptr;
-            if (ptag != atag) er_report(148 | ER_WARNING, argno);
-          }
-        }
-        a->t_type.td_type = p->d_type.td_type;
-        a->t_type.td_mem = p->d_type.td_mem;
-        a->t_type.td_decl = p->d_type.td_decl;
-        ty_set_class(&a->t_type, (a->t_type.td_decl & 3) == DL_PTR, a->t_type.td_mem);
-      }
+      bool builtin = ident && ident->d_value.sym && ident->d_value.sym->se_class == SC_BUILTIN;
+      ex_check_args(args, fnode->d_right, fa, builtin, 1);
     }
   } else {
-    for (TNODE* a = args; a; a = a->t_right)
-      if (!a->t_type.td_decl) {
-        a->t_type.td_type = dc_default_promote(a->t_type.td_type);
-        ty_set_class(&a->t_type, 0, ex_memory_of(a));
+    for (TNODE* a = args; a; a = a->t_right) promote_arg(a);
+    if (fa && (fa->fa_flags & FA_SYNTH)) {
+      if (fe_synth_protos) ex_check_args(args, fnode->d_right, fa, 0, 0);
+    } else if (fa) {
+      if (fe_synth_protos) {
+        fnode->d_right = ex_synth_prototype(args);
+        dc_note_synthesis(fa);
       }
-    if (fa && !(fa->fa_flags & FA_SYNTH)) {
       fa->fa_flags |= FA_SYNTH;
-      dc_note_synthesis(fa);
       if (fe_proto_warnings) {
         TNODE* f = call->t_left;
-        bool direct = (f->t_op == tADDR && f->t_left && f->t_left->t_op == tNAME) || call->t_op != tCALL;
+        bool direct = (f->t_op == tADDR && f->t_left && (f->t_left->t_op == tNAME || f->t_left->t_op == tVARDEST)) ||
+                      call->t_op != tCALL;
         if (direct)
           er_report(91 | ER_WARNING, callee->se_name);
         else

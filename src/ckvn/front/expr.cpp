@@ -491,7 +491,7 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
     node = ex_new_node(op, left, right);
   }
   int lc = ex_operand_class(left, op);
-  int rc = right ? ex_operand_class(right, op) : 0;
+  int rc = right && op != tDOT ? ex_operand_class(right, op) : 0;
   bool arith = (lc & 2) && (rc & 2);
   bool integ = (lc & 1) && (rc & 1);
   bool scalar = (lc & 4) && (rc & 4);
