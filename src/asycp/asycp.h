@@ -1,0 +1,381 @@
+// Shared records, state and routines of the coprocessor assembler.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace asycp {
+
+// Token codes of the YCP tokenizer; codes 10 to 19 carry a value word.
+enum : int32_t {
+    TOK_PLUS = 1, TOK_MINUS = 2, TOK_STAR = 3, TOK_SLASH = 4, TOK_AMP = 5, TOK_PERCENT = 8,
+    TOK_INT = 10, TOK_FLOAT = 11, TOK_SYMVAL12 = 12, TOK_SYMSTR = 13, TOK_LREF_B = 14,
+    TOK_LREF_F = 15, TOK_IDENT = 16, TOK_STRING = 17, TOK_SYM = 18, TOK_INT64 = 19,
+    TOK_LT = 21, TOK_GT = 22, TOK_SHL = 23, TOK_SHR = 24, TOK_CARET = 25, TOK_END = 26,
+    TOK_BAR = 27, TOK_EQ = 28, TOK_SET = 29, TOK_LPAREN = 31, TOK_RPAREN = 32, TOK_COLON = 33,
+    TOK_COMMA = 35, TOK_REGOP = 36, TOK_AT = 37, TOK_LBRACK = 38, TOK_RBRACK = 39,
+    TOK_DOLLAR = 40, TOK_NOT = 45, TOK_HASH = 46, TOK_QI = 47, TOK_QR = 48, TOK_QC = 49,
+    TOK_GTLT = 50, TOK_NE = 51, TOK_GE = 52, TOK_LE = 53, TOK_UGT = 54, TOK_UGE = 55,
+    TOK_ULT = 56, TOK_ULE = 57, TOK_USHR = 58, TOK_ROTR = 59, TOK_ROTL = 60, TOK_HI = 62,
+    TOK_LO = 64, TOK_EQU = 88, TOK_REG = 89, TOK_FREG = 90, TOK_ASSIGN = 91, TOK_TILDE = 92,
+    TOK_BITLT = 93, TOK_BITGT = 94, TOK_TEXT = 102, TOK_LBRACE = 103, TOK_RBRACE = 104,
+    TOK_PAGE = 119,
+};
+
+// Expression types.
+enum : int8_t {
+    T_ERROR = 0, T_CONST = 1, T_FLOAT = 2, T_REG = 3, T_TEXT = 4, T_DATA = 5, T_BSS = 6,
+    T_INSN = 7, T_UNDEF = 8, T_MACRO = 9, T_PREDEC = 10, T_CONREG = 11, T_POSTINC = 12,
+    T_REGREG = 13, T_DIRECT = 14, T_LIT3 = 22, T_BCD = 24, T_STRLIT = 25, T_INT64 = 30,
+    T_DIRECTIVE = 31,
+};
+
+// Relocation classes.
+enum : int8_t { R_ABS = 1, R_SECT = 2, R_EXT = 5, R_NEVER = 6 };
+
+constexpr uint32_t F_V1D = 1u << 13, F_V2D = 1u << 14, F_UN = 1u << 15, F_EXT = 1u << 16,
+                   F_AI = 1u << 23;
+
+// Symbol attribute bits.
+constexpr uint32_t A_REPORTED = 0x1, A_GLOBAL = 0x2, A_USED = 0x4, A_SKIPBIT = 0x40,
+                   A_REFERENCED = 0x80, A_WEAK = 0x4000;
+
+// Kind masks of symbol look-ups.
+constexpr uint32_t KM_OP = 0x80000280u, KM_OPERAND = 0x7ffffd7fu, KM_VALUE = 0x172u,
+                   KM_LABEL = 0x170u;
+
+struct SymEntry;
+struct MacroDef;
+
+struct StrRec {
+    uint32_t len;
+    const char *text;
+};
+
+struct Token {
+    int32_t code;
+    union {
+        uint32_t num;
+        const char *text;
+        const StrRec *str;
+        SymEntry *sym;
+        const uint32_t *words;
+    } v;
+};
+
+inline bool tok_has_value(int32_t code) { return code >= 10 && code <= 19; }
+inline int tok_bytes(int32_t code) { return tok_has_value(code) ? 8 : 4; }
+
+struct ExprValue {
+    uint32_t w0 = 0;
+    uint32_t w1 = 0;
+    int8_t type = T_UNDEF;
+    uint32_t flags = 0;
+    uint32_t flags2 = 0;
+    int8_t rel = R_ABS;
+    int32_t auxreloc = 0;
+    int32_t def_stmt = 0;
+    int32_t sect = 0;
+    int32_t rsect = 0;
+    uint32_t w2 = 0;
+    const char *data = nullptr;
+    SymEntry *vsym = nullptr;
+};
+
+struct SymEntry {
+    const char *name = nullptr;
+    ExprValue val;
+    SymEntry *next = nullptr;
+    int32_t obj_index = -1;
+    int32_t def_stmt = 0;
+    const char *def_file = nullptr;
+    int32_t def_line = 0;
+    uint32_t flags = 0;
+    uint32_t symtype = 0;
+    MacroDef *macro = nullptr;
+    bool linkage_checked = false;
+};
+
+// Thrown to abandon the statement (or line) being worked on.
+struct AbandonStatement {};
+// Thrown to end the run; main turns it into the exit hook.
+struct ExitProgram {
+    int status;
+};
+
+// A statement: its tokens (ending with TOK_END), their length in token-buffer
+// bytes and the flag that the statement holds "><".
+constexpr int kTokenBufferBytes = 2048;
+constexpr int kTokenLimitBytes = 2032;
+struct Stmt {
+    Token toks[kTokenBufferBytes / 4 + 4];
+    int ntok = 0;
+    int bytes = 0;
+    bool gtlt = false;
+    bool set_rewritten = false;
+    SymEntry *macro = nullptr;  // macro whose expansion gave the statement
+};
+
+// ---- Options ----
+struct Options {
+    bool big_endian = false;
+    bool rel = false;
+    bool rela = false;
+    bool e0 = false;
+    bool sde = false;
+    bool R = false;
+    bool no_buffer = false;
+    bool undefined = false;
+    bool noround = false;
+    bool alt_msgs = false;
+    bool prefixed_msgs = false;
+    bool errmsg_fix = false;
+    bool nowarn = false;
+    bool win32 = false;
+    bool mangled_name = false;
+    bool cg_underscore = false;
+    bool debug = false;  // -g, -dbg or -dbo
+    bool dbg = false;
+    bool dbo = false;
+    bool listing = false;
+    bool depend_only = false;
+    bool version = false;
+    bool help = false;
+    std::string object_name;
+    bool object_named = false;
+    std::string source_name;  // -source=
+    std::string listing_name;
+    std::string stderr_name;
+    std::string inf_name;
+    bool append_inf = false;
+    std::vector<std::string> include_dirs;
+    uint32_t trace = 0;  // bit (letter - 'a') per -D letter
+    int disp_size = 4;
+};
+extern Options opt;
+bool trace_on(char letter);
+
+// ---- Driver state ----
+extern int pass;
+extern int subpass;
+extern int sdi_mode;
+extern int32_t error_count;
+extern bool fatal_error_seen;
+extern int32_t stmt_count;
+extern int32_t label_stmt_count;
+extern int file_pass_serial;
+extern std::vector<std::string> sources;
+extern std::string version_string;
+extern bool object_created;
+extern std::string object_name;
+extern FILE *object_stream;
+extern uint32_t elf_flags;
+extern int ycp_cpu;
+extern SymEntry *dot_sym;
+
+int asycp_main(int argc, char **argv);
+[[noreturn]] void asycp_exit(int status);
+void check_errors();
+void add_source_file(const char *name);
+void file_pass();
+bool select_target(const char *program_path);
+
+// ---- Options (parser) ----
+void asycp_options(int argc, char **argv);
+void help_line_add(const char *line);
+void print_usage(bool full);
+
+// ---- Diagnostics ----
+extern const char *msg_file;  // file name of message prefixes
+extern int32_t line_no;       // physical line of the current input
+extern int32_t line_offset;   // set by line markers
+extern bool stmt_mark;
+extern const Token *cur_tokens;
+extern bool warnings_on;
+void diag_report(const char *text, bool abandon, bool warning);
+void diag_error(const char *text);
+[[noreturn]] void diag_abort(const char *text);
+void diag_warning(const char *text);
+void diag_stop(const char *text);
+[[noreturn]] void diag_at_token(const char *text, const Token *tok);
+[[noreturn]] void diag_eol(const Token *tok);
+void diag_undefined(SymEntry *sym);
+void diag_position();
+void diag_tokens(const Token *list, const Token *caret, bool with_caret);
+[[noreturn]] void panic(const char *text);
+uint32_t diag_crc(int32_t line, const char *file, char kind, const char *text);
+std::string strprintf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// ---- Source lines and statements ----
+extern const char *main_source_name;
+extern bool line_store_on;
+void inject_source(const char *text);
+void rewind_lines();
+bool next_line();
+bool assemble_file(const std::string &name);
+Stmt *read_stmt();
+void emit_bytes(const uint8_t *bytes, int count, uint8_t *listing, const Token *toks);
+
+// ---- Tokenizer and numbers ----
+extern const char *lex_pos;
+extern const char *lex_line_start;
+extern bool float_data_mode;
+extern bool bcd_mode;
+extern int bracket_depth;
+extern Token tok_last;
+void lex_new_line(const char *text);
+int32_t lex_token();
+int32_t scan_number();
+void float_text_to_double(const char *text, uint32_t out[2]);
+void put_value_bytes_check(int32_t value, int size);
+uint8_t *put_value_bytes(uint8_t *dest, int32_t value, int size);
+
+// ---- Symbol table ----
+const char *pool_strcpy(const char *text, size_t n);
+void *pool_copy(const void *src, size_t size);
+SymEntry *sym_lookup(const char *name, size_t len, uint32_t mask, bool create = true);
+SymEntry *sym_find(const char *name, uint32_t mask);
+int sym_hash(const char *name, size_t len);
+bool sym_kind_folds(const SymEntry *s);
+void sym_link_row(SymEntry *row);
+void stmt_resolve(Stmt *st);
+extern ExprValue blank_value;
+
+// ---- Target hooks ----
+struct TFuncs {
+    void (*eprint)(const ExprValue *);
+    int (*iasm)(Stmt *, const Token *, SymEntry *, uint8_t *);
+    void (*priinit)();
+    int (*typecheck)(int, ExprValue *, ExprValue *);
+    int (*eval)(int, ExprValue *, ExprValue *, const Token *);
+    int (*vms_tflags)(int);
+    void (*thelp)();
+    int (*tinit)();
+    void (*tinit1)();
+    void (*tflags)(int, char **);
+    void (*file_pass_hook)();
+    void (*iinit)();
+    void (*eval68addr)(ExprValue *);
+    void (*eval386index)(ExprValue *);
+    ExprValue *(*expritem)(ExprValue *);
+    int (*reglisttoint1)(ExprValue *, int);
+    const char *(*segdata)(const char *);
+    int (*rel2ex)(int);
+    const char *(*exnames)(int);
+    void (*fixup_tokens)(Stmt *);
+};
+extern TFuncs tfuncs;
+void ycp_setup();
+void hook_eprint(const ExprValue *v);
+int hook_iasm(Stmt *st, const Token *t, SymEntry *row, uint8_t *listing);
+void hook_priinit();
+int hook_typecheck(int op, ExprValue *a, ExprValue *b);
+int hook_eval(int op, ExprValue *l, ExprValue *r, const Token *tok);
+void hook_thelp();
+int hook_tinit();
+void hook_tinit1();
+void hook_tflags(int argc, char **argv);
+void hook_iinit();
+int hook_rel2ex(int rel);
+const char *hook_exnames(int type);
+void hook_fixup_tokens(Stmt *st);
+
+// YCP target
+extern int op_priority[121];
+extern uint32_t fill_word;
+extern uint32_t reloc_type_set;
+bool ycp_cpu_select(const char *name);
+int ycp_iasm(Stmt *st, const Token *t, SymEntry *row, uint8_t *listing);
+bool ycp_bracket_ok(int format, int operand);
+
+// ---- Expressions ----
+ExprValue expr_parse(const Token *&cursor);
+uint32_t eval_int(int op, uint32_t a, uint32_t b, const Token *tok);
+void insert_bits(uint8_t *bytes, int offset, int width, int32_t value);
+uint32_t addr_diff(int cur_sect, int type, int sect, uint32_t value, uint32_t loc, int rel,
+                   bool *defined);
+extern int32_t pending_auxreloc;
+
+// ---- Statements and directives ----
+struct CondState {
+    int16_t if_depth = 0, skip_depth = 0, else_depth = 0;
+};
+extern CondState cond;
+int32_t process_stmt(Stmt *st, uint8_t *listing);
+void make_global(SymEntry *s);
+void reset_pass_state();
+
+// ---- Macros ----
+extern int msl;
+extern int macrolevel;
+extern void *macrodef;
+void macro_directive(Stmt *st, const Token *t, SymEntry *dir);
+void macro_record(Stmt *st);
+void macro_call(SymEntry *mac, const Token *t);
+bool macro_next_stmt(Stmt *st);
+int macro_exitm();
+SymEntry *macro_current();
+
+// ---- Sections ----
+struct SectHeader {
+    const char *name = nullptr;
+    uint32_t paddr = 0, vaddr = 0, size = 0, data_offset = 0;
+    uint32_t flags = 0;
+    uint32_t elf_attr = 0;
+};
+struct SectState {
+    uint32_t location = 0, size = 0, end = 0, align = 0, sized = 0, no_round = 0;
+};
+extern std::vector<SectHeader> sect_hdr;
+extern std::vector<SectState> sect_st;
+extern int cur_section;
+extern int prev_section;
+void init_sections();
+void sect_names_intern();
+int new_section(const char *name, uint32_t flags, bool absolute, uint32_t address);
+void section_attributes(int index, const char *name, const char *attrs);
+bool sect_is_text(int i);
+bool sect_is_bss(int i);
+bool sect_is_omitted(int i);
+bool sect_is_absolute(int i);
+bool is_section_type(int type);
+uint32_t sect_round_size(int index, uint32_t size);
+void out_place();
+void out_write(const uint8_t *bytes, size_t n);
+void write_sections();
+bool is_debug_section_name(const char *name);
+
+// ---- Object file and ELF ----
+void create_object();
+int add_relocation(uint32_t offset, const ExprValue &v, int size, int type);
+void elf_prepare(std::vector<uint32_t> &bss_sizes);
+void write_elf();
+void elf_sym_global(SymEntry *s);
+void elf_sym_weak(SymEntry *s);
+void elf_sym_common(SymEntry *s, bool small, uint32_t align);
+void elf_sym_local(SymEntry *s);
+bool elf_sym_exists(const char *name);
+void elf_reset();
+extern std::vector<bool> reloc_mask;
+extern std::vector<uint8_t> obj_image;
+
+// ---- Version stamp ----
+const char *vstamp_product(int field);
+const char *vstamp_customer(int field);
+int64_t vstamp_date(int index);
+
+} // namespace asycp
+
+namespace asycp {
+// Temporary labels (numbered labels and their b/f references).
+bool tmp_label_find(bool forward, uint16_t number, ExprValue &out);
+void tmp_label_define(uint16_t number, const Token *tok);
+void tmp_labels_rewind();
+} // namespace asycp
+
+namespace asycp {
+void elf_section_name(int index, const char *name, uint32_t flags);
+} // namespace asycp

@@ -1,0 +1,304 @@
+// Source lines and statements: reading and storing lines, replaying them in
+// later file passes, the statement loop of one file, the statement reader
+// and the byte output of pass 2.
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+#include "asycp.h"
+
+namespace asycp {
+
+const char *main_source_name = nullptr;
+bool line_store_on = true;
+
+namespace {
+
+constexpr int32_t kMarkFileStart = -809;
+constexpr int32_t kMarkIncludeEnd = -666;
+
+struct StoredLine {
+    const char *text;
+    int32_t line;
+};
+std::vector<StoredLine> g_store;
+size_t g_replay = 0;
+
+std::string g_injected;
+size_t g_injected_pos = 0;
+
+// The file being read in the first sub-pass (or with the line store off).
+std::string g_file;
+size_t g_file_pos = 0;
+bool g_file_open = false;
+std::string g_line;  // current line when it is not stored
+
+int g_file_seq = 0;
+Stmt g_stmt;
+
+void store_line(const char *text, int32_t line) { g_store.push_back({text, line}); }
+
+void check_file_size(const std::string &name, size_t size) {
+    if (pass != 1 || subpass != 1)
+        return;
+    if (trace_on('v'))
+        std::printf("checkfilesize(%s) size=%d\n", name.c_str(), int32_t(size));
+    if (size > 1048576)
+        line_store_on = false;
+}
+
+bool open_source(const std::string &name) {
+    if (subpass != 1 && line_store_on)
+        return true;
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+        int e = errno;
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), std::strerror(e ? e : ENOENT));
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    g_file = ss.str();
+    g_file_pos = 0;
+    g_file_open = true;
+    check_file_size(name, g_file.size());
+    if (subpass == 1 && line_store_on)
+        store_line(pool_strcpy(name.data(), name.size()), kMarkFileStart);
+    return true;
+}
+
+void set_current_line(const char *text) {
+    lex_new_line(text);
+}
+
+// One physical line from the injected text or the file.
+bool read_line() {
+    std::string text;
+    bool injected = g_injected_pos < g_injected.size();
+    if (injected) {
+        size_t e = g_injected.find('\n', g_injected_pos);
+        if (e == std::string::npos)
+            e = g_injected.size();
+        text.assign(g_injected, g_injected_pos, e - g_injected_pos);
+        g_injected_pos = e + 1;
+        if (g_injected_pos >= g_injected.size()) {
+            g_injected.clear();
+            g_injected_pos = 0;
+        }
+    } else {
+        if (!g_file_open || g_file_pos >= g_file.size())
+            return false;
+        size_t p = g_file_pos;
+        size_t n = g_file.size();
+        size_t e = p;
+        while (e < n && g_file[e] != '\n' && g_file[e] != 26)
+            e++;
+        if (e < n && g_file[e] == 26) {
+            // Ctrl-Z ends the file; text before it on the line still counts.
+            g_file_pos = n;
+        } else {
+            g_file_pos = e + 1;
+        }
+        if (e == p && e < n && g_file[e] == 26)
+            return false;
+        size_t len = e - p;
+        if (len > 0 && e < n && g_file[e] == '\n' && g_file[e - 1] == '\r')
+            len--;
+        text.assign(g_file, p, len);
+        line_no++;
+    }
+    if (line_store_on) {
+        const char *copy = pool_strcpy(text.data(), text.size());
+        store_line(copy, injected ? 0 : line_no);
+        if (trace_on('s'))
+            std::printf("Pass 1 <%s>\n", copy);
+        set_current_line(copy);
+    } else {
+        g_line = std::move(text);
+        if (trace_on('s'))
+            std::printf("Pass %d sub %d(!incore)<%s> %d\n", pass, subpass, g_line.c_str(), line_no);
+        set_current_line(g_line.c_str());
+    }
+    return true;
+}
+
+} // namespace
+
+void inject_source(const char *text) {
+    g_injected = g_injected.substr(std::min(g_injected_pos, g_injected.size())) + text;
+    g_injected_pos = 0;
+}
+
+void rewind_lines() { g_replay = 0; }
+
+bool next_line() {
+    if (subpass == 1 || !line_store_on)
+        return read_line();
+    while (g_replay < g_store.size() && g_store[g_replay].line < 0) {
+        const StoredLine &m = g_store[g_replay];
+        if (m.line == kMarkFileStart) {
+            main_source_name = m.text;
+            msg_file = m.text;
+            line_offset = 0;
+        } else if (m.line != kMarkIncludeEnd) {
+            panic("negative sourceline in core line list");
+        }
+        g_replay++;
+    }
+    if (g_replay >= g_store.size())
+        return false;
+    const StoredLine &l = g_store[g_replay++];
+    line_no = l.line;
+    set_current_line(l.text);
+    if (trace_on('s'))
+        std::printf("Pass %d subpass %d <%s> %d\n", pass, subpass, l.text, l.line);
+    return true;
+}
+
+Stmt *read_stmt() {
+    Stmt *st = &g_stmt;
+    st->ntok = 0;
+    st->bytes = 0;
+    st->gtlt = false;
+    st->set_rewritten = false;
+    stmt_count++;
+    st->macro = macro_current();
+    if (msl > 0 && macro_next_stmt(st))
+        return st;
+    for (;;) {
+        if (!next_line())
+            return nullptr;
+        st->ntok = 0;
+        st->bytes = 0;
+        try {
+            for (;;) {
+                int32_t code = lex_token();
+                Token &t = st->toks[st->ntok++];
+                t.code = code;
+                t.v = tok_last.v;
+                if (!tok_has_value(code))
+                    t.v.num = 0;
+                st->bytes += tok_bytes(code);
+                if (code == TOK_END)
+                    break;
+                if (st->bytes > kTokenLimitBytes) {
+                    // The line is dropped; it is counted as an error so that
+                    // the run cannot end as a success without it.
+                    if (opt.alt_msgs) {
+                        diag_position();
+                        diag_error("statement too complicated");
+                    } else {
+                        diag_position();
+                        std::fputs("statement too complicated\n", stderr);
+                        error_count++;
+                    }
+                    throw AbandonStatement{};
+                }
+            }
+        } catch (const AbandonStatement &) {
+            if (opt.errmsg_fix) {
+                st->ntok = 1;
+                st->toks[0].code = TOK_END;
+                st->toks[0].v.num = 0;
+                st->bytes = 4;
+                return st;
+            }
+            continue;
+        }
+        break;
+    }
+    // ".set name, value" is read as "name .set value".
+    if (st->ntok >= 3 && st->toks[0].code == TOK_IDENT && std::strcmp(st->toks[0].v.text, ".set") == 0 &&
+        st->toks[1].code == TOK_IDENT) {
+        if (st->toks[2].code != TOK_COMMA) {
+            cur_tokens = st->toks;
+            diag_at_token("Invalid .set syntax", &st->toks[2]);
+        }
+        st->toks[0] = st->toks[1];
+        st->toks[1].code = TOK_SET;
+        st->toks[1].v.num = 0;
+        std::memmove(&st->toks[2], &st->toks[3], sizeof(Token) * size_t(st->ntok - 3));
+        st->ntok--;
+        st->bytes -= 4;
+        st->set_rewritten = true;
+    }
+    hook_fixup_tokens(st);
+    return st;
+}
+
+bool assemble_file(const std::string &name) {
+    ++g_file_seq;
+    main_source_name = pool_strcpy(name.data(), name.size());
+    if (subpass == 1 || !msg_file)
+        msg_file = main_source_name;
+    line_no = 0;
+    line_offset = 0;
+    if (!open_source(name)) {
+        error_count++;
+        fatal_error_seen = true;
+        return false;
+    }
+    for (;;) {
+        Stmt *st;
+        try {
+            st = read_stmt();
+        } catch (const AbandonStatement &) {
+            continue;
+        }
+        if (!st)
+            break;
+        if (trace_on('m')) {
+            std::printf("msl=%d mlevel=%d macrodef=%08x ", msl, macrolevel,
+                        unsigned(reinterpret_cast<uintptr_t>(macrodef) & 0xFFFFFFFFu));
+            std::fflush(stdout);
+            diag_tokens(st->toks, nullptr, false);
+        }
+        stmt_mark = true;
+        cur_tokens = st->toks;
+        try {
+            stmt_resolve(st);
+            if (macrodef) {
+                macro_record(st);
+            } else {
+                int32_t size = process_stmt(st, nullptr);
+                uint32_t &loc = sect_st[size_t(cur_section)].location;
+                int64_t next = int64_t(loc) + size;
+                if (next < 0 || next > 0xFFFFFFFFll)
+                    diag_abort("location counter out of range");
+                loc = uint32_t(next);
+            }
+        } catch (const AbandonStatement &) {
+        }
+        stmt_mark = false;
+    }
+    if (subpass == 1 || !line_store_on) {
+        g_file.clear();
+        g_file_open = false;
+    }
+    return true;
+}
+
+void emit_bytes(const uint8_t *bytes, int count, uint8_t *listing, const Token *toks) {
+    if (pass != 2 || count <= 0)
+        return;
+    out_place();
+    if (!sect_is_bss(cur_section))
+        out_write(bytes, size_t(count));
+    if (trace_on('l')) {
+        char letter = cur_section == 0 ? 't' : cur_section == 1 ? 'd' : cur_section == 2 ? 'b' : 's';
+        std::printf("%c %08x ", letter, dot_sym ? dot_sym->val.w0 : 0u);
+        std::fflush(stdout);
+        if (toks)
+            diag_tokens(toks, nullptr, false);
+        std::printf("\t   ");
+        for (int i = count - 1; i >= 0; i--)
+            std::printf("%02x ", bytes[i]);
+        std::printf("\n");
+    }
+    if (listing)
+        std::memcpy(listing, bytes, size_t(std::min(count, 256)));
+}
+
+} // namespace asycp

@@ -1,0 +1,224 @@
+// Symbol table: the name and record pools, hashed look-up under a kind mask
+// with case folding for the target's own names, and identifier resolution.
+#include <cstring>
+#include <deque>
+#include <memory>
+
+#include "asycp.h"
+
+namespace asycp {
+
+ExprValue blank_value;
+
+namespace {
+
+constexpr int kBuckets = 1021;
+constexpr size_t kPoolBlock = 8192;
+SymEntry *g_buckets[kBuckets];
+
+struct Pool {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char *cur = nullptr;
+    size_t left = 0;
+    char *take(size_t n) {
+        if (n > kPoolBlock) {
+            blocks.emplace_back(new char[n]());
+            return blocks.back().get();
+        }
+        if (n > left) {
+            blocks.emplace_back(new char[kPoolBlock]());
+            cur = blocks.back().get();
+            left = kPoolBlock;
+        }
+        char *r = cur;
+        cur += n;
+        left -= n;
+        return r;
+    }
+};
+Pool g_names, g_records;
+std::deque<SymEntry> g_symbols;
+
+bool has_upper(const char *name) {
+    for (; *name; name++)
+        if (*name >= 'A' && *name <= 'Z')
+            return true;
+    return false;
+}
+
+std::string lower_copy(const char *name) {
+    std::string r(name);
+    for (char &c : r)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return r;
+}
+
+bool mask_accepts(uint32_t mask, int type) { return (mask >> (uint32_t(type) & 31u)) & 1u; }
+
+void trace_lookup(const char *name, uint32_t mask) {
+    std::printf("nnl %s", name);
+    bool exact = false;
+    for (SymEntry *s = g_buckets[sym_hash(name, std::strlen(name))]; s; s = s->next)
+        if (std::strcmp(s->name, name) == 0) {
+            exact = true;
+            std::printf("\timatch=%x modeset=%x mode=%s\n", mask, 1u << (uint32_t(s->val.type) & 31u),
+                        hook_exnames(s->val.type));
+        }
+    if (!exact && has_upper(name)) {
+        std::string low = lower_copy(name);
+        std::printf("(%s)", low.c_str());
+        for (SymEntry *s = g_buckets[sym_hash(low.c_str(), low.size())]; s; s = s->next)
+            if (low == s->name && sym_kind_folds(s))
+                std::printf("\timatch=%x modeset=%x mode=%s\n", mask,
+                            1u << (uint32_t(s->val.type) & 31u), hook_exnames(s->val.type));
+    }
+    std::printf("\n");
+}
+
+// A symbol of kind 2, 22 or 24 stands for a literal token.
+void tok_from_symbol(Token *t, SymEntry *s) {
+    if (s->val.type == T_FLOAT) {
+        uint32_t w[2] = {s->val.w0, s->val.w1};
+        t->code = TOK_FLOAT;
+        t->v.words = static_cast<const uint32_t *>(pool_copy(w, sizeof w));
+    } else if (s->val.type == T_LIT3) {
+        uint32_t w[3] = {s->val.w0, s->val.w1, s->val.w2};
+        t->code = TOK_SYMVAL12;
+        t->v.words = static_cast<const uint32_t *>(pool_copy(w, sizeof w));
+    } else {
+        const char *text = s->val.data ? s->val.data : "";
+        StrRec r{uint32_t(std::strlen(text)), text};
+        t->code = TOK_SYMSTR;
+        t->v.str = static_cast<const StrRec *>(pool_copy(&r, sizeof r));
+    }
+}
+
+} // namespace
+
+const char *pool_strcpy(const char *text, size_t n) {
+    char *p = g_names.take(n + 1);
+    std::memcpy(p, text, n);
+    p[n] = '\0';
+    return p;
+}
+
+void *pool_copy(const void *src, size_t size) {
+    char *p = g_records.take((size + 7) & ~size_t(7));
+    if (src)
+        std::memcpy(p, src, size);
+    return p;
+}
+
+int sym_hash(const char *name, size_t len) { return int(gen_hash(name, int(len)) % kBuckets); }
+
+bool sym_kind_folds(const SymEntry *s) {
+    switch (s->val.type) {
+    case 3: case 7: case 9: case 10: case 11: case 15: case 16: case 17:
+    case 25: case 26: case 27: case 28: case 31:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void sym_link_row(SymEntry *row) {
+    int h = sym_hash(row->name, std::strlen(row->name));
+    row->next = g_buckets[h];
+    g_buckets[h] = row;
+}
+
+SymEntry *sym_lookup(const char *name, size_t len, uint32_t mask, bool create) {
+    if (trace_on('n'))
+        trace_lookup(name, mask);
+    for (SymEntry *s = g_buckets[sym_hash(name, len)]; s; s = s->next)
+        if (mask_accepts(mask, s->val.type) && std::strcmp(s->name, name) == 0)
+            return s;
+    if (has_upper(name)) {
+        std::string low = lower_copy(name);
+        for (SymEntry *s = g_buckets[sym_hash(low.c_str(), low.size())]; s; s = s->next)
+            if (mask_accepts(mask, s->val.type) && sym_kind_folds(s) && low == s->name)
+                return s;
+    }
+    if (macrodef || !create)
+        return nullptr;
+    g_symbols.emplace_back();
+    SymEntry *s = &g_symbols.back();
+    s->name = pool_strcpy(name, len);
+    s->val = blank_value;
+    s->obj_index = -1;
+    if (cond.skip_depth & 1)
+        s->flags |= A_SKIPBIT;
+    sym_link_row(s);
+    return s;
+}
+
+SymEntry *sym_find(const char *name, uint32_t mask) {
+    for (SymEntry *s = g_buckets[sym_hash(name, std::strlen(name))]; s; s = s->next)
+        if (mask_accepts(mask, s->val.type) && std::strcmp(s->name, name) == 0)
+            return s;
+    return nullptr;
+}
+
+void stmt_resolve(Stmt *st) {
+    uint32_t next_mask = KM_OP;
+    bool after_directive = false, in_reloc = false;
+    SymEntry *current_macro = st->macro;
+    for (int i = 0; i < st->ntok && st->toks[i].code != TOK_END; i++) {
+        Token *t = &st->toks[i];
+        int32_t follower = st->toks[i + 1].code;
+        if ((t->code == TOK_HI || t->code == TOK_LO) && follower == TOK_LPAREN) {
+            in_reloc = true;
+            next_mask = KM_VALUE;
+        }
+        if (in_reloc && t->code == TOK_RPAREN) {
+            in_reloc = false;
+            next_mask = after_directive ? KM_VALUE : KM_OPERAND;
+        }
+        if (t->code != TOK_IDENT && t->code != TOK_SYM)
+            continue;
+        if (follower == TOK_GTLT)
+            st->gtlt = true;
+        const char *name = t->code == TOK_IDENT ? t->v.text : t->v.sym->name;
+        if (!name) {
+            diag_stop("internal assembler error");
+            return;
+        }
+        uint32_t mask = next_mask;
+        if (follower == TOK_COLON) {
+            mask = KM_LABEL;
+        } else if (follower == TOK_EQ || (follower == TOK_EQU && cond.skip_depth)) {
+            mask = next_mask = KM_OPERAND;
+        } else {
+            next_mask = (after_directive || in_reloc) ? KM_VALUE : KM_OPERAND;
+        }
+        size_t len = std::strlen(name);
+        SymEntry *s = sym_lookup(name, len, mask);
+        if (s && current_macro && s == current_macro)
+            s = sym_lookup(name, len, mask & ~(1u << 9));
+        if (!s) {
+            t->code = TOK_IDENT;
+            t->v.text = pool_strcpy(name, len);
+            continue;
+        }
+        if (s->val.type == T_FLOAT || s->val.type == T_LIT3 || s->val.type == T_BCD) {
+            tok_from_symbol(t, s);
+            continue;
+        }
+        t->code = TOK_SYM;
+        t->v.sym = s;
+        if (s->val.type == T_DIRECTIVE) {
+            if (s->val.w0 == 20 || s->val.w0 == 21) {
+                next_mask = KM_OP;
+            } else {
+                after_directive = true;
+                next_mask = KM_VALUE;
+            }
+        } else if (s->val.type == T_INSN && (s->val.w0 == 11 || s->val.w0 == 12 || s->val.w0 == 13)) {
+            next_mask = KM_VALUE;
+        }
+    }
+    return;
+}
+
+} // namespace asycp
