@@ -316,6 +316,7 @@ void macro_directive(Stmt *st, const Token *t, SymEntry *dir);
 void macro_record(Stmt *st);
 void macro_call(SymEntry *mac, const Token *t);
 bool macro_next_stmt(Stmt *st);
+void macro_drop_finished();
 int macro_exitm();
 SymEntry *macro_current();
 

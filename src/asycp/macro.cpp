@@ -1,6 +1,7 @@
 // Macro processor: recording .macro and .rept bodies as token lists and
 // expanding them one statement at a time with arguments substituted.
 #include <cstring>
+#include <deque>
 #include <memory>
 
 #include "asycp.h"
@@ -42,6 +43,7 @@ struct Level {
     int unique = 0;
 };
 std::vector<Level> g_levels;
+std::deque<MacroDef> g_defs;  // every definition lives for the whole run
 
 int g_unique = 0;
 int g_unique_pass = -1;
@@ -64,7 +66,8 @@ void macro_begin(const Token *t) {
     macrolevel++;
     if (pass == 1 && subpass == 1) {
         m->val.type = T_MACRO;
-        auto *def = new MacroDef();  // kept for the whole run
+        g_defs.emplace_back();
+        MacroDef *def = &g_defs.back();
         t++;
         while (t->code == TOK_SYM) {
             if (def->params.size() >= size_t(kMaxParams))
@@ -226,7 +229,20 @@ void macro_call(SymEntry *mac, const Token *t) {
     }
 }
 
+// A level stays active until the statement after its last line is read, so
+// that a macro whose last line calls another one nests instead of replacing
+// itself (endless mutual calls then meet the level limit).
+void macro_drop_finished() {
+    while (!g_levels.empty()) {
+        const Level &l = g_levels.back();
+        if (l.next < l.lines->size())
+            break;
+        pop_level();
+    }
+}
+
 bool macro_next_stmt(Stmt *st) {
+    macro_drop_finished();
     if (g_levels.empty())
         return false;
     Level &l = g_levels.back();
@@ -238,12 +254,8 @@ bool macro_next_stmt(Stmt *st) {
         for (const Token &t : line.toks)
             put_token(st, t);
         l.next++;
-        if (l.next >= l.lines->size()) {
-            if (--l.count > 0)
-                l.next = 0;
-            else
-                pop_level();
-        }
+        if (l.next >= l.lines->size() && --l.count > 0)
+            l.next = 0;
         return true;
     }
     const MacroDef *def = l.mac->macro;
@@ -277,8 +289,6 @@ bool macro_next_stmt(Stmt *st) {
             break;
     }
     l.next++;
-    if (l.next >= l.lines->size())
-        pop_level();
     return true;
 }
 

@@ -164,6 +164,7 @@ Stmt *read_stmt() {
     st->gtlt = false;
     st->set_rewritten = false;
     stmt_count++;
+    macro_drop_finished();
     st->macro = macro_current();
     if (msl > 0 && macro_next_stmt(st))
         return st;
