@@ -266,10 +266,13 @@ int32_t scan_float() {
             c = static_cast<unsigned char>(*lex_pos++);
         }
     };
-    while (c == '+' || c == '-') {
-        text.push_back(char(c));
-        c = static_cast<unsigned char>(*lex_pos++);
-    }
+    auto signs = [&]() {
+        while (c == '+' || c == '-') {
+            text.push_back(char(c));
+            c = static_cast<unsigned char>(*lex_pos++);
+        }
+    };
+    signs();
     digits();
     if (c == '.') {
         text.push_back('.');
@@ -279,10 +282,7 @@ int32_t scan_float() {
     if (c == 'e' || c == 'E') {
         text.push_back(char(c));
         c = static_cast<unsigned char>(*lex_pos++);
-        while (c == '+' || c == '-') {
-            text.push_back(char(c));
-            c = static_cast<unsigned char>(*lex_pos++);
-        }
+        signs();
         digits();
     }
     lex_pos--;

@@ -600,7 +600,8 @@ int32_t align_directive(const Token *t) {
 
 // ---- Binding and common symbols ----
 
-void make_weak(SymEntry *s) {
+// The part of making a symbol global that .weak shares.
+void bind_global(SymEntry *s) {
     s->flags |= A_GLOBAL;
     if (s->val.type == T_UNDEF) {
         s->val.vsym = s;
@@ -608,6 +609,10 @@ void make_weak(SymEntry *s) {
     } else {
         s->val.vsym = nullptr;
     }
+}
+
+void make_weak(SymEntry *s) {
+    bind_global(s);
     s->flags |= A_WEAK;
     s->val.flags2 |= 0x80;
     if (pass == 2)
@@ -976,13 +981,7 @@ void reset_pass_state() {
 }
 
 void make_global(SymEntry *s) {
-    s->flags |= A_GLOBAL;
-    if (s->val.type == T_UNDEF) {
-        s->val.vsym = s;
-        s->val.rel = R_EXT;
-    } else {
-        s->val.vsym = nullptr;
-    }
+    bind_global(s);
     if (pass == 2)
         elf_sym_global(s);
 }
