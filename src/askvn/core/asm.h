@@ -274,6 +274,10 @@ void asm_argfile_error(int code, const char *name);
 void asm_predefine(ASM_CONTEXT *ctx, const char *name, const char *text, int32_t number);
 void asm_env_include(const char *var, DSTR *paths);
 void asm_default_include(ASM_CONTEXT *ctx);
+// Opens the object file (fatal 403 on failure) and closes it (fatal 405 on
+// a write error).  A run that ends in between removes the file.
+void asm_open_object(ASM_CONTEXT *ctx);
+void asm_close_object(ASM_CONTEXT *ctx);
 // The hook run by asm_exit for the current source pass state (scanner
 // input); none until a source pass is running.
 extern void (*asm_exit_source_hook)(void);

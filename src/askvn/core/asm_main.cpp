@@ -318,6 +318,7 @@ int asm_main(TARGET_DESC *target, int argc, char **argv)
     if (ctx.target.init_hook)
         ctx.target.init_hook(&ctx);
     int r = asm_options(&ctx, argc, argv);
+    asm_poll_interrupt();
     if (r != -1 && msg_error_count(ctx.msgs) == 0) {
         asm_predefine(&ctx, ctx.target.predef_symbol, dstr_cstr(ctx.program_name), -1);
         asm_env_include(ctx.target.include_var, ctx.include_path);
@@ -375,6 +376,18 @@ static void replace_ext(DSTR *buf, const char *path, const char *ext)
 static void object_open_failed(const char *name)
 {
     msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 403, "output", name);
+}
+
+void asm_open_object(ASM_CONTEXT *ctx)
+{
+    ctx->object_stream = fio_open(dstr_cstr(ctx->object_name), "w+b", "output", object_open_failed);
+    g_object_pending = ctx->object_stream != nullptr;
+}
+
+void asm_close_object(ASM_CONTEXT *ctx)
+{
+    fio_close(&ctx->object_stream, 1);
+    g_object_pending = false;
 }
 
 void asm_passes(ASM_CONTEXT *ctx)
@@ -454,8 +467,7 @@ void asm_passes(ASM_CONTEXT *ctx)
             // Reading the locator map: not part of this build yet.
         } else if (!drop && (ctx->mode_flags & MF_OBJECT)) {
             verbose(ctx, "Creating object file \"%s\"\n", obj);
-            ctx->object_stream = fio_open(obj, "w+b", "output", object_open_failed);
-            g_object_pending = ctx->object_stream != nullptr;
+            asm_open_object(ctx);
         }
         // Emission pass (object module and listing): not part of this build
         // yet.
@@ -463,8 +475,7 @@ void asm_passes(ASM_CONTEXT *ctx)
             verbose(ctx, "Closing listing file\n");
         if (!map_mode && ctx->object_stream) {
             verbose(ctx, "Closing object file\n");
-            fio_close(&ctx->object_stream, 1);
-            g_object_pending = false;
+            asm_close_object(ctx);
         }
     }
     if ((ctx->run_flags & RF_REMOVE_OBJ) && msg_error_count(ctx->msgs) > 0) {

@@ -286,6 +286,8 @@ void sig_install(sig_handler_fn handler)
         struct sigaction sa;
         std::memset(&sa, 0, sizeof sa);
         sa.sa_handler = handler;
+        // The handler only marks the run; a read it interrupts goes on.
+        sa.sa_flags = SA_RESTART;
         sigemptyset(&sa.sa_mask);
         sigaction(sig, &sa, nullptr);
     }
