@@ -23,15 +23,7 @@ SYMENT* find(const char* name, uint16_t kind = SK_IDENT) {
   return nullptr;
 }
 
-// "line:number" of every message, in order.
-std::string msgs() {
-  std::string s;
-  for (const Reported& r : g_reported) {
-    if (!s.empty()) s += ' ';
-    s += std::to_string(r.line) + ":" + std::to_string(r.code & 0x3ff);
-  }
-  return s;
-}
+std::string msgs() { return reported_lines(); }
 
 TEST_F(DeclTest, SimpleDeclarationsGetTheirTypes) {
   ASSERT_EQ(parse_text("int x; char *p; unsigned short u; int a[10]; int *b[4]; int (*pf)(void);"), 0);
@@ -46,6 +38,12 @@ TEST_F(DeclTest, SimpleDeclarationsGetTheirTypes) {
   EXPECT_EQ(find("pf")->se_type.td_decl, static_cast<uint32_t>(DL_PTR | (DL_FUNC << 2)));
   EXPECT_EQ(dc_sizeof(find("b"), 0), 16);
   EXPECT_EQ(dc_sizeof(find("a"), 0), 40);
+  // 33 nested parenthesised declarators still parse.
+  reset_front_end();
+  std::string deep = "int " + std::string(33, '(') + "n" + std::string(33, ')') + ";";
+  EXPECT_EQ(parse_text(deep.c_str()), 0);
+  EXPECT_EQ(msgs(), "");
+  EXPECT_EQ(find("n")->se_type.td_type, static_cast<uint32_t>(BT_INT));
 }
 
 // Class byte by level, object/function and class keyword.

@@ -14,14 +14,7 @@ class FlowTest : public ::testing::Test {
   void TearDown() override { reset_front_end(); }
 };
 
-std::string msgs() {
-  std::string s;
-  for (const Reported& r : g_reported) {
-    if (!s.empty()) s += ' ';
-    s += std::to_string(r.line) + ":" + std::to_string(r.code & 0x3ff);
-  }
-  return s;
-}
+std::string msgs() { return reported_lines(); }
 
 // The flow list of the only function of a text.
 std::string flow_of(const char* text) {

@@ -13,3 +13,8 @@ if(TARGET ckvn_lib)
   kvn_add_fuzzer(ckvn_parse_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/parse_fuzz.cpp ${CKVN_PARSE_SUPPORT}
                  LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/parse RUNS 20000)
 endif()
+if(TARGET ckvn_lib)
+  add_executable(ckvn_dump ${CMAKE_CURRENT_LIST_DIR}/dump_main.cpp ${CKVN_PARSE_SUPPORT})
+  target_link_libraries(ckvn_dump PRIVATE ckvn_lib)
+  set_target_properties(ckvn_dump PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endif()

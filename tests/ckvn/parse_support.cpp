@@ -320,3 +320,35 @@ int parse_text(const char* text) {
   st_optimize_hook = capture_flow;
   return ps_parse_file();
 }
+
+std::string dump_symbols() {
+  static const char* const kKinds[] = {"new", "label", "tag", "ident", "string", "param", "cast",
+                                       "float", "deleted", "inline-local"};
+  std::string out;
+  for (SYMENT* e = sy_next(nullptr); e; e = sy_next(e)) {
+    char head[96];
+    const char* kind = e->se_kind < 10 ? kKinds[e->se_kind] : "member";
+    std::snprintf(head, sizeof head, "%-8s L%d C%02x ", kind, e->se_level, e->se_class);
+    out += head;
+    out += e->se_name;
+    out += " : ";
+    DNODE* last = e->se_decl;
+    while (last && last->d_inner) last = last->d_inner;
+    if (last && e->se_kind != SK_TAG)
+      out += std::string(ex_type_text_d(last)) + ex_level_text(last->d_type.td_decl);
+    else
+      out += ty_word_text(e->se_type.td_type, e->se_type.td_mem);
+    if (e->se_kind >= SK_MEMBER || e->se_kind == SK_TAG) out += " value=" + std::to_string(e->se_value);
+    out += "\n";
+  }
+  return out;
+}
+
+std::string reported_lines() {
+  std::string s;
+  for (const Reported& r : g_reported) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(r.line) + ":" + std::to_string(r.code & 0x3ff);
+  }
+  return s;
+}

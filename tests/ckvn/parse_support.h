@@ -32,3 +32,8 @@ SYMENT* test_object(const char* name, unsigned tw, unsigned dw = 0);
 // appended to g_flows (one entry per function, named "name:\n<flow>").
 int parse_text(const char* text);
 extern std::vector<std::string> g_flows;
+// Every symbol of the table in bucket order with its kind, level, class byte
+// and type text, one a line.
+std::string dump_symbols();
+// "line:number" of every recorded message, in order.
+std::string reported_lines();

@@ -437,3 +437,22 @@ void ac_scope_exit() {
   }
   --dc_state.level;
 }
+
+namespace {
+DeclState g_decl_stack[32];
+int g_decl_depth;
+}  // namespace
+
+// The stack holds 32 states; deeper pushes are counted and their pops
+// restore nothing.
+void ac_push_decl_state() {
+  if (g_decl_depth >= 0 && g_decl_depth < 32) g_decl_stack[g_decl_depth] = dc_state;
+  ++g_decl_depth;
+}
+
+void ac_pop_decl_state() {
+  if (g_decl_depth > 0) --g_decl_depth;
+  if (g_decl_depth < 32) dc_state = g_decl_stack[g_decl_depth];
+}
+
+void ac_reset_decl_stack() { g_decl_depth = 0; }

@@ -17,6 +17,7 @@ void ac_check_labels();
 void ac_scope_exit();
 void ac_push_decl_state();
 void ac_pop_decl_state();
+void ac_reset_decl_stack();
 uint32_t* ac_new_fattr(FATTR* fa);
 void ac_free_fattr(FATTR* fa);
 FATTR* ac_copy_fattr(const FATTR* fa);

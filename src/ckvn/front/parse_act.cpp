@@ -40,11 +40,6 @@ constexpr uint32_t EXPLICIT_ADDR = 0x80000000u;  // '&' written in the source
 }  // namespace
 
 namespace {
-struct SavedState {
-  DeclState st;
-};
-SavedState g_stack[32];
-int g_depth;
 int g_implicit;
 int g_tag_referenced;
 int g_minus_float;
@@ -187,7 +182,7 @@ void ps_reset() {
   ps_in_switch = ps_fall_through = ps_return_seen = 0;
   ps_switch = nullptr;
   ps_comma_allowed = 0;
-  g_depth = 0;
+  ac_reset_decl_stack();
   g_have_pending = false;
   g_implicit = g_tag_referenced = g_minus_float = 0;
   g_init_sym = nullptr;
@@ -579,8 +574,7 @@ void act_atbit(DNODE* d, SYMENT* obj, TNODE* addr, TNODE* bit) {
 }
 
 void act_push_state() {
-  if (g_depth < 32) g_stack[g_depth].st = dc_state;
-  ++g_depth;
+  ac_push_decl_state();
   dc_state.tag = nullptr;
   dc_state.tdef = nullptr;
   dc_state.collector.fa_flags &= ~FA_QUALIFIED;
@@ -590,13 +584,7 @@ void act_push_state() {
 void act_pop_state() {
   dc_state.collector.fa_flags &= ~FA_QUALIFIED;
   reset_collector();
-  --g_depth;
-  if (g_depth < 32 && g_depth >= 0) {
-    int type_seen = dc_type_seen;
-    dc_state = g_stack[g_depth].st;
-    dc_type_seen = type_seen;
-  }
-  if (g_depth < 0) g_depth = 0;
+  ac_pop_decl_state();
 }
 
 void act_parameters_start() { dc_state.level = 1; }
