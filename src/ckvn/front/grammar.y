@@ -6,6 +6,8 @@
 #include "parse_act.h"
 
 #define YYSTYPE PVAL
+#define yyparse ps_engine_parse
+int ps_engine_parse();
 #define YYMAXDEPTH 500
 #define YYINITDEPTH 500
 %}

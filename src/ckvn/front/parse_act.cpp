@@ -190,13 +190,13 @@ void ps_reset() {
   dc_in_members = 0;
 }
 
-int ps_parse_file() {
+int ps_engine_parse();
+
+// One translation unit; an abort drops a function body that is still open.
+int yyparse() {
   ps_reset();
-  dc_file_start();
-  int r = yyparse() ? 1 : 0;
+  int r = ps_engine_parse() ? 1 : 0;
   if (r) {
-    er_report(43 | ER_ERROR);
-    // A function body left open by the abort is dropped with its pool.
     if (st_first || ps_function) {
       st_end_function(ps_function);
       ps_function = nullptr;
@@ -205,6 +205,13 @@ int ps_parse_file() {
     mm_reset_pool(MM_FUNCTION);
     dc_state.level = 0;
   }
+  return r;
+}
+
+int ps_parse_file() {
+  dc_file_start();
+  int r = yyparse();
+  if (r) er_report(43 | ER_ERROR);
   return r;
 }
 
