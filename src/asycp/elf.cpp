@@ -3,6 +3,7 @@
 // relocation sections, symbol table and string table.
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 #include "asycp.h"
@@ -39,7 +40,7 @@ struct SecMap {
     uint32_t rel_name_off = 0;
     uint32_t rel_offset = 0, rel_size = 0;
     uint32_t rec_name_off = 0, rec_flags = 0;
-    std::vector<Reloc> relocs;
+    std::deque<Reloc> relocs;
 };
 
 std::vector<SecMap> g_map;
@@ -254,6 +255,11 @@ void elf_prepare(std::vector<uint32_t> &bss_sizes) {
 void write_elf() {
     size_t n = sect_hdr.size();
     uint32_t shnum = g_A + g_B + 3;
+    size_t estimate = 52 + 40 * size_t(shnum) + g_strtab.size() + 16 * (g_syms.size() + 1);
+    for (size_t i = 0; i < n; i++)
+        estimate += size_t(sect_hdr[i].size) + 4 + 12 * g_map[i].relocs.size();
+    obj_image.clear();
+    obj_image.reserve(estimate + 4096);
     obj_image.assign(52 + 40 * size_t(shnum), 0);
     write_sections();
     // Relocation sections.

@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <sstream>
 
 #include "asycp.h"
 
@@ -52,15 +50,24 @@ void check_file_size(const std::string &name, size_t size) {
 bool open_source(const std::string &name) {
     if (subpass != 1 && line_store_on)
         return true;
-    std::ifstream in(name, std::ios::binary);
+    FILE *in = std::fopen(name.c_str(), "rb");
     if (!in) {
         int e = errno;
         std::fprintf(stderr, "%s: %s\n", name.c_str(), std::strerror(e ? e : ENOENT));
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    g_file = ss.str();
+    g_file.clear();
+    if (std::fseek(in, 0, SEEK_END) == 0) {
+        long size = std::ftell(in);
+        if (size > 0)
+            g_file.reserve(size_t(size));
+        std::rewind(in);
+    }
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        g_file.append(buf, n);
+    std::fclose(in);
     g_file_pos = 0;
     g_file_open = true;
     check_file_size(name, g_file.size());

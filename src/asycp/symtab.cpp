@@ -12,9 +12,13 @@ ExprValue blank_value;
 
 namespace {
 
+// Name chains. The table is wider than the 1021 chains that sym_hash
+// reports so that chains stay short in large sources; names of one spelling
+// still share a chain, newest first.
 constexpr int kBuckets = 1021;
+constexpr int32_t kChains = 65521;
 constexpr size_t kPoolBlock = 8192;
-SymEntry *g_buckets[kBuckets];
+SymEntry *g_buckets[kChains];
 
 struct Pool {
     std::vector<std::unique_ptr<char[]>> blocks;
@@ -59,7 +63,7 @@ bool mask_accepts(uint32_t mask, int type) { return (mask >> (uint32_t(type) & 3
 void trace_lookup(const char *name, uint32_t mask) {
     std::printf("nnl %s", name);
     bool exact = false;
-    for (SymEntry *s = g_buckets[sym_hash(name, std::strlen(name))]; s; s = s->next)
+    for (SymEntry *s = g_buckets[gen_hash(name, int(std::strlen(name))) % kChains]; s; s = s->next)
         if (std::strcmp(s->name, name) == 0) {
             exact = true;
             std::printf("\timatch=%x modeset=%x mode=%s\n", mask, 1u << (uint32_t(s->val.type) & 31u),
@@ -68,7 +72,7 @@ void trace_lookup(const char *name, uint32_t mask) {
     if (!exact && has_upper(name)) {
         std::string low = lower_copy(name);
         std::printf("(%s)", low.c_str());
-        for (SymEntry *s = g_buckets[sym_hash(low.c_str(), low.size())]; s; s = s->next)
+        for (SymEntry *s = g_buckets[gen_hash(low.c_str(), int(low.size())) % kChains]; s; s = s->next)
             if (low == s->name && sym_kind_folds(s))
                 std::printf("\timatch=%x modeset=%x mode=%s\n", mask,
                             1u << (uint32_t(s->val.type) & 31u), hook_exnames(s->val.type));
@@ -112,6 +116,19 @@ void *pool_copy(const void *src, size_t size) {
 
 int sym_hash(const char *name, size_t len) { return int(gen_hash(name, int(len)) % kBuckets); }
 
+namespace {
+
+// The newest record of a chain with this name whose kind the mask accepts.
+SymEntry *chain_find(const char *name, int32_t full, uint32_t mask, bool folding_only) {
+    for (SymEntry *s = g_buckets[full % kChains]; s; s = s->next)
+        if (s->hash == full && mask_accepts(mask, s->val.type) &&
+            (!folding_only || sym_kind_folds(s)) && std::strcmp(s->name, name) == 0)
+            return s;
+    return nullptr;
+}
+
+} // namespace
+
 bool sym_kind_folds(const SymEntry *s) {
     switch (s->val.type) {
     case 3: case 7: case 9: case 10: case 11: case 15: case 16: case 17:
@@ -123,7 +140,8 @@ bool sym_kind_folds(const SymEntry *s) {
 }
 
 void sym_link_row(SymEntry *row) {
-    int h = sym_hash(row->name, std::strlen(row->name));
+    row->hash = gen_hash(row->name, int(std::strlen(row->name)));
+    int h = int(row->hash % kChains);
     row->next = g_buckets[h];
     g_buckets[h] = row;
 }
@@ -131,14 +149,12 @@ void sym_link_row(SymEntry *row) {
 SymEntry *sym_lookup(const char *name, size_t len, uint32_t mask, bool create) {
     if (trace_on('n'))
         trace_lookup(name, mask);
-    for (SymEntry *s = g_buckets[sym_hash(name, len)]; s; s = s->next)
-        if (mask_accepts(mask, s->val.type) && std::strcmp(s->name, name) == 0)
-            return s;
+    if (SymEntry *s = chain_find(name, gen_hash(name, int(len)), mask, false))
+        return s;
     if (has_upper(name)) {
         std::string low = lower_copy(name);
-        for (SymEntry *s = g_buckets[sym_hash(low.c_str(), low.size())]; s; s = s->next)
-            if (mask_accepts(mask, s->val.type) && sym_kind_folds(s) && low == s->name)
-                return s;
+        if (SymEntry *s = chain_find(low.c_str(), gen_hash(low.c_str(), int(low.size())), mask, true))
+            return s;
     }
     if (macrodef || !create)
         return nullptr;
@@ -154,10 +170,7 @@ SymEntry *sym_lookup(const char *name, size_t len, uint32_t mask, bool create) {
 }
 
 SymEntry *sym_find(const char *name, uint32_t mask) {
-    for (SymEntry *s = g_buckets[sym_hash(name, std::strlen(name))]; s; s = s->next)
-        if (mask_accepts(mask, s->val.type) && std::strcmp(s->name, name) == 0)
-            return s;
-    return nullptr;
+    return chain_find(name, gen_hash(name, int(std::strlen(name))), mask, false);
 }
 
 void stmt_resolve(Stmt *st) {
