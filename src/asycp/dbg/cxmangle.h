@@ -2,6 +2,8 @@
 // tree of cfnode records (parser), which the encoder writes as a link name.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace asycp {
 
@@ -94,6 +96,21 @@ int cfnodeequal(const cfnode *a, const cfnode *b);
 // One warning of the mangler: the format holds at most one conversion,
 // "%s" (text) or "%d" (number).
 void cfwarn(const char *format, const char *text, int32_t number);
+// Warnings recorded while template arguments are measured, so that they can
+// be given again for the second writing of the arguments.
+struct CfWarnLog {
+    struct Entry {
+        const char *format;
+        std::string text;
+        int32_t number;
+    };
+    // Bounds the warnings of deeply nested arguments.
+    static constexpr size_t kMax = 64;
+    std::vector<Entry> entries;
+};
+// Makes log the one that records warnings (null: none); gives the previous.
+CfWarnLog *cfwarn_log_swap(CfWarnLog *log);
+void cfwarn_replay(const CfWarnLog &log);
 // Forgets the answer about the suppression variable, so that the next warning
 // reads the environment again.
 void cfwarn_reset();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "cxmangle.h"
 
@@ -158,20 +159,28 @@ void cfmangleclassortemplate(cfnode *node, char **out, char *limit) {
         return;
     case CF_TEMPLATE_CLASS:
     case CF_TEMPLATE_FUNCTION: {
+        // The arguments are encoded once to measure them and then written
+        // again after the name.  Writing them again is a copy of the first
+        // text (nested templates would otherwise be encoded 2^depth times);
+        // the warnings of the first pass are given again as a second pass
+        // would give them.
         char *start = *out;
+        CfWarnLog log;
+        CfWarnLog *outer = cfwarn_log_swap(&log);
         for (cflist *c = node->targs; c; c = c->next)
             if (c->node)
                 cfmangletype(c->node, out, limit);
+        cfwarn_log_swap(outer);
         int64_t measured = *out - start;
+        std::string args_text(start, size_t(measured));
         *out = start;
         cfappend(out, limit, node->name);
         cfappend(out, limit, "__pt__");
         append_number(out, limit, measured + 1);
         cfappend(out, limit, "_");
         char *args = *out;
-        for (cflist *c = node->targs; c; c = c->next)
-            if (c->node)
-                cfmangletype(c->node, out, limit);
+        cfappend(out, limit, args_text.c_str());
+        cfwarn_replay(log);
         if (*out - args != measured) {
             *out = start;
             cfappend(out, limit, "8TEMPLATE");

@@ -1,5 +1,6 @@
 // Declaration tree of the name mangler: the node store with its free lists,
 // structural equality and the warning channel.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +20,7 @@ cflist *free_cells = nullptr;
 uint32_t store_blocks = 0;
 
 int suppress_answer = -1; // -1 not asked yet, 0 print, 1 suppress
+CfWarnLog *warn_log = nullptr;
 
 void free_list(cflist *cell) {
     while (cell) {
@@ -125,6 +127,8 @@ int cfnodeequal(const cfnode *a, const cfnode *b) {
 }
 
 void cfwarn(const char *format, const char *text, int32_t number) {
+    if (warn_log && warn_log->entries.size() < CfWarnLog::kMax)
+        warn_log->entries.push_back({format, text ? text : "", number});
     if (suppress_answer < 0) {
         suppress_answer = std::getenv("__TRAVO_SUPRESS_ERRORS") ? 1 : 0;
         if (suppress_answer)
@@ -138,6 +142,17 @@ void cfwarn(const char *format, const char *text, int32_t number) {
         dbg_message(4, format, text ? text : "");
     else
         dbg_message(4, "%s", format);
+}
+
+CfWarnLog *cfwarn_log_swap(CfWarnLog *log) {
+    CfWarnLog *old = warn_log;
+    warn_log = log;
+    return old;
+}
+
+void cfwarn_replay(const CfWarnLog &log) {
+    for (const CfWarnLog::Entry &e : log.entries)
+        cfwarn(e.format, e.text.c_str(), e.number);
 }
 
 void cfwarn_reset() { suppress_answer = -1; }

@@ -311,3 +311,29 @@ TEST(CxMangle, StoreRecyclesAndGuardsItsFreeList) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CxMangle, WarningsInTemplateArgumentsComeTwice) {
+    CaptureMessages cap;
+    cfwarn_reset();
+    EXPECT_EQ(mangle("f(A<Q15>)"), "f__F10A__pt__2_?");
+    EXPECT_EQ(warnings(), "Internal error: Unknown type 51\nInternal error: Unknown type 51\n");
+}
+
+TEST(CxMangle, DeeplyNestedTemplatesStayFast) {
+    CaptureMessages cap;
+    // Each level is encoded once, not once per enclosing level.
+    std::string decl = "f(";
+    for (int i = 0; i < 600; ++i)
+        decl += "A<";
+    decl += "int";
+    for (int i = 0; i < 600; ++i)
+        decl += ">";
+    decl += ")";
+    std::string name = mangle(decl);
+    EXPECT_EQ(name.substr(0, 4), "f__F");
+    EXPECT_LE(name.size(), 2037u);
+}
+
+} // namespace
