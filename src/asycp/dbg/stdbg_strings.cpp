@@ -17,8 +17,8 @@ uint32_t mem_value = 0;
 // Texts registered as memory-resident strings; a marked index carries the
 // registration number in place of an address.
 std::vector<const char *> &mem_strings() {
-    static std::vector<const char *> texts;
-    return texts;
+    static std::vector<const char *> *texts = new std::vector<const char *>;
+    return *texts;
 }
 
 // Marks a registration number with the given bits; false when it cannot be

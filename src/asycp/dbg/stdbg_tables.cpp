@@ -41,9 +41,11 @@ int32_t pair_index(int32_t table) {
 
 bool valid_table(int32_t table) { return table >= 0 && table < STDBG_NTABLES; }
 
+// Sets live until the program ends, and so does the list of them (it is
+// never destroyed, so the sets stay reachable to the very end).
 std::vector<STDbg *> &registry() {
-    static std::vector<STDbg *> sets;
-    return sets;
+    static std::vector<STDbg *> *sets = new std::vector<STDbg *>;
+    return *sets;
 }
 
 } // namespace
