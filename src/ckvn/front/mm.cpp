@@ -1,0 +1,192 @@
+// Pooled memory.  Blocks are carved from 4 KB arena blocks of each pool and
+// recycled through one free list per size class; the arenas of a pool are
+// given back at once by mm_reset_pool.
+//
+// Host layout: sizes are raised to a multiple of 8 (not 4) so that every
+// block is aligned for 64-bit members; the pooled range stays "requested
+// size up to 268 bytes", which gives 34 size classes of 8 to 272 bytes.  A
+// counted block carries an 8-byte length prefix holding the exact size, so
+// no length is ever capped.
+//
+// In builds with AddressSanitizer every pooled block is a heap block of its
+// own (kept on a per-pool list so that a reset still frees them all), which
+// lets the sanitizer see a use after a pool reset.
+#include "mm.h"
+#include "er.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MM_EACH_BLOCK_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MM_EACH_BLOCK_FROM_HEAP 1
+#endif
+#endif
+
+int mm_current_pool = MM_MODULE;
+#ifdef MM_EACH_BLOCK_FROM_HEAP
+const bool mm_each_block_from_heap = true;
+#else
+const bool mm_each_block_from_heap = false;
+#endif
+
+namespace {
+
+constexpr size_t ALIGN = 8;
+constexpr size_t ARENA_PAYLOAD = 4080;
+constexpr size_t NCLASSES = (MM_LARGEST_POOLED + ALIGN - 1) / ALIGN; // 34
+constexpr size_t COUNT_PREFIX = 8;
+
+size_t aligned(size_t n) { return (n + ALIGN - 1) & ~(ALIGN - 1); }
+bool pooled(int pool, size_t asize) { return pool >= 0 && pool <= 2 && asize <= aligned(MM_LARGEST_POOLED); }
+
+void *heap_block(size_t n) {
+    void *p = std::malloc(n ? n : 1);
+    if (!p)
+        er_report(ER_FATAL | 12);
+    return p;
+}
+
+#ifdef MM_EACH_BLOCK_FROM_HEAP
+struct Tracked {
+    Tracked *prev, *next;
+    size_t size;
+    size_t pad;
+};
+Tracked *tracked[3];
+#else
+struct Arena {
+    Arena *link;
+    alignas(ALIGN) unsigned char bytes[ARENA_PAYLOAD];
+};
+struct Pool {
+    Arena *arenas = nullptr;
+    unsigned char *bump = nullptr;
+    size_t remaining = 0;
+    void *free_list[NCLASSES + 1] = {};
+};
+Pool pools[3];
+#endif
+
+} // namespace
+
+void *mm_alloc(int pool, size_t size, int zero) {
+    size_t asize = aligned(size);
+    void *block;
+    if (!pooled(pool, asize)) {
+        block = heap_block(asize);
+    } else {
+#ifdef MM_EACH_BLOCK_FROM_HEAP
+        auto *t = static_cast<Tracked *>(heap_block(sizeof(Tracked) + asize));
+        t->size = asize;
+        t->prev = nullptr;
+        t->next = tracked[pool];
+        if (t->next)
+            t->next->prev = t;
+        tracked[pool] = t;
+        block = t + 1;
+#else
+        Pool &p = pools[pool];
+        size_t cls = asize / ALIGN;
+        if (cls && p.free_list[cls]) {
+            block = p.free_list[cls];
+            p.free_list[cls] = *static_cast<void **>(block);
+        } else {
+            if (!p.arenas || p.remaining < asize) {
+                auto *a = static_cast<Arena *>(heap_block(sizeof(Arena)));
+                a->link = p.arenas;
+                p.arenas = a;
+                p.bump = a->bytes;
+                p.remaining = ARENA_PAYLOAD;
+            }
+            block = p.bump;
+            p.bump += asize;
+            p.remaining -= asize;
+        }
+#endif
+    }
+    if (zero && asize)
+        std::memset(block, 0, asize);
+    return block;
+}
+
+void mm_free(int pool, size_t size, void *block) {
+    size_t asize = aligned(size);
+    if (!block)
+        return;
+    if (!pooled(pool, asize)) {
+        std::free(block);
+        return;
+    }
+    if (asize == 0)
+        return;
+#ifdef MM_EACH_BLOCK_FROM_HEAP
+    auto *t = static_cast<Tracked *>(block) - 1;
+    if (t->prev)
+        t->prev->next = t->next;
+    else
+        tracked[pool] = t->next;
+    if (t->next)
+        t->next->prev = t->prev;
+    std::free(t);
+#else
+    Pool &p = pools[pool];
+    size_t cls = asize / ALIGN;
+    *static_cast<void **>(block) = p.free_list[cls];
+    p.free_list[cls] = block;
+#endif
+}
+
+void *mm_alloc_counted(int pool, size_t size) {
+    auto *b = static_cast<unsigned char *>(mm_alloc(pool, size + COUNT_PREFIX, 0));
+    uint64_t n = size + COUNT_PREFIX;
+    std::memcpy(b, &n, sizeof n);
+    return b + COUNT_PREFIX;
+}
+
+size_t mm_counted_size(const void *address) {
+    uint64_t n;
+    std::memcpy(&n, static_cast<const unsigned char *>(address) - COUNT_PREFIX, sizeof n);
+    return static_cast<size_t>(n - COUNT_PREFIX);
+}
+
+void mm_free_counted(int pool, void *address) {
+    if (!address)
+        return;
+    auto *b = static_cast<unsigned char *>(address) - COUNT_PREFIX;
+    uint64_t n;
+    std::memcpy(&n, b, sizeof n);
+    mm_free(pool, static_cast<size_t>(n), b);
+}
+
+void mm_reset_pool(int pool) {
+    if (pool < 0 || pool > 2)
+        return;
+#ifdef MM_EACH_BLOCK_FROM_HEAP
+    for (Tracked *t = tracked[pool]; t;) {
+        Tracked *n = t->next;
+        std::free(t);
+        t = n;
+    }
+    tracked[pool] = nullptr;
+#else
+    Pool &p = pools[pool];
+    for (Arena *a = p.arenas; a;) {
+        Arena *n = a->link;
+        std::free(a);
+        a = n;
+    }
+    p = Pool{};
+#endif
+}
+
+char *mm_strdup(const char *text) {
+    if (!text)
+        return nullptr;
+    size_t n = std::strlen(text) + 1;
+    auto *c = static_cast<char *>(mm_alloc_counted(MM_MODULE, n));
+    std::memcpy(c, text, n);
+    return c;
+}

@@ -1,0 +1,46 @@
+// Entries of the compiler's other modules that the driver, the input layer,
+// the preprocessor and the lexer call.  Every one of them belongs to a module
+// of its own (statement lists, symbol table, parser, Safer C checks, the
+// target's writers and debug records, the back end).  Until such a module is
+// part of the build, pending.cpp holds a definition that does nothing; the
+// module that brings the real entry removes it from there.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// Statement lists.
+extern int st_in_function;
+void st_note_error();
+void *st_pragma(int code, const char *text, int64_t argument);
+void st_include_record(void *record, int value);
+
+// Parser, declarations, symbol table.
+int yyparse();
+void dc_file_start();
+void sy_clear_table();
+
+// Safer C rule checks.
+void sc_enable(int rule);
+int sc_enabled(int rule);
+void sc_violation(int rule);
+
+// Back end.
+void rg_pseudo_error(int number);
+void rg_init_registers();
+
+// Target: module, pragmas, inline assembly, debug records, intrinsics.
+void tif_module_begin(const char *base);
+void tif_inline_asm_init();
+void tif_module_finish();
+int tpragma_target(const char *name);
+void tpragma_bad(int code, const char *text, int64_t value);
+void tpragma_init();
+void inasm_write_line(const char *line);
+void dbginfo_module_begin(const char *name);
+void dbginfo_module_end();
+void dbginfo_file_begin(const char *name, int level);
+void dbginfo_file_end(int level);
+void dbginfo_line(int line);
+void bi_list(FILE *stream);
+void tsect_rename(const char *name);
+void tgt_builtin_prototypes();

@@ -1,0 +1,4 @@
+// ckvn: the Korvane C compiler.
+#include "drv.h"
+
+int main(int argc, char **argv) { return drv_main(argc, argv); }

@@ -1,0 +1,64 @@
+#include "mm.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+TEST(Pool, BlocksAreAlignedAndZeroFilledOnRequest) {
+    for (size_t n : {1u, 7u, 8u, 100u, 268u, 269u, 272u, 5000u}) {
+        auto *p = static_cast<unsigned char *>(mm_alloc(MM_FUNCTION, n, 1));
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u) << n;
+        for (size_t i = 0; i < n; i++)
+            ASSERT_EQ(p[i], 0) << n;
+        std::memset(p, 0xAB, n);
+    }
+    mm_reset_pool(MM_FUNCTION);
+}
+
+TEST(Pool, FreedBlockIsReusedOnlyByItsOwnPool) {
+    if (mm_each_block_from_heap)
+        GTEST_SKIP() << "every block comes from the heap in this build";
+    void *a = mm_alloc(MM_FUNCTION, 40, 0);
+    mm_free(MM_FUNCTION, 40, a);
+    void *other = mm_alloc(MM_PROPAGATION, 40, 0);
+    EXPECT_NE(other, a);
+    void *b = mm_alloc(MM_FUNCTION, 38, 0); // same aligned size
+    EXPECT_EQ(b, a);
+    mm_reset_pool(MM_FUNCTION);
+    mm_reset_pool(MM_PROPAGATION);
+}
+
+TEST(Pool, ZeroSizeAndNullTextsAllocateNothing) {
+    if (mm_each_block_from_heap)
+        GTEST_SKIP() << "every block comes from the heap in this build";
+    void *a = mm_alloc(MM_MODULE, 0, 0);
+    void *b = mm_alloc(MM_MODULE, 0, 0);
+    EXPECT_EQ(a, b);
+    mm_free(MM_MODULE, 0, a);
+    EXPECT_EQ(mm_strdup(nullptr), nullptr);
+    mm_reset_pool(MM_MODULE);
+}
+
+TEST(Pool, CountedBlocksKeepTheirSizeAtEveryLength) {
+    for (size_t n : {0u, 10u, 266u, 70000u}) {
+        auto *p = static_cast<char *>(mm_alloc_counted(MM_MODULE, n));
+        EXPECT_EQ(mm_counted_size(p), n);
+        std::memset(p, 'x', n);
+        mm_free_counted(MM_MODULE, p);
+    }
+    char *s = mm_strdup("pooled text");
+    EXPECT_STREQ(s, "pooled text");
+    EXPECT_EQ(mm_counted_size(s), 12u);
+    mm_reset_pool(MM_MODULE);
+}
+
+TEST(Pool, ResetDropsEverythingAndStartsAfresh) {
+    for (int i = 0; i < 1000; i++)
+        mm_alloc(MM_FUNCTION, 64, 0);
+    mm_reset_pool(MM_FUNCTION);
+    auto *p = static_cast<char *>(mm_alloc(MM_FUNCTION, 64, 1));
+    EXPECT_EQ(p[63], 0);
+    mm_reset_pool(MM_FUNCTION);
+    mm_reset_pool(MM_HEAP); // no effect on the heap pool
+}
