@@ -741,7 +741,7 @@ void lx_preprocess() {
                 // A newline inside a macro expansion (multi-line macros).
                 put('\n');
                 mc_advance();
-                if (drv_multiline) {
+                if (drv_multiline && !(drv_e_word & E_P)) {
                     pp_line_directive(in_current_line());
                     put('\n');
                 }

@@ -341,6 +341,7 @@ void mc_push(const char *text, int owned, MC_MACRO *macro) {
     n->owned = owned ? const_cast<char *>(text) : nullptr;
     n->macro = macro;
     n->held = 0;
+    n->argument = 0;
     n->next = top;
     top = n;
     mc_load();
@@ -511,6 +512,11 @@ int mc_expand(const char *name) {
         std::string kept;
         bool only_markers = true;
         while (is_blank(mc_ch) || mc_ch == MC_SEPARATOR || (mc_ch == '\n' && !in_directive)) {
+            // A name inside a substituted argument never takes its
+            // parenthesis from the text behind the argument: the argument
+            // is expanded on its own.
+            if (top->argument && top->cursor[1] == 0)
+                break;
             if ((int)kept.size() < KEEP_MAX)
                 kept += static_cast<char>(mc_ch);
             if (mc_ch != MC_SEPARATOR)
@@ -602,6 +608,7 @@ int mc_expand(const char *name) {
                     } else {
                         std::string pushed = "\1" + a->text + "\1";
                         mc_push_copy(pushed.c_str());
+                        top->argument = 1;
                     }
                 }
             } else {

@@ -21,6 +21,7 @@ struct MC_TEXT {
     char *owned;
     MC_MACRO *macro;
     int held;
+    int argument; // an argument substituted during an expansion
     MC_TEXT *next;
 };
 
