@@ -1,17 +1,17 @@
 #include "parse_support.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "fe_services.h"
+#include "er.h"
+#include "mm.h"
 #include "syment.h"
 #include "fnode.h"
 
 std::vector<Reported> g_reported;
-int mm_current_pool = MM_FUNCTION;
-int er_statement_line;
 
 namespace {
 // Texts of the messages whose first argument is a text (for the record).
@@ -24,46 +24,34 @@ bool takes_text(int n) {
       return false;
   }
 }
-std::vector<void*> g_blocks[4];
-}  // namespace
 
-void er_report(int code, ...) {
+// Records every message that the reporter is given, and keeps it from
+// being printed or ending the run.
+int record(int code, va_list ap) {
   Reported r{code, "", fe_line};
-  int n = code & 0x3ff;
-  if (takes_text(n)) {
-    va_list ap;
-    va_start(ap, code);
-    const char* s = va_arg(ap, const char*);
+  if (takes_text(code & 0x3ff)) {
+    va_list args;
+    va_copy(args, ap);
+    const char* s = va_arg(args, const char*);
     if (s) r.a = s;
-    va_end(ap);
+    va_end(args);
   }
   g_reported.push_back(r);
+  return 1;
 }
+
+struct Install {
+  Install() {
+    er_listener = record;
+    mm_current_pool = MM_FUNCTION;
+  }
+} install;
+}  // namespace
 
 std::vector<int> reported_numbers() {
   std::vector<int> v;
   for (const Reported& r : g_reported) v.push_back(r.code & 0x3ff);
   return v;
-}
-
-void* mm_alloc(int pool, size_t size, int zero) {
-  void* p = std::calloc(1, size ? size : 1);
-  g_blocks[pool].push_back(p);
-  (void)zero;
-  return p;
-}
-void mm_free(int, size_t, void*) {}
-void* mm_alloc_counted(int pool, size_t size) { return mm_alloc(pool, size, 1); }
-void mm_free_counted(int, void*) {}
-void mm_reset_pool(int pool) {
-  for (void* p : g_blocks[pool]) std::free(p);
-  g_blocks[pool].clear();
-}
-char* mm_strdup(const char* t) {
-  if (!t) return nullptr;
-  char* c = static_cast<char*>(mm_alloc(MM_MODULE, std::strlen(t) + 1, 0));
-  std::strcpy(c, t);
-  return c;
 }
 
 void reset_front_end() {

@@ -16,6 +16,7 @@ int er_warnings_on = 1;
 int er_info_suppressed;
 FILE *er_stream;
 int er_statement_line;
+int (*er_listener)(int code, va_list args);
 
 const char *const er_disabled_text = "<message disabled by -w option>";
 
@@ -88,6 +89,14 @@ void print_fixed(int letter, int number, const char *text, ...) {
 
 void er_report(int code, ...) {
     std::fflush(stdout);
+    if (er_listener) {
+        va_list args;
+        va_start(args, code);
+        int taken = er_listener(code, args);
+        va_end(args);
+        if (taken)
+            return;
+    }
     int number = code & ~ER_SEVERITY;
     const char **e = entry_of(number);
     if (!e || !*e) {

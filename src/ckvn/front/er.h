@@ -1,6 +1,7 @@
 // Message reporter: every diagnostic of the compiler goes through er_report
 // with a message number OR-ed with one severity bit.
 #pragma once
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 
@@ -24,6 +25,11 @@ extern int er_statement_line;  // replaces the input line when non-zero
 
 // Reports one message; returns only for information, warnings and errors.
 void er_report(int code, ...);
+
+// When set, sees the code and the arguments of every message first; when it
+// returns non-zero it has taken the message over and nothing else happens
+// (unit tests of other modules record messages this way and go on).
+extern int (*er_listener)(int code, va_list args);
 int er_disable(int number);
 int er_disable_group(const char *name);
 void er_begin_file(int announce);
