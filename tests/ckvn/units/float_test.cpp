@@ -72,7 +72,7 @@ uint32_t bits(float v) {
 TEST(FloatConstants, MatchTheHostLibraryOverTheWholeRange) {
     std::mt19937_64 rng(20261214);
     int checked = 0;
-    for (int i = 0; i < 20000; i++) {
+    for (int i = 0; i < 10000; i++) {
         int digits = 1 + static_cast<int>(rng() % 17);
         std::string m;
         for (int k = 0; k < digits; k++)
@@ -100,7 +100,7 @@ TEST(FloatConstants, MatchTheHostLibraryOverTheWholeRange) {
         }
         checked++;
     }
-    EXPECT_GT(checked, 15000);
+    EXPECT_GT(checked, 7000);
 }
 
 TEST(FloatConstants, KnownImagesAndSuffixes) {

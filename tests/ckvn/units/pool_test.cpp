@@ -12,6 +12,8 @@ TEST(Pool, BlocksAreAlignedAndZeroFilledOnRequest) {
         for (size_t i = 0; i < n; i++)
             ASSERT_EQ(p[i], 0) << n;
         std::memset(p, 0xAB, n);
+        if (n > MM_LARGEST_POOLED) // heap blocks outlive a reset
+            mm_free(MM_FUNCTION, n, p);
     }
     mm_reset_pool(MM_FUNCTION);
 }
