@@ -220,55 +220,70 @@ int lx_read_escape() {
     return static_cast<int>(v);
 }
 
+namespace {
+
+constexpr int LIT_END = -1;
+
+// The next character of a literal closed by quote, with comment detection
+// already off: its value (escaped set for an escape sequence), or LIT_END at
+// the closing quote (consumed) and at a newline or the end of input
+// (reported).  Markers are skipped.
+int literal_char(int quote, const char *what, bool *escaped) {
+    for (;;) {
+        int c = mc_ch;
+        *escaped = false;
+        if (c == quote) {
+            mc_advance();
+            return LIT_END;
+        }
+        if (c == 0) {
+            er_report(ER_ERROR | 9);
+            return LIT_END;
+        }
+        if (c == '\n') {
+            literal_error(19, what);
+            return LIT_END;
+        }
+        if (c == MC_SEPARATOR || c == MC_NOEXPAND) {
+            mc_advance();
+            continue;
+        }
+        mc_advance();
+        if (c != '\\')
+            return c;
+        if (mc_ch == '\n' && in_directive) { // continuation
+            mc_advance();
+            continue;
+        }
+        *escaped = true;
+        return lx_read_escape();
+    }
+}
+
+} // namespace
+
 int lx_read_string(char *buffer) {
     char *out = buffer ? buffer : lx_string;
     int n = 0;
     bool too_long = false;
     mc_no_comments++;
     mc_advance();
-    auto put = [&](const char *t, int len) {
+    bool escaped;
+    for (int c; (c = literal_char('"', "string constant", &escaped)) != LIT_END;) {
+        char text[8];
+        int len = 1;
+        if (escaped)
+            len = std::snprintf(text, sizeof text, "\\%03o", c & 0xff);
+        else
+            text[0] = static_cast<char>(c);
         if (n + len > LX_STRING_MAX) {
             if (!too_long)
                 literal_error(17, "string");
             too_long = true;
-            return;
+            continue;
         }
-        std::memcpy(out + n, t, static_cast<size_t>(len));
+        std::memcpy(out + n, text, static_cast<size_t>(len));
         n += len;
-    };
-    for (;;) {
-        int c = mc_ch;
-        if (c == '"') {
-            mc_advance();
-            break;
-        }
-        if (c == 0) {
-            er_report(ER_ERROR | 9);
-            break;
-        }
-        if (c == '\n') {
-            literal_error(19, "string constant");
-            break;
-        }
-        if (c == MC_SEPARATOR || c == MC_NOEXPAND) {
-            mc_advance();
-            continue;
-        }
-        if (c == '\\') {
-            mc_advance();
-            if (mc_ch == '\n' && in_directive) { // continuation
-                mc_advance();
-                continue;
-            }
-            int v = lx_read_escape();
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\%03o", v & 0xff);
-            put(esc, 4);
-            continue;
-        }
-        char ch = static_cast<char>(c);
-        put(&ch, 1);
-        mc_advance();
     }
     mc_no_comments--;
     out[n] = 0;
@@ -281,33 +296,9 @@ int lx_read_char() {
     int count = 0;
     mc_no_comments++;
     mc_advance();
-    for (;;) {
-        int c = mc_ch;
-        if (c == '\'') {
-            mc_advance();
-            break;
-        }
-        if (c == 0) {
-            er_report(ER_ERROR | 9);
-            break;
-        }
-        if (c == '\n') {
-            literal_error(19, "character constant");
-            break;
-        }
-        if (c == MC_SEPARATOR || c == MC_NOEXPAND) {
-            mc_advance();
-            continue;
-        }
-        int ch;
-        if (c == '\\') {
-            mc_advance();
-            ch = lx_read_escape();
-        } else {
-            ch = c;
-            mc_advance();
-        }
-        v = (v << 8) | static_cast<uint32_t>(ch & 0xff);
+    bool escaped;
+    for (int c; (c = literal_char('\'', "character constant", &escaped)) != LIT_END;) {
+        v = (v << 8) | static_cast<uint32_t>(c & 0xff);
         count++;
     }
     mc_no_comments--;
