@@ -315,8 +315,11 @@ void act_function_end() {
     if (st_optimize_hook && st_first) st_optimize_hook(ps_function, st_first);
   }
   st_line_override = 0;
+  // Closing the parameter scope removes entries of level 1 and deeper; a
+  // function entry of such a level (a malformed definition) is gone after it.
+  SYMENT* fn = ps_function && ps_function->se_level == 0 ? ps_function : nullptr;
   ac_scope_exit();
-  st_end_function(ps_function);
+  st_end_function(fn);
   ps_function = nullptr;
   mm_reset_pool(MM_FUNCTION);
   dc_state.level = 0;
