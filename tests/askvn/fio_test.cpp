@@ -1,6 +1,7 @@
 // The line reader, temporary files and work streams.
 #include "fio.h"
 #include "rtval.h"
+#include "util.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,27 @@ TEST(Files, ProbeAndCloseErrors)
     FILE *none = nullptr;
     fio_close(&none, 1);
     dstr_free(buf);
+    std::string cmd = "rm -rf " + d;
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
+TEST(Files, SourceLookupTriesTheExtensions)
+{
+    char tmpl[] = "/tmp/askvn_srcXXXXXX";
+    std::string d = mkdtemp(tmpl);
+    FILE *f = std::fopen((d + "/m.src").c_str(), "w");
+    std::fputs(" nop\n", f);
+    std::fclose(f);
+    static const char *const exts[] = {"asm", "src", nullptr};
+    DSTR *name = dstr_from_cstr((d + "/m").c_str());
+    FILE *in = src_open_ext(name, exts, "source");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(std::string(dstr_cstr(name)), d + "/m.src");
+    std::fclose(in);
+    dstr_assign(name, (d + "/none").c_str());
+    EXPECT_EQ(src_open_ext(name, exts, "source"), nullptr);
+    EXPECT_EQ(std::string(dstr_cstr(name)), d + "/none");
+    dstr_free(name);
     std::string cmd = "rm -rf " + d;
     ASSERT_EQ(std::system(cmd.c_str()), 0);
 }

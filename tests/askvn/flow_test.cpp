@@ -339,3 +339,81 @@ TEST_F(Flow, WrongStatesAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// A walker can try the alternatives of a group one after another, or step
+// over the rest of the group.
+TEST_F(Flow, WalkingAlternativesOneByOne)
+{
+    FakeInstr a{{2, 2}, 0, 1, 0, 0, 0, false}, b{{4, 4}, 0, 5, 0, 0, 0, false};
+    flow_item_begin(w);
+    flow_group_alt(w, &t);
+    for (FakeInstr *i : {&a, &b}) {
+        if (i == &b)
+            flow_group_alt(w, &t);
+        FLOW_ARGS x{};
+        x.ptr = i;
+        x.range = i->size;
+        flow_item_begin(w);
+        flow_item_put(w, &t, 1, 7, 0, FK_INSTR, &x);
+        flow_item_end(w, &t, 1);
+    }
+    flow_group_end(w);
+    raw(8, 1);
+    flow_writer_close(w, &t, 1);
+
+    FLOW_WALKER *k = flow_walker_new(&flow);
+    ASSERT_EQ(flow_kind(flow_walk_next(k, &t, 1, 0, 0)), FK_GROUP);
+    EXPECT_EQ(flow_walk_group_pos(k), 7);
+    ASSERT_EQ(flow_kind(flow_walk_next(k, &t, 1, 0, 0)), FK_INSTR);
+    EXPECT_EQ(flow_walk_cycles(k), 1);
+    // To the second alternative: it starts where the group started.
+    ASSERT_NE(flow_walk_next_alt(k), nullptr);
+    ASSERT_EQ(flow_kind(flow_walk_next(k, &t, 1, 0, 0)), FK_INSTR);
+    EXPECT_EQ(flow_walk_addr(k), (IVL{0, 0}));
+    EXPECT_EQ(flow_walk_size(k), (IVL{4, 4}));
+    EXPECT_EQ(flow_walk_cycles(k), 5);
+    EXPECT_EQ(flow_walk_next_alt(k), nullptr);     // no third one; nothing moves
+    EXPECT_EQ(flow_walk_kind(k), FK_INSTR);
+    flow_walk_skip_group(k);
+    ASSERT_EQ(flow_kind(flow_walk_next(k, &t, 1, 0, 0)), FK_RAW);
+    EXPECT_EQ(flow_walk_pos(k), 8);
+    EXPECT_EQ(flow_walk_group_pos(k), -1);
+    flow_walker_free(k, 0);
+
+    // The scan sees every item without bookkeeping.
+    FLOW_WALKER *s = flow_walker_new(&flow);
+    std::vector<int> kinds;
+    while (FLOW_ITEM *it = flow_scan_next(s))
+        kinds.push_back(flow_kind(it));
+    EXPECT_EQ(kinds, (std::vector<int>{FK_GROUP, FK_INSTR, FK_SEP, FK_INSTR, FK_END, FK_RAW}));
+    flow_walker_free(s, 0);
+}
+
+// After an instruction's record changes, the walker recomputes its item.
+TEST_F(Flow, UpdateAfterTheRecordChanged)
+{
+    FakeInstr i{{4, 4}, 0, 2, 0, 0, 0, false};
+    raw(1, 2);
+    instr(2, &i);
+    raw(3, 1);
+    flow_writer_close(w, &t, 1);
+    FLOW_WALKER *k = flow_walker_new(&flow);
+    flow_walk_next(k, &t, 1, 0, 0);
+    flow_walk_next(k, &t, 1, 0, 0);
+    EXPECT_EQ(flow_walk_size(k), (IVL{4, 4}));
+    i.size = IVL{2, 2};
+    i.cycles = 1;
+    flow_walk_update(k, &t, 1);
+    EXPECT_EQ(flow_walk_size(k), (IVL{2, 2}));
+    EXPECT_EQ(flow_walk_cycles(k), 1);
+    flow_walk_next(k, &t, 1, 0, 0);
+    EXPECT_EQ(flow_walk_addr(k), (IVL{4, 4}));
+    while (flow_walk_next(k, &t, 1, 0, 0))
+        ;
+    flow_walker_free(k, 1);
+    EXPECT_EQ(flow.end, (IVL{5, 5}));   // the stored walk: the list got shorter
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -204,6 +205,31 @@ TEST(Pmm, BlocksComeAndGo)
     EXPECT_NE(pmm_alloc(fixed), nullptr);
     EXPECT_EQ(pmm_alloc(fixed), nullptr);   // no overflow: exhausted
     pmm_pool_free(fixed);
+    pmm_pool_free(p);
+}
+
+TEST(Pmm, ManySmallBlocksInAnyReleaseOrder)
+{
+    PMM_POOL *p = pmm_pool_new(32, 2, 2);
+    for (int order = 0; order < 3; order++) {
+        std::vector<void *> units;
+        for (int i = 0; i < 101; i++) {
+            units.push_back(pmm_alloc(p));
+            ASSERT_NE(units.back(), nullptr);
+        }
+        EXPECT_EQ(pmm_block_count(p), 51);
+        std::vector<void *> sorted = units;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+        if (order == 1)
+            std::reverse(units.begin(), units.end());
+        if (order == 2)
+            for (size_t i = 0; i + 7 < units.size(); i += 7)
+                std::swap(units[i], units[i + 7]);
+        for (void *u : units)
+            ASSERT_EQ(pmm_free(p, u), 0);
+        EXPECT_EQ(pmm_block_count(p), 1) << order;
+    }
     pmm_pool_free(p);
 }
 

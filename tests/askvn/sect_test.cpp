@@ -240,3 +240,31 @@ TEST_F(Sections, SecondWalkerIsFatal)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Sections, LocationCounterWithAValueIsAnInternalError)
+{
+    sect_services.var_create = [](char letter, int16_t) { return letter == 'P' ? 1 : 0; };
+    int st;
+    EXPECT_EXIT({ ASKVN_NO_LEAK_CHECK(); sect_define("a", "CX", &st, ctx.msgs); },
+                ::testing::ExitedWithCode(2), "F409: \\(no file\\) \\(fatal\\) : Assembler internal error");
+}
+
+TEST_F(Sections, SizesAndGroups)
+{
+    EXPECT_TRUE(ivl_is_empty(sect_size_range(ivl_all())));
+    EXPECT_EQ(sect_size_range(IVL{2, 6}), (IVL{2, 6}));
+    int st;
+    int16_t a = sect_define("a", "CX", &st, ctx.msgs);
+    EXPECT_FALSE(sect_in_variant_group(a));
+    FLOW_WRITER *w = sect_get(a)->writer;
+    flow_item_begin(w);
+    flow_group_alt(w, &ctx.target);
+    EXPECT_TRUE(sect_in_variant_group(a));
+    flow_group_end(w);
+    EXPECT_FALSE(sect_in_variant_group(a));
+    EXPECT_EQ(sect_low_expr(a, 'L'), nullptr);
+}
+
+} // namespace

@@ -250,6 +250,18 @@ int flow_item_put(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section, uint32_
     FLOW_ITEM *slot = w->alt ? w->alt : w->open;
     if (!slot || flow_kind(slot) == FK_GROUP)
         return -1;
+    if ((w->flags & 2) && w->alt) {
+        // A group opened before its statement wrote anything stands at the
+        // position of the first item of its first alternative.
+        int64_t gd = (int64_t)pos - (int64_t)w->group_pos;
+        if (gd >= FLOW_DELTA_MIN && gd <= FLOW_DELTA_MAX) {
+            set_delta(w->open, (int32_t)gd);
+            set_subline(w->open, subline);
+            w->group_pos = pos;
+            w->last_pos = pos;
+        }
+        w->flags &= ~2u;
+    }
     int64_t delta = (int64_t)pos - (int64_t)w->last_pos;
     if (delta < FLOW_DELTA_MIN || delta > FLOW_DELTA_MAX) {
         slot->w = 0;
@@ -374,6 +386,7 @@ int flow_group_alt(FLOW_WRITER *w, const TARGET_DESC *t)
         w->group_addr = w->addr;
         w->group_pos = w->last_pos;
         w->last_sep = open;
+        w->flags |= 2;      // its position comes with the first item
     } else if (k != FK_GROUP) {
         FLOW_ITEM *copy = flow_slot_next(w);
         if (!copy)
@@ -435,7 +448,7 @@ int flow_group_end(FLOW_WRITER *w)
     update_end(w);
     w->open = nullptr;
     w->alt = nullptr;
-    w->flags &= ~1u;
+    w->flags &= ~3u;
     w->item_size = IVL{0, 0};
     w->last_pos = w->group_pos;
     return 0;

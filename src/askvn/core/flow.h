@@ -70,7 +70,7 @@ struct FLOW_WRITER {
     IVL group_addr;
     IVL hull;
     IVL alt_size;
-    uint32_t flags;
+    uint32_t flags;         // bit 0 an item is open, bit 1 the group's position is pending
     IVL reset_end;          // the furthest end reached before a RESET
 };
 

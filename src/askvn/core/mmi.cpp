@@ -7,6 +7,7 @@
 
 struct alignas(16) PMM_BLOCK {
     PMM_BLOCK *next;
+    PMM_BLOCK *prev;        // the newer neighbour in the list
     uint32_t flags;         // bit 0 delete when empty, bit 1 fixed size
     int32_t total_words;    // units * unit words
     int32_t alloc_words;    // words handed out
@@ -66,6 +67,7 @@ static PMM_BLOCK *pmm_block_new(int32_t unit_words, int32_t units)
         return nullptr;
     PMM_BLOCK *b = new (mem) PMM_BLOCK;
     b->next = nullptr;
+    b->prev = nullptr;
     b->flags = BLK_DELETE_EMPTY | BLK_FIXED;
     b->total_words = total;
     b->alloc_words = 0;
@@ -90,6 +92,8 @@ PMM_POOL *pmm_pool_new(int32_t size, int32_t units, int32_t overflow)
     p->unit_words = words;
     p->overflow = overflow;
     p->blocks = nullptr;
+    p->hint = nullptr;
+    p->free_words = 0;
     if (units > 0) {
         p->blocks = pmm_block_new(words, units);
         if (!p->blocks) {
@@ -97,6 +101,7 @@ PMM_POOL *pmm_pool_new(int32_t size, int32_t units, int32_t overflow)
             return nullptr;
         }
         p->blocks->flags &= ~(uint32_t)BLK_DELETE_EMPTY;   // the first block stays
+        p->free_words = p->blocks->total_words;
     }
     return p;
 }
@@ -106,7 +111,9 @@ void *pmm_alloc(PMM_POOL *pool)
     if (!pool)
         return nullptr;
     for (int attempt = 0; attempt < 2; attempt++) {
-        for (PMM_BLOCK *b = pool->blocks; b; b = b->next) {
+        // With no free unit anywhere the scan is skipped: a growing pool
+        // costs one block allocation per block, not a walk over all.
+        for (PMM_BLOCK *b = pool->free_words > 0 ? pool->blocks : nullptr; b; b = b->next) {
             if (b->first_free < 0 || b->first_free >= b->total_words)
                 continue;
             uint32_t *unit = block_area(b) + b->first_free;
@@ -115,6 +122,7 @@ void *pmm_alloc(PMM_POOL *pool)
             int32_t next = (int32_t)unit[0];
             b->first_free = next < 0 ? b->total_words : next;
             b->alloc_words += pool->unit_words;
+            pool->free_words -= pool->unit_words;
             return unit;
         }
         if (attempt || pool->overflow <= 0)
@@ -123,9 +131,18 @@ void *pmm_alloc(PMM_POOL *pool)
         if (!nb)
             return nullptr;
         nb->next = pool->blocks;
+        if (pool->blocks)
+            pool->blocks->prev = nb;
         pool->blocks = nb;
+        pool->free_words += nb->total_words;
     }
     return nullptr;
+}
+
+static bool block_holds(PMM_BLOCK *b, const char *addr)
+{
+    const char *lo = reinterpret_cast<const char *>(block_area(b));
+    return addr >= lo && addr < lo + (size_t)b->total_words * 4;
 }
 
 int pmm_free(PMM_POOL *pool, void *block)
@@ -133,28 +150,46 @@ int pmm_free(PMM_POOL *pool, void *block)
     if (!pool || !block)
         return -1;
     const char *addr = static_cast<const char *>(block);
-    PMM_BLOCK **link = &pool->blocks;
-    for (PMM_BLOCK *b = pool->blocks; b; link = &b->next, b = b->next) {
-        const char *lo = reinterpret_cast<const char *>(block_area(b));
-        const char *hi = lo + (size_t)b->total_words * 4;
-        if (addr < lo || addr >= hi)
-            continue;
-        size_t off = (size_t)(addr - lo);
-        // Only the start of a unit can go back on the free list.
-        if (off % ((size_t)pool->unit_words * 4) != 0)
-            return -1;
-        uint32_t *unit = const_cast<uint32_t *>(reinterpret_cast<const uint32_t *>(addr));
-        unit[0] = (uint32_t)(b->first_free >= b->total_words ? -1 : b->first_free);
-        unit[1] = (uint32_t)pool->unit_words;
-        b->first_free = (int32_t)(off / 4);
-        b->alloc_words -= pool->unit_words;
-        if ((b->flags & BLK_DELETE_EMPTY) && b->alloc_words <= 0) {
-            *link = b->next;
-            std::free(b);
-        }
-        return 0;
+    // Records are mostly released in runs from one block, often in the
+    // order they were made: the block of the last release and its two
+    // neighbours are looked at first.
+    PMM_BLOCK *b = nullptr;
+    if (PMM_BLOCK *h = pool->hint) {
+        if (block_holds(h, addr))
+            b = h;
+        else if (h->prev && block_holds(h->prev, addr))
+            b = h->prev;
+        else if (h->next && block_holds(h->next, addr))
+            b = h->next;
     }
-    return -1;
+    for (PMM_BLOCK *x = pool->blocks; !b && x; x = x->next)
+        if (block_holds(x, addr))
+            b = x;
+    if (!b)
+        return -1;
+    size_t off = (size_t)(addr - reinterpret_cast<const char *>(block_area(b)));
+    // Only the start of a unit can go back on the free list.
+    if (off % ((size_t)pool->unit_words * 4) != 0)
+        return -1;
+    uint32_t *unit = const_cast<uint32_t *>(reinterpret_cast<const uint32_t *>(addr));
+    unit[0] = (uint32_t)(b->first_free >= b->total_words ? -1 : b->first_free);
+    unit[1] = (uint32_t)pool->unit_words;
+    b->first_free = (int32_t)(off / 4);
+    b->alloc_words -= pool->unit_words;
+    pool->free_words += pool->unit_words;
+    pool->hint = b;
+    if ((b->flags & BLK_DELETE_EMPTY) && b->alloc_words <= 0) {
+        if (b->prev)
+            b->prev->next = b->next;
+        else
+            pool->blocks = b->next;
+        if (b->next)
+            b->next->prev = b->prev;
+        pool->hint = b->prev ? b->prev : b->next;
+        pool->free_words -= b->total_words;
+        std::free(b);
+    }
+    return 0;
 }
 
 void pmm_raise_overflow(PMM_POOL *pool, int32_t count)

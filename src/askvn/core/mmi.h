@@ -18,6 +18,8 @@ struct PMM_POOL {
     int32_t unit_words;     // unit size in 32-bit words
     int32_t overflow;       // units of each block added when the pool runs out
     PMM_BLOCK *blocks;      // newest first
+    PMM_BLOCK *hint;        // the block of the last release, tried first
+    int64_t free_words;     // free unit words in all blocks
 };
 
 struct MMI_CLASS {
