@@ -202,7 +202,7 @@ void create_object() {
         else
             std::fputs("No output file name assigned\n", stderr);
     }
-    object_stream = object_name.empty() ? nullptr : std::fopen(object_name.c_str(), "wb");
+    object_stream = std::fopen(object_name.c_str(), "wb");
     if (!object_stream) {
         std::perror(object_name.c_str());
         asycp_exit(1);
