@@ -361,6 +361,7 @@ void elf_sym_common(SymEntry *s, bool small, uint32_t align);
 void elf_sym_local(SymEntry *s);
 bool elf_sym_exists(const char *name);
 void elf_reset();
+void reloc_hint_reset();
 extern std::vector<bool> reloc_mask;
 extern std::vector<uint8_t> obj_image;
 

@@ -2,6 +2,7 @@
 // the section sizes settle, pass 2 through the ELF writer, error checks and
 // the single way out.
 #include <cstring>
+#include <sys/stat.h>
 
 #include "asycp.h"
 
@@ -138,6 +139,7 @@ void file_pass() {
     if (trace_on('v'))
         std::printf("Filepass pass=%d sub=%d incore=%d\n", pass, subpass, line_store_on ? 1 : 0);
     reset_pass_state();
+    reloc_hint_reset();
     g_file_passes++;
     file_pass_serial++;
     for (auto &s : sect_st)
@@ -201,6 +203,19 @@ void create_object() {
             diag_error("No output file name assigned");
         else
             std::fputs("No output file name assigned\n", stderr);
+    }
+    // Creating the object truncates it: it must not be one of the sources.
+    struct stat obj_st;
+    if (!object_name.empty() && stat(object_name.c_str(), &obj_st) == 0) {
+        for (const std::string &src : sources) {
+            struct stat src_st;
+            if (stat(src.c_str(), &src_st) == 0 && src_st.st_dev == obj_st.st_dev &&
+                src_st.st_ino == obj_st.st_ino) {
+                gen_error("the object file %s is the source file %s", object_name.c_str(),
+                          src.c_str());
+                asycp_exit(1);
+            }
+        }
     }
     object_stream = std::fopen(object_name.c_str(), "wb");
     if (!object_stream) {

@@ -40,10 +40,11 @@ struct SecMap {
     uint32_t rel_name_off = 0;
     uint32_t rel_offset = 0, rel_size = 0;
     uint32_t rec_name_off = 0, rec_flags = 0;
-    std::deque<Reloc> relocs;
+    std::vector<Reloc> relocs;
 };
 
 std::vector<SecMap> g_map;
+std::vector<uint32_t> g_reloc_hint;  // relocations requested per section in the last pass
 std::vector<ElfSym> g_syms;
 std::unordered_map<std::string, size_t> g_sym_by_name;  // first non-special entry
 std::string g_strtab;
@@ -143,6 +144,8 @@ void write_section_header(uint32_t name, uint32_t type, uint32_t flags, uint32_t
 
 } // namespace
 
+void reloc_hint_reset() { g_reloc_hint.assign(g_reloc_hint.size(), 0); }
+
 void elf_reset() {
     g_map.clear();
     g_syms.clear();
@@ -188,6 +191,9 @@ void elf_section_name(int index, const char *name, uint32_t flags) {
 
 int add_relocation(uint32_t offset, const ExprValue &v, int size, int type) {
     size_t cur = size_t(cur_section);
+    if (g_reloc_hint.size() <= cur)
+        g_reloc_hint.resize(cur + 1, 0);
+    g_reloc_hint[cur]++;
     if (pass == 1) {
         if (is_section_type(v.type) || v.rel != R_ABS || v.type == T_UNDEF)
             reloc_mask[cur] = true;
@@ -220,6 +226,8 @@ void elf_prepare(std::vector<uint32_t> &bss_sizes) {
     g_rela = !opt.rel;
     size_t n = sect_hdr.size();
     g_map.assign(n, SecMap{});
+    for (size_t i = 0; i < n && i < g_reloc_hint.size(); i++)
+        g_map[i].relocs.reserve(g_reloc_hint[i]);
     g_B = g_A = 0;
     for (size_t i = 0; i < n; i++) {
         if (sect_is_bss(int(i)))

@@ -57,11 +57,14 @@ bool open_source(const std::string &name) {
         return false;
     }
     g_file.clear();
+    long size = -1;
     if (std::fseek(in, 0, SEEK_END) == 0) {
-        long size = std::ftell(in);
-        if (size > 0)
-            g_file.reserve(size_t(size));
+        size = std::ftell(in);
         std::rewind(in);
+    }
+    if (size > 0) {
+        g_file.resize(size_t(size));
+        g_file.resize(std::fread(g_file.data(), 1, size_t(size), in));
     }
     char buf[65536];
     size_t n;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <new>
 
 #include "asycp.h"
 
@@ -41,7 +42,6 @@ struct Pool {
     }
 };
 Pool g_names, g_records;
-std::deque<SymEntry> g_symbols;
 
 bool has_upper(const char *name) {
     for (; *name; name++)
@@ -158,8 +158,7 @@ SymEntry *sym_lookup(const char *name, size_t len, uint32_t mask, bool create) {
     }
     if (macrodef || !create)
         return nullptr;
-    g_symbols.emplace_back();
-    SymEntry *s = &g_symbols.back();
+    SymEntry *s = new (pool_copy(nullptr, sizeof(SymEntry))) SymEntry();
     s->name = pool_strcpy(name, len);
     s->val = blank_value;
     s->obj_index = -1;
