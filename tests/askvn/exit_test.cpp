@@ -105,3 +105,82 @@ TEST_F(Exit, ObjectFileThatCannotBeOpenedIsFatal)
 }
 
 } // namespace
+
+namespace {
+
+struct Passes : Exit {
+    std::string src, obj;
+    FILE *out = std::tmpfile();
+    void SetUp() override
+    {
+        Exit::SetUp();
+        src = dir + "/a.asm";
+        obj = dir + "/a.obj";
+        FILE *f = std::fopen(src.c_str(), "w");
+        std::fputs(" nop\n", f);
+        std::fclose(f);
+        dstr_assign(ctx.source_name, src.c_str());
+        dstr_assign(ctx.object_name, obj.c_str());
+    }
+    void TearDown() override
+    {
+        std::fclose(out);
+        Exit::TearDown();
+    }
+    std::string messages()
+    {
+        msg_flush_all(ctx.msgs, out);
+        std::string s;
+        std::rewind(out);
+        int c;
+        while ((c = std::fgetc(out)) != EOF)
+            s += (char)c;
+        return s;
+    }
+};
+
+TEST_F(Passes, RemoveObjectOnErrors)
+{
+    FILE *stale = std::fopen(obj.c_str(), "w");
+    std::fclose(stale);
+    ctx.run_flags |= RF_REMOVE_OBJ;
+    msg_report(ctx.msgs, 3, msg_error_text(ctx.msgs, 210));
+    asm_passes(&ctx);
+    EXPECT_NE(access(obj.c_str(), F_OK), 0);
+    EXPECT_EQ(messages(), "askvn E210: (no file) (unknown file) : syntax error\n"
+                          "askvn E200: (no file) (assembling) : removed object file; halting assembly\n");
+}
+
+TEST_F(Passes, ObjectOnlyWhenWantedAndNotInMapMode)
+{
+    ctx.list_flags |= LF_MAP_INPUT;
+    asm_passes(&ctx);
+    EXPECT_NE(access(obj.c_str(), F_OK), 0);
+    ctx.list_flags &= ~LF_MAP_INPUT;
+    ctx.mode_flags &= ~MF_OBJECT;
+    asm_passes(&ctx);
+    EXPECT_NE(access(obj.c_str(), F_OK), 0);
+    ctx.mode_flags |= MF_OBJECT;
+    asm_passes(&ctx);
+    EXPECT_EQ(access(obj.c_str(), F_OK), 0);
+    EXPECT_EQ(messages(), "");
+    EXPECT_STREQ(dstr_cstr(ctx.module_name), "a");
+}
+
+TEST_F(Passes, ListingNameAndPostPass)
+{
+    static int post;
+    post = 0;
+    ctx.target.post_pass_hook = [](ASM_CONTEXT *) { post++; };
+    ctx.list_level = 1;
+    ctx.mode_flags &= ~MF_OBJECT;
+    asm_passes(&ctx);
+    EXPECT_EQ(std::string(dstr_cstr(ctx.list_name)), dir + "/a.lst");
+    EXPECT_EQ(post, 1);
+    ctx.list_level = 0;
+    dstr_reset(ctx.list_name);
+    asm_passes(&ctx);
+    EXPECT_EQ(post, 1);     // no object, listing or map: no post-pass
+}
+
+} // namespace
