@@ -25,12 +25,31 @@ int toTwips(int pixels) { return pixels * twipsPerPixel(); }
 
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+  w->setProperty("kvnTwipsWidth", width);
+  w->setProperty("kvnTwipsHeight", height);
+  moveTwips(w, left, top);
 }
 
-int leftTwips(const QWidget* w) { return toTwips(w->x()); }
-int topTwips(const QWidget* w) { return toTwips(w->y()); }
-int widthTwips(const QWidget* w) { return toTwips(w->width()); }
-int heightTwips(const QWidget* w) { return toTwips(w->height()); }
+void moveTwips(QWidget* w, int left, int top) {
+  w->move(toPixels(left), toPixels(top));
+  w->setProperty("kvnTwipsLeft", left);
+  w->setProperty("kvnTwipsTop", top);
+}
+
+namespace {
+
+int twipsOf(const QWidget* w, const char* name, int pixels) {
+  QVariant v = w->property(name);
+  if (v.isValid() && toPixels(v.toInt()) == pixels) return v.toInt();
+  return toTwips(pixels);
+}
+
+}  // namespace
+
+int leftTwips(const QWidget* w) { return twipsOf(w, "kvnTwipsLeft", w->x()); }
+int topTwips(const QWidget* w) { return twipsOf(w, "kvnTwipsTop", w->y()); }
+int widthTwips(const QWidget* w) { return twipsOf(w, "kvnTwipsWidth", w->width()); }
+int heightTwips(const QWidget* w) { return twipsOf(w, "kvnTwipsHeight", w->height()); }
 
 void copyControl(const QWidget* from, QWidget* to) {
   to->setGeometry(from->geometry());

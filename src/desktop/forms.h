@@ -17,8 +17,11 @@ namespace kvn::desktop {
 int twipsPerPixel();
 int toPixels(int twips);
 int toTwips(int pixels);
-// Places a widget by Left, Top, Width, Height in twips.
+// Places a widget by Left, Top, Width, Height in twips, or moves it.  The
+// twips are kept with the widget, so that reading them back gives the same
+// numbers as long as the widget stays where they put it.
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height);
+void moveTwips(QWidget* w, int left, int top);
 // Left, Top, Width, Height of a widget in twips.
 int leftTwips(const QWidget* w);
 int topTwips(const QWidget* w);

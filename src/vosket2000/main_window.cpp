@@ -515,11 +515,7 @@ void MainWindow::ConstructTestFrame() {
       (*testList)[0]->setVisible(false);
       (*testField)[0]->setVisible(true);
     }
-    auto place = [](QWidget* w, int left, int top) {
-      w->move(toPixels(left), toPixels(top));
-      w->setProperty("twipsLeft", left);
-      w->setProperty("twipsTop", top);
-    };
+    auto place = [](QWidget* w, int left, int top) { kvn::desktop::moveTwips(w, left, top); };
     place(ctrl0, col1, firstTop);
     (*testField)[0]->setReadOnly(false);
     ctrl0->setEnabled(true);

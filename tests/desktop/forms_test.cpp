@@ -25,7 +25,12 @@ class FormsTest : public QObject {
     QWidget w;
     setTwipsGeometry(&w, 8040, 120, 1575, 735);
     QCOMPARE(w.x(), toPixels(8040));
-    QCOMPARE(leftTwips(&w), toPixels(8040) * t);
+    QCOMPARE(leftTwips(&w), 8040);
+    moveTwips(&w, 1460, 1335);  // not whole pixels: the twips are kept
+    QCOMPARE(leftTwips(&w), 1460);
+    QCOMPARE(topTwips(&w), 1335);
+    w.move(0, 0);  // moved by other means: read from the pixels
+    QCOMPARE(leftTwips(&w), 0);
   }
 
   void controlArrayLoadsCopiesOfElementZero() {
