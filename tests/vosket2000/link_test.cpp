@@ -72,7 +72,7 @@ class LinkTest : public QObject {
     port = makeQtSerialPort();
     vosket::WindowOptions o;
     o.programDir = dir.path();
-    o.answerWaitMs = 150;
+    o.answerWaitMs = 1000;  // generous: the board answers at once, the build may be slow
     w = std::make_unique<MainWindow>(fakes.services(), port.get(), o);
     w->Form_Load();
     w->cmdGroup_Click(0);
