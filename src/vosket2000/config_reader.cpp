@@ -68,6 +68,13 @@ bool ConfigReader::nextLine() {
   return true;
 }
 
+bool ConfigReader::nextSectionLine(const char* endKeyword) {
+  do {
+    if (!nextLine()) throw EndOfInput{};
+  } while (tokens_.empty());
+  return tokens_[0] != endKeyword;
+}
+
 const std::string& ConfigReader::tok(size_t i) const {
   if (i >= tokens_.size()) raiseFailure(kvn::desktop::kErrSubscript);
   return tokens_[i];
@@ -165,11 +172,8 @@ void ConfigReader::FormGroup() {
   bool nameGiven = false;
   int16_t recordsExpected = -1;
   try {
-    for (;;) {
-      if (!nextLine()) throw EndOfInput{};
-      if (tokens_.empty()) continue;
+    while (nextSectionLine("[ENDGROUP]")) {
       const std::string key = tokens_[0];
-      if (key == "[ENDGROUP]") break;
       if (key == "Name") {
         if (nameGiven) {
           addB(P1, ". No more than one name per Group!");
@@ -248,11 +252,8 @@ void ConfigReader::FormError() {
   }
   bool numberSeen = false;
   try {
-    for (;;) {
-      if (!nextLine()) throw EndOfInput{};
-      if (tokens_.empty()) continue;
+    while (nextSectionLine("[ENDERROR]")) {
       const std::string key = tokens_[0];
-      if (key == "[ENDERROR]") break;
       if (key == "Type") {
         if (tok(1) != "=") {
           addA("' = ' expected.");
@@ -338,11 +339,8 @@ std::shared_ptr<datarecord> ConfigReader::readRecordSection() {
   bool nameGiven = false, fieldsDeclared = false, numberGiven = false, extensionGiven = false,
        oscOn = false;
   int16_t fieldsExpected = 0;
-  for (;;) {
-    if (!nextLine()) throw EndOfInput{};
-    if (tokens_.empty()) continue;
+  while (nextSectionLine("[ENDDATARECORD]")) {
     const std::string key = tokens_[0];
-    if (key == "[ENDDATARECORD]") break;
     if (key == "Datalength") {
       if (nameGiven) {
         addA("Datalength has to be declared before Name.");

@@ -51,6 +51,9 @@ class ConfigReader {
   struct EndOfInput {};
 
   bool nextLine();
+  // The next non-empty line of a section; false at its end keyword, the end
+  // of the input raises EndOfInput.
+  bool nextSectionLine(const char* endKeyword);
   const std::string& tok(size_t i) const;
   std::string restValue() const;
   void ErrMsgAdd(int32_t line, const std::string& text);

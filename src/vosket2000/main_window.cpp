@@ -328,15 +328,9 @@ void MainWindow::Form_Load() {
     panel("Port")->setText(QString("CommPort:  %1").arg(commPort));
     for (int i = 0; i < 4; ++i) mnuPort[i]->setChecked(i + 1 == commPort);
     if (port_) port_->setSettings("9600,N,8,1");
-    bool ok = reader.ReadConfig(programFile("default.cfg").toStdString());
-    if (ok && ConfigErrors.empty()) {
-      ConstructMainMenu();
-    } else if (!ConfigErrors.empty()) {
-      ShowParseError();
+    if (loadConfig(programFile("default.cfg"), "Could not read the default-configfile!") !=
+        Load::Built) {
       for (auto& g : Groups) g.reset();
-      bringToFront(3);
-    } else {
-      services_.messages->show("Could not read the default-configfile!", Icon::Exclamation);
       bringToFront(3);
     }
   } catch (const Failure& f) {
@@ -670,16 +664,23 @@ QString MainWindow::chooseConfigFile() {
   return services_.files->choose(r);
 }
 
+MainWindow::Load MainWindow::loadConfig(const QString& file, const QString& failText) {
+  bool ok = reader.ReadConfig(file.toStdString());
+  if (ConfigErrors.empty() && ok) {
+    ConstructMainMenu();
+    return Load::Built;
+  }
+  if (!ConfigErrors.empty()) {
+    ShowParseError();
+    return Load::Messages;
+  }
+  services_.messages->show(failText, Icon::Exclamation);
+  return Load::Failed;
+}
+
 void MainWindow::cmdDefault_Click() {
   try {
-    bool ok = reader.ReadConfig(programFile("default.cfg").toStdString());
-    if (ConfigErrors.empty() && ok) {
-      ConstructMainMenu();
-    } else if (!ConfigErrors.empty()) {
-      ShowParseError();
-    } else {
-      services_.messages->show("Could not read the default-configfile!", Icon::Exclamation);
-    }
+    loadConfig(programFile("default.cfg"), "Could not read the default-configfile!");
   } catch (const Failure& f) {
     failureBox(f);
   }
@@ -688,15 +689,7 @@ void MainWindow::cmdDefault_Click() {
 void MainWindow::cmdSelect_Click() {
   try {
     QString file = chooseConfigFile();
-    if (file.isEmpty()) return;
-    bool ok = reader.ReadConfig(file.toStdString());
-    if (ConfigErrors.empty() && ok) {
-      ConstructMainMenu();
-    } else if (!ConfigErrors.empty()) {
-      ShowParseError();
-    } else {
-      services_.messages->show("Config file could not be read", Icon::Exclamation);
-    }
+    if (!file.isEmpty()) loadConfig(file, "Config file could not be read");
   } catch (const Failure& f) {
     failureBox(f);
   }
@@ -716,16 +709,9 @@ void MainWindow::mnuFileOpen_Click() {
   if (file.isEmpty()) {
     welcome();
   } else {
-    bool ok = reader.ReadConfig(file.toStdString());
-    if (ConfigErrors.empty() && ok) {
-      ConstructMainMenu();
-    } else if (!ConfigErrors.empty()) {
-      ShowParseError();
-      bringToFront(3);
-    } else {
-      services_.messages->show("Config file could not be read", Icon::Exclamation);
-      welcome();
-    }
+    Load result = loadConfig(file, "Config file could not be read");
+    if (result == Load::Messages) bringToFront(3);
+    if (result == Load::Failed) welcome();
   }
   for (QPushButton* b : {cmdCyclic, cmdReceive, cmdSend, cmdStop, cmdHelp}) b->setEnabled(false);
   if (frmCycle && frmCycle->isVisible()) frmCycle->close();

@@ -145,7 +145,10 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   void connectTestButton(int i);
   void connectField(int i, bool list);
   void removeFieldControls(const std::shared_ptr<datarecord>& rec, int upTo);
-  void loadConfig(const QString& file, bool fromMenu, const QString& failText);
+  // Reads a configuration and builds the main menu; otherwise shows the
+  // collected messages or `failText`, and tells which happened.
+  enum class Load { Built, Messages, Failed };
+  Load loadConfig(const QString& file, const QString& failText);
   QString chooseConfigFile();
   QString programFile(const QString& name) const;
   void failureBox(const kvn::desktop::Failure& f);

@@ -48,20 +48,11 @@ void BoardSim::receive(uint8_t byte) {
   cur_.push_back(byte);
 }
 
+// An acknowledge is a frame with 1 in place of the record number and the
+// record, the error type and the error number as its data.
 BoardSim::Bytes BoardSim::ack(int record, int type, int number) {
-  Bytes plain = {0, 255, 1, 10, static_cast<uint8_t>(record), static_cast<uint8_t>(type),
-                 static_cast<uint8_t>(number)};
-  uint8_t x = 0;
-  for (uint8_t b : plain) x ^= b;
-  plain.push_back(x);
-  Bytes out;
-  for (uint8_t b : plain) {
-    if (b == 16) out.push_back(16);
-    out.push_back(b);
-  }
-  out.push_back(16);
-  out.push_back(3);
-  return out;
+  return frame(1, {static_cast<uint8_t>(record), static_cast<uint8_t>(type),
+                   static_cast<uint8_t>(number)});
 }
 
 void BoardSim::handle(const Bytes& f) {
