@@ -220,6 +220,17 @@ TEST(Files, ProbeAndCloseErrors)
     }
     FILE *none = nullptr;
     fio_close(&none, 1);
+
+    // The verbose trace names the kind of every file opened.
+    fio_set_hooks(nullptr, nullptr, 1, nullptr, record_fatal, 405);
+    ::testing::internal::CaptureStdout();
+    FILE *in = fio_open_input((base + ".asm").c_str(), nullptr);
+    fio_probe(base.c_str(), "asm", buf);
+    std::fflush(stdout);
+    std::string trace = ::testing::internal::GetCapturedStdout();
+    fio_set_hooks(nullptr, nullptr, 0, nullptr, nullptr, 405);
+    std::fclose(in);
+    EXPECT_EQ(trace, "V: input file : " + base + ".asm\nV: test file : " + base + ".asm\n");
     dstr_free(buf);
     std::string cmd = "rm -rf " + d;
     ASSERT_EQ(std::system(cmd.c_str()), 0);

@@ -265,6 +265,14 @@ TEST_F(Sections, SizesAndGroups)
     flow_group_end(w);
     EXPECT_FALSE(sect_in_variant_group(a));
     EXPECT_EQ(sect_low_expr(a, 'L'), nullptr);
+
+    SECTION *pseudo = sect_new();
+    EXPECT_EQ(sect_get(-1), pseudo);
+    EXPECT_EQ(pseudo->index, -1);
+    FLOW_ARGS f{};
+    EXPECT_EQ(sect_emit_item(-1, 1, 0, FK_FILE_END, &f), 0);
+    sect_free_pseudo(pseudo);
+    EXPECT_EQ(sect_get(-1), nullptr);
 }
 
 } // namespace

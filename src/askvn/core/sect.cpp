@@ -215,7 +215,6 @@ static void sect_dispose(SECTION *s)
     mmi_free(s, sizeof(SECTION));
 }
 
-// Frees the pseudo section (the table frees the others).
 void sect_free_pseudo(SECTION *s)
 {
     sect_dispose(s);
@@ -410,6 +409,9 @@ static MERGE_ENTRY *pop_head(SECT_MERGE *m)
     return e;
 }
 
+// The first item of an entry is taken by the first sect_merge_next: the
+// walker already stands on it, so the entry must not advance again.
+// sect_merge_begin leaves m->cur empty, which makes the first call pop.
 int sect_merge_next(SECT_MERGE *m, int16_t *index, FLOW_WALKER **walker, const TARGET_DESC *t)
 {
     if (!m)
@@ -448,10 +450,6 @@ int sect_merge_end(SECT_MERGE *m)
     mmi_free(m, sizeof(SECT_MERGE));
     return 0;
 }
-
-// The first item of an entry is taken by the first sect_merge_next: the
-// walker already stands on it, so the entry must not advance again.
-// sect_merge_begin leaves m->cur empty, which makes the first call pop.
 
 // --------------------------------------------------------------- checks
 

@@ -76,7 +76,10 @@ extern SECT_SERVICES sect_services;
 
 void sect_setup(void);
 SECTION *sect_get(int16_t index);
+// The pseudo section (index -1); sect_free_pseudo frees it (the table
+// frees the others).
 SECTION *sect_new(void);
+void sect_free_pseudo(SECTION *s);
 void sect_init(SECTION *s);
 void sect_release(SECTION *s);
 void sect_require_active(ASM_ACTIVE *active, MSG_OBJ *msgs, void *listing, uint32_t pos);
