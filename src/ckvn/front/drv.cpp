@@ -6,6 +6,7 @@
 #include "mc.h"
 #include "mm.h"
 #include "neighbours.h"
+#include "parse.h"
 #include "pp.h"
 #include "qlr.h"
 #include "t_target.h"
@@ -331,6 +332,7 @@ void drv_compile_file(const char *source) {
         lx_preprocess();
     } else {
         dc_file_start();
+        ps_next_token = lx_parser_token;
         if (yyparse())
             er_report(ER_ERROR | 43);
         tif_module_finish();

@@ -6,6 +6,7 @@
 #include "mc.h"
 #include "mp.h"
 #include "neighbours.h"
+#include "parse.h"
 #include "pp.h"
 #include "t_target.h"
 
@@ -615,6 +616,40 @@ int lx_token() {
             break;
         default:
             sc_violation(90);
+        }
+    }
+    return t;
+}
+
+int lx_parser_token(PS_TOKEN *tok) {
+    int t = lx_token();
+    *tok = PS_TOKEN{};
+    tok->code = t;
+    tok->value = lx_value.value;
+    tok->type = lx_value.type;
+    tok->memory = lx_value.memory;
+    tok->line = in_current_line();
+    if (t == LX_IDENT)
+        tok->text = lx_ident;
+    else if (t == LX_STRING || t == LX_WSTRING)
+        tok->text = lx_string;
+    else if (t == LX_FLOAT) {
+        // The value goes on as the exact image of its rounded IEEE form: a
+        // float constant as its single image, others as their double image
+        // (each conversion reports a value out of range).
+        uint8_t img[8] = {};
+        uint64_t bits = 0;
+        if ((tok->type & 0xf) == 4) {
+            mp_to_float(&mp_accum, img);
+            uint32_t f = static_cast<uint32_t>(img[0]) | img[1] << 8 | img[2] << 16 | static_cast<uint32_t>(img[3]) << 24;
+            float v;
+            std::memcpy(&v, &f, 4);
+            tok->fvalue = v;
+        } else {
+            mp_to_double(&mp_accum, img);
+            for (int i = 7; i >= 0; i--)
+                bits = (bits << 8) | img[i];
+            std::memcpy(&tok->fvalue, &bits, 8);
         }
     }
     return t;

@@ -84,6 +84,10 @@ int lx_read_string(char *buffer);
 int lx_read_char();
 int lx_read_number();
 void lx_preprocess();
+
+// The parser's token source: the next token with its value.
+struct PS_TOKEN;
+int lx_parser_token(PS_TOKEN *tok);
 const LX_KEYWORD *lx_find_keyword(const char *name); // chain lookup only
 
 inline bool lx_is_ident_start(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }

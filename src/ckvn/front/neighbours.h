@@ -8,13 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 
-// Statement lists.
+// Statement lists, parser, declarations, symbol table (in the tree).
 extern int st_in_function;
 void st_note_error();
 void *st_pragma(int code, const char *text, int64_t argument);
 void st_include_record(void *record, int value);
-
-// Parser, declarations, symbol table.
 int yyparse();
 void dc_file_start();
 void sy_clear_table();

@@ -3,29 +3,8 @@
 // real entry overrides it; please delete the entry here when that happens.
 #include "neighbours.h"
 #include "er.h"
-#include "in.h"
-#include "lx.h"
 
 #define KVN_PENDING __attribute__((weak))
-
-KVN_PENDING int st_in_function;
-KVN_PENDING void st_note_error() {}
-// Outside a function a pragma takes effect at once.
-KVN_PENDING void *st_pragma(int code, const char *text, int64_t argument) {
-    in_pragma_action(code, text, argument);
-    return nullptr;
-}
-KVN_PENDING void st_include_record(void *, int) {}
-
-// Without a grammar the token stream is read to its end, so that every
-// lexical diagnostic is still given.
-KVN_PENDING int yyparse() {
-    while (lx_token() != 0) {
-    }
-    return 0;
-}
-KVN_PENDING void dc_file_start() {}
-KVN_PENDING void sy_clear_table() {}
 
 KVN_PENDING void sc_enable(int) {}
 KVN_PENDING int sc_enabled(int) { return 0; }

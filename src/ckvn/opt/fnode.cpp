@@ -2,6 +2,7 @@
 // function body, lowering conditions into conditional jumps and keeping
 // labels with their reference counts.  Label numbers, the label hash and
 // the reference counts are 32-bit, so large files never alias labels.
+#include "in.h"
 #include "fnode.h"
 
 #include <cstring>
@@ -822,7 +823,10 @@ void st_object_record(SYMENT* sym) {
 }
 
 void* st_pragma(int code, const char* text, int64_t arg) {
-  if (!st_in_function) return nullptr;
+  if (!st_in_function) {  // outside a function the pragma takes effect at once
+    in_pragma_action(code, text, arg);
+    return nullptr;
+  }
   FNODE* p = st_new_node('p');
   p->f_sub = static_cast<int8_t>(code);
   p->f_target.ptr = text ? mm_strdup(text) : nullptr;
