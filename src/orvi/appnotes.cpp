@@ -1,0 +1,54 @@
+#include "orvi/appnotes.h"
+
+#include <sys/stat.h>
+
+#include "desktop/failure.h"
+#include "orvi/general.h"
+#include "orvi/profile.h"
+
+namespace orvi {
+
+namespace kd = kvn::desktop;
+
+std::vector<std::string> scanItems(const std::string& upperName, const std::string& text) {
+  std::vector<std::string> items;
+  auto scan = [&](const std::string& keyword) {
+    for (const std::string& line : splitLines(text)) {
+      size_t p = line.find(keyword + " ");
+      if (p != std::string::npos) items.push_back(trimBlanks(std::string_view(line).substr(p + keyword.size())));
+    }
+  };
+  if (upperName.find(".C") != std::string::npos) scan("@Function");
+  if (upperName.find(".H") != std::string::npos) scan("@Macro");
+  return items;
+}
+
+std::vector<AppNoteFile> listAppNoteFiles(const std::string& projectFilePath, const std::string& projectFolder) {
+  std::vector<AppNoteFile> files;
+  std::string names = readProfileString("Files", "Names", "", projectFilePath) + ";";
+  int n = 0;
+  for (const std::string& raw : splitNameList(names)) {
+    std::string item = fromProjectName(trimBlanks(raw));
+    struct stat st;
+    if (item.empty() || ::stat((projectFolder + item).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    ++n;
+    AppNoteFile f;
+    f.name = getFileName(item);
+    std::string desc = readProfileString("Files", "Description" + decimal(n), "", projectFilePath);
+    f.entry = upperCase(f.name) + "\t /*" + desc + "*/";
+    files.push_back(std::move(f));
+  }
+  for (AppNoteFile& f : files) {
+    std::string text;
+    if (!readWholeFile(projectFolder + f.name, text))
+      kd::raiseFailure(53, "", "File not found: " + projectFolder + f.name);
+    f.items = scanItems(upperCase(f.name), text);
+  }
+  return files;
+}
+
+std::string infoText(const std::string& content) {
+  return content.size() < 2 ? std::string() : content.substr(0, content.size() - 2);
+}
+
+}  // namespace orvi
