@@ -19,7 +19,11 @@ std::vector<std::string> scanItems(const std::string& upperName, const std::stri
     }
   };
   if (upperName.find(".C") != std::string::npos) scan("@Function");
-  if (upperName.find(".H") != std::string::npos) scan("@Macro");
+  // A combined C and header file (".ch") is scanned for both kinds.
+  size_t dot = upperName.rfind('.');
+  bool header = upperName.find(".H") != std::string::npos ||
+                (dot != std::string::npos && upperName.find('H', dot) != std::string::npos);
+  if (header) scan("@Macro");
   return items;
 }
 

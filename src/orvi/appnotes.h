@@ -15,7 +15,7 @@ struct AppNoteFile {
 };
 
 // Items of a file's text: "@Function " lines when the upper-case name holds
-// ".C", "@Macro " lines when it holds ".H".
+// ".C", "@Macro " lines when it holds ".H" or its extension holds "H".
 std::vector<std::string> scanItems(const std::string& upperName, const std::string& text);
 
 // The listed files: Files/Names of the project file, those existing in the
