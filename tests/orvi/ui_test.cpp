@@ -1,0 +1,536 @@
+// The windows on the offscreen platform, driven through their events with
+// the desktop services replaced by doubles.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "desktop/doubles.h"
+#include "desktop/forms.h"
+#include "desktop/numbers.h"
+#include "orvi/general.h"
+#include "orvi/ui/forms.h"
+#include "orvi/ui/mainform.h"
+#include "testutil.h"
+
+using namespace orvi;
+namespace kd = kvn::desktop;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RecordingStarter : ProgramStarter {
+  std::vector<std::pair<std::string, std::vector<std::string>>> started;
+  bool start(const std::string& p, const std::vector<std::string>& a) override {
+    started.push_back({p, a});
+    return true;
+  }
+};
+
+std::string inputs() { return std::string(std::getenv("KVN_SOURCE_DIR")) + "/tests/orvi/Inputs"; }
+
+// A copy of the test repository, an application on it and its main window.
+struct Fixture {
+  orvi_test::TempDir dir;
+  kd::FakeServices fakes;
+  RecordingStarter starter;
+  std::unique_ptr<App> app;
+  std::unique_ptr<MainForm> main;
+
+  explicit Fixture(bool load = true) {
+    fs::copy(inputs() + "/DATA", dir.path("DATA"), fs::copy_options::recursive);
+    app = std::make_unique<App>(fakes.services(), Settings(dir.path("orvi.ini")), &starter);
+    app->programFolder = dir.folder();
+    app->onEnd = [] {};
+    if (load) open(dir.path("DATA/Blinky/blinky.orv"));
+  }
+  void open(const std::string& project) {
+    app->ProjectFilePath = project;
+    QVERIFY(app->table.loadProjectFile(project));
+    app->ProjectFolder = getDirectory(project) + "/";
+    main = std::make_unique<MainForm>(*app);
+    QVERIFY(main->formLoad());
+    main->show();
+  }
+  std::string header() { return orvi_test::readFile(dir.path("DATA/Blinky/cfg/app_cfg.h")); }
+  QStringList boxes() { return fakes.messages.texts(); }
+  template <class W>
+  W* control(const char* name) {
+    W* w = main->findChild<W*>(name);
+    if (!w) qFatal("no control %s", name);
+    return w;
+  }
+};
+
+// Runs `act` on the next modal window once it is shown.
+void onModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w) act(w);
+  });
+}
+
+void render(QWidget* w, const char* name) {
+  const char* dir = std::getenv("ORVI_RENDER_DIR");
+  if (!dir || !*dir) return;
+  QDir().mkpath(dir);
+  w->grab().save(QString(dir) + "/" + name + ".png");
+}
+
+int twips(int pixels) { return kd::toTwips(pixels); }
+
+}  // namespace
+
+class OrviUiTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void pagesAndControlsFromTheProject();
+  void invalidEditsAreUndone();
+  void wizardsGuardChanges();
+  void saveWritesTheHeaderAndReloadsIdentically();
+  void closingAsksAboutChanges();
+  void documentsHelpAndPopup();
+  void statusBarAndMenus();
+  void codeGeneratorStartAndReminder();
+  void repositoryChooser();
+  void applicationNoteFiles();
+  void aboutAndSplash();
+};
+
+void OrviUiTest::pagesAndControlsFromTheProject() {
+  Fixture f;
+  MainForm& m = *f.main;
+  QCOMPARE(m.windowTitle(), QString("ORVI"));
+  QCOMPARE(m.tabStrip()->count(), 3);
+  QCOMPARE(m.tabStrip()->tabText(0), QString("Clock Setup"));
+  QCOMPARE(m.tabStrip()->tabText(1), QString("Port Pins"));
+  QCOMPARE(m.PageName[1], std::string("Clock_Setup"));
+  QCOMPARE(m.PageHelp[1], std::string("manual.pdf;12"));
+  QCOMPARE(m.statusPanel(1), QString("Blinky Demo"));
+  QVERIFY(!m.ProjectChanged);
+  QVERIFY(f.boxes().isEmpty());
+  QCOMPARE(int(m.CellWidth), int(kd::roundHalfEven(twips(m.tabClient()->width()) / 30.0)));
+
+  // Places on the grid: top = CellHeight * Top + 200, left = CellWidth * Left + 200.
+  auto* pll = f.control<QCheckBox>("PLL_Enable");
+  QCOMPARE(pll->geometry(), QRect(kd::toPixels(m.CellWidth * 2 + 200), kd::toPixels(m.CellHeight * 1 + 200),
+                                  kd::toPixels(m.CellWidth * 5), kd::toPixels(385)));
+  QVERIFY(pll->isChecked());
+  QCOMPARE(pll->text(), QString("PLL Enable"));
+  QCOMPARE(f.control<ComboBox>("Speed")->currentIndex(), 1);
+  QCOMPARE(f.control<QLineEdit>("Divider")->text(), QString("4"));
+  QCOMPARE(f.control<QLineEdit>("App_Name")->text(), QString("Blinky"));
+  QCOMPARE(f.control<QLineEdit>("Base_Address")->text(), QString("0x00001000"));
+  QCOMPARE(f.control<QLabel>("Clock_Label")->text(), QString("Clock settings of the application"));
+  QCOMPARE(f.control<QPushButton>("Check_Now")->text(), QString("Check"));
+  // The grouped option buttons lie in one frame; the ungrouped ones on the page.
+  auto* portB = f.control<QRadioButton>("Port_B");
+  QVERIFY(portB->isChecked());
+  QCOMPARE(portB->parentWidget()->objectName(), QString("Port"));
+  QCOMPARE(f.control<QRadioButton>("Port_A")->parentWidget(), portB->parentWidget());
+  QVERIFY(f.control<QRadioButton>("Pin_Mode_Out")->isChecked());
+  QCOMPARE(f.control<QRadioButton>("Pin_Mode_In")->parentWidget(), m.pages[2]);
+  // The grid shows the cells row by row.
+  auto* grid = f.control<QTableView>("Channels");
+  QCOMPARE(grid->model()->rowCount(), 3);
+  QCOMPARE(grid->model()->columnCount(), 2);
+  QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QString("Offset"));
+  QCOMPARE(grid->model()->index(0, 1).data().toString(), QString("-1"));
+  QCOMPARE(grid->columnWidth(0), kd::toPixels(6 * m.CellHeight));
+  // Only the page in front takes input.
+  QVERIFY(m.pages[1]->isEnabled());
+  QVERIFY(!m.pages[2]->isEnabled());
+  m.tabStrip()->setCurrentIndex(2);
+  QVERIFY(m.pages[3]->isEnabled());
+  QVERIFY(!m.pages[1]->isEnabled());
+  render(&m, "main-tables");
+  m.tabStrip()->setCurrentIndex(1);
+  render(&m, "main-ports");
+  m.tabStrip()->setCurrentIndex(0);
+  render(&m, "main-clock");
+}
+
+void OrviUiTest::invalidEditsAreUndone() {
+  Fixture f;
+  MainForm& m = *f.main;
+  auto* base = f.control<QLineEdit>("Base_Address");
+  base->setText("0x10000");
+  QVERIFY(m.TextPending);
+  QVERIFY(m.ProjectChanged);
+  m.textLostFocus(1 + 1);  // App_Name is text 1, Base_Address text 2
+  QCOMPARE(f.boxes(), QStringList{"the value Base Address must be less or equal 0x0000FFFF"});
+  QCOMPARE(base->text(), QString("0x00001000"));
+  QVERIFY(!m.TextPending);
+
+  // A valid value stays and becomes the value to go back to.
+  base->setText("0x20");
+  m.textLostFocus(2);
+  QCOMPARE(m.LastText[2], std::string("0x20"));
+
+  // A pending edit is checked before another tab comes to the front.
+  f.fakes.messages.clear();
+  auto* divider = f.control<QLineEdit>("Divider");
+  divider->setText("99");
+  QVERIFY(m.SpinPending);
+  m.tabStrip()->setCurrentIndex(1);
+  QCOMPARE(m.tabStrip()->currentIndex(), 0);
+  QCOMPARE(f.boxes(), QStringList{"the value Divider must be less or equal 16"});
+  QCOMPARE(divider->text(), QString("4"));
+  divider->setText("8");
+  m.tabStrip()->setCurrentIndex(2);
+  QCOMPARE(m.tabStrip()->currentIndex(), 2);
+  QVERIFY(m.pages[3]->isEnabled());
+  QCOMPARE(m.LastSpinText[1], std::string("8"));
+
+  // The up-down arrows step the text between Min and Max as a pending edit.
+  m.tabStrip()->setCurrentIndex(0);
+  m.spinButtons[1]->step(1);
+  QCOMPARE(divider->text(), QString("9"));
+  QVERIFY(m.SpinPending);
+  divider->setText("16");
+  m.spinButtons[1]->step(1);
+  QCOMPARE(divider->text(), QString("16"));
+
+  // Enter finishes the edit like leaving the box.
+  f.fakes.messages.clear();
+  auto* name = f.control<QLineEdit>("App_Name");
+  name->setText("it's");
+  QTest::keyClick(name, Qt::Key_Return);
+  QCOMPARE(f.boxes(), QStringList{"The value App Name may not contain the character \" ' \""});
+  QCOMPARE(name->text(), QString("Blinky"));
+}
+
+void OrviUiTest::wizardsGuardChanges() {
+  Fixture f;
+  MainForm& m = *f.main;
+  auto* pll = f.control<QCheckBox>("PLL_Enable");
+
+  // The question first, then the wizard's texts; Done keeps the change.
+  QStringList seen;
+  bool backWasDisabled = false;
+  onModal([&](QWidget* w) {
+    auto* wiz = qobject_cast<WizardForm*>(w);
+    QVERIFY(wiz);
+    render(wiz, "wizard");
+    seen << wiz->windowTitle() << wiz->text()->text();
+    backWasDisabled = !wiz->backButton()->isEnabled();
+    QVERIFY(!wiz->ovixButton()->isEnabled());
+    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
+    seen << wiz->text()->text();
+    QVERIFY(wiz->doneButton()->isVisible());
+    QVERIFY(!wiz->forwardButton()->isVisible());
+    QTest::mouseClick(wiz->backButton(), Qt::LeftButton);
+    QVERIFY(!wiz->backButton()->isEnabled());
+    QVERIFY(wiz->forwardButton()->isVisible());
+    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
+    QTest::mouseClick(wiz->doneButton(), Qt::LeftButton);
+  });
+  pll->setChecked(false);
+  QCOMPARE(f.fakes.messages.shown.at(0).text, QString("Changing the PLL changes every clock.\rGo on?"));
+  QCOMPARE(seen, (QStringList{"PLL wizard", "The PLL multiplies the input clock.\r\nCheck the divider.",
+                              "Press Done to keep the change."}));
+  QVERIFY(backWasDisabled);
+  QVERIFY(!pll->isChecked());
+  QVERIFY(m.ProjectChanged);
+
+  // Answering No undoes the change without a window.
+  f.fakes.messages.answers = {kd::Answer::No};
+  m.ProjectChanged = false;
+  pll->setChecked(true);
+  QVERIFY(!pll->isChecked());
+  QVERIFY(!m.ProjectChanged);
+
+  // Conditions: High with the PLL off runs the fast-clock wizard; Cancel
+  // puts the list back to where it was when it dropped down.
+  auto* speed = f.control<ComboBox>("Speed");
+  m.comboboxDropDown(1);
+  QString title;
+  onModal([&](QWidget* w) {
+    title = w->windowTitle();
+    QTest::mouseClick(static_cast<WizardForm*>(w)->cancelButton(), Qt::LeftButton);
+  });
+  speed->setCurrentIndex(2);
+  QCOMPARE(title, QString("Fast clock"));
+  QCOMPARE(speed->currentIndex(), 1);
+  // Low runs the slow-clock wizard (the second condition), kept with Done.
+  onModal([&](QWidget* w) {
+    auto* wiz = static_cast<WizardForm*>(w);
+    title = wiz->windowTitle();
+    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
+    QCOMPARE(wiz->text()->text(), QString("\tTimers run slower too."));
+    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
+    QTest::mouseClick(wiz->doneButton(), Qt::LeftButton);
+  });
+  speed->setCurrentIndex(0);
+  QCOMPARE(title, QString("Slow clock"));
+  QCOMPARE(speed->currentIndex(), 0);
+
+  // A wizard with one text cannot run: the option button goes back.
+  f.fakes.messages.clear();
+  m.tabStrip()->setCurrentIndex(1);
+  f.control<QRadioButton>("Port_C")->setChecked(true);
+  QVERIFY(f.control<QRadioButton>("Port_C")->isChecked());
+  f.control<QRadioButton>("Port_B")->setChecked(true);
+  QCOMPARE(f.boxes(), QStringList{"Too few texts for 'Wiz_PortB'\nA wizard must at least contain two texts"});
+  QVERIFY(f.control<QRadioButton>("Port_C")->isChecked());
+  QVERIFY(!f.control<QRadioButton>("Port_B")->isChecked());
+
+  // Conditions read the controls' current values.
+  QCOMPARE(m.getValue("CPU_SPEED"), std::string("10"));
+  QCOMPARE(m.getValue("LED_PORT"), std::string("2"));
+  QCOMPARE(m.getValue("CHAN_2_1"), std::string("1"));
+  QCOMPARE(m.evaluate("CPU_SPEED < 20 && CLOCK_DIVIDER == 4"), std::string("True"));
+}
+
+void OrviUiTest::saveWritesTheHeaderAndReloadsIdentically() {
+  Fixture f;
+  MainForm& m = *f.main;
+  f.fakes.clock.time = QDateTime(QDate(2026, 12, 14), QTime(9, 30, 0));
+  f.control<QLineEdit>("Base_Address")->setText("0xFF");
+  m.textLostFocus(2);
+  auto* grid = f.control<QTableView>("Channels");
+  grid->model()->setData(grid->model()->index(2, 1), "7", Qt::EditRole);
+  QVERIFY(m.ProjectChanged);
+  m.abClick("Save");
+  QVERIFY(!m.ProjectChanged);
+  std::string first = f.header();
+  QVERIFY(first.find("// @Date          2026-12-14 09:30:00\r\n") != std::string::npos);
+  QVERIFY(first.find("#define\tBASE_ADDRESS\t0x000000FF\r\n") != std::string::npos);
+  QVERIFY(first.find("#define\tCHAN_2_1\t7\r\n") != std::string::npos);
+  QVERIFY(first.find("#define\tAPP_NAME\t\"Blinky\"\r\n") != std::string::npos);
+  QVERIFY(first.find("#ifndef _app_cfg_H_\r\n#define _app_cfg_H_\r\n") != std::string::npos);
+  std::string src = f.dir.write("use.c", "#include \"DATA/Blinky/cfg/app_cfg.h\"\nint x = CHAN_2_1 + BASE_ADDRESS;\n");
+  QCOMPARE(std::system(("gcc -fsyntax-only -I" + f.dir.path() + " " + src).c_str()), 0);
+
+  // Load, save, load, save: the same bytes but the date line.
+  f.main.reset();
+  f.open(f.dir.path("DATA/Blinky/blinky.orv"));
+  f.fakes.clock.time = QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5));
+  f.main->abClick("Save");
+  std::string second = f.header();
+  auto strip = [](std::string s) {
+    size_t p = s.find("// @Date");
+    return s.erase(p, s.find("\r\n", p) - p);
+  };
+  QCOMPARE(strip(second), strip(first));
+  QVERIFY(second != first);
+}
+
+void OrviUiTest::closingAsksAboutChanges() {
+  Fixture f;
+  std::string before = f.header();
+  f.main->close();
+  QVERIFY(f.boxes().isEmpty());
+  QVERIFY(f.app->ended);
+  QVERIFY(!f.app->settings.readIniString("Main", "Top", "").empty());
+
+  Fixture g;
+  g.control<QLineEdit>("App_Name")->setText("Other");
+  g.fakes.messages.answers = {kd::Answer::No};
+  g.main->close();
+  QCOMPARE(g.boxes(), QStringList{"Save changes ?"});
+  QCOMPARE(g.header(), before);
+
+  Fixture h;
+  h.control<QLineEdit>("App_Name")->setText("Other");
+  h.main->close();
+  QVERIFY(h.header().find("\"Other\"") != std::string::npos);
+}
+
+void OrviUiTest::documentsHelpAndPopup() {
+  Fixture f;
+  MainForm& m = *f.main;
+  f.app->settings.writeIniString("PDF", "Exe", "/usr/bin/pdf reader");
+  f.app->settings.writeIniString("PDF", "Args", "--page=%2 %1");
+  m.abClick("Overview");
+  QString manual = qs(f.dir.path("DATA/Blinky/manual.pdf"));
+  QCOMPARE(f.fakes.shell.opened, QStringList{manual});
+  QCOMPARE(f.starter.started.size(), size_t(1));
+  QCOMPARE(f.starter.started[0].first, std::string("/usr/bin/pdf reader"));
+  QCOMPARE(f.starter.started[0].second, (std::vector<std::string>{"--page=1", ss(manual)}));
+
+  // A missing document gives the two boxes.
+  m.abClick("AdditionalHelpEntry", "errata.pdf");
+  std::string errata = f.dir.path("DATA/Blinky/errata.pdf");
+  QCOMPARE(f.boxes(), (QStringList{qs("Can not access '" + errata + "'."),
+                                   qs("Can not access the document '" + errata + "'.")}));
+
+  // The right button on a page pops up its help; each popup takes a new id.
+  m.pageMouseDown(2);
+  QCOMPARE(m.popupToolId(), 1001);
+  QAction* entry = m.popupMenu()->actions().value(0);
+  QCOMPARE(entry->text(), QString("Application Note Manual"));
+  render(m.popupMenu(), "popup");
+  m.pageMouseDown(2);
+  m.pageMouseDown(2);
+  QCOMPARE(m.popupToolId(), 1003);
+  QApplication::processEvents();
+  QCOMPARE(m.findChildren<QMenu*>("POP").size(), 1);
+  m.popupMenu()->actions().value(0)->trigger();
+  QCOMPARE(f.starter.started.back().second.front(), std::string("--page=12"));
+  // A page without help and the left button do nothing.
+  m.pageMouseDown(1);
+  m.tabStrip()->setCurrentIndex(1);
+  m.pageMouseDown(2);
+  QCOMPARE(m.popupToolId(), 1003);
+  // The right button on a label forwards to the page; on a text box it does not.
+  m.tabStrip()->setCurrentIndex(0);
+  QTest::mouseClick(f.control<QLabel>("Clock_Label"), Qt::RightButton);
+  QCOMPARE(m.popupToolId(), 1004);
+  QTest::mouseClick(f.control<QLineEdit>("App_Name"), Qt::RightButton);
+  QCOMPARE(m.popupToolId(), 1004);
+
+  m.abClick("Introduction");
+  QCOMPARE(f.fakes.help.shown.size(), 1);
+  QVERIFY(f.fakes.help.shown[0].endsWith(".hlp"));
+}
+
+void OrviUiTest::statusBarAndMenus() {
+  Fixture f;
+  MainForm& m = *f.main;
+  QVERIFY(!m.toolAction("Tools", "OViX")->isEnabled());
+  QCOMPARE(m.toolAction("MainBand", "Save")->toolTip(), QString("Save the changes into the header file"));
+  QCOMPARE(m.toolAction("Help", "About")->text(), QString("About &ORVI"));
+  QAction* extra = nullptr;
+  for (QAction* a : m.findChildren<QAction*>("AdditionalHelpEntry"))
+    if (a->text() == "Errata") extra = a;
+  QVERIFY(extra);
+  m.activateWindow();
+  m.menuItemEnter("Save the changes");
+  QVERIFY(m.statusSimpleText());
+  QCOMPARE(m.statusSimpleTextValue(), QString("Save the changes"));
+  m.menuItemExit();
+  m.menuItemEnter("Exit ORVI");
+  m.mainTimer()->trigger();
+  QVERIFY(m.statusSimpleText());  // a new description within the second keeps the text
+  m.menuItemExit();
+  m.mainTimer()->trigger();
+  QVERIFY(!m.statusSimpleText());
+  QCOMPARE(m.statusPanel(1), QString("Blinky Demo"));
+  m.menuItemEnter("Save the changes");
+  m.abClick("Nothing");
+  QVERIFY(!m.statusSimpleText());
+}
+
+void OrviUiTest::codeGeneratorStartAndReminder() {
+  Fixture f(false);
+  std::string project = f.dir.path("DATA/Blinky/blinky.orv");
+  std::string text = orvi_test::readFile(project);
+  text.replace(text.find("Projectname="), 0, "OvixProjectFile=gen\\blinky.mdb\r\n");
+  f.dir.write("DATA/Blinky/blinky.orv", text);
+  f.open(project);
+  MainForm& m = *f.main;
+  QVERIFY(m.toolAction("Tools", "OViX")->isEnabled());
+  unsetenv("ORVI_MACHINE_SETTINGS");
+  setenv("ORVI_MACHINE_SETTINGS", f.dir.path("none.ini").c_str(), 1);
+  m.abClick("OViX");
+  QCOMPARE(f.boxes(), QStringList{"Could not find the registry entrys for OViX"});
+  QVERIFY(!f.app->OvixStarted);
+  f.dir.write("machine.ini", "[SOFTWARE\\HOLTRAVA\\OViX\\OViX]\r\nPath=/opt/gen\r\n");
+  setenv("ORVI_MACHINE_SETTINGS", f.dir.path("machine.ini").c_str(), 1);
+  m.abClick("OViX");
+  unsetenv("ORVI_MACHINE_SETTINGS");
+  QVERIFY(f.app->OvixStarted);
+  QCOMPARE(f.starter.started.back().first, std::string("/opt/gen/OViX"));
+  QCOMPARE(f.starter.started.back().second, std::vector<std::string>{f.dir.path("DATA/Blinky/gen/blinky.mdb")});
+  f.fakes.messages.clear();
+  m.abClick("Save");
+  m.abClick("Save");
+  QCOMPARE(f.boxes(), QStringList{"If you have made changes in OViX, please generate code and close the project in "
+                                  "OViX first. Then press OK to continue."});
+}
+
+void OrviUiTest::repositoryChooser() {
+  Fixture f(false);
+  f.dir.write("DATA/ab/x.orv", "[General]\nProjectname=Too short\n");
+  f.dir.write("DATA/Nameless/n.orv", "[General]\nConfigurationFile=x.h\n");
+  f.dir.write("DATA/Second/b.orv", "[General]\nProjectname=Second one\n");
+  f.dir.write("DATA/Second/a.orv", "[General]\nProjectname=First file\n");
+  f.dir.write("DATA/file.txt", "not a folder");
+  RepositoryForm repo(*f.app);
+  QVERIFY(repo.formLoad());
+  repo.show();
+  render(&repo, "repository");
+  QCOMPARE(repo.list()->count(), 2);
+  QCOMPARE(repo.list()->item(0)->text(), QString("Blinky Demo"));
+  QCOMPARE(repo.list()->item(1)->text(), QString("First file"));
+  QCOMPARE(repo.windowTitle(), QString("ORVI Project Repository"));
+  QCOMPARE(f.app->DialogResult, int16_t(7));
+  repo.list()->setCurrentRow(1);
+  QTest::mouseClick(repo.openButton(), Qt::LeftButton);
+  QCOMPARE(f.app->DialogResult, int16_t(1));
+  QCOMPARE(f.app->ProjectFilePath, f.dir.path("DATA/Second/a.orv"));
+  repo.close();
+  QCOMPARE(f.app->DialogResult, int16_t(1));
+  QVERIFY(!f.app->settings.readIniString("Repository", "Left", "").empty());
+
+  // An empty repository disables Open; closing gives 2.
+  Fixture g(false);
+  fs::remove_all(g.dir.path("DATA/Blinky"));
+  RepositoryForm empty(*g.app);
+  QVERIFY(empty.formLoad());
+  QVERIFY(!empty.openButton()->isEnabled());
+  empty.close();
+  QCOMPARE(g.app->DialogResult, int16_t(2));
+  fs::remove_all(g.dir.path("DATA"));
+  RepositoryForm none(*g.app);
+  QVERIFY(!none.formLoad());
+  QCOMPARE(g.app->DialogResult, int16_t(2));
+  QVERIFY(g.boxes().value(0).startsWith("Can not load project repository\n"));
+}
+
+void OrviUiTest::applicationNoteFiles() {
+  Fixture f;
+  f.main->abClick("FileView");
+  StatusForm* s = f.main->statusForm();
+  QVERIFY(s && s->isVisible());
+  render(s, "application-note-files");
+  QTreeWidget* tree = s->tree();
+  QCOMPARE(tree->topLevelItemCount(), 2);
+  QCOMPARE(tree->topLevelItem(0)->text(0), QString("MAIN.C\t /*Main program*/"));
+  QCOMPARE(tree->topLevelItem(1)->text(0), QString("IO.H\t /*Port access*/"));
+  QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
+  QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), QString("void toggle_led(void)"));
+  QVERIFY(tree->topLevelItem(0)->isExpanded());
+  QCOMPARE(s->pathLabel()->text(), qs(f.dir.path("DATA/Blinky")));
+
+  tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+  s->viewClick();
+  InfoForm* info = s->info();
+  QVERIFY(info->isOpen());
+  QCOMPARE(info->windowTitle(), qs(f.dir.path("DATA/Blinky/main.c")));
+  QCOMPARE(info->textBox()->textCursor().selectedText(), QString("void toggle_led(void)"));
+  QVERIFY(!info->textBox()->toPlainText().endsWith("}"));  // the last two characters are left out
+  render(info, "short-info");
+  tree->setCurrentItem(tree->topLevelItem(1));
+  s->viewClick();
+  QCOMPARE(info->windowTitle(), qs(f.dir.path("DATA/Blinky/io.h")));
+  QVERIFY(!info->textBox()->textCursor().hasSelection());
+  QTest::keyClick(info->textBox(), Qt::Key_Escape);
+  QVERIFY(info->isOpen());
+
+  s->editClick();
+  QCOMPARE(f.fakes.shell.opened, QStringList{qs(f.dir.path("DATA/Blinky/io.h"))});
+  info->close();
+  QVERIFY(!info->isOpen());
+  s->close();
+  QVERIFY(!f.app->settings.readIniString("Files", "Top", "").empty());
+}
+
+void OrviUiTest::aboutAndSplash() {
+  Fixture f;
+  AboutForm about(*f.app, f.main.get());
+  QCOMPARE(about.windowTitle(), QString("About ORVI"));
+  QCOMPARE(about.build()->text(), QString("Build:  0-0-40"));
+  QCOMPARE(about.size(), QSize(333, 260));
+  render(&about, "about");
+  IntroForm intro;
+  QCOMPARE(intro.size(), QSize(310, 170));
+  render(&intro, "splash");
+}
+
+QTEST_MAIN(OrviUiTest)
+#include "ui_test.moc"
