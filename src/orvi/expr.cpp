@@ -219,7 +219,7 @@ void Expr::parsePrimary() {
     parseNumber();
   } else if (token_ == "(") {
     // Nesting is bounded like the run time's stack.
-    if (++depth_ > 2000) kd::raiseFailure(28, "", "Out of stack space");
+    if (++depth_ > 200) kd::raiseFailure(28, "", "Out of stack space");
     parseRelational();
     --depth_;
     if (token_ == ")")

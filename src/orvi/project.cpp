@@ -55,16 +55,16 @@ bool ProjectTable::sortProjectTable(int32_t first, int32_t last) {
   int32_t mid = static_cast<int32_t>((static_cast<int64_t>(first) + last) / 2);
   sortProjectTable(first, mid);
   sortProjectTable(mid + 1, last);
-  for (int32_t i = mid; i >= first; --i) scratch_[static_cast<size_t>(i)] = table_[static_cast<size_t>(i)];
+  for (int32_t i = mid; i >= first; --i) scratch_[static_cast<size_t>(i)] = std::move(table_[static_cast<size_t>(i)]);
   for (int32_t j = mid + 1; j <= last; ++j)
-    scratch_[static_cast<size_t>(static_cast<int64_t>(last) + mid + 1 - j)] = table_[static_cast<size_t>(j)];
+    scratch_[static_cast<size_t>(static_cast<int64_t>(last) + mid + 1 - j)] = std::move(table_[static_cast<size_t>(j)]);
   int32_t i = first, j = last;
   for (int32_t k = first; k <= last; ++k) {
     if (scratch_[static_cast<size_t>(i)].Key < scratch_[static_cast<size_t>(j)].Key) {
-      table_[static_cast<size_t>(k)] = scratch_[static_cast<size_t>(i)];
+      table_[static_cast<size_t>(k)] = std::move(scratch_[static_cast<size_t>(i)]);
       ++i;
     } else {
-      table_[static_cast<size_t>(k)] = scratch_[static_cast<size_t>(j)];
+      table_[static_cast<size_t>(k)] = std::move(scratch_[static_cast<size_t>(j)]);
       --j;
     }
   }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -257,7 +258,13 @@ void RepositoryForm::cancelClick() { app_.DialogResult = 1; }
 void RepositoryForm::closeEvent(QCloseEvent* e) {
   app_.saveFormPosition(this, "Repository");
   if (app_.DialogResult == 7) app_.DialogResult = 2;
-  QDialog::closeEvent(e);
+  e->accept();
+}
+
+void RepositoryForm::reject() {
+  app_.saveFormPosition(this, "Repository");
+  if (app_.DialogResult == 7) app_.DialogResult = 2;
+  QDialog::reject();
 }
 
 // ------------------------------------------------------------ splash, About
@@ -416,6 +423,9 @@ StatusForm::StatusForm(App& app, QWidget* main) : QWidget(main, Qt::Window), app
   connect(edit_, &QPushButton::clicked, this, [this] { editClick(); });
   connect(close_, &QPushButton::clicked, this, [this] { close(); });
   connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this] { viewClick(); });
+  // View is taken by both Enter and Escape.
+  for (QKeySequence k : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+    connect(new QShortcut(k, this), &QShortcut::activated, this, [this] { viewClick(); });
   connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) {
     i->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
   });

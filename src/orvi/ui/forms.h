@@ -61,6 +61,8 @@ class RepositoryForm : public QDialog {
   void cancelClick();
   QListWidget* list() const { return list_; }
   QPushButton* openButton() const { return open_; }
+  // Escape closes the chooser like its close box.
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -120,6 +120,8 @@ class MainForm : public QMainWindow, public WizardHost, public DocumentHost {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // The bands offer no customisation menu.
+  QMenu* createPopupMenu() override { return nullptr; }
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

@@ -56,7 +56,9 @@ int runOrvi(int argc, char** argv) {
       intro->hide();
       repo = std::make_unique<RepositoryForm>(app);
       if (repo->formLoad()) repo->show();
-      while (app.DialogResult == 7) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      while (app.DialogResult == 7 && repo->isVisible())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (app.DialogResult == 7) app.DialogResult = 2;
       if (app.DialogResult == 2 || app.ProjectFilePath.empty()) {
         app.endApplication();
         return 0;
