@@ -90,14 +90,18 @@ bool textFormat(std::string& value, std::string_view format, std::string_view ca
   return true;
 }
 
-bool pathFormat(std::string& value, std::string_view format, std::string_view caption,
-                std::string& message, PathChecks& paths) {
+// The path formats' first steps: blanks trimmed, the length limit.
+bool trimmedFits(std::string& value, std::string_view format, std::string_view caption, std::string& message) {
   value = trimBlanks(value);
   int64_t n = lengthLimit(format);
-  if (static_cast<int64_t>(value.size()) > n) {
-    message = std::string(caption) + " may not be longer than " + decimal(n) + " characters";
-    return false;
-  }
+  if (static_cast<int64_t>(value.size()) <= n) return true;
+  message = std::string(caption) + " may not be longer than " + decimal(n) + " characters";
+  return false;
+}
+
+bool pathFormat(std::string& value, std::string_view format, std::string_view caption,
+                std::string& message, PathChecks& paths) {
+  if (!trimmedFits(value, format, caption, message)) return false;
   // Folders are separated by "/" here, so "\" is the character no path
   // may hold, and a folder path may not end with "/" (the root aside).
   if (value.find('\\') != std::string::npos) {
@@ -125,12 +129,7 @@ bool pathFormat(std::string& value, std::string_view format, std::string_view ca
 
 bool fileFormat(std::string& value, std::string_view format, std::string_view caption,
                 std::string& message, PathChecks& paths) {
-  value = trimBlanks(value);
-  int64_t n = lengthLimit(format);
-  if (static_cast<int64_t>(value.size()) > n) {
-    message = std::string(caption) + " may not be longer than " + decimal(n) + " characters";
-    return false;
-  }
+  if (!trimmedFits(value, format, caption, message)) return false;
   if (value.empty()) return true;
   if (!paths.fileExists(value)) {
     message = value + " is not a valid filename";

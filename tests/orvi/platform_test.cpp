@@ -134,14 +134,6 @@ TEST(Jet, TableAndFieldRules) {
 
 namespace {
 
-struct RecordingStarter : ProgramStarter {
-  std::vector<std::pair<std::string, std::vector<std::string>>> started;
-  bool start(const std::string& p, const std::vector<std::string>& a) override {
-    started.push_back({p, a});
-    return true;
-  }
-};
-
 class MachineSettings : public ::testing::Test {
  protected:
   void SetUp() override { setenv("ORVI_MACHINE_SETTINGS", dir.path("machine.ini").c_str(), 1); }
@@ -153,7 +145,7 @@ class MachineSettings : public ::testing::Test {
 
 TEST_F(MachineSettings, LaunchPassesTheProjectAsOneArgument) {
   std::string project = dir.write("my work/p.orv", "[General]\nOvixProjectFile=gen proj\\x.mdb\n");
-  RecordingStarter s;
+  orvi_test::RecordingStarter s;
   std::string error;
   EXPECT_FALSE(launchOvix(project, dir.path("my work/"), s, error));
   EXPECT_EQ(error, "Could not find the registry entrys for OViX");

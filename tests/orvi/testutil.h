@@ -6,6 +6,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "orvi/ovix.h"
 
 namespace orvi_test {
 
@@ -38,5 +42,14 @@ inline std::string readFile(const std::string& path) {
   ss << in.rdbuf();
   return ss.str();
 }
+
+// Notes the programs it is asked to start in place of starting them.
+struct RecordingStarter : orvi::ProgramStarter {
+  std::vector<std::pair<std::string, std::vector<std::string>>> started;
+  bool start(const std::string& p, const std::vector<std::string>& a) override {
+    started.push_back({p, a});
+    return true;
+  }
+};
 
 }  // namespace orvi_test

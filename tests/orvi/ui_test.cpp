@@ -22,21 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RecordingStarter : ProgramStarter {
-  std::vector<std::pair<std::string, std::vector<std::string>>> started;
-  bool start(const std::string& p, const std::vector<std::string>& a) override {
-    started.push_back({p, a});
-    return true;
-  }
-};
-
 std::string inputs() { return std::string(std::getenv("KVN_SOURCE_DIR")) + "/tests/orvi/Inputs"; }
 
 // A copy of the test repository, an application on it and its main window.
 struct Fixture {
   orvi_test::TempDir dir;
   kd::FakeServices fakes;
-  RecordingStarter starter;
+  orvi_test::RecordingStarter starter;
   std::unique_ptr<App> app;
   std::unique_ptr<MainForm> main;
 

@@ -451,21 +451,16 @@ void MainForm::pageMouseDown(int button) {
   if (!help.empty()) showContextHelpMenu(help);
 }
 
-void MainForm::textChange(int i) {
+void MainForm::editChange(bool spin, int i) {
   if (EventsBlocked) return;
-  TextPending = true;
-  TextPendingPage = static_cast<int16_t>(tabs_->currentIndex() + 1);
-  TextPendingIndex = static_cast<int16_t>(i);
+  (spin ? SpinPending : TextPending) = true;
+  (spin ? SpinPendingPage : TextPendingPage) = static_cast<int16_t>(tabs_->currentIndex() + 1);
+  (spin ? SpinPendingIndex : TextPendingIndex) = static_cast<int16_t>(i);
   ProjectChanged = true;
 }
 
-void MainForm::spinTextChange(int i) {
-  if (EventsBlocked) return;
-  SpinPending = true;
-  SpinPendingPage = static_cast<int16_t>(tabs_->currentIndex() + 1);
-  SpinPendingIndex = static_cast<int16_t>(i);
-  ProjectChanged = true;
-}
+void MainForm::textChange(int i) { editChange(false, i); }
+void MainForm::spinTextChange(int i) { editChange(true, i); }
 
 void MainForm::finishEdit(bool spin, int i) {
   bool& pending = spin ? SpinPending : TextPending;
