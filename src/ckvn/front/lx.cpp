@@ -506,6 +506,16 @@ int lx_scan() {
             return LX_STRING;
         case '\'':
             return lx_read_char();
+        case '\\':
+            if (in_directive) { // a continuation line of the directive
+                mc_advance();
+                if (mc_ch == '\n') {
+                    mc_advance();
+                    continue;
+                }
+                mc_push_text("\\");
+            }
+            break;
         default:
             break;
         }

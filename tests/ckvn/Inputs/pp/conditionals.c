@@ -48,3 +48,12 @@ bad7
 #else
 undef_ok
 #endif
+#define SUM(a, \
+  b) ((a) + \
+  (b))
+#if SUM(1, \
+  2) == 3 && \
+  defined SUM
+continued_ok SUM(4,\
+5)
+#endif
