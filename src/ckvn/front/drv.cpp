@@ -290,6 +290,14 @@ void drv_compile_file(const char *source) {
     mc_define("__STDC__", (drv_a_word & A_S) ? "0" : "1", 3);
     tgt_predefine_fp_macros();
     lx_significance = (drv_a_word & A_L) ? 500 : 31;
+    fe_char_unsigned = drv_unsigned_char;
+    fe_const_in_code = drv_const_strings;
+    fe_synth_protos = drv_proto_synth;
+    fe_proto_warnings = drv_old_call_check;
+    fe_single_float = tgt_single_fp = tgt_float_mode == 2;
+    fe_no_param_promotion = (drv_a_word & A_T) != 0;
+    fe_lvalue_casts = (drv_a_word & A_V) != 0;
+    tgt_ext_keywords = (drv_a_word & A_K) != 0;
     rg_init_registers();
     if_reset();
     pp_reset();

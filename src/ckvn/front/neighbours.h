@@ -17,6 +17,18 @@ int yyparse();
 void dc_file_start();
 void sy_clear_table();
 
+// Front-end settings that follow the options of each file (defined by the
+// declaration, expression and type modules; set by drv_compile_file).
+extern int fe_char_unsigned;      // -u
+extern int fe_const_in_code;      // -c
+extern int fe_synth_protos;       // prototypes from old-style calls (-K clears)
+extern int fe_proto_warnings;     // W091/W092 (-K clears)
+extern int fe_single_float;       // -F
+extern int fe_no_param_promotion; // -A letter t
+extern int fe_lvalue_casts;       // -A letter v
+extern int tgt_single_fp;         // -F
+extern int tgt_ext_keywords;      // -A letter k
+
 // Safer C rule checks.
 void sc_enable(int rule);
 int sc_enabled(int rule);
