@@ -318,6 +318,7 @@ void macro_record(Stmt *st);
 void macro_call(SymEntry *mac, const Token *t);
 bool macro_next_stmt(Stmt *st);
 void macro_drop_finished();
+void macro_trace(const Stmt *st);
 int macro_exitm();
 SymEntry *macro_current();
 

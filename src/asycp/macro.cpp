@@ -292,6 +292,25 @@ bool macro_next_stmt(Stmt *st) {
     return true;
 }
 
+void macro_trace(const Stmt *st) {
+    std::printf(">>>");
+    std::fflush(stdout);
+    diag_tokens(st->toks, nullptr, false);
+    std::printf("mdef=%08x msl=%d macrolevel=%d\n",
+                unsigned(reinterpret_cast<uintptr_t>(macrodef) & 0xFFFFFFFFu), msl, macrolevel);
+    for (size_t i = 0; i < g_levels.size(); i++) {
+        std::printf("stack level %d:\n", int(i + 1));
+        const Level &l = g_levels[i];
+        for (size_t k = l.next; k < l.lines->size(); k++) {
+            const BodyLine &b = (*l.lines)[k];
+            std::printf("\t %08x: ", unsigned(reinterpret_cast<uintptr_t>(b.toks.data()) & 0xFFFFFFFFu));
+            std::fflush(stdout);
+            diag_tokens(b.toks.data(), nullptr, false);
+        }
+    }
+    std::fflush(stdout);
+}
+
 // A repeat level has no saved conditional state: .exitm there only ends it.
 int macro_exitm() {
     if (msl == 0)

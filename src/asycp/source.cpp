@@ -266,6 +266,8 @@ bool assemble_file(const std::string &name) {
             std::fflush(stdout);
             diag_tokens(st->toks, nullptr, false);
         }
+        if (trace_on('r'))
+            macro_trace(st);
         stmt_mark = true;
         cur_tokens = st->toks;
         try {

@@ -889,6 +889,8 @@ void concat_names(Stmt *st) {
 
 int32_t do_directive(Stmt *st, const Token *t, SymEntry *dir, const Token *dir_tok) {
     int code = int(dir->val.w0);
+    if (trace_on('k'))
+        std::printf("%d: %s\n", line_no + line_offset, dir->name);
     if (skipping() && code != 40 && code != 41 && code != 96 && code != 97)
         return 0;
     switch (code) {
