@@ -2,6 +2,7 @@
 // the section sizes settle, pass 2 through the ELF writer, error checks and
 // the single way out.
 #include <cstring>
+#include <new>
 #include <sys/stat.h>
 
 #include "asycp.h"
@@ -265,6 +266,16 @@ int asycp_main(int argc, char **argv) {
         std::fflush(stdout);
         std::fflush(stderr);
         return e.status;
+    } catch (const std::bad_alloc &) {
+        // The containers' allocations end the run like the allocation hook.
+        if (object_created) {
+            if (object_stream)
+                std::fclose(object_stream);
+            object_stream = nullptr;
+            std::remove(object_name.c_str());
+        }
+        gen_message(2, "Out of memory");
+        return 3;
     }
     return 0;
 }
