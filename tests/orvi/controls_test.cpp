@@ -434,6 +434,17 @@ TEST(Header, AcceptedByTheCompiler) {
                                          "const char* n = APP_NAME;\n");
   std::string cmd = "gcc -fsyntax-only -Wall -I" + l.dir.path() + " " + src + " 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0);
+  // The kit's own compiler preprocesses it too, once it can.
+  const char* bin = std::getenv("KVN_BIN_DIR");
+  std::string ckvn = bin ? std::string(bin) + "/ckvn" : "";
+  if (ckvn.empty() || !std::filesystem::exists(ckvn)) GTEST_SKIP() << "ckvn not built";
+  std::string probe = l.dir.write("probe.c", "int p;\n");
+  if (std::system((ckvn + " -E " + probe + " >/dev/null 2>&1").c_str()) != 0) GTEST_SKIP() << "ckvn -E not usable yet";
+  std::string out = l.dir.path("use.i");
+  EXPECT_EQ(std::system((ckvn + " -E -I" + l.dir.path() + " " + src + " >" + out + " 2>/dev/null").c_str()), 0);
+  std::string text = orvi_test::readFile(out);
+  EXPECT_NE(text.find("5 + 4"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"Blinky\""), std::string::npos) << text;
 }
 
 TEST(Header, CodeGeneratorValuesGoBeforeTheEnd) {

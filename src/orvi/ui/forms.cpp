@@ -61,7 +61,7 @@ QPixmap productPicture(int width, int height) {
   p.setPen(Qt::white);
   QFont f = p.font();
   f.setBold(true);
-  f.setPixelSize(std::max(8, height / 4));
+  f.setPixelSize(std::max(8, std::min(height / 4, width / 4)));
   p.setFont(f);
   p.drawText(pm.rect(), Qt::AlignCenter, kAppTitle);
   return pm;

@@ -157,7 +157,10 @@ bool MainForm::formLoad() {
     tabs_->setObjectName("TabStrip");
     tabs_->setExpanding(false);
     int left = kd::toPixels(120);
-    tabs_->setGeometry(left, 0, 600, tabs_->sizeHint().height());
+    tabs_->addTab("X");  // the height of a tab strip with tabs
+    int tabHeight = tabs_->sizeHint().height();
+    tabs_->removeTab(0);
+    tabs_->setGeometry(left, 0, 600, tabHeight);
     client_ = new QFrame(central);
     client_->setObjectName("TabClient");
     static_cast<QFrame*>(client_)->setFrameShape(QFrame::StyledPanel);
@@ -216,6 +219,7 @@ bool MainForm::loadPages() {
     auto* page = new QWidget(client_);
     page->setObjectName(qs("Page" + decimal(n)));
     page->setGeometry(0, 0, client_->width(), client_->height());
+    page->setAutoFillBackground(true);  // the page in front hides the others
     page->installEventFilter(this);
     page->show();
     pages.push_back(page);
