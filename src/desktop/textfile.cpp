@@ -40,21 +40,14 @@ std::vector<std::string> readTextLines(const std::string& path) {
   std::fclose(f);
   if (bad) raiseFailure(57, "", "Device I/O error: " + path);
   std::vector<std::string> lines;
-  std::string cur;
-  bool open = false;
-  for (size_t i = 0; i < data.size(); ++i) {
-    char c = data[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      open = false;
-      if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
-    } else {
-      cur += c;
-      open = true;
-    }
+  size_t start = 0, size = data.size();
+  while (start < size) {
+    size_t end = start;
+    while (end < size && data[end] != '\r' && data[end] != '\n') ++end;
+    lines.emplace_back(data, start, end - start);
+    if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ++end;
+    start = end + 1;
   }
-  if (open) lines.push_back(cur);
   return lines;
 }
 

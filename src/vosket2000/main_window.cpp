@@ -118,6 +118,8 @@ MainWindow::MainWindow(kvn::desktop::Services services, kvn::desktop::SerialPort
     Frame[i] = new QGroupBox(captions[i], client);
     setTwipsGeometry(Frame[i], 480, 360, 6855, 7455);
     Frame[i]->setFont(sansFont(12, true));
+    // Opaque, so that the frame in front hides the others.
+    Frame[i]->setAutoFillBackground(true);
   }
   auto* g0 = new QPushButton("Group Button", Frame[0]);
   setTwipsGeometry(g0, 2640, 2880, 2500, 855);
@@ -258,6 +260,7 @@ QLabel* MainWindow::panel(const QString& key) const {
 }
 
 QString MainWindow::portPath(int n) const {
+  if (!options_.portDevice.isEmpty()) return options_.portDevice;
   QStringList defaults = kvn::desktop::defaultPortPaths();
   return services_.settings->read("Vosket", "Comm", QString("Device%1").arg(n), defaults[n - 1]);
 }
@@ -328,7 +331,8 @@ void MainWindow::Form_Load() {
     panel("Port")->setText(QString("CommPort:  %1").arg(commPort));
     for (int i = 0; i < 4; ++i) mnuPort[i]->setChecked(i + 1 == commPort);
     if (port_) port_->setSettings("9600,N,8,1");
-    if (loadConfig(programFile("default.cfg"), "Could not read the default-configfile!") !=
+    QString config = options_.configFile.isEmpty() ? programFile("default.cfg") : options_.configFile;
+    if (loadConfig(config, "Could not read the default-configfile!") !=
         Load::Built) {
       for (auto& g : Groups) g.reset();
       bringToFront(3);

@@ -33,6 +33,8 @@ struct WindowOptions {
   QString programDir;   // folder of default.cfg and the help files
   QString userDir;      // per-user fallback folder for those files
   int answerWaitMs = 500;  // the wait for an answer after each write
+  QString configFile;      // read at start in place of default.cfg (when not empty)
+  QString portDevice;      // device of the chosen port for this run (when not empty)
 };
 
 class MainWindow : public QMainWindow, public OscWindowHost {

@@ -234,8 +234,10 @@ void Oscilloscope::DrawValueGrid(OscCanvas& c, int32_t lo, int32_t hi) {
 void Oscilloscope::DrawValueGridSingle(OscCanvas& c, float lo, float hi) {
   float q = divS(150.0f, static_cast<float>(yFactor_));
   float step = 1.0f;
+  // The smallest power of ten not below q in both cases, so that grid lines
+  // and their labels lie at least 150 twips apart.
   if (q < 1) {
-    while (step > q) step = step / 10.0f;
+    while (step / 10.0f >= q) step = step / 10.0f;
   } else {
     while (step < q) step = step * 10.0f;
   }
