@@ -139,6 +139,20 @@ int lx_read_ident(char *buffer) {
     return n;
 }
 
+// At a backslash inside a directive: steps over a backslash-newline (a
+// continuation line) and returns true, or leaves the backslash current.
+static bool skip_continuation() {
+    if (mc_ch != '\\' || !in_directive)
+        return false;
+    mc_advance();
+    if (mc_ch == '\n') {
+        mc_advance();
+        return true;
+    }
+    mc_push_text("\\");
+    return false;
+}
+
 static int skip(char *keep, bool line) {
     int n = 0;
     for (;;) {
@@ -148,16 +162,8 @@ static int skip(char *keep, bool line) {
             mc_advance();
             continue;
         }
-        if (line && mc_ch == '\\' && in_directive) {
-            // A continuation inside a directive reads as a blank.
-            mc_advance();
-            if (mc_ch == '\n') {
-                mc_advance();
-                continue;
-            }
-            mc_push_text("\\");
-            break;
-        }
+        if (line && skip_continuation()) // reads as a blank
+            continue;
         break;
     }
     if (keep)
@@ -507,14 +513,8 @@ int lx_scan() {
         case '\'':
             return lx_read_char();
         case '\\':
-            if (in_directive) { // a continuation line of the directive
-                mc_advance();
-                if (mc_ch == '\n') {
-                    mc_advance();
-                    continue;
-                }
-                mc_push_text("\\");
-            }
+            if (skip_continuation())
+                continue;
             break;
         default:
             break;
