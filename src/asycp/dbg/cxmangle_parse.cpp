@@ -77,6 +77,15 @@ cfnode *cfbound(char *&p) {
     return d;
 }
 
+// Appends dimension d to the chain first..last.
+void link_dim(cfnode *&first, cfnode *&last, cfnode *d) {
+    if (last)
+        last->inner = d;
+    else
+        first = d;
+    last = d;
+}
+
 void read_qualifiers(char *&p, cfnode *n) {
     for (;;) {
         if (take_word(p, "const"))
@@ -304,12 +313,7 @@ cfnode *cfsuffix(cfnode *type, char *&p) {
         cfnode *first = nullptr, *last = nullptr;
         do {
             ++p;
-            cfnode *d = cfbound(p);
-            if (last)
-                last->inner = d;
-            else
-                first = d;
-            last = d;
+            link_dim(first, last, cfbound(p));
         } while (*p == ',');
         if (*p == ']')
             ++p;
@@ -333,12 +337,7 @@ cfnode *cfsuffix(cfnode *type, char *&p) {
             // first digit, or at the ',' before a later dimension.
             char *resume = q - 1;
             for (;;) {
-                cfnode *d = cfbound(p);
-                if (last)
-                    last->inner = d;
-                else
-                    first = d;
-                last = d;
+                link_dim(first, last, cfbound(p));
                 if (*p == ',') {
                     resume = p++;
                     continue;

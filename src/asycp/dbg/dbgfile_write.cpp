@@ -2,6 +2,7 @@
 #include "dbgfile.h"
 
 #include "dbg_host.h"
+#include "libst.h"
 
 namespace asycp {
 
@@ -54,10 +55,10 @@ void rewrite_for(dbg_tables *t, const dbg_symr &s) {
 } // namespace
 
 uint32_t dbg_type_to_file(uint32_t w) {
-    return bits(w, 0, 1) << 31 | bits(w, 1, 1) << 30 | bits(w, 2, 1) << 29 | bits(w, 3, 3) << 26 |
-           bits(w, 6, 7) << 19 | bits(w, 13, 3) << 16 | bits(w, 16, 1) << 15 |
-           bits(w, 17, 3) << 12 | bits(w, 20, 3) << 9 | bits(w, 23, 3) << 6 |
-           bits(w, 26, 3) << 3 | bits(w, 29, 3);
+    // The layout of the .dbo Type-Info word with memory bits 1 and 2 going
+    // to file bits 30 and 29 (there: 29 and 30).
+    uint32_t swapped = (w & ~6u) | (w & 2u) << 1 | (w & 4u) >> 1;
+    return STDbg_TypeInfoToFile(swapped);
 }
 
 void dbg_write_header(FILE *f, const dbg_hdr *h) {

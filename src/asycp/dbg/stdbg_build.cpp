@@ -30,6 +30,23 @@ void aux_grow(STDbg *set, int32_t n) {
         dbg_out_of_memory(uint32_t(2 * int64_t(count) + n) * 4u);
 }
 
+// Appends n consecutive aux entries of the given types, growing AuxTypes
+// and Auxs together when the last of them would not fit; gives the first
+// word.
+uint32_t *aux_append(STDbg *set, int32_t n, const int32_t *types) {
+    int32_t *count = STDbg_TableCountRef(set, STDBG_AUXS);
+    if (*count + n - 1 >= set->tables[STDBG_AUXS].count)
+        aux_grow(set, n);
+    int32_t i = *count;
+    *count += n;
+    *STDbg_TableCountRef(set, STDBG_AUXTYPES) += n;
+    for (int32_t k = 0; k < n; ++k) {
+        *stdbg_elem<uint8_t>(set, STDBG_AUXTYPES, i + k) = uint8_t(types[k]);
+        *stdbg_elem<uint32_t>(set, STDBG_AUXS, i + k) = 0;
+    }
+    return stdbg_elem<uint32_t>(set, STDBG_AUXS, i);
+}
+
 const char *file_name_of_set(STDbg *set) {
     if (live_count(set, STDBG_FILES) > 0)
         return STDbg_StringFromIss(set, stdbg_elem<STDbgFileRec>(set, STDBG_FILES, 0)->issName);
@@ -175,31 +192,11 @@ STDbgLineRec *STDbg_LineAdd(STDbg *set) {
     return l;
 }
 
-uint32_t *STDbg_AuxAdd(STDbg *set, int32_t type) {
-    int32_t *n = STDbg_TableCountRef(set, STDBG_AUXS);
-    if (*n >= set->tables[STDBG_AUXS].count)
-        aux_grow(set, 1);
-    int32_t i = (*n)++;
-    ++*STDbg_TableCountRef(set, STDBG_AUXTYPES);
-    *stdbg_elem<uint8_t>(set, STDBG_AUXTYPES, i) = uint8_t(type);
-    uint32_t *w = stdbg_elem<uint32_t>(set, STDBG_AUXS, i);
-    *w = 0;
-    return w;
-}
+uint32_t *STDbg_AuxAdd(STDbg *set, int32_t type) { return aux_append(set, 1, &type); }
 
 uint32_t *STDbg_AuxAdd2(STDbg *set, int32_t type1, int32_t type2) {
-    int32_t *n = STDbg_TableCountRef(set, STDBG_AUXS);
-    if (*n + 1 >= set->tables[STDBG_AUXS].count)
-        aux_grow(set, 2);
-    int32_t i = *n;
-    *n += 2;
-    *STDbg_TableCountRef(set, STDBG_AUXTYPES) += 2;
-    *stdbg_elem<uint8_t>(set, STDBG_AUXTYPES, i) = uint8_t(type1);
-    *stdbg_elem<uint8_t>(set, STDBG_AUXTYPES, i + 1) = uint8_t(type2);
-    uint32_t *w = stdbg_elem<uint32_t>(set, STDBG_AUXS, i);
-    w[0] = 0;
-    w[1] = 0;
-    return w;
+    const int32_t types[2] = {type1, type2};
+    return aux_append(set, 2, types);
 }
 
 // ------------------------------------------------------------ scope stack

@@ -31,6 +31,17 @@ int write_other(GFile *gf, STDbg *set, int32_t table) {
     return STDbg_TableEnd(gf, d);
 }
 
+// Begins a table and puts its elements; 1 when the GFile already failed.
+template <typename F> int write_elements(GFile *gf, STDbg *set, int32_t table, F put) {
+    STDbgTableDesc *d = &set->tables[table];
+    if (STDbg_TableBegin(gf, d))
+        return 1;
+    int32_t n = has_elements(d) ? d->count : 0;
+    for (int32_t i = 0; i < n; ++i)
+        put(i);
+    return 0;
+}
+
 } // namespace
 
 uint32_t STDbg_TypeInfoToFile(uint32_t w) {
@@ -155,104 +166,90 @@ int STDbg_FixupOffsets(GFile *gf, STDbg *set, int32_t directory) {
 }
 
 int STDbg_WriteSyms(GFile *gf, STDbg *set) {
-    STDbgTableDesc *d = &set->tables[STDBG_SYMS];
-    if (STDbg_TableBegin(gf, d))
+    if (write_elements(gf, set, STDBG_SYMS, [&](int32_t i) {
+            STDbgSymRec *s = stdbg_elem<STDbgSymRec>(set, STDBG_SYMS, i);
+            gf_expect(gf, s->pad, 0);
+            gf_put_byte(gf, s->st);
+            gf_put_byte(gf, s->stm);
+            gf_put_byte(gf, s->sc);
+            gf_put_u32(gf, s->adr.low);
+            gf_put_triple(gf, s->issName, s->issFullName, s->issLinkName);
+            gf_put_pair(gf, s->index, s->extra);
+        }))
         return 1;
-    int32_t n = has_elements(d) ? d->count : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        STDbgSymRec *s = stdbg_elem<STDbgSymRec>(set, STDBG_SYMS, i);
-        gf_expect(gf, s->pad, 0);
-        gf_put_byte(gf, s->st);
-        gf_put_byte(gf, s->stm);
-        gf_put_byte(gf, s->sc);
-        gf_put_u32(gf, s->adr.low);
-        gf_put_triple(gf, s->issName, s->issFullName, s->issLinkName);
-        gf_put_pair(gf, s->index, s->extra);
-    }
     // The Sym Copy Forward Update Link table sits inside the Syms table and
     // has no marker of its own.
     STDbg_WriteWordTable(gf, set, STDBG_SYMCOPYFWD, 0);
-    return STDbg_TableEnd(gf, d);
+    return STDbg_TableEnd(gf, &set->tables[STDBG_SYMS]);
 }
 
 int STDbg_WriteAuxs(GFile *gf, STDbg *set) {
     if (STDbg_WriteByteTable(gf, set, STDBG_AUXTYPES, 1))
         return 1;
-    STDbgTableDesc *d = &set->tables[STDBG_AUXS];
-    if (STDbg_TableBegin(gf, d))
+    if (write_elements(gf, set, STDBG_AUXS, [&](int32_t i) {
+            uint32_t w = *stdbg_elem<uint32_t>(set, STDBG_AUXS, i);
+            uint8_t type = *stdbg_elem<uint8_t>(set, STDBG_AUXTYPES, i);
+            if (type == STDBG_AUX_TYPEINFO)
+                w = STDbg_TypeInfoToFile(w);
+            else if (type == STDBG_AUX_MORETYPEINFO)
+                w = STDbg_MoreTypeInfoToFile(w);
+            gf_put_u32(gf, w);
+        }))
         return 1;
-    int32_t n = has_elements(d) ? d->count : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        uint32_t w = *stdbg_elem<uint32_t>(set, STDBG_AUXS, i);
-        uint8_t type = *stdbg_elem<uint8_t>(set, STDBG_AUXTYPES, i);
-        if (type == STDBG_AUX_TYPEINFO)
-            w = STDbg_TypeInfoToFile(w);
-        else if (type == STDBG_AUX_MORETYPEINFO)
-            w = STDbg_MoreTypeInfoToFile(w);
-        gf_put_u32(gf, w);
-    }
-    return STDbg_TableEnd(gf, d);
+    return STDbg_TableEnd(gf, &set->tables[STDBG_AUXS]);
 }
 
 int STDbg_WriteFiles(GFile *gf, STDbg *set) {
-    STDbgTableDesc *d = &set->tables[STDBG_FILES];
-    if (STDbg_TableBegin(gf, d))
+    if (write_elements(gf, set, STDBG_FILES, [&](int32_t i) {
+            STDbgFileRec *f = stdbg_elem<STDbgFileRec>(set, STDBG_FILES, i);
+            gf_put_triple(gf, f->issName, f->issRelPath, f->issFullPath);
+            gf_put_index(gf, f->lineEnd);
+            gf_put_sleb(gf, f->extraIndex);
+            if (set->isDlo)
+                gf_put_index(gf, f->sharedIndex);
+            gf_put_pair(gf, f->iProcFirst, f->iProcEnd);
+            gf_put_uleb(gf, uint32_t(f->extraWord));
+            gf_put_byte(gf, uint32_t(f->language));
+            gf_put_byte(gf, uint32_t(f->extraByte));
+        }))
         return 1;
-    int32_t n = has_elements(d) ? d->count : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        STDbgFileRec *f = stdbg_elem<STDbgFileRec>(set, STDBG_FILES, i);
-        gf_put_triple(gf, f->issName, f->issRelPath, f->issFullPath);
-        gf_put_index(gf, f->lineEnd);
-        gf_put_sleb(gf, f->extraIndex);
-        if (set->isDlo)
-            gf_put_index(gf, f->sharedIndex);
-        gf_put_pair(gf, f->iProcFirst, f->iProcEnd);
-        gf_put_uleb(gf, uint32_t(f->extraWord));
-        gf_put_byte(gf, uint32_t(f->language));
-        gf_put_byte(gf, uint32_t(f->extraByte));
-    }
-    return STDbg_TableEnd(gf, d);
+    return STDbg_TableEnd(gf, &set->tables[STDBG_FILES]);
 }
 
 int STDbg_WriteLines(GFile *gf, STDbg *set) {
-    STDbgTableDesc *d = &set->tables[STDBG_LINES];
-    if (STDbg_TableBegin(gf, d))
+    bool columns = set->tables[STDBG_LINES].prop & 1;
+    if (write_elements(gf, set, STDBG_LINES, [&](int32_t i) {
+            STDbgLineRec *l = stdbg_elem<STDbgLineRec>(set, STDBG_LINES, i);
+            gf_put_uleb(gf, uint32_t(l->line));
+            gf_put_sleb(gf, l->adrOffset);
+            gf_put_uleb(gf, STDbg_LineFlagsToFile(uint32_t(l->flags)));
+            // Columns (never given by this program) follow as an index.
+            if (columns)
+                gf_put_index(gf, l->column);
+        }))
         return 1;
-    int32_t n = has_elements(d) ? d->count : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        STDbgLineRec *l = stdbg_elem<STDbgLineRec>(set, STDBG_LINES, i);
-        gf_put_uleb(gf, uint32_t(l->line));
-        gf_put_sleb(gf, l->adrOffset);
-        gf_put_uleb(gf, STDbg_LineFlagsToFile(uint32_t(l->flags)));
-        // Columns (never given by this program) follow as an index.
-        if (d->prop & 1)
-            gf_put_index(gf, l->column);
-    }
-    return STDbg_TableEnd(gf, d);
+    return STDbg_TableEnd(gf, &set->tables[STDBG_LINES]);
 }
 
 int STDbg_WriteProcs(GFile *gf, STDbg *set) {
-    STDbgTableDesc *d = &set->tables[STDBG_PROCS];
-    if (STDbg_TableBegin(gf, d))
+    if (write_elements(gf, set, STDBG_PROCS, [&](int32_t i) {
+            STDbgProcRec *p = stdbg_elem<STDbgProcRec>(set, STDBG_PROCS, i);
+            gf_put_pair(gf, p->issName, p->issFullName);
+            // The address range of the alternative format (never used here).
+            if (set->altFormat)
+                gf_put_addr_pair(gf, &p->adrBegin, &p->adrEnd);
+            gf_put_sleb(gf, p->spareSigned);
+            gf_put_uleb(gf, p->spareUnsigned);
+            gf_put_pair(gf, p->iSymBegin, p->iSymEnd);
+            gf_put_pair(gf, p->iLineStabBegin, p->iLineStabEnd);
+            gf_put_triple(gf, p->iLineFirst, p->iLineFirstLbrac, p->iLineLast);
+            gf_put_index(gf, p->iFile);
+            gf_put_index(gf, p->iFrame);
+            gf_put_uleb(gf, uint32_t(int32_t(int8_t(p->procAttr))));
+            gf_put_byte(gf, STDbg_ProcFlagsToFile(uint32_t(p->flags)));
+        }))
         return 1;
-    int32_t n = has_elements(d) ? d->count : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        STDbgProcRec *p = stdbg_elem<STDbgProcRec>(set, STDBG_PROCS, i);
-        gf_put_pair(gf, p->issName, p->issFullName);
-        // The address range of the alternative format (never used here).
-        if (set->altFormat)
-            gf_put_addr_pair(gf, &p->adrBegin, &p->adrEnd);
-        gf_put_sleb(gf, p->spareSigned);
-        gf_put_uleb(gf, p->spareUnsigned);
-        gf_put_pair(gf, p->iSymBegin, p->iSymEnd);
-        gf_put_pair(gf, p->iLineStabBegin, p->iLineStabEnd);
-        gf_put_triple(gf, p->iLineFirst, p->iLineFirstLbrac, p->iLineLast);
-        gf_put_index(gf, p->iFile);
-        gf_put_index(gf, p->iFrame);
-        gf_put_uleb(gf, uint32_t(int32_t(int8_t(p->procAttr))));
-        gf_put_byte(gf, STDbg_ProcFlagsToFile(uint32_t(p->flags)));
-    }
-    return STDbg_TableEnd(gf, d);
+    return STDbg_TableEnd(gf, &set->tables[STDBG_PROCS]);
 }
 
 int STDbg_WriteFile(STDbg *set, FILE *stream, const char *path) {

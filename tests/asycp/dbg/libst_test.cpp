@@ -193,6 +193,16 @@ TEST(Support, MessagesAndNames) {
     libst_info("n=%d", 3);
     EXPECT_EQ(texts(), "4 libst: unimplemented functionality|4 <libst>: unimplemented: x|"
                        "5 <libst>: n=3|");
+    messages().clear();
+    GFile quiet{}, failed{};
+    char name[] = "n.dbo";
+    failed.name = name;
+    failed.valueMismatch = 1;
+    EXPECT_EQ(libst_io_check(&quiet, 0, "writing .dbg header"), 0);
+    EXPECT_EQ(libst_io_check(&failed, 0, "fixing .dbg table offsets"), -1);
+    EXPECT_EQ(libst_io_check(&quiet, 1, "writing .dbg header"), -1);
+    EXPECT_EQ(texts(), "3 <libst>: while fixing .dbg table offsets in \"n.dbo\"|"
+                       "3 <libst>: while writing .dbg header in \"UNKNOWN\"|");
     struct {
         int32_t st, stm;
         const char *name;
