@@ -17,10 +17,16 @@ def env(**extra):
 
 
 def wait_for(path):
-    # Bounded: the stand-in creates the file as soon as it runs.
+    # Bounded: the stand-in creates the file as soon as it runs and then
+    # writes one line into it; wait for the whole line.
     for _ in range(3000):
-        if os.path.exists(path):
-            return
+        try:
+            if os.path.getsize(path) > 0:
+                with open(path) as f:
+                    if f.read().endswith("\n"):
+                        return
+        except OSError:
+            pass
         time.sleep(0.01)
     sys.exit('no ' + path)
 
