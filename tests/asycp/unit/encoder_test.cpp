@@ -52,6 +52,12 @@ TEST(Encoder, WorkedEncodings) {
     RunResult j = assemble("t: nop\n nop\n nop\n nop\n jc t, cc_nz\n");
     ASSERT_EQ(j.status, 0) << j.err;
     EXPECT_EQ(text_words(j)[4], 0xE4BB);
+    // Instruction words stay least significant byte first with -b.
+    RunResult big = assemble(" ld.p r1, r2, cc_z\n ldl.iu r1, 0x1234\n", {"-b"});
+    ASSERT_EQ(big.status, 0) << big.err;
+    Elf e(big.object);
+    ASSERT_TRUE(e.big);
+    EXPECT_EQ(e.section(".text")->data, (std::vector<uint8_t>{0x51, 0x72, 0x40, 0x90, 0x34, 0x12, 0, 0}));
 }
 
 // One operand per kind, in a form that the kind accepts, and its field value.
