@@ -14,6 +14,7 @@
 #include "orvi/general.h"
 #include "orvi/ui/forms.h"
 #include "orvi/ui/mainform.h"
+#include "orvi/ui/start.h"
 #include "testutil.h"
 
 using namespace orvi;
@@ -90,6 +91,7 @@ class OrviUiTest : public QObject {
   void repositoryChooser();
   void applicationNoteFiles();
   void aboutAndSplash();
+  void openingFromTheCommandLine();
 };
 
 void OrviUiTest::pagesAndControlsFromTheProject() {
@@ -522,6 +524,39 @@ void OrviUiTest::aboutAndSplash() {
   IntroForm intro;
   QCOMPARE(intro.size(), QSize(310, 170));
   render(&intro, "splash");
+}
+
+void OrviUiTest::openingFromTheCommandLine() {
+  Fixture f(false);
+  // A relative name is taken from the current folder.
+  QString cwd = QDir::currentPath();
+  QDir::setCurrent(qs(f.dir.path("DATA/Blinky")));
+  f.app->ProjectFilePath = "blinky.orv";
+  auto main = openProject(*f.app);
+  QDir::setCurrent(cwd);
+  QVERIFY(main);
+  QCOMPARE(f.app->ProjectFolder, f.dir.path("DATA/Blinky/"));
+  QCOMPARE(main->tabStrip()->count(), 3);
+  QVERIFY(!f.app->ended);
+
+  Fixture g(false);
+  g.app->ProjectFilePath = g.dir.path("none.orv");
+  QVERIFY(!openProject(*g.app));
+  QCOMPARE(g.boxes(), QStringList{qs("Can not open the file '" + g.dir.path("none.orv") +
+                                     "'.\r\nThe application will be terminated.")});
+  QVERIFY(g.app->ended);
+
+  Fixture h(false);
+  h.app->ProjectFilePath = h.dir.write("bad.orv", "[General]\nProjectname=\"\n");
+  QVERIFY(!openProject(*h.app));
+  QCOMPARE(h.boxes(), QStringList{qs("Can not load the file '" + h.dir.path("bad.orv") +
+                                     "'.\r\nThe application will be terminated.")});
+
+  Fixture k(false);
+  k.app->ProjectFilePath = k.dir.write("nopages.orv", "[General]\nProjectname=x\n");
+  QVERIFY(!openProject(*k.app));
+  QCOMPARE(k.boxes(), QStringList{"No pages specified"});
+  QVERIFY(k.app->ended);
 }
 
 QTEST_MAIN(OrviUiTest)

@@ -20,6 +20,27 @@ namespace orvi {
 
 namespace kd = kvn::desktop;
 
+std::unique_ptr<MainForm> openProject(App& app) {
+  app.busyCursor();
+  // The project file is taken as an absolute path, so that the project
+  // folder never depends on the current folder later.
+  app.ProjectFilePath = ss(QFileInfo(qs(app.ProjectFilePath)).absoluteFilePath());
+  if (!QFileInfo(qs(app.ProjectFilePath)).isFile()) {
+    app.showError("Can not open the file '" + app.ProjectFilePath + "'.\r\nThe application will be terminated.");
+    app.endApplication();
+    return nullptr;
+  }
+  if (!app.table.loadProjectFile(app.ProjectFilePath)) {
+    app.showError("Can not load the file '" + app.ProjectFilePath + "'.\r\nThe application will be terminated.");
+    app.endApplication();
+    return nullptr;
+  }
+  app.ProjectFolder = getDirectory(app.ProjectFilePath) + "/";
+  auto main = std::make_unique<MainForm>(app);
+  if (!main->formLoad()) return nullptr;
+  return main;
+}
+
 int runOrvi(int argc, char** argv) {
   QApplication qa(argc, argv);
   kd::QtServices qt;
@@ -64,23 +85,8 @@ int runOrvi(int argc, char** argv) {
         return 0;
       }
     }
-    app.busyCursor();
-    // The project file is taken as an absolute path, so that the project
-    // folder never depends on the current folder later.
-    app.ProjectFilePath = ss(QFileInfo(qs(app.ProjectFilePath)).absoluteFilePath());
-    if (!QFileInfo(qs(app.ProjectFilePath)).isFile()) {
-      app.showError("Can not open the file '" + app.ProjectFilePath + "'.\r\nThe application will be terminated.");
-      app.endApplication();
-      return 1;
-    }
-    if (!app.table.loadProjectFile(app.ProjectFilePath)) {
-      app.showError("Can not load the file '" + app.ProjectFilePath + "'.\r\nThe application will be terminated.");
-      app.endApplication();
-      return 1;
-    }
-    app.ProjectFolder = getDirectory(app.ProjectFilePath) + "/";
-    main = std::make_unique<MainForm>(app);
-    if (!main->formLoad()) return 1;
+    main = openProject(app);
+    if (!main) return 1;
     main->show();
     if (intro) intro->hide();
     if (repo) repo->hide();
