@@ -130,6 +130,24 @@ TEST(Oscilloscope, SmallFloatRangeScalesDown) {
   EXPECT_EQ(o.yFactor(), 5714);
 }
 
+// Float value grid lines (horizontal, grey, from x 600) lie at least 150
+// twips apart: values 0 to 5 get a line every 0.1.
+TEST(Oscilloscope, FloatValueGridKeepsItsDistance) {
+  Oscilloscope o;
+  o.Float = true;
+  o.Datalength = 32;
+  o.NoOfValues = 6;
+  for (const char* hex : {"00000000", "3F800000", "40000000", "40400000", "40800000", "40A00000"})
+    o.add(hex);
+  Canvas c;
+  o.show(c);
+  std::vector<double> ys;
+  for (auto& l : c.lines)
+    if (l.grey && l.x1 == 600 && l.y1 == l.y2) ys.push_back(l.y1);
+  ASSERT_EQ(ys.size(), 51u);
+  for (size_t i = 1; i < ys.size(); ++i) EXPECT_GE(std::fabs(ys[i] - ys[i - 1]), 150.0);
+}
+
 TEST(Oscilloscope, IntegerValueGrid) {
   std::vector<int> v = {-37, 120};
   Oscilloscope o = integers(v);

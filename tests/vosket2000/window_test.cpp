@@ -330,8 +330,11 @@ class WindowTest : public QObject {
     w->cmdCyclic_Click();
     QVERIFY(w->CyclicTimer->enabled());
     QVERIFY(!w->frmCycle || !w->frmCycle->isVisible());  // the old run's window is released
-    w->cmdGroupMenu_Click();
+    QVERIFY(w->CyclicTimer->trigger());
+    QVERIFY(w->frmCycle && w->frmCycle->isVisible());
+    w->cmdGroupMenu_Click();  // Go Back stops cyclic receive and closes the results window
     QVERIFY(!w->CyclicTimer->enabled());
+    QVERIFY(!w->frmCycle->isVisible());
   }
 
   void cyclicIntervalZeroNeverTicks() {
