@@ -316,7 +316,7 @@ void OrviUiTest::saveWritesTheHeaderAndReloadsIdentically() {
 void OrviUiTest::closingAsksAboutChanges() {
   Fixture f;
   std::string before = f.header();
-  f.main->close();
+  f.main->abClick("Exit");  // the menu's Exit closes the window
   QVERIFY(f.boxes().isEmpty());
   QVERIFY(f.app->ended);
   QVERIFY(!f.app->settings.readIniString("Main", "Top", "").empty());
