@@ -1,0 +1,233 @@
+// Variable records: reference counts, the name hash, moving records to new
+// W, I and N indexes and the index counters.
+#include "i3e.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+void mf_run_init(MUFOM *rec, mf_rec_fn init);
+void mf_alloc_reset(void);
+void mf_tables_reset(void);
+
+enum { NAME_BUCKETS = 1367 };
+
+static MUFOM *g_names[NAME_BUCKETS];
+static int g_nocase;
+static uint32_t g_next_w = 32, g_next_x = 32, g_next_i = 32, g_next_n = 32;
+
+int mf_unref(MUFOM *rec)
+{
+    if (!rec)
+        return 0;
+    if (--rec->refs > 0)
+        return 2;
+    if (rec->name) {
+        // Unlink this very record (a name can be shared by records that
+        // are not in the hash).
+        MUFOM **pp = &g_names[mf_name_hash(rec->name)];
+        while (*pp && *pp != rec)
+            pp = &(*pp)->next;
+        if (*pp)
+            *pp = rec->next;
+        std::free(rec->name);
+        rec->name = nullptr;
+    }
+    int placed = rec->code != 0;
+    if (placed)
+        mf_remove(mf_letter(rec), rec->index, rec);
+    mf_release_raw(rec);
+    return placed;
+}
+
+MUFOM *mf_create_at(int letter, uint32_t index, mf_rec_fn init, int *created)
+{
+    MUFOM *r = mf_alloc_raw();
+    if (mf_insert(letter, index, r) != 0) {
+        mf_release_raw(r);
+        if (created)
+            *created = 0;
+        return mf_lookup(letter, index);
+    }
+    if (created)
+        *created = 1;
+    mf_run_init(r, init);
+    return r;
+}
+
+void mf_set_case_mode(int flag)
+{
+    g_nocase = flag;
+}
+
+uint32_t mf_name_hash(const char *name)
+{
+    uint32_t h = 0;
+    for (const char *p = name; *p; p++) {
+        int ch = g_nocase ? std::toupper((unsigned char)*p) : (unsigned char)*p;
+        h = 4 * h + (uint32_t)(int32_t)(signed char)ch;
+    }
+    return h % NAME_BUCKETS;
+}
+
+static bool names_equal(const char *a, const char *b)
+{
+    if (!g_nocase)
+        return std::strcmp(a, b) == 0;
+    if (std::strlen(a) != std::strlen(b))
+        return false;
+    for (; *a; a++, b++)
+        if (std::toupper((unsigned char)*a) != std::toupper((unsigned char)*b))
+            return false;
+    return true;
+}
+
+MUFOM *mf_find_name(const char *name)
+{
+    for (MUFOM *r = g_names[mf_name_hash(name)]; r; r = r->next)
+        if (r->name && names_equal(r->name, name))
+            return r;
+    return nullptr;
+}
+
+static char *copy_name(const char *name)
+{
+    size_t n = std::strlen(name);
+    char *c = static_cast<char *>(std::malloc(n + 1));
+    if (!c)
+        mf_out_of_memory();
+    std::memcpy(c, name, n + 1);
+    return c;
+}
+
+static void link_name(MUFOM *r)
+{
+    uint32_t b = mf_name_hash(r->name);
+    r->next = g_names[b];
+    g_names[b] = r;
+}
+
+MUFOM *mf_intern_name(const char *name)
+{
+    MUFOM *r = mf_find_name(name);
+    if (r)
+        return r;
+    r = mf_alloc_raw();
+    r->name = copy_name(name);
+    link_name(r);
+    return r;
+}
+
+MUFOM *mf_unlink_name(const char *name)
+{
+    MUFOM **pp = &g_names[mf_name_hash(name)];
+    for (; *pp; pp = &(*pp)->next)
+        if ((*pp)->name && names_equal((*pp)->name, name)) {
+            MUFOM *r = *pp;
+            *pp = r->next;
+            r->next = nullptr;
+            return r;
+        }
+    return nullptr;
+}
+
+void mf_rename(MUFOM *rec, const char *name)
+{
+    if (rec->name) {
+        MUFOM **pp = &g_names[mf_name_hash(rec->name)];
+        while (*pp && *pp != rec)
+            pp = &(*pp)->next;
+        if (*pp)
+            *pp = rec->next;
+        std::free(rec->name);
+    }
+    rec->name = copy_name(name);
+    link_name(rec);
+}
+
+// ------------------------------------------------------ index counters
+
+static int32_t move_to(MUFOM *rec, int letter, uint32_t *counter)
+{
+    if (rec->code == (0xC0 | (letter & 0x1F)))
+        return -1;
+    int32_t refs = 1;
+    if (rec->code) {
+        refs = rec->refs;
+        mf_remove(mf_letter(rec), rec->index, rec);
+    }
+    while (mf_insert(letter, *counter, rec) != 0)
+        ++*counter;
+    rec->refs = refs;
+    return (int32_t)(*counter)++;
+}
+
+MUFOM *mf_new_w(void)
+{
+    MUFOM *r = mf_new();
+    while (mf_insert('W', g_next_w++, r) != 0)
+        ;
+    return r;
+}
+
+int32_t mf_assign_w(MUFOM *rec)
+{
+    return move_to(rec, 'W', &g_next_w);
+}
+
+int32_t mf_assign_i(MUFOM *rec)
+{
+    return move_to(rec, 'I', &g_next_i);
+}
+
+int32_t mf_assign_n(MUFOM *rec)
+{
+    return move_to(rec, 'N', &g_next_n);
+}
+
+MUFOM *mf_declare_x(const char *name, mf_rec_fn init)
+{
+    MUFOM *r = mf_intern_name(name);
+    if (r->code)
+        return r;
+    mf_run_init(r, init);
+    while (mf_insert('X', g_next_x, r) != 0)
+        g_next_x++;
+    g_next_x++;
+    return r;
+}
+
+MUFOM *mf_declare_n(const char *name, mf_rec_fn init)
+{
+    MUFOM *r = mf_intern_name(name);
+    if (r->code == 0xCE || r->code == 0xC9)
+        return r;
+    if (r->code)
+        mf_remove(mf_letter(r), r->index, r);
+    else
+        mf_run_init(r, init);
+    while (mf_insert('N', g_next_n, r) != 0)
+        g_next_n++;
+    g_next_n++;
+    return r;
+}
+
+uint32_t mf_next_n(void)
+{
+    return g_next_n++;
+}
+
+void mf_reset(void)
+{
+    for (MUFOM *&head : g_names) {
+        for (MUFOM *r = head; r; r = r->next) {
+            std::free(r->name);
+            r->name = nullptr;
+        }
+        head = nullptr;
+    }
+    mf_tables_reset();
+    mf_alloc_reset();
+    g_next_w = g_next_x = g_next_i = g_next_n = 32;
+    g_nocase = 0;
+}
