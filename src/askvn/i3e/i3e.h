@@ -85,10 +85,12 @@ inline bool exp_is_operand_code(unsigned code) { return code >= 0x90 && code <= 
 
 // Internal errors stop the run with the condition, the module and the line.
 [[noreturn]] void i3e_assert_fail(const char *cond, const char *module, int line);
-#define I3E_ASSERT(cond, module)                                                                   \
+#define I3E_ASSERT(cond, module) I3E_ASSERT_T(cond, #cond, module)
+// The same with the condition's text as the message gives it.
+#define I3E_ASSERT_T(cond, text, module)                                                           \
     do {                                                                                           \
         if (!(cond))                                                                               \
-            i3e_assert_fail(#cond, module, __LINE__);                                              \
+            i3e_assert_fail(text, module, __LINE__);                                               \
     } while (0)
 
 // ------------------------------------------------------- stack and pool

@@ -40,7 +40,7 @@ void mf_set_assign(mf_assign_fn hook)
 
 EXPR_N *mf_assign_value(EXPR_N *expr, MUFOM *rec)
 {
-    I3E_ASSERT(g_assign != NULL, "i3e_all1");
+    I3E_ASSERT_T(g_assign != NULL, "mf_assign != NULL", "i3e_all1");
     return g_assign(expr, rec);
 }
 

@@ -204,7 +204,7 @@ static int expr_bytes(const EXPR_N *e, FILE *f)
             return 0;
         return add(&total, emlw_operator((int)code, f)) ? total : 0;
     }
-    I3E_ASSERT(code < EXPR_USER, "i3e_emlw");
+    I3E_ASSERT_T(code < EXPR_USER, "0", "i3e_emlw");
     return 0;   // 0x89-0x8E and 0xC0 write nothing
 }
 

@@ -61,8 +61,8 @@ exp_usr_copy_fn exp_usr_register(exp_usr_eval_fn eval, exp_usr_is_oprnd_fn is_op
 {
     func_usr_eval = eval;
     exp_usr_is_oprnd_fn func_is_oprnd = is_oprnd;
-    I3E_ASSERT((func_usr_eval != NULL), "i3e_usr");
-    I3E_ASSERT((func_is_oprnd != NULL), "i3e_usr");
+    I3E_ASSERT_T(func_usr_eval != NULL, "(func_usr_eval!=NULL)", "i3e_usr");
+    I3E_ASSERT_T(func_is_oprnd != NULL, "(func_is_oprnd!=NULL)", "i3e_usr");
     exp_usr_is_oprnd = func_is_oprnd;
     exp_usr_release = release;
     exp_usr_copy_fn old = exp_usr_copy;
@@ -74,7 +74,7 @@ exp_usr_copy_fn exp_usr_register(exp_usr_eval_fn eval, exp_usr_is_oprnd_fn is_op
         g_free_nodes = nullptr;
         g_slab_used = SLAB_NODES;
     }
-    I3E_ASSERT((size_t)us_expr_size >= sizeof(EXPR_N), "i3e_usr");
+    I3E_ASSERT_T(us_expr_size >= sizeof(EXPR_N), "(size_t)us_expr_size>=sizeof(EXPR_N)", "i3e_usr");
     return old;
 }
 
@@ -213,7 +213,8 @@ static EXPR_N *new_op(unsigned code, EXPR_N *a, EXPR_N *b)
 EXPR_N *exp_operator(unsigned code)
 {
     EXPR_N *ex = new_op(code, nullptr, nullptr);
-    I3E_ASSERT(exp_is_operand_code(ex->code) || ex->code == EXPR_NOP, "i3e_exp");
+    I3E_ASSERT_T(exp_is_operand_code(ex->code) || ex->code == EXPR_NOP,
+                 "IS_EXPR_OPERAND( ex ) || ex->t.ype == EXPR_NOP", "i3e_exp");
     switch (code) {
     case EXPR_ABS:
     case EXPR_NEG:
@@ -300,7 +301,7 @@ static EXPR_N *build_args(EXPR_N **args, int count)
 
 EXPR_N *exp_function(unsigned code, int n)
 {
-    I3E_ASSERT(sp >= n, "i3e_exp");
+    I3E_ASSERT_T(sp >= n, "sp>=nbr_args", "i3e_exp");
     EXPR_N *node = new_op(code, nullptr, nullptr);
     if (n == 1) {
         node->u.op.a = g_stack[--sp];

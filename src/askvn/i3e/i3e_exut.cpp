@@ -39,7 +39,7 @@ EXPR_N *exp_copy(const EXPR_N *src)
             // source partner meanwhile.
             for (i = 0; i < 10 && g_pairs[i].in_use; i++)
                 ;
-            I3E_ASSERT(i < 10, "i3e_exut");
+            I3E_ASSERT_T(i < 10, "i<10", "i3e_exut");
             g_pairs[i] = {true, src, n};
         }
     } else if (exp_is_operand_code(src->code) || src->code == EXPR_NOP) {
@@ -49,7 +49,7 @@ EXPR_N *exp_copy(const EXPR_N *src)
         if (src->u.var.rec)
             src->u.var.rec->refs++;
     } else if (src->code >= EXPR_USER) {
-        I3E_ASSERT((exp_usr_is_oprnd != NULL), "i3e_exut");
+        I3E_ASSERT_T(exp_usr_is_oprnd != NULL, "(exp_usr_is_oprnd!=NULL)", "i3e_exut");
         if (exp_usr_is_oprnd(src)) {
             n->u.op.a = exp_copy(src->u.op.a);
             n->u.op.b = exp_copy(src->u.op.b);
@@ -82,7 +82,7 @@ void exp_free(EXPR_N *e)
         exp_free(e->u.op.a);
         exp_free(e->u.op.b);
     } else if (e->code >= EXPR_USER) {
-        I3E_ASSERT((exp_usr_is_oprnd != NULL), "i3e_exut");
+        I3E_ASSERT_T(exp_usr_is_oprnd != NULL, "(exp_usr_is_oprnd!=NULL)", "i3e_exut");
         if (exp_usr_is_oprnd(e)) {
             e->code = 0;
             exp_free(e->u.op.a);

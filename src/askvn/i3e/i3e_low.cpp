@@ -49,7 +49,7 @@ int mf_insert(int letter, uint32_t index, MUFOM *rec)
 void mf_remove(int letter, uint32_t index, MUFOM *mp)
 {
     MUFOM **page = (index & ~0x3FFu) <= MF_MAX_INDEX ? mf_tables.pages[letter & 0x1F][index >> 10] : nullptr;
-    I3E_ASSERT(page != NULL, "i3e_low");
+    I3E_ASSERT_T(page != NULL, "MUFOM_PP( letter, index, mufom ) != NULL", "i3e_low");
     MUFOM **tmp_pp = &page[index & 0x3FF];
     I3E_ASSERT(*tmp_pp == mp, "i3e_low");
     *tmp_pp = nullptr;
