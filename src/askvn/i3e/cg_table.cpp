@@ -111,6 +111,8 @@ static CG_ENTRY *find_or_create(CG_TABLE *t, const char *name)
     int32_t n = (int32_t)std::strlen(name) + 1;
     e->name = static_cast<char *>(mmi_alloc(n));
     e->callees = htable_new(CALLEE_BUCKETS, name_hash, link_is, link_key);
+    if (e->name)
+        std::memcpy(e->name, name, (size_t)n);
     if (!e->name || !e->callees || htable_insert(t->entries, e) != 0) {
         if (e->name)
             mmi_free(e->name, n);
@@ -118,7 +120,6 @@ static CG_ENTRY *find_or_create(CG_TABLE *t, const char *name)
         mmi_free(e, sizeof(CG_ENTRY));
         return nullptr;
     }
-    std::memcpy(e->name, name, (size_t)n);
     return e;
 }
 
