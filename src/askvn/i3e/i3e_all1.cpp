@@ -57,7 +57,7 @@ MUFOM *mf_alloc_raw(void)
     MUFOM *r;
     if (g_free) {
         r = g_free;
-        std::memcpy(&g_free, r, sizeof g_free);
+        std::memcpy(&g_free, r, sizeof(void *));
     } else {
         if (g_used == SLAB_RECORDS) {
             g_slab = static_cast<unsigned char *>(std::calloc(SLAB_RECORDS, (size_t)g_size));
@@ -85,7 +85,7 @@ void mf_release_raw(MUFOM *rec)
 {
     if (g_release)
         g_release(rec);
-    std::memcpy(static_cast<void *>(rec), &g_free, sizeof g_free);
+    std::memcpy(static_cast<void *>(rec), &g_free, sizeof(void *));
     g_free = rec;
 }
 

@@ -33,7 +33,7 @@ EXPR_N *exp_node_alloc(void)
     EXPR_N *n;
     if (g_free_nodes) {
         n = g_free_nodes;
-        std::memcpy(&g_free_nodes, n, sizeof g_free_nodes);
+        std::memcpy(&g_free_nodes, n, sizeof(void *));
     } else {
         if (g_slab_used == SLAB_NODES) {
             g_slab = static_cast<unsigned char *>(std::calloc(SLAB_NODES, us_expr_size));
@@ -52,7 +52,7 @@ void exp_node_free(EXPR_N *node)
 {
     if (!node)
         return;
-    std::memcpy(node, &g_free_nodes, sizeof g_free_nodes);
+    std::memcpy(node, &g_free_nodes, sizeof(void *));
     g_free_nodes = node;
 }
 

@@ -97,6 +97,7 @@ static int g_sect_size = (int)sizeof(SECT_LIB);
 static sectab_hook_fn g_sect_create;
 static sectab_hook_fn g_sect_destroy;
 static std::vector<SECT_LIB *> g_sections;
+static std::vector<int> g_section_sizes;   // the size each record was made with
 static SECT_LIB *g_sect_hash[SECT_BUCKETS];
 
 void sectab_set_hooks(int size, sectab_hook_fn create, sectab_hook_fn destroy)
@@ -186,8 +187,10 @@ int16_t sectab_find(const char *name)
 
 int16_t sectab_append(const SECT_LIB *lib)
 {
-    if (g_sections.empty())
+    if (g_sections.empty()) {
         g_sections.push_back(nullptr);
+        g_section_sizes.push_back(0);
+    }
     if (g_sections.size() > (size_t)INT16_MAX)
         mf_out_of_memory();
     int16_t index = (int16_t)g_sections.size();
@@ -197,6 +200,7 @@ int16_t sectab_append(const SECT_LIB *lib)
     *rec = *lib;
     rec->index = (uint16_t)index;
     g_sections.push_back(rec);
+    g_section_sizes.push_back(g_sect_size);
     if (g_sect_create)
         g_sect_create(index);
     return index;
@@ -260,8 +264,9 @@ void sectab_reset(void)
         if (g_sect_destroy)
             g_sect_destroy((int16_t)i);
         std::free(g_sections[i]->name);
-        mmi_free(g_sections[i], g_sect_size);
+        mmi_free(g_sections[i], g_section_sizes[i]);
     }
     g_sections.clear();
+    g_section_sizes.clear();
     std::memset(g_sect_hash, 0, sizeof g_sect_hash);
 }
