@@ -310,8 +310,7 @@ static void replace_by(EXPR_N *node, EXPR_N *keep)
         b = nullptr;
     exp_free(a);
     exp_free(b);
-    std::memcpy(static_cast<void *>(node), keep, us_expr_size);
-    exp_node_free(keep);
+    exp_move_into(node, keep);
 }
 
 static void set_number(EXPR_N *node, uint64_t v)
@@ -531,8 +530,7 @@ static int lower_range(EXPR_N *node)
     if (node->code == EXPR_RANGE_WARN) {
         if (!x)
             return 2;
-        std::memcpy(static_cast<void *>(node), x, us_expr_size);
-        exp_node_free(x);
+        exp_move_into(node, x);
         return 1;
     }
     const EXPR_USR *u = usr_c(node);
@@ -550,8 +548,7 @@ static int lower_range(EXPR_N *node)
     exp_push_int(msg);
     EXPR_N *err = exp_operator(EXPR_ERR);
     exp_pop();
-    std::memcpy(static_cast<void *>(node), err, us_expr_size);
-    exp_node_free(err);
+    exp_move_into(node, err);
     return 1;
 }
 
@@ -574,9 +571,9 @@ int expr_evaluate(EXPR_N *e, int, int lower)
     if (!lower)
         return 2;
     int r;
-    if (e->code >= EXPR_PCREL || exp_is_operand_code(e->code)) {
+    if (e->code >= EXPR_PCREL || exp_is_operand_code(e->code) || e->code == EXPR_NOP) {
         if (expr_lower(e) == 2) {
-            expr_free_args(e);
+            exp_free_contents(e);
             cnv_set_normal(e, 0);
             return -1;
         }
@@ -587,10 +584,7 @@ int expr_evaluate(EXPR_N *e, int, int lower)
         r = expr_evaluate(e, 0, 0);
     }
     if (r == 2) {
-        if (e->code >= EXPR_USER && !expr_usr_is_oprnd(e))
-            expr_usr_free(e);
-        else if (!exp_is_number(e) && !exp_is_var(e) && e->code != EXPR_NUM_EMPTY)
-            expr_free_args(e);
+        exp_free_contents(e);
         cnv_set_normal(e, 0);
         return -1;
     }
@@ -802,8 +796,7 @@ static int h_range(EXPR_N *node)
                         (unsigned long)(uint32_t)low, (unsigned long)(uint32_t)high);
     }
     node->u.op.a = nullptr;
-    std::memcpy(static_cast<void *>(node), x, us_expr_size);
-    exp_node_free(x);
+    exp_move_into(node, x);
     return 0;
 }
 

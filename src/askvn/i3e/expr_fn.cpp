@@ -45,6 +45,16 @@ static const char *fn_name(int code, const char *fallback)
     return k ? k : fallback;
 }
 
+// The parser checks argument counts; a node built with fewer arguments
+// than its function needs is reported like unsuitable arguments and stays.
+static bool has_args(EXPR_N *node, int n)
+{
+    if (expr_arg_count(node) >= n)
+        return true;
+    expr_bad_arg_types(node);
+    return false;
+}
+
 // ----------------------------------------------------- float functions
 
 static double (*float_fn1(int code))(double)
@@ -71,7 +81,7 @@ static double (*float_fn1(int code))(double)
 
 static int float_function(EXPR_N *node)
 {
-    if (expr_args_check(node, 4) != 0)
+    if (!has_args(node, node->code == FN_AT2 || node->code == FN_POW ? 2 : 1) || expr_args_check(node, 4) != 0)
         return 2;
     int code = node->code;
     double x = expr_arg(node, 0) ? expr_float_of(expr_arg(node, 0)) : 0.0;
@@ -100,7 +110,10 @@ static int fn_abs(EXPR_N *node)
     }
     if (exp_is_number(a) || a->code == EXPR_STRING) {
         expr_to_number(a);
+        EXPR_N *arg = exp_copy(a);
+        expr_free_args(node);
         node->code = EXPR_ABS;
+        node->u.op.a = arg;
         return fold_current(node);
     }
     return 2;
@@ -114,6 +127,8 @@ static int fn_minmax(EXPR_N *node)
         if (expr_arg(node, i)->code == EXPR_FLOAT)
             any_float = true;
     bool is_max = node->code == FN_MAX;
+    if (!has_args(node, 1))
+        return 2;
     if (!any_float) {
         if (expr_args_check(node, 3) != 0)
             return 2;
@@ -202,8 +217,7 @@ static int fn_cvs(EXPR_N *node)
     // Detach the second argument, release the rest and take its place.
     EXPR_N *copy = exp_copy(value);
     expr_free_args(node);
-    std::memcpy(static_cast<void *>(node), copy, us_expr_size);
-    exp_node_free(copy);
+    exp_move_into(node, copy);
     return fold_current(node);
 }
 
@@ -229,7 +243,7 @@ static uint32_t half_word_mask(void)
 
 static int fn_fld(EXPR_N *node)
 {
-    if (expr_args_check(node, 3) != 0)
+    if (!has_args(node, 3) || expr_args_check(node, 3) != 0)
         return 2;
     int32_t start = limit_bits(arg16(node, 3, 0));
     int32_t width = limit_bits(arg16(node, 2, 0));
@@ -248,7 +262,7 @@ static int fn_fraction(EXPR_N *node)
         n = 8;
     if (n < 1)
         n = 1;
-    if (expr_args_check(node, 4) != 0)
+    if (!has_args(node, 1) || expr_args_check(node, 4) != 0)
         return 2;
     unsigned char buf[8] = {};
     if (frc_from_double(expr_float_of(expr_arg(node, 0)), buf, n))
@@ -263,7 +277,7 @@ static int fn_fraction(EXPR_N *node)
 
 static int fn_lng(EXPR_N *node)
 {
-    if (expr_args_check(node, 3) != 0)
+    if (!has_args(node, 2) || expr_args_check(node, 3) != 0)
         return 2;
     uint32_t hi = (uint32_t)cnv_to_int(expr_arg(node, 0)) & 0xFFFF;
     uint32_t lo = (uint32_t)cnv_to_int(expr_arg(node, 1)) & 0xFFFF;
@@ -274,7 +288,7 @@ static int fn_lng(EXPR_N *node)
 
 static int fn_rvb(EXPR_N *node)
 {
-    if (expr_args_check(node, 3) != 0)
+    if (!has_args(node, 1) || expr_args_check(node, 3) != 0)
         return 2;
     int32_t n = limit_bits(arg16(node, 1, expr_env.bits_per_mau));
     uint32_t x = (uint32_t)cnv_to_int(expr_arg(node, 0)) & half_word_mask();

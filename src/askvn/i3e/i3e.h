@@ -108,6 +108,11 @@ EXPR_N *exp_node_alloc(void);
 void exp_node_free(EXPR_N *node);
 EXPR_N *exp_copy(const EXPR_N *tree);
 void exp_free(EXPR_N *tree);
+// Moves a node into another one's place (the destination's own contents are
+// the caller's to release first); a paired node's partner follows it.
+void exp_move_into(EXPR_N *dst, EXPR_N *src);
+// Releases everything a node owns and leaves it the empty number, in place.
+void exp_free_contents(EXPR_N *e);
 
 void exp_push_int(int32_t v);
 void exp_push_uint(uint32_t v);

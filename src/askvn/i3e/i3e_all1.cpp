@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <vector>
 
 enum { SLAB_RECORDS = 512 };
@@ -14,18 +15,22 @@ static int g_error_code;
 static mf_rec_fn g_init;
 static mf_rec_fn g_release;
 static mf_assign_fn g_assign;
+#if !ASKVN_MMI_MALLOC
 static MUFOM *g_free;
 static unsigned char *g_slab;
 static int g_used = SLAB_RECORDS;
 static std::vector<void *> g_slabs;   // every slab, kept reachable
+#endif
 
 void mf_setup(int s, mf_error_fn error, int code, mf_rec_fn init, mf_rec_fn release)
 {
     I3E_ASSERT(s >= (signed int)sizeof(MUFOM), "i3e_all1");
     if (s != g_size) {
         g_size = s;
+#if !ASKVN_MMI_MALLOC
         g_free = nullptr;
         g_used = SLAB_RECORDS;
+#endif
     }
     g_error = error;
     g_error_code = code;
@@ -52,6 +57,36 @@ void mf_out_of_memory(void)
     std::exit(g_error_code ? g_error_code : 2);
 }
 
+#if ASKVN_MMI_MALLOC
+// Sanitizer builds: records come from the heap one by one; the live ones are
+// remembered so that a reset can give them back.
+static std::set<void *> g_live;
+
+MUFOM *mf_alloc_raw(void)
+{
+    MUFOM *r = static_cast<MUFOM *>(std::calloc(1, (size_t)g_size));
+    if (!r)
+        mf_out_of_memory();
+    g_live.insert(r);
+    r->refs = 1;
+    return r;
+}
+
+void mf_release_raw(MUFOM *rec)
+{
+    if (g_release)
+        g_release(rec);
+    g_live.erase(rec);
+    std::free(rec);
+}
+
+void mf_alloc_reset(void)
+{
+    for (void *r : g_live)
+        std::free(r);
+    g_live.clear();
+}
+#else
 MUFOM *mf_alloc_raw(void)
 {
     MUFOM *r;
@@ -73,28 +108,12 @@ MUFOM *mf_alloc_raw(void)
     return r;
 }
 
-MUFOM *mf_new(void)
-{
-    MUFOM *r = mf_alloc_raw();
-    if (g_init)
-        g_init(r);
-    return r;
-}
-
 void mf_release_raw(MUFOM *rec)
 {
     if (g_release)
         g_release(rec);
     std::memcpy(static_cast<void *>(rec), &g_free, sizeof(void *));
     g_free = rec;
-}
-
-void mf_run_init(MUFOM *rec, mf_rec_fn init)
-{
-    if (init)
-        init(rec);
-    else if (g_init)
-        g_init(rec);
 }
 
 void mf_alloc_reset(void)
@@ -105,4 +124,21 @@ void mf_alloc_reset(void)
     g_slab = nullptr;
     g_free = nullptr;
     g_used = SLAB_RECORDS;
+}
+#endif
+
+MUFOM *mf_new(void)
+{
+    MUFOM *r = mf_alloc_raw();
+    if (g_init)
+        g_init(r);
+    return r;
+}
+
+void mf_run_init(MUFOM *rec, mf_rec_fn init)
+{
+    if (init)
+        init(rec);
+    else if (g_init)
+        g_init(rec);
 }

@@ -23,11 +23,29 @@ void i3e_assert_fail(const char *cond, const char *module, int line)
 
 enum { SLAB_NODES = 512 };
 
+#if !ASKVN_MMI_MALLOC
 static EXPR_N *g_free_nodes;
 static unsigned char *g_slab;
 static int g_slab_used = SLAB_NODES;
 static std::vector<void *> g_slabs;   // every slab, kept reachable
+#endif
 
+#if ASKVN_MMI_MALLOC
+// Sanitizer builds: every node comes from the heap, so that a node that is
+// never given back shows as a leak and a node used after release as misuse.
+EXPR_N *exp_node_alloc(void)
+{
+    EXPR_N *n = static_cast<EXPR_N *>(std::calloc(1, us_expr_size));
+    if (!n)
+        mf_out_of_memory();
+    return n;
+}
+
+void exp_node_free(EXPR_N *node)
+{
+    std::free(node);
+}
+#else
 EXPR_N *exp_node_alloc(void)
 {
     EXPR_N *n;
@@ -55,6 +73,7 @@ void exp_node_free(EXPR_N *node)
     std::memcpy(node, &g_free_nodes, sizeof(void *));
     g_free_nodes = node;
 }
+#endif
 
 exp_usr_copy_fn exp_usr_register(exp_usr_eval_fn eval, exp_usr_is_oprnd_fn is_oprnd, exp_usr_free_fn release,
                                  exp_usr_copy_fn copy, size_t node_size)
@@ -68,11 +87,13 @@ exp_usr_copy_fn exp_usr_register(exp_usr_eval_fn eval, exp_usr_is_oprnd_fn is_op
     exp_usr_copy_fn old = exp_usr_copy;
     exp_usr_copy = copy;
     if (node_size > us_expr_size) {
-        // Nodes already handed out keep their size; only an empty pool may
-        // change it.
+        // Nodes already handed out keep their size; new ones are cut from
+        // new slabs.
         us_expr_size = node_size;
+#if !ASKVN_MMI_MALLOC
         g_free_nodes = nullptr;
         g_slab_used = SLAB_NODES;
+#endif
     }
     I3E_ASSERT_T(us_expr_size >= sizeof(EXPR_N), "(size_t)us_expr_size>=sizeof(EXPR_N)", "i3e_usr");
     return old;

@@ -75,8 +75,18 @@ void exp_free(EXPR_N *e)
         return;
     if (exp_is_paired(e)) {
         pairs_forget(e);
+        EXPR_N *value = e->u.op.a, *partner = e->u.op.b;
+        if (partner && exp_is_paired(partner) && partner->u.op.b == e) {
+            // The partner lives on alone; a duplicate takes over the value
+            // it stands for.
+            partner->u.op.b = nullptr;
+            if (e->code == EXPR_DUPL && !partner->u.op.a) {
+                partner->u.op.a = value;
+                value = nullptr;
+            }
+        }
         e->code = 0;
-        exp_free(e->u.op.a);
+        exp_free(value);
     } else if (exp_is_operand_code(e->code) || e->code == EXPR_NOP) {
         e->code = 0;
         exp_free(e->u.op.a);
@@ -137,6 +147,25 @@ static int first_error(int ra, int rb)
 
 // The node takes the place of one of its children: the child's contents
 // move into the node and the child's storage returns to the pool.
+static void take_place(EXPR_N *node, EXPR_N *child);
+
+void exp_move_into(EXPR_N *node, EXPR_N *child)
+{
+    take_place(node, child);
+}
+
+void exp_free_contents(EXPR_N *e)
+{
+    EXPR_N *t = exp_node_alloc();
+    std::memcpy(static_cast<void *>(t), e, us_expr_size);
+    if (exp_is_paired(t) && t->u.op.b && t->u.op.b->u.op.b == e)
+        t->u.op.b->u.op.b = t;
+    pairs_forget(e);
+    exp_free(t);
+    std::memset(static_cast<void *>(e), 0, us_expr_size);
+    e->code = EXPR_NUM_EMPTY;
+}
+
 static void take_place(EXPR_N *node, EXPR_N *child)
 {
     std::memcpy(static_cast<void *>(node), child, us_expr_size);
@@ -144,6 +173,16 @@ static void take_place(EXPR_N *node, EXPR_N *child)
         node->u.op.b->u.op.b = node;
     pairs_forget(child);
     exp_node_free(child);
+}
+
+// The node takes the place of its operand a; anything else it holds is
+// released.
+static void take_a(EXPR_N *node)
+{
+    EXPR_N *a = node->u.op.a, *b = node->u.op.b;
+    node->u.op.b = nullptr;
+    exp_free(b);
+    take_place(node, a);
 }
 
 // The node becomes a plain number (its operands are released by the caller).
@@ -325,8 +364,35 @@ static bool address_difference(EXPR_N *e)
 
 // --- operators
 
+// Paired nodes being folded: a tree whose pairs stand for each other in a
+// circle is not constant instead of folding for ever.
+static const EXPR_N *g_pair_stack[64];
+static int g_pair_depth;
+
+struct PAIR_GUARD {
+    bool entered = false;
+    explicit PAIR_GUARD(const EXPR_N *e)
+    {
+        for (int i = 0; i < g_pair_depth; i++)
+            if (g_pair_stack[i] == e || (e->u.op.b && g_pair_stack[i] == e->u.op.b))
+                return;
+        if (g_pair_depth == 64)
+            return;
+        g_pair_stack[g_pair_depth++] = e;
+        entered = true;
+    }
+    ~PAIR_GUARD()
+    {
+        if (entered)
+            g_pair_depth--;
+    }
+};
+
 static int fold_exchange(EXPR_N *e)
 {
+    PAIR_GUARD guard(e);
+    if (!guard.entered)
+        return R_NOTCONST;
     EXPR_N *partner = e->u.op.b;
     int ra = fold_node(e->u.op.a);
     int rb = partner ? fold_node(partner->u.op.a) : R_NOTCONST;
@@ -342,6 +408,9 @@ static int fold_exchange(EXPR_N *e)
 
 static int fold_dupl(EXPR_N *e)
 {
+    PAIR_GUARD guard(e);
+    if (!guard.entered)
+        return R_NOTCONST;
     EXPR_N *partner = e->u.op.b;
     EXPR_N *a = e->u.op.a ? e->u.op.a : (partner ? partner->u.op.a : nullptr);
     int ra = a ? fold_node(a) : R_NOTCONST;
@@ -429,6 +498,17 @@ static int fold_node(EXPR_N *e)
     }
     int ra = fold_node(e->u.op.a);
     int rb = fold_node(e->u.op.b);
+    if (e->code != EXPR_NOP && e->code != EXPR_ERR) {
+        // A list pair or another constant that is no number cannot take
+        // part in arithmetic.
+        // A missing operand is no number either (one-operand codes have no b).
+        bool unary = e->code == EXPR_ABS || e->code == EXPR_NEG || e->code == EXPR_NOT || e->code == EXPR_IF ||
+                     e->code == EXPR_ELSE || e->code == EXPR_ISDEF || e->code == EXPR_EXCH;
+        if (ra == R_NUM && !exp_is_number(e->u.op.a))
+            ra = R_NOTCONST;
+        if (rb == R_NUM && (e->u.op.b ? !exp_is_number(e->u.op.b) : !unary))
+            rb = R_NOTCONST;
+    }
     if (ra != R_NUM && rb != R_NUM) {
         if (e->code == EXPR_SUB && address_difference(e))
             return fold_node(e);
@@ -453,7 +533,7 @@ static int fold_node(EXPR_N *e)
     case EXPR_EXCH:
         if (ra != R_NUM || !exp_is_number(a))
             return first_error(ra, R_NUM);
-        take_place(e, a);
+        take_a(e);
         return R_NUM;
     case EXPR_NOP:
         return both ? R_NUM : first_error(ra, rb);
@@ -463,7 +543,7 @@ static int fold_node(EXPR_N *e)
         if (cnv_length(a) == 8 && (int64_t)val(a) < 0)
             set_result(e, 0 - val(a));
         else
-            take_place(e, a);
+            take_a(e);
         return R_NUM;
     case EXPR_NEG:
         if (ra != R_NUM)
@@ -552,7 +632,7 @@ static int fold_node(EXPR_N *e)
         exp_free(pair);
         e->u.op.b = nullptr;
         if (a)
-            take_place(e, a);
+            take_a(e);
         else
             e->code = EXPR_NUM_EMPTY;
         return ra;
@@ -561,13 +641,13 @@ static int fold_node(EXPR_N *e)
         g_last_if = ra;
         if (ra != R_NUM)
             return first_error(ra, R_NUM);
-        take_place(e, a);
+        take_a(e);
         return R_NUM;
     case EXPR_ELSE:
         // Decided only when the last @IF was: otherwise the node stays.
         if (g_last_if != R_NUM)
             return ra == R_NUM ? R_NOTCONST : first_error(ra, R_NUM);
-        take_place(e, a);
+        take_a(e);
         return ra == R_NUM ? R_NUM : first_error(ra, R_NUM);
     default:
         return R_NOTCONST;

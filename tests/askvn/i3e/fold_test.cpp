@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"u:65536 2 3 end", 0, "03"}, FoldCase{"1 2 3 end", 0, "02"}, FoldCase{"5 if", 0, "05"},
         // Paired nodes follow the stack semantics.
         FoldCase{"5 dupl +", 0, "0A"}, FoldCase{"5 7 exch -", 0, "02"},
+        // A conditional that drops one node of a pair leaves the other whole.
+        FoldCase{"1 5 dupl end", 0, "05"}, FoldCase{"0 5 dupl end", 0, "05"},
+        FoldCase{"0 5 7 exch end", 1, "07 94"},
         // What cannot be computed stays.
         FoldCase{"1 2 3 ext", 1, "01 02 03 B3"}, FoldCase{"empty", 1, "80"}, FoldCase{"empty 1 +", 1, "80 01 A5"},
         FoldCase{"v:X:40 3 + 4 +", 1, "D8 28 07 A5"}, FoldCase{"4 v:X:40 +", 1, "D8 28 04 A5"}));
