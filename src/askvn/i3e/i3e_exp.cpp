@@ -121,49 +121,38 @@ EXPR_N *exp_pop(void)
     return g_stack[--sp];
 }
 
-static void push_number(void (*set)(uint32_t, EXPR_N *), uint32_t v)
+// A new node on the stack (the stack is checked before the node is made).
+static EXPR_N *push_new(void)
 {
     I3E_ASSERT(sp < STACK_SIZE, "i3e_exp");
     EXPR_N *n = exp_node_alloc();
-    set(v, n);
     g_stack[sp++] = n;
+    return n;
 }
 
 void exp_push_int(int32_t v)
 {
-    I3E_ASSERT(sp < STACK_SIZE, "i3e_exp");
-    EXPR_N *n = exp_node_alloc();
-    cnv_from_int(v, n);
-    g_stack[sp++] = n;
+    cnv_from_int(v, push_new());
 }
 
 void exp_push_uint(uint32_t v)
 {
-    push_number(cnv_from_uint, v);
+    cnv_from_uint(v, push_new());
 }
 
 void exp_push_short(int16_t v)
 {
-    I3E_ASSERT(sp < STACK_SIZE, "i3e_exp");
-    EXPR_N *n = exp_node_alloc();
-    cnv_from_short(v, n);
-    g_stack[sp++] = n;
+    cnv_from_short(v, push_new());
 }
 
 void exp_push_ushort(uint16_t v)
 {
-    I3E_ASSERT(sp < STACK_SIZE, "i3e_exp");
-    EXPR_N *n = exp_node_alloc();
-    cnv_from_ushort(v, n);
-    g_stack[sp++] = n;
+    cnv_from_ushort(v, push_new());
 }
 
 void exp_push_empty(void)
 {
-    I3E_ASSERT(sp < STACK_SIZE, "i3e_exp");
-    EXPR_N *n = exp_node_alloc();
-    n->code = EXPR_NUM_EMPTY;
-    g_stack[sp++] = n;
+    push_new()->code = EXPR_NUM_EMPTY;
 }
 
 void exp_push_copy(const EXPR_N *tree)

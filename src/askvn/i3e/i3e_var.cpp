@@ -16,23 +16,27 @@ static MUFOM *g_names[NAME_BUCKETS];
 static int g_nocase;
 static uint32_t g_next_w = 32, g_next_x = 32, g_next_i = 32, g_next_n = 32;
 
+// Takes this very record out of its name-hash bucket (records that share a
+// name are told apart by address) and frees its name.
+static void drop_name(MUFOM *rec)
+{
+    MUFOM **pp = &g_names[mf_name_hash(rec->name)];
+    while (*pp && *pp != rec)
+        pp = &(*pp)->next;
+    if (*pp)
+        *pp = rec->next;
+    std::free(rec->name);
+    rec->name = nullptr;
+}
+
 int mf_unref(MUFOM *rec)
 {
     if (!rec)
         return 0;
     if (--rec->refs > 0)
         return 2;
-    if (rec->name) {
-        // Unlink this very record (a name can be shared by records that
-        // are not in the hash).
-        MUFOM **pp = &g_names[mf_name_hash(rec->name)];
-        while (*pp && *pp != rec)
-            pp = &(*pp)->next;
-        if (*pp)
-            *pp = rec->next;
-        std::free(rec->name);
-        rec->name = nullptr;
-    }
+    if (rec->name)
+        drop_name(rec);
     int placed = rec->code != 0;
     if (placed)
         mf_remove(mf_letter(rec), rec->index, rec);
@@ -133,14 +137,8 @@ MUFOM *mf_unlink_name(const char *name)
 
 void mf_rename(MUFOM *rec, const char *name)
 {
-    if (rec->name) {
-        MUFOM **pp = &g_names[mf_name_hash(rec->name)];
-        while (*pp && *pp != rec)
-            pp = &(*pp)->next;
-        if (*pp)
-            *pp = rec->next;
-        std::free(rec->name);
-    }
+    if (rec->name)
+        drop_name(rec);
     rec->name = copy_name(name);
     link_name(rec);
 }
