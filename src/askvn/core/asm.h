@@ -36,12 +36,13 @@ struct KW_RENAME {
     const char *new_text;
 };
 
-// A radix prefix of numeric constants: {prefix, form fields, radix}.
+// A radix marker of numbers: prefix and/or suffix text, flags (non-zero in
+// every row; 0 ends a table) and the radix.
 struct NUM_PREFIX {
     const char *prefix;
-    int32_t form1;
-    int32_t form2;
-    int32_t radix;
+    const char *suffix;
+    int32_t np_flags;
+    int32_t np_radix;
 };
 
 typedef void (*tgt_ctx_hook)(ASM_CONTEXT *ctx);

@@ -1,0 +1,700 @@
+// The tokenizer: cuts the scanner's line into tokens, keeps a look-ahead
+// ring of twenty, and names tokens for messages.
+#include "scan.h"
+
+#include "mmi.h"
+#include "msg.h"
+#include "rtval.h"
+#include "util.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+DSTR *g_word;      // the word being classified
+DSTR *g_spelling;  // the text of tok_spelling
+DSTR *g_rebuild;   // a line rebuilt around a DEFINE substitution
+
+DSTR *scratch(DSTR **d)
+{
+    if (!*d)
+        *d = dstr_new(80);
+    dstr_reset(*d);
+    return *d;
+}
+
+bool is_blank(int c)
+{
+    return c == ' ' || c == '\t' || c == '\f';
+}
+
+void report_error(SCANNER *s, int number, const char *arg)
+{
+    if (!s->messages)
+        return;
+    DSTR *t = arg ? msg_error_text(s->messages, number, arg) : msg_error_text(s->messages, number);
+    msg_report(s->messages, (uint32_t)s->line_count, t);
+}
+
+// Operators of two and three characters, longest first.
+struct OP {
+    const char *text;
+    int32_t tok;
+};
+const OP k_ops[] = {
+    {"<<=", TK_SHL_ASSIGN}, {">>=", TK_SHR_ASSIGN}, {"==", TK_EQ},         {"!=", TK_NE},
+    {"<>", TK_NE},          {">=", TK_GE},          {"<=", TK_LE},         {"<<", TK_SHL},
+    {">>", TK_SHR},         {"||", TK_OROR},        {"&&", TK_ANDAND},     {"++", TK_INC},
+    {"--", TK_DEC},         {"+=", TK_ADD_ASSIGN},  {"-=", TK_SUB_ASSIGN}, {"*=", TK_MUL_ASSIGN},
+    {"/=", TK_DIV_ASSIGN},  {"|=", TK_OR_ASSIGN},   {"^=", TK_XOR_ASSIGN}, {"&=", TK_AND_ASSIGN},
+};
+
+const char *const k_op_names[] = {"'=='", "'!='", "'>='", "'<='", "'<<'",  "'>>'", "'||'",
+                                  "'&&'", "'++'", "'--'", "'+='", "'-='",  "'*='", "'/='",
+                                  "'|='", "'^='", "'&='", "'<<='", "'>>='"};
+
+bool is_op_char(int c)
+{
+    return c && std::strchr("!&*+-/<=>^|", c) != nullptr;
+}
+
+void set_newline_effects(SCANNER *s, bool line_mode)
+{
+    if (!line_mode)
+        return;
+    s->flags |= SF_DOLLAR_NAMES | SF_KEYWORDS;
+    s->subst_blocked = 0;
+}
+
+bool keyword_allowed(const SCANNER *s, const KW_ROW *row)
+{
+    return (s->flags & SF_KEYWORDS) || row->kw_kind != KW_RESERVED;
+}
+
+// A single character token, replaced by a reserved word of that one
+// character when the table has one.
+void single_char(SCANNER *s, TOKEN *t, int c)
+{
+    t->tok = c;
+    if (c >= 32 && c <= 126) {
+        char name[2] = {(char)c, 0};
+        KW_ROW *row = kw_find(s->keywords, name);
+        if (row && keyword_allowed(s, row)) {
+            t->tok = row->kw_token & 0xFFFF;
+            t->row = row;
+        }
+    }
+}
+
+void classify_word(SCANNER *s, TOKEN *t, const char *word, int32_t len)
+{
+    if (s->macros && scan_services.mac_find_macro) {
+        void *m = scan_services.mac_find_macro(s->macros, word);
+        if (m) {
+            t->tok = TK_MACRO_ID;
+            t->macro = m;
+            dstr_assign(t->text, word);
+            return;
+        }
+    }
+    KW_ROW *row = kw_find(s->keywords, word);
+    if (row && keyword_allowed(s, row)) {
+        t->tok = row->kw_token & 0xFFFF;
+        t->row = row;
+        return;
+    }
+    if (word[0] == '$' && !s->start_chars['$'] && (s->flags & SF_DOLLAR_NAMES)) {
+        t->tok = TK_DOLLAR_NAME;
+        dstr_assign(t->text, word);
+        return;
+    }
+    if (len >= 2 || s->start_chars[(unsigned char)word[0]]) {
+        t->tok = TK_IDENT;
+        dstr_assign(t->text, word);
+        if (!(s->flags & SF_CASE))
+            txt_lower(dstr_cstr(t->text));
+        return;
+    }
+    single_char(s, t, (unsigned char)word[0]);
+}
+
+void skip_comment_block(SCANNER *s)
+{
+    int delim = -1;
+    for (;;) {
+        const char *d = dstr_cstr(s->line);
+        int32_t len = dstr_len(s->line);
+        if (s->pos >= len) {
+            if (s->at_eof || !scan_read_line(s))
+                return;
+            continue;
+        }
+        int c = (unsigned char)d[s->pos++];
+        if (delim < 0) {
+            if (!is_blank(c) && c != '\n')
+                delim = c;
+        } else if (c == delim) {
+            return;
+        }
+    }
+}
+
+// A string at text[i] (the opening quote); returns the index behind it.
+int32_t lex_string(SCANNER *s, TOKEN *t, const char *text, int32_t i, bool line_mode)
+{
+    char quote = text[i++];
+    DSTR *body = dstr_new(40);
+    bool closed = false;
+    while (text[i] && text[i] != '\n') {
+        char c = text[i];
+        if (c == quote) {
+            if (text[i + 1] == quote) {
+                dstr_putc(body, c);
+                i += 2;
+                continue;
+            }
+            closed = true;
+            i++;
+            break;
+        }
+        if (c == '\\' && (s->flags & SF_ESCAPES) &&
+            !(i > 0 && is_kanji_lead((unsigned char)text[i - 1]))) {
+            i++;
+            dstr_putc(body, scan_escape(s, text, &i));
+            continue;
+        }
+        dstr_putc(body, c);
+        i++;
+    }
+    if (!closed && line_mode)
+        report_error(s, 257, nullptr);
+    t->tok = TK_STRING;
+    t->value = tokval_new(TV_STRING);
+    t->value->text = body;
+    return i;
+}
+
+} // namespace
+
+int is_kanji_lead(int c)
+{
+    if (!(c & 0x80))
+        return 0;
+    int hi = (c >> 4) & 0xF;
+    return hi == 8 || hi == 9 || hi == 14 || hi == 15;
+}
+
+TOKVAL *tokval_new(int32_t code)
+{
+    TOKVAL *v = static_cast<TOKVAL *>(mmi_calloc(sizeof(TOKVAL)));
+    v->code = code;
+    return v;
+}
+
+TOKVAL *tokval_copy(const TOKVAL *v)
+{
+    if (!v)
+        return nullptr;
+    TOKVAL *c = tokval_new(v->code);
+    std::memcpy(c->bytes, v->bytes, sizeof c->bytes);
+    c->real = v->real;
+    c->text = v->text ? dstr_dup(v->text) : nullptr;
+    return c;
+}
+
+void tokval_free(TOKVAL *v)
+{
+    if (!v)
+        return;
+    dstr_free(v->text);
+    mmi_free(v, sizeof(TOKVAL));
+}
+
+uint64_t tokval_uint(const TOKVAL *v)
+{
+    uint64_t r = 0;
+    for (int i = 0; i < 8; i++)
+        r = (r << 8) | v->bytes[i];
+    return r;
+}
+
+int32_t scan_ident_len(const SCANNER *s, const char *text)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+    if (!s->start_chars[p[0]])
+        return 0;
+    int32_t n = 1;
+    while (p[n] && s->cont_chars[p[n]])
+        n++;
+    return n;
+}
+
+int scan_escape(SCANNER *s, const char *text, int32_t *position)
+{
+    int32_t i = *position;
+    int c = (unsigned char)text[i];
+    switch (c) {
+    case '"': case '\'': case '?': case '\\':
+        *position = i + 1;
+        return c;
+    case 'a': *position = i + 1; return 7;
+    case 'b': *position = i + 1; return 8;
+    case 'f': *position = i + 1; return 12;
+    case 'n': *position = i + 1; return 10;
+    case 'r': *position = i + 1; return 13;
+    case 't': *position = i + 1; return 9;
+    case 'v': *position = i + 1; return 11;
+    case 'x': case 'X': {
+        int v = 0;
+        i++;
+        for (int k = 0; k < 2 && std::isxdigit((unsigned char)text[i]); k++, i++) {
+            int d = text[i];
+            v = v * 16 + (std::isdigit(d) ? d - '0' : (std::tolower(d) - 'a' + 10));
+        }
+        *position = i;
+        return v & 0xFF;
+    }
+    default:
+        break;
+    }
+    if (c >= '0' && c <= '7') {
+        int v = c - '0';
+        i++;
+        for (int k = 1; k < 3 && std::isdigit((unsigned char)text[i]); k++, i++)
+            v = (v * 8) | (text[i] - '0');
+        *position = i;
+        return v & 0xFF;
+    }
+    if (c == '8' || c == '9') {
+        *position = i + 1;
+        return c;
+    }
+    if (c == 0 || c == '\n')
+        return '\\';
+    report_error(s, 203, nullptr);
+    *position = i + 1;
+    return c;
+}
+
+int32_t scan_number(SCANNER *s, const char *text, TOKEN *t)
+{
+    int mask = NC_BIN | NC_OCT | NC_DEC | NC_HEX;
+    if (s->flags & SF_REALS)
+        mask |= NC_REAL;
+    int32_t len = num_scan(&s->numbers, text, mask);
+    if (len == 0)
+        return 0;
+    int kind = num_classify(&s->numbers, text, &len);
+    if (kind == NUM_INT) {
+        unsigned char bytes[8];
+        if (num_to_int(&s->numbers, text, len, bytes) != 0)
+            return 0;
+        int lead = 0;
+        while (lead < 7 && bytes[lead] == 0)
+            lead++;
+        t->tok = TK_INTEGER;
+        t->value = tokval_new(128 + 8 - lead);
+        std::memcpy(t->value->bytes, bytes, 8);
+        return len;
+    }
+    if (kind == NUM_REAL || kind == NUM_LREAL) {
+        double d;
+        if (num_to_double(&s->numbers, text, len, &d) != 0)
+            return 0;
+        t->tok = kind == NUM_REAL ? TK_REAL : TK_LREAL;
+        t->value = tokval_new(TV_REAL);
+        t->value->real = d;
+        return len;
+    }
+    return 0;
+}
+
+void tok_clear(TOKEN *t)
+{
+    if (!t)
+        return;
+    if (t->value)
+        tokval_free(t->value);
+    t->value = nullptr;
+    t->tok = TK_EOF;
+    t->row = nullptr;
+    t->macro = nullptr;
+    if (t->text)
+        dstr_reset(t->text);
+}
+
+int32_t scan_lex(SCANNER *s, TOKEN *t, const char *given)
+{
+    const bool line_mode = given == nullptr;
+    t->row = nullptr;
+    t->macro = nullptr;
+    if (t->value) {
+        tokval_free(t->value);
+        t->value = nullptr;
+    }
+    if (line_mode && s->at_eof) {
+        t->tok = TK_EOF;
+        t->offset = -1;
+        return 0;
+    }
+    if (line_mode && s->pos >= dstr_len(s->line)) {
+        if (!scan_read_line(s)) {
+            t->tok = TK_EOF;
+            t->offset = -1;
+            return 0;
+        }
+        if (s->macros && scan_services.mac_line_filter &&
+            scan_services.mac_line_filter(s->macros, dstr_cstr(s->line), s->line_count)) {
+            dstr_assign(s->line, "\n");
+            if (scan_services.lst_mark_cond && s->listing)
+                scan_services.lst_mark_cond(s->listing);
+        }
+    }
+relex:
+    const char *text = line_mode ? dstr_cstr(s->line) : given;
+    const int32_t start = line_mode ? s->pos : 0;
+    int32_t i = start;
+    while (is_blank((unsigned char)text[i]))
+        i++;
+    if (line_mode)
+        s->pos = i;
+    t->offset = i;
+    int c = (unsigned char)text[i];
+    int32_t end = i;
+
+    if (c == 0 || c == 26) {
+        t->tok = TK_EOF;
+        return i - start;
+    }
+    if (c == 1) {
+        if (line_mode) {
+            if (!s->subst_blocked)
+                s->subst_on = 1;
+            s->pos = i + 1;
+        } else {
+            given = text + i + 1;
+        }
+        goto relex;
+    }
+    if (c == 2) {
+        t->tok = 2;
+        end = i + 1;
+    } else if (c == '\n') {
+        t->tok = TK_NEWLINE;
+        set_newline_effects(s, line_mode);
+        end = i + 1;
+    } else if (is_op_char(c)) {
+        end = i + 1;
+        t->tok = c;
+        for (const OP &op : k_ops) {
+            size_t n = std::strlen(op.text);
+            if (std::strncmp(text + i, op.text, n) != 0)
+                continue;
+            if ((op.tok == TK_ANDAND || op.tok == TK_OROR) && !(s->flags & SF_LOGICAL_OPS))
+                continue;
+            t->tok = op.tok;
+            end = i + (int32_t)n;
+            break;
+        }
+        if (end == i + 1)
+            single_char(s, t, c);
+    } else if (c == ';' && (s->flags & SF_SEMI_COMMENT)) {
+        const char *nl = std::strchr(text + i, '\n');
+        t->tok = TK_NEWLINE;
+        if (nl) {
+            end = (int32_t)(nl - text) + 1;
+            set_newline_effects(s, line_mode);
+        } else {
+            end = i + (int32_t)std::strlen(text + i);
+        }
+    } else if (c == '\'' || c == '"') {
+        if (s->flags & SF_END_SEEN) {
+            t->tok = TK_SKIP;
+            end = i + 1;
+        } else {
+            if (line_mode) {
+                scan_flush_subst(s, 1);
+                text = dstr_cstr(s->line);
+                i = s->pos;
+                t->offset = i;
+            }
+            end = lex_string(s, t, text, i, line_mode);
+        }
+    } else if (is_kanji_lead(c)) {
+        report_error(s, 206, "kanji prefix character");
+        t->tok = TK_SKIP;
+        end = i + (text[i + 1] ? 2 : 1);
+    } else {
+        int32_t wlen = 0;
+        const char *wtext = nullptr;
+        DSTR *word = scratch(&g_word);
+        if (s->start_chars[c]) {
+            wlen = scan_ident_len(s, text + i);
+            dstr_append_mem(word, text + i, wlen);
+            wtext = text + i;
+            end = i + wlen;
+        } else if (c == '$' && start == 0 &&
+                   (s->flags & SF_DOLLAR_NAMES) &&
+                   (is_blank((unsigned char)text[i + 1]) ||
+                    std::isalpha((unsigned char)text[i + 1]))) {
+            int32_t j = i + 1;
+            while (is_blank((unsigned char)text[j]))
+                j++;
+            int32_t n = scan_ident_len(s, text + j);
+            dstr_putc(word, '$');
+            dstr_append_mem(word, text + j, n);
+            wlen = n + 1;
+            end = j + n;
+        }
+        if (wlen > 0) {
+            // DEFINE substitution of an identifier: the line is rebuilt
+            // around the replacement, which is followed by the character 1
+            // so that it is not substituted again.
+            if (wtext && line_mode && s->subst_on == 1 && s->prev_token != TK_DEFINE && s->macros &&
+                scan_services.mac_find_define) {
+                const char *rep = scan_services.mac_find_define(s->macros, dstr_cstr(word));
+                if (rep) {
+                    DSTR *r = scratch(&g_rebuild);
+                    dstr_append_mem(r, text, i);
+                    dstr_append(r, rep);
+                    dstr_putc(r, 1);
+                    dstr_append(r, text + end);
+                    dstr_assign_dstr(s->line, r);
+                    s->subst_on = 0;
+                    goto relex;
+                }
+            }
+            classify_word(s, t, dstr_cstr(word), wlen);
+        } else if (!std::isdigit(c)) {
+            bool number = false;
+            if (c != '.') {
+                int mask = NC_BIN | NC_OCT | NC_DEC | NC_HEX | NC_REAL;
+                number = num_scan(&s->numbers, text + i, mask) > 0;
+                if (number && c == '%')
+                    number = (text[i + 1] == '0' || text[i + 1] == '1') &&
+                             !(s->prev_token >= TK_REAL && s->prev_token <= TK_INTEGER);
+            }
+            int32_t n = number ? scan_number(s, text + i, t) : 0;
+            if (n > 0) {
+                end = i + n;
+            } else if (c < 32 || c > 126) {
+                report_error(s, 206, "control character");
+                t->tok = TK_SKIP;
+                end = i + 1;
+            } else {
+                single_char(s, t, c);
+                end = i + 1;
+            }
+        } else {
+            int32_t d = i;
+            while (std::isdigit((unsigned char)text[d]))
+                d++;
+            char l = text[d];
+            if (l == 'N' || l == 'P' || l == 'n' || l == 'p') {
+                t->tok = TK_NUMLABEL;
+                dstr_reset(t->text);
+                dstr_append_mem(t->text, text + i, d - i);
+                dstr_putc(t->text, std::toupper((unsigned char)l));
+                end = d + 1;
+            } else {
+                int32_t n = scan_number(s, text + i, t);
+                if (n > 0) {
+                    end = i + n;
+                } else {
+                    single_char(s, t, c);
+                    end = i + 1;
+                }
+            }
+        }
+    }
+    if (line_mode) {
+        s->pos = end;
+        if (t->tok == TK_COMMENT) {
+            skip_comment_block(s);
+            return scan_lex(s, t, nullptr);
+        }
+        if (t->tok == TK_UNDEF || t->tok == TK_PMACRO) {
+            s->subst_on = 0;
+            s->subst_blocked = 1;
+        }
+        s->prev_token = t->tok;
+    }
+    return end - start;
+}
+
+void scan_read_token(SCANNER *s, TOKEN *t)
+{
+    scan_lex(s, t, nullptr);
+    if (t->tok == TK_EOF && scan_pop_file(s) == 0)
+        t->tok = TK_END_INCLUDE;
+}
+
+int32_t scan_next_token(SCANNER *s)
+{
+    TOKEN *cur;
+    if (s->ahead == 0) {
+        cur = &s->ring[s->head];
+        tok_clear(cur);
+        scan_read_token(s, cur);
+    } else {
+        s->head = (s->head + 1) % SCAN_RING;
+        s->ahead--;
+        cur = &s->ring[s->head];
+    }
+    if (cur->tok == 2)
+        cur->tok = TK_EOF;
+    if (cur->tok == TK_EOF && scan_services.lst_end_input && s->listing)
+        scan_services.lst_end_input(s->listing);
+    if (!(s->flags & SF_END_SEEN))
+        return cur->tok;
+    if (cur->tok == TK_EOF)
+        return TK_EOF;
+    if (cur->tok != TK_NEWLINE && cur->tok != ' ' && !(s->flags & SF_END_WARNED)) {
+        s->flags |= SF_END_WARNED;
+        if (s->messages) {
+            DSTR *w = msg_warning_text(s->messages, 112,
+                                       kw_spelling(s->keywords, TK_END, 0, 0, "END"));
+            msg_report(s->messages, (uint32_t)s->line_count, w);
+        }
+    }
+    return TK_SKIP;
+}
+
+TOKEN *tok_at(SCANNER *s, int32_t n)
+{
+    if (!s || n < 0 || n >= SCAN_RING)
+        return nullptr;
+    while (s->ahead < n) {
+        TOKEN *t = &s->ring[(s->head + s->ahead + 1) % SCAN_RING];
+        tok_clear(t);
+        scan_read_token(s, t);
+        s->ahead++;
+    }
+    return &s->ring[(s->head + n) % SCAN_RING];
+}
+
+int32_t scan_peek_token(SCANNER *s, int32_t n)
+{
+    TOKEN *t = tok_at(s, n);
+    return t ? t->tok : -1;
+}
+
+int tok_insert(SCANNER *s, int32_t token)
+{
+    if (s->ahead >= SCAN_RING - 1)
+        return -1;
+    int32_t offset = s->ring[s->head].offset;
+    int32_t idx = (s->head + SCAN_RING - 1) % SCAN_RING;
+    TOKEN *t = &s->ring[idx];
+    tok_clear(t);
+    t->tok = token;
+    t->offset = offset;
+    switch (token) {
+    case TK_IDENT:
+        dstr_assign(t->text, "** Inserted Identifier **");
+        break;
+    case TK_REAL:
+    case TK_LREAL:
+        t->value = tokval_new(TV_REAL);
+        t->value->real = 1.0;
+        break;
+    case TK_INTEGER:
+        t->value = tokval_new(129);
+        break;
+    case TK_STRING:
+        t->value = tokval_new(TV_STRING);
+        t->value->text = dstr_from_cstr("** Inserted String **");
+        break;
+    default:
+        break;
+    }
+    s->head = idx;
+    s->ahead++;
+    return 0;
+}
+
+void scan_drop_lookahead(SCANNER *s)
+{
+    for (int32_t k = 1; k <= s->ahead; k++)
+        tok_clear(&s->ring[(s->head + k) % SCAN_RING]);
+    s->ahead = 0;
+}
+
+const char *tok_name(int32_t n)
+{
+    static char one[4];
+    switch (n) {
+    case 10: return "end of line";
+    case 32: return "white space";
+    case 256: return "end of file";
+    case 257: return "function";
+    case 262: return "identifier";
+    case 263: return "real number";
+    case 264: return "long real number";
+    case 265: return "integral number";
+    case 266: return "string";
+    case 267: return "numeric label";
+    case 287: return "GLOBAL";
+    case 288: return "LOCAL";
+    case 289: return "EXTERN";
+    case 291: return "MSG";
+    case 292: return "FAIL";
+    case 293: return "WARN";
+    case 298: return "DEFSECT";
+    case 299: return "AT";
+    case 300: return "SECT";
+    case 302: return "END";
+    case 303: return "EQU";
+    case 304: return "SET";
+    case 308: return "NAME";
+    case 310: return "DW";
+    case 311: return "DB";
+    case 312: return "DS";
+    case 333: return "$CASE";
+    case 338: return "ALIGN";
+    case 339: return "DEFINE";
+    case 340: return "UNDEF";
+    case 341: return "INCLUDE";
+    case 342: return "MACRO";
+    case 343: return "PMACRO";
+    case 346: return "DUP";
+    case 347: return "DUPA";
+    case 348: return "DUPC";
+    case 349: return "DUPF";
+    case 350: return "macro identifier";
+    case 351: return "IF";
+    case 353: return "ELSE";
+    case 354: return "ENDIF";
+    default: break;
+    }
+    if (n >= 33 && n <= 127) {
+        one[0] = '"';
+        one[1] = (char)n;
+        one[2] = '"';
+        one[3] = 0;
+        return one;
+    }
+    if (n >= TK_EQ && n <= TK_SHR_ASSIGN)
+        return k_op_names[n - TK_EQ];
+    return "token";
+}
+
+const char *tok_spelling(SCANNER *s, const TOKEN *t)
+{
+    if (!t)
+        return "";
+    if (t->tok < 257)
+        return tok_name(t->tok);
+    if ((t->tok == TK_IDENT || t->tok == TK_NUMLABEL) && t->text && dstr_len(t->text) > 0) {
+        DSTR *d = scratch(&g_spelling);
+        dstr_putc(d, '"');
+        dstr_append_dstr(d, t->text);
+        dstr_putc(d, '"');
+        return dstr_cstr(d);
+    }
+    if (t->row)
+        return t->row->kw_name;
+    return kw_spelling(s ? s->keywords : nullptr, t->tok, 0, 0, tok_name(t->tok));
+}
