@@ -38,11 +38,12 @@ FILE *file_with(const std::string &text)
 }
 
 struct Fixture {
+    DSTR *program = dstr_from_cstr("askvn");
     MSG_OBJ *msgs;
     SCANNER *s;
     explicit Fixture(const std::string &text, bool with_file = true)
     {
-        msgs = msg_create(dstr_from_cstr("askvn"), kvn_message_text, nullptr, nullptr, nullptr);
+        msgs = msg_create(program, kvn_message_text, nullptr, nullptr, nullptr);
         const TARGET_DESC &t = korvane();
         s = scan_create(with_file ? file_with(text) : nullptr, "t.src", kw_base_rows,
                         t.number_prefixes, 1, nullptr, nullptr, msgs, nullptr, nullptr);
@@ -53,6 +54,7 @@ struct Fixture {
     {
         scan_free(s);
         msg_destroy(msgs);
+        dstr_free(program);
     }
     // Token numbers up to the end of all input (end of file not included).
     std::vector<int> tokens()
