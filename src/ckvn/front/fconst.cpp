@@ -8,7 +8,6 @@
 #include "tree.h"
 
 SYMENT* sy_float_constant(double value, uint32_t tw) {
-  if (fe_const_in_code) tw |= TW_CONST;
   char name[17];
   if (tw_basic(tw) == BT_FLOAT) {
     float f = static_cast<float>(value);
@@ -21,6 +20,11 @@ SYMENT* sy_float_constant(double value, uint32_t tw) {
     std::snprintf(name, sizeof name, "%08x%08x", static_cast<uint32_t>(bits >> 32),
                   static_cast<uint32_t>(bits));
   }
+  return sy_float_named(name, tw);
+}
+
+SYMENT* sy_float_named(const char* name, uint32_t tw) {
+  if (fe_const_in_code) tw |= TW_CONST;
   SYMENT* first = sy_lookup(name);
   SYMENT* e = nullptr;
   if (first->se_kind == SK_NEW && !(first->se_next && first->se_next->se_name == first->se_name)) {

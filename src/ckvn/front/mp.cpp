@@ -1,6 +1,9 @@
 // Multi-precision floating constants.
 #include "mp.h"
 #include "er.h"
+#include "ck_tree.h"
+#include "declsup.h"
+#include "tree.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -341,4 +344,77 @@ void mp_from_hex(const char *name, MPFLOAT *value) {
     }
     value->sign = static_cast<uint8_t>(h >> 31);
     mp_normalize(value);
+}
+
+namespace {
+
+// Enters the value as the floating-constant symbol of its image for tw.
+SYMENT *mp_enter(const MPFLOAT *value, uint32_t tw) {
+    char name[17];
+    if (tw_basic(tw) == BT_FLOAT) {
+        uint8_t img[4];
+        mp_to_float(value, img);
+        std::snprintf(name, sizeof name, "%02x%02x%02x%02x", img[3], img[2], img[1], img[0]);
+    } else {
+        uint8_t img[8];
+        mp_to_double(value, img);
+        std::snprintf(name, sizeof name, "%02x%02x%02x%02x%02x%02x%02x%02x", img[7], img[6], img[5],
+                      img[4], img[3], img[2], img[1], img[0]);
+    }
+    return sy_float_named(name, tw);
+}
+
+} // namespace
+
+void mp_convert_const(TNODE *node, uint32_t tw) {
+    MPFLOAT v;
+    if (node->t_op == tICON) {
+        int32_t iv = node->t_value.ival;
+        uint32_t mag = static_cast<uint32_t>(iv);
+        mp_init(&v, 0);
+        if (iv < 0 && !(node->t_type.td_type & TW_UNSIGNED)) {
+            v.sign = 1;
+            mag = 0u - mag;
+        }
+        for (int i = 0; i < 4; i++)
+            v.mantissa[i] = static_cast<uint8_t>(mag >> (8 * i));
+        mp_normalize(&v);
+        node->t_op = tFCON;
+        node->t_value.sym = mp_enter(&v, tw);
+    } else if (node->t_op == tFCON) {
+        mp_from_hex(node->t_value.sym->se_name, &v);
+        node->t_value.sym = mp_enter(&v, tw);
+    }
+    node->t_type.td_type = tw;
+    node->t_type.td_decl = 0;
+    ty_set_class(&node->t_type, 0, node->t_type.td_mem);
+}
+
+void mp_to_long_const(TNODE *node) {
+    if (node->t_op != tFCON)
+        return;
+    MPFLOAT v;
+    mp_from_hex(node->t_value.sym->se_name, &v);
+    if (v.exponent < 0)
+        mp_shift_right(&v, -v.exponent);
+    const uint32_t long_word = BT_INT | TW_LONG;
+    // Values are 32-bit: at most four bytes are taken whatever long's size.
+    int32_t size = ac_type_size(long_word, 0, 0);
+    if (size < 1 || size > 4)
+        size = 4;
+    uint32_t mag = 0;
+    for (int i = size - 1; i >= 0; i--) {
+        mag = (mag << 8) | v.mantissa[i];
+        v.mantissa[i] = 0;
+    }
+    if (!mp_is_zero(&v))
+        er_report(ER_WARNING | 118);
+    if (v.sign)
+        mag = 0u - mag;
+    node->t_op = tICON;
+    node->t_value.ival = static_cast<int32_t>(mag);
+    node->t_type = TDESC{};
+    node->t_type.td_type = long_word;
+    node->t_type.td_mem = 0;
+    ty_set_class(&node->t_type, 0, 0);
 }

@@ -27,3 +27,12 @@ int mp_round_up(int lsb, const uint8_t *mantissa, int position, int half);
 void mp_to_float(const MPFLOAT *value, uint8_t image[4]);
 void mp_to_double(const MPFLOAT *value, uint8_t image[8]);
 void mp_from_hex(const char *name, MPFLOAT *value);
+
+struct TNODE;
+// An integer or floating constant node becomes a floating constant of the
+// floating type word tw.
+void mp_convert_const(TNODE *node, uint32_t tw);
+// A floating constant node becomes an integer constant of type long
+// (truncated toward zero; warning 118 when the magnitude needs more than
+// 32 bits).
+void mp_to_long_const(TNODE *node);

@@ -30,6 +30,8 @@ void fn_check_locals(SYMENT* fn);
 
 // Floating-constant symbols (symbol table).
 SYMENT* sy_float_constant(double value, uint32_t tw);
+// The same by the image name: 8 hex digits (float) or 16 (double), high word first.
+SYMENT* sy_float_named(const char* name, uint32_t tw);
 double sy_float_value(const SYMENT* fsym);  // value of a floating-constant symbol's image
 
 // Plain char is unsigned (-u), constants in code memory (-c), static data

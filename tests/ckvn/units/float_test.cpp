@@ -5,6 +5,8 @@
 #include "mc.h"
 #include "mp.h"
 #include "t_target.h"
+#include "syment.h"
+#include "tree.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,134 @@ TEST(FloatArithmetic, HexImagesReadBack) {
         mp_to_float(&v, img);
         uint32_t b = static_cast<uint32_t>(img[0]) | img[1] << 8 | img[2] << 16 | static_cast<uint32_t>(img[3]) << 24;
         EXPECT_EQ(b, bits(f)) << f;
+    }
+}
+
+namespace {
+
+// Fresh symbol table, messages counted but not shown.
+struct ConstantNodes : ::testing::Test {
+    FILE *quiet = nullptr;
+    void SetUp() override {
+        ckvn_test_setup();
+        sy_clear_table();
+        quiet = std::fopen("/dev/null", "w");
+        er_stream = quiet;
+    }
+    void TearDown() override {
+        er_stream = stderr;
+        std::fclose(quiet);
+    }
+};
+
+std::string image_name(double d) {
+    char n[20];
+    std::snprintf(n, sizeof n, "%016" PRIx64, bits(d));
+    return n;
+}
+std::string image_name(float f) {
+    char n[12];
+    std::snprintf(n, sizeof n, "%08" PRIx32, bits(f));
+    return n;
+}
+
+} // namespace
+
+TEST_F(ConstantNodes, IntegersBecomeFloatingConstantsRoundedToNearestEven) {
+    struct C {
+        int32_t value;
+        uint32_t type;
+    } cases[] = {
+        {0, BT_INT},          {1, BT_INT},          {-1, BT_INT},
+        {-1, BT_INT | TW_UNSIGNED},                 {INT32_MIN, BT_INT | TW_LONG},
+        {INT32_MIN, BT_INT | TW_LONG | TW_UNSIGNED}, {INT32_MAX, BT_INT},
+        {16777217, BT_INT},   {16777219, BT_INT},   {-16777217, BT_INT},
+        {0x7FFFFFC0, BT_INT}, {123456789, BT_INT | TW_UNSIGNED},
+    };
+    for (const C &c : cases) {
+        // The host's conversions of the same integer are the reference.
+        const bool is_unsigned = (c.type & TW_UNSIGNED) != 0;
+        const double d = is_unsigned ? static_cast<double>(static_cast<uint32_t>(c.value))
+                                     : static_cast<double>(c.value);
+        const float f = is_unsigned ? static_cast<float>(static_cast<uint32_t>(c.value))
+                                    : static_cast<float>(c.value);
+        for (uint32_t tw : {uint32_t{BT_DOUBLE}, uint32_t{BT_FLOAT}, uint32_t{BT_DOUBLE | TW_LONG}}) {
+            TNODE *n = ex_new_const(c.value, 0, c.type);
+            n->t_type.td_decl = 5;
+            mp_convert_const(n, tw);
+            ASSERT_EQ(n->t_op, tFCON);
+            EXPECT_EQ(n->t_value.sym->se_name, tw == BT_FLOAT ? image_name(f) : image_name(d))
+                << c.value << " type " << c.type << " to " << tw;
+            EXPECT_EQ(n->t_type.td_type, tw);
+            EXPECT_EQ(n->t_type.td_decl, 0u);
+            EXPECT_EQ(td_class(n->t_type), uint32_t{TC_FLOAT});
+        }
+    }
+    EXPECT_EQ(er_errors + er_warnings, 0);
+}
+
+TEST_F(ConstantNodes, FloatingConstantsChangeBetweenFloatAndDouble) {
+    struct C {
+        double value;
+        int errors; // converting to float
+    } cases[] = {
+        {0.1, 0},           {-2.5, 0},        {1e-10, 0},         {3.4028234663852886e38, 0},
+        {1.0 + 0x1p-24, 0}, {1.0 + 0x3p-24, 0}, {1.0 + 0x1p-52, 0}, {0.0, 0},
+        {1e39, 1},          {1e-39, 1},
+    };
+    for (const C &c : cases) {
+        er_errors = 0;
+        TNODE *n = ex_new_fconst(c.value, BT_DOUBLE);
+        mp_convert_const(n, BT_FLOAT);
+        EXPECT_EQ(er_errors, c.errors) << c.value;
+        if (c.errors == 0) {
+            EXPECT_EQ(n->t_value.sym->se_name, image_name(static_cast<float>(c.value))) << c.value;
+        }
+        EXPECT_EQ(n->t_type.td_type, uint32_t{BT_FLOAT});
+    }
+    // Widening is exact.
+    for (const char *text : {"0.1", "-3.4e38", "1e-30", "16777215"}) {
+        float f = std::strtof(text, nullptr);
+        TNODE *n = ex_new_fconst(f, BT_FLOAT);
+        ASSERT_EQ(n->t_value.sym->se_name, image_name(f));
+        mp_convert_const(n, BT_DOUBLE);
+        EXPECT_EQ(n->t_value.sym->se_name, image_name(static_cast<double>(f))) << text;
+    }
+}
+
+TEST_F(ConstantNodes, FloatingConstantsTruncateToLong) {
+    struct C {
+        double value;
+        int warnings;  // 118 for the double: more than 32 bits of magnitude
+        bool check_value;
+    } cases[] = {
+        {2.9, 0, true},           {-2.9, 0, true},         {0.5, 0, true},
+        {-0.0, 0, true},          {1e-300, 0, true},       {2147483647.0, 0, true},
+        {-2147483648.0, 0, true}, {2147483648.0, 0, true}, {4294967295.0, 0, true},
+        {-4294967295.0, 0, true}, {4294967296.0, 1, true}, {5e9, 1, true},
+        {-5e9, 1, true},          {1e300, 1, false},       {123456.789, 0, true},
+    };
+    for (const C &c : cases) {
+        for (bool single : {false, true}) {
+            const double v = single ? static_cast<double>(static_cast<float>(c.value)) : c.value;
+            er_warnings = 0;
+            TNODE *n = single ? ex_new_fconst(v, BT_FLOAT) : ex_new_fconst(v, BT_DOUBLE);
+            mp_to_long_const(n);
+            if (!single) {
+                EXPECT_EQ(er_warnings, c.warnings) << v;
+            }
+            ASSERT_EQ(n->t_op, tICON);
+            EXPECT_EQ(n->t_type.td_type, uint32_t{BT_INT | TW_LONG});
+            EXPECT_EQ(n->t_type.td_mem, 0u);
+            // Rounding to float can carry a value over 32 bits of magnitude.
+            EXPECT_EQ(er_warnings, std::fabs(v) >= 4294967296.0 ? 1 : 0) << v;
+            // The low 32 bits of the truncated value, as the host's casts give them.
+            if (c.check_value) {
+                EXPECT_EQ(n->t_value.ival,
+                          static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(v))))
+                    << v << (single ? " as float" : "");
+            }
+        }
     }
 }
 
