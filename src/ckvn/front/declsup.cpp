@@ -326,7 +326,11 @@ SYMENT* ac_concat_strings(SYMENT* first, uint32_t length, const char* text, uint
     joined.resize(1500);
   }
   uint32_t bound = static_cast<uint32_t>(first->se_decl ? first->se_decl->d_value.count : 1);
-  if (first->se_class == SC_TENTATIVE) sy_remove(first);
+  // A string constant that was never written is dropped when it becomes part
+  // of a longer one, unless an earlier expression shares it (equal literals
+  // share one symbol): removing it then would leave that tree pointing at a
+  // freed entry.
+  if (first->se_class == SC_TENTATIVE && !(first->se_flags & SF_STRREF)) sy_remove(first);
   return ac_string_symbol(joined.c_str(), bound + length - 1, tw);
 }
 

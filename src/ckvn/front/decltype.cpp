@@ -117,7 +117,8 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
       dn_free(decl);
       return;
     }
-    int32_t off = tgt_member_alignment(tag, m);
+    // Without an open tag (only after a syntax error) there is no layout.
+    int32_t off = tag ? tgt_member_alignment(tag, m) : 0;
     m->se_value = in_union ? 0 : off;
     if ((m->se_type.td_decl & 3) == DL_FUNC) er_report(133 | ER_ERROR);
     int32_t size = dc_sizeof_checked(m);
@@ -168,7 +169,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
       m->se_decl = decl;
     }
   }
-  if (m) {
+  if (m && tag) {
     // member list: copies of the declarators in source order
     DNODE* copy = dn_copy(m->se_decl);
     if (!tag->se_decl) {

@@ -51,6 +51,9 @@ int g_text_next;
 bool g_have_pending;
 int g_pending_code;
 PVAL g_pending_val;
+// The peeked identifier's text: its symbol entry may be removed (a parameter
+// scope closing) before the token is handed on, so it is looked up again.
+std::string g_pending_text;
 int g_pending_line;
 
 TNODE* int_const(int32_t v) { return ex_new_const(v, 0, BT_INT); }
@@ -124,10 +127,7 @@ int yylex() {
     code = g_pending_code;
     v = g_pending_val;
     line = g_pending_line;
-    if (code == IDENT_TOKEN_CODE && v.s) {
-      SYMENT* f = group_first(v.s);
-      if (f != v.s && f->se_name == v.s->se_name) v.s = f;
-    }
+    if (code == IDENT_TOKEN_CODE) v.s = sy_lookup(g_pending_text.c_str());
   } else {
     PS_TOKEN t{};
     code = ps_next_token ? ps_next_token(&t) : 0;
@@ -146,6 +146,7 @@ int yylex() {
     g_pending_code = next;
     g_pending_line = t.line;
     g_pending_val = token_value(next, t);
+    g_pending_text = (next == IDENT_TOKEN_CODE && t.text) ? t.text : "";
     if (!(next == 104 && ps_member_depth == 0)) {
       for (SYMENT* e = group_first(v.s); e && e->se_name == v.s->se_name; e = e->se_next) {
         if (e->se_kind != SK_NEW && (e->se_class & 7) == SC_TYPEDEF && e->se_kind == SK_IDENT) {

@@ -58,6 +58,7 @@ enum : uint32_t {
   SF_COUNTED = 0x200, SF_DBGLIVE = 0x400, SF_SRTEMP = 0x800, SF_INLINEREF = 0x1000,
   SF_OVERLAY = 0x2000, SF_MEMORY = 0x4000, SF_MARK = 0x8000, SF_ABSOLUTE = 0x10000,
   SF_DBGDONE = 0x20000,
+  SF_STRREF = 0x40000,  // a tree node refers to this string constant
 };
 
 inline constexpr int SY_BUCKETS = 211;

@@ -88,6 +88,7 @@ TNODE* ex_new_string(SYMENT* str) {
   }
   if (fe_const_in_code) tw |= TW_CONST;
   n->t_value.sym = str;
+  str->se_flags |= SF_STRREF;
   n->t_type.td_type = tw;
   n->t_type.td_mem = tgt_default_memory(str);
   n->t_type.td_decl = DL_ARRAY;
