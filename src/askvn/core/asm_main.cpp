@@ -7,6 +7,7 @@
 #include "flow.h"
 #include "mmi.h"
 #include "msg.h"
+#include "parse.h"
 #include "sect.h"
 #include "util.h"
 
@@ -223,6 +224,15 @@ void asm_context_free(ASM_CONTEXT *ctx)
     }
     dstr_free(ctx->program_name);
     ctx->program_name = nullptr;
+    // The generated-line scanner and the pseudo section of the source pass.
+    if (ctx->gen_scanner) {
+        scan_free(ctx->gen_scanner);
+        ctx->gen_scanner = nullptr;
+    }
+    if (ctx->active.pseudo) {
+        sect_free_pseudo(ctx->active.pseudo);
+        ctx->active.pseudo = nullptr;
+    }
     sectab_free_all();
 }
 
@@ -428,8 +438,8 @@ void asm_passes(ASM_CONTEXT *ctx)
 
     asm_poll_interrupt();
     verbose(ctx, "Parsing \"%s\"\n", src);
-    // Source pass (preprocessing, scanning, parsing into the sections' item
-    // lists): not part of this build yet.
+    // Source pass (asm_parse_source): it goes in here once the tests of the
+    // passes expect its messages.
 
     asm_poll_interrupt();
     if (ctx->variant_check) {

@@ -1,10 +1,13 @@
 // Fuzz target: source text through the scanner and the tokenizer, with
-// the Korvane reserved words, escapes on, look-ahead and line skips.
+// the Korvane reserved words, escapes on, look-ahead and line skips; then
+// the same text through the parser.
 #include "kvn_target.h"
 #include "kwtab.h"
 #include "msg.h"
+#include "parse.h"
 #include "rtval.h"
 #include "scan.h"
+#include "sect.h"
 
 #include <cstdio>
 
@@ -50,5 +53,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     scan_free(s);
     msg_clear(msgs);
+
+    static ASM_CONTEXT ctx;
+    static bool ctx_ready = false;
+    if (!ctx_ready) {
+        sect_setup();
+        asm_context_init(&ctx, &t, "askvn");
+        ctx_ready = true;
+    }
+    g_asm = &ctx;
+    ctx.active.current = -1;
+    ctx.active.pseudo = sect_new();
+    FILE *g = std::tmpfile();
+    std::fwrite(data, 1, size, g);
+    std::rewind(g);
+    SCANNER *p = scan_create(g, "fuzz.src", kw_base_rows, t.number_prefixes, 1, nullptr,
+                             nullptr, ctx.msgs, nullptr, nullptr);
+    scan_configure(p, &t);
+    scan_configure_syntax(p, &t);
+    ctx.cur_scanner = ctx.src_scanner = p;
+    ll_parse_input();
+    stmt_clear();
+    ctx.cur_scanner = ctx.src_scanner = nullptr;
+    scan_free(p);
+    sect_free_pseudo(ctx.active.pseudo);
+    ctx.active.pseudo = nullptr;
+    sectab_free_all();
+    msg_clear(ctx.msgs);
+    g_asm = nullptr;
     return 0;
 }

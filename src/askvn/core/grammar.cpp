@@ -1,0 +1,990 @@
+// The grammar of the assembly language: the input and its lines, labels
+// and statements, the directive and control forms with the operands they
+// hand to their actions, and expressions by precedence climbing.
+#include "parse.h"
+
+#include "cont.h"
+#include "mmi.h"
+#include "msg.h"
+#include "util.h"
+
+#include <cstring>
+#include <initializer_list>
+
+STMT_HOLDERS stmt;
+PARSE_SERVICES parse_services;
+
+namespace {
+
+// While an instance lives, its tokens and token sets are places where
+// error recovery may resume.
+class Follow {
+public:
+    Follow(std::initializer_list<int32_t> tokens, std::initializer_list<int> sets = {})
+    {
+        for (int32_t t : tokens)
+            if (ntok_ < 4 && ll_class_of(t) >= 0)
+                ll.ll_tcount[classes_[ntok_++] = ll_class_of(t)]++;
+        for (int s : sets)
+            if (nset_ < 2)
+                ll.ll_scount[sets_[nset_++] = s]++;
+    }
+    ~Follow()
+    {
+        for (int i = 0; i < ntok_; i++)
+            ll.ll_tcount[classes_[i]]--;
+        for (int i = 0; i < nset_; i++)
+            ll.ll_scount[sets_[i]]--;
+    }
+    Follow(const Follow &) = delete;
+    Follow &operator=(const Follow &) = delete;
+
+private:
+    int classes_[4] = {};
+    int ntok_ = 0;
+    int sets_[2] = {};
+    int nset_ = 0;
+};
+
+enum {
+    K_GLOBAL = 287, K_LOCAL = 288, K_EXTERN = 289, K_MSG = 291, K_FAIL = 292, K_WARN = 293,
+    K_RADIX = 294, K_ORG = 296, K_DEFSECT = 298, K_AT = 299, K_SECT = 300, K_END = 302,
+    K_EQU = 303, K_SET = 304, K_SYMB = 306, K_SAFERC = 307, K_NAME = 308, K_WORD = 309,
+    K_DW = 310, K_DB = 311, K_DS = 312, K_ASCIZ = 314, K_FLOAT = 315, K_DOUBLE = 316,
+    K_FRACT = 317, K_LIST = 323, K_PAGE = 325, K_PRCTL = 326, K_STITLE = 327, K_TITLE = 328,
+    K_WARNING = 329, K_OPTIMIZE = 330, K_OBJECT = 331, K_MODEL = 332, K_CASE = 333,
+    K_DEBUG = 334, K_IDENT = 335, K_CALLS = 337, K_ALIGN = 338, K_DEFINE = 339, K_UNDEF = 340,
+    K_INCLUDE = 341, K_MACRO = 342, K_PMACRO = 343, K_ENDM = 344, K_EXITM = 345, K_DUP = 346,
+    K_DUPA = 347, K_DUPC = 348, K_DUPF = 349, K_IF = 351, K_ELIF = 352, K_ELSE = 353,
+    K_ENDIF = 354
+};
+
+SCANNER *scanner()
+{
+    return ll_scanner();
+}
+
+int32_t symb()
+{
+    return ll.ll_symb;
+}
+
+void run_action(GRAMMAR_ACTION a, DSTR *label, const ACT_EXTRA *extra = nullptr)
+{
+    static const ACT_EXTRA none = {nullptr, 0, nullptr};
+    if (parse_services.actions[a])
+        parse_services.actions[a](label, extra ? extra : &none);
+}
+
+bool is_line_end(int32_t t)
+{
+    return t == TK_NEWLINE || t == TK_END_INCLUDE || t == TK_EOF;
+}
+
+bool instruction_start(int32_t t)
+{
+    return ll_in_set(SET_AFTER_LABEL, t) && !ll_in_set(SET_DIRECTIVE, t) && t != TK_TCONTROL &&
+           !is_line_end(t);
+}
+
+bool expr_start(int32_t t)
+{
+    return ll_in_set(SET_EXPR_START, t);
+}
+
+// The expression stack as this grammar sees it: pushes are counted so that
+// an expression that pushed nothing can be completed with 0.
+int32_t g_pushed;
+
+void push_int(int32_t v)
+{
+    g_pushed++;
+    if (parse_services.exp_push_int)
+        parse_services.exp_push_int(v);
+}
+
+void push_ushort(uint32_t v)
+{
+    g_pushed++;
+    if (parse_services.exp_push_ushort)
+        parse_services.exp_push_ushort(v);
+}
+
+void push_operator(int32_t code, int32_t operands)
+{
+    g_pushed -= operands - 1;
+    if (parse_services.exp_operator)
+        parse_services.exp_operator(code, operands);
+}
+
+void *pop_tree()
+{
+    g_pushed--;
+    return parse_services.exp_pop ? parse_services.exp_pop() : nullptr;
+}
+
+void free_tree(void *tree)
+{
+    if (tree && parse_services.exp_free)
+        parse_services.exp_free(tree);
+}
+
+// Reads past a token that must be there (inserted when it is not).
+void take(int32_t token)
+{
+    if (symb() != token)
+        ll_error(token);
+    ll_read();
+}
+
+// The newline that ends a statement; extra tokens are deleted.
+void end_statement()
+{
+    Follow f({TK_NEWLINE, TK_END_INCLUDE});
+    ll_skip();
+}
+
+DSTR *take_name()
+{
+    if (symb() != TK_IDENT)
+        ll_error(TK_IDENT);
+    DSTR *d = act_label_ident(0);
+    ll_read();
+    return d;
+}
+
+DSTR *take_string()
+{
+    if (symb() != TK_STRING)
+        ll_error(TK_STRING);
+    DSTR *d = act_string_text(0);
+    ll_read();
+    return d;
+}
+
+void append_text(int32_t kind, DSTR *text)
+{
+    DIR_ARG *a = dirarg_append(&stmt.args, kind);
+    a->value.text = text;
+}
+
+void append_expr()
+{
+    DIR_ARG *a = dirarg_append(&stmt.args, ARG_EXPR);
+    a->value.expr = rule_expression();
+}
+
+void append_token(int32_t token, DSTR *text = nullptr)
+{
+    DIR_ARG *a = dirarg_append(&stmt.args, ARG_TOKEN);
+    a->value.token = token;
+    a->token_text = text;
+}
+
+void append_number()
+{
+    TOKEN *t = tok_peek(0);
+    DIR_ARG *a = dirarg_append(&stmt.args, ARG_NUMBER);
+    a->value.number = t && t->value ? (int32_t)(uint32_t)tokval_uint(t->value) : 0;
+    ll_read();
+}
+
+// name {, name}
+void name_list(int32_t token = TK_IDENT)
+{
+    Follow f({','});
+    for (;;) {
+        if (token == TK_IDENT) {
+            append_text(ARG_IDENT, take_name());
+        } else {
+            if (symb() != token)
+                ll_error(token);
+            TOKEN *t = tok_peek(0);
+            append_text(ARG_IDENT, dstr_from_cstr(t ? dstr_cstr(t->text) : ""));
+            ll_read();
+        }
+        if (!(ll_next_token(',') & 2))
+            return;
+        ll_read();
+    }
+}
+
+// expression {, expression}
+void expr_items()
+{
+    Follow f({','});
+    for (;;) {
+        append_expr();
+        if (!(ll_next_token(',') & 2))
+            return;
+        ll_read();
+    }
+}
+
+// name [integral number | string]
+void attribute()
+{
+    append_text(ARG_IDENT, take_name());
+    if (symb() == TK_INTEGER)
+        append_number();
+    else if (symb() == TK_STRING)
+        append_text(ARG_STRING, take_string());
+}
+
+void attribute_list()
+{
+    Follow f({','});
+    while (symb() == ',') {
+        ll_read();
+        attribute();
+    }
+}
+
+// [expression] {, [expression]}: commas are items so that empty places
+// stay visible.
+void data_list()
+{
+    Follow f({','}, {SET_EXPR_START});
+    if (!expr_start(symb()) && symb() != ',')
+        ll_error(',');
+    for (;;) {
+        if (expr_start(symb()))
+            append_expr();
+        if (symb() != ',')
+            return;
+        append_token(',');
+        ll_read();
+    }
+}
+
+// Directives whose action reads the rest of the line as raw text: the
+// action runs while the keyword is the current token, then the line is
+// dropped up to its newline.
+void raw_text_directive(GRAMMAR_ACTION a, DSTR *label, const ACT_EXTRA *extra = nullptr)
+{
+    run_action(a, label, extra);
+    scan_skip_line(scanner());
+    ll_read();
+}
+
+bool is_at(const TOKEN *t)
+{
+    if (!t || t->tok != TK_IDENT)
+        return false;
+    const char *at = kw_spelling(scanner()->keywords, K_AT, 0, 0, "AT");
+    return txt_icmp(dstr_cstr(t->text), at) == 0;
+}
+
+void after_label(DSTR *label);
+
+} // namespace
+
+void stmt_clear(void)
+{
+    if (stmt.args) {
+        while (DIR_ARG *a = static_cast<DIR_ARG *>(stmt.args->head ? stmt.args->head->data
+                                                                   : nullptr)) {
+            dlist_remove(stmt.args, a);
+            dirarg_free(a);
+        }
+        dlist_free(stmt.args);
+    }
+    free_tree(stmt.expr1);
+    free_tree(stmt.expr2);
+    dstr_free(stmt.text1);
+    dstr_free(stmt.text2);
+    stmt = STMT_HOLDERS{};
+}
+
+DIR_ARG *dirarg_append(DLIST **list, int32_t kind)
+{
+    if (!*list)
+        *list = dlist_new();
+    DIR_ARG *a = static_cast<DIR_ARG *>(mmi_calloc(sizeof(DIR_ARG)));
+    a->kind = kind;
+    dlist_insert(*list, 1, a, nullptr);
+    return a;
+}
+
+void dirarg_free(DIR_ARG *a)
+{
+    if (!a)
+        return;
+    if (a->kind == ARG_IDENT || a->kind == ARG_STRING)
+        dstr_free(a->value.text);
+    else if (a->kind == ARG_EXPR)
+        free_tree(a->value.expr);
+    dstr_free(a->token_text);
+    mmi_free(a, sizeof(DIR_ARG));
+}
+
+void rule_input(void)
+{
+    Follow f({TK_NEWLINE, TK_END_INCLUDE});
+    scan_set_keywords(scanner(), 1);
+    rule_line();
+    while (symb() != TK_EOF) {
+        if (symb() != TK_NEWLINE && symb() != TK_END_INCLUDE)
+            ll_skip();
+        if (symb() == TK_EOF)
+            break;
+        scan_set_keywords(scanner(), 1);
+        if (symb() == TK_END_INCLUDE && parse_services.emit_include_end)
+            parse_services.emit_include_end(0);
+        ll_read();
+        rule_line();
+    }
+}
+
+void rule_line(void)
+{
+    Follow f({TK_NEWLINE, TK_END_INCLUDE}, {SET_LINE_START});
+    for (;;) {
+        int32_t t = symb();
+        if (is_line_end(t))
+            return;
+        if (t == TK_IDENT || t == TK_INTEGER || t == TK_MACRO_ID) {
+            int32_t next = act_peek_token(1);
+            if (t != TK_MACRO_ID && next == ':') {
+                DSTR *label = t == TK_IDENT ? act_label_ident(0) : act_label_number(0);
+                ll_read();
+                ll_read();
+                after_label(label);
+                dstr_free(label);
+                return;
+            }
+            bool named = (t == TK_IDENT && (next == K_EQU || next == K_SET || next == K_DEFINE ||
+                                            next == K_MACRO)) ||
+                         (t == TK_INTEGER && (next == K_EQU || next == K_SET));
+            if (named) {
+                DSTR *label = t == TK_IDENT ? act_label_ident(0) : act_label_number(0);
+                ll_read();
+                rule_statement(label);
+                dstr_free(label);
+                return;
+            }
+            if (t == TK_MACRO_ID && next == K_MACRO) {
+                stmt_clear();
+                TOKEN *m = tok_peek(0);
+                DSTR *name = dstr_from_cstr(m ? dstr_cstr(m->text) : "");
+                ll_read();
+                scan_set_keywords(scanner(), 0);
+                ll_read();
+                if (symb() == TK_IDENT)
+                    name_list();
+                run_action(ACT_MACRO, name);
+                dstr_free(name);
+                end_statement();
+                return;
+            }
+        }
+        if (instruction_start(t)) {
+            rule_instruction(nullptr);
+            return;
+        }
+        if (ll_in_set(SET_DIRECTIVE, t)) {
+            rule_statement(nullptr);
+            return;
+        }
+        if (t == TK_SKIP) {
+            while (symb() == TK_SKIP)
+                ll_read();
+            return;
+        }
+        if (t == TK_DOLLAR_NAME) {
+            TOKEN *d = tok_peek(0);
+            act_error(244, d ? dstr_cstr(d->text) : "");
+            scan_skip_line(scanner());
+            ll_read();
+            return;
+        }
+        if (t == TK_TCONTROL) {
+            act_control(nullptr);
+            ll_read();
+            return;
+        }
+        if (!ll_skip())
+            return;
+    }
+}
+
+namespace {
+
+void after_label(DSTR *label)
+{
+    Follow f({TK_NEWLINE, TK_END_INCLUDE}, {SET_AFTER_LABEL});
+    for (;;) {
+        int32_t t = symb();
+        if (is_line_end(t)) {
+            act_numeric_label(label);
+            act_define_label(label);
+            return;
+        }
+        if (instruction_start(t)) {
+            rule_instruction(label);
+            return;
+        }
+        if (ll_in_set(SET_DIRECTIVE, t)) {
+            rule_statement(label);
+            return;
+        }
+        if (t == TK_TCONTROL) {
+            act_control(label);
+            ll_read();
+            return;
+        }
+        if (!ll_skip()) {
+            act_numeric_label(label);
+            act_define_label(label);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void rule_instruction(DSTR *label)
+{
+    if (label)
+        act_numeric_label(label);
+    act_instruction(label);
+    ll_read();
+}
+
+void rule_statement(DSTR *label)
+{
+    stmt_clear();
+    scan_set_keywords(scanner(), 0);
+    int32_t t = symb();
+    if (t == K_EQU || t == K_SET || t == K_MACRO || (t == TK_MACRO_ID && label)) {
+        rule_label_directive(label);
+        return;
+    }
+    switch (t) {
+    case K_WORD: case K_DW: case K_DB: case K_DS: case K_ASCIZ: case K_FLOAT: case K_DOUBLE:
+    case K_FRACT: case K_DUP: case K_DUPA: case K_DUPC: case K_DUPF:
+        rule_data_directive(label);
+        return;
+    default:
+        break;
+    }
+    if (label) {
+        act_error(272);
+        act_define_label(label);
+    }
+    rule_directive();
+}
+
+void rule_label_directive(DSTR *label)
+{
+    Follow f({TK_NEWLINE, TK_END_INCLUDE});
+    int32_t t = symb();
+    if (t == TK_MACRO_ID) {
+        TOKEN *m = tok_peek(0);
+        ACT_EXTRA x = {m ? m->macro : nullptr, 0, nullptr};
+        act_numeric_label(label);
+        act_define_label(label);
+        raw_text_directive(ACT_MACRO_CALL, label, &x);
+        return;
+    }
+    ll_read();
+    if (t == K_MACRO) {
+        if (symb() == TK_IDENT)
+            name_list();
+        run_action(ACT_MACRO, label);
+    } else {
+        stmt.expr1 = rule_expression();
+        if (label)
+            act_numeric_label(label);
+        run_action(t == K_EQU ? ACT_DIR_EQU : ACT_DIR_SET, label);
+    }
+    end_statement();
+}
+
+void rule_data_directive(DSTR *label)
+{
+    Follow f({TK_NEWLINE, TK_END_INCLUDE});
+    stmt_clear();
+    if (label)
+        act_numeric_label(label);
+    int32_t t = symb();
+    TOKEN *kt = tok_peek(0);
+    ACT_EXTRA x = {nullptr, 0, kt ? kt->row : nullptr};
+    if (t == K_DUPA) {
+        raw_text_directive(ACT_DUPA, label);
+        return;
+    }
+    ll_read();
+    switch (t) {
+    case K_WORD: data_list(); run_action(ACT_DIR_WORD, label); break;
+    case K_DW: data_list(); run_action(ACT_DIR_DW, label); break;
+    case K_DB: data_list(); run_action(ACT_DIR_DB, label); break;
+    case K_ASCIZ: data_list(); run_action(ACT_DIR_ASCIZ, label); break;
+    case K_FLOAT: data_list(); run_action(ACT_DIR_FLOAT, label); break;
+    case K_DOUBLE: data_list(); run_action(ACT_DIR_DOUBLE, label); break;
+    case K_FRACT: data_list(); run_action(ACT_DIR_FRACT, label, &x); break;
+    case K_DS: stmt.expr1 = rule_expression(); run_action(ACT_DIR_DS, label); break;
+    case K_DUP: stmt.expr1 = rule_expression(); run_action(ACT_DUP, label); break;
+    case K_DUPC: {
+        Follow c({','});
+        stmt.text1 = take_name();
+        take(',');
+        stmt.text2 = take_string();
+        run_action(ACT_DUPC, label);
+        break;
+    }
+    case K_DUPF: {
+        Follow c({','});
+        stmt.text1 = take_name();
+        take(',');
+        if (symb() != ',')
+            stmt.expr1 = rule_expression();
+        take(',');
+        stmt.expr2 = rule_expression();
+        void *increment = nullptr;
+        if (symb() == ',') {
+            ll_read();
+            if (!is_line_end(symb()))
+                increment = rule_expression();
+        }
+        // The increment goes to the action as the only argument item.
+        if (increment) {
+            DIR_ARG *a = dirarg_append(&stmt.args, ARG_EXPR);
+            a->value.expr = increment;
+        }
+        run_action(ACT_DUPF, label);
+        break;
+    }
+    default:
+        break;
+    }
+    end_statement();
+}
+
+void rule_directive(void)
+{
+    Follow f({TK_NEWLINE, TK_END_INCLUDE});
+    SCANNER *s = scanner();
+    int32_t t = symb();
+    switch (t) {
+    case K_SYMB: raw_text_directive(ACT_DIR_SYMB, nullptr); return;
+    case K_MODEL: raw_text_directive(ACT_CTL_MODEL, nullptr); return;
+    case TK_MACRO_ID: {
+        TOKEN *m = tok_peek(0);
+        ACT_EXTRA x = {m ? m->macro : nullptr, 0, nullptr};
+        raw_text_directive(ACT_MACRO_CALL, nullptr, &x);
+        return;
+    }
+    case K_INCLUDE:
+        if (act_peek_token(1) == '<') {
+            raw_text_directive(ACT_DIR_INCLUDE_ANGLE, nullptr);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ll_read();
+    switch (t) {
+    case K_GLOBAL: name_list(); run_action(ACT_DIR_GLOBAL, nullptr); break;
+    case K_LOCAL: name_list(); run_action(ACT_DIR_LOCAL, nullptr); break;
+    case K_EXTERN:
+        if (symb() == '(') {
+            Follow c({')', ','});
+            ll_read();
+            attribute();
+            attribute_list();
+            take(')');
+        }
+        dirarg_append(&stmt.args, ARG_SEPARATOR);
+        name_list();
+        run_action(ACT_DIR_EXTERN, nullptr);
+        break;
+    case K_MSG: expr_items(); run_action(ACT_DIR_MSG, nullptr); break;
+    case K_FAIL: expr_items(); run_action(ACT_DIR_FAIL, nullptr); break;
+    case K_WARN: expr_items(); run_action(ACT_DIR_WARN, nullptr); break;
+    case K_RADIX: stmt.expr1 = rule_expression(); run_action(ACT_DIR_RADIX, nullptr); break;
+    case K_ORG:
+        if (symb() != ',' && !is_line_end(symb()))
+            stmt.expr1 = rule_expression();
+        attribute_list();
+        run_action(ACT_DIR_ORG, nullptr);
+        break;
+    case K_DEFSECT: {
+        Follow c({','});
+        if (symb() == TK_STRING)
+            append_text(ARG_STRING, take_string());
+        else
+            append_text(ARG_IDENT, take_name());
+        take(',');
+        append_token(',');
+        append_text(ARG_IDENT, take_name());
+        while (symb() == ',') {
+            ll_read();
+            if (is_at(tok_peek(0)))
+                break;
+            attribute();
+        }
+        // AT is a reserved word although the operands are read without
+        // them: the identifier is compared with its spelling.
+        if (symb() == K_AT || is_at(tok_peek(0))) {
+            ll_read();
+            stmt.expr1 = rule_expression();
+        }
+        run_action(ACT_DIR_DEFSECT, nullptr);
+        break;
+    }
+    case K_SECT:
+        if (symb() == TK_STRING)
+            append_text(ARG_STRING, take_string());
+        else
+            append_text(ARG_IDENT, take_name());
+        if (symb() == ',') {
+            ll_read();
+            if (symb() == TK_TCONTROL) {
+                TOKEN *c = tok_peek(0);
+                append_token(TK_TCONTROL,
+                             dstr_from_cstr(c && c->row ? c->row->kw_name : ""));
+                ll_read();
+            } else {
+                append_text(ARG_IDENT, take_name());
+            }
+        }
+        run_action(ACT_DIR_SECT, nullptr);
+        break;
+    case K_END:
+        run_action(ACT_DIR_END, nullptr);
+        // Without the source-file layer the END state is set here, so that
+        // the rest of the input is skipped all the same.
+        if (!parse_services.actions[ACT_DIR_END] && s)
+            s->flags |= SF_END_SEEN;
+        while (symb() == TK_SKIP || symb() == TK_NEWLINE)
+            ll_read();
+        return;
+    case K_SAFERC: stmt.text1 = take_string(); run_action(ACT_DIR_SAFERC, nullptr); break;
+    case K_NAME: stmt.text1 = take_string(); run_action(ACT_DIR_NAME, nullptr); break;
+    case K_CALLS: {
+        Follow c({','});
+        append_text(ARG_STRING, take_string());
+        take(',');
+        append_text(ARG_STRING, take_string());
+        while (symb() == ',') {
+            append_token(',');
+            ll_read();
+            if (symb() == TK_STRING)
+                append_text(ARG_STRING, take_string());
+            else if (expr_start(symb()))
+                append_expr();
+        }
+        run_action(ACT_DIR_CALLS, nullptr);
+        break;
+    }
+    case K_ALIGN: stmt.expr1 = rule_expression(); run_action(ACT_DIR_ALIGN, nullptr); break;
+    case K_DEFINE:
+        append_text(ARG_IDENT, take_name());
+        append_text(ARG_STRING, take_string());
+        run_action(ACT_DEFINE, nullptr);
+        break;
+    case K_UNDEF: stmt.text1 = take_name(); run_action(ACT_UNDEF, nullptr); break;
+    case K_INCLUDE:
+        stmt.text1 = take_string();
+        run_action(ACT_DIR_INCLUDE_QUOTED, nullptr);
+        break;
+    case K_PMACRO: name_list(TK_MACRO_ID); run_action(ACT_PMACRO, nullptr); break;
+    case K_ENDM: run_action(ACT_ENDM, nullptr); break;
+    case K_EXITM: run_action(ACT_EXITM, nullptr); break;
+    case K_IF: stmt.expr1 = rule_expression(); run_action(ACT_IF, nullptr); break;
+    case K_ELIF: stmt.expr1 = rule_expression(); run_action(ACT_ELIF, nullptr); break;
+    case K_ELSE: run_action(ACT_ELSE, nullptr); break;
+    case K_ENDIF: run_action(ACT_ENDIF, nullptr); break;
+    case K_LIST:
+    case K_DEBUG:
+        if (symb() == TK_STRING) {
+            stmt.text1 = take_string();
+            run_action(t == K_LIST ? ACT_CTL_LIST_FLAGS : ACT_CTL_DEBUG_FLAGS, nullptr);
+        } else {
+            stmt.text1 = take_name();
+            run_action(t == K_LIST ? ACT_CTL_LIST_ONOFF : ACT_CTL_DEBUG_ONOFF, nullptr);
+        }
+        break;
+    case K_PAGE: {
+        Follow c({','}, {SET_EXPR_START});
+        if (expr_start(symb()) || symb() == ',') {
+            for (;;) {
+                if (expr_start(symb()))
+                    append_expr();
+                if (symb() != ',')
+                    break;
+                append_token(',');
+                ll_read();
+            }
+        }
+        run_action(ACT_CTL_PAGE, nullptr);
+        break;
+    }
+    case K_PRCTL: expr_items(); run_action(ACT_CTL_PRCTL, nullptr); break;
+    case K_TITLE:
+    case K_STITLE:
+        if (symb() == TK_STRING)
+            stmt.text1 = take_string();
+        run_action(t == K_TITLE ? ACT_CTL_TITLE : ACT_CTL_STITLE, nullptr);
+        break;
+    case K_WARNING:
+        append_text(ARG_IDENT, take_name());
+        while (symb() == TK_INTEGER)
+            append_number();
+        run_action(ACT_CTL_WARNING, nullptr);
+        break;
+    case K_OPTIMIZE:
+        if (symb() == TK_IDENT)
+            append_text(ARG_IDENT, take_name());
+        if (symb() == TK_STRING)
+            append_text(ARG_STRING, take_string());
+        run_action(ACT_CTL_OPTIMIZE, nullptr);
+        break;
+    case K_OBJECT:
+        if (symb() == TK_STRING) {
+            stmt.text1 = take_string();
+            run_action(ACT_CTL_OBJECT, nullptr);
+        } else {
+            DSTR *name = take_name();
+            if (txt_icmp(dstr_cstr(name), "off") == 0)
+                run_action(ACT_CTL_OBJECT, nullptr);
+            else
+                act_error(243, kw_spelling(s ? s->keywords : nullptr, K_OBJECT, 0, 0,
+                                           "object control"));
+            dstr_free(name);
+        }
+        break;
+    case K_CASE: stmt.text1 = take_name(); run_action(ACT_CTL_CASE, nullptr); break;
+    case K_IDENT: {
+        ACT_EXTRA x = {nullptr, 0, nullptr};
+        if (symb() == TK_IDENT) {
+            // The operand is a reserved word: it is classified again with
+            // reserved words on.
+            // Both the spelling of the table and the generic one are taken.
+            TOKEN *w = tok_peek(0);
+            const char *word = w ? dstr_cstr(w->text) : "";
+            KW_ROW *row = kw_find(s->keywords, word);
+            if (row && (row->kw_token == K_GLOBAL || row->kw_token == K_LOCAL))
+                x.token = row->kw_token;
+            else if (txt_icmp(word, tok_name(K_GLOBAL)) == 0)
+                x.token = K_GLOBAL;
+            else if (txt_icmp(word, tok_name(K_LOCAL)) == 0)
+                x.token = K_LOCAL;
+        } else if (symb() == K_GLOBAL || symb() == K_LOCAL) {
+            x.token = symb();
+        }
+        if (!x.token) {
+            ll_error(K_GLOBAL);
+            x.token = K_GLOBAL;
+        }
+        ll_read();
+        run_action(ACT_CTL_IDENT, nullptr, &x);
+        break;
+    }
+    default:
+        break;
+    }
+    end_statement();
+}
+
+// ------------------------------------------------------------ expressions
+
+namespace {
+
+struct BINOP {
+    int32_t tok;
+    int prec;
+    int32_t code;
+};
+
+const BINOP k_binops[] = {
+    {TK_OROR, 1, 360}, {TK_ANDAND, 2, 361}, {'|', 3, 368}, {'^', 4, 369}, {'&', 5, 370},
+    {TK_EQ, 6, 362},   {TK_NE, 6, 363},     {TK_GE, 7, 364}, {'>', 7, 365}, {TK_LE, 7, 366},
+    {'<', 7, 367},     {TK_SHL, 8, 371},    {TK_SHR, 8, 372}, {'+', 9, 373}, {'-', 9, 374},
+    {'*', 10, 375},    {'/', 10, 376},      {'%', 10, 377},
+};
+
+const BINOP *binop_of(int32_t tok)
+{
+    for (const BINOP &b : k_binops)
+        if (b.tok == tok)
+            return &b;
+    return nullptr;
+}
+
+int32_t unary_code(int32_t tok)
+{
+    switch (tok) {
+    case '-': return 379;
+    case '~': return 380;
+    case '!': return 381;
+    default: return 0;
+    }
+}
+
+// The operand expression onto the stack; 0 when it pushed nothing.
+void expression_onto_stack()
+{
+    int32_t before = g_pushed;
+    rule_expr_prec(0);
+    if (g_pushed == before)
+        push_int(0);
+}
+
+char location_char()
+{
+    return g_asm && g_asm->target.location_char ? g_asm->target.location_char : '*';
+}
+
+} // namespace
+
+int prec(int unary, int32_t op, int right)
+{
+    if (op == 1000)
+        return 20;
+    if (unary) {
+        if (unary_code(op) || op == '+')
+            return 11;
+    } else if (const BINOP *b = binop_of(op)) {
+        return b->prec + (right ? 1 : 0);
+    }
+    msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 408);
+    return 0;
+}
+
+void *rule_expression(void)
+{
+    Follow f({}, {SET_BINARY_OP});
+    expression_onto_stack();
+    return pop_tree();
+}
+
+void rule_expr_prec(int minimum)
+{
+    if (minimum <= 20) {
+        if (expr_start(symb()))
+            rule_expr_prec(21);
+        else
+            rule_primary();
+        for (;;) {
+            const BINOP *b = binop_of(symb());
+            if (!b || b->prec < minimum)
+                return;
+            ll_read();
+            rule_expr_prec(prec(0, b->tok, 1));
+            push_operator(b->code, 2);
+        }
+    }
+    int32_t t = symb();
+    if (unary_code(t) || t == '+') {
+        ll_read();
+        rule_expr_prec(prec(1, t, 0));
+        if (unary_code(t))
+            push_operator(unary_code(t), 1);
+        return;
+    }
+    rule_primary();
+}
+
+void rule_primary(void)
+{
+    int32_t t = symb();
+    switch (t) {
+    case TK_FUNCTION: {
+        int32_t code = act_builtin_code(0);
+        ll_read();
+        if (symb() == '(') {
+            Follow f({')'});
+            ll_read();
+            rule_fn_args(code);
+            take(')');
+        } else {
+            act_function(code, 0);
+        }
+        return;
+    }
+    case TK_IDENT:
+        act_symbol_leaf(0);
+        ll_read();
+        return;
+    case TK_REAL:
+    case TK_LREAL:
+    case TK_INTEGER:
+        act_number_leaf(0);
+        ll_read();
+        return;
+    case TK_STRING:
+        act_string_leaf(act_string_text(0));
+        ll_read();
+        return;
+    case TK_NUMLABEL:
+        act_numlab_leaf(0);
+        ll_read();
+        return;
+    case '(': {
+        Follow f({')'});
+        ll_read();
+        expression_onto_stack();
+        take(')');
+        return;
+    }
+    case '*':
+    case '$':
+        if (location_char() == t)
+            act_location();
+        else {
+            ll_message(0);
+        }
+        ll_read();
+        return;
+    default:
+        ll_error(TK_INTEGER);
+        act_number_leaf(0);
+        ll_read();
+        return;
+    }
+}
+
+void rule_fn_args(int32_t code)
+{
+    Follow f({',', ')'});
+    TOKEN *t = tok_peek(0);
+    if (symb() == TK_MACRO_ID) {
+        push_ushort(1);
+        ll_read();
+        return;
+    }
+    if (code == 418 && symb() == TK_IDENT) {
+        push_ushort(0);
+        ll_read();
+        return;
+    }
+    if (code == 420 && (symb() == TK_IDENT || symb() == TK_STRING)) {
+        act_def_test(t);
+        ll_read();
+        return;
+    }
+    act_function(code, rule_expr_list());
+}
+
+int32_t rule_expr_list(void)
+{
+    Follow f({','});
+    if (!expr_start(symb()))
+        return 0;
+    int32_t n = 1;
+    expression_onto_stack();
+    while (symb() == ',') {
+        ll_read();
+        expression_onto_stack();
+        n++;
+    }
+    return n;
+}
+
+void grammar_pushed(int32_t delta)
+{
+    g_pushed += delta;
+}
