@@ -10,8 +10,23 @@
 #include "util.h"
 
 #include <cstdio>
+#include <cstring>
 
 SRC_SERVICES src_services;
+
+// The source: the name as typed, then with the target's extensions.
+FILE *src_open(DSTR *name, const char *kind)
+{
+    if (!name)
+        return nullptr;
+    FILE *fp = std::fopen(dstr_cstr(name), "r");
+    if (fp)
+        return fp;
+    static const char *const k_default_exts[] = {"asm", "src", nullptr};
+    const char *const *exts = g_asm && g_asm->target.src_exts ? g_asm->target.src_exts
+                                                               : k_default_exts;
+    return src_open_ext(name, exts, kind);
+}
 
 namespace {
 

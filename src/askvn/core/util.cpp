@@ -1,7 +1,6 @@
 // Shared text, path, lookup, signal and fraction helpers.
 #include "util.h"
 
-#include "asm.h"
 #include "cont.h"
 #include "fio.h"
 #include "mmi.h"
@@ -393,17 +392,4 @@ int frc_from_double(double x, unsigned char *buf, int len)
     if (x < 0)
         frc_negate(buf, len);
     return 0;
-}
-
-FILE *src_open(DSTR *name, const char *kind)
-{
-    if (!name)
-        return nullptr;
-    FILE *fp = std::fopen(dstr_cstr(name), "r");
-    if (fp)
-        return fp;
-    static const char *const k_default_exts[] = {"asm", "src", nullptr};
-    const char *const *exts = g_asm && g_asm->target.src_exts ? g_asm->target.src_exts
-                                                               : k_default_exts;
-    return src_open_ext(name, exts, kind);
 }
