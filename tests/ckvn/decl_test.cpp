@@ -247,6 +247,9 @@ TEST_F(DeclTest, CallsAgainstPrototypes) {
        "void t(void) {\ni(s);\nq(r); }",
        "3:154 4:148"},
       {"int z(char *); void t(void) { z(0); }", ""},
+      {"_interrupt(1) void isr(void); void t(void) {\nisr(); }", "2:513"},
+      {"_interrupt(1) int bad(void);", "1:511"},
+      {"_interrupt(3) void ok(void) { }", ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
@@ -254,5 +257,18 @@ TEST_F(DeclTest, CallsAgainstPrototypes) {
     parse_text(r.text);
     EXPECT_EQ(msgs(), r.messages);
   }
+}
+}  // namespace
+
+namespace {
+TEST_F(DeclTest, AdjacentStringsJoin) {
+  ASSERT_EQ(parse_text("char *p; void t(void) { p = \"ab\" \"cd\"; }"), 0);
+  EXPECT_EQ(msgs(), "");
+  SYMENT* s = find("abcd", SK_STRING);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->se_decl->d_value.count, 5);
+  reset_front_end();
+  parse_text("char *w; void t(void) {\nw = \"ab\" L\"cd\"; }");
+  EXPECT_EQ(msgs().substr(0, 5), "2:172");
 }
 }  // namespace

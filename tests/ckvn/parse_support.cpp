@@ -219,7 +219,12 @@ int test_token(PS_TOKEN* t) {
   t->line = g_line;
   const char* p = g_src + g_pos;
   if (!*p) return 0;
-  if (std::isalpha(static_cast<unsigned char>(*p)) || *p == '_') {
+  bool wide = p[0] == 'L' && p[1] == '"';
+  if (wide) {
+    ++g_pos;
+    ++p;
+  }
+  if (!wide && (std::isalpha(static_cast<unsigned char>(*p)) || *p == '_')) {
     size_t n = 0;
     while (std::isalnum(static_cast<unsigned char>(p[n])) || p[n] == '_') ++n;
     g_tok_text.assign(p, n);
@@ -276,7 +281,7 @@ int test_token(PS_TOKEN* t) {
     g_pos += n + (p[n] ? 1 : 0);
     t->text = g_tok_text.c_str();
     t->value = static_cast<int32_t>(g_tok_text.size() + 1);
-    return 68;
+    return wide ? 69 : 68;
   }
   for (const Op& op : kOps) {
     size_t n = std::strlen(op.text);

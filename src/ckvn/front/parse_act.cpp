@@ -1056,6 +1056,14 @@ TNODE* act_call(TNODE* f, TNODE* args) {
   if (ps_function && c->t_op != tICON) {
     SYMENT* callee = c->t_value.sym;
     if (!callee || (callee->se_class & 7) != SC_INLINE) ps_function->se_flags |= SF_CALLS;
+    DNODE* own = nullptr;
+    for (DNODE* d = ps_function->se_decl; d; d = d->d_inner)
+      if (d->d_kind == DK_FUNC) own = d;
+    DNODE* target = nullptr;
+    if (callee)
+      for (DNODE* d = callee->se_decl; d; d = d->d_inner)
+        if (d->d_kind == DK_FUNC && (d->d_type.td_decl >> 2) == c->t_type.td_decl) target = d;
+    tgt_check_call_target(own, target);
   }
   return c;
 }
