@@ -64,8 +64,17 @@ void reset_front_end() {
 #include "tree.h"
 #include "t_types.h"
 
+namespace {
+int g_dump_depth;
+}  // namespace
+
 std::string dump_tree(const TNODE* t) {
   if (!t) return "-";
+  if (g_dump_depth > 200) return "...";
+  struct Depth {
+    Depth() { ++g_dump_depth; }
+    ~Depth() { --g_dump_depth; }
+  } depth;
   switch (t->t_op) {
     case tICON: return std::to_string(t->t_value.ival);
     case tFCON: return std::string("f:") + t->t_value.sym->se_name;

@@ -38,6 +38,28 @@ char* copy_name(const char* s) {
 }
 
 int32_t tag_bits(const SYMENT* tag) { return tag ? tag->se_value : 0; }
+
+// Appends a node to a tag's member list (source order).  The last node of
+// the list being built is remembered, so long lists grow in constant time.
+const SYMENT* g_list_tag;
+DNODE* g_list_tail;
+
+void append_member_node(SYMENT* tag, DNODE* node) {
+  if (!tag->se_decl) {
+    tag->se_decl = node;
+  } else {
+    DNODE* t = (g_list_tag == tag && g_list_tail) ? g_list_tail : tag->se_decl;
+    while (t->d_right) t = t->d_right;
+    t->d_right = node;
+  }
+  g_list_tag = tag;
+  g_list_tail = node;
+}
+
+int32_t add_bits(int64_t a, int64_t b) {
+  int64_t r = a + b;
+  return r > INT32_MAX ? INT32_MAX : r < INT32_MIN ? INT32_MIN : static_cast<int32_t>(r);
+}
 }  // namespace
 
 void dc_tag_end(SYMENT* tag, int body) {
@@ -125,7 +147,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     bool bitmem = (m->se_type.td_mem & MW_SPACE) == MS_BIT ||
                   (m->se_tag && (m->se_tag->se_type.td_mem & MW_SPACE) == MS_BIT &&
                    !m->se_type.td_decl);
-    size_bits = bitmem ? size : size * 8;
+    size_bits = bitmem ? size : add_bits(int64_t{size} * 7, size);
   } else {
     if (typed && typed->d_kind == DK_IDENT && bitf->d_inner != typed) {
       er_report(89 | ER_ERROR);
@@ -171,14 +193,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
   }
   if (m && tag) {
     // member list: copies of the declarators in source order
-    DNODE* copy = dn_copy(m->se_decl);
-    if (!tag->se_decl) {
-      tag->se_decl = copy;
-    } else {
-      DNODE* t = tag->se_decl;
-      while (t->d_right) t = t->d_right;
-      t->d_right = copy;
-    }
+    append_member_node(tag, dn_copy(m->se_decl));
   } else if (bitf) {
     dn_free(decl);
   }
@@ -186,7 +201,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     if (in_union) {
       if (size_bits > tag->se_value) tag->se_value = size_bits;
     } else {
-      tag->se_value += size_bits;
+      tag->se_value = add_bits(tag->se_value, size_bits);
     }
   }
   if (m) {
@@ -239,13 +254,7 @@ void dc_enumerator(SYMENT* entry, TNODE* value) {
     if (w > tag->se_value) tag->se_value = w;
     DNODE* id = dn_new(DK_IDENT, nullptr, nullptr);
     id->d_value.sym = e;
-    if (!tag->se_decl) {
-      tag->se_decl = id;
-    } else {
-      DNODE* t = tag->se_decl;
-      while (t->d_right) t = t->d_right;
-      t->d_right = id;
-    }
+    append_member_node(tag, id);
   }
   dc_enum_next = static_cast<int32_t>(static_cast<uint32_t>(dc_enum_next) + 1u);
 }

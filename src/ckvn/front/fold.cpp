@@ -323,7 +323,7 @@ TNODE* ex_fold(TNODE* node) {
       }
       return truth_of_right(node);
     }
-    if (op == tQUEST) {
+    if (op == tQUEST && r && r->t_op == tCOLON && r->t_left && r->t_right) {
       TNODE* colon = r;
       TNODE* arm = v ? colon->t_left : colon->t_right;
       if (v)

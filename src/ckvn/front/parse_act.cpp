@@ -240,6 +240,16 @@ void act_unit_end() { dc_file_end(); }
 
 void act_declaration_error() {
   er_report(42 | ER_ERROR, "declaration");
+  // A declaration abandoned inside a parameter list or a struct body leaves
+  // its scope and state behind: back to file scope.
+  if (dc_state.level > 0) {
+    dc_state.level = 1;
+    ac_scope_exit();
+  }
+  dc_state.level = 0;
+  ac_reset_decl_stack();
+  ps_member_depth = 0;
+  dc_in_members = 0;
   reset_collector();
   dc_state.tag = nullptr;
   dc_state.tdef = nullptr;

@@ -1,15 +1,40 @@
 // Symbol table: 211 buckets of appended chains; entries of one name form a
 // contiguous group, newest (innermost) first.
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "ck_tree.h"
 #include "fe_services.h"
 #include "syment.h"
 #include "tree.h"
 
+// Lookups go through an index from name to one entry of its group, so
+// that long bucket chains (large files) cost no string comparisons; the
+// chains themselves, their order and the walks stay as they are.
 namespace {
 SYMENT* g_bucket[SY_BUCKETS];
+SYMENT* g_tail[SY_BUCKETS];
 int g_cursor;
+std::unordered_map<std::string_view, SYMENT*> g_index;
+
+SYMENT* group_head(SYMENT* e) {
+  while (e->se_prev && e->se_prev->se_name == e->se_name) e = e->se_prev;
+  return e;
+}
+
+// The index entry of e's name names e: move it to a neighbour of the same
+// group, or drop it when e is the last one.
+void index_forget(SYMENT* e) {
+  auto it = g_index.find(std::string_view(e->se_name));
+  if (it == g_index.end() || it->second != e) return;
+  if (e->se_next && e->se_next->se_name == e->se_name)
+    it->second = e->se_next;
+  else if (e->se_prev && e->se_prev->se_name == e->se_name)
+    it->second = e->se_prev;
+  else
+    g_index.erase(it);
+}
 
 SYMENT* new_entry() { return static_cast<SYMENT*>(mm_alloc(MM_MODULE, sizeof(SYMENT), 1)); }
 
@@ -27,16 +52,14 @@ void link_before(SYMENT* e, SYMENT* before, int b) {
     before->se_prev = e;
     return;
   }
-  SYMENT* last = g_bucket[b];
-  if (!last) {
-    g_bucket[b] = e;
-    e->se_prev = e->se_next = nullptr;
-    return;
-  }
-  while (last->se_next) last = last->se_next;
-  last->se_next = e;
-  e->se_prev = last;
+  SYMENT* last = g_tail[b];
   e->se_next = nullptr;
+  e->se_prev = last;
+  if (last)
+    last->se_next = e;
+  else
+    g_bucket[b] = e;
+  g_tail[b] = e;
 }
 
 void unlink(SYMENT* e) {
@@ -44,7 +67,10 @@ void unlink(SYMENT* e) {
     e->se_prev->se_next = e->se_next;
   else
     g_bucket[e->se_bucket] = e->se_next;
-  if (e->se_next) e->se_next->se_prev = e->se_prev;
+  if (e->se_next)
+    e->se_next->se_prev = e->se_prev;
+  else
+    g_tail[e->se_bucket] = e->se_prev;
   e->se_next = e->se_prev = nullptr;
 }
 }  // namespace
@@ -63,14 +89,15 @@ uint16_t sy_hash(const char* name) {
 SYMENT* sy_bucket_head(int bucket) { return g_bucket[bucket]; }
 
 SYMENT* sy_lookup(const char* name) {
+  auto it = g_index.find(std::string_view(name));
+  if (it != g_index.end()) return group_head(it->second);
   int b = sy_hash(name) % SY_BUCKETS;
-  for (SYMENT* e = g_bucket[b]; e; e = e->se_next)
-    if (std::strcmp(e->se_name, name) == 0) return e;
   SYMENT* e = new_entry();
   size_t n = std::strlen(name) + 1;
   e->se_name = static_cast<char*>(mm_alloc_counted(MM_MODULE, static_cast<uint32_t>(n)));
   std::memcpy(e->se_name, name, n);
   link_before(e, nullptr, b);
+  g_index.emplace(std::string_view(e->se_name), e);
   return e;
 }
 
@@ -131,6 +158,7 @@ void sy_remove(SYMENT* e) {
   SYMENT* prev = e->se_prev;
   SYMENT* next = e->se_next;
   bool shared = (next && next->se_name == e->se_name) || (prev && prev->se_name == e->se_name);
+  index_forget(e);
   unlink(e);
   dn_free(e->se_decl);
   if (!shared) mm_free_counted(MM_MODULE, e->se_name);
@@ -178,5 +206,7 @@ void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, 
 
 void sy_clear_table() {
   for (auto& b : g_bucket) b = nullptr;
+  for (auto& t : g_tail) t = nullptr;
+  g_index.clear();
   g_cursor = 0;
 }

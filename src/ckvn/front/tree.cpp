@@ -141,20 +141,26 @@ DNODE* dn_copy(const DNODE* d) {
   return n;
 }
 
+// The right spine (argument and parameter lists) is walked in a loop so that
+// long lists do not nest calls.
 void ex_free(TNODE* t) {
-  if (!t) return;
-  ex_free(t->t_left);
-  if (t->t_op != tCREF && t->t_op != tCLREF) ex_free(t->t_right);
-  mm_free(mm_current_pool, sizeof(TNODE), t);
+  while (t) {
+    ex_free(t->t_left);
+    TNODE* right = (t->t_op != tCREF && t->t_op != tCLREF) ? t->t_right : nullptr;
+    mm_free(mm_current_pool, sizeof(TNODE), t);
+    t = right;
+  }
 }
 
 void dn_free(DNODE* d) {
-  if (!d) return;
-  dn_free(d->d_inner);
-  if (d->d_kind != DK_BITFIELD) dn_free(d->d_right);
-  if (d->d_kind == DK_FUNC && d->d_value.fattr) ac_free_fattr(d->d_value.fattr);
-  if (d->d_kind == DK_NONAME && d->d_name) mm_free_counted(MM_MODULE, d->d_name);
-  mm_free(MM_MODULE, sizeof(DNODE), d);
+  while (d) {
+    dn_free(d->d_inner);
+    DNODE* right = d->d_kind != DK_BITFIELD ? d->d_right : nullptr;
+    if (d->d_kind == DK_FUNC && d->d_value.fattr) ac_free_fattr(d->d_value.fattr);
+    if (d->d_kind == DK_NONAME && d->d_name) mm_free_counted(MM_MODULE, d->d_name);
+    mm_free(MM_MODULE, sizeof(DNODE), d);
+    d = right;
+  }
 }
 
 namespace {
@@ -231,7 +237,12 @@ void fn_add_local(SYMENT* fn, SYMENT* var) {
   st_object_record(var);
 }
 
-void fn_clear_locals(SYMENT* fn) { fn->se_lvar = nullptr; }
+// The records die with their pool; the variables forget them.
+void fn_clear_locals(SYMENT* fn) {
+  for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next)
+    if (lv->lv_var && lv->lv_var->se_lvar == lv) lv->lv_var->se_lvar = nullptr;
+  fn->se_lvar = nullptr;
+}
 
 void fn_check_locals(SYMENT* fn) {
   for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next) {

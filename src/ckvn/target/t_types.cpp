@@ -138,10 +138,12 @@ void tgt_symbol_alignment(SYMENT* sym) {
 }
 
 namespace {
+// Sizes are in bits and saturate at the largest 32-bit value.
 int32_t round_up(int32_t bits, int32_t align_bytes) {
   if (align_bytes <= 0) return bits;
-  int32_t unit = 8 * align_bytes;
-  return (bits + unit - 1) / unit * unit;
+  int64_t unit = 8 * int64_t{align_bytes};
+  int64_t r = (int64_t{bits} + unit - 1) / unit * unit;
+  return r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
 }
 }  // namespace
 
@@ -172,16 +174,17 @@ int tgt_bitfield_layout(SYMENT* tag, uint32_t* tw, uint32_t width, int32_t* offs
     *tw = BT_VOID;
     return 0;
   }
-  int32_t d = *offset;
+  int64_t d = *offset;
   if (width == 0) {
     d = (d + 7) / 8 * 8;
-  } else if (static_cast<int32_t>(width) + d % 16 > 32) {
+  } else if (static_cast<int64_t>(width) + d % 16 > 32) {
     d = (d + 15) / 16 * 16;
   }
-  *offset = d;
+  if (d > INT32_MAX) d = INT32_MAX - INT32_MAX % 16;
+  *offset = static_cast<int32_t>(d);
   uint32_t uns = *tw & TW_UNSIGNED;
   uint32_t keep = *tw & (TW_CVR | TW_SIGNED);
-  int32_t w = static_cast<int32_t>(width);
+  int64_t w = width;
   if (w + d % 8 <= 8)
     *tw = BT_CHAR | uns | keep;
   else if (w + d % 16 <= 16)
