@@ -85,7 +85,7 @@ namespace {
 int32_t tag_bytes(const SYMENT* tag) {
   if (!tag) return 0;
   if ((tag->se_type.td_mem & MW_SPACE) == MS_BIT) return tag->se_value;
-  return (tag->se_value + 7) / 8;
+  return static_cast<int32_t>((int64_t{tag->se_value} + 7) / 8);
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TNODE* ex_elem_size(TNODE* p) {
       size = dc_sizeof_type(pt, chain, tag, 0);
     else if (level == 0) {
       int32_t e = tw_basic(pt.td_type) ? ac_type_size(pt.td_type, pt.td_mem, pt.td_cw) : 0;
-      if (e < 0 && tag) e = (tag->se_type.td_mem & MW_SPACE) == MS_BIT ? tag->se_value : (tag->se_value + 7) / 8;
+      if (e < 0 && tag) e = (tag->se_type.td_mem & MW_SPACE) == MS_BIT ? tag->se_value : static_cast<int32_t>((int64_t{tag->se_value} + 7) / 8);
       if (e < 0) e = 0;
       size = e;
     } else {
