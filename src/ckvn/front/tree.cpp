@@ -237,12 +237,7 @@ void fn_add_local(SYMENT* fn, SYMENT* var) {
   st_object_record(var);
 }
 
-// The records die with their pool; the variables forget them.
-void fn_clear_locals(SYMENT* fn) {
-  for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next)
-    if (lv->lv_var && lv->lv_var->se_lvar == lv) lv->lv_var->se_lvar = nullptr;
-  fn->se_lvar = nullptr;
-}
+void fn_clear_locals(SYMENT* fn) { fn->se_lvar = nullptr; }
 
 void fn_check_locals(SYMENT* fn) {
   for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next) {
