@@ -204,11 +204,7 @@ void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, 
   }
 }
 
-// Name texts go back one by one (long ones live outside the pool's arenas).
 void sy_clear_table() {
-  for (SYMENT* head : g_bucket)
-    for (SYMENT* e = head; e; e = e->se_next)
-      if (!e->se_prev || e->se_prev->se_name != e->se_name) mm_free_counted(MM_MODULE, e->se_name);
   for (auto& b : g_bucket) b = nullptr;
   for (auto& t : g_tail) t = nullptr;
   g_index.clear();
