@@ -287,10 +287,10 @@ void MainForm::loadControls() {
   // Initial states of the option buttons; the last selected one of a
   // container wins, as when they are set one after another.
   for (size_t i = 1; i < options.size(); ++i) {
-    const ControlSpec* spec = nullptr;
+    const ControlSpec* chosen = nullptr;
     for (const auto& c : controls)
-      if (c.kind == ControlKind::OptionButton && c.index == static_cast<int16_t>(i)) spec = &c;
-    bool on = spec && spec->checked;
+      if (c.kind == ControlKind::OptionButton && c.index == static_cast<int16_t>(i)) chosen = &c;
+    bool on = chosen && chosen->checked;
     LastOption.push_back(on);
     if (on) options[i]->setChecked(true);
   }
