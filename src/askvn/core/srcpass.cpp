@@ -169,19 +169,30 @@ int asm_parse_source(ASM_CONTEXT *ctx)
     return 0;
 }
 
-int sect_emit_instr(int16_t index, uint32_t pos, int32_t subline, void *instr)
+// An installed emission hook sees every item first; a non-zero answer is
+// the result.  Otherwise the item is started on the section's writer.
+static int emit_begin(int16_t index, int kind, void *item, SECTION **out)
 {
     src_emission_hook hook = g_asm ? src_services.emission_hook : nullptr;
     if (hook) {
-        int r = hook(g_asm, index, 3, instr);
+        int r = hook(g_asm, index, kind, item);
         if (r)
             return r;
     }
     SECTION *s = sect_get(index);
     if (!s || !s->writer)
         return -1;
-    const TARGET_DESC *t = g_asm ? &g_asm->target : nullptr;
     flow_item_begin(s->writer);
+    *out = s;
+    return 0;
+}
+
+int sect_emit_instr(int16_t index, uint32_t pos, int32_t subline, void *instr)
+{
+    SECTION *s = nullptr;
+    if (int r = emit_begin(index, 3, instr, &s))
+        return r;
+    const TARGET_DESC *t = g_asm ? &g_asm->target : nullptr;
     if (src_services.ins_choose_variants)
         src_services.ins_choose_variants(instr, t, s, s->writer->addr.lo, 0);
     FLOW_ARGS a{};
@@ -194,17 +205,10 @@ int sect_emit_instr(int16_t index, uint32_t pos, int32_t subline, void *instr)
 
 int sect_emit_data(int16_t index, uint32_t pos, int32_t subline, DATA_VAL *data)
 {
-    src_emission_hook hook = g_asm ? src_services.emission_hook : nullptr;
-    if (hook) {
-        int r = hook(g_asm, index, 4, data);
-        if (r)
-            return r;
-    }
-    SECTION *s = sect_get(index);
-    if (!s || !s->writer)
-        return -1;
+    SECTION *s = nullptr;
+    if (int r = emit_begin(index, 4, data, &s))
+        return r;
     const TARGET_DESC *t = g_asm ? &g_asm->target : nullptr;
-    flow_item_begin(s->writer);
     FLOW_ARGS a{};
     a.ptr = data;
     if (flow_services.data_size)
