@@ -116,7 +116,7 @@ int ex_operand_class(TNODE* n, int op) {
     if (ex_inline_body) e->se_flags |= SF_INLINEREF;
     n->t_type.td_decl = e->se_type.td_decl;
     ex_set_ident_type(n);
-    if (e->se_lvar) e->se_lvar->lv_ref = 1;
+    if (LVAR* lv = fn_local_of(e)) lv->lv_ref = 1;
   }
   uint32_t dw = n->t_type.td_decl & 3;
   if (dw == DL_FUNC) return OC_VOID;
@@ -447,8 +447,8 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
   }
   switch (op) {
     case tADDR:
-      if (left->t_op == tVARDEST && left->t_value.sym->se_lvar && !is_func(left))
-        left->t_value.sym->se_lvar->lv_addr = 1;
+      if (left->t_op == tVARDEST && fn_local_of(left->t_value.sym) && !is_func(left))
+        fn_local_of(left->t_value.sym)->lv_addr = 1;
       break;
     case tTOP: case tDOT: case tAINIT:
       break;

@@ -693,7 +693,7 @@ void act_initializer_start(DNODE* decl) {
     g_init_sym = s;
     if (s->se_level > 1 && ps_function && (s->se_class & 7) != SC_EXTERN) {
       fn_add_local(ps_function, s);
-      if (s->se_lvar) s->se_lvar->lv_lflags |= 1;
+      if (LVAR* lv = fn_local_of(s)) lv->lv_lflags |= 1;
     }
   }
 }

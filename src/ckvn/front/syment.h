@@ -26,6 +26,7 @@ struct SYMENT {
   uint32_t se_flags;
   TDESC se_type;
   LVAR* se_lvar;
+  uint32_t se_lvar_gen;  // generation of the local lists se_lvar belongs to
   uint16_t se_oldkind;
   void* se_bregs;
   void* se_dbgrec;

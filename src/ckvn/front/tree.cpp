@@ -226,18 +226,31 @@ DNODE* dn_innermost_pointer(DNODE* chain) {
   return last;
 }
 
+// Bumped whenever a function's local lists are given up, so that records left
+// behind in symbols that survive the function (after a syntax error) are
+// recognised as gone.
+static uint32_t fn_locals_gen = 1;
+
+LVAR* fn_local_of(const SYMENT* var) {
+  return var->se_lvar && var->se_lvar_gen == fn_locals_gen ? var->se_lvar : nullptr;
+}
+
 void fn_add_local(SYMENT* fn, SYMENT* var) {
-  if (!var->se_lvar) {
+  if (!fn_local_of(var)) {
     LVAR* lv = static_cast<LVAR*>(mm_alloc(mm_current_pool, sizeof(LVAR), 1));
     lv->lv_var = var;
     var->se_lvar = lv;
+    var->se_lvar_gen = fn_locals_gen;
     lv->lv_next = fn->se_lvar;
     fn->se_lvar = lv;
   }
   st_object_record(var);
 }
 
-void fn_clear_locals(SYMENT* fn) { fn->se_lvar = nullptr; }
+void fn_clear_locals(SYMENT* fn) {
+  if (fn) fn->se_lvar = nullptr;
+  ++fn_locals_gen;
+}
 
 void fn_check_locals(SYMENT* fn) {
   for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next) {

@@ -26,6 +26,9 @@ void ty_set_class(TDESC* td, int pointer, uint32_t mem);
 DNODE* dn_innermost_pointer(DNODE* chain);
 void fn_add_local(SYMENT* fn, SYMENT* var);
 void fn_clear_locals(SYMENT* fn);
+// The variable's local record of the current function, or null: records of an
+// ended function are gone with its pool even where the symbol outlives it.
+LVAR* fn_local_of(const SYMENT* var);
 void fn_check_locals(SYMENT* fn);
 
 // Floating-constant symbols (symbol table).

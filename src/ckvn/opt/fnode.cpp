@@ -170,8 +170,8 @@ void st_end_function(SYMENT* fn) {
     st_inline_body = 0;
     ex_inline_body = 0;
     mm_current_pool = MM_FUNCTION;
-  } else if (fn) {
-    fn_clear_locals(fn);
+  } else {
+    fn_clear_locals(fn);  // also when the function entry itself is gone
   }
   st_first = st_last = st_current = st_removed_labels = nullptr;
   st_function = nullptr;
