@@ -1,0 +1,204 @@
+// Instruction nodes of the back end: the node record with its operand slot
+// array and link table, the operation codes and flag words, the operand slot
+// record and the reference-counted work register that slots share, and the
+// helpers that make, grow, insert and remove nodes.  Everything lives in the
+// function pool (MM_FUNCTION) and dies with the function.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct ENOD;
+struct SYMENT;
+struct TNODE;
+struct FNODE;
+
+// ---------------------------------------------------------------- work register
+// One value of the function: shared by every slot record that carries it.
+struct workreg {
+  ENOD* wr_node;        // value node, or none
+  void* wr_tree;        // origin: tree node, or the symbol of a parameter
+  int32_t wr_bits;      // size in bits
+  int32_t wr_offset;    // constant offset of a memory operand's address
+  int32_t wr_frame;     // frame offset of the memory home
+  uint32_t wr_bound;    // register the value is bound to (54, 55 stack parameter)
+  int32_t wr_refs;      // slot records (and passes) holding it
+  int32_t wr_reads;     // nodes that touch the value (pass 2)
+  uint16_t wr_home_slot;
+  uint16_t wr_locval;   // location value of debug records
+  uint16_t wr_flags;
+  uint8_t wr_bflags;
+  uint8_t wr_bitwidth;
+  uint8_t wr_bitpos;
+  uint8_t wr_state;     // emission: held in a stack (bit 0) or memory (bit 1) pseudo register
+  uint8_t wr_space;     // part of the value's identity
+  int32_t wr_curreg;    // emission: register holding the value now
+  uint32_t wr_name;     // address operands: name word of the operand writer
+};
+
+enum : uint16_t {
+  WR_SIGNED = 0x0001,
+  WR_HOME_MASK = 0x0006,  // 0 none, 2 own home, 4 needs a spill slot, 6 has one
+  WR_CONVERTED = 0x0008,
+  WR_FLOAT = 0x0010,
+  WR_FIXED = 0x0020,
+  WR_COPY = 0x1000,       // copy or call-clobbered value, held in its memory home
+  WR_STORED = 0x2000,     // stored through a pointer
+  WR_PRODUCED = 0x4000,   // made by an operation, not loaded
+};
+
+enum : uint8_t { WB_UNDER_MERGE = 0x04, WB_OWN_SLOT = 0x08, WB_NO_VICTIM = 0x10, WB_PROMOTE = 0x80 };
+
+// ---------------------------------------------------------------- slot record
+struct sn_slot {
+  uint16_t ss_flags;
+  uint8_t ss_reg_in;    // slot 0: register of operand 1
+  uint8_t ss_reg_out;   // slot 0: register of operand 2
+  uint16_t ss_uses;     // uses from this node on; slot 0: the loop count
+  uint16_t ss_xchg;     // later touches (pass 2); slot 0: register of operand 3
+  uint16_t ss_aux;      // argument number; slot 0: register of the result
+  uint16_t ss_spare;
+  workreg* ss_wreg;
+};
+
+enum : uint16_t {
+  SS_WRITE = 0x0002,
+  SS_READ = 0x0004,
+  SS_RESULT = 0x0008,
+  SS_ADDR = 0x0010,
+  SS_TOUCH = 0x001e,
+  SS_CHOOSE = 0x0020,
+  SS_CHANGES = 0x0040,
+  SS_VISITED = 0x0080,
+  SS_HANDON = 0x0100,
+  SS_PENDING_MOVE = 0x0400,
+  SS_ALTERED = 0x0800,
+  SS_KEEP = 0x1000,       // passes 1 and 2: keep until a later statement reads it
+  SS_FIXED = 0x2000,
+  SS_LAST = 0x4000,
+  SS_BONUS = 0x8000,
+  SS_DEF = SS_WRITE | SS_RESULT,          // 10: a result
+  SS_READ_ADDR = SS_READ | SS_ADDR,       // 20
+  SS_WRITE_ADDR = SS_RESULT | SS_ADDR,    // 24
+};
+
+// ---------------------------------------------------------------- node record
+struct snode;
+
+// One entry of a link table; entry 0 holds the table's size in lk_value.
+struct snode_link {
+  int32_t lk_value;   // entry 0: entries in the table; switch entries: case value
+  int32_t lk_label;   // label table entry 0: links filled; switch entries: label number
+  snode* lk_node;
+};
+
+struct snode {
+  uint16_t sn_flags;
+  uint8_t sn_opr;
+  uint16_t sn_max;      // entries of the slot array
+  uint16_t sn_op1;
+  uint16_t sn_op2;
+  uint16_t sn_op3;      // pass 1: the value slot handed to the consumer
+  uint16_t sn_res;
+  uint8_t sn_row;       // 255 none
+  uint8_t sn_variant;
+  int32_t sn_label;     // label numbers are file-wide, so 32 bits
+  int32_t sn_line;
+  snode* sn_pred;
+  snode* sn_succ;
+  sn_slot** sn_slots;
+  snode_link* sn_links;
+  void* sn_src;         // FNODE or TNODE the node was made from
+};
+
+enum : uint8_t {
+  OPR_EMPTY = 0,
+  OPR_ENTRY = 128,
+  OPR_EXIT = 129,
+  OPR_BRANCH_TRUE = 130,
+  OPR_BRANCH_FALSE = 131,
+  OPR_JUMP = 132,
+  OPR_SWITCH = 133,
+  OPR_REG_XCHG = 134,
+  OPR_WRITE_BACK = 135,
+  OPR_LOOP_COUNT = 136,
+  OPR_MADD = 137,
+  OPR_MSUB = 138,
+  OPR_MOVE = 139,
+  OPR_BUILTIN = 140,      // 140-149: builtin classes
+  OPR_ASM_CLAIM = 150,
+  OPR_LOOP_PRE = 162,
+  OPR_LOOP_HEAD = 163,
+  OPR_LOOP_END = 164,
+  OPR_LABEL = 165,
+  OPR_LABEL_JUMPED = 166,
+  OPR_NOP = 167,
+  OPR_DBG_FILE = 168,
+  OPR_DBG_SCOPE = 169,
+  OPR_DBG_LOCAL = 170,
+  OPR_PRAGMA = 171,
+  OPR_END_MARK = 172,     // never made
+  OPR_SCALED_ADD = 173,
+};
+
+enum : uint16_t {
+  SN_SETTLED = 0x0001,
+  SN_ALLOC_COPY = 0x0004,
+  SN_ALL_SLOTS = 0x0008,
+  SN_ROW_COND = 0x0010,
+  SN_TEMP_COPY = 0x0020,
+  SN_DELETING = 0x0040,   // pass 2: node being deleted; conflict scan start
+  SN_SCANNED = 0x0080,
+  SN_SWAPPED = 0x0400,
+};
+
+inline constexpr uint8_t SN_NO_ROW = 255;
+
+// Record of slot i at node n, or null (also for an index beyond the array).
+inline sn_slot* sn_rec(const snode* n, unsigned i) {
+  return n && i < n->sn_max ? n->sn_slots[i] : nullptr;
+}
+// The loop count kept in the control slot.
+inline uint16_t sn_loop_count(const snode* n) { return n->sn_slots[0]->ss_uses; }
+inline bool sn_is_label(const snode* n) {
+  return n->sn_opr == OPR_LABEL || n->sn_opr == OPR_LABEL_JUMPED;
+}
+inline bool sn_is_jump(const snode* n) {
+  return n->sn_opr == OPR_BRANCH_TRUE || n->sn_opr == OPR_BRANCH_FALSE || n->sn_opr == OPR_JUMP;
+}
+
+// ---------------------------------------------------------------- node helpers
+// A node of n slots (n below 1 counts as 1) with an empty control slot,
+// row 255 and every other field 0; it is in no list.
+snode* sn_new(int n);
+// Makes slot index i valid: grows the slot array to i + 1 entries.
+void sn_grow(snode* node, unsigned i);
+// A node linked directly after `node`, with its slot count, line and loop
+// count, carrying the values that are live across the gap.
+snode* sn_insert_after(snode* node);
+// Takes a node out of the list and frees it with its records.
+void sn_remove(snode* node);
+// Frees a node that is in no list (or is being released with its list).
+void sn_free(snode* node);
+// A zero-filled link table of n entries whose entry 0 holds n.
+snode_link* rg_links_new(int n);
+// Adds a link to a label's table (entry 0 counts the filled links);
+// returns 0 when the table is full.
+int rg_link_add(snode* label, snode* from);
+
+// ---------------------------------------------------------------- list state
+extern snode* rg_first;      // first node of the function's list
+extern snode* rg_current;    // node pass 1 is filling
+extern snode* rg_last;       // the exit node, recorded at the end of pass 1
+extern snode* rg_tail;       // last node of the list while pass 1 appends
+extern int rg_pass_stage;    // 0 pass 1; 1 after pass 2's counting; higher in pass 3
+
+// ---------------------------------------------------------------- work registers and slots
+void wreg_new(workreg** cell);
+void wreg_assign(workreg** cell, workreg* w);
+workreg* wreg_ref(workreg* w);
+workreg** wreg_release(workreg** cell);
+void wreg_copy(workreg* dst, const workreg* src);
+void slot_new(sn_slot** cell);
+void slot_free(sn_slot** cell);
+void slot_copy(sn_slot* dst, const sn_slot* src);

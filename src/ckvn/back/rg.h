@@ -1,0 +1,103 @@
+// The back end's driver and its first two passes: the per-function state of
+// pass 1 and pass 2 and their entries.
+#pragma once
+
+#include <cstdint>
+
+#include "inode.h"
+
+struct FNODE;
+struct TNODE;
+struct SYMENT;
+struct ENOD;
+struct ENOD_USE;
+
+// ---------------------------------------------------------------- driver
+void rg_backend(FNODE* first);
+snode* rg_passes(FNODE* first);
+snode* rg_pass1(FNODE* first);
+void rg_emit_pass(snode* first);
+void rg_after_emit_hook(snode* first);
+void rg_before_release_hook(snode* first);
+void rg_release_nodes(snode* first);
+void db_trace_node(snode* first);
+void db_dump_node(snode* node, int level);
+
+// Later phases (pattern rows and registers, emission, breach optimiser).
+void rg_pass3(snode* first);
+void rg_emit_nodes(snode* first);
+void rg_debug_flush(snode* first);
+void br_optimize(snode* first);
+void br_forget(unsigned slot, snode* node);
+void br_slot_table_resize(unsigned n);
+
+// ---------------------------------------------------------------- pass 1 state
+extern unsigned rg_next_slots;     // slot count of the next node opened
+extern unsigned rg_var_slot_next;  // next own slot of a variable
+extern uint16_t rg_depth;          // highest evaluation number met
+extern unsigned rg_back_jumps;     // backward jumps since the current node opened
+extern int rg_hoist_depth;
+extern int rg_pick_rotation;       // rotation counter of the register picker
+extern ENOD* rg_enod_chain;        // value nodes given a work register in pass 1
+extern snode* rg_stmt_start;       // first node of the current statement
+
+// Returned-structure pseudo variable (built per file).
+extern SYMENT rg_retstruct_sym;
+extern TNODE rg_retstruct_tree;
+void rg_init_retstruct();
+
+// ---------------------------------------------------------------- pass 1: statements
+snode* rg_pass1_statements(FNODE* list, FNODE* loop);
+int rg_loop_step(int state, FNODE* loop, snode** head, int32_t* label);
+void rg_entry();
+void rg_label(FNODE* f);
+void rg_jump(FNODE* f);
+void rg_branch(FNODE* f);
+void rg_switch(FNODE* f);
+snode* rg_find_label_back(int32_t label, snode* from, snode* jump);
+snode* rg_find_jump_back(int32_t label, snode* from, snode* label_node);
+void rg_args_calls_first(TNODE* call);
+int rg_has_call(const TNODE* t);
+
+// ---------------------------------------------------------------- pass 1: nodes and slots
+void rg_open_node();
+snode* rg_open_op(int opcode, FNODE* f);
+unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree);
+void rg_carry_slots(snode* to, snode* from);
+unsigned rg_pending_uses(const ENOD_USE* users);
+unsigned rg_slot_of_wreg(const workreg* w);
+int rg_slot_stale(snode* node, snode* reader, unsigned i);
+void rg_wreg_from_symbol(workreg* w, const SYMENT* s);
+int rg_var_value(unsigned i, snode* n, SYMENT* s, int width);
+// Moves the value held at slot i from node n onwards to a free index;
+// returns the new index.
+unsigned rg_slot_renumber(snode* n, unsigned i);
+int rg_same_storage(const workreg* a, const workreg* b);
+// Fresh record at slot i of a node (freeing what was there).
+sn_slot* rg_slot_fresh(snode* n, unsigned i);
+
+// ---------------------------------------------------------------- pass 1: expressions
+snode* rg_pass1_expr(TNODE* a, int level, TNODE* parent, int mode);
+void rg_mark_consumed(unsigned k, ENOD* v);
+void rg_defer_post(TNODE* t);
+void rg_flush_post(int level);
+int rg_tree_same(const TNODE* a, const TNODE* b);
+snode* rg_logic_expr(TNODE* t, int level);
+snode* rg_cond_expr(TNODE* t, int level);
+unsigned rg_move_convert(unsigned s, unsigned d, TNODE* tree, int bits, int is_signed, int floating,
+                         int fixed);
+int rg_cond_kind(const TNODE* t);
+int rg_tree_bit_size(const TNODE* t);
+int rg_tree_is_signed(const TNODE* t);
+
+// ---------------------------------------------------------------- pass 2
+void rg_pass2(snode* first);
+void rg_storage_analysis();
+void rg_count_refs();
+void rg_lifetimes();
+void rg_delete_node(snode* node);
+void rg_delete_node_wrap(unsigned slot, snode* node);
+void rg_forget_use(unsigned slot, snode* node);
+void rg_drop_use(unsigned slot, snode* node);
+workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w);
+int rg_same_var(const workreg* a, const workreg* b);

@@ -1,0 +1,179 @@
+// Instruction nodes: allocation and growth of slot arrays, insertion and
+// removal in the list, the use-count repair of a removal, link tables, and
+// the sharing of work registers between slot records.
+#include <gtest/gtest.h>
+
+#include "inode.h"
+#include "mm.h"
+
+namespace {
+class NodeTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    rg_first = rg_current = rg_last = rg_tail = nullptr;
+    rg_pass_stage = 0;
+    mm_reset_pool(MM_FUNCTION);
+  }
+  // A list of n nodes of `slots` slots each, linked in order.
+  std::vector<snode*> chain(int n, int slots) {
+    std::vector<snode*> v;
+    for (int k = 0; k < n; k++) {
+      snode* s = sn_new(slots);
+      s->sn_line = 100 + k;
+      if (!v.empty()) {
+        v.back()->sn_succ = s;
+        s->sn_pred = v.back();
+      }
+      v.push_back(s);
+    }
+    rg_first = v.front();
+    rg_last = rg_tail = v.back();
+    return v;
+  }
+  // One value in slot i from node `def` to node `last`, sharing a work
+  // register, with pass-2 distances (0 at the last node).
+  workreg* value(std::vector<snode*>& v, unsigned i, int def, int last) {
+    workreg* w = nullptr;
+    wreg_new(&w);
+    for (int k = def; k <= last; k++) {
+      slot_new(&v[k]->sn_slots[i]);
+      sn_slot* r = v[k]->sn_slots[i];
+      wreg_assign(&r->ss_wreg, w);
+      r->ss_uses = static_cast<uint16_t>(last - k);
+      if (k == def) r->ss_flags = SS_DEF;
+      if (k == last) r->ss_flags = SS_READ;
+    }
+    wreg_release(&w);
+    return v[def]->sn_slots[i]->ss_wreg;
+  }
+  std::vector<int> uses(unsigned i) {
+    std::vector<int> u;
+    for (snode* n = rg_first; n; n = n->sn_succ) u.push_back(sn_rec(n, i) ? sn_rec(n, i)->ss_uses : -1);
+    return u;
+  }
+};
+
+TEST_F(NodeTest, NewNodeHasOnlyItsControlSlot) {
+  for (int n : {-5, 0, 1}) {
+    snode* s = sn_new(n);
+    EXPECT_EQ(s->sn_max, 1);
+    ASSERT_NE(s->sn_slots[0], nullptr);
+    EXPECT_EQ(s->sn_slots[0]->ss_reg_in, 0);
+    EXPECT_EQ(s->sn_row, SN_NO_ROW);
+    EXPECT_EQ(s->sn_pred, nullptr);
+    EXPECT_EQ(s->sn_opr, OPR_EMPTY);
+  }
+  EXPECT_EQ(sn_new(4)->sn_max, 4);
+}
+
+TEST_F(NodeTest, GrowKeepsRecordsAndAddsExactlyWhatIsAsked) {
+  snode* s = sn_new(3);
+  slot_new(&s->sn_slots[2]);
+  sn_slot* r = s->sn_slots[2];
+  sn_grow(s, 1);
+  EXPECT_EQ(s->sn_max, 3);
+  sn_grow(s, 3);
+  EXPECT_EQ(s->sn_max, 4);
+  EXPECT_EQ(s->sn_slots[2], r);
+  EXPECT_EQ(s->sn_slots[3], nullptr);
+  sn_grow(s, 9);
+  EXPECT_EQ(s->sn_max, 10);
+  EXPECT_EQ(sn_rec(s, 10), nullptr);
+}
+
+TEST_F(NodeTest, RemovingTheEndsOfAList) {
+  auto v = chain(3, 1);
+  sn_remove(v[0]);
+  EXPECT_EQ(rg_first, v[1]);
+  EXPECT_EQ(v[1]->sn_pred, nullptr);
+  sn_remove(v[2]);
+  EXPECT_EQ(v[1]->sn_succ, nullptr);
+  EXPECT_EQ(rg_last, v[1]);
+  EXPECT_EQ(rg_tail, v[1]);
+}
+
+TEST_F(NodeTest, RemovalRepairsTheDistancesOfTheRangeOnlyAfterCounting) {
+  struct Row {
+    int stage;
+    int removed;
+    std::vector<int> expect;  // uses at the nodes left, -1 no record
+  } rows[] = {
+      // Value defined at node 1 and last used at node 5 (distances 4..0).
+      {1, 5, {-1, 3, 2, 1, 0, -1}},     // the last use goes: the one before becomes it
+      {1, 3, {-1, 3, 2, 1, 0, -1}},     // a node in the middle: the earlier ones close up
+      {0, 3, {-1, 4, 3, 1, 0, -1}},     // before counting nothing is repaired
+  };
+  for (const Row& row : rows) {
+    auto v = chain(7, 2);
+    workreg* w = value(v, 1, 1, 5);
+    int refs = w->wr_refs;
+    rg_pass_stage = row.stage;
+    sn_remove(v[row.removed]);
+    EXPECT_EQ(uses(1), row.expect) << "removed " << row.removed << " stage " << row.stage;
+    EXPECT_EQ(w->wr_refs, refs - 1);
+    TearDown();
+  }
+}
+
+TEST_F(NodeTest, InsertAfterCarriesOnlyValuesLiveAcrossTheGap) {
+  auto v = chain(3, 4);
+  v[0]->sn_slots[0]->ss_uses = 2;  // inside a loop
+  workreg* live = value(v, 1, 0, 2);
+  value(v, 2, 0, 0);               // dies at node 0
+  value(v, 3, 1, 2);               // defined at node 1
+  snode* m = sn_insert_after(v[0]);
+  EXPECT_EQ(v[0]->sn_succ, m);
+  EXPECT_EQ(v[1]->sn_pred, m);
+  EXPECT_EQ(m->sn_line, v[0]->sn_line);
+  EXPECT_EQ(sn_loop_count(m), 2);
+  ASSERT_NE(sn_rec(m, 1), nullptr);
+  EXPECT_EQ(sn_rec(m, 1)->ss_wreg, live);
+  EXPECT_EQ(sn_rec(m, 1)->ss_flags & SS_TOUCH, 0);
+  EXPECT_EQ(sn_rec(m, 2), nullptr);
+  EXPECT_EQ(sn_rec(m, 3), nullptr);
+}
+
+TEST_F(NodeTest, LoopCountNodeGivesTheInsertedNodeItsSuccessorsLabel) {
+  auto v = chain(2, 1);
+  v[0]->sn_opr = OPR_LOOP_COUNT;
+  v[1]->sn_label = 10007;
+  EXPECT_EQ(sn_insert_after(v[0])->sn_label, 10007);
+}
+
+TEST_F(NodeTest, LabelLinksFillInOrderUpToTheTableSize) {
+  auto v = chain(3, 1);
+  v[2]->sn_opr = OPR_LABEL;
+  v[2]->sn_links = rg_links_new(2);
+  EXPECT_EQ(v[2]->sn_links[0].lk_value, 2);
+  EXPECT_EQ(rg_link_add(v[2], v[1]), 1);
+  EXPECT_EQ(rg_link_add(v[2], v[0]), 1);
+  EXPECT_EQ(rg_link_add(v[2], v[0]), 0);
+  EXPECT_EQ(v[2]->sn_links[0].lk_label, 2);
+  EXPECT_EQ(v[2]->sn_links[0].lk_node, v[1]);
+  EXPECT_EQ(v[2]->sn_links[1].lk_node, v[0]);
+}
+
+TEST_F(NodeTest, SlotRecordsShareCountedWorkRegisters) {
+  sn_slot* a = nullptr;
+  sn_slot* b = nullptr;
+  slot_new(&a);
+  slot_new(&b);
+  wreg_new(&a->ss_wreg);
+  a->ss_flags = SS_DEF;
+  a->ss_uses = 3;
+  slot_copy(b, a);
+  EXPECT_EQ(b->ss_wreg, a->ss_wreg);
+  EXPECT_EQ(a->ss_wreg->wr_refs, 2);
+  EXPECT_EQ(b->ss_flags, SS_DEF);
+  EXPECT_EQ(b->ss_uses, 3);
+  workreg* w = a->ss_wreg;
+  slot_free(&a);
+  EXPECT_EQ(a, nullptr);
+  EXPECT_EQ(w->wr_refs, 1);
+  workreg other{};
+  other.wr_refs = 3;
+  wreg_copy(&other, w);
+  EXPECT_EQ(other.wr_refs, 3);
+  slot_free(&b);
+}
+}  // namespace
