@@ -268,7 +268,7 @@ TEST_F(Sections, SizesAndGroups)
 
     SECTION *pseudo = sect_new();
     EXPECT_EQ(sect_get(-1), pseudo);
-    EXPECT_EQ(pseudo->index, -1);
+    EXPECT_EQ(sect_index(pseudo), -1);
     FLOW_ARGS f{};
     EXPECT_EQ(sect_emit_item(-1, 1, 0, FK_FILE_END, &f), 0);
     sect_free_pseudo(pseudo);

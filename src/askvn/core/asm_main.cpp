@@ -1,6 +1,7 @@
 // The assembler's generic main: run state, sign-on, options, the pass
 // sequence and the one exit path.
 #include "asm.h"
+#include "asm_output.h"
 
 #include "cont.h"
 #include "fio.h"
@@ -130,9 +131,10 @@ void asm_startup(void)
     fio_set_poll(asm_poll_interrupt);
     avl_set_fatal_hook(asm_avl_fatal);
     sect_setup();
-    // The symbol record size, the value-assignment and @ERR hooks and the
-    // assembler's expression node kinds belong to the expression library,
-    // which registers them here once it is part of the build.
+    emit_setup();
+    // The symbol record size, the value-assignment and @ERR hooks belong to
+    // the symbol layer, which registers them here once it is part of the
+    // build.
     std::atexit(asm_remove_temps_at_exit);
 }
 
@@ -181,9 +183,8 @@ void asm_context_init(ASM_CONTEXT *ctx, const TARGET_DESC *target, const char *p
                            nullptr);
     if (ctx->msgs)
         ctx->msgs->trailer = t.trailer;
-    // The line map, the listing object, the debug state and the call-graph
-    // table are created here by their layers once they are part of the
-    // build; the debug mode pair is computed from the default letters.
+    emit_context_init(ctx);
+    // The debug mode pair is computed from the default letters.
     asm_debug_letters(ctx, "", 0, 0);
 }
 
@@ -204,6 +205,7 @@ static int free_dstr(void *e)
 
 void asm_context_free(ASM_CONTEXT *ctx)
 {
+    emit_context_free(ctx);
     dstr_free(ctx->source_name);
     dstr_free(ctx->object_name);
     dstr_free(ctx->error_name);

@@ -15,18 +15,6 @@ SECT_SERVICES sect_services;
 
 // ------------------------------------------------------------ the table
 
-static SECTION **g_table;      // index 0 unused
-static int16_t g_count = 1;    // records + 1
-static int32_t g_cap;
-static sectab_hook_fn g_create_hook;
-static sectab_hook_fn g_destroy_hook;
-
-void sectab_set_hooks(sectab_hook_fn create, sectab_hook_fn destroy)
-{
-    g_create_hook = create;
-    g_destroy_hook = destroy;
-}
-
 static uint32_t letter_bits(const char *letters)
 {
     uint32_t bits = 0;
@@ -41,24 +29,6 @@ bool sect_has_attr(const SECTION *s, char letter)
     return s && letter >= 'A' && letter <= 'Z' && (s->attr & (1u << (letter - 'A')));
 }
 
-int16_t sectab_find(const char *name)
-{
-    for (int16_t i = 1; i < g_count; i++)
-        if (g_table[i] && std::strcmp(g_table[i]->name, name ? name : "") == 0)
-            return i;
-    return 0;
-}
-
-SECTION *sectab_get(int16_t index)
-{
-    return index > 0 && index < g_count ? g_table[index] : nullptr;
-}
-
-int16_t sectab_count(void)
-{
-    return g_count;
-}
-
 static char *copy_text(const char *t)
 {
     size_t n = std::strlen(t ? t : "");
@@ -68,77 +38,46 @@ static char *copy_text(const char *t)
     return c;
 }
 
-int16_t sectab_define(const char *name, const char *letters, int *status)
-{
-    int16_t found = sectab_find(name);
-    if (found) {
-        const SECTION *s = g_table[found];
-        if (status)
-            *status = std::strcmp(dstr_cstr(s->letters), letters ? letters : "") == 0 ? 0 : 2;
-        return found;
-    }
-    if (g_count == INT16_MAX)
-        return 0;
-    if (g_count >= g_cap) {
-        int32_t cap = g_cap ? g_cap * 2 : 16;
-        SECTION **t = static_cast<SECTION **>(std::realloc(g_table, (size_t)cap * sizeof *t));
-        if (!t)
-            return 0;
-        g_table = t;
-        g_cap = cap;
-        g_table[0] = nullptr;
-    }
-    SECTION *s = static_cast<SECTION *>(mmi_calloc(sizeof(SECTION)));
-    if (!s)
-        return 0;
-    s->name = copy_text(name);
-    s->letters = dstr_from_cstr(letters ? letters : "");
-    s->attr = letter_bits(letters);
-    s->index = g_count;
-    g_table[g_count] = s;
-    int16_t index = g_count++;
-    if (status)
-        *status = 1;
-    if (g_create_hook)
-        g_create_hook(index);
-    return index;
-}
-
-static void sect_dispose(SECTION *s);
 
 void sectab_free_all(void)
 {
-    for (int16_t i = 1; i < g_count; i++) {
-        if (!g_table[i])
-            continue;
-        if (g_destroy_hook)
-            g_destroy_hook(i);
-        sect_dispose(g_table[i]);
-        g_table[i] = nullptr;
-    }
-    std::free(g_table);
-    g_table = nullptr;
-    g_cap = 0;
-    g_count = 1;
+    sectab_reset();
 }
 
 // ------------------------------------------------------ section records
 
 static SECTION *g_pseudo;
 
-static void init_hook(int16_t index)
+static SECTION *table_get(int16_t index)
 {
-    sect_init(sectab_get(index));
+    return static_cast<SECTION *>(sectab_get(index));
 }
 
+static void init_hook(int16_t index)
+{
+    SECTION *s = table_get(index);
+    if (s)
+        s->letters = dstr_new(10);
+    sect_init(s);
+}
+
+// The table frees the name and the record itself.
 static void free_hook(int16_t index)
 {
-    sect_release(sectab_get(index));
+    SECTION *s = table_get(index);
+    if (!s)
+        return;
+    sect_release(s);
+    flow_free_chunks(&s->flow);
+    std::free(s->join_name);
+    std::free(s->overlay_name);
+    dstr_free(s->letters);
+    s->letters = nullptr;
 }
 
 void sect_setup(void)
 {
-    sectab_set_hooks(init_hook, free_hook);
+    sectab_set_hooks((int)sizeof(SECTION), init_hook, free_hook);
 }
 
 SECTION *sect_get(int16_t index)
@@ -146,7 +85,7 @@ SECTION *sect_get(int16_t index)
     if (index == -1)
         return g_asm && g_asm->active.pseudo ? g_asm->active.pseudo : g_pseudo;
     if (index > 0)
-        return sectab_get(index);
+        return table_get(index);
     return nullptr;
 }
 
@@ -179,7 +118,7 @@ SECTION *sect_new(void)
         return nullptr;
     s->name = copy_text("");
     s->letters = dstr_new(10);
-    s->index = -1;
+    s->index = 0xFFFF;
     sect_init(s);
     g_pseudo = s;
     return s;
@@ -190,7 +129,7 @@ void sect_release(SECTION *s)
     if (!s)
         return;
     if (s->writer) {
-        flow_writer_close(s->writer, g_asm ? &g_asm->target : nullptr, s->index);
+        flow_writer_close(s->writer, g_asm ? &g_asm->target : nullptr, sect_index(s));
         flow_writer_free(s->writer);
         s->writer = nullptr;
     }
@@ -237,7 +176,9 @@ int16_t sect_define(const char *name, const char *letters, int *status, MSG_OBJ 
     if (status)
         *status = st;
     if (st == 1 && index != 0) {
-        SECTION *s = sectab_get(index);
+        SECTION *s = table_get(index);
+        dstr_assign(s->letters, letters ? letters : "");
+        s->attr = letter_bits(letters);
         s->mau_bits = (int16_t)(g_asm && g_asm->target.mau_bits ? g_asm->target.mau_bits : 8);
         if (sect_services.var_create) {
             if (sect_services.var_create('P', index) == 1)
@@ -462,7 +403,7 @@ void sect_check_orgs(MSG_OBJ *msgs)
         if (sect_services.var_value('L', i, &v) != 1)
             continue;
         const char *text = sect_services.var_text ? sect_services.var_text('L', i) : "";
-        msg_assembling(msgs, msg_error_text(msgs, 248, name_or(sectab_get(i), "Nameless"),
+        msg_assembling(msgs, msg_error_text(msgs, 248, name_or(table_get(i), "Nameless"),
                                             text ? text : ""));
     }
 }
@@ -470,7 +411,7 @@ void sect_check_orgs(MSG_OBJ *msgs)
 void sect_check_pages(ASM_CONTEXT *ctx)
 {
     for (int16_t i = 1; i < sectab_count(); i++) {
-        SECTION *s = sectab_get(i);
+        SECTION *s = table_get(i);
         if (!s || s->page_size == 0)
             continue;
         IVL r = sect_size_range(s->flow.end);
@@ -493,7 +434,7 @@ void sect_check_pages(ASM_CONTEXT *ctx)
 void sect_expand_names(void)
 {
     for (int16_t i = 1; i < sectab_count(); i++) {
-        SECTION *s = sectab_get(i);
+        SECTION *s = table_get(i);
         if (!s)
             continue;
         bool o = sect_has_attr(s, 'O'), j = sect_has_attr(s, 'J');
@@ -533,7 +474,7 @@ void sect_print_summary(const TARGET_DESC *t, FILE *out)
     std::fprintf(out, "%-3s %s %-4s %-5s %s\n", " NR", head, "SIZE", "CYCLE", "NAME");
     int w = (int)std::strlen(head);
     for (int16_t i = 1; i < sectab_count(); i++) {
-        SECTION *s = sectab_get(i);
+        SECTION *s = table_get(i);
         if (!s)
             continue;
         std::fprintf(out, "%3ld ", (long)i);

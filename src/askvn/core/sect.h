@@ -5,6 +5,7 @@
 #define ASKVN_SECT_H
 
 #include "flow.h"
+#include "i3e.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,15 +18,13 @@ struct DSTR;
 
 enum : uint32_t { SECT_ABSOLUTE = 1u << 0 };
 
-struct SECTION {
-    // The section table's part.
-    char *name;
-    uint32_t page_size;
+// A section record of the object library's section table (SECT_LIB: name,
+// page size, alignment, attribute words, index, MAU size) followed by the
+// assembler's part.  The pseudo section (index -1) is made apart from the
+// table; its index field holds 0xFFFF (read it through sect_index).
+struct SECTION : SECT_LIB {
     uint32_t attr;          // bit (letter - 'A') for each attribute letter
     DSTR *letters;
-    int16_t index;
-    int16_t mau_bits;
-    // The assembler's part.
     uint32_t flags;
     int32_t dir_word;
     int32_t dir_words[2];
@@ -45,16 +44,11 @@ struct SECTION {
     int32_t spare_words[4];
 };
 
-// The section name table.  Records are numbered from 1; index 0 holds no
-// section.  The create hook runs after a record is made, the destroy hook
-// before it is freed.
-typedef void (*sectab_hook_fn)(int16_t index);
-void sectab_set_hooks(sectab_hook_fn create, sectab_hook_fn destroy);
-int16_t sectab_define(const char *name, const char *letters, int *status);
-int16_t sectab_find(const char *name);
-SECTION *sectab_get(int16_t index);
-int16_t sectab_count(void);
+// The section records live in the library's section name table (records
+// numbered from 1; sectab_count is the bound of every loop).
+// sectab_free_all frees every record.
 void sectab_free_all(void);
+inline int16_t sect_index(const SECTION *s) { return s ? (int16_t)s->index : 0; }
 bool sect_has_attr(const SECTION *s, char letter);
 
 // What sections need of the symbol layer, the expression library, the

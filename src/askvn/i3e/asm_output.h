@@ -1,0 +1,16 @@
+// The output layers of the assembler (line map, listing, debug part,
+// emission pass) as the driver starts, runs and ends them.
+#ifndef ASKVN_ASM_OUTPUT_H
+#define ASKVN_ASM_OUTPUT_H
+
+struct ASM_CONTEXT;
+
+// Once at start-up: the scanner's line-map and listing entries and the
+// expression layer's node kinds and reporter.
+void emit_setup(void);
+// Per run state: the line map (messages look their positions up in it),
+// the listing object, the debug state and the call-graph table.
+void emit_context_init(ASM_CONTEXT *ctx);
+void emit_context_free(ASM_CONTEXT *ctx);
+
+#endif
