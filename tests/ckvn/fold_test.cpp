@@ -2,7 +2,10 @@
 // of random constant expressions against host arithmetic.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -82,6 +85,101 @@ TEST_F(FoldTest, FloatingConstants) {
   TNODE* m = b(tMUL, ex_new_fconst(2.0, BT_DOUBLE), k(3));
   EXPECT_EQ(folded(m), "f:4018000000000000");  // 6.0
   EXPECT_EQ(folded(b(tUMINUS, ex_new_fconst(1.0, BT_DOUBLE))), "f:bff0000000000000");
+}
+
+// A cast of a constant folds to the value the host's own C cast gives.
+TNODE* cast(TNODE* x, uint32_t tw) {
+  TNODE* c = ex_new_node(tCONV, x, nullptr);
+  c->t_type.td_type = tw;
+  ty_set_class(&c->t_type, 0, 0);
+  return c;
+}
+std::string image(double d) {
+  uint64_t bits;
+  std::memcpy(&bits, &d, 8);
+  char t[24];
+  std::snprintf(t, sizeof t, "f:%016llx", static_cast<unsigned long long>(bits));
+  return t;
+}
+std::string image(float f) {
+  uint32_t bits;
+  std::memcpy(&bits, &f, 4);
+  char t[16];
+  std::snprintf(t, sizeof t, "f:%08x", bits);
+  return t;
+}
+
+TEST_F(FoldTest, CastsOfConstantsAgreeWithHostCasts) {
+  const uint32_t U = BT_INT | TW_UNSIGNED;
+  std::mt19937 rng(7);
+  std::vector<int32_t> ints = {0, 1, -1, 16777217, -16777217, 2147483647, INT32_MIN, 123456789};
+  std::vector<double> reals = {0.0, 0.5, -0.5, 2.7, -2.7, 1e-30, 2147483647.9, -2147483648.0,
+                               3.4028235677973366e38, 1.0000000596046448, 4294967295.0};
+  for (int i = 0; i < 300; ++i) {
+    ints.push_back(static_cast<int32_t>(rng()));
+    reals.push_back(static_cast<int32_t>(rng()) / static_cast<double>((rng() % 100000) + 1));
+  }
+  for (int32_t v : ints) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(folded(cast(k(v), BT_DOUBLE)), image(static_cast<double>(v)));
+    EXPECT_EQ(folded(cast(k(v), BT_FLOAT)), image(static_cast<float>(v)));
+    uint32_t uv = static_cast<uint32_t>(v);
+    EXPECT_EQ(folded(cast(k(v, U), BT_DOUBLE)), image(static_cast<double>(uv)));
+    EXPECT_EQ(folded(cast(k(v, U), BT_FLOAT)), image(static_cast<float>(uv)));
+  }
+  for (double d : reals) {
+    SCOPED_TRACE(d);
+    EXPECT_EQ(folded(cast(ex_new_fconst(d, BT_DOUBLE), BT_FLOAT)), image(static_cast<float>(d)));
+    if (d > -2147483649.0 && d < 2147483648.0) {
+      g_reported.clear();
+      int32_t t = static_cast<int32_t>(d);
+      EXPECT_EQ(folded(cast(ex_new_fconst(d, BT_DOUBLE), BT_INT)), std::to_string(t));
+      EXPECT_EQ(folded(cast(ex_new_fconst(d, BT_DOUBLE), BT_CHAR | TW_SIGNED)),
+                std::to_string(static_cast<int8_t>(t)));
+      EXPECT_EQ(folded(cast(ex_new_fconst(d, BT_DOUBLE), BT_INT | TW_SHORT | TW_UNSIGNED)),
+                std::to_string(static_cast<uint16_t>(t)));
+      EXPECT_EQ(reported_numbers(), std::vector<int>{});
+    }
+    if (d >= 0 && d < 4294967296.0) {
+      EXPECT_EQ(folded(cast(ex_new_fconst(d, BT_DOUBLE), U)),
+                std::to_string(static_cast<int32_t>(static_cast<uint32_t>(d))));
+    }
+  }
+  // Out of the float range: error 109.
+  g_reported.clear();
+  folded(cast(ex_new_fconst(1e-300, BT_DOUBLE), BT_FLOAT));
+  folded(cast(ex_new_fconst(1e300, BT_DOUBLE), BT_FLOAT));
+  EXPECT_EQ(reported_numbers(), (std::vector<int>{109, 109}));
+  // Beyond 32 bits: the low 32 bits of the truncated value, with warning 118.
+  g_reported.clear();
+  EXPECT_EQ(folded(cast(ex_new_fconst(4294967301.5, BT_DOUBLE), BT_INT)), "5");
+  EXPECT_EQ(reported_numbers(), std::vector<int>{118});
+}
+
+TEST_F(FoldTest, FloatingArithmeticRoundsToTheImageOfItsType) {
+  struct Row {
+    int op;
+    double a, b;
+  } rows[] = {{tPLUS, 0.1, 0.2}, {tMINUS, 1.0, 1e-17}, {tMUL, 1.1, 1.1}, {tDIV, 1.0, 3.0},
+              {tDIV, -2.0, 7.0}, {tMINUS, 0.3, 0.3}, {tPLUS, 1e308, -1e308}, {tMUL, 3.0, -0.5}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(dump_tree(b(r.op, ex_new_fconst(r.a, BT_DOUBLE), ex_new_fconst(r.b, BT_DOUBLE))));
+    double x = r.op == tPLUS ? r.a + r.b : r.op == tMINUS ? r.a - r.b : r.op == tMUL ? r.a * r.b : r.a / r.b;
+    std::string want = x == 0 ? image(0.0) : image(x);
+    EXPECT_EQ(folded(b(r.op, ex_new_fconst(r.a, BT_DOUBLE), ex_new_fconst(r.b, BT_DOUBLE))), want);
+    float fx = r.op == tPLUS ? float(r.a) + float(r.b) : r.op == tMINUS ? float(r.a) - float(r.b)
+               : r.op == tMUL ? float(r.a) * float(r.b) : float(r.a) / float(r.b);
+    if (std::isfinite(fx) && std::isfinite(float(r.a))) {
+      EXPECT_EQ(folded(b(r.op, ex_new_fconst(r.a, BT_FLOAT), ex_new_fconst(r.b, BT_FLOAT))),
+                fx == 0 ? image(0.0f) : image(fx));
+    }
+  }
+  // Comparisons subtract exactly: neighbouring doubles are told apart.
+  double next = std::nextafter(1.0, 2.0);
+  EXPECT_EQ(folded(b(tLT, ex_new_fconst(1.0, BT_DOUBLE), ex_new_fconst(next, BT_DOUBLE))), "1");
+  EXPECT_EQ(folded(b(tGE, ex_new_fconst(1.0, BT_DOUBLE), ex_new_fconst(next, BT_DOUBLE))), "0");
+  EXPECT_EQ(folded(b(tEQ, ex_new_fconst(-0.0, BT_DOUBLE), ex_new_fconst(0.0, BT_DOUBLE))), "1");
+  EXPECT_EQ(folded(b(tGT, ex_new_fconst(-1e-310, BT_DOUBLE), ex_new_fconst(-2e-310, BT_DOUBLE))), "1");
 }
 
 TEST_F(FoldTest, StringIndexFoldsOnlyInsideTheLiteral) {

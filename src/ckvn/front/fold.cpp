@@ -10,6 +10,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fnode.h"
+#include "mp.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -66,7 +67,6 @@ bool string_char(const SYMENT* str, int32_t index, int32_t* out) {
   return false;
 }
 
-TNODE* new_float_like(double v, uint32_t tw) { return ex_new_fconst(v, tw); }
 }  // namespace
 
 void ex_check_const_range(int32_t oldv, int32_t newv, int32_t width) {
@@ -109,34 +109,13 @@ void ex_fold_conv(TNODE* c, TNODE* p) {
   ty_set_class(&t, t.td_decl != 0, t.td_mem);
   uint32_t tb = tw_basic(t.td_type);
   if (t.td_decl == 0 && (tb == BT_FLOAT || tb == BT_DOUBLE || td_class(t) == TC_FLOAT)) {
-    double v;
-    if (c->t_op == tICON)
-      v = (c->t_type.td_type & TW_UNSIGNED) ? static_cast<double>(u(c->t_value.ival))
-                                            : static_cast<double>(c->t_value.ival);
-    else
-      v = sy_float_value(c->t_value.sym);
-    if (tb == BT_FLOAT) v = static_cast<double>(static_cast<float>(v));
-    c->t_op = tFCON;
-    c->t_value.sym = sy_float_constant(v, t.td_type);
-    c->t_type.td_type = t.td_type;
-    c->t_type.td_decl = 0;
-    ty_set_class(&c->t_type, 0, c->t_type.td_mem);
+    mp_convert_const(c, t.td_type);
     return;
   }
   if (c->t_op == tFCON) {
-    double v = sy_float_value(c->t_value.sym);
-    int32_t iv;
-    if (std::isnan(v))
-      iv = 0;
-    else if (v >= 2147483647.0)
-      iv = INT32_MAX;
-    else if (v <= -2147483648.0)
-      iv = INT32_MIN;
-    else
-      iv = static_cast<int32_t>(v);
-    c->t_op = tICON;
-    c->t_value.ival = iv;
-    c->t_type.td_type = BT_INT | TW_LONG;
+    uint32_t mem = c->t_type.td_mem;
+    mp_to_long_const(c);
+    c->t_type.td_mem = mem;
   }
   int32_t w = td_width(t);
   int32_t oldv = c->t_value.ival;
@@ -367,8 +346,9 @@ TNODE* ex_fold(TNODE* node) {
     }
     return node;
   }
-  // Floating constant left operand.
-  double a = sy_float_value(l->t_value.sym);
+  // Floating constant left operand: arithmetic in the multi-precision format.
+  MPFLOAT a;
+  mp_from_hex(l->t_value.sym->se_name, &a);
   bool z = fzero(l);
   switch (op) {
     case tCOMMA: {
@@ -377,7 +357,8 @@ TNODE* ex_fold(TNODE* node) {
       return r;
     }
     case tUMINUS:
-      l->t_value.sym = sy_float_constant(-a, l->t_type.td_type);
+      if (!mp_is_zero(&a)) a.sign ^= 1;
+      l->t_value.sym = mp_float_symbol(&a, l->t_type.td_type);
       return take_result(node, l);
     case tUPLUS:
       return take_result(node, l);
@@ -391,10 +372,10 @@ TNODE* ex_fold(TNODE* node) {
       return take_result(node, l);
     case tMUL: case tDIV: case tPLUS: case tMINUS: {
       if (!r || r->t_op != tFCON) return node;
-      double b = sy_float_value(r->t_value.sym);
-      double x = op == tMUL ? a * b : op == tDIV ? a / b : op == tPLUS ? a + b : a - b;
-      if (tw_basic(l->t_type.td_type) == BT_FLOAT) x = static_cast<double>(static_cast<float>(x));
-      l->t_value.sym = sy_float_constant(x, l->t_type.td_type);
+      MPFLOAT b;
+      mp_from_hex(r->t_value.sym->se_name, &b);
+      mp_arith(op == tMUL ? '*' : op == tDIV ? '/' : op == tPLUS ? '+' : '-', &b, &a);
+      l->t_value.sym = mp_float_symbol(&a, l->t_type.td_type);
       return take_result(node, l);
     }
     case tOROR: case tANDAND: {
@@ -409,9 +390,12 @@ TNODE* ex_fold(TNODE* node) {
     }
     case tLT: case tLE: case tGT: case tGE: case tEQ: case tNE: {
       if (!r || r->t_op != tFCON) return node;
-      double d = a - sy_float_value(r->t_value.sym);
-      bool res = op == tLT ? d < 0 : op == tLE ? d <= 0 : op == tGT ? (d != 0 && !(d < 0))
-                 : op == tGE ? !(d < 0) : op == tEQ ? d == 0 : d != 0;
+      MPFLOAT b;
+      mp_from_hex(r->t_value.sym->se_name, &b);
+      bool nz = mp_arith('-', &b, &a) != 0;
+      bool neg = nz && a.sign;
+      bool res = op == tLT ? neg : op == tLE ? !nz || neg : op == tGT ? nz && !neg
+                 : op == tGE ? !neg : op == tEQ ? !nz : nz;
       l->t_op = tICON;
       l->t_flags &= ~EF_DIR;
       l->t_value.ival = res;
@@ -420,5 +404,4 @@ TNODE* ex_fold(TNODE* node) {
     default:
       return node;
   }
-  (void)new_float_like;
 }

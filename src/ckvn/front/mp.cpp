@@ -323,33 +323,35 @@ void mp_from_hex(const char *name, MPFLOAT *value) {
         }
         return v;
     };
+    // Zero of either sign loads as zero; an image with a zero exponent field
+    // is subnormal (no hidden bit, the smallest exponent).
     uint32_t h = word(name);
+    value->sign = static_cast<uint8_t>(h >> 31);
     if (std::strlen(name) > 8) {
         uint32_t l = word(name + 8);
-        if (h == 0 && l == 0)
+        if ((h & 0x7FFFFFFFu) == 0 && l == 0)
             return;
+        uint32_t field = (h >> 20) & 0x7FF;
         for (int i = 0; i < 4; i++)
             value->mantissa[i] = static_cast<uint8_t>(l >> (8 * i));
         value->mantissa[4] = static_cast<uint8_t>(h);
         value->mantissa[5] = static_cast<uint8_t>(h >> 8);
-        value->mantissa[6] = static_cast<uint8_t>(((h >> 16) & 0x0F) | 0x10);
-        value->exponent = static_cast<int32_t>((h >> 20) & 0x7FF) - 1075;
+        value->mantissa[6] = static_cast<uint8_t>(((h >> 16) & 0x0F) | (field ? 0x10 : 0));
+        value->exponent = static_cast<int32_t>(field ? field : 1) - 1075;
     } else {
-        if (h == 0)
+        if ((h & 0x7FFFFFFFu) == 0)
             return;
+        uint32_t field = (h >> 23) & 0xFF;
         value->mantissa[0] = static_cast<uint8_t>(h);
         value->mantissa[1] = static_cast<uint8_t>(h >> 8);
-        value->mantissa[2] = static_cast<uint8_t>(((h >> 16) & 0x7F) | 0x80);
-        value->exponent = static_cast<int32_t>((h >> 23) & 0xFF) - 150;
+        value->mantissa[2] = static_cast<uint8_t>(((h >> 16) & 0x7F) | (field ? 0x80 : 0));
+        value->exponent = static_cast<int32_t>(field ? field : 1) - 150;
     }
-    value->sign = static_cast<uint8_t>(h >> 31);
     mp_normalize(value);
 }
 
-namespace {
-
 // Enters the value as the floating-constant symbol of its image for tw.
-SYMENT *mp_enter(const MPFLOAT *value, uint32_t tw) {
+SYMENT *mp_float_symbol(const MPFLOAT *value, uint32_t tw) {
     char name[17];
     if (tw_basic(tw) == BT_FLOAT) {
         uint8_t img[4];
@@ -363,8 +365,6 @@ SYMENT *mp_enter(const MPFLOAT *value, uint32_t tw) {
     }
     return sy_float_named(name, tw);
 }
-
-} // namespace
 
 void mp_convert_const(TNODE *node, uint32_t tw) {
     MPFLOAT v;
@@ -380,10 +380,10 @@ void mp_convert_const(TNODE *node, uint32_t tw) {
             v.mantissa[i] = static_cast<uint8_t>(mag >> (8 * i));
         mp_normalize(&v);
         node->t_op = tFCON;
-        node->t_value.sym = mp_enter(&v, tw);
+        node->t_value.sym = mp_float_symbol(&v, tw);
     } else if (node->t_op == tFCON) {
         mp_from_hex(node->t_value.sym->se_name, &v);
-        node->t_value.sym = mp_enter(&v, tw);
+        node->t_value.sym = mp_float_symbol(&v, tw);
     }
     node->t_type.td_type = tw;
     node->t_type.td_decl = 0;

@@ -29,6 +29,10 @@ void mp_to_double(const MPFLOAT *value, uint8_t image[8]);
 void mp_from_hex(const char *name, MPFLOAT *value);
 
 struct TNODE;
+struct SYMENT;
+// The floating-constant symbol of a value rounded to the image of tw (float
+// or double).
+SYMENT *mp_float_symbol(const MPFLOAT *value, uint32_t tw);
 // An integer or floating constant node becomes a floating constant of the
 // floating type word tw.
 void mp_convert_const(TNODE *node, uint32_t tw);
