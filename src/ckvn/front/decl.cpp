@@ -130,23 +130,38 @@ int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet) {
         FATTR* fa = a->d_value.fattr;
         FATTR* fb = b->d_value.fattr;
         if (fa && fb) tgt_compare_func_attrs(fa, fb);
-        bool la = fa && (fa->fa_flags & (FA_PROTO | FA_SYNTH));
-        bool lb = fb && (fb->fa_flags & (FA_PROTO | FA_SYNTH));
+        // An old-style definition brings its parameter list without a
+        // prototype flag; it is compared (promoted when -A t is off) too.
+        bool olda = fa && !(fa->fa_flags & (FA_PROTO | FA_SYNTH)) && a->d_right;
+        bool oldb = fb && !(fb->fa_flags & (FA_PROTO | FA_SYNTH)) && b->d_right;
+        bool la = (fa && (fa->fa_flags & (FA_PROTO | FA_SYNTH))) || olda;
+        bool lb = (fb && (fb->fa_flags & (FA_PROTO | FA_SYNTH))) || oldb;
         if (la && lb) {
           DNODE* pa = a->d_right;
           DNODE* pb = b->d_right;
           bool ok = true;
           while (pa && pb) {
-            if (pa->d_kind != pb->d_kind) {
+            // The identifier list of an old-style definition stands for
+            // parameters of its symbols' types.
+            auto param = [](DNODE* p, TDESC* t) {
+              if (p->d_kind == DK_IDENT && p->d_value.sym) {
+                *t = p->d_value.sym->se_type;
+                return static_cast<int>(DK_PARAM);
+              }
+              *t = p->d_type;
+              return static_cast<int>(p->d_kind);
+            };
+            TDESC ta, tb;
+            int ka = param(pa, &ta), kb = param(pb, &tb);
+            if (ka != kb) {
               ok = false;
               break;
             }
-            if (pa->d_kind == DK_PARAM) {
-              TDESC ta = pa->d_type, tb = pb->d_type;
+            if (ka == DK_PARAM) {
               uint32_t wa = ta.td_type & ~TW_CVR, wb = tb.td_type & ~TW_CVR;
               if (!fe_no_param_promotion) {
-                if ((fa->fa_flags & FA_SYNTH) && !ta.td_decl) wa = dc_default_promote(wa);
-                if ((fb->fa_flags & FA_SYNTH) && !tb.td_decl) wb = dc_default_promote(wb);
+                if (((fa->fa_flags & FA_SYNTH) || olda) && !ta.td_decl) wa = dc_default_promote(wa);
+                if (((fb->fa_flags & FA_SYNTH) || oldb) && !tb.td_decl) wb = dc_default_promote(wb);
               }
               if (ta.td_decl != tb.td_decl || wa != wb) {
                 if (!quiet) er_report(108 | ER_ERROR);
@@ -333,6 +348,9 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
     else
       er_report(62 | ER_ERROR, sym->se_name);
     byte &= ~SC_BAD;
+    // An object in a parameter declaration list stays a parameter: with the
+    // class keyword's own byte it would end the run at the parameter check.
+    if (row == 1 && !fn) byte = kClassTable[1][0][0];
     if (!byte) er_report(127 | ER_INTERNAL);
   }
   sym->se_class = byte;

@@ -160,7 +160,9 @@ int32_t ac_sizeof_value(TNODE* tree) {
   const SYMENT* vs = tree->t_value.sym;
   const SYMENT* tag = nullptr;
   const DNODE* chain = nullptr;
-  bool leaf = tree->t_op == tNAME || tree->t_op == tIDENT || tree->t_op == tVARDEST || tree->t_op == tSTRING;
+  // A type name (sizeof '(' type ')') is its cast node: its symbol holds the tag.
+  bool leaf = tree->t_op == tNAME || tree->t_op == tIDENT || tree->t_op == tVARDEST || tree->t_op == tSTRING ||
+              tree->t_op == tCONV;
   if (vs && (leaf || tree->t_left)) {
     tag = vs->se_tag;
     // The symbol's chain down to the node of the tree's own level.

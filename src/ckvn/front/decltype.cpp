@@ -288,6 +288,8 @@ TNODE* dc_make_cast(DNODE* decl, TDESC triple) {
 DNODE* dc_typedef_expand(DNODE* decl) {
   SYMENT* td = dc_state.tdef;
   if (!td) return decl;
+  // The typedef's tag is current whether or not it brings declarator levels.
+  dc_state.tag = td->se_tag;
   if (!td->se_decl) return decl;
   DNODE* copy = dn_copy(td->se_decl);
   if (dc_state.ovr_active) {
@@ -305,6 +307,7 @@ DNODE* dc_typedef_expand(DNODE* decl) {
   }
   if (!parent) {
     dn_free(copy);
+    if (decl) decl->d_tdnum = 1;
     return decl;
   }
   if (d) dn_free(d);
