@@ -18,3 +18,12 @@ if(TARGET ckvn_lib)
   target_link_libraries(ckvn_dump PRIVATE ckvn_lib)
   set_target_properties(ckvn_dump PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endif()
+# Outside C programs (gcc's torture files, csmith output) through ckvn: a
+# small fixed sample, in the sanitizer build only.  The whole set is run by
+# hand: tests/ckvn/robust/robust.py --all build-san/bin/ckvn
+if(KVN_SANITIZE AND TARGET ckvn)
+  add_test(NAME ckvn_robust
+           COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/robust/robust.py --sample
+                   --work ${CMAKE_BINARY_DIR}/robust $<TARGET_FILE:ckvn>)
+  set_tests_properties(ckvn_robust PROPERTIES TIMEOUT 900)
+endif()

@@ -213,7 +213,8 @@ TDESC ac_merge_specifiers(TDESC a, TDESC b) {
   if (tw == 0) {
     tw = a.td_type | b.td_type;
     if (fe_single_float && strip_cvr(tw) == (BT_FLOAT | TW_LONG)) tw &= ~TW_LONG;
-    if (!front_combo(tw)) {
+    // Qualifiers alone (const volatile after '*') are no type combination.
+    if (strip_cvr(tw) != 0 && !front_combo(tw)) {
       er_report(61 | ER_ERROR);
       tw = 0;
     }

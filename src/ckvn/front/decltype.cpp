@@ -448,7 +448,11 @@ DNODE* dc_type_declarator(DNODE* decl, TDESC triple, int typedef_mode) {
         }
         if ((own_mem & MW_SPACE) == MS_ROM) own_bits |= TW_CONST;
         bool direct = d->d_inner && d->d_inner->d_kind == DK_IDENT;
-        if (!own_mem) {
+        // A pointer returned by a function or held in an array takes its
+        // memory from that node: no default here (a function returning a
+        // pointer would otherwise be placed in the pointer's data memory).
+        bool derived = d->d_inner && (d->d_inner->d_kind == DK_FUNC || d->d_inner->d_kind == DK_ARRAY);
+        if (!own_mem && !derived) {
           own_mem = tgt_memory_of_declarator(d, &cur, direct);
           if (direct) d->d_inner->d_memdef = 1;
         }

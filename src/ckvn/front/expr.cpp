@@ -173,7 +173,9 @@ int ex_lvalue_kind(TNODE* n) {
     case tREF: case tLREF: case tCLREF: {
       SYMENT* s = n->t_value.sym;
       if (s && s->se_name[0] == '-') return 0;
-      return kind_of(n->t_type);
+      // The object reached has the qualifiers of the symbol's type at the
+      // node's own word (the node's type words are those one level further).
+      return kind_of(s ? ex_type_of_level(s, n->t_type.td_decl) : n->t_type);
     }
     case tCONV: {
       if (!fe_lvalue_casts) return 0;

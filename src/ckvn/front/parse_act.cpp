@@ -313,7 +313,13 @@ void act_body_start() {
   dc_type_seen = 0;
 }
 
-void act_scope_exit() { ac_scope_exit(); }
+void act_scope_exit() {
+  // A declaration abandoned by a syntax error inside the body leaves the
+  // level at file or parameter scope: this exit then frees the parameters,
+  // which the function's local list must no longer name.
+  if (dc_state.level < 2 && ps_function) fn_clear_locals(ps_function);
+  ac_scope_exit();
+}
 
 void act_defer_pragmas() { st_defer_pragmas(); }
 
