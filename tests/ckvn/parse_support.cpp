@@ -12,6 +12,7 @@
 #include "fnode.h"
 
 std::vector<Reported> g_reported;
+void (*g_flow_hook)(SYMENT* fn, FNODE* first);
 
 namespace {
 // Texts of the messages whose first argument is a text (for the record).
@@ -311,7 +312,10 @@ int test_token(PS_TOKEN* t) {
   return test_token(t);
 }
 
-void capture_flow(SYMENT* fn, FNODE* first) { g_flows.push_back(std::string(fn->se_name) + ":\n" + dump_flow(first)); }
+void capture_flow(SYMENT* fn, FNODE* first) {
+  g_flows.push_back(std::string(fn->se_name) + ":\n" + dump_flow(first));
+  if (g_flow_hook) g_flow_hook(fn, first);
+}
 }  // namespace
 
 int parse_text(const char* text) {

@@ -32,6 +32,8 @@ SYMENT* test_object(const char* name, unsigned tw, unsigned dw = 0);
 // appended to g_flows (one entry per function, named "name:\n<flow>").
 int parse_text(const char* text);
 extern std::vector<std::string> g_flows;
+// Called with every finished function's flow list after it is recorded.
+extern void (*g_flow_hook)(SYMENT* fn, FNODE* first);
 // Every symbol of the table in bucket order with its kind, level, class byte
 // and type text, one a line.
 std::string dump_symbols();

@@ -87,6 +87,8 @@ snode* rg_cond_expr(TNODE* t, int level);
 unsigned rg_move_convert(unsigned s, unsigned d, TNODE* tree, int bits, int is_signed, int floating,
                          int fixed);
 int rg_cond_kind(const TNODE* t);
+// The move or conversion of slot s into slot d made at node n.
+void rg_move_at(snode* n, unsigned s, unsigned d, TNODE* tree, int bits, int sg, int fl, int fx);
 int rg_tree_bit_size(const TNODE* t);
 int rg_tree_is_signed(const TNODE* t);
 
@@ -101,3 +103,7 @@ void rg_forget_use(unsigned slot, snode* node);
 void rg_drop_use(unsigned slot, snode* node);
 workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w);
 int rg_same_var(const workreg* a, const workreg* b);
+
+// Developer dump of the instruction list.
+#include <string>
+std::string rg_dump_nodes(const snode* first);

@@ -3,4 +3,9 @@ if(TARGET ckvn_lib)
   kvn_add_gtest(ckvn_back_units
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/inode_test.cpp
     LIBS ckvn_lib)
+  kvn_add_gtest(ckvn_back_pass_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pass_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
+    LIBS ckvn_lib)
+  target_include_directories(ckvn_back_pass_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()

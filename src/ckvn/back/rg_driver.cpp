@@ -1,0 +1,73 @@
+// The back-end driver: one function from its finished flow list through the
+// optimiser's two analyses, passes 1 to 3 and emission, then the release of
+// everything that belongs to the function.
+#include "enod_pending.h"
+#include "rg.h"
+#include "syment.h"
+
+void rg_backend(FNODE* first) {
+  lf_analyse(first, first);
+  op_cse(first);
+  snode* nodes = rg_passes(first);
+  rg_emit_pass(nodes);
+  rg_after_emit_hook(nodes);
+  rg_before_release_hook(nodes);
+  rg_release_nodes(nodes);
+  // The list is released by now: the flush is handed no node of it.
+  rg_debug_flush(nullptr);
+  op_cse_free(first);
+  lf_free(first);
+}
+
+snode* rg_passes(FNODE* first) {
+  snode* nodes = rg_pass1(first);
+  nodes->sn_label = 0;
+  rg_pass2(nodes);
+  rg_pass3(nodes);
+  return nodes;
+}
+
+void rg_emit_pass(snode* first) { rg_emit_nodes(first); }
+void rg_after_emit_hook(snode*) {}
+void rg_before_release_hook(snode*) {}
+void db_trace_node(snode*) {}
+void db_dump_node(snode*, int) {}
+
+void rg_release_nodes(snode* first) {
+  rg_first = rg_current = rg_tail = rg_last = nullptr;
+  for (snode* n = first; n;) {
+    snode* next = n->sn_succ;
+    sn_free(n);
+    n = next;
+  }
+  rg_next_slots = 1;
+  rg_pass_stage = 0;
+  rg_var_slot_next = 1;
+  rg_depth = 0;
+  rg_back_jumps = 0;
+  for (SYMENT* s = sy_next(nullptr); s; s = sy_next(s)) {
+    auto* cell = reinterpret_cast<workreg**>(&s->se_bregs);
+    wreg_release(cell);
+    s->se_bword = 0;
+  }
+  for (ENOD* e = rg_enod_chain; e && e != rg_retstruct_tree.t_enod;) {
+    ENOD* next = e->be_chain;
+    wreg_release(&e->be_wreg);
+    e->be_chain = nullptr;
+    e = next;
+  }
+  rg_enod_chain = nullptr;
+  wreg_release(reinterpret_cast<workreg**>(&rg_retstruct_sym.se_bregs));
+  rg_retstruct_sym.se_bword = 0;
+  br_slot_table_resize(0);
+}
+
+#include <cstring>
+
+#include "drv.h"
+#include "rg_int.h"
+
+bool rg_opt_c() {
+  const char* at = std::strchr(DRV_O_LETTERS, 'c');
+  return (drv_o_word >> (at - DRV_O_LETTERS)) & 1u;
+}

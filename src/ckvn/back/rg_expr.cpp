@@ -1,0 +1,617 @@
+// Pass 1, expressions: one expression tree becomes instruction nodes.  A
+// value that common-subexpression elimination gave one value node is
+// computed once and read from its slot by every later tree node of that
+// value while the value node still has users that have not read it.
+#include <vector>
+
+#include "declsup.h"
+#include "drv.h"
+#include "enod_pending.h"
+#include "er.h"
+#include "mm.h"
+#include "rg.h"
+#include "rg_int.h"
+#include "syment.h"
+
+ENOD* rg_enod_chain;
+snode* rg_stmt_start;
+int rg_addr_depth;
+
+namespace {
+int access_ctx;    // 1 inside a load or store through a pointer, 2 inside a comparison
+int post_depth;
+int assign_depth;
+
+struct Deferred {
+  Deferred* next;
+  TNODE* tree;
+};
+Deferred* deferred;
+
+bool is_compare(int op) { return op >= tLT && op <= tNE; }
+bool is_leaf(int op) {
+  return op == tNAME || op == tVARDEST || op == tICON || op == tFCON || op == tSTRING || op == tSTRING2 ||
+         op == tNAME2 || op == tNAME2DEST;
+}
+bool is_pointer(const TNODE* t) { return (t->t_type.td_decl & 3) == DL_PTR; }
+
+void chain_value(ENOD* e, workreg* w) {
+  if (!e) return;
+  if (!e->be_wreg) {
+    e->be_chain = rg_enod_chain;
+    rg_enod_chain = e;
+  }
+  wreg_assign(&e->be_wreg, w);
+}
+
+// The record of slot v at node n, made from the nearest earlier record of
+// the value when the value was not carried to n.
+sn_slot* operand_rec(snode* n, unsigned v) {
+  sn_slot* r = sn_rec(n, v);
+  if (r) return r;
+  for (snode* p = n->sn_pred; p; p = p->sn_pred) {
+    sn_slot* q = sn_rec(p, v);
+    if (!q) continue;
+    workreg* w = q->ss_wreg;
+    for (snode* m = p->sn_succ;; m = m->sn_succ) {
+      sn_slot* f = rg_slot_fresh(m, v);
+      wreg_assign(&f->ss_wreg, w);
+      if (m == n) return f;
+    }
+  }
+  return rg_slot_fresh(n, v);
+}
+
+void read_operand(snode* n, unsigned v, uint16_t flags) {
+  sn_slot* r = operand_rec(n, v);
+  r->ss_flags = static_cast<uint16_t>((r->ss_flags | flags) & ~SS_HANDON);
+  r->ss_uses++;
+}
+
+void set_wreg_type(workreg* w, TNODE* a) {
+  w->wr_bits = rg_tree_bit_size(a);
+  w->wr_flags &= static_cast<uint16_t>(~(WR_SIGNED | WR_FLOAT | WR_FIXED));
+  uint32_t bt = tw_basic(a->t_type.td_type);
+  if (rg_tree_is_signed(a)) w->wr_flags |= WR_SIGNED;
+  if (!is_pointer(a) && (bt == BT_FLOAT || bt == BT_DOUBLE)) w->wr_flags |= WR_FLOAT;
+  if (!is_pointer(a) && bt == BT_FRACT) w->wr_flags |= WR_FIXED;
+  if ((a->t_type.td_type & TW_BITFIELD) && (a->t_bitpos >> 8 & 0xff) <= 32) {
+    uint32_t width = a->t_bitpos >> 8 & 0xff;
+    uint32_t pos = a->t_bitpos & 0xff;
+    w->wr_bitwidth = static_cast<uint8_t>(width);
+    w->wr_bitpos = static_cast<uint8_t>(tw_basic(a->t_type.td_type) == BT_CHAR ? pos % 8 : pos % 16);
+  }
+}
+
+// A result record at slot s of node n with a new work register for the
+// value of tree a.
+workreg* result(snode* n, unsigned s, TNODE* a, uint16_t flags, uint16_t wflags) {
+  sn_slot* r = rg_slot_fresh(n, s);
+  r->ss_flags = flags;
+  r->ss_uses = 0;
+  wreg_new(&r->ss_wreg);
+  workreg* w = r->ss_wreg;
+  w->wr_node = a->t_enod;
+  w->wr_tree = a;
+  set_wreg_type(w, a);
+  w->wr_flags |= wflags;
+  n->sn_res = static_cast<uint16_t>(s);
+  return w;
+}
+
+void hand_on(snode* n, unsigned s) {
+  n->sn_op3 = static_cast<uint16_t>(s);
+  if (sn_slot* r = sn_rec(n, s)) r->ss_flags |= SS_HANDON;
+}
+
+void drop_empty(snode* node) {
+  if (node && node != rg_current && node->sn_opr == OPR_EMPTY && node != rg_first) sn_remove(node);
+}
+
+void clear_keep(snode* n, unsigned v) {
+  if (sn_slot* r = sn_rec(n, v)) r->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
+}
+
+unsigned value_of(snode* node) { return node ? node->sn_op3 : 0; }
+
+bool variable_lives_in_register(const SYMENT* s) {
+  uint8_t cls = s->se_class & 0x0f;
+  if (cls != SC_AUTO && cls != SC_REGISTER) return false;
+  if ((s->se_type.td_type & TW_VOLATILE) && (s->se_type.td_decl & 3) != DL_PTR) return false;
+  return !(s->se_flags & SF_MEMORY);
+}
+
+// After a call: values of extern and file-level static variables held in
+// a slot may have been changed by the callee.
+void call_clobbers(snode* n) {
+  for (unsigned i = 1; i < n->sn_max; i++) {
+    sn_slot* r = n->sn_slots[i];
+    if (!r || !r->ss_wreg || !r->ss_wreg->wr_node) continue;
+    ENOD* e = r->ss_wreg->wr_node;
+    if (e->op != tNAME && e->op != tVARDEST) continue;
+    const SYMENT* s = e->tree ? e->tree->t_value.sym : nullptr;
+    if (!s) continue;
+    uint8_t cls = s->se_class & 0x0f;
+    if (cls == SC_EXTERN || (cls == SC_STATIC && s->se_level < 2)) r->ss_wreg->wr_flags |= WR_COPY;
+  }
+}
+
+snode* translate(TNODE* a, int level, TNODE* parent, int mode);
+
+// Looks a value up that N already holds; returns the slot or 0.
+unsigned existing_slot(ENOD* N, TNODE* a) {
+  unsigned s = rg_slot_of_wreg(N->be_wreg);
+  if (s) return s;
+  if (N->be_state > 0) {
+    sn_slot* r = sn_rec(rg_current, static_cast<unsigned>(N->be_state));
+    if (r && rg_same_storage(r->ss_wreg, N->be_wreg)) return static_cast<unsigned>(N->be_state);
+  }
+  if (N->op == tNAME && a->t_value.sym) {
+    SYMENT* sym = a->t_value.sym;
+    unsigned i = N->be_slot ? N->be_slot : sym->se_bword;
+    if (i && rg_var_value(i, rg_current, sym, 0) >= 0) return i;
+  }
+  return 0;
+}
+
+// The value exists: a node that hands on the slot holding it (reloading
+// it there when no slot holds it any more).
+snode* reuse(ENOD* N, TNODE* a) {
+  rg_slot_alloc(1, N->number, a);
+  rg_open_node();
+  snode* n = rg_current;
+  unsigned s = existing_slot(N, a);
+  if (s) {
+    sn_slot* r = operand_rec(n, s);
+    r->ss_flags |= SS_KEEP;
+    hand_on(n, s);
+    return n;
+  }
+  if (N->be_state > 0) {
+    unsigned v = static_cast<unsigned>(N->be_state);
+    n->sn_opr = N->op;
+    n->sn_src = a;
+    sn_slot* r = rg_slot_fresh(n, v);
+    r->ss_flags = SS_WRITE;
+    wreg_assign(&r->ss_wreg, N->be_wreg);
+    n->sn_res = static_cast<uint16_t>(v);
+    hand_on(n, v);
+  }
+  return n;
+}
+
+snode* variable_read(TNODE* a, ENOD* N) {
+  SYMENT* s = a->t_value.sym;
+  unsigned slot = rg_slot_alloc(1, N->number, a);
+  rg_open_node();
+  snode* n = rg_current;
+  n->sn_src = a;
+  int k = s ? rg_var_value(slot, n, s, 0) : -1;
+  if (k >= 0) {
+    unsigned i = k > 0 ? static_cast<unsigned>(k) : slot;
+    sn_slot* r = sn_rec(n, i);
+    if (r && r->ss_wreg) {
+      r->ss_wreg->wr_node = N;   // the read's users keep the slot alive
+      chain_value(N, r->ss_wreg);
+      r->ss_flags |= SS_KEEP;
+    }
+    n->sn_opr = OPR_NOP;
+    N->be_slot = static_cast<uint16_t>(i);
+    hand_on(n, i);
+    N->be_state = static_cast<int32_t>(i);
+    return n;
+  }
+  if (s && variable_lives_in_register(s) && !s->se_reg) {
+    er_report(ER_WARNING | 132, s->se_name);
+    n->sn_opr = OPR_NOP;
+    sn_slot* r = rg_slot_fresh(n, slot);
+    r->ss_flags = SS_WRITE;
+    wreg_new(&r->ss_wreg);
+    r->ss_wreg->wr_node = N;
+    r->ss_wreg->wr_tree = a;
+    set_wreg_type(r->ss_wreg, a);
+    chain_value(N, r->ss_wreg);
+    hand_on(n, slot);
+    N->be_state = static_cast<int32_t>(slot);
+    return n;
+  }
+  n->sn_opr = tNAME;
+  workreg* w = result(n, slot, a, SS_WRITE, 0);
+  chain_value(N, w);
+  N->be_slot = static_cast<uint16_t>(slot);
+  hand_on(n, slot);
+  N->be_state = static_cast<int32_t>(slot);
+  return n;
+}
+
+// x = e, *p = e and the compound and initialising forms: a move of the
+// value into the target's slot, or through the address slot.
+snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
+  TNODE* target = a->t_left;
+  assign_depth++;
+  snode* vnode = translate(a->t_right, level, a, 1);
+  unsigned v = value_of(vnode);
+  unsigned addr = 0;
+  snode* anode = nullptr;
+  bool through = target && (target->t_op == tLREF || target->t_op == tCLREF);
+  if (through) {
+    int saved = access_ctx;
+    if (!access_ctx) access_ctx = 1;
+    TNODE* address = target->t_op == tCLREF ? target->t_right : target->t_left;
+    anode = translate(address, level, target, 1);
+    addr = value_of(anode);
+    access_ctx = saved;
+  }
+  assign_depth--;
+  unsigned slot;
+  if (through)
+    slot = rg_slot_alloc(1, N->number, nullptr);
+  else
+    slot = rg_slot_alloc(1, N->number, target);
+  rg_open_node();
+  snode* n = rg_current;
+  // Claiming the target's own slot may have moved the operands aside.
+  v = value_of(vnode);
+  addr = value_of(anode);
+  drop_empty(vnode);
+  drop_empty(anode);
+  n->sn_opr = tASSIGN;
+  n->sn_src = a;
+  if (v) {
+    read_operand(n, v, SS_READ);
+    n->sn_op1 = static_cast<uint16_t>(v);
+  }
+  if (through) {
+    if (addr) {
+      read_operand(n, addr, SS_WRITE_ADDR);
+      n->sn_res = static_cast<uint16_t>(addr);
+      if (sn_slot* r = sn_rec(n, addr); r && r->ss_wreg) r->ss_wreg->wr_flags |= WR_STORED;
+    }
+    if (v) {
+      hand_on(n, v);
+      N->be_state = static_cast<int32_t>(v);
+      if (sn_slot* r = sn_rec(n, v)) chain_value(N, r->ss_wreg);
+    }
+  } else if (target) {
+    workreg* w = result(n, slot, target, SS_DEF, WR_PRODUCED);
+    chain_value(target->t_enod, w);
+    if (target->t_value.sym) wreg_assign(reinterpret_cast<workreg**>(&target->t_value.sym->se_bregs), w);
+    if (target->t_enod) target->t_enod->be_slot = static_cast<uint16_t>(slot);
+    chain_value(N, w);
+    hand_on(n, slot);
+    N->be_state = static_cast<int32_t>(slot);
+  }
+  if (deferred) rg_flush_post(level);
+  (void)mode;
+  return n;
+}
+
+snode* call(TNODE* a, ENOD* N, int level) {
+  // Arguments that contain calls first, from the end of the chain.
+  std::vector<TNODE*> args;
+  for (TNODE* g = a->t_right; g && g->t_op == tARG; g = g->t_right) args.push_back(g);
+  for (auto it = args.rbegin(); it != args.rend(); ++it) {
+    TNODE* g = *it;
+    if (!g->t_left || !rg_has_call(g->t_left)) continue;
+    snode* pre = translate(g->t_left, level, g, 2);
+    if (pre && pre != rg_current) {
+      pre->sn_op3 = 0;
+      drop_empty(pre);
+    }
+  }
+  bool direct = a->t_op == tCALL && a->t_left && a->t_left->t_op == tADDR;
+  snode* fnode = direct ? nullptr : translate(a->t_left, level, a, 1);
+  unsigned f = value_of(fnode);
+  snode* cnode = a->t_right ? translate(a->t_right, level, a, 1) : nullptr;
+  unsigned chain = value_of(cnode);
+  unsigned slot = rg_slot_alloc(1, N->number, a);
+  rg_open_node();
+  snode* n = rg_current;
+  drop_empty(fnode);
+  drop_empty(cnode);
+  n->sn_opr = a->t_op;
+  n->sn_src = a;
+  if (f) {
+    read_operand(n, f, SS_READ);
+    n->sn_op1 = static_cast<uint16_t>(f);
+  }
+  if (chain) {
+    read_operand(n, chain, SS_READ);
+    n->sn_op2 = static_cast<uint16_t>(chain);
+  }
+  workreg* w = result(n, slot, a, SS_DEF, WR_PRODUCED);
+  chain_value(N, w);
+  hand_on(n, slot);
+  N->be_state = static_cast<int32_t>(slot);
+  call_clobbers(n);
+  return n;
+}
+
+snode* post_increment(TNODE* a, ENOD* N, int level, int mode) {
+  if (access_ctx == 1) {
+    rg_defer_post(a);
+    return translate(a->t_left, level, a, 1);
+  }
+  post_depth++;
+  snode* old = translate(a->t_left, level, a, 1);
+  unsigned s = value_of(old);
+  snode* keep = nullptr;
+  if (s) {
+    unsigned d = rg_slot_alloc(2, N->number, nullptr);
+    rg_open_node();
+    keep = rg_current;
+    drop_empty(old);
+    keep->sn_opr = tASSIGN;
+    keep->sn_src = a;
+    read_operand(keep, s, SS_READ);
+    keep->sn_op1 = static_cast<uint16_t>(s);
+    workreg* w = result(keep, d, a->t_left, SS_DEF, WR_COPY);
+    w->wr_node = N;
+    chain_value(N, w);
+    hand_on(keep, d);
+    N->be_state = static_cast<int32_t>(d);
+  }
+  post_depth--;
+  translate(a->t_right, level, a, 0);
+  (void)mode;
+  return keep;
+}
+
+// Operator nodes: operands in order, then a node that computes the result.
+snode* general(TNODE* a, ENOD* N, int level, int mode) {
+  bool right_first = (a->t_flags & EF_DIR) != 0;
+  if (a->t_op == tADDR) rg_addr_depth++;
+  snode* ln = nullptr;
+  snode* rn = nullptr;
+  int m = mode == 0 ? 1 : mode;
+  TNODE* left = a->t_left;
+  TNODE* right = a->t_right;
+  // The address of a variable, string or function is a leaf of its own;
+  // a return reads only its value (the left child names the function).
+  if (a->t_op == tADDR && left && is_leaf(left->t_op)) left = nullptr;
+  if (a->t_op == tRETURN) left = nullptr;
+  if (right_first) {
+    rn = translate(right, level, a, m);
+    ln = translate(left, level, a, m);
+  } else {
+    ln = translate(left, level, a, m);
+    rn = translate(right, level, a, m);
+  }
+  if (a->t_op == tADDR) rg_addr_depth--;
+  unsigned w = value_of(ln), t = value_of(rn);
+  unsigned copies = (w && w == t) ? 1 : 0;
+  unsigned slot = rg_slot_alloc(copies + 1, N->number, a);
+  rg_open_node();
+  snode* n = rg_current;
+  for (unsigned v : {w, t}) clear_keep(n, v);
+  drop_empty(ln);
+  drop_empty(rn);
+  n->sn_opr = a->t_op;
+  n->sn_src = a;
+  uint16_t lflags = (a->t_op == tREF || a->t_op == tCREF) ? SS_READ_ADDR : SS_READ;
+  if (t) {
+    read_operand(n, t, SS_READ);
+    n->sn_op2 = static_cast<uint16_t>(t);
+  }
+  if (w) {
+    if (w == t) {
+      // Both operands in one slot: the node reads a copy for the left one.
+      unsigned c = 0;
+      for (unsigned i = 1; i < n->sn_max; i++)
+        if (!n->sn_slots[i] && i != slot) {
+          c = i;
+          break;
+        }
+      if (!c) c = n->sn_max;
+      snode* mv = sn_insert_after(n->sn_pred);
+      mv->sn_opr = tASSIGN;
+      mv->sn_src = a;
+      read_operand(mv, t, SS_READ);
+      mv->sn_op1 = static_cast<uint16_t>(t);
+      sn_slot* cr = rg_slot_fresh(mv, c);
+      cr->ss_flags = SS_DEF;
+      wreg_new(&cr->ss_wreg);
+      wreg_copy(cr->ss_wreg, sn_rec(mv, t)->ss_wreg);
+      cr->ss_wreg->wr_refs = 1;
+      mv->sn_res = static_cast<uint16_t>(c);
+      sn_slot* nr = rg_slot_fresh(n, c);
+      wreg_assign(&nr->ss_wreg, cr->ss_wreg);
+      w = c;
+    }
+    read_operand(n, w, lflags);
+    n->sn_op1 = static_cast<uint16_t>(w);
+  }
+  if (n->sn_op2 && !n->sn_op1) {
+    n->sn_op1 = n->sn_op2;
+    n->sn_op2 = 0;
+  }
+  if (a->t_op == tRETURN && rg_retstruct_sym.se_bword == 1 && n->sn_op1) {
+    // A structure result is stored through the hidden pointer in slot 1.
+    n->sn_opr = tLREF;
+    sn_slot* r = operand_rec(n, 1);
+    r->ss_flags |= SS_WRITE_ADDR | SS_HANDON;
+    r->ss_uses++;
+    n->sn_res = 1;
+    N->be_state = -2;
+    return n;
+  }
+  if (a->t_op == tRETURN) {
+    N->be_state = -2;
+    return n;
+  }
+  bool leaf = is_leaf(a->t_op) || (a->t_op == tADDR && !w);
+  workreg* r = result(n, slot, a, leaf ? SS_WRITE : SS_DEF, leaf ? 0 : WR_PRODUCED);
+  chain_value(N, r);
+  if (a->t_op == tCOMMA) {
+    n->sn_op3 = 0;
+    N->be_state = -2;
+    return n;
+  }
+  hand_on(n, slot);
+  N->be_state = static_cast<int32_t>(slot);
+  return n;
+}
+
+snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
+  if (!a) return nullptr;
+  if (a->t_op == tTOP) {
+    rg_mark_memory_ops(a, nullptr);
+    snode* start = rg_current;
+    while (start && start->sn_opr == OPR_EMPTY && !start->sn_op3 && start->sn_pred) start = start->sn_pred;
+    rg_stmt_start = start;
+    snode* node = translate(a->t_left, level, a, mode);
+    if (node && node->sn_op3)
+      if (sn_slot* r = sn_rec(node, node->sn_op3)) r->ss_flags |= SS_KEEP;
+    rg_flush_post(level);
+    return node;
+  }
+  if (a->t_op == tCREF) return translate(a->t_right, level, parent, mode);
+  ENOD* N = a->t_enod;
+  if (!N) return nullptr;
+  int saved_ctx = access_ctx;
+  if ((a->t_op == tLREF || a->t_op == tREF) && !access_ctx) access_ctx = 1;
+  if (is_compare(a->t_op) && !access_ctx) access_ctx = 2;
+  if (a != N->tree && !N->be_wreg && N->tree && !rg_tree_same(a, N->tree) && deferred) rg_flush_post(level);
+  snode* out = nullptr;
+  if (N->be_state == -1 && !N->be_wreg) {
+    access_ctx = saved_ctx;
+    return nullptr;
+  }
+  if (N->be_state == 0) N->be_state = -1;
+  if (N->be_wreg) {
+    out = reuse(N, a);
+  } else {
+    if (a->t_op == tRETURN && deferred) rg_flush_post(level);
+    switch (a->t_op) {
+      case tPOST:
+        out = post_increment(a, N, level, mode);
+        break;
+      case tANDAND:
+      case tOROR:
+        out = rg_logic_expr(a, level);
+        break;
+      case tQUEST:
+        out = rg_cond_expr(a, level);
+        break;
+      case tNOT:
+        out = translate(a->t_left, level, a, 1);
+        break;
+      case tCALL:
+      case tICALL:
+        out = call(a, N, level);
+        break;
+      case tASSIGN:
+      case tCOMP:
+      case tINIT:
+      case tAINIT:
+        out = assignment(a, N, level, mode);
+        break;
+      case tNAME:
+        out = variable_read(a, N);
+        break;
+      default:
+        out = general(a, N, level, mode);
+        break;
+    }
+    if (out && out->sn_opr == OPR_NOP) {
+      out->sn_op1 = out->sn_op2 = 0;
+      out->sn_res = 0;
+    }
+    rg_mark_consumed(N->number, N);
+    if (rg_depth == N->number) rg_depth++;
+  }
+  if (N->be_state == -1) N->be_state = -2;
+  access_ctx = saved_ctx;
+  return out;
+}
+}  // namespace
+
+snode* rg_pass1_expr(TNODE* a, int level, TNODE* parent, int mode) { return translate(a, level, parent, mode); }
+
+namespace {
+bool clear_entry(ENOD* operand, ENOD* user, unsigned k) {
+  if (!operand) return false;
+  for (ENOD_USE* u = operand->use_list; u; u = u->next)
+    if (u->user == user && u->user_number == k) {
+      u->user_number = 0;
+      return true;
+    }
+  return false;
+}
+
+bool follows(const ENOD* e, bool stores) {
+  if (!e) return false;
+  return e->op == tPOST || e->op == tASSIGN || e->op == tCOMP || (stores && e->op == tLREF);
+}
+}  // namespace
+
+void rg_mark_consumed(unsigned k, ENOD* v) {
+  if (!v || is_leaf(v->op)) return;
+  if (v->op == tCLREF) {
+    ENOD* r = v->right.enod;
+    clear_entry(r, v, k);
+    if (r && r->op == tPOST) rg_mark_consumed(r->number, r);
+    return;
+  }
+  if ((v->op == tASSIGN || v->op == tCOMP || v->op == tLREF || v->op == tPOST) && rg_pending_uses(v->use_list))
+    return;
+  ENOD* l = v->left;
+  ENOD* r = v->right.enod;
+  clear_entry(l, v, k);
+  if (follows(l, true)) rg_mark_consumed(l->number, l);
+  clear_entry(r, v, k);
+  if (follows(r, false)) rg_mark_consumed(r->number, r);
+}
+
+void rg_defer_post(TNODE* t) {
+  auto* d = static_cast<Deferred*>(mm_alloc(MM_FUNCTION, sizeof(Deferred), 1));
+  d->tree = t;
+  Deferred** tail = &deferred;
+  while (*tail) tail = &(*tail)->next;
+  *tail = d;
+}
+
+void rg_flush_post(int level) {
+  while (deferred) {
+    Deferred* d = deferred;
+    deferred = d->next;
+    translate(d->tree->t_right, level, d->tree, 1);
+    if (d->tree->t_enod) rg_mark_consumed(d->tree->t_enod->number, d->tree->t_enod);
+    mm_free(MM_FUNCTION, sizeof(Deferred), d);
+  }
+}
+
+int rg_tree_same(const TNODE* a, const TNODE* b) {
+  if (a == b) return 1;
+  if (!a || !b || a->t_op != b->t_op) return 0;
+  switch (a->t_op) {
+    case tNAME:
+    case tVARDEST:
+      return a->t_value.sym == b->t_value.sym;
+    case tICON:
+      return a->t_value.ival == b->t_value.ival;
+    case tFCON:
+      return a->t_value.sym == b->t_value.sym;
+    default:
+      break;
+  }
+  if (!a->t_left && !a->t_right) return 1;
+  return rg_tree_same(a->t_left, b->t_left) && rg_tree_same(a->t_right, b->t_right);
+}
+
+int rg_tree_bit_size(const TNODE* t) {
+  if ((t->t_type.td_decl & 3) == DL_PTR) return td_width(t->t_type) > 0 ? td_width(t->t_type) : 32;
+  uint32_t bt = tw_basic(t->t_type.td_type);
+  if (t->t_type.td_decl || bt == BT_STRUCT || bt == BT_UNION) {
+    int32_t bytes = dc_sizeof_type(t->t_type, nullptr, nullptr, 0);
+    return bytes > 0 ? bytes * 8 : 32;
+  }
+  if (is_compare(t->t_op)) return 2;
+  int w = td_width(t->t_type);
+  return w > 0 ? w : 32;
+}
+
+int rg_tree_is_signed(const TNODE* t) {
+  if ((t->t_type.td_decl & 3) == DL_PTR) return 0;
+  return !(t->t_type.td_type & TW_UNSIGNED);
+}

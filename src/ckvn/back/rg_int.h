@@ -1,0 +1,25 @@
+// State shared by the modules of passes 1 and 2 (not used outside them).
+#pragma once
+
+#include <cstdint>
+
+#include "ck_tree.h"
+
+extern int rg_line;        // current source line of pass 1
+extern int fe_line;        // the input's current line
+extern int rg_addr_depth;  // address-of operators being translated
+
+// Optimisation letter c (-Oc) is on.
+bool rg_opt_c();
+// The function pass 1 translates.
+struct SYMENT;
+extern SYMENT* rg_function;
+
+// Support of the target and frame that the passes ask for.
+int bh_stack_down();
+void bh_code_section(int32_t label);
+int32_t frame_alloc_local(int32_t bytes);
+int rg_struct_by_pointer(SYMENT* fn, void* decl, int32_t bits);
+void cgedge_note(SYMENT* from, SYMENT* to);
+void tgt_position_hook(struct FNODE* f);
+void rg_mark_memory_ops(TNODE* tree, int* result);

@@ -1,0 +1,533 @@
+// Pass 1, statement level: the walk over a function's flow list, the entry
+// node with its parameters, labels, jumps, branches, switches, the marks of
+// hardware loops, debug and pragma nodes, and the returned-structure
+// pseudo variable.
+#include <cstring>
+#include <vector>
+
+#include "declsup.h"
+#include "enod_pending.h"
+#include "er.h"
+#include "fnode.h"
+#include "rg.h"
+#include "rg_int.h"
+#include "syment.h"
+
+int rg_line;
+int rg_hoist_depth;
+int rg_pick_rotation;
+SYMENT* rg_function;
+
+SYMENT rg_retstruct_sym;
+TNODE rg_retstruct_tree;
+
+namespace {
+TNODE retstruct_inner;
+ENOD retstruct_enod;
+ENOD_USE retstruct_use;
+bool retstruct_built;
+
+int32_t loop_label;        // label the enclosing hardware loop jumps back to
+snode* loop_count_node;    // node that computed the trip count
+
+bool is_hw_loop(const FNODE* loop) {
+  const auto* u = loop ? static_cast<const LFUSE*>(loop->f_use) : nullptr;
+  return u && (u->flags & LF_HWLOOP);
+}
+
+void mark_read(snode* n, unsigned v) {
+  sn_slot* r = sn_rec(n, v);
+  if (!r) return;
+  r->ss_flags = static_cast<uint16_t>((r->ss_flags | SS_READ) & ~SS_KEEP);
+  r->ss_uses++;
+}
+
+// Value slot of a translated condition or selector, with the node made for
+// it dropped when it stayed empty.
+unsigned condition_value(TNODE* tree, snode** made) {
+  snode* node = tree ? rg_pass1_expr(tree, 0, nullptr, 1) : nullptr;
+  *made = node;
+  return node ? node->sn_op3 : 0;
+}
+
+void drop_if_empty(snode* node) {
+  if (node && node != rg_current && node->sn_opr == OPR_EMPTY) sn_remove(node);
+}
+
+void expression_statement(FNODE* f, int state, FNODE* loop) {
+  TNODE* tree = f->f_tree.tree;
+  if (!tree) return;
+  if (state == 2 && is_hw_loop(loop) && loop->f_count_label != -1) {
+    loop_count_node = rg_pass1_expr(tree, 0, nullptr, 1);
+    return;
+  }
+  snode* node = rg_pass1_expr(tree, 0, nullptr, 0);
+  if (node && node->sn_op3) {
+    sn_slot* r = sn_rec(node, node->sn_op3);
+    if (r) r->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
+    node->sn_op3 = 0;
+  }
+}
+}  // namespace
+
+void rg_init_retstruct() {
+  SYMENT& s = rg_retstruct_sym;
+  std::memset(&s, 0, sizeof s);
+  s.se_name = const_cast<char*>("__RETURN_STRUCT");
+  s.se_kind = SK_DELETED;
+  s.se_class = SC_AUTO | SC_DEFINED;
+  s.se_level = 2;
+  s.se_type.td_type = BT_STRUCT;
+  s.se_type.td_mem = MS_NEAR;
+  s.se_type.td_decl = DL_PTR;
+  s.se_type.td_cw = TC_UINT | (32u << 8);
+  std::memset(&rg_retstruct_tree, 0, sizeof rg_retstruct_tree);
+  rg_retstruct_tree.t_op = tNAME;
+  rg_retstruct_tree.t_type = s.se_type;
+  rg_retstruct_tree.t_bitpos = 1;
+  retstruct_inner = rg_retstruct_tree;
+  retstruct_inner.t_type.td_decl = 0;
+  rg_retstruct_tree.t_left = &retstruct_inner;
+  std::memset(&retstruct_enod, 0, sizeof retstruct_enod);
+  retstruct_enod.op = tTOP;
+  retstruct_enod.number = 0xFFFF;
+  retstruct_enod.uses = 1;
+  retstruct_enod.value_number = 1;
+  retstruct_enod.tree = &rg_retstruct_tree;
+  retstruct_use = ENOD_USE{nullptr, nullptr, 0xFFFF};
+  retstruct_enod.use_list = &retstruct_use;
+  rg_retstruct_tree.t_enod = &retstruct_enod;
+  retstruct_built = true;
+}
+
+// ---------------------------------------------------------------- the walk
+snode* rg_pass1(FNODE* first) {
+  if (!retstruct_built) rg_init_retstruct();
+  rg_function = st_function;
+  loop_label = 0;
+  loop_count_node = nullptr;
+  rg_pass1_statements(first, nullptr);
+  rg_depth++;
+  rg_open_op(OPR_EXIT, nullptr);
+  rg_last = rg_current;
+  rg_pick_rotation = 0;
+  db_trace_node(rg_first);
+  return rg_first;
+}
+
+snode* rg_pass1_statements(FNODE* list, FNODE* loop) {
+  int state = loop ? 3 : 0;
+  snode* head = nullptr;
+  int32_t label_cell = 0;
+  for (FNODE* f = list; f; f = f->f_next) {
+    rg_line = f->f_line;
+    if (state == 2) {
+      state = rg_loop_step(2, loop, &head, &label_cell);
+      head = rg_current;
+    }
+    switch (f->f_op) {
+      case 'H':
+        rg_hoist_depth++;
+        if (state == 3) state = rg_loop_step(3, loop, &head, &label_cell);
+        expression_statement(f, state, loop);
+        rg_hoist_depth--;
+        break;
+      case 'e':
+        expression_statement(f, state, loop);
+        break;
+      case 'L':
+        rg_pass1_statements(f->f_target.node, f);
+        break;
+      case 'b':
+        rg_pass1_statements(f->f_target.node, nullptr);
+        break;
+      case 'd':
+        rg_open_op(OPR_DBG_SCOPE, f);
+        break;
+      case 'i':
+        rg_open_op(OPR_DBG_FILE, f);
+        break;
+      case 'o':
+        rg_open_op(OPR_DBG_LOCAL, f);
+        break;
+      case 'p':
+        tgt_position_hook(f);
+        rg_open_op(OPR_PRAGMA, f);
+        break;
+      case 'f':
+      case 't':
+        rg_branch(f);
+        break;
+      case 'j':
+        rg_jump(f);
+        break;
+      case 's':
+        rg_switch(f);
+        break;
+      case 'l':
+        if (state != 0 && is_hw_loop(loop) && f->f_target.count == 0 && f->f_label != loop_label) break;
+        if (loop_label) {
+          f->f_target.count++;
+          loop_label = 0;
+        }
+        if (f->f_label == 0)
+          rg_entry();
+        else
+          rg_label(f);
+        break;
+      default:
+        er_report(ER_INTERNAL | 167, f->f_op);
+        break;
+    }
+    if (f->f_side) rg_pass1_statements(f->f_side, nullptr);
+    if (state == 3) state = rg_loop_step(3, loop, &head, &label_cell);
+  }
+  if (state == 1) rg_loop_step(1, loop, &head, &label_cell);
+  return rg_first;
+}
+
+int rg_loop_step(int state, FNODE* loop, snode** head, int32_t* label) {
+  bool hw = is_hw_loop(loop);
+  switch (state) {
+    case 0:
+      if (!loop) return 0;
+      *label = 0;
+      return 3;
+    case 3: {
+      snode* pre = rg_open_op(OPR_LOOP_PRE, loop);
+      if (hw) {
+        *label = ++st_label_count;
+        pre->sn_label = *label;
+      }
+      return 2;
+    }
+    case 2: {
+      if (hw) {
+        loop_label = loop->f_count_label < 1 ? 0 : loop->f_count_label;
+        snode* cnt = rg_open_op(OPR_LOOP_COUNT, loop);
+        cnt->sn_label = loop_label ? loop_label : *label;
+        if (loop_count_node && loop_count_node->sn_op3) {
+          unsigned v = loop_count_node->sn_op3;
+          sn_slot* from = sn_rec(loop_count_node, v);
+          sn_slot* r = rg_slot_fresh(cnt, v);
+          if (from) wreg_assign(&r->ss_wreg, from->ss_wreg);
+          r->ss_flags = SS_READ;
+          cnt->sn_op1 = static_cast<uint16_t>(v);
+          if (loop_count_node->sn_opr == OPR_EMPTY) sn_remove(loop_count_node);
+        }
+        snode* h = rg_open_op(OPR_LOOP_HEAD, loop);
+        h->sn_links = rg_links_new(2);
+        h->sn_label = *label;
+        h->sn_slots[0]->ss_uses++;
+      } else {
+        rg_open_op(OPR_LOOP_HEAD, loop);
+        if (loop_count_node && loop_count_node->sn_opr == OPR_EMPTY && loop_count_node != rg_current)
+          sn_remove(loop_count_node);
+      }
+      loop_count_node = nullptr;
+      return 1;
+    }
+    case 1: {
+      snode* end = rg_open_op(OPR_LOOP_END, loop);
+      if (hw) {
+        end->sn_label = *label;
+        end->sn_links = rg_links_new(1);
+        end->sn_links[0].lk_node = *head;
+        if (*head && (*head)->sn_links) {
+          (*head)->sn_links[0].lk_node = end;
+          (*head)->sn_links[0].lk_label = 1;
+        }
+        rg_back_jumps++;
+        bh_code_section(*label);
+        rg_open_op(OPR_NOP, nullptr);
+        rg_open_node();
+      }
+      return 0;
+    }
+    default:
+      return state;
+  }
+}
+
+// ---------------------------------------------------------------- entry
+void rg_entry() {
+  SYMENT* fn = rg_function;
+  unsigned nparams = 0;
+  for (LVAR* lv = fn ? fn->se_lvar : nullptr; lv; lv = lv->lv_next) {
+    SYMENT* s = lv->lv_var;
+    const TDESC& t = s->se_type;
+    uint32_t bt = tw_basic(t.td_type);
+    bool ptr = (t.td_decl & 3) == DL_PTR;
+    bool aggregate = bt == BT_STRUCT || bt == BT_UNION || (t.td_decl & 3) == DL_ARRAY;
+    bool in_memory;
+    if (aggregate && !ptr && (lv->lv_assigns + lv->lv_uses) && dc_sizeof_quiet(s) > 8 && !lv->lv_addr)
+      in_memory = true;
+    else if ((!(t.td_type & TW_VOLATILE) || ptr) && rg_opt_c())
+      in_memory = lv->lv_addr != 0;
+    else
+      in_memory = !lv->lv_inasm;
+    if (in_memory)
+      s->se_flags |= SF_MEMORY;
+    else
+      s->se_flags &= ~SF_MEMORY;
+    uint8_t cls = s->se_class & 0x0f;
+    bool param = (s->se_class & SC_PARAM) != 0;
+    if (in_memory && !param && (cls == SC_AUTO || cls == SC_REGISTER)) {
+      s->se_locoff = static_cast<uint32_t>(frame_alloc_local(dc_sizeof_quiet(s)));
+      s->se_locclass = bh_stack_down() ? 54 : 55;
+    }
+    if (param && !(s->se_decl && s->se_decl->d_kind == DK_ELLIPSIS)) nparams++;
+  }
+  bool hidden = false;
+  if (fn && (fn->se_type.td_decl >> 2) == 0) {
+    uint32_t bt = tw_basic(fn->se_type.td_type);
+    if (bt == BT_STRUCT || bt == BT_UNION) {
+      TDESC res = fn->se_type;
+      res.td_decl = 0;
+      int32_t bytes = dc_sizeof_type(res, nullptr, fn->se_tag, 0);
+      if (rg_struct_by_pointer(fn, fn->se_decl, bytes * 8)) {
+        hidden = true;
+        nparams++;
+        rg_retstruct_tree.t_value.sym = &rg_retstruct_sym;
+      }
+    }
+  }
+  rg_slot_alloc(nparams, 0, nullptr);
+  rg_open_node();
+  snode* n = rg_current;
+  unsigned idx = nparams;
+  // The local list holds the latest declaration first: the parameters are
+  // taken in the order they are declared.
+  std::vector<SYMENT*> order;
+  for (LVAR* lv = fn ? fn->se_lvar : nullptr; lv; lv = lv->lv_next) order.insert(order.begin(), lv->lv_var);
+  for (SYMENT* s : order) {
+    if (!(s->se_class & SC_PARAM) || (s->se_decl && s->se_decl->d_kind == DK_ELLIPSIS)) continue;
+    s->se_bword = idx;
+    if (rg_var_slot_next <= idx) rg_var_slot_next = idx + 1;
+    sn_slot* r = rg_slot_fresh(n, idx);
+    r->ss_flags = SS_DEF;
+    r->ss_uses = 1;
+    wreg_new(&r->ss_wreg);
+    workreg* w = r->ss_wreg;
+    w->wr_bound = 0;
+    w->wr_home_slot = static_cast<uint16_t>(idx);
+    rg_wreg_from_symbol(w, s);
+    w->wr_tree = s;
+    wreg_assign(reinterpret_cast<workreg**>(&s->se_bregs), w);
+    idx--;
+  }
+  if (hidden && idx == 1) {
+    if (rg_var_slot_next < 2) rg_var_slot_next = 2;
+    sn_slot* r = rg_slot_fresh(n, 1);
+    r->ss_flags = SS_DEF;
+    r->ss_uses = 1;
+    wreg_new(&r->ss_wreg);
+    workreg* w = r->ss_wreg;
+    w->wr_bits = 32;
+    w->wr_home_slot = 1;
+    w->wr_node = rg_retstruct_tree.t_enod;
+    w->wr_tree = &rg_retstruct_tree;
+    rg_retstruct_sym.se_bword = 1;
+    wreg_assign(reinterpret_cast<workreg**>(&rg_retstruct_sym.se_bregs), w);
+  }
+  n->sn_opr = OPR_ENTRY;
+  n->sn_flags |= SN_ALL_SLOTS;
+}
+
+// ---------------------------------------------------------------- labels and jumps
+snode* rg_find_label_back(int32_t label, snode* from, snode* jump) {
+  for (snode* p = from; p; p = p->sn_pred) {
+    if (sn_is_label(p) && p->sn_label == label) {
+      rg_link_add(p, jump);
+      return p;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+snode* search_switch;   // switch whose entries a search goes on in
+int search_pos;
+}  // namespace
+
+snode* rg_find_jump_back(int32_t label, snode* from, snode* label_node) {
+  for (snode* p = from; p; p = p->sn_pred) {
+    if (p->sn_opr == OPR_SWITCH && p->sn_links) {
+      if (p != search_switch) {
+        search_switch = p;
+        search_pos = 0;
+      }
+      for (int k = search_pos; k < p->sn_links[0].lk_value; k++) {
+        snode_link& e = p->sn_links[k];
+        int32_t number = k == 0 ? p->sn_links[0].lk_label : e.lk_label;
+        if (number == label && !e.lk_node) {
+          e.lk_node = label_node;
+          search_pos = k + 1;
+          return p;
+        }
+      }
+      search_switch = nullptr;
+      continue;
+    }
+    if (sn_is_jump(p) && p->sn_label == label && p->sn_links && !p->sn_links[0].lk_node) {
+      p->sn_links[0].lk_node = label_node;
+      return p;
+    }
+  }
+  return nullptr;
+}
+
+void rg_label(FNODE* f) {
+  int32_t L = f->f_label;
+  int R = static_cast<int>(f->f_target.count);
+  rg_slot_alloc(0, 0, nullptr);
+  rg_open_node();
+  snode* n = rg_current;
+  snode* p = n->sn_pred;
+  if (p && p->sn_opr == OPR_LOOP_END) p = p->sn_pred;
+  while (p && (p->sn_opr == OPR_LOOP_HEAD || p->sn_opr == OPR_DBG_SCOPE || p->sn_opr == OPR_DBG_LOCAL ||
+               p->sn_opr == OPR_LOOP_PRE))
+    p = p->sn_pred;
+  int before = sn_loop_count(n);
+  bool after_jump = p && (p->sn_opr == OPR_JUMP || p->sn_opr == OPR_SWITCH);
+  search_switch = nullptr;
+  if (R == 1 && after_jump) {
+    n->sn_opr = OPR_LABEL_JUMPED;
+    n->sn_links = rg_links_new(R + 1);
+    n->sn_label = L;
+    n->sn_src = f;
+    n->sn_slots[0]->ss_uses = static_cast<uint16_t>(before + R);
+    snode* j = rg_find_jump_back(L, n->sn_pred, n);
+    if (j) {
+      n->sn_slots[0]->ss_uses--;
+      rg_carry_slots(n, j);
+      rg_link_add(n, j);
+    } else if (sn_loop_count(n) != 0) {
+      rg_carry_slots(n, p);
+    }
+  } else {
+    if (!after_jump) {
+      n->sn_opr = OPR_NOP;
+      rg_open_node();
+      p = n;
+      n = rg_current;
+    }
+    n->sn_slots[0]->ss_uses = static_cast<uint16_t>(sn_loop_count(n) + R);
+    n->sn_opr = OPR_LABEL;
+    n->sn_links = rg_links_new(R + 1);
+    n->sn_label = L;
+    n->sn_src = f;
+    if (!after_jump && p) rg_link_add(n, p);
+    snode* from = n->sn_pred;
+    while (n->sn_links[0].lk_label < R + 1) {
+      snode* j = rg_find_jump_back(L, from, n);
+      if (!j) break;
+      n->sn_slots[0]->ss_uses--;
+      rg_link_add(n, j);
+      rg_carry_slots(n, j);
+      from = j->sn_opr == OPR_SWITCH ? j : j->sn_pred;
+    }
+    if (n->sn_links[0].lk_label == 0 && p) rg_carry_slots(n, p);
+  }
+  search_switch = nullptr;
+  if (f->f_sub != 127) n->sn_slots[0]->ss_uses = static_cast<uint16_t>(before);
+}
+
+void rg_jump(FNODE* f) {
+  snode* n = rg_open_op(OPR_JUMP, nullptr);
+  n->sn_src = nullptr;
+  n->sn_label = f->f_target.node ? f->f_target.node->f_label : 0;
+  n->sn_links = rg_links_new(1);
+  snode* label = rg_find_label_back(n->sn_label, n->sn_pred, n);
+  if (label) {
+    rg_back_jumps++;
+    n->sn_links[0].lk_node = label;
+  }
+}
+
+void rg_branch(FNODE* f) {
+  snode* made;
+  TNODE* tree = f->f_tree.tree;
+  unsigned v = condition_value(tree, &made);
+  rg_slot_alloc(1, 0, nullptr);
+  rg_open_node();
+  snode* n = rg_current;
+  if (v) {
+    drop_if_empty(made);
+    n->sn_opr = f->f_op == 't' ? OPR_BRANCH_TRUE : OPR_BRANCH_FALSE;
+    n->sn_op1 = static_cast<uint16_t>(v);
+    mark_read(n, v);
+  }
+  n->sn_label = f->f_target.node ? f->f_target.node->f_label : 0;
+  n->sn_links = rg_links_new(2);
+  snode* label = rg_find_label_back(n->sn_label, n->sn_pred, n);
+  if (label) {
+    rg_back_jumps++;
+    n->sn_links[0].lk_node = label;
+  }
+}
+
+void rg_switch(FNODE* f) {
+  snode* made;
+  unsigned v = condition_value(f->f_tree.tree, &made);
+  rg_slot_alloc(0, 0, nullptr);
+  rg_open_node();
+  snode* n = rg_current;
+  if (made && made != n && made->sn_opr == OPR_EMPTY) sn_remove(made);
+  n->sn_opr = OPR_SWITCH;
+  n->sn_op1 = static_cast<uint16_t>(v);
+  if (v) mark_read(n, v);
+  int count = 0;
+  for (FNODE* c = f->f_target.node; c; c = c->f_next) count++;
+  n->sn_links = rg_links_new(count);
+  int k = 0;
+  for (FNODE* c = f->f_target.node; c; c = c->f_next, k++) {
+    snode_link& e = n->sn_links[k];
+    int32_t number = c->f_target.node ? c->f_target.node->f_label : 0;
+    if (k > 0) e.lk_value = c->f_tree.value;
+    e.lk_label = number;
+    for (snode* p = n->sn_pred; p; p = p->sn_pred) {
+      if (sn_is_label(p) && p->sn_label == number) {
+        rg_link_add(p, n);
+        e.lk_node = p;
+        rg_back_jumps++;
+        break;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- call arguments
+int rg_has_call(const TNODE* t) {
+  for (; t; t = t->t_right) {
+    if (t->t_op == tCALL || t->t_op == tICALL) return 1;
+    if (rg_has_call(t->t_left)) return 1;
+  }
+  return 0;
+}
+
+void rg_args_calls_first(TNODE* call) {
+  int count = 0;
+  for (TNODE* a = call->t_right; a && a->t_op == tARG; a = a->t_right) count++;
+  TNODE* kept = nullptr;
+  TNODE** kept_tail = &kept;
+  TNODE* moved = nullptr;
+  TNODE** moved_tail = &moved;
+  TNODE* a = call->t_right;
+  while (a && a->t_op == tARG) {
+    TNODE* next = a->t_right;
+    a->t_spare = static_cast<uint32_t>(count--);
+    a->t_right = nullptr;
+    if (rg_has_call(a->t_left)) {
+      *moved_tail = a;
+      moved_tail = &a->t_right;
+    } else {
+      *kept_tail = a;
+      kept_tail = &a->t_right;
+    }
+    a = next;
+  }
+  *kept_tail = moved;
+  *moved_tail = a;
+  call->t_right = kept;
+}

@@ -1,0 +1,402 @@
+// Pass 1: opening nodes, choosing and freeing slot indexes, carrying the
+// live slots from node to node, and making a register variable's value
+// available in its slot.
+#include <algorithm>
+
+#include "declsup.h"
+#include "enod_pending.h"
+#include "er.h"
+#include "rg.h"
+#include "rg_int.h"
+#include "syment.h"
+
+unsigned rg_next_slots = 1;
+unsigned rg_var_slot_next = 1;
+uint16_t rg_depth;
+unsigned rg_back_jumps;
+
+namespace {
+void set_loop_count(snode* n, int v) { n->sn_slots[0]->ss_uses = static_cast<uint16_t>(v < 0 ? 0 : v); }
+
+bool is_var_enod(const ENOD* e) { return e && (e->op == tNAME || e->op == tVARDEST); }
+SYMENT* enod_sym(const ENOD* e) { return e && e->tree ? e->tree->t_value.sym : nullptr; }
+
+// The record at i holds a value of symbol s (a read or target of s, or the
+// home-slot value of parameter s).
+bool holds_var(const sn_slot* r, const SYMENT* s) {
+  if (!r || !r->ss_wreg) return false;
+  const workreg* w = r->ss_wreg;
+  if (w->wr_node) return is_var_enod(w->wr_node) && enod_sym(w->wr_node) == s;
+  return w->wr_home_slot && w->wr_tree == s;
+}
+}  // namespace
+
+sn_slot* rg_slot_fresh(snode* n, unsigned i) {
+  sn_grow(n, i);
+  slot_new(&n->sn_slots[i]);
+  return n->sn_slots[i];
+}
+
+void rg_open_node() {
+  snode* cur = rg_current;
+  bool reused = false;
+  while (cur) {
+    bool in_use = cur->sn_opr || cur->sn_op3;
+    if (!in_use) {
+      reused = true;
+      break;
+    }
+    if (!cur->sn_succ) break;
+    cur = cur->sn_succ;
+  }
+  snode* n;
+  if (reused) {
+    n = cur;
+    n->sn_op1 = n->sn_op2 = n->sn_op3 = n->sn_res = 0;
+    if (rg_next_slots > 1) sn_grow(n, rg_next_slots - 1);
+    if (n->sn_pred) set_loop_count(n, sn_loop_count(n->sn_pred));
+  } else {
+    n = sn_new(static_cast<int>(rg_next_slots));
+    snode* prev = rg_tail;
+    n->sn_pred = prev;
+    if (prev)
+      prev->sn_succ = n;
+    else
+      rg_first = n;
+    rg_tail = n;
+    if (rg_current) set_loop_count(n, sn_loop_count(rg_current));
+    if (prev && prev->sn_opr != OPR_JUMP && prev->sn_opr != OPR_SWITCH) rg_carry_slots(n, prev);
+  }
+  set_loop_count(n, static_cast<int>(sn_loop_count(n)) - static_cast<int>(rg_back_jumps));
+  rg_back_jumps = 0;
+  n->sn_line = rg_line;
+  rg_current = n;
+}
+
+snode* rg_open_op(int opcode, FNODE* f) {
+  rg_slot_alloc(0, 0, nullptr);
+  rg_open_node();
+  rg_current->sn_opr = static_cast<uint8_t>(opcode);
+  rg_current->sn_src = f;
+  if (opcode == OPR_EXIT) rg_current->sn_line = fe_line;
+  return rg_current;
+}
+
+unsigned rg_pending_uses(const ENOD_USE* users) {
+  for (const ENOD_USE* u = users; u; u = u->next)
+    if (u->user_number) return 0xFFFF;
+  return 0;
+}
+
+unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
+  if (eval > rg_depth) rg_depth = static_cast<uint16_t>(eval);
+  snode* c = rg_current;
+  if (!c) {
+    rg_next_slots = extra + 1;
+    return 1;
+  }
+  unsigned nfree = 0, above = 0, last = 0;
+  for (unsigned i = 1; i < c->sn_max; i++) {
+    sn_slot* r = c->sn_slots[i];
+    bool is_free = !r || !r->ss_wreg;
+    if (!is_free) {
+      ENOD* e = r->ss_wreg->wr_node;
+      if (e && rg_pending_uses(e->use_list) < rg_depth && !(r->ss_flags & SS_KEEP)) {
+        if (c->sn_succ && i < c->sn_succ->sn_max) slot_free(&c->sn_succ->sn_slots[i]);
+        if (!(r->ss_flags & SS_TOUCH)) {
+          slot_free(&c->sn_slots[i]);
+          is_free = true;
+        }
+      }
+    }
+    if (!is_free) continue;
+    nfree++;
+    if (i > rg_var_slot_next && !above) above = i;
+    last = i;
+  }
+  unsigned chosen = above ? above : last ? last : c->sn_max;
+  ENOD* n = tree ? tree->t_enod : nullptr;
+  if (n && is_var_enod(n)) {
+    SYMENT* s = tree->t_value.sym;
+    unsigned idx;
+    if (s->se_bword) {
+      idx = n->be_slot ? n->be_slot : s->se_bword;
+    } else {
+      idx = rg_var_slot_next++;
+      s->se_bword = idx;
+    }
+    sn_slot* r = sn_rec(c, idx);
+    if (r && r->ss_wreg) {
+      const workreg* w = r->ss_wreg;
+      ENOD* on = w->wr_node;
+      bool var_or_home = is_var_enod(on) || (!on && w->wr_home_slot);
+      bool allowed = rg_opt_c() || (rg_addr_depth && (s->se_class & SC_PARAM));
+      bool same = (!on && w->wr_home_slot) || (on && enod_sym(on) == s) ||
+                  (on && is_var_enod(on) && enod_sym(on)->se_bword == n->be_slot && n->be_slot);
+      if (!(var_or_home && allowed && same)) {
+        rg_slot_renumber(c, idx);
+        if (!n->be_slot) idx = s->se_bword;
+      }
+    }
+    chosen = idx;
+  }
+  unsigned next = c->sn_max + extra;
+  next = next > nfree ? next - nfree : 0;
+  rg_next_slots = std::max({next, chosen + 1, static_cast<unsigned>(c->sn_max)});
+  return chosen;
+}
+
+int rg_same_storage(const workreg* a, const workreg* b) {
+  if (!a || !b) return 0;
+  if (a == b) return 1;
+  if (a->wr_node && a->wr_node == b->wr_node) return 2;
+  if (!a->wr_node && !b->wr_node && a->wr_home_slot && a->wr_home_slot == b->wr_home_slot &&
+      a->wr_tree == b->wr_tree)
+    return 3;
+  return 0;
+}
+
+int rg_slot_stale(snode* node, snode* reader, unsigned i) {
+  sn_slot* r = sn_rec(node, i);
+  ENOD* e = r && r->ss_wreg ? r->ss_wreg->wr_node : nullptr;
+  if (e) {
+    sn_slot* rj = sn_rec(node, e->be_slot);
+    if (rj && rj->ss_wreg && rj->ss_wreg->wr_node == e) return 0;
+  }
+  return !reader || reader->sn_opr == OPR_LABEL_JUMPED || reader == node->sn_succ;
+}
+
+void rg_carry_slots(snode* to, snode* from) {
+  for (unsigned i = 1; i < from->sn_max; i++) {
+    sn_slot* r = from->sn_slots[i];
+    if (!r) continue;
+    workreg* w = r->ss_wreg;
+    ENOD* e = w ? w->wr_node : nullptr;
+    bool carry = (r->ss_flags & SS_KEEP) || !w || !e || rg_pending_uses(e->use_list) >= rg_depth;
+    if (!carry) continue;
+    if (is_var_enod(e) && e->be_slot) {
+      if (to->sn_opr == OPR_LABEL && to->sn_links && to->sn_links[0].lk_node != from) {
+        if (e->be_slot == i) e->be_slot = 0;
+      } else if (e->be_slot != i && enod_sym(e)->se_bword == i && !rg_slot_stale(from, to, i)) {
+        continue;
+      }
+    }
+    unsigned at = i;
+    sn_slot* t = sn_rec(to, i);
+    if (t && t->ss_wreg) {
+      workreg* tw = t->ss_wreg;
+      if (rg_same_storage(tw, w)) continue;
+      bool same_var = e && is_var_enod(e) && is_var_enod(tw->wr_node) && enod_sym(e) == enod_sym(tw->wr_node);
+      if (!same_var) {
+        ENOD* te = tw->wr_node;
+        if (is_var_enod(te) && enod_sym(te)->se_bword == i) {
+          // The label's own variable keeps the index; the value that
+          // arrives moves aside (it keeps a record at its new index).
+          at = rg_slot_renumber(from, i);
+          t = rg_slot_fresh(to, at);
+        } else {
+          rg_slot_renumber(to, i);
+          t = rg_slot_fresh(to, i);
+        }
+      }
+    } else {
+      t = rg_slot_fresh(to, i);
+    }
+    slot_copy(t, from->sn_slots[at]);
+    t->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE));
+    t->ss_aux = 0;
+  }
+}
+
+unsigned rg_slot_of_wreg(const workreg* w) {
+  snode* c = rg_current;
+  if (!c || !w) return 0;
+  for (unsigned i = 1; i < c->sn_max; i++)
+    if (c->sn_slots[i] && c->sn_slots[i]->ss_wreg == w) return i;
+  return 0;
+}
+
+// Moves the value at slot i of node n to a new index along its whole range
+// in the list built so far (the nodes that share its work register), with
+// the operand indexes of those nodes.
+unsigned rg_slot_renumber(snode* n, unsigned i) {
+  sn_slot* r = sn_rec(n, i);
+  if (!r || !r->ss_wreg) return i;
+  workreg* w = r->ss_wreg;
+  snode* lo = n;
+  while (lo->sn_pred && sn_rec(lo->sn_pred, i) && sn_rec(lo->sn_pred, i)->ss_wreg == w) lo = lo->sn_pred;
+  snode* hi = n;
+  while (hi->sn_succ && sn_rec(hi->sn_succ, i) && sn_rec(hi->sn_succ, i)->ss_wreg == w) hi = hi->sn_succ;
+  unsigned j = 0;
+  for (snode* m = lo;; m = m->sn_succ) {
+    j = std::max<unsigned>(j, m->sn_max);
+    if (m == hi) break;
+  }
+  j = std::max(j, rg_var_slot_next);
+  for (snode* m = lo;; m = m->sn_succ) {
+    sn_grow(m, j);
+    m->sn_slots[j] = m->sn_slots[i];
+    m->sn_slots[i] = nullptr;
+    for (uint16_t* op : {&m->sn_op1, &m->sn_op2, &m->sn_op3, &m->sn_res})
+      if (*op == i) *op = static_cast<uint16_t>(j);
+    if (m == hi) break;
+  }
+  if (w->wr_node) {
+    if (w->wr_node->be_state == static_cast<int32_t>(i)) w->wr_node->be_state = static_cast<int32_t>(j);
+    if (w->wr_node->be_slot == i) w->wr_node->be_slot = static_cast<uint16_t>(j);
+  }
+  if (rg_next_slots <= j) rg_next_slots = j + 1;
+  return j;
+}
+
+void rg_wreg_from_symbol(workreg* w, const SYMENT* s) {
+  const TDESC& t = s->se_type;
+  uint32_t bt = tw_basic(t.td_type);
+  bool ptr = (t.td_decl & 3) == DL_PTR;
+  if (t.td_decl || bt == BT_STRUCT || bt == BT_UNION)
+    w->wr_bits = 8 * dc_sizeof_quiet(const_cast<SYMENT*>(s));
+  else
+    w->wr_bits = td_width(t);
+  w->wr_flags &= static_cast<uint16_t>(~(WR_SIGNED | WR_FLOAT | WR_FIXED));
+  if (!ptr && !(t.td_type & TW_UNSIGNED)) w->wr_flags |= WR_SIGNED;
+  if (!ptr && (bt == BT_FLOAT || bt == BT_DOUBLE)) w->wr_flags |= WR_FLOAT;
+  if (!ptr && bt == BT_FRACT) w->wr_flags |= WR_FIXED;
+}
+
+namespace {
+struct VarSearch {
+  SYMENT* s;
+  int width;
+  bool undefined;   // the definition found is "no value here"
+  int depth;
+};
+
+// Nearest definition of the variable at slot i, walking back from n.
+workreg* var_def_back(unsigned i, snode* n, VarSearch& vs, snode* stop) {
+  for (snode* p = n->sn_pred; p; p = p->sn_pred) {
+    if (p == stop) return nullptr;
+    sn_slot* r = sn_rec(p, i);
+    if (r && r->ss_wreg) {
+      workreg* w = r->ss_wreg;
+      if (!w->wr_node && !w->wr_home_slot) {
+        vs.undefined = true;
+        return w;
+      }
+      if (w->wr_home_slot && !w->wr_node && w->wr_tree == vs.s) return w;
+      if (is_var_enod(w->wr_node) && enod_sym(w->wr_node) == vs.s &&
+          (vs.width == 0 || w->wr_bits == vs.width))
+        return w;
+      return nullptr;
+    }
+    if (p->sn_opr == OPR_LABEL_JUMPED && p->sn_links && p->sn_links[0].lk_label == 1 &&
+        p->sn_links[0].lk_node && vs.depth < 64) {
+      vs.depth++;
+      workreg* w = var_def_back(i, p->sn_links[0].lk_node->sn_succ, vs, nullptr);
+      vs.depth--;
+      return w;
+    }
+  }
+  return nullptr;
+}
+
+bool stops_walk(const sn_slot* r, const VarSearch& vs, const workreg* found) {
+  if (!r || !r->ss_wreg) return false;
+  if (r->ss_wreg == found) return true;
+  if (holds_var(r, vs.s)) return true;
+  if (!r->ss_wreg->wr_node && r->ss_wreg->wr_home_slot) return true;
+  return vs.undefined && !r->ss_wreg->wr_node && !r->ss_wreg->wr_home_slot;
+}
+
+// Gives every node from n back to the definition a record of w at i.
+// Returns 0 when a definition was reached, -1 when every path failed, and
+// 1 when the walk passed the first node of the list.
+int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
+  for (snode* p = n; p; p = p->sn_pred) {
+    sn_slot* r = sn_rec(p, i);
+    if (stops_walk(r, vs, w)) return 0;
+    if (r && r->ss_wreg) rg_slot_renumber(p, i);
+    sn_slot* f = rg_slot_fresh(p, i);
+    wreg_assign(&f->ss_wreg, w);
+    f->ss_uses = 1;
+    if (sn_is_label(p) && p->sn_links) {
+      int result = -1;
+      int filled = p->sn_links[0].lk_label;
+      for (int k = 0; k < filled; k++) {
+        snode* from = p->sn_links[k].lk_node;
+        if (!from || vs.depth > 64) continue;
+        vs.depth++;
+        int got = var_fill_back(i, from, w, vs);
+        vs.depth--;
+        if (got >= 0) result = got;
+      }
+      return result;
+    }
+    if (!p->sn_pred) return 1;
+  }
+  return -1;
+}
+}  // namespace
+
+int rg_var_value(unsigned i, snode* n, SYMENT* s, int width) {
+  uint8_t cls = s->se_class & 0x0f;
+  bool ptr = (s->se_type.td_decl & 3) == DL_PTR;
+  if (cls != SC_AUTO && cls != SC_REGISTER) return -1;
+  if ((s->se_type.td_type & TW_VOLATILE) && !ptr) return -1;
+  if (s->se_flags & SF_MEMORY) return -1;
+  LVAR* lv = s->se_lvar;
+  if (!rg_opt_c() && !(lv && lv->lv_inasm)) return holds_var(sn_rec(n, i), s) ? static_cast<int>(i) : -1;
+  if (holds_var(sn_rec(n, i), s)) return static_cast<int>(i);
+  VarSearch vs{s, width, false, 0};
+  workreg* w = var_def_back(i, n, vs, nullptr);
+  workreg* fresh = nullptr;
+  if (!w) {
+    if (s->se_reg) return -1;
+    for (snode* q = n->sn_succ; q && !w; q = q->sn_succ) {
+      sn_slot* r = sn_rec(q, i);
+      if (r && r->ss_wreg && holds_var(r, s)) w = r->ss_wreg;
+    }
+    if (!w) {
+      // Define the variable (undefined value) at the nearest label that
+      // still waits for a jump.
+      snode* at = nullptr;
+      for (snode* p = n; p && !at; p = p->sn_pred) {
+        if (p->sn_opr == OPR_LABEL_JUMPED && p->sn_links && p->sn_links[0].lk_label == 0) at = p;
+        if ((p->sn_opr == OPR_LABEL || (p->sn_opr == OPR_LOOP_HEAD && p->sn_links)) && p->sn_links &&
+            p->sn_links[0].lk_label < p->sn_links[0].lk_value)
+          at = p;
+      }
+      if (at) {
+        if (sn_rec(at, i) && sn_rec(at, i)->ss_wreg) rg_slot_renumber(at, i);
+        sn_slot* f = rg_slot_fresh(at, i);
+        wreg_new(&f->ss_wreg);
+        rg_wreg_from_symbol(f->ss_wreg, s);
+        f->ss_uses = 1;
+        fresh = f->ss_wreg;
+        w = fresh;
+        vs.undefined = true;
+        if (at == n) return 0;
+      }
+    }
+  }
+  workreg* hold = w ? wreg_ref(w) : nullptr;
+  if (!hold) {
+    // No definition reaches the read on the way back to the entry.
+    wreg_new(&hold);
+    rg_wreg_from_symbol(hold, s);
+    vs.undefined = true;
+  }
+  int got = var_fill_back(i, n, hold, vs);
+  wreg_release(&hold);
+  if (got == 1) {
+    er_report(ER_WARNING | 303, s->se_name);
+    snode* first = rg_first;
+    snode* nop = sn_insert_after(first);
+    slot_free(&first->sn_slots[i]);
+    sn_slot* r = rg_slot_fresh(nop, i);
+    if (sn_rec(nop->sn_succ, i)) wreg_assign(&r->ss_wreg, sn_rec(nop->sn_succ, i)->ss_wreg);
+    r->ss_flags = SS_WRITE;
+    nop->sn_opr = OPR_NOP;
+    return -1;
+  }
+  return got < 0 ? -1 : 0;
+}

@@ -1,0 +1,48 @@
+#include "back_support.h"
+
+#include <cstring>
+
+#include "drv.h"
+#include "enod_pending.h"
+#include "parse_support.h"
+#include "rg.h"
+#include "syment.h"
+#include "fnode.h"
+
+std::vector<BackDump> g_back;
+
+namespace {
+void run_back(SYMENT* fn, FNODE* first) {
+  lf_analyse(first, first);
+  op_cse(first);
+  snode* nodes = rg_pass1(first);
+  BackDump d{fn->se_name, rg_dump_nodes(nodes), "", ""};
+  for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next)
+    d.slots = std::string(lv->lv_var->se_name) + "=" + std::to_string(lv->lv_var->se_bword) +
+              (d.slots.empty() ? "" : " ") + d.slots;
+  rg_pass2(nodes);
+  d.pass2 = rg_dump_nodes(rg_first);
+  g_back.push_back(d);
+  rg_release_nodes(rg_first);
+  op_cse_free(first);
+  lf_free(first);
+}
+}  // namespace
+
+int back_compile(const char* text, bool opt_c) {
+  reset_front_end();
+  g_back.clear();
+  const char* at = std::strchr(DRV_O_LETTERS, 'c');
+  uint32_t bit = 1u << (at - DRV_O_LETTERS);
+  drv_o_word = opt_c ? (drv_o_word | bit) : (drv_o_word & ~bit);
+  g_flow_hook = run_back;
+  int r = parse_text(text);
+  g_flow_hook = nullptr;
+  return r;
+}
+
+const BackDump* back_of(const char* name) {
+  for (const BackDump& d : g_back)
+    if (d.name == name) return &d;
+  return nullptr;
+}
