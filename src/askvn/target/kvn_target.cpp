@@ -8,9 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-int32_t kvn_fpu_flag;
-KVN_DEFECT kvn_defects[KVN_DEFECT_COUNT];
-
 static TARGET_DESC kvn_target;
 
 const char *kvn_format_address(uint32_t address)
@@ -36,18 +33,6 @@ void kvn_pre_parse(ASM_CONTEXT *)
 {
     // Defines "_FPU" and one preprocessor symbol per enabled defect check
     // once the preprocessor is part of the build.
-}
-
-const char *kvn_message_text(int letter, int number)
-{
-    static char buf[300];
-    for (const KVN_MSG_TEXT *m = kvn_message_texts; m->text; m++) {
-        if (m->letter == letter && m->number == number) {
-            std::snprintf(buf, sizeof buf, "%3.3d: %s", number, m->text);
-            return buf;
-        }
-    }
-    return nullptr;
 }
 
 static void defect_on(int index)

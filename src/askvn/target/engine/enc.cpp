@@ -1,0 +1,503 @@
+// The instruction encoder.
+#include "enc.h"
+
+#include "expr.h"
+#include "i3e.h"
+#include "xr.h"
+
+#include <cstdlib>
+#include <cstring>
+
+void (*enc_report_e241)(void);
+
+static ENC_WORK *free_list;
+static int32_t free_count;
+
+void enc_pools_init(void)
+{
+    // Records are allocated with their exact size from the C heap; the
+    // work buffers are recycled through the free list below.
+}
+
+ENC_WORK *enc_work_new(int32_t bits, const uint32_t *initial)
+{
+    ENC_WORK *w = free_list;
+    if (w) {
+        free_list = w->next_free;
+        free_count--;
+    } else {
+        w = static_cast<ENC_WORK *>(std::malloc(sizeof(ENC_WORK)));
+        if (!w)
+            std::abort();
+    }
+    std::memset(w, 0, sizeof *w);
+    w->bits = bits;
+    if (initial) {
+        int32_t n = (int32_t)initial[0];
+        if (n > ENC_WORDS)
+            n = ENC_WORDS;
+        for (int32_t i = 0; i < n; i++)
+            w->words[ENC_WORDS - n + i] = initial[1 + i];
+    }
+    return w;
+}
+
+void enc_work_free(ENC_WORK *w)
+{
+    if (!w)
+        return;
+    if (free_count < 20) {
+        w->next_free = free_list;
+        free_list = w;
+        free_count++;
+    } else {
+        std::free(w);
+    }
+}
+
+static inline uint64_t low_mask(int32_t w)
+{
+    return w >= 64 ? ~0ull : ((1ull << w) - 1);
+}
+
+// ORs w bits of v into the words (most significant first, n of them) at
+// bit t; a field crossing a word boundary is split there.
+static void or_bits(uint32_t *words, int32_t n, int32_t t, int32_t w, uint64_t v)
+{
+    v &= low_mask(w);
+    while (w > 0 && t < n * 32) {
+        int32_t wi = n - 1 - t / 32;
+        int32_t bit = t % 32;
+        int32_t take = 32 - bit < w ? 32 - bit : w;
+        words[wi] |= (uint32_t)((v & low_mask(take)) << bit);
+        v >>= take;
+        w -= take;
+        t += take;
+    }
+}
+
+static uint64_t get_bits(const uint32_t *words, int32_t n, int32_t s, int32_t w)
+{
+    uint64_t v = 0;
+    for (int32_t i = 0; i < w && i < 64; i++) {
+        int32_t b = s + i;
+        if (b >= n * 32)
+            break;
+        if ((words[n - 1 - b / 32] >> (b % 32)) & 1)
+            v |= 1ull << i;
+    }
+    return v;
+}
+
+void enc_put_const(ENC_WORK *w, int32_t count, const ENC_FIELD *f, uint32_t value)
+{
+    if (!w || !f || value == 0)
+        return;
+    for (int32_t i = 0; i < count; i++) {
+        if (f[i].width == 0 || f[i].src >= 32)
+            continue;
+        uint64_t v = ((uint64_t)value >> f[i].src) & low_mask(f[i].width);
+        or_bits(w->words, ENC_WORDS, f[i].tgt, f[i].width, v);
+    }
+}
+
+static void internal_limit(void)
+{
+    // More fields or conditions than a work buffer holds: no form of the
+    // table comes near it, so this is an internal error.
+    I3E_ASSERT_T(false, "encoding work buffer full", "enc");
+}
+
+static void add_field(ENC_WORK *w, EXPR_N *e, int32_t value, int check, int width, int src, int tgt)
+{
+    if (w->nfields >= ENC_MAX_FIELDS)
+        internal_limit();
+    w->fields[w->nfields++] = ENC_RELOC{e, value, (uint8_t)check, (uint8_t)width, (uint8_t)src, (uint8_t)tgt};
+}
+
+static void add_cond(ENC_WORK *w, EXPR_N *e, const FIELD_CHECK *fc)
+{
+    if (w->nconds >= ENC_MAX_CONDS)
+        internal_limit();
+    w->conds[w->nconds++] = ENC_COND{e, fc};
+}
+
+void enc_put_reloc(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr, int check,
+                   const FIELD_CHECK *fc, int32_t value)
+{
+    if (!f || count == 0) {
+        if (check)
+            add_field(w, expr, value, 1, 0, 0, 0);
+        else
+            exp_free(expr);
+    } else {
+        for (int32_t i = 0; i < count; i++)
+            add_field(w, expr, value, i == 0 ? check : 0, f[i].width, f[i].src, f[i].tgt);
+    }
+    if (fc && (fc->n != 0 || fc->mask[0] != 0))
+        add_cond(w, expr, fc);
+}
+
+static int32_t nwords(int32_t bits) { return (bits + 31) / 32; }
+
+void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_RECORD *r)
+{
+    if (!w || !r)
+        return;
+    int32_t rn = nwords(r->bits);
+    for (int32_t i = 0; i < count; i++) {
+        uint64_t left = f[i].width;
+        int32_t s = f[i].src, t = f[i].tgt;
+        while (left > 0) {
+            int32_t take = left > 32 ? 32 : (int32_t)left;
+            or_bits(w->words, ENC_WORDS, t, take, get_bits(r->words, rn, s, take));
+            left -= take;
+            s += take;
+            t += take;
+        }
+    }
+    // The fields, grouped by expression; each distinct expression is
+    // copied once.
+    for (int32_t j = 0; j < r->nfields;) {
+        EXPR_N *e = r->fields[j].expr;
+        int32_t k = j;
+        while (k < r->nfields && r->fields[k].expr == e)
+            k++;
+        EXPR_N *copy = nullptr;
+        bool placed = false;
+        for (int32_t m = j; m < k; m++) {
+            const ENC_RELOC &fl = r->fields[m];
+            for (int32_t i = 0; i < count; i++) {
+                int32_t s = f[i].src, end = f[i].src + f[i].width;
+                int32_t lo = fl.tgt > s ? fl.tgt : s;
+                int32_t hi = fl.tgt + fl.width < end ? fl.tgt + fl.width : end;
+                if (fl.width == 0 || hi <= lo)
+                    continue;
+                if (!copy)
+                    copy = exp_copy(e);
+                add_field(w, copy, fl.value, placed ? 0 : fl.check, hi - lo, fl.src + (lo - fl.tgt),
+                          lo + (f[i].tgt - s));
+                placed = true;
+            }
+        }
+        if (!placed && r->fields[j].check) {
+            copy = exp_copy(e);
+            add_field(w, copy, r->fields[j].value, 1, 0, 0, 0);
+        }
+        if (copy) {
+            for (int32_t c = 0; c < r->nconds; c++)
+                if (r->conds[c].expr == e)
+                    add_cond(w, copy, r->conds[c].check);
+        }
+        j = k;
+    }
+}
+
+static ENC_RECORD *record_alloc(int32_t bits, int32_t nf, int32_t nc)
+{
+    size_t size = sizeof(ENC_RECORD) + (size_t)nwords(bits) * 4 + (size_t)nf * sizeof(ENC_RELOC) +
+                  (size_t)nc * sizeof(ENC_COND) + 16;
+    char *p = static_cast<char *>(std::calloc(1, size));
+    if (!p)
+        std::abort();
+    ENC_RECORD *r = reinterpret_cast<ENC_RECORD *>(p);
+    r->bits = (uint16_t)bits;
+    r->nfields = (uint8_t)nf;
+    r->nconds = (uint8_t)nc;
+    char *q = p + sizeof(ENC_RECORD);
+    r->fields = reinterpret_cast<ENC_RELOC *>(q);
+    q += (size_t)nf * sizeof(ENC_RELOC);
+    r->conds = reinterpret_cast<ENC_COND *>(q);
+    q += (size_t)nc * sizeof(ENC_COND);
+    r->words = reinterpret_cast<uint32_t *>(q);
+    return r;
+}
+
+ENC_RECORD *enc_make_record(const ENC_WORK *w)
+{
+    ENC_COND conds[ENC_MAX_CONDS];
+    int32_t nc = 0;
+    for (int32_t i = 0; i < w->nconds; i++) {
+        bool dup = false;
+        for (int32_t j = 0; j < nc; j++)
+            dup = dup || (conds[j].expr == w->conds[i].expr && conds[j].check == w->conds[i].check);
+        if (!dup)
+            conds[nc++] = w->conds[i];
+    }
+    ENC_RECORD *r = record_alloc(w->bits, w->nfields, nc);
+    int32_t n = nwords(w->bits);
+    for (int32_t i = 0; i < n; i++)
+        r->words[i] = w->words[ENC_WORDS - n + i];
+    for (int32_t i = 0; i < w->nfields; i++)
+        r->fields[i] = w->fields[i];
+    for (int32_t i = 0; i < nc; i++)
+        r->conds[i] = conds[i];
+    return r;
+}
+
+ENC_RECORD *enc_add_relocs(ENC_RECORD *old, int32_t count, const ENC_FIELD *f, EXPR_N *expr, int32_t value,
+                           int check)
+{
+    ENC_RECORD *r = record_alloc(old->bits, old->nfields + count, old->nconds);
+    int32_t n = nwords(old->bits);
+    std::memcpy(r->words, old->words, (size_t)n * 4);
+    for (int32_t i = 0; i < old->nfields; i++)
+        r->fields[i] = old->fields[i];
+    for (int32_t i = 0; i < count; i++)
+        r->fields[old->nfields + i] = ENC_RELOC{expr, value, (uint8_t)check, f[i].width, f[i].src, f[i].tgt};
+    for (int32_t i = 0; i < old->nconds; i++)
+        r->conds[i] = old->conds[i];
+    std::free(old);     // its expressions now belong to the new record
+    return r;
+}
+
+void enc_free_record(ENC_RECORD *r)
+{
+    if (!r)
+        return;
+    EXPR_N *seen[ENC_MAX_FIELDS + ENC_MAX_CONDS + 64];
+    int32_t ns = 0;
+    auto once = [&](EXPR_N *e) {
+        if (!e)
+            return;
+        for (int32_t i = 0; i < ns; i++)
+            if (seen[i] == e)
+                return;
+        if (ns < (int32_t)(sizeof seen / sizeof seen[0]))
+            seen[ns++] = e;
+        exp_free(e);
+    };
+    for (int32_t i = 0; i < r->nfields; i++)
+        once(r->fields[i].expr);
+    for (int32_t i = 0; i < r->nconds; i++)
+        once(r->conds[i].expr);
+    std::free(r);
+}
+
+int32_t enc_record_size(const ENC_RECORD *r)
+{
+    return r ? (int32_t)(sizeof(ENC_RECORD) + (size_t)nwords(r->bits) * 4 + (size_t)r->nfields * sizeof(ENC_RELOC) +
+                         (size_t)r->nconds * sizeof(ENC_COND))
+             : 0;
+}
+int32_t enc_bits(const ENC_RECORD *r) { return r ? r->bits : 0; }
+int32_t enc_reloc_count(const ENC_RECORD *r) { return r ? r->nfields : 0; }
+int32_t enc_cond_count(const ENC_RECORD *r) { return r ? r->nconds : 0; }
+const ENC_RELOC *enc_reloc_field(const ENC_RECORD *r, int32_t i)
+{
+    return r && i >= 0 && i < r->nfields ? &r->fields[i] : nullptr;
+}
+const ENC_COND *enc_cond(const ENC_RECORD *r, int32_t i)
+{
+    return r && i >= 0 && i < r->nconds ? &r->conds[i] : nullptr;
+}
+int enc_opcode_bit(const ENC_RECORD *r, int32_t b)
+{
+    if (!r || b < 0 || b >= r->bits)
+        return 0;
+    int32_t n = nwords(r->bits);
+    return (int)((r->words[n - 1 - b / 32] >> (b % 32)) & 1);
+}
+uint32_t enc_low_word(const ENC_RECORD *r)
+{
+    return r && r->bits ? r->words[nwords(r->bits) - 1] : 0;
+}
+
+char enc_hex_digit(int v)
+{
+    return "0123456789ABCDEF"[v & 15];
+}
+
+// ------------------------------------------------------------ checks
+
+static bool single_low_mask(uint32_t m)
+{
+    return m != 0 && (m & (m + 1)) == 0;
+}
+
+void enc_push_field_check(const ENC_COND *c)
+{
+    const FIELD_CHECK *fc = c->check;
+    if (!fc)
+        return;
+    uint32_t a = (uint32_t)xr_alignment(c->expr);
+    if (a >= 2 && fc->n == 1 && fc->m == 0 && (fc->mask[0] & ~(a - 1)) == 0)
+        return;
+    exp_operator(EXPR_DUPL);
+    if (fc->n == 2) {
+        EXPR_N *num = exp_node_alloc();
+        cnv_set_bytes(num, ((uint64_t)fc->mask[0] << 32) | fc->mask[1], 8);
+        exp_push(num);
+    } else {
+        exp_push_uint(fc->mask[0]);
+    }
+    exp_operator(EXPR_AND);
+    if (fc->m == 0) {
+        exp_push_uint(0);
+    } else if (fc->m == 2) {
+        EXPR_N *num = exp_node_alloc();
+        cnv_set_bytes(num, ((uint64_t)fc->expected[0] << 32) | fc->expected[1], 8);
+        exp_push(num);
+    } else {
+        exp_push_uint(fc->expected[0]);
+    }
+    exp_operator(EXPR_NE);
+    exp_push_uint(fc->n == 1 && single_low_mask(fc->mask[0]) ? 4 : 3);
+    exp_operator(EXPR_ERR);
+}
+
+// ------------------------------------------------------------ chunks
+
+static ENC_CHUNK chunk;
+
+const ENC_CHUNK *enc_chunk_relocs(const ENC_RECORD *r, int32_t n)
+{
+    if (chunk.reloc) {
+        exp_free(chunk.reloc);
+        chunk.reloc = nullptr;
+    }
+    std::memset(&chunk, 0, sizeof chunk);
+    if (!r)
+        return nullptr;
+    int32_t c = 64 * n, d = c + 63;
+    if (r->bits <= c)
+        return nullptr;
+    chunk.bits = r->bits < d ? r->bits - c : 64;
+    int32_t nw = nwords(r->bits);
+    uint64_t bits = get_bits(r->words, nw, c, 32) | (get_bits(r->words, nw, c + 32, 32) << 32);
+    if (chunk.bits < 64)
+        bits &= low_mask(chunk.bits);
+    uint64_t constant = bits;
+    int32_t parts = 0;
+    bool all_const = true;
+    for (int32_t j = 0; j < r->nfields;) {
+        EXPR_N *e = r->fields[j].expr;
+        int32_t k = j;
+        while (k < r->nfields && r->fields[k].expr == e)
+            k++;
+        int32_t overlapping = 0;
+        for (int32_t m = j; m < k; m++) {
+            const ENC_RELOC &f = r->fields[m];
+            if (f.width && f.tgt + f.width > c && f.tgt <= d)
+                overlapping++;
+        }
+        if (overlapping == 0) {
+            j = k;
+            continue;
+        }
+        int ev = expr_evaluate(e, 0, 1);
+        bool is_const = ev == 0;
+        if (ev == -1) {
+            if (enc_report_e241)
+                enc_report_e241();
+            is_const = true;
+        }
+        exp_push_copy(e);
+        for (int32_t i = 0; i < r->nconds; i++)
+            if (r->conds[i].expr == e && r->conds[i].check)
+                enc_push_field_check(&r->conds[i]);
+        int32_t done = 0;
+        for (int32_t m = j; m < k; m++) {
+            const ENC_RELOC &f = r->fields[m];
+            if (!(f.width && f.tgt + f.width > c && f.tgt <= d))
+                continue;
+            done++;
+            bool more = done < overlapping;
+            int32_t v = f.tgt - c, b = f.src, w = f.width;
+            if (more)
+                exp_operator(EXPR_DUPL);
+            IVL range = xr_value_interval(e, 0);
+            bool inside = !ivl_is_all(range) && !ivl_is_empty(range) && range.lo >= 0 &&
+                          (w > 31 || (int64_t)range.hi <= (int64_t)low_mask(w));
+            if (b != 0 || w > 31 || !inside) {
+                uint64_t mask = low_mask(w) << b;
+                if (b + w > 32) {
+                    EXPR_N *num = exp_node_alloc();
+                    cnv_set_bytes(num, mask, 8);
+                    exp_push(num);
+                } else {
+                    exp_push_uint((uint32_t)mask);
+                }
+                exp_operator(EXPR_AND);
+            }
+            if (v < b) {
+                exp_push_uint((uint32_t)(b - v));
+                exp_operator(EXPR_SHR);
+            } else if (v > b) {
+                exp_push_uint((uint32_t)(v - b));
+                exp_operator(EXPR_SHL);
+            }
+            if (more)
+                exp_operator(EXPR_EXCH);
+        }
+        for (int32_t m = 1; m < overlapping; m++)
+            exp_operator(EXPR_OR);
+        if (is_const) {
+            EXPR_N *g = exp_pop();
+            exp_fold(g, expr_value_fn, nullptr);
+            if (exp_is_number(g)) {
+                constant |= cnv_to_u64(g);
+                exp_free(g);
+            } else {
+                exp_push(g);
+                parts++;
+            }
+        } else {
+            all_const = false;
+            exp_push(exp_pop());
+            parts++;
+        }
+        j = k;
+    }
+    for (int32_t m = 1; m < parts; m++)
+        exp_operator(EXPR_OR);
+    if (parts) {
+        chunk.reloc = exp_pop();
+        if (all_const)
+            exp_fold(chunk.reloc, expr_value_fn, nullptr);
+    }
+    if (chunk.bits < 64)
+        constant &= low_mask(chunk.bits);
+    for (int i = 0; i < 8; i++)
+        chunk.bytes[7 - i] = (uint8_t)(constant >> (8 * i));
+    return &chunk;
+}
+
+// ------------------------------------------------------------ image
+
+const char *enc_hex_image(const ENC_RECORD *r)
+{
+    static char text[2 * (ENC_MAX_BITS / 8) + 1];
+    text[0] = 0;
+    if (!r)
+        return text;
+    int32_t nbytes = (r->bits + 7) / 8;
+    int32_t nw = nwords(r->bits);
+    uint8_t bytes[ENC_MAX_BITS / 8];
+    bool marked[2 * (ENC_MAX_BITS / 8)];
+    std::memset(marked, 0, sizeof marked);
+    for (int32_t i = 0; i < nbytes; i++)
+        bytes[nbytes - 1 - i] = (uint8_t)get_bits(r->words, nw, 8 * i, 8);
+    for (int32_t i = 0; i < r->nfields; i++) {
+        const ENC_RELOC &f = r->fields[i];
+        if (!f.width)
+            continue;
+        if (exp_is_number(f.expr)) {
+            uint64_t v = (cnv_to_u64(f.expr) >> f.src) & low_mask(f.width);
+            v <<= f.tgt % 8;
+            for (int32_t b = f.tgt / 8; b < nbytes && v; b++) {
+                bytes[nbytes - 1 - b] |= (uint8_t)v;
+                v >>= 8;
+            }
+        } else {
+            for (int32_t b = f.tgt; b < f.tgt + f.width && b < r->bits; b++)
+                marked[2 * nbytes - 1 - b / 4] = true;
+        }
+    }
+    for (int32_t i = 0; i < nbytes; i++) {
+        text[2 * i] = marked[2 * i] ? 'r' : enc_hex_digit(bytes[i] >> 4);
+        text[2 * i + 1] = marked[2 * i + 1] ? 'r' : enc_hex_digit(bytes[i] & 15);
+    }
+    text[2 * nbytes] = 0;
+    return text;
+}

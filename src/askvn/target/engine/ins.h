@@ -1,0 +1,85 @@
+// The instruction engine: instruction records and their variants, the
+// matcher that turns a statement into a record, and the size choice.
+#ifndef ASKVN_INS_H
+#define ASKVN_INS_H
+
+#include "enc.h"
+#include "ins_table.h"
+#include "rtval.h"
+
+#include <cstdint>
+
+struct EXPR_N;
+struct MSG_OBJ;
+struct SCANNER;
+struct SECTION;
+struct TARGET_DESC;
+
+struct INSTR_VARIANT {
+    const INSTR_FORM *form;
+    ENC_RECORD *enc;
+    PVEC *lists;            // PVEC of PVEC of ATTR_ROW*
+    uint32_t flags;         // bits 0-7 cycles, 8-11 pipeline class, 12-15 alignment
+};
+
+struct INSTR_REC {
+    int32_t refs;
+    PVEC *variants;         // INSTR_VARIANT*, by increasing encoding size
+    IVL size;
+};
+
+// Records.
+INSTR_REC *ins_new_record(void);
+void ins_release(INSTR_REC *r);
+IVL ins_size_range(const INSTR_REC *r);
+int32_t ins_align(const INSTR_REC *r);
+int32_t ins_max_align(const INSTR_REC *r);
+int32_t ins_cycle_count(const INSTR_REC *r);
+int32_t ins_pipe_class(const INSTR_REC *r);
+bool ins_is_simple(const INSTR_REC *r);
+uint32_t ins_first_word(const INSTR_REC *r);
+ENC_RECORD *ins_variant_encoding(const INSTR_REC *r, int32_t n);
+int32_t ins_variant_count(const INSTR_REC *r);
+INSTR_VARIANT *ins_variant(const INSTR_REC *r, int32_t n);
+void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v);
+INSTR_VARIANT *ins_new_variant(void);
+void ins_free_variant(INSTR_VARIANT *v);
+int ins_eval_conditions(INSTR_VARIANT *v, const char **message);
+// The first attribute row of a key in a variant's list (list -1: any list
+// from 1 on; the list where it was found goes to *where).
+const ATTR_ROW *ins_find_attr(const INSTR_VARIANT *v, int32_t list, int32_t key, int32_t *where);
+EXPR_N *ins_operand_fixup(EXPR_N *operand, const OPND_ITEM *items, EXPR_N **check, int16_t section,
+                          uint32_t pos);
+
+// Matcher.
+int ins_assemble_statement(const char *text, int hardware_only, int group_open, int16_t section, uint32_t pos,
+                           int32_t sub_line, const TARGET_DESC *t, SCANNER *s, MSG_OBJ *msgs);
+int32_t ins_lookup_mnemonic(const char *text, int32_t *row);
+int32_t ins_mnemonic_len(const char *text);
+int ins_mnemonic_equal(const char *name, const char *text, int32_t length);
+
+// What the matcher does with a finished record: appends it to the section
+// (the source pass's item writer by default).  Tests install their own.
+extern int (*ins_emit_record)(int16_t section, uint32_t pos, int32_t sub_line, INSTR_REC *r);
+// Resolves a name of an operand into an expression (null: unresolved).
+extern EXPR_N *(*ins_name_expr)(const char *name, int32_t length, int16_t section, uint32_t pos);
+
+// Operand expressions: the length parsed at text, or -1 at the end of the
+// line; a syntax error leaves its text in *error and its offset in *at.
+int32_t ins_xp_parse(const char *text, EXPR_N **out, int32_t *at, const char **error, int16_t section,
+                     uint32_t pos);
+
+// Size choice.
+int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t address, int check);
+int ins_check_fields(INSTR_VARIANT *v, SECTION *s, int32_t address, const TARGET_DESC *t, int check);
+
+// The index of a section record (0 for none).
+int16_t ins_section_index(const SECTION *s);
+
+// The run's message collector (set by ins_install).
+extern MSG_OBJ *ins_messages;
+
+// Fills the services that the core, the lists and the source pass call.
+void ins_install(void);
+
+#endif

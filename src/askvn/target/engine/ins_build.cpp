@@ -1,0 +1,217 @@
+// Building a variant from the frames of a complete match: the encoding,
+// the condition slots and the attribute lists.
+#include "ins_match.h"
+
+#include "expr.h"
+#include "i3e.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+struct SLOTS {
+    EXPR_N **slot;
+    int32_t count;
+};
+
+SLOTS slots_new(int32_t n)
+{
+    SLOTS s{nullptr, n};
+    if (n > 0)
+        s.slot = static_cast<EXPR_N **>(std::calloc((size_t)n, sizeof(EXPR_N *)));
+    return s;
+}
+
+void slots_free(SLOTS &s)
+{
+    for (int32_t i = 0; i < s.count; i++)
+        if (s.slot[i])
+            exp_free(s.slot[i]);
+    std::free(s.slot);
+    s.slot = nullptr;
+}
+
+void slot_set(SLOTS &s, int32_t k, EXPR_N *e)
+{
+    if (k < 0 || k >= s.count) {
+        exp_free(e);
+        return;
+    }
+    if (s.slot[k])
+        exp_free(s.slot[k]);
+    s.slot[k] = e;
+}
+
+// Attaches a table and a node table: a new first list, or with merge the
+// rows go to the first list.  Rows naming a slot become copies holding the
+// slot's expression.
+void attach(INSTR_VARIANT *v, const ATTR_ROW *table, const ATTR_ROW *node_table, bool merge, SLOTS &slots)
+{
+    if ((!table || table->type == 0) && (!node_table || node_table->type == 0))
+        return;
+    if (!v->lists)
+        v->lists = pvec_new(4);
+    PVEC *list;
+    if (merge && pvec_count(v->lists) > 0) {
+        list = static_cast<PVEC *>(pvec_get(v->lists, 0));
+    } else {
+        list = pvec_new(4);
+        pvec_insert_at(v->lists, 0, list);
+    }
+    for (const ATTR_ROW *t : {table, node_table}) {
+        for (const ATTR_ROW *a = t; a && a->type != 0; a++) {
+            if (a->type == VT_SLOT) {
+                ATTR_ROW *c = static_cast<ATTR_ROW *>(std::malloc(sizeof(ATTR_ROW)));
+                *c = *a;
+                c->type = VT_EXPR;
+                EXPR_N *e = a->value >= 0 && a->value < slots.count ? slots.slot[a->value] : nullptr;
+                c->value = reinterpret_cast<intptr_t>(e ? exp_copy(e) : nullptr);
+                pvec_append(list, c);
+            } else {
+                pvec_append(list, const_cast<ATTR_ROW *>(a));
+            }
+        }
+    }
+}
+
+void apply_costs(INSTR_VARIANT *v, int16_t cycles, int16_t align, int16_t pclass)
+{
+    uint32_t c = ((v->flags & 0xFF) + (uint32_t)cycles) & 0xFF;
+    uint32_t a = (v->flags >> 12) & 0xF;
+    if ((uint32_t)(align & 0xF) > a)
+        a = (uint32_t)(align & 0xF);
+    uint32_t p = (v->flags >> 8) & 0xF;
+    if (pclass != -1)
+        p = (uint32_t)(pclass & 0xF);
+    v->flags = c | (p << 8) | (a << 12);
+}
+
+EXPR_N *string_expr(const char *text, int32_t len)
+{
+    DSTR *d = dstr_new(len + 1);
+    dstr_append_mem(d, text, len);
+    EXPR_N *e = exp_node_alloc();
+    expr_set_string(e, d);
+    return e;
+}
+
+void fill_encoding(INSTR_VARIANT *v, ENC_WORK *w, bool merge, MATCH_FRAME *last, MATCH_FRAME *stop, SLOTS &slots,
+                   MATCH_STATE *st)
+{
+    for (MATCH_FRAME *f = last; f && f != stop; f = f->prev) {
+        const SYNTAX_NODE *node = f->node;
+        const ENC_PLACEMENT *pl = node->place;
+        switch (node->kind) {
+        case SN_ROWS: {
+            const CLASS_ROW &row = node_rows(node)[f->row];
+            int32_t vtype = node->pair_sel == 1 ? row.vtype : row.kind;
+            int32_t value = node->pair_sel == 1 ? row.value : 0;
+            if (vtype == VT_CONST && value != 0 && pl)
+                enc_put_const(w, pl->count, pl->fields, (uint32_t)value);
+            apply_costs(v, row.cycles, row.align, row.pclass);
+            attach(v, row.attrs, node->attrs, merge, slots);
+            if (node->value_save && slots.count) {
+                EXPR_N *e;
+                if (row.otype == VT_CONST) {
+                    exp_push_int(row.ovalue);
+                    e = exp_pop();
+                } else if (row.otype == VT_TEXT) {
+                    e = string_expr(row.text, (int32_t)std::strlen(row.text));
+                } else if (row.otype == VT_CHAR) {
+                    char ch = (char)row.ovalue;
+                    e = string_expr(&ch, 1);
+                } else {
+                    exp_push_int(0);
+                    e = exp_pop();
+                }
+                slot_set(slots, node->value_save[1], e);
+            }
+            break;
+        }
+        case SN_OPERAND: {
+            if (node->value_save && slots.count)
+                slot_set(slots, node->value_save[1], exp_copy(f->operand));
+            if (!w)
+                break;
+            EXPR_N *check = nullptr;
+            EXPR_N *field = ins_operand_fixup(exp_copy(f->operand), node_items(node), &check, st->section, st->pos);
+            if (!pl) {
+                if (check)
+                    enc_put_reloc(w, 0, nullptr, check, 1, nullptr, 0);
+                if (field != check)
+                    exp_free(field);
+            } else if (check && check != field) {
+                enc_put_reloc(w, 0, nullptr, check, 1, nullptr, 0);
+                enc_put_reloc(w, pl->count, pl->fields, field, 0, pl->check, 0);
+            } else {
+                enc_put_reloc(w, pl->count, pl->fields, field, check ? 1 : 0, pl->check, 0);
+            }
+            break;
+        }
+        case SN_SUBFORM: {
+            const INSTR_FORM *sub = node_form(node);
+            apply_costs(v, sub->cycles, sub->align, sub->pclass);
+            if (!merge) {
+                if (!v->lists)
+                    v->lists = pvec_new(4);
+                pvec_insert_at(v->lists, 0, pvec_new(4));
+            }
+            ENC_WORK *sw = enc_work_new(sub->size, nullptr);
+            SLOTS sub_slots = slots_new(sub->cond_slots);
+            fill_encoding(v, sw, true, f->sub_last, f, sub_slots, st);
+            if (sub->builder && sub_slots.count)
+                sub->builder(sub_slots.slot);
+            attach(v, sub->attrs, node->attrs, true, sub_slots);
+            slots_free(sub_slots);
+            ENC_RECORD *r = enc_make_record(sw);
+            enc_work_free(sw);
+            if (pl)
+                enc_copy_fields(w, pl->count, pl->fields, r);
+            else
+                enc_copy_fields(w, 0, nullptr, r);
+            enc_free_record(r);
+            break;
+        }
+        default:
+            break;
+        }
+        if ((node->kind == SN_ROWS || node->kind == SN_OPERAND || node->kind == SN_SUBFORM) && node->text_slot >= 0)
+            slot_set(slots, node->text_slot, string_expr(st->text + f->pos, f->len));
+    }
+}
+
+} // namespace
+
+void ins_add_variant(int32_t, MATCH_FRAME *last, MATCH_STATE *st)
+{
+    const INSTR_FORM *form = st->form;
+    INSTR_VARIANT *v = ins_new_variant();
+    v->form = form;
+    apply_costs(v, form->cycles, form->align, form->pclass);
+    SLOTS slots = slots_new(form->cond_slots);
+    ENC_WORK *w = enc_work_new(form->size, nullptr);
+    fill_encoding(v, w, false, last, nullptr, slots, st);
+    v->enc = enc_make_record(w);
+    enc_work_free(w);
+    int32_t size = (enc_bits(v->enc) + 7) / 8;
+    if (ins_variant_count(st->rec) == 0)
+        st->rec->size = ivl_make(size, size);
+    else
+        st->rec->size = ivl_hull(st->rec->size, ivl_make(size, size));
+    if (form->builder && slots.count)
+        form->builder(slots.slot);
+    attach(v, form->attrs, nullptr, false, slots);
+    slots_free(slots);
+    const char *message = nullptr;
+    int r = ins_eval_conditions(v, &message);
+    if (r == 1) {
+        ins_free_variant(v);
+        if (message)
+            st->cond_message = message;
+        return;
+    }
+    ins_add_variant_sorted(st->rec, v);
+    st->added = 1;
+}

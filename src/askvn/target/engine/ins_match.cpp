@@ -1,0 +1,505 @@
+// The instruction matcher: finds the mnemonic, walks every form's syntax
+// graph over the statement text with backtracking and makes a variant of
+// each complete match; a failing statement reports the error found
+// furthest to the right.
+#include "ins_match.h"
+
+#include "expr.h"
+#include "i3e.h"
+#include "kvn_rules.h"
+#include "msg.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+int (*ins_emit_record)(int16_t section, uint32_t pos, int32_t sub_line, INSTR_REC *r);
+MSG_OBJ *ins_messages;
+
+// ------------------------------------------------------------ mnemonics
+
+static STR_FSM *mnemonic_fsm;
+
+static void build_fsm(void)
+{
+    int32_t map[256];
+    for (int i = 0; i < 256; i++)
+        map[i] = 127;
+    for (int i = 32; i <= 126; i++)
+        map[i] = i;
+    for (int i = 'a'; i <= 'z'; i++)
+        map[i] = i - 'a' + 'A';
+    map['\t'] = ' ';
+    static FSM_STRING strings[INS_MNEMONIC_COUNT + 1];
+    for (int32_t i = 0; i < INS_MNEMONIC_COUNT; i++)
+        strings[i] = FSM_STRING{ins_mnemonics[i].name, i + 1};
+    strings[INS_MNEMONIC_COUNT] = FSM_STRING{nullptr, 0};
+    mnemonic_fsm = fsm_build(nullptr, strings, map, 256);
+}
+
+struct BEST {
+    int32_t len;
+    int32_t value;
+};
+
+static void ins_fsm_accept(const char *, int32_t length, int32_t accept, void *user)
+{
+    BEST *b = static_cast<BEST *>(user);
+    if (length > b->len) {
+        b->len = length;
+        b->value = accept;
+    }
+}
+
+int32_t ins_lookup_mnemonic(const char *text, int32_t *row)
+{
+    if (!mnemonic_fsm)
+        build_fsm();
+    BEST b{-1, 0};
+    fsm_run(mnemonic_fsm, text, ins_fsm_accept, &b);
+    if (row)
+        *row = b.value;
+    return b.len;
+}
+
+int32_t ins_mnemonic_len(const char *text)
+{
+    const unsigned char *p = (const unsigned char *)text;
+    if (!*p)
+        return 0;
+    int32_t n = 0;
+    if (std::isalpha(p[0])) {
+        while (std::isalnum(p[n]) || p[n] == '.')
+            n++;
+        return n;
+    }
+    if (std::isdigit(p[0])) {
+        while (std::isdigit(p[n]))
+            n++;
+        return n;
+    }
+    return 1;
+}
+
+int ins_mnemonic_equal(const char *name, const char *text, int32_t length)
+{
+    for (int32_t i = 0; i < length; i++) {
+        int a = std::toupper((unsigned char)name[i]), b = std::toupper((unsigned char)text[i]);
+        if (a != b)
+            return a - b;
+        if (!a)
+            break;
+    }
+    return 0;
+}
+
+// ------------------------------------------------------------ errors
+
+static bool is_blank(int c) { return c == ' ' || c == '\t'; }
+static bool word_char(int c) { return std::isalnum(c) || c == '_' || c == '.'; }
+
+// The token at a position as the messages quote it.
+static void quote_token(DSTR *out, const char *p)
+{
+    if (*p == 0 || *p == '\n' || (unsigned char)*p < 32) {
+        dstr_append(out, "end of line");
+        return;
+    }
+    int32_t n = 0;
+    if (std::isalpha((unsigned char)*p) || *p == '_' || *p == '.' || *p == '@') {
+        while (word_char((unsigned char)p[n]) || p[n] == '@')
+            n++;
+    } else if (std::isdigit((unsigned char)*p)) {
+        while (word_char((unsigned char)p[n]))
+            n++;
+    } else {
+        n = 1;
+    }
+    if (n > 40)
+        n = 40;
+    dstr_putc(out, '"');
+    dstr_append_mem(out, p, n);
+    dstr_putc(out, '"');
+}
+
+static void candidate(MATCH_STATE *st, int32_t at, DSTR *text, bool same_pos_wins = false)
+{
+    if (!text)
+        return;
+    if (at > st->err_pos || (same_pos_wins && at == st->err_pos)) {
+        st->err_pos = at;
+        st->err_text = text;
+    }
+}
+
+static DSTR *error_text(MATCH_STATE *st, int number, const char *a, const char *b = nullptr)
+{
+    if (!st->msgs)
+        return nullptr;
+    return b ? msg_error_text(st->msgs, number, a, b) : msg_error_text(st->msgs, number, a);
+}
+
+static void expected_error(MATCH_STATE *st, int32_t at, const char *expected_word, bool quote)
+{
+    if (at <= st->err_pos)
+        return;
+    DSTR *exp = dstr_new(48), *found = dstr_new(48);
+    if (quote)
+        quote_token(exp, expected_word);
+    else
+        dstr_append(exp, expected_word);
+    quote_token(found, st->text + at);
+    candidate(st, at, error_text(st, 205, dstr_cstr(exp), dstr_cstr(found)));
+    dstr_free(exp);
+    dstr_free(found);
+}
+
+// ------------------------------------------------------------ literals
+
+// 0 on a match (with the consumed length), else the difference of the
+// first mismatching characters; with a state, a mismatch beyond the
+// furthest error records E205.
+static int match_literal(const char *pat, int32_t at, int32_t *len, MATCH_STATE *st, const char *text)
+{
+    const char *t = text + at;
+    int32_t i = 0, j = 0;
+    for (;;) {
+        unsigned char pc = (unsigned char)pat[i], tc = (unsigned char)t[j];
+        if (pc == 0) {
+            *len = j;
+            return 0;
+        }
+        if (is_blank(pc)) {
+            if (!is_blank(tc))
+                goto mismatch;
+            while (is_blank((unsigned char)pat[i]))
+                i++;
+            while (is_blank((unsigned char)t[j]))
+                j++;
+            continue;
+        }
+        // Blanks of the text are skipped where the pattern is not inside
+        // a word.
+        if (is_blank(tc)) {
+            bool outside = i == 0 || !word_char((unsigned char)pat[i - 1]) || !word_char(pc);
+            if (outside) {
+                while (is_blank((unsigned char)t[j]))
+                    j++;
+                continue;
+            }
+        }
+        if (std::toupper(pc) != std::toupper(tc))
+            goto mismatch;
+        i++;
+        j++;
+    }
+mismatch:
+    if (st) {
+        int32_t where = at + j;
+        // Both words from their starts.
+        int32_t ws = where;
+        while (ws > at && word_char((unsigned char)text[ws - 1]) && word_char((unsigned char)text[ws]))
+            ws--;
+        int32_t ps = i;
+        while (ps > 0 && word_char((unsigned char)pat[ps - 1]))
+            ps--;
+        while (is_blank((unsigned char)text[ws]))
+            ws++;
+        expected_error(st, ws, pat + ps, true);
+    }
+    return std::toupper((unsigned char)pat[i]) - std::toupper((unsigned char)t[j]);
+}
+
+// ------------------------------------------------------------ operands
+
+enum { CACHE_SIZE = 300 };
+struct CACHE_ENTRY {
+    int32_t generation;
+    EXPR_N *expr;
+    int32_t len;
+};
+static CACHE_ENTRY cache[CACHE_SIZE];
+static int32_t generation;
+// Operands beyond the cache live until the statement ends.
+static std::vector<EXPR_N *> uncached;
+
+static void cache_flush(void)
+{
+    for (CACHE_ENTRY &c : cache) {
+        if (c.expr)
+            exp_free(c.expr);
+        c = CACHE_ENTRY{0, nullptr, 0};
+    }
+    for (EXPR_N *e : uncached)
+        exp_free(e);
+    uncached.clear();
+}
+
+static int32_t parse_operand(int32_t at, EXPR_N **out, MATCH_STATE *st)
+{
+    if (at < CACHE_SIZE && cache[at].generation == generation && cache[at].expr) {
+        *out = cache[at].expr;
+        return cache[at].len;
+    }
+    const char *err = nullptr;
+    int32_t err_at = 0;
+    int32_t n = ins_xp_parse(st->text + at, out, &err_at, &err, st->section, st->pos);
+    if (n <= 0) {
+        // The parser's message is recorded one beyond the operand's start,
+        // so that it wins over a literal error there.
+        if (err && st->err_pos <= at) {
+            DSTR *tok = dstr_new(48);
+            quote_token(tok, st->text + at + err_at);
+            candidate(st, at + 1, error_text(st, 206, dstr_cstr(tok)));
+            dstr_free(tok);
+        }
+        return n;
+    }
+    while (n > 0 && is_blank((unsigned char)st->text[at + n - 1]))
+        n--;
+    if (at < CACHE_SIZE) {
+        if (cache[at].expr)
+            exp_free(cache[at].expr);
+        cache[at] = CACHE_ENTRY{generation, *out, n};
+    } else {
+        uncached.push_back(*out);
+    }
+    return n;
+}
+
+// ------------------------------------------------------------ graph
+
+static void ins_match_end(int32_t at, MATCH_FRAME *frames, MATCH_STATE *st);
+
+static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t at, MATCH_FRAME *prev,
+                       MATCH_FRAME *link, MATCH_STATE *st);
+
+// Matches the node list from `node` on.
+static void ins_match_form(const SYNTAX_NODE *node, int32_t at, MATCH_FRAME *prev, MATCH_FRAME *link,
+                           MATCH_STATE *st)
+{
+    match_node(node, node + 1, at, prev, link, st);
+}
+
+static MATCH_FRAME new_frame(const SYNTAX_NODE *node, int32_t at, MATCH_FRAME *prev, MATCH_FRAME *link)
+{
+    MATCH_FRAME f{};
+    f.node = node;
+    f.pos = at;
+    f.link = link;
+    f.prev = prev;
+    return f;
+}
+
+static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t at, MATCH_FRAME *prev,
+                       MATCH_FRAME *link, MATCH_STATE *st)
+{
+    const char *text = st->text;
+    switch (node->kind) {
+    case SN_END:
+        if (!link) {
+            ins_match_end(at, prev, st);
+        } else {
+            // The end of a sub-form: resume the enclosing graph.
+            MATCH_FRAME *sf = link;
+            MATCH_FRAME *saved_last = sf->sub_last;
+            int32_t saved_len = sf->len;
+            sf->sub_last = prev;
+            sf->len = at - sf->pos;
+            match_node(sf->cont, sf->cont + 1, at, sf, sf->link, st);
+            sf->sub_last = saved_last;
+            sf->len = saved_len;
+        }
+        return;
+    case SN_LITERAL: {
+        int32_t len = 0;
+        if (match_literal(node_text(node), at, &len, st, text) == 0)
+            match_node(next, next + 1, at + len, prev, link, st);
+        return;
+    }
+    case SN_NEVER:
+        return;
+    case SN_NO_BLANK:
+        if (is_blank((unsigned char)text[at])) {
+            DSTR *tok = dstr_new(16);
+            quote_token(tok, text + at);
+            candidate(st, at, error_text(st, 206, dstr_cstr(tok)));
+            dstr_free(tok);
+        } else {
+            match_node(next, next + 1, at, prev, link, st);
+        }
+        return;
+    case SN_ROWS: {
+        bool quiet = false;
+        const CLASS_ROW *rows = node_rows(node);
+        for (int32_t i = 0; rows[i].kind != CR_END; i++) {
+            const CLASS_ROW &row = rows[i];
+            if (row.kind == CR_ERROR) {
+                if (st->err_pos <= at)
+                    candidate(st, at, error_text(st, 217, row.text), true);
+                quiet = true;
+                continue;
+            }
+            const char *t = row.text;
+            int32_t len = 0;
+            if (t && *t && match_literal(t, at, &len, quiet ? nullptr : st, text) != 0)
+                continue;
+            MATCH_FRAME f = new_frame(node, at, prev, link);
+            f.row = i;
+            f.len = len;
+            match_node(next, next + 1, at + len, &f, link, st);
+        }
+        return;
+    }
+    case SN_OPERAND: {
+        int32_t p = at;
+        while (is_blank((unsigned char)text[p]))
+            p++;
+        int32_t deflt = 0;
+        bool has_default = false;
+        for (const OPND_ITEM *it = node_items(node); it->kind != OI_END; it++)
+            if (it->kind == OI_DEFAULT) {
+                has_default = true;
+                deflt = it->a;
+            }
+        bool matched = false;
+        if (!std::strchr("#),;[]{}", text[p]) || text[p] == 0) {
+            EXPR_N *e = nullptr;
+            int32_t len = text[p] ? parse_operand(p, &e, st) : -1;
+            if (len > 0) {
+                MATCH_FRAME f = new_frame(node, p, prev, link);
+                f.operand = e;
+                f.len = len;
+                matched = true;
+                match_node(next, next + 1, p + len, &f, link, st);
+            }
+        }
+        if (!matched && !has_default)
+            expected_error(st, p, "an expression", false);
+        if (has_default) {
+            exp_push_int(deflt);
+            MATCH_FRAME f = new_frame(node, at, prev, link);
+            f.operand = exp_pop();
+            match_node(next, next + 1, at, &f, link, st);
+            exp_free(f.operand);
+        }
+        return;
+    }
+    case SN_SUBFORM: {
+        const INSTR_FORM *sub = node_form(node);
+        MATCH_FRAME f = new_frame(node, at, prev, link);
+        f.cont = next;
+        ins_match_form(sub->graph, at, &f, &f, st);
+        return;
+    }
+    case SN_ALTERNATIVES: {
+        for (const SYNTAX_NODE *a = node_alts(node); a->kind != SN_END; a++) {
+            SYNTAX_NODE copy = *node;
+            copy.kind = a->kind;
+            copy.ptr = a->ptr;
+            match_node(&copy, next, at, prev, link, st);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+static void ins_match_end(int32_t at, MATCH_FRAME *frames, MATCH_STATE *st)
+{
+    const char *t = st->text;
+    while (is_blank((unsigned char)t[at]) || t[at] == '\f' || t[at] == '\v')
+        at++;
+    char c = t[at];
+    if (c == 0 || c == '\n' || c == '\r' || c == 26 || c == ';') {
+        ins_add_variant(at, frames, st);
+        return;
+    }
+    if ((unsigned char)c < 32) {
+        candidate(st, at, error_text(st, 201, ""));
+        return;
+    }
+    DSTR *tok = dstr_new(48);
+    quote_token(tok, t + at);
+    candidate(st, at, error_text(st, 206, dstr_cstr(tok)));
+    dstr_free(tok);
+}
+
+// ------------------------------------------------------------ statement
+
+
+int ins_assemble_statement(const char *text, int hardware_only, int, int16_t section, uint32_t pos,
+                           int32_t sub_line, const TARGET_DESC *, SCANNER *, MSG_OBJ *msgs)
+{
+    while (is_blank((unsigned char)*text))
+        text++;
+    // A private copy: operands may be parsed in place.
+    size_t n = std::strlen(text);
+    char *copy = static_cast<char *>(std::malloc(n + 1));
+    std::memcpy(copy, text, n + 1);
+    int32_t wlen = ins_mnemonic_len(copy);
+    int32_t row = 0;
+    int32_t plen = ins_lookup_mnemonic(copy, &row);
+    kvn_warn_site = KVN_WARN_SITE{msgs, pos};
+    kvn_fix_section = section;
+    if (plen < 0 || row <= 0 || ins_mnemonics[row - 1].length != wlen ||
+        ins_mnemonic_equal(ins_mnemonics[row - 1].name, copy, wlen) != 0) {
+        if (wlen >= 1 && msgs) {
+            std::string word(copy, (size_t)wlen);
+            msg_report(msgs, pos, msg_error_text(msgs, 218, word.c_str()));
+        }
+        std::free(copy);
+        return 0;
+    }
+    generation++;
+    MATCH_STATE st{};
+    st.text = copy;
+    st.err_pos = -2;
+    st.err_text = nullptr;
+    st.rec = ins_new_record();
+    st.section = section;
+    st.pos = pos;
+    st.sub_line = sub_line;
+    st.msgs = msgs;
+    st.hardware_only = hardware_only;
+    for (const FORM_ENTRY *fe = ins_mnemonics[row - 1].forms; fe && fe->kind != 0; fe++) {
+        const INSTR_FORM *form = fe->form;
+        bool synthetic = false;
+        for (const ATTR_ROW *a = form->attrs; a && a->key != AK_END; a++)
+            synthetic = synthetic || a->key == AK_SYNTHETIC;
+        if (hardware_only && synthetic) {
+            candidate(&st, -1, error_text(&st, 219, ""));
+            continue;
+        }
+        st.form = form;
+        ins_match_form(form->graph, 0, nullptr, nullptr, &st);
+    }
+    int result = 0;
+    if (st.added) {
+        if (ins_emit_record)
+            ins_emit_record(section, pos, sub_line, st.rec);
+        else
+            ins_release(st.rec);
+        result = 1;
+    } else {
+        ins_release(st.rec);
+        if (msgs) {
+            DSTR *t;
+            if (st.cond_message)
+                t = msg_error_text(msgs, 217, st.cond_message);
+            else if (st.err_text)
+                t = st.err_text;
+            else
+                t = msg_error_text(msgs, 218, std::string(copy, (size_t)wlen).c_str());
+            msg_report(msgs, pos, t);
+        }
+    }
+    cache_flush();
+    std::free(copy);
+    return result;
+}
+
+

@@ -1,0 +1,40 @@
+// The matcher's state of one statement and its frames (internal to the
+// instruction engine).
+#ifndef ASKVN_INS_MATCH_H
+#define ASKVN_INS_MATCH_H
+
+#include "ins.h"
+
+struct DSTR;
+
+struct MATCH_FRAME {
+    const SYNTAX_NODE *node;
+    SYNTAX_NODE alt;            // an alternative: the alternatives node with the chosen kind and pointer
+    int32_t pos;
+    int32_t len;
+    int32_t row;                // class rows: the matched row
+    EXPR_N *operand;            // operand: its expression
+    MATCH_FRAME *sub_last;      // sub-form: the last frame inside it
+    const SYNTAX_NODE *cont;    // sub-form: the node after it
+    MATCH_FRAME *link;          // the innermost sub-form frame this frame lies in
+    MATCH_FRAME *prev;
+};
+
+struct MATCH_STATE {
+    const char *text;
+    int32_t err_pos;            // furthest error position (-2: none)
+    DSTR *err_text;
+    const char *cond_message;
+    INSTR_REC *rec;
+    const INSTR_FORM *form;
+    int16_t section;
+    uint32_t pos;
+    int32_t sub_line;
+    MSG_OBJ *msgs;
+    int hardware_only;
+    int added;
+};
+
+void ins_add_variant(int32_t end, MATCH_FRAME *last, MATCH_STATE *st);
+
+#endif

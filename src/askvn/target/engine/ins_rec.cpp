@@ -1,0 +1,259 @@
+// Instruction records and their variants: building a variant from a
+// complete match, attribute lists, pending conditions and the record's
+// size range.
+#include "ins.h"
+#include "ins_match.h"
+
+#include "expr.h"
+#include "i3e.h"
+
+#include <cstdlib>
+#include <cstring>
+
+// ------------------------------------------------------------- records
+
+INSTR_REC *ins_new_record(void)
+{
+    INSTR_REC *r = static_cast<INSTR_REC *>(std::calloc(1, sizeof(INSTR_REC)));
+    r->refs = 1;
+    r->variants = pvec_new(2);
+    r->size = ivl_empty();
+    return r;
+}
+
+int32_t ins_variant_count(const INSTR_REC *r) { return r ? pvec_count(r->variants) : 0; }
+
+INSTR_VARIANT *ins_variant(const INSTR_REC *r, int32_t n)
+{
+    return r && n >= 0 && n < pvec_count(r->variants) ? static_cast<INSTR_VARIANT *>(pvec_get(r->variants, n))
+                                                       : nullptr;
+}
+
+void ins_release(INSTR_REC *r)
+{
+    if (!r)
+        return;
+    if (r->refs > 1) {
+        r->refs--;
+        return;
+    }
+    for (int32_t i = pvec_count(r->variants) - 1; i >= 0; i--)
+        ins_free_variant(ins_variant(r, i));
+    pvec_free(r->variants);
+    std::free(r);
+}
+
+IVL ins_size_range(const INSTR_REC *r)
+{
+    if (!r)
+        return ivl_make(1, 1);      // the Korvane default instruction unit is 0: one MAU
+    return r->size;
+}
+
+static int32_t flag_align(const INSTR_VARIANT *v) { return v ? (int32_t)((v->flags >> 12) & 0xF) : 0; }
+
+int32_t ins_align(const INSTR_REC *r) { return flag_align(ins_variant(r, 0)); }
+
+int32_t ins_max_align(const INSTR_REC *r)
+{
+    int32_t a = 0;
+    for (int32_t i = 0; i < ins_variant_count(r); i++)
+        if (flag_align(ins_variant(r, i)) > a)
+            a = flag_align(ins_variant(r, i));
+    return a;
+}
+
+int32_t ins_cycle_count(const INSTR_REC *r)
+{
+    const INSTR_VARIANT *v = ins_variant(r, 0);
+    return v ? (int32_t)(v->flags & 0xFF) : 0;
+}
+
+int32_t ins_pipe_class(const INSTR_REC *r)
+{
+    const INSTR_VARIANT *v = ins_variant(r, 0);
+    return v ? (int32_t)((v->flags >> 8) & 0xF) : 0;
+}
+
+static bool lists_empty(const PVEC *lists)
+{
+    for (int32_t i = 0; i < pvec_count(lists); i++) {
+        const PVEC *l = static_cast<const PVEC *>(pvec_get(lists, i));
+        if (l && pvec_count(l) > 0)
+            return false;
+    }
+    return true;
+}
+
+bool ins_is_simple(const INSTR_REC *r)
+{
+    if (ins_variant_count(r) != 1)
+        return false;
+    const INSTR_VARIANT *v = ins_variant(r, 0);
+    return (v->flags & 0xFF00) == 0 && enc_reloc_count(v->enc) == 0 && (!v->lists || lists_empty(v->lists));
+}
+
+uint32_t ins_first_word(const INSTR_REC *r)
+{
+    const INSTR_VARIANT *v = ins_variant(r, 0);
+    return v ? enc_low_word(v->enc) : 0;
+}
+
+ENC_RECORD *ins_variant_encoding(const INSTR_REC *r, int32_t n)
+{
+    const INSTR_VARIANT *v = ins_variant(r, n);
+    return v ? v->enc : nullptr;
+}
+
+void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v)
+{
+    int32_t n = pvec_count(r->variants);
+    for (int32_t i = 0; i < n; i++) {
+        if (enc_bits(ins_variant(r, i)->enc) > enc_bits(v->enc)) {
+            pvec_insert_at(r->variants, i, v);
+            return;
+        }
+    }
+    pvec_append(r->variants, v);
+}
+
+INSTR_VARIANT *ins_new_variant(void)
+{
+    return static_cast<INSTR_VARIANT *>(std::calloc(1, sizeof(INSTR_VARIANT)));
+}
+
+// Rows of value type 11 are the variant's own copies.
+static void free_row(ATTR_ROW *row)
+{
+    if (row && row->type == VT_EXPR) {
+        exp_free(reinterpret_cast<EXPR_N *>(row->value));
+        std::free(row);
+    }
+}
+
+static void free_list(PVEC *list)
+{
+    if (!list)
+        return;
+    for (int32_t i = 0; i < pvec_count(list); i++)
+        free_row(static_cast<ATTR_ROW *>(pvec_get(list, i)));
+    pvec_free(list);
+}
+
+void ins_free_variant(INSTR_VARIANT *v)
+{
+    if (!v)
+        return;
+    enc_free_record(v->enc);
+    if (v->lists) {
+        for (int32_t i = 0; i < pvec_count(v->lists); i++)
+            free_list(static_cast<PVEC *>(pvec_get(v->lists, i)));
+        pvec_free(v->lists);
+    }
+    std::free(v);
+}
+
+const ATTR_ROW *ins_find_attr(const INSTR_VARIANT *v, int32_t list, int32_t key, int32_t *where)
+{
+    if (!v || !v->lists)
+        return nullptr;
+    int32_t first = list < 0 ? 1 : list, last = list < 0 ? pvec_count(v->lists) - 1 : list;
+    for (int32_t i = first; i <= last && i < pvec_count(v->lists); i++) {
+        const PVEC *l = static_cast<const PVEC *>(pvec_get(v->lists, i));
+        for (int32_t j = 0; j < pvec_count(l); j++) {
+            const ATTR_ROW *row = static_cast<const ATTR_ROW *>(pvec_get(l, j));
+            if (row && row->key == key) {
+                if (where)
+                    *where = i;
+                return row;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------- conditions
+
+int ins_eval_conditions(INSTR_VARIANT *v, const char **message)
+{
+    int result = 0;
+    if (!v->lists)
+        return 0;
+    for (int32_t i = pvec_count(v->lists) - 1; i >= 0; i--) {
+        PVEC *l = static_cast<PVEC *>(pvec_get(v->lists, i));
+        for (int32_t j = pvec_count(l) - 1; j >= 0; j--) {
+            ATTR_ROW *row = static_cast<ATTR_ROW *>(pvec_get(l, j));
+            if (!row || row->key != AK_CONDITION)
+                continue;
+            int verdict = 0;        // 0 holds, 1 fails, 2 undecided
+            if (row->type == VT_CONST || row->type == VT_CONST2) {
+                verdict = row->value == 0 ? 1 : 0;
+            } else if (row->type == VT_EXPR) {
+                EXPR_N *e = reinterpret_cast<EXPR_N *>(row->value);
+                int r = e ? expr_evaluate(e, 0, 0) : 0;
+                if (r == 0 && e)
+                    verdict = expr_is_nonzero(e) ? 0 : 1;
+                else
+                    verdict = e ? 2 : 0;
+            }
+            if (verdict == 0) {
+                free_row(row);
+                pvec_remove_at(l, j);
+                continue;
+            }
+            if (message)
+                *message = row->message;
+            if (verdict == 1)
+                return 1;
+            result = 2;
+        }
+    }
+    return result;
+}
+
+// ------------------------------------------------------ operand fields
+
+EXPR_N *ins_operand_fixup(EXPR_N *x, const OPND_ITEM *items, EXPR_N **check, int16_t section, uint32_t pos)
+{
+    *check = nullptr;
+    const OPND_ITEM *before = nullptr, *after = nullptr, *pcrel = nullptr, *err = nullptr, *warn = nullptr;
+    bool keep = false;
+    for (const OPND_ITEM *it = items; it && it->kind != OI_END; it++) {
+        switch (it->kind) {
+        case OI_FIXUP:
+            (it->a == 1 ? before : after) = it;
+            break;
+        case OI_PCREL: pcrel = it; break;
+        case OI_RANGE_ERROR: err = it; break;
+        case OI_RANGE_WARNING: warn = it; break;
+        case OI_KEEP_CHECK: keep = true; break;
+        default: break;
+        }
+    }
+    if (before && before->fn)
+        x = before->fn(x);
+    if (pcrel) {
+        expr_push_pcrel(x, section, (int16_t)pcrel->a, (int16_t)(pcrel->b < 0 ? 0 : pcrel->b));
+        x = exp_pop();
+    }
+    const OPND_ITEM *range = err ? err : warn;
+    if (range) {
+        EXPR_N *c = exp_copy(x);
+        exp_fold(c, expr_value_fn, nullptr);
+        bool inside = exp_is_number(c) && cnv_signed_size(c) <= 4 && cnv_to_int(c) >= range->a &&
+                      cnv_to_int(c) <= range->b;
+        exp_free(c);
+        if (!inside) {
+            if (err)
+                expr_push_range_error(x, range->a, range->b, pos);
+            else
+                expr_push_range_warning(x, range->a, range->b, pos);
+            x = exp_pop();
+        }
+    }
+    if (keep && range && !exp_is_number(x))
+        *check = after ? exp_copy(x) : x;
+    if (after && after->fn)
+        x = after->fn(x);
+    return x;
+}

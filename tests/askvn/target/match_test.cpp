@@ -1,0 +1,239 @@
+// The matcher: worked encodings, variants, conditions and the error that a
+// failing statement reports.
+#include "expr.h"
+#include "ins.h"
+#include "kvn_target.h"
+#include "msg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const bool registered = (expr_register_usr(), true);
+
+// Places a value the way a triplet {w, s, t} says.
+uint32_t place(uint32_t value, int w, int s, int t)
+{
+    uint64_t v = ((uint64_t)value >> s) & ((1ull << w) - 1);
+    return (uint32_t)(v << t);
+}
+
+std::vector<INSTR_REC *> emitted;
+int keep_record(int16_t, uint32_t, int32_t, INSTR_REC *r)
+{
+    emitted.push_back(r);
+    return 0;
+}
+
+EXPR_N *name_as_variable(const char *name, int32_t length, int16_t, uint32_t)
+{
+    uint32_t h = 0;
+    for (int32_t i = 0; i < length; i++)
+        h = h * 31 + (unsigned char)name[i];
+    exp_push_var('X', h % 1000 + 1);
+    return exp_pop();
+}
+
+struct Match : ::testing::Test {
+    DSTR *prog = dstr_from_cstr("askvn");
+    MSG_OBJ *msgs = msg_create(prog, kvn_message_text, nullptr, nullptr, nullptr);
+    void SetUp() override
+    {
+        ins_emit_record = keep_record;
+        ins_name_expr = name_as_variable;
+        for (auto &d : kvn_defects)
+            d.state = d.copy = 0;
+        kvn_fpu_flag = 0;
+    }
+    void TearDown() override
+    {
+        for (INSTR_REC *r : emitted)
+            ins_release(r);
+        emitted.clear();
+        ins_emit_record = nullptr;
+        ins_name_expr = nullptr;
+        msg_destroy(msgs);
+        dstr_free(prog);
+    }
+    INSTR_REC *assemble(const char *text, uint32_t pos = 10)
+    {
+        size_t before = emitted.size();
+        int r = ins_assemble_statement(text, 0, 0, 1, pos, 0, nullptr, nullptr, msgs);
+        EXPECT_EQ(r == 1, emitted.size() == before + 1) << text;
+        return r == 1 ? emitted.back() : nullptr;
+    }
+    std::string messages(uint32_t pos = 10)
+    {
+        std::string s;
+        for (MSG_REC *m = msg_first_from(msgs, pos); m && m->key == pos; m = msg_next(msgs, m))
+            s += std::string(dstr_cstr(m->text)) + "\n";
+        return s;
+    }
+    // The constant bits of the first variant after folding its fields.
+    uint32_t word(INSTR_REC *r)
+    {
+        const ENC_CHUNK *c = enc_chunk_relocs(ins_variant_encoding(r, 0), 0);
+        EXPECT_EQ(c->reloc, nullptr);
+        uint32_t w = 0;
+        for (int i = 4; i < 8; i++)
+            w = w << 8 | c->bytes[i];
+        return c->bits == 16 ? w & 0xFFFF : w;
+    }
+};
+
+TEST_F(Match, WorkedEncodings)
+{
+    struct Case {
+        const char *text;
+        int bits;
+        uint32_t want;
+    } cases[] = {
+        // Dc,Da of the abs family: op {8,8,20} {8,0,0}, Dc at 28, Db at 12.
+        {"abs d1,d2", 32, place(0x1c0b, 8, 8, 20) | place(0x1c0b, 8, 0, 0) | place(1, 4, 0, 28) | place(2, 4, 0, 12)},
+        {"ABS.H D15 , E2H", 32,
+         place(0x7c0b, 8, 8, 20) | place(0x7c0b, 8, 0, 0) | place(15, 4, 0, 28) | place(3, 4, 0, 12)},
+        {"mov32 d0,d7", 32, place(0x1f0b, 8, 8, 20) | place(0x1f0b, 8, 0, 0) | place(7, 4, 0, 12)},
+        // 16-bit add with d15: op {8,0,0}, Da at 8, Db at 12.
+        {"add16 d15,d3,d4", 16, 0x1a | place(3, 4, 0, 8) | place(4, 4, 0, 12)},
+        // ld.a with a sub-form of 14 bits: register in 0-3, offset in 4-13.
+        {"ld.a a3,[sp]8", 32,
+         place(0x2609, 6, 8, 22) | place(0x2609, 8, 0, 0) | place(3, 4, 0, 8) |
+             place((8u << 4 | 10u), 4, 10, 28) | place((8u << 4 | 10u), 10, 0, 12)},
+        {"lea a2,[a4]", 32,
+         place(0x2849, 6, 8, 22) | place(0x2849, 8, 0, 0) | place(2, 4, 0, 8) | place(4, 10, 0, 12)},
+        {"ld.a a2,[a4]-4", 32,
+         place(0x2609, 6, 8, 22) | place(0x2609, 8, 0, 0) | place(2, 4, 0, 8) |
+             place(((uint32_t)-4 & 0x3FF) << 4 | 4u, 4, 10, 28) | place(((uint32_t)-4 & 0x3FF) << 4 | 4u, 10, 0, 12)},
+        // 16-bit post-decrement load: the offset is checked as written and
+        // places no bits.
+        {"ld16.w d2,[a3-]", 16, 0x44 | place(2, 4, 0, 8) | place(3, 4, 0, 12)},
+        {"nop16", 16, 0x0000},
+    };
+    for (const Case &c : cases) {
+        INSTR_REC *r = assemble(c.text);
+        ASSERT_NE(r, nullptr) << c.text << ": " << messages();
+        EXPECT_EQ(enc_bits(ins_variant_encoding(r, 0)), c.bits) << c.text;
+        EXPECT_EQ(word(r), c.want) << c.text << std::hex << " got " << word(r) << " want " << c.want;
+    }
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(Match, CaseAndBlanksDoNotChangeTheEncoding)
+{
+    uint32_t a = word(assemble("abs d3,d9"));
+    EXPECT_EQ(word(assemble("ABS D3,D9")), a);
+    EXPECT_EQ(word(assemble("abs   d3 ,  d9 ; comment")), a);
+    EXPECT_EQ(assemble("abs d 3,d9"), nullptr);
+    EXPECT_EQ(assemble("a bs d3,d9"), nullptr);
+}
+
+TEST_F(Match, ShortAndLongFormsBecomeVariants)
+{
+    INSTR_REC *r = assemble("add d15,d1,d2");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(ins_variant_count(r), 2);
+    EXPECT_EQ(enc_bits(ins_variant_encoding(r, 0)), 16);
+    EXPECT_EQ(enc_bits(ins_variant_encoding(r, 1)), 32);
+    EXPECT_EQ(ins_size_range(r), ivl_make(2, 4));
+    // The 16-bit forms alone.
+    r = assemble("add16 d15,d1,d2");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(ins_size_range(r), ivl_make(2, 2));
+}
+
+TEST_F(Match, OneErrorPerStatementTheFurthestWins)
+{
+    struct Case {
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"abs d1", "E205: syntax error: expected \",\" instead of end of line\n"},
+        {"abs d1,x", "E217: expected data register\n"},
+        {"abs d1,d2 foo", "E206: syntax error: \"foo\" unexpected\n"},
+        {"abs.x d1,d2", "E218: unknown mnemonic: \"abs.x\"\n"},
+        {"frob d1", "E218: unknown mnemonic: \"frob\"\n"},
+        {"ld.a a1,[a2", "E205: syntax error: expected \"]\" instead of end of line\n"},
+        {"add.f d1,d2,d3", "E217: fpu instructions are not allowed\n"},
+    };
+    uint32_t pos = 100;
+    for (const Case &c : cases) {
+        EXPECT_EQ(assemble(c.text, pos), nullptr) << c.text;
+        EXPECT_EQ(messages(pos), c.message) << c.text;
+        pos++;
+    }
+}
+
+TEST_F(Match, FormConditions)
+{
+    // FPU forms need -FPU or $FPU.
+    kvn_fpu_flag = 1;
+    EXPECT_NE(assemble("add.f d1,d2,d3"), nullptr);
+    // calli a11 only while the KV112_COR6 check is off.
+    EXPECT_NE(assemble("calli a11"), nullptr);
+    kvn_defects[2].state = 1;
+    EXPECT_EQ(assemble("calli a11", 20), nullptr);
+    EXPECT_EQ(messages(20), "E217: CPU functional defect KV112_COR6\n");
+    EXPECT_NE(assemble("calli a10"), nullptr);
+    EXPECT_NE(assemble("ji a11"), nullptr);
+}
+
+TEST_F(Match, DefectWarningsWhileMatching)
+{
+    kvn_defects[3].state = 1;     // KV112_COR10
+    kvn_defects[17].state = 1;    // KV113_LFI2
+    EXPECT_NE(assemble("swap.w [p2+c]4,d1", 30), nullptr);
+    EXPECT_EQ(messages(30), "W173: suspicious instruction concerning CPU functional defect KV112_COR10\n"
+                            "W180: suspicious instruction concerning CPU functional defect KV113_LFI2\n");
+    EXPECT_NE(assemble("swap.w [p2+c]0,d1", 31), nullptr);
+    EXPECT_EQ(messages(31), "W180: suspicious instruction concerning CPU functional defect KV113_LFI2\n");
+    // A load in base-plus-offset mode warns only for swap.w.
+    EXPECT_NE(assemble("ld.w d1,[a2]4", 32), nullptr);
+    EXPECT_EQ(messages(32), "");
+}
+
+TEST_F(Match, OperandRangesAndNegation)
+{
+    // A number inside the range needs no check; outside it gets one: 100
+    // fits the 32-bit form's 16 bits, not the 16-bit form's 4.
+    INSTR_REC *in = assemble("mov d1,100");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(ins_variant_count(in), 2);
+    EXPECT_EQ(enc_reloc_field(ins_variant_encoding(in, 0), 0)->check, 1);
+    EXPECT_EQ(enc_reloc_field(ins_variant_encoding(in, 1), 0)->check, 0);
+    INSTR_REC *out = assemble("mov d1,100000");
+    ASSERT_NE(out, nullptr);
+    const ENC_RECORD *e = ins_variant_encoding(out, 0);
+    ASSERT_GE(enc_reloc_count(e), 1);
+    EXPECT_EQ(enc_reloc_field(e, 0)->check, 1);
+    EXPECT_EQ(enc_reloc_field(e, 0)->expr->code, EXPR_RANGE_WARN);
+    // A post-decrement load with the offset 4 encodes -4.
+    INSTR_REC *r = assemble("ld.w d1,[a2-]4");
+    ASSERT_NE(r, nullptr);
+    INSTR_VARIANT *v = nullptr;
+    for (int32_t i = 0; i < ins_variant_count(r); i++)
+        if (enc_bits(ins_variant(r, i)->enc) == 32)
+            v = ins_variant(r, i);
+    ASSERT_NE(v, nullptr);
+    const ENC_CHUNK *c = enc_chunk_relocs(v->enc, 0);
+    uint32_t w = 0;
+    for (int i = 4; i < 8; i++)
+        w = w << 8 | c->bytes[i];
+    uint32_t sub = ((uint32_t)-4 & 0x3FF) << 4 | 2u;
+    EXPECT_EQ(w & 0xF03FF000u, place(sub, 4, 10, 28) | place(sub, 10, 0, 12));
+}
+
+TEST_F(Match, RecordReferences)
+{
+    INSTR_REC *r = ins_new_record();
+    r->refs = 2;
+    ins_release(r);
+    EXPECT_EQ(r->refs, 1);
+    ins_release(r);
+    EXPECT_EQ(ins_size_range(nullptr), ivl_make(1, 1));
+}
+
+} // namespace
