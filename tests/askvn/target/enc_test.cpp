@@ -102,8 +102,9 @@ TEST(Encoder, TwoFieldsOfOneExpressionAreCombined)
     const ENC_CHUNK *c = enc_chunk_relocs(r, 0);
     ASSERT_NE(c->reloc, nullptr);
     // X @DUPL (X & 0xFF0000 >> 8) @EXCH (X & 0xFFFF << 16) @OR
-    EXPECT_EQ(i3e_test::expr_hex(c->reloc),
-              i3e_test::expr_hex(rpn("v:X:5 dupl 0xFF0000 & 8 >> exch 0xFFFF & 16 << |")));
+    EXPR_N *want = rpn("v:X:5 dupl 0xFF0000 & 8 >> exch 0xFFFF & 16 << |");
+    EXPECT_EQ(i3e_test::expr_hex(c->reloc), i3e_test::expr_hex(want));
+    exp_free(want);
     EXPECT_STREQ(enc_hex_image(r), "rrrrrr00");
     enc_free_record(r);
 }

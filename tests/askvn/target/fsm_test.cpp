@@ -3,25 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct FsmError : std::runtime_error {
-    int number;
-    FsmError(int n, const char *t) : std::runtime_error(t), number(n) {}
-};
+int g_fatal;
 
-void throwing_fatal(int number, const char *text, int32_t) { throw FsmError(number, text); }
+// Records the first fatal message; the build then stops and hands back
+// what it has.
+void recording_fatal(int number, const char *, int32_t)
+{
+    if (!g_fatal)
+        g_fatal = number;
+}
 
 struct Fsm : ::testing::Test {
     void (*saved)(int, const char *, int32_t) = fsm_fatal;
     int32_t map[256];
     void SetUp() override
     {
-        fsm_fatal = throwing_fatal;
+        fsm_fatal = recording_fatal;
         for (int i = 0; i < 256; i++)
             map[i] = i;
     }
@@ -29,12 +31,9 @@ struct Fsm : ::testing::Test {
     int build_error(std::vector<FSM_STRING> strings)
     {
         strings.push_back({nullptr, 0});
-        try {
-            fsm_build(nullptr, strings.data(), map, 256);
-        } catch (const FsmError &e) {
-            return e.number;
-        }
-        return 0;
+        g_fatal = 0;
+        fsm_free(fsm_build(nullptr, strings.data(), map, 256));
+        return g_fatal;
     }
 };
 
