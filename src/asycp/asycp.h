@@ -300,6 +300,13 @@ uint32_t addr_diff(int cur_sect, int type, int sect, uint32_t value, uint32_t lo
                    bool *defined);
 extern int32_t pending_auxreloc;
 
+// ---- Span-dependent displacement sizes ----
+extern size_t sdi_index;
+void sdi_bits_init();
+size_t sdi_bits_size();
+void sdi_bit_set(int bit);
+int sdi_bit_get();
+
 // ---- Statements and directives ----
 struct CondState {
     int16_t if_depth = 0, skip_depth = 0, else_depth = 0;

@@ -257,6 +257,7 @@ int asycp_main(int argc, char **argv) {
             asycp_exit(0);
         }
         check_errors();
+        sdi_bits_init();
         create_object();
         pass1();
         pass2();

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "asycp.h"
+#include "xfloat.h"
 
 namespace asycp {
 
@@ -312,47 +313,7 @@ int32_t scan_bcd() {
 } // namespace
 
 void float_text_to_double(const char *text, uint32_t out[2]) {
-    double d = 0.0;
-    const char *p = text;
-    if (*p == '+' || *p == '-')
-        p++;
-    if (*p == 'i' || *p == 'I') {
-        d = text[0] == '-' ? -HUGE_VAL : HUGE_VAL;
-    } else if (*p == 'n' || *p == 'N') {
-        d = std::nan("");
-    } else {
-        // Only the accepted form reaches the conversion: sign, digits, '.',
-        // digits, exponent.
-        std::string t;
-        const char *q = text;
-        if (*q == '+' || *q == '-')
-            t.push_back(*q++);
-        while (*q >= '0' && *q <= '9')
-            t.push_back(*q++);
-        if (*q == '.') {
-            t.push_back(*q++);
-            while (*q >= '0' && *q <= '9')
-                t.push_back(*q++);
-        }
-        if ((*q == 'e' || *q == 'E')) {
-            std::string e = "e";
-            q++;
-            if (*q == '+' || *q == '-')
-                e.push_back(*q++);
-            if (*q >= '0' && *q <= '9') {
-                while (*q >= '0' && *q <= '9')
-                    e.push_back(*q++);
-                t += e;
-            }
-        }
-        d = std::strtod(t.c_str(), nullptr);
-        if (d == 0.0)
-            d = 0.0;
-    }
-    uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    out[0] = uint32_t(bits);
-    out[1] = uint32_t(bits >> 32);
+    float_literal_to_double(text, out);
 }
 
 void lex_new_line(const char *text) {

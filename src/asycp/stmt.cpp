@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "asycp.h"
+#include "xfloat.h"
 
 namespace asycp {
 
@@ -28,8 +29,6 @@ std::vector<TmpRec> g_tmp(1);  // record 0 is the fixed head
 int g_tmp_cur = 0;
 int g_tmp_tail = 0;
 
-std::vector<uint8_t> g_sdi_bits;
-size_t g_sdi_index = 0;
 
 bool skipping() { return cond.skip_depth != 0; }
 
@@ -361,14 +360,18 @@ int32_t rundata(Stmt *st, const Token *t, int code, int size, bool leading) {
                 diag_at_token("wrong type", t);
             item.resize(size_t(size));
             if (ty == T_FLOAT || ty == T_INT64) {
-                if (size == 4 && code != 152) {
-                    uint64_t bits = (uint64_t(e.w1) << 32) | e.w0;
-                    double d;
-                    std::memcpy(&d, &bits, sizeof d);
-                    float f = float(d);
-                    uint32_t fb;
-                    std::memcpy(&fb, &f, sizeof fb);
-                    put_value_bytes(item.data(), int32_t(fb), 4);
+                // The two words are those of an IEEE double (a 64-bit
+                // constant is stored the same way).
+                const uint32_t d[2] = {e.w0, e.w1};
+                if (size == 2 && code == 151) {
+                    put_value_bytes(item.data(), int32_t(double_to_fract16(d)), 2);
+                } else if (size == 4 && code == 152) {
+                    put_value_bytes(item.data(), int32_t(double_to_fract32(d)), 4);
+                } else if (size == 4) {
+                    put_value_bytes(item.data(), int32_t(double_to_single(d)), 4);
+                } else if (size == 8) {
+                    put_value_bytes(item.data(), int32_t(opt.big_endian ? d[1] : d[0]), 4);
+                    put_value_bytes(item.data() + 4, int32_t(opt.big_endian ? d[0] : d[1]), 4);
                 } else {
                     diag_abort("float not allowed here");
                 }
@@ -380,7 +383,8 @@ int32_t rundata(Stmt *st, const Token *t, int code, int size, bool leading) {
                     add_relocation(total, e, size, 6);
                 } else if (e.rel != R_ABS) {
                     int rtype = 0;
-                    if (size == 1) {
+                    if (size == 1 || size == 8) {
+                        // No relocation fills an 8-byte field.
                         diag_abort("relocation macro illegal here");
                     } else if (size == 2) {
                         if (e.auxreloc == TOK_PAGE)
@@ -395,7 +399,13 @@ int32_t rundata(Stmt *st, const Token *t, int code, int size, bool leading) {
                     if (add_relocation(total, e, size, rtype) && opt.rel)
                         stored = e.w0;  // without addends the field carries it
                 }
-                put_value_bytes(item.data(), int32_t(stored), size);
+                if (size == 8) {
+                    // An integer in an 8-byte item: the value in the low
+                    // word, a zero high word, in the target byte order.
+                    put_value_bytes(item.data() + (opt.big_endian ? 4 : 0), int32_t(stored), 4);
+                } else {
+                    put_value_bytes(item.data(), int32_t(stored), size);
+                }
             }
         }
         uint32_t before = total;
@@ -424,19 +434,6 @@ int32_t rundata(Stmt *st, const Token *t, int code, int size, bool leading) {
         return 0;
     }
     return int32_t(total);
-}
-
-void sdi_set(int bit) {
-    size_t byte = g_sdi_index / 8;
-    if (byte >= g_sdi_bits.size())
-        g_sdi_bits.resize(std::max<size_t>(10000, (byte + 1) * 2), 0);
-    uint8_t m = uint8_t(1u << (g_sdi_index % 8));
-    g_sdi_bits[byte] = uint8_t(bit ? (g_sdi_bits[byte] | m) : (g_sdi_bits[byte] & ~m));
-}
-
-int sdi_get() {
-    size_t byte = g_sdi_index / 8;
-    return byte < g_sdi_bits.size() ? (g_sdi_bits[byte] >> (g_sdi_index % 8)) & 1 : 0;
 }
 
 int32_t disp_directive(const Token *t, bool pcrel) {
@@ -468,15 +465,15 @@ int32_t disp_directive(const Token *t, bool pcrel) {
             else if (s >= -8192 && s <= 8191)
                 c = 1;
         }
-        sdi_set(c > 0);
-        g_sdi_index++;
-        sdi_set(c > 1);
-        g_sdi_index++;
+        sdi_bit_set(c > 0);
+        sdi_index++;
+        sdi_bit_set(c > 1);
+        sdi_index++;
     } else {
-        c = sdi_get();
-        g_sdi_index++;
-        c += sdi_get();
-        g_sdi_index++;
+        c = sdi_bit_get();
+        sdi_index++;
+        c += sdi_bit_get();
+        sdi_index++;
     }
     uint8_t b[4];
     int len;
@@ -901,6 +898,10 @@ int32_t do_directive(Stmt *st, const Token *t, SymEntry *dir, const Token *dir_t
     case 66: return rundata(st, t, code, 1, true);
     case 67: return rundata(st, t, code, 2, true);
     case 68: return rundata(st, t, code, 4, true);
+    case 3: return rundata(st, t, code, 4, false);
+    case 4: return rundata(st, t, code, 8, false);
+    case 151: return rundata(st, t, code, 2, false);
+    case 152: return rundata(st, t, code, 4, false);
     case 43: return disp_directive(t, false);
     case 44: return disp_directive(t, true);
     case 15: return space_directive(t, 1, false);
@@ -940,7 +941,7 @@ int32_t do_directive(Stmt *st, const Token *t, SymEntry *dir, const Token *dir_t
     case 49: warnings_on = false; return 0;
     // Floating data, include files, listing control, messages and debug
     // information come with later work.
-    case 3: case 4: case 151: case 152: case 52: case 12: case 24: case 25: case 26:
+    case 52: case 12: case 24: case 25: case 26:
     case 20: case 21: case 36: case 37: case 53: case 42: case 57: case 50: case 51:
         not_supported(dir_tok);
     default:
@@ -979,7 +980,7 @@ void reset_pass_state() {
     stmt_count = 0;
     label_stmt_count = 0;
     g_tmp_cur = 0;
-    g_sdi_index = 0;
+    sdi_index = 0;
 }
 
 void make_global(SymEntry *s) {

@@ -246,7 +246,9 @@ TEST(Data, DefinitionErrors) {
         {" .word 1.5\n", "t.s 1: expected end of line"},
         {" .word 1+\"a\"\n", "t.s 1: type clash"},
         {"a: nop\nb: .word a + b\n", "t.s 2: type clash"},
-        {" .float 1.5\n", "t.s 1: directive not supported yet"},
+        {" .byte 0f1.5\n", "t.s 1: float not allowed here"},
+        {" .hword 0f1.5\n", "t.s 1: float not allowed here"},
+        {" .double lab\nlab: nop\n", "t.s 1: relocation macro illegal here"},
         {" .include \"x.s\"\n", "t.s 1: directive not supported yet"},
         {" .packed 1\n", "t.s 1: syntax error"},
         {" .word 1 / 0\n", "t.s 1: division by 0"},
@@ -381,6 +383,51 @@ TEST(Data, SourceLines) {
     RunResult t = assemble(big + "\n nop\n");
     EXPECT_EQ(t.status, 1);
     EXPECT_NE(t.err.find("t.s 1: statement too complicated"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Floating data: IEEE singles and doubles, fractions, integers in float
+// directives, and the byte order of -b.
+TEST(Data, FloatingItems) {
+    // Numbers in float directives are read as floating literals; an equate
+    // keeps its integer value.
+    const char *src = "n       = -2\n"
+                      "m       = 7\n"
+                      "        .data\n"
+                      "        .float  1.5, n\n"
+                      "        .single 0.1\n"
+                      "        .double 0.1\n"
+                      "        .double m\n"
+                      "        .fract16 0.5, -0.5, 1.0\n"
+                      "        .fract32 0.25, -3.0\n"
+                      "        .word   0f2.5\n";
+    for (bool big : {false, true}) {
+        RunResult r = assemble(src, big ? std::vector<std::string>{"-b"} : std::vector<std::string>{});
+        ASSERT_EQ(r.status, 0) << r.err;
+        Bytes x;
+        x.big = big;
+        x.u32(0x3FC00000u).u32(uint32_t(-2));  // an integer item stays an integer
+        x.u32(0x3DCCCCCDu);
+        if (big)
+            x.u32(0x3FB99999u).u32(0x9999999Au);
+        else
+            x.u32(0x9999999Au).u32(0x3FB99999u);
+        if (big)
+            x.u32(0).u32(7);
+        else
+            x.u32(7).u32(0);
+        x.u16(0x4000).u16(0xC000).u16(0x7FFF);
+        x.u32(0x20000000u).u32(0x80000000u);
+        x.u32(0x40200000u);
+        x.pad4();
+        Elf e(r.object);
+        const Section *d = e.section(".data");
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->data, x.b) << (big ? "-b" : "little-endian");
+    }
 }
 
 } // namespace

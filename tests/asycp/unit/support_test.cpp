@@ -236,3 +236,30 @@ TEST(Expressions, DataBytesAndRangeWarning) {
 }
 
 } // namespace
+
+namespace {
+
+// Displacement sizes: the vector starts at 10000 bytes, doubles when bit
+// 80000 is written and keeps what was stored before.
+TEST(SdiBits, GrowsAndKeepsEarlierChoices) {
+    asycp::sdi_bits_init();
+    EXPECT_EQ(asycp::sdi_bits_size(), 10000u);
+    auto pattern = [](size_t i) { return int((i * 7 + i / 3) % 2); };
+    for (asycp::sdi_index = 0; asycp::sdi_index < 80002; asycp::sdi_index++)
+        asycp::sdi_bit_set(pattern(asycp::sdi_index));
+    EXPECT_EQ(asycp::sdi_bits_size(), 20000u);
+    size_t wrong = 0;
+    for (asycp::sdi_index = 0; asycp::sdi_index < 80002; asycp::sdi_index++)
+        wrong += asycp::sdi_bit_get() != pattern(asycp::sdi_index);
+    EXPECT_EQ(wrong, 0u);
+    // Rewriting one bit leaves its neighbours alone.
+    asycp::sdi_index = 9;
+    asycp::sdi_bit_set(!pattern(9));
+    asycp::sdi_index = 8;
+    EXPECT_EQ(asycp::sdi_bit_get(), pattern(8));
+    asycp::sdi_index = 10;
+    EXPECT_EQ(asycp::sdi_bit_get(), pattern(10));
+    asycp::sdi_index = 0;
+}
+
+} // namespace
