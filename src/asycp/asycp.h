@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support.h"
+#include "viewpath.h"
 
 namespace asycp {
 
@@ -211,6 +212,29 @@ uint32_t diag_crc(int32_t line, const char *file, char kind, const char *text);
 std::string strprintf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // ---- Source lines and statements ----
+struct InputFile {
+    std::string text;
+    size_t pos = 0;
+    bool open = false;
+};
+InputFile &current_input();
+// Opens a source (top: a file of the command line) unless its lines are
+// replayed; reports a failure of a top-level file.
+bool open_source(const char *name, bool top);
+
+// ---- Include files ----
+extern const char *incl_marker_main;
+int incl_depth();
+void incl_push(const char *name);
+void incl_pop();
+bool incl_active();
+void incl_add_dir(const char *dir);
+void incl_reset();
+
+// ---- Dependency file ----
+bool dep_requested();
+void dep_add_name(const char *name);
+void dep_write(bool append);
 extern const char *main_source_name;
 extern bool line_store_on;
 void inject_source(const char *text);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "asycp.h"
+#include "viewpath.h"
 #include "ycp_tables.h"
 
 namespace asycp {
@@ -219,7 +220,7 @@ void panic(const char *text) {
             std::fclose(object_stream);
             object_stream = nullptr;
         }
-        std::remove(object_name.c_str());
+        gen_remove(object_name.c_str());
     }
     throw ExitProgram{3};
 }

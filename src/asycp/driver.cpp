@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "asycp.h"
+#include "viewpath.h"
 
 namespace asycp {
 
@@ -173,7 +174,7 @@ void check_errors() {
             std::fclose(object_stream);
             object_stream = nullptr;
         }
-        std::remove(object_name.c_str());
+        gen_remove(object_name.c_str());
     }
     asycp_exit(1);
 }
@@ -218,7 +219,7 @@ void create_object() {
             }
         }
     }
-    object_stream = std::fopen(object_name.c_str(), "wb");
+    object_stream = gen_fopen(object_name.c_str(), "wb");
     if (!object_stream) {
         std::perror(object_name.c_str());
         asycp_exit(1);
@@ -273,7 +274,7 @@ int asycp_main(int argc, char **argv) {
             if (object_stream)
                 std::fclose(object_stream);
             object_stream = nullptr;
-            std::remove(object_name.c_str());
+            gen_remove(object_name.c_str());
         }
         gen_message(2, "Out of memory");
         return 3;

@@ -209,8 +209,12 @@ void line_marker() {
     }
     if (!with_file && !(has_line && (*p == '\0' || *p == ' ' || *p == '\t')))
         return;
-    if (with_file)
+    if (with_file) {
         msg_file = pool_strcpy(file.data(), file.size());
+        // A marker on a file's first line names the main source.
+        if (line_no == 1 && incl_depth() == 0)
+            incl_marker_main = msg_file;
+    }
     int64_t off = number - (int64_t(line_no) + 1);
     line_offset = int32_t(off);
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "asycp.h"
+#include "deps.h"
+#include "viewpath.h"
 #include "ycp_tables.h"
 
 namespace asycp {
@@ -46,14 +48,14 @@ void list_option(const char *w) {
 }
 
 void redirect_stderr(const char *name) {
-    FILE *f = std::fopen(name, "a");
+    FILE *f = gen_fopen(name, "a");
     if (!f) {
         std::fprintf(stderr, "Warning: Cannot redirect stderr to %s\n", name);
         return;
     }
     if (std::fclose(f) != 0)
         gen_syserror("Error closing %s: ", name);
-    if (std::freopen(name, "a", stderr))
+    if (gen_freopen(name, "a", stderr))
         opt.stderr_name = name;
 }
 
@@ -194,7 +196,11 @@ void asycp_options(int argc, char **argv) {
                 opt.debug = opt.dbo = true;
                 continue;
             }
-            if (pre("-dbg_source_root=") || is("-d1") || is("-d2") || is("-d4"))
+            if (pre("-dbg_source_root=")) {
+                dbg_source_roots_set(w + 17);
+                continue;
+            }
+            if (is("-d1") || is("-d2") || is("-d4"))
                 continue;
             break;
         case 'D':
@@ -254,6 +260,7 @@ void asycp_options(int argc, char **argv) {
                 asycp_exit(1);
             }
             opt.include_dirs.emplace_back(dir);
+            incl_add_dir(dir);
             continue;
         }
         case 'l':
@@ -325,8 +332,10 @@ void asycp_options(int argc, char **argv) {
                 continue;
             break;
         case 'u':
-            if (is("-use_vp_as_dbg_source_root"))
+            if (is("-use_vp_as_dbg_source_root")) {
+                dbg_use_vp_root = true;
                 continue;
+            }
             break;
         case 'V':
             if (is("-V")) {

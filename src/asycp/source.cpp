@@ -28,9 +28,7 @@ std::string g_injected;
 size_t g_injected_pos = 0;
 
 // The file being read in the first sub-pass (or with the line store off).
-std::string g_file;
-size_t g_file_pos = 0;
-bool g_file_open = false;
+InputFile g_in;
 std::string g_line;  // current line when it is not stored
 
 int g_file_seq = 0;
@@ -47,37 +45,38 @@ void check_file_size(const std::string &name, size_t size) {
         line_store_on = false;
 }
 
-bool open_source(const std::string &name) {
+} // namespace
+
+InputFile &current_input() { return g_in; }
+
+bool open_source(const char *name, bool top) {
     if (subpass != 1 && line_store_on)
         return true;
-    FILE *in = std::fopen(name.c_str(), "rb");
+    FILE *in = gen_fopen(name, "rb");
     if (!in) {
-        int e = errno;
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), std::strerror(e ? e : ENOENT));
+        if (top) {
+            int e = errno;
+            std::fprintf(stderr, "%s: %s\n", name, std::strerror(e ? e : ENOENT));
+        }
         return false;
     }
-    g_file.clear();
-    long size = -1;
-    if (std::fseek(in, 0, SEEK_END) == 0) {
-        size = std::ftell(in);
-        std::rewind(in);
-    }
-    if (size > 0) {
-        g_file.resize(size_t(size));
-        g_file.resize(std::fread(g_file.data(), 1, size_t(size), in));
-    }
+    InputFile f;
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-        g_file.append(buf, n);
+        f.text.append(buf, n);
     std::fclose(in);
-    g_file_pos = 0;
-    g_file_open = true;
-    check_file_size(name, g_file.size());
-    if (subpass == 1 && line_store_on)
-        store_line(pool_strcpy(name.data(), name.size()), kMarkFileStart);
+    f.open = true;
+    g_in = std::move(f);
+    if (top) {
+        check_file_size(name, g_in.text.size());
+        if (subpass == 1 && line_store_on)
+            store_line(pool_strcpy(name, std::strlen(name)), kMarkFileStart);
+    }
     return true;
 }
+
+namespace {
 
 void set_current_line(const char *text) {
     lex_new_line(text);
@@ -98,25 +97,26 @@ bool read_line() {
             g_injected_pos = 0;
         }
     } else {
-        if (!g_file_open || g_file_pos >= g_file.size())
+        const std::string &file = g_in.text;
+        if (!g_in.open || g_in.pos >= file.size())
             return false;
-        size_t p = g_file_pos;
-        size_t n = g_file.size();
+        size_t p = g_in.pos;
+        size_t n = file.size();
         size_t e = p;
-        while (e < n && g_file[e] != '\n' && g_file[e] != 26)
+        while (e < n && file[e] != '\n' && file[e] != 26)
             e++;
-        if (e < n && g_file[e] == 26) {
+        if (e < n && file[e] == 26) {
             // Ctrl-Z ends the file; text before it on the line still counts.
-            g_file_pos = n;
+            g_in.pos = n;
         } else {
-            g_file_pos = e + 1;
+            g_in.pos = e + 1;
         }
-        if (e == p && e < n && g_file[e] == 26)
+        if (e == p && e < n && file[e] == 26)
             return false;
         size_t len = e - p;
-        if (len > 0 && e < n && g_file[e] == '\n' && g_file[e - 1] == '\r')
+        if (len > 0 && e < n && file[e] == '\n' && file[e - 1] == '\r')
             len--;
-        text.assign(g_file, p, len);
+        text.assign(file, p, len);
         line_no++;
     }
     if (line_store_on) {
@@ -144,15 +144,27 @@ void inject_source(const char *text) {
 void rewind_lines() { g_replay = 0; }
 
 bool next_line() {
-    if (subpass == 1 || !line_store_on)
-        return read_line();
+    if (subpass == 1 || !line_store_on) {
+        for (;;) {
+            if (read_line())
+                return true;
+            if (incl_depth() == 0)
+                return false;
+            // The end of an included file: the including file goes on.
+            if (line_store_on)
+                store_line("<end include file>", kMarkIncludeEnd);
+            incl_pop();
+        }
+    }
     while (g_replay < g_store.size() && g_store[g_replay].line < 0) {
         const StoredLine &m = g_store[g_replay];
         if (m.line == kMarkFileStart) {
             main_source_name = m.text;
             msg_file = m.text;
             line_offset = 0;
-        } else if (m.line != kMarkIncludeEnd) {
+        } else if (m.line == kMarkIncludeEnd) {
+            incl_pop();
+        } else {
             panic("negative sourceline in core line list");
         }
         g_replay++;
@@ -246,7 +258,8 @@ bool assemble_file(const std::string &name) {
         msg_file = main_source_name;
     line_no = 0;
     line_offset = 0;
-    if (!open_source(name)) {
+    incl_reset();
+    if (!open_source(name.c_str(), true)) {
         error_count++;
         fatal_error_seen = true;
         return false;
@@ -286,10 +299,10 @@ bool assemble_file(const std::string &name) {
         }
         stmt_mark = false;
     }
-    if (subpass == 1 || !line_store_on) {
-        g_file.clear();
-        g_file_open = false;
-    }
+    if (subpass == 1 || !line_store_on)
+        g_in = InputFile{};
+    if (dep_requested() && pass == 1 && subpass == 1)
+        dep_write(opt.append_inf);
     return true;
 }
 

@@ -884,6 +884,22 @@ void concat_names(Stmt *st) {
     st->ntok = out;
 }
 
+// ---- Include files ----
+
+void include_directive(const Token *t) {
+    if (t->code == TOK_END)
+        return;
+    if (t->code != TOK_STRING)
+        diag_at_token("syntax error", t);
+    require_end(t + 1);
+    // Every double quote goes, not only those at the ends.
+    std::string name;
+    for (uint32_t i = 0; i < t->v.str->len; i++)
+        if (t->v.str->text[i] != '"')
+            name.push_back(t->v.str->text[i]);
+    incl_push(name.c_str());
+}
+
 int32_t do_directive(Stmt *st, const Token *t, SymEntry *dir, const Token *dir_tok) {
     int code = int(dir->val.w0);
     if (trace_on('k'))
@@ -941,7 +957,8 @@ int32_t do_directive(Stmt *st, const Token *t, SymEntry *dir, const Token *dir_t
     case 49: warnings_on = false; return 0;
     // Floating data, include files, listing control, messages and debug
     // information come with later work.
-    case 52: case 12: case 24: case 25: case 26:
+    case 52: include_directive(t); return 0;
+    case 12: case 24: case 25: case 26:
     case 20: case 21: case 36: case 37: case 53: case 42: case 57: case 50: case 51:
         not_supported(dir_tok);
     default:

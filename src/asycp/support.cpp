@@ -1,6 +1,7 @@
 // Support library core: the hook table, the message generator, the tool name
 // and the library start.
 #include "support.h"
+#include "viewpath.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -125,7 +126,6 @@ void gen_set_toolname_from(const char *module_path) {
 }
 
 void gen_start(int viewpath_mode, const char *argv0) {
-    (void)viewpath_mode; // the view path arrives with the file-access layer
     char *block = static_cast<char *>(gen_hooks.allocate(261, 1));
     ssize_t n = readlink("/proc/self/exe", block, 260);
     if (n > 0)
@@ -143,6 +143,7 @@ void gen_start(int viewpath_mode, const char *argv0) {
     else
         gen_fatal(1, "Could not determine host endianness");
     gen_free(block);
+    gen_viewpathing(viewpath_mode);
 }
 
 } // namespace asycp
