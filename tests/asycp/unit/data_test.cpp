@@ -249,7 +249,7 @@ TEST(Data, DefinitionErrors) {
         {" .byte 0f1.5\n", "t.s 1: float not allowed here"},
         {" .hword 0f1.5\n", "t.s 1: float not allowed here"},
         {" .double lab\nlab: nop\n", "t.s 1: relocation macro illegal here"},
-        {" .include \"x.s\"\n", "t.s 1: directive not supported yet"},
+        {" .include \"x.s\"\n", "t.s 1: Unable to open include file.  Exiting."},
         {" .packed 1\n", "t.s 1: syntax error"},
         {" .word 1 / 0\n", "t.s 1: division by 0"},
         {" .word 1 << 32\n", "t.s 1: overflow"},
