@@ -433,9 +433,7 @@ void asm_passes(ASM_CONTEXT *ctx)
             overwrite_stop(ctx, "list", "source");
         if (path_compare(lst, obj) == 0)
             overwrite_stop(ctx, "list", "output");
-        // The listing layer starts recording to the list file here, with its
-        // end-of-listing summary when -t asked for one; it is not part of
-        // this build yet.
+        emit_list_open(ctx);
     }
 
     asm_poll_interrupt();
@@ -468,7 +466,7 @@ void asm_passes(ASM_CONTEXT *ctx)
     bool map_mode = (ctx->list_flags & LF_MAP_INPUT) != 0;
     if ((ctx->mode_flags & MF_OBJECT) || ctx->list_level > 0 || map_mode) {
         verbose(ctx, "Parsing symbolic debug information\n");
-        // Debug-information pass: not part of this build yet.
+        emit_debug_pass(ctx);
         if (dstr_len(ctx->list_name) > 0)
             verbose(ctx, "Creating listing file \"%s\"\n", dstr_cstr(ctx->list_name));
         if (ctx->target.post_pass_hook)
@@ -481,10 +479,9 @@ void asm_passes(ASM_CONTEXT *ctx)
             verbose(ctx, "Creating object file \"%s\"\n", obj);
             asm_open_object(ctx);
         }
-        // Emission pass (object module and listing): not part of this build
-        // yet.
         if (dstr_len(ctx->list_name) > 0)
             verbose(ctx, "Closing listing file\n");
+        emit_output_pass(ctx, map_mode ? nullptr : ctx->object_stream);
         if (!map_mode && ctx->object_stream) {
             verbose(ctx, "Closing object file\n");
             asm_close_object(ctx);

@@ -1,5 +1,6 @@
 // The command-line options of the assembler.
 #include "asm.h"
+#include "asm_output.h"
 
 #include "cont.h"
 #include "mmi.h"
@@ -193,11 +194,9 @@ void asm_set_case(ASM_CONTEXT *ctx, int sensitive)
     set_bit(ctx->run_flags, RF_CASE, sensitive != 0);
 }
 
-void asm_list_flags_apply(ASM_CONTEXT *)
+void asm_list_flags_apply(ASM_CONTEXT *ctx)
 {
-    // Hands the list letter bits (and the target's code spacing) to the
-    // listing object through its setters, which are not part of this build
-    // yet.
+    emit_apply_list_flags(ctx);
 }
 
 static int32_t opt_define(ASM_CONTEXT *ctx, const char *word)

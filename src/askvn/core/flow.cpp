@@ -34,7 +34,7 @@ void dval_free(DATA_VAL *d)
     if (!d)
         return;
     switch (d->kind) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 9: case 10: {
         DLIST *l = static_cast<DLIST *>(d->first);
         if (l) {
             dlist_all(l, free_tree_cb);

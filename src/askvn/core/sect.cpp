@@ -48,8 +48,12 @@ void sectab_free_all(void)
 
 static SECTION *g_pseudo;
 
+// A record made before the assembler's hooks were set has no assembler
+// part: it is no section of the assembler.
 static SECTION *table_get(int16_t index)
 {
+    if (sectab_record_size(index) < (int)sizeof(SECTION))
+        return nullptr;
     return static_cast<SECTION *>(sectab_get(index));
 }
 

@@ -2,8 +2,13 @@
 #include "asm_output.h"
 
 #include "asm.h"
+#include "emit.h"
 #include "expr.h"
+#include "flow.h"
+#include "hll.h"
 #include "linemap.h"
+#include "lst.h"
+#include "sect.h"
 #include "mmi.h"
 #include "msg.h"
 #include "scan.h"
@@ -16,6 +21,12 @@ namespace {
 void scan_linemap_add(LINEMAP *map, int32_t global, int32_t line, DSTR *name)
 {
     linemap_add(map, global, line, name ? dstr_cstr(name) : "");
+}
+
+void debug_item_free(void *handle)
+{
+    const uint64_t *h = static_cast<const uint64_t *>(handle);
+    hll_free_symb_item(h ? reinterpret_cast<HLL_SYMB *>((uintptr_t)*h) : nullptr);
 }
 
 // Messages of the expression layer go to the message collector at the
@@ -45,6 +56,15 @@ void expr_reporter(int letter, int number, const char *text)
 void emit_setup(void)
 {
     scan_services.linemap_add = scan_linemap_add;
+    scan_services.lst_new_line = lst_new_line;
+    scan_services.lst_mark_cond = lst_mark_cond;
+    scan_services.lst_end_input = lst_end_input;
+    sect_services.listing_section = [](int16_t index) {
+        if (g_asm)
+            lst_set_line_section(g_asm->listing, index);
+    };
+    flow_services.data_size = emit_data_size_range;
+    flow_services.debug_free = debug_item_free;
     expr_register_usr();
     expr_env.report = expr_reporter;
 }
@@ -57,6 +77,9 @@ void emit_context_init(ASM_CONTEXT *ctx)
         ctx->msgs->linemap = ctx->linemap;
         ctx->msgs->lookup = linemap_msg_lookup;
     }
+    ctx->listing = lst_create(&ctx->target, ctx->msgs, ctx->linemap);
+    ctx->hll = hll_create(ctx->linemap);
+    ctx->callgraph = cg_create();
     const TARGET_DESC &t = ctx->target;
     if (t.mau_bits > 0)
         expr_env.bits_per_mau = t.mau_bits;
@@ -70,6 +93,12 @@ void emit_context_init(ASM_CONTEXT *ctx)
 
 void emit_context_free(ASM_CONTEXT *ctx)
 {
+    lst_destroy(ctx->listing);
+    ctx->listing = nullptr;
+    hll_destroy(ctx->hll);
+    ctx->hll = nullptr;
+    cg_destroy(ctx->callgraph);
+    ctx->callgraph = nullptr;
     if (ctx->msgs) {
         ctx->msgs->linemap = nullptr;
         ctx->msgs->lookup = nullptr;
@@ -79,4 +108,58 @@ void emit_context_free(ASM_CONTEXT *ctx)
         mmi_free(ctx->linemap, sizeof(LINEMAP));
         ctx->linemap = nullptr;
     }
+}
+
+void emit_apply_list_flags(ASM_CONTEXT *ctx)
+{
+    LISTING *l = ctx->listing;
+    if (!l)
+        return;
+    uint32_t f = ctx->list_flags;
+    auto on = [&](uint32_t bit) { return (f & bit) ? 1 : 0; };
+    lst_set_equ(l, on(LF_Q));
+    lst_set_equ_values(l, on(LF_V));
+    lst_set_hll(l, on(LF_S));
+    lst_set_sect(l, on(LF_D));
+    lst_set_sdef(l, on(LF_E));
+    lst_set_cpp(l, on(LF_L));
+    lst_set_empty(l, on(LF_N));
+    lst_set_ctrl(l, on(LF_C));
+    lst_set_cond(l, on(LF_P));
+    lst_set_macro_exp(l, on(LF_X));
+    lst_set_macro_def(l, on(LF_M));
+    lst_set_struct_expansion(l, on(LF_U));
+    lst_set_gen_expansion(l, on(LF_G));
+    lst_set_gen_instruction(l, on(LF_I));
+    lst_set_code_spacing(l, on(LF_TARGET_SPACING));
+    lst_set_wrap(l, on(LF_W));
+    lst_set_cycles(l, on(LF_Y));
+}
+
+void emit_list_open(ASM_CONTEXT *ctx)
+{
+    if (!ctx->listing)
+        return;
+    emit_apply_list_flags(ctx);
+    lst_set_summary(ctx->listing, (ctx->run_flags & RF_SUMMARY_LIST) ? 1 : 0);
+    ctx->listing->summary_in_list = (ctx->run_flags & RF_SUMMARY_LIST) != 0;
+    lst_open(ctx->listing, dstr_cstr(ctx->list_name));
+}
+
+void emit_debug_pass(ASM_CONTEXT *ctx)
+{
+    hll_begin(ctx->hll, ctx->debug_source_mode, ctx->debug_local_mode);
+    hll_walk_sections(ctx);
+    hll_set_source_name(dstr_cstr(ctx->module_name));
+    hll_end(ctx->hll);
+}
+
+void emit_output_pass(ASM_CONTEXT *ctx, FILE *object)
+{
+    // Every size is final once the emission starts.
+    for (int16_t i = 1; i < sectab_count(); i++)
+        if (SECTION *s = sect_get(i))
+            s->flags |= SECT_F_SIZES_FINAL;
+    emit_module(ctx, object, 0);
+    lst_close(ctx->listing);
 }

@@ -63,6 +63,9 @@ extern exp_value_fn expr_value_fn;
 
 void expr_register_usr(void);
 int expr_evaluate(EXPR_N *e, int size_class, int lower);
+// The default symbol-value callback: the symbol's folded value expression
+// (E253 and none for a symbol whose value depends on itself).
+EXPR_N *expr_symbol_value(MUFOM *sym);
 int expr_lower(EXPR_N *e);
 int expr_lower_node(EXPR_N *e);
 int expr_usr_eval(EXPR_N *node, exp_value_fn value, const MF_TABLES *tables);

@@ -2,9 +2,16 @@
 // between numbers, floats and strings, evaluation and lowering, and the
 // handlers of the source operators and the checking nodes.
 #include "expr.h"
-#include "rtval.h"
 
+#include "asm.h"
+#include "emit.h"
+#include "msg.h"
+#include "rtval.h"
+#include "sect.h"
+
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -514,13 +521,31 @@ int expr_lower(EXPR_N *e)
     return 0;
 }
 
-// The distance from the current location needs the section's final item
-// sizes and the offset of the walk that is emitting it; neither is known to
-// the library, so a @PCREL node stays as it is until the emission pass
-// supplies them.
-static int lower_pcrel(EXPR_N *)
+// The distance of X from the current location: X - (R + k), k the offset
+// of the walk that is emitting the section plus the node's own offset.  It
+// needs the section's final item sizes and a walk offset; until both are
+// there the node stays.
+static int lower_pcrel(EXPR_N *node)
 {
-    return 2;
+    const EXPR_USR *u = usr_c(node);
+    int16_t index = (int16_t)u->w[0];
+    int16_t offset = (int16_t)u->w[1];
+    const SECTION *s = index > 0 ? sect_get(index) : nullptr;
+    if (!s || !(s->flags & SECT_F_SIZES_FINAL) || s->emit_offset < 0)
+        return 2;
+    int64_t k = (int64_t)s->emit_offset + offset;
+    EXPR_N *x = node->u.op.a;
+    node->u.op.a = nullptr;
+    exp_push(x);
+    exp_push_var('R', (uint32_t)index);
+    if (k > 0) {
+        exp_push_uint((uint32_t)k);
+        exp_operator(EXPR_ADD);
+    }
+    EXPR_N *d = exp_operator(EXPR_SUB);
+    exp_pop();
+    exp_move_into(node, d);
+    return 1;
 }
 
 static int lower_range(EXPR_N *node)
@@ -781,19 +806,32 @@ static int h_range(EXPR_N *node)
     int r = fold(x);
     if (r == 2 && expr_is_const(x))
         r = expr_to_number(x) == 0 ? 0 : 2;
-    if (r != 0 || !exp_is_number(x))
-        return 2;
     const EXPR_USR *u = usr_c(node);
     int32_t low = (int32_t)u->w[0], high = (int32_t)u->w[1];
+    if (r == 1) {
+        // Not constant: the operand range analysis may know it fits.
+        if (!emit_services.xr_in_range || !emit_services.xr_in_range(x, low, high))
+            return 2;
+        node->u.op.a = nullptr;
+        exp_move_into(node, x);
+        return r;
+    }
+    if (r != 0 || !exp_is_number(x))
+        return 2;
     int32_t v = cnv_to_int(x);
     if (cnv_signed_size(x) > 4 || v < low || v > high) {
         bool err = node->code == EXPR_RANGE_ERR;
+        // Reported at the position of the check.
+        if (g_asm && g_asm->msgs)
+            msg_push_pos(g_asm->msgs, u->w[2]);
         if (low < 0)
             expr_report(err ? 'E' : 'W', err ? 295 : 140, "expression must be between %ld and %ld", (long)low,
                         (long)high);
         else
             expr_report(err ? 'E' : 'W', err ? 294 : 139, "expression must be between %lX and %lX (hexadecimal)",
                         (unsigned long)(uint32_t)low, (unsigned long)(uint32_t)high);
+        if (g_asm && g_asm->msgs)
+            msg_pop_pos(g_asm->msgs);
     }
     node->u.op.a = nullptr;
     exp_move_into(node, x);
@@ -813,3 +851,61 @@ const expr_fn_handler expr_fn_table[71] = {
     F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F, F,
 #undef F
 };
+
+// ------------------------------------------------------- symbol values
+
+// The symbols whose value is being folded (the being-evaluated mark).
+static std::vector<MUFOM *> g_busy;
+
+static bool sym_busy(MUFOM *sym)
+{
+    if (emit_services.is_busy)
+        return emit_services.is_busy(sym) != 0;
+    return std::find(g_busy.begin(), g_busy.end(), sym) != g_busy.end();
+}
+
+static void sym_set_busy(MUFOM *sym, bool on)
+{
+    if (emit_services.set_busy)
+        emit_services.set_busy(sym, on);
+    if (on)
+        g_busy.push_back(sym);
+    else if (!g_busy.empty())
+        g_busy.pop_back();
+}
+
+EXPR_N *expr_symbol_value(MUFOM *sym)
+{
+    if (!sym)
+        return nullptr;
+    MSG_OBJ *m = g_asm ? g_asm->msgs : nullptr;
+    bool pushed = m && emit_services.def_pos;
+    if (pushed)
+        msg_push_pos(m, emit_services.def_pos(sym));
+    EXPR_N **slot = emit_services.value_slot ? emit_services.value_slot(sym) : nullptr;
+    EXPR_N *result = nullptr;
+    if (sym_busy(sym)) {
+        expr_report('E', 253, "recursive definition of symbol \"%.40s\"", sym->name ? sym->name : "<nameless>");
+        if (slot && *slot) {
+            exp_free(*slot);
+            *slot = nullptr;
+        }
+    } else if (slot && *slot) {
+        sym_set_busy(sym, true);
+        exp_fold(*slot, expr_symbol_value, g_tables);
+        EXPR_N *v = *slot;
+        if (v && exp_is_var(v) && v->u.var.rec && v->u.var.rec != sym) {
+            EXPR_N *other = expr_symbol_value(v->u.var.rec);
+            if (other && *slot) {
+                EXPR_N *copy = exp_copy(other);
+                exp_free(*slot);
+                *slot = copy;
+            }
+        }
+        sym_set_busy(sym, false);
+        result = *slot;
+    }
+    if (pushed)
+        msg_pop_pos(m);
+    return result;
+}

@@ -267,6 +267,8 @@ int16_t sectab_find(const char *name);
 int16_t sectab_append(const SECT_LIB *lib);
 int16_t sectab_count(void);
 SECT_LIB *sectab_get(int16_t index);
+// The size a record was made with (0 for no record).
+int sectab_record_size(int16_t index);
 // Parses type letters into the attribute words and the cycle number.
 void sectab_parse_letters(const char *letters, uint16_t *attr1, int16_t *cycle, uint16_t *attr2, int16_t *attr3);
 uint32_t sectab_hash(const char *name);

@@ -258,6 +258,13 @@ SECT_LIB *sectab_get(int16_t index)
     return g_sections[index];
 }
 
+int sectab_record_size(int16_t index)
+{
+    if (index <= 0 || (size_t)index >= g_section_sizes.size())
+        return 0;
+    return g_section_sizes[(size_t)index];
+}
+
 void sectab_reset(void)
 {
     for (size_t i = 1; i < g_sections.size(); i++) {
