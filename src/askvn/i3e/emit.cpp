@@ -292,6 +292,19 @@ static void announce(LISTING *l, int64_t pos, int with_code, int64_t group, int3
     lst_emit_item(l, (int32_t)pos, with_code, (int32_t)group, sub, index);
 }
 
+// The pad before an item or label aligned to a: filled in executable
+// sections, skipped in the others; it moves the current offset.
+static void pad_to(SECTION *s, int32_t a, FILE *writer, LISTING *l)
+{
+    if (a <= 1)
+        return;
+    int32_t pad = emit_align_pad(s, a);
+    if (pad > 0) {
+        emit_pad(s, pad, executable(s), writer, l);
+        s->emit_offset += pad;
+    }
+}
+
 static void zero_units(SECTION *s, int32_t n, int32_t mbits, FILE *writer, LISTING *l, int32_t cycles,
                        int32_t total)
 {
@@ -346,13 +359,7 @@ int32_t emit_item(const TARGET_DESC *t, SECTION *s, FLOW_WALKER *w, FILE *writer
             a = emit_services.ins_alignment(rec);
         else if (rec && flow_services.instr_align)
             a = flow_services.instr_align(rec);
-        if (a > 1) {
-            int32_t pad = emit_align_pad(s, a);
-            if (pad > 0) {
-                emit_pad(s, pad, executable(s), writer, l);
-                s->emit_offset += pad;
-            }
-        }
+        pad_to(s, a, writer, l);
         IVL r = rec && emit_services.ins_size ? emit_services.ins_size(rec)
                 : rec && flow_services.instr_size ? flow_services.instr_size(rec)
                                                   : IVL{0, 0};
@@ -407,13 +414,7 @@ int32_t emit_item(const TARGET_DESC *t, SECTION *s, FLOW_WALKER *w, FILE *writer
             a = emit_services.label_alignment(rec);
         else if (rec && flow_services.label_align)
             a = flow_services.label_align(rec);
-        if (a > 1) {
-            int32_t pad = emit_align_pad(s, a);
-            if (pad > 0) {
-                emit_pad(s, pad, executable(s), writer, l);
-                s->emit_offset += pad;
-            }
-        }
+        pad_to(s, a, writer, l);
         if (pos > 0) {
             bool internal = rec && mf_letter(rec) == 'W';
             if (!internal || (group >= 0 && sub != 0))
