@@ -64,6 +64,7 @@ void emit_setup(void)
             lst_set_line_section(g_asm->listing, index);
     };
     flow_services.data_size = emit_data_size_range;
+    flow_services.expr_free = [](void *tree) { exp_free(static_cast<EXPR_N *>(tree)); };
     flow_services.debug_free = debug_item_free;
     expr_register_usr();
     expr_env.report = expr_reporter;

@@ -2,6 +2,7 @@
 #include "hll.h"
 
 #include "asm.h"
+#include "emit.h"
 #include "expr.h"
 #include "flow.h"
 #include "linemap.h"
@@ -68,6 +69,11 @@ struct Writer {
     std::string input;
     size_t input_at = 0;
     EXPR_N *address = nullptr;
+    // Block nesting and the scope path of local names.
+    int32_t depth = 0;
+    uint32_t functions_count = 0;
+    uint32_t blocks_count = 0;
+    std::string path = "/";
 } g_w;
 
 void header_blocks(void)
@@ -138,14 +144,6 @@ void symb_set_input(const char *text, const EXPR_N *address)
     g_w.address = address ? exp_copy(address) : nullptr;
 }
 
-// The records of the compiler are read by the record reader; without one
-// the text is consumed without effect.
-const char *symb_read(void)
-{
-    g_w.input.clear();
-    g_w.input_at = 0;
-    return nullptr;
-}
 
 void symb_pass_begin(FILE *object, int32_t level, int32_t local)
 {
@@ -164,6 +162,10 @@ void symb_pass_begin(FILE *object, int32_t level, int32_t local)
     }
     g_w.active = true;
     g_w.module_written = false;
+    g_w.depth = 0;
+    g_w.functions_count = 0;
+    g_w.blocks_count = 0;
+    g_w.path = "/";
     emlw_record(REC_BB, 1, as_stream(g_types));
     emlw_number32(0, as_stream(g_types));
     if (g_w.has_module)
@@ -207,6 +209,831 @@ void symb_pass_end(void)
 void hll_debug_fatal(const char *text)
 {
     msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 411, text);
+}
+
+// ------------------------------------------------------ the record reader
+
+namespace {
+
+enum : int32_t {
+    T_END = 256, T_IDENT, T_NUMBER, T_CHAR, T_STRING, T_EQ, T_NE, T_LT, T_LE, T_GT, T_GE, T_SHL, T_SHR,
+    T_TOOL = 269, T_NAME, T_FILE, T_ENDF, T_LINE, T_BGNB, T_ENDB, T_TYPE, T_GFUN, T_LFUN, T_EFUN, T_IDEN,
+    T_LTIM, T_ALAB, T_SOFF, T_MODP,
+};
+
+// Searched in this order (first character, then the word).
+const struct {
+    const char *word;
+    int32_t token;
+} k_keywords[] = {
+    {"LINE", T_LINE}, {"SOFF", T_SOFF}, {"TYPE", T_TYPE}, {"IDEN", T_IDEN}, {"LTIM", T_LTIM}, {"ALAB", T_ALAB},
+    {"GFUN", T_GFUN}, {"LFUN", T_LFUN}, {"EFUN", T_EFUN}, {"BGNB", T_BGNB}, {"ENDB", T_ENDB}, {"FILE", T_FILE},
+    {"ENDF", T_ENDF}, {"TOOL", T_TOOL}, {"MODP", T_MODP}, {"NAME", T_NAME},
+};
+
+struct Token {
+    int32_t code = T_END;
+    std::string text;
+    uint32_t value = 0;
+};
+
+struct Reader {
+    Token tok;
+    bool first = true;
+    bool ended = false;     // a newline or the end was read
+    int pushed = -1;        // a character read again
+    std::string error;
+    bool undefined = false; // the undefined-label mark
+    FILE *current = nullptr;
+
+    int next_char()
+    {
+        if (pushed >= 0) {
+            int c = pushed;
+            pushed = -1;
+            return c;
+        }
+        if (ended)
+            return 0;
+        int c = hll_next_char();
+        if (c == 0 || c == '\n')
+            ended = true;
+        return c;
+    }
+    void fail(const char *text)
+    {
+        if (error.empty())
+            error = text;
+    }
+    static bool ident_char(int c, bool start)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '.' || c == '?' || c == '@' ||
+               c == '_' || (!start && c >= '0' && c <= '9');
+    }
+    void lex()
+    {
+        tok = Token{};
+        int c;
+        do
+            c = next_char();
+        while (c == ' ' || c == '\t');
+        bool was_first = first;
+        first = false;
+        if (c == 0 || c == '\n') {
+            tok.code = T_END;
+            return;
+        }
+        if (c == '"' || c == '\'') {
+            int q = c;
+            for (;;) {
+                c = next_char();
+                if (c == 0 || c == '\n' || c == q)
+                    break;
+                if (c == '\\') {
+                    c = next_char();
+                    if (c == 0 || c == '\n')
+                        break;
+                }
+                tok.text += (char)c;
+                tok.value = (tok.value << 8) + (uint32_t)(unsigned char)c;
+            }
+            tok.code = q == '"' ? T_STRING : T_CHAR;
+            return;
+        }
+        if (c >= '0' && c <= '9') {
+            tok.code = T_NUMBER;
+            uint32_t v = 0;
+            if (c == '0') {
+                c = next_char();
+                if (c == 'x') {
+                    for (c = next_char();; c = next_char()) {
+                        if (c >= '0' && c <= '9')
+                            v = v * 16 + (uint32_t)(c - '0');
+                        else if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+                            v = v * 16 + (uint32_t)((c & 7) + 9);
+                        else
+                            break;
+                    }
+                }
+            } else {
+                for (; c >= '0' && c <= '9'; c = next_char())
+                    v = v * 10 + (uint32_t)(c - '0');
+            }
+            for (; c >= '0' && c <= '9'; c = next_char())
+                v = v * 10 + (uint32_t)(c - '0');
+            pushed = c;
+            tok.value = v;
+            return;
+        }
+        if (ident_char(c, true)) {
+            for (; ident_char(c, false); c = next_char())
+                tok.text += (char)c;
+            pushed = c;
+            tok.code = T_IDENT;
+            if (was_first)
+                for (auto &k : k_keywords)
+                    if (k.word[0] == tok.text[0] && tok.text == k.word)
+                        tok.code = k.token;
+            return;
+        }
+        int d;
+        switch (c) {
+        case '<':
+            d = next_char();
+            tok.code = d == '<' ? (int32_t)T_SHL : d == '=' ? (int32_t)T_LE : (pushed = d, (int32_t)T_LT);
+            return;
+        case '>':
+            d = next_char();
+            tok.code = d == '>' ? (int32_t)T_SHR : d == '=' ? (int32_t)T_GE : (pushed = d, (int32_t)T_GT);
+            return;
+        case '=':
+            d = next_char();
+            tok.code = d == '=' ? (int32_t)T_EQ : (pushed = d, (int32_t)'=');
+            return;
+        case '!':
+            d = next_char();
+            tok.code = d == '=' ? (int32_t)T_NE : (pushed = d, (int32_t)'!');
+            return;
+        default:
+            tok.code = c;
+            if (!std::strchr(",#-|^&+*/%!~()", c))
+                fail("syntax error");
+            return;
+        }
+    }
+    bool accept(int32_t code)
+    {
+        if (tok.code != code)
+            return false;
+        lex();
+        return true;
+    }
+    bool expect(int32_t code)
+    {
+        if (accept(code))
+            return true;
+        fail("syntax error");
+        return false;
+    }
+    // Skips to the next comma or the end (error recovery inside lists).
+    void skip_item()
+    {
+        while (tok.code != ',' && tok.code != T_END)
+            lex();
+    }
+};
+
+Reader *g_r;
+
+bool writing(void)
+{
+    return g_w.object != nullptr;
+}
+
+FILE *types_s(void) { return as_stream(g_types); }
+FILE *functions_s(void) { return as_stream(g_functions); }
+FILE *lines_s(void) { return as_stream(g_lines); }
+
+void put_number(uint32_t v, FILE *f)
+{
+    emlw_number32(v, f);
+}
+
+// A number in a fixed three- or four-byte form, so that both passes write
+// the same length whatever the value.
+void put_fixed(uint32_t v, int n, FILE *f)
+{
+    uint8_t b[5] = {(uint8_t)(0x80 + n)};
+    for (int i = n; i >= 1; i--, v >>= 8)
+        b[i] = (uint8_t)v;
+    emlw_bytes(b, n + 1, f);
+}
+
+void put_expr(const EXPR_N *e, FILE *f)
+{
+    if (e) {
+        emlw_expr_numvars(e, f);
+    } else {
+        uint8_t zero = 0;
+        emlw_bytes(&zero, 1, f);
+    }
+}
+
+// ---- expressions on the expression stack
+
+void parse_expr(void);
+
+void push_identifier(const std::string &name)
+{
+    MUFOM *sym = mf_find_name(name.c_str());
+    if (!sym || !hll_push_symbol_value(sym)) {
+        exp_push_int(0);
+        g_r->undefined = true;
+    }
+}
+
+void parse_unary(void)
+{
+    Reader &r = *g_r;
+    switch (r.tok.code) {
+    case T_NUMBER:
+    case T_CHAR:
+        exp_push_uint(r.tok.value);
+        r.lex();
+        return;
+    case T_IDENT: {
+        std::string name = r.tok.text;
+        r.lex();
+        push_identifier(name);
+        return;
+    }
+    case '-':
+        r.lex();
+        exp_push_int(0);
+        parse_unary();
+        exp_operator(EXPR_SUB);
+        return;
+    case '!':
+        r.lex();
+        parse_unary();
+        exp_operator(EXPR_NOT);
+        return;
+    case '~':
+        r.lex();
+        parse_unary();
+        exp_push_int(-1);
+        exp_operator(EXPR_XOR);
+        return;
+    case '(':
+        r.lex();
+        parse_expr();
+        r.expect(')');
+        return;
+    default:
+        r.fail("syntax error");
+        exp_push_int(0);
+        return;
+    }
+}
+
+// One binary level: operators of the level and their codes.
+template <typename Next>
+void level(Next next, std::initializer_list<std::pair<int32_t, int>> ops)
+{
+    next();
+    for (;;) {
+        int code = -1;
+        int32_t t = g_r->tok.code;
+        for (auto &o : ops)
+            if (o.first == t)
+                code = o.second;
+        if (code < 0)
+            return;
+        g_r->lex();
+        next();
+        switch (t) {
+        case T_LE: exp_operator(EXPR_GT); exp_operator(EXPR_NOT); break;
+        case T_GE: exp_operator(EXPR_LT); exp_operator(EXPR_NOT); break;
+        default: exp_operator((unsigned)code); break;
+        }
+    }
+}
+
+void parse_mul(void) { level(parse_unary, {{'*', EXPR_MUL}, {'/', EXPR_DIV}, {'%', EXPR_MOD}}); }
+void parse_add(void) { level(parse_mul, {{'+', EXPR_ADD}, {'-', EXPR_SUB}}); }
+void parse_shift(void) { level(parse_add, {{T_SHL, EXPR_SHL}, {T_SHR, EXPR_SHR}}); }
+void parse_rel(void)
+{
+    level(parse_shift, {{T_LT, EXPR_LT}, {T_LE, 0}, {T_GT, EXPR_GT}, {T_GE, 0}});
+}
+void parse_eq(void) { level(parse_rel, {{T_EQ, EXPR_EQ}, {T_NE, EXPR_NE}}); }
+void parse_and(void) { level(parse_eq, {{'&', EXPR_AND}}); }
+void parse_xor(void) { level(parse_and, {{'^', EXPR_XOR}}); }
+void parse_expr(void) { level(parse_xor, {{'|', EXPR_OR}}); }
+
+EXPR_N *expr_tree(void)
+{
+    parse_expr();
+    EXPR_N *e = exp_pop();
+    exp_fold(e, expr_symbol_value, &mf_tables);
+    return e;
+}
+
+// ---- items and lists
+
+struct Item {
+    bool empty = true;
+    bool negative = false;
+    bool hash = false;
+    uint32_t value = 0;
+    EXPR_N *expr = nullptr;
+    std::string text;
+    int32_t kind = 0;       // field: T_NUMBER, T_CHAR, T_STRING, '#', '-'
+};
+
+Item parse_item(void)
+{
+    Reader &r = *g_r;
+    Item it;
+    if (r.accept('-')) {
+        it.negative = true;
+        it.empty = false;
+        it.value = r.tok.value;
+        if (!r.expect(T_NUMBER))
+            r.skip_item();
+        return it;
+    }
+    if (r.tok.code == T_NUMBER) {
+        it.empty = false;
+        it.value = r.tok.value;
+        r.lex();
+    } else if (r.tok.code != ',' && r.tok.code != T_END) {
+        r.fail("syntax error");
+        r.skip_item();
+    }
+    return it;
+}
+
+void put_item(const Item &it, FILE *f)
+{
+    if (g_r->undefined)
+        return;
+    if (it.empty) {
+        uint8_t e = 0x80;
+        emlw_bytes(&e, 1, f);
+    } else {
+        put_number(it.negative ? (uint32_t)(0u - it.value) : it.value, f);
+    }
+}
+
+std::string parse_string(void)
+{
+    std::string s = g_r->tok.text;
+    if (!g_r->expect(T_STRING))
+        return std::string();
+    return s;
+}
+
+uint32_t parse_hash_number(void)
+{
+    if (!g_r->expect('#'))
+        return 0;
+    uint32_t v = g_r->tok.value;
+    g_r->expect(T_NUMBER);
+    return v;
+}
+
+// Tail elements: an expression, a # number or nothing.
+struct Tail {
+    std::vector<Item> items;
+};
+
+Tail parse_tails(void)
+{
+    Tail t;
+    while (g_r->accept(',')) {
+        Item it;
+        if (g_r->tok.code == '#') {
+            it.hash = true;
+            it.empty = false;
+            it.value = parse_hash_number();
+        } else if (g_r->tok.code != ',' && g_r->tok.code != T_END) {
+            it.empty = false;
+            it.expr = expr_tree();
+        }
+        t.items.push_back(it);
+    }
+    return t;
+}
+
+void put_tails(const Tail &t, FILE *f)
+{
+    for (const Item &it : t.items) {
+        if (it.hash) {
+            emlw_letter('T', f);
+            put_number(it.value, f);
+        } else if (it.expr) {
+            put_expr(it.expr, f);
+        }
+    }
+}
+
+void free_tails(Tail &t)
+{
+    for (Item &it : t.items)
+        exp_free(it.expr);
+}
+
+// ---- blocks and names
+
+void block_open(int kind, const std::string &name)
+{
+    g_w.depth++;
+    uint32_t component;
+    if (g_w.depth == 1) {
+        g_w.functions_count++;
+        g_w.blocks_count = 0;
+        component = g_w.functions_count;
+    } else {
+        component = ++g_w.blocks_count;
+    }
+    g_w.path += std::to_string(component) + "/";
+    emlw_record(REC_BB, kind, functions_s());
+    put_number(0, functions_s());
+    emlw_name(name.c_str(), functions_s());
+    g_r->current = functions_s();
+}
+
+void block_end(void)
+{
+    FILE *f = functions_s();
+    emlw_record(REC_BE, 0, f);
+    if (g_w.address) {
+        exp_push_copy(g_w.address);
+        exp_push_int(1);
+        exp_operator(EXPR_SUB);
+        EXPR_N *e = exp_pop();
+        exp_fold(e, expr_symbol_value, &mf_tables);
+        put_expr(e, f);
+        exp_free(e);
+    } else {
+        put_expr(nullptr, f);
+    }
+    g_w.depth--;
+    if (g_w.depth >= 0 && g_w.path.size() > 1) {
+        size_t cut = g_w.path.find_last_of('/', g_w.path.size() - 2);
+        g_w.path.erase(cut == std::string::npos ? 1 : cut + 1);
+    }
+}
+
+// A name on the types stream: the next N index in the writing pass, 0 when
+// counting; the index in three-byte form.
+uint32_t type_name(const std::string &name)
+{
+    uint32_t index = writing() ? mf_next_n() : 0;
+    FILE *t = types_s();
+    emlw_record(REC_NN, 0, t);
+    put_fixed(index, 3, t);
+    emlw_name(name.c_str(), t);
+    return index;
+}
+
+// A local name declared under the scope path.
+uint32_t local_name(const std::string &name, FILE *f)
+{
+    std::string full = g_w.path + name;
+    MUFOM *rec = mf_declare_n(full.c_str(), nullptr);
+    uint32_t index = rec ? rec->index : 0;
+    if (rec && index == 0)
+        index = (uint32_t)mf_assign_n(rec);
+    emlw_record(REC_NN, 0, f);
+    put_number(index, f);
+    emlw_name(name.c_str(), f);
+    return index;
+}
+
+// An LTIM name found under the scope path, then outwards.
+uint32_t find_local(const std::string &name)
+{
+    if (!writing())
+        return 0;
+    std::string path = g_w.path;
+    for (int32_t i = 0; i <= g_w.depth; i++) {
+        MUFOM *rec = mf_find_name((path + name).c_str());
+        if (rec && mf_letter(rec) == 'N')
+            return rec->index;
+        if (path.size() <= 1)
+            break;
+        size_t cut = path.find_last_of('/', path.size() - 2);
+        path.erase(cut == std::string::npos ? 1 : cut + 1);
+    }
+    g_r->fail("unknown LTIM identifier");
+    return 0;
+}
+
+void attribute_n(uint32_t index, FILE *f)
+{
+    emlw_record(REC_AT, 0, f);
+    emlw_letter('N', f);
+    put_fixed(index, 3, f);
+}
+
+void assign_n(uint32_t index, const EXPR_N *value, FILE *f)
+{
+    emlw_record(REC_AS, 0, f);
+    emlw_letter('N', f);
+    put_fixed(index, 3, f);
+    put_expr(value, f);
+}
+
+// ---- records
+
+void record_function(int kind)
+{
+    Reader &r = *g_r;
+    r.expect(',');
+    std::string name = parse_string();
+    r.expect(',');
+    EXPR_N *e1 = expr_tree();
+    r.expect(',');
+    uint32_t type = parse_hash_number();
+    r.expect(',');
+    EXPR_N *e2 = expr_tree();
+    r.expect(',');
+    EXPR_N *e3 = expr_tree();
+    Tail tail = parse_tails();
+    block_open(kind, name);
+    FILE *f = functions_s();
+    put_expr(e2, f);
+    put_expr(e3, f);
+    emlw_letter('T', f);
+    put_number(type, f);
+    put_expr(e1, f);
+    put_tails(tail, f);
+    exp_free(e1);
+    exp_free(e2);
+    exp_free(e3);
+    free_tails(tail);
+}
+
+void record(void)
+{
+    Reader &r = *g_r;
+    int32_t kw = r.tok.code;
+    r.lex();
+    switch (kw) {
+    case T_TOOL: {
+        r.expect(',');
+        std::string s = parse_string();
+        r.expect(',');
+        r.expect(T_NUMBER);
+        g_w.tool = s;
+        g_w.has_tool = true;
+        break;
+    }
+    case T_NAME: {
+        r.expect(',');
+        symb_set_module_name(parse_string().c_str());
+        break;
+    }
+    case T_FILE: {
+        r.expect(',');
+        std::string s = parse_string();
+        FILE *l = lines_s();
+        emlw_record(REC_BB, 5, l);
+        put_number(0, l);
+        emlw_name(s.c_str(), l);
+        r.current = l;
+        while (r.accept(','))
+            put_item(parse_item(), l);
+        break;
+    }
+    case T_ENDF:
+        emlw_record(REC_BE, 0, lines_s());
+        break;
+    case T_LINE: {
+        r.expect(',');
+        uint32_t n = r.tok.value;
+        if (!r.expect(T_NUMBER))
+            break;
+        if (r.accept(','))
+            r.expect(T_NUMBER);
+        if (n > 0) {
+            FILE *l = lines_s();
+            emlw_record(REC_AS, 0, l);
+            emlw_letter('H', l);
+            put_number(n, l);
+            put_expr(g_w.address, l);
+        }
+        break;
+    }
+    case T_BGNB: {
+        r.expect(',');
+        Item a = parse_item();
+        r.expect(',');
+        Item b = parse_item();
+        Tail tail = parse_tails();
+        block_open(6, "");
+        FILE *f = functions_s();
+        put_item(a, f);
+        put_item(b, f);
+        emlw_letter('T', f);
+        put_number(0, f);
+        put_expr(g_w.address, f);
+        put_tails(tail, f);
+        free_tails(tail);
+        r.undefined = false;
+        break;
+    }
+    case T_GFUN:
+    case T_LFUN:
+        record_function(kw == T_GFUN ? 4 : 6);
+        r.undefined = false;
+        break;
+    case T_ENDB:
+    case T_EFUN:
+        block_end();
+        break;
+    case T_TYPE: {
+        r.current = types_s();
+        r.expect(',');
+        uint32_t first = r.tok.value;
+        r.expect(T_NUMBER);
+        r.expect(',');
+        std::string name;
+        bool has_name = false;
+        if (r.tok.code == T_STRING) {
+            name = r.tok.text;
+            has_name = true;
+            r.lex();
+            r.expect(',');
+        }
+        uint32_t ch = r.tok.value;
+        r.expect(T_CHAR);
+        std::vector<Item> fields;
+        while (r.accept(',')) {
+            Item it;
+            it.kind = r.tok.code;
+            if (r.tok.code == '#') {
+                it.value = parse_hash_number();
+            } else if (r.tok.code == '-') {
+                r.lex();
+                it.value = r.tok.value;
+                r.expect(T_NUMBER);
+            } else if (r.tok.code == T_NUMBER || r.tok.code == T_CHAR || r.tok.code == T_STRING) {
+                it.value = r.tok.value;
+                it.text = r.tok.text;
+                r.lex();
+            } else {
+                r.fail("syntax error");
+                r.skip_item();
+                continue;
+            }
+            fields.push_back(it);
+        }
+        uint32_t name_index = has_name ? type_name(name) : 0;
+        for (Item &it : fields)
+            if (it.kind == T_STRING)
+                it.value = type_name(it.text);
+        FILE *t = types_s();
+        emlw_record(REC_TY, 0, t);
+        put_number(first, t);
+        if (has_name)
+            put_number(name_index, t);
+        put_number(ch, t);
+        for (const Item &it : fields) {
+            if (it.kind == '#') {
+                emlw_letter('T', t);
+                put_number(it.value, t);
+            } else if (it.kind == '-') {
+                put_number(0u - it.value, t);
+            } else {
+                put_number(it.value, t);
+            }
+        }
+        break;
+    }
+    case T_IDEN:
+    case T_LTIM: {
+        r.current = functions_s();
+        r.expect(',');
+        std::string name = parse_string();
+        r.expect(',');
+        EXPR_N *value = expr_tree();
+        uint32_t type = 0;
+        if (kw == T_IDEN) {
+            r.expect(',');
+            type = parse_hash_number();
+        }
+        std::vector<Item> items;
+        while (r.accept(','))
+            items.push_back(parse_item());
+        if (r.undefined) {
+            r.fail("undefined label found");
+        } else {
+            FILE *f = functions_s();
+            uint32_t index;
+            if (kw == T_IDEN) {
+                index = local_name(name, f);
+            } else {
+                index = find_local(name);
+                emlw_record(REC_NN, 0, f);
+                put_fixed(index, 4, f);
+                emlw_name(name.c_str(), f);
+            }
+            attribute_n(index, f);
+            put_number(kw == T_IDEN ? type : 0, f);
+            for (const Item &it : items)
+                put_item(it, f);
+            if (kw == T_LTIM)
+                put_expr(g_w.address, f);
+            assign_n(index, value, f);
+        }
+        exp_free(value);
+        r.undefined = false;
+        break;
+    }
+    case T_ALAB: {
+        r.expect(',');
+        std::string name = r.tok.text;
+        r.expect(T_IDENT);
+        r.expect(',');
+        uint32_t n = parse_hash_number();
+        MUFOM *sym = mf_find_name(name.c_str());
+        EXPR_N **slot = sym && emit_services.value_slot ? emit_services.value_slot(sym) : nullptr;
+        if (!sym || !slot || !*slot)
+            r.fail("undefined label found");
+        else
+            sym->type_index = (int16_t)n;
+        break;
+    }
+    case T_SOFF: {
+        r.expect(',');
+        Item it = parse_item();
+        bool has_second = false;
+        uint32_t second = 0;
+        if (r.accept(',')) {
+            second = r.tok.value;
+            has_second = r.expect(T_NUMBER);
+        }
+        FILE *l = lines_s();
+        emlw_record(REC_AS, 0, l);
+        emlw_letter('Q', l);
+        put_item(it, l);
+        put_expr(g_w.address, l);
+        if (has_second && second != 0) {
+            emlw_record(REC_AT, 0, l);
+            emlw_letter('Q', l);
+            emlw_number(it.value, l);
+            emlw_number(0, l);
+            emlw_number(second, l);
+        }
+        break;
+    }
+    case T_MODP: {
+        r.expect(',');
+        std::vector<Item> items{parse_item()};
+        while (r.accept(','))
+            items.push_back(parse_item());
+        g_w.modp.clear();
+        g_w.modp.push_back(items[0].value);
+        g_w.modp.push_back((uint32_t)(items.size() - 1));
+        for (size_t i = 1; i < items.size(); i++)
+            g_w.modp.push_back(items[i].empty ? 0 : items[i].value);
+        break;
+    }
+    default:
+        r.fail("syntax error");
+        break;
+    }
+    if (r.tok.code != T_END) {
+        r.fail("syntax error");
+        while (r.tok.code != T_END)
+            r.lex();
+    }
+}
+
+} // namespace
+
+int hll_next_char(void)
+{
+    if (g_w.input_at >= g_w.input.size())
+        return 0;
+    return (unsigned char)g_w.input[g_w.input_at++];
+}
+
+int hll_push_symbol_value(MUFOM *sym)
+{
+    EXPR_N **slot = emit_services.value_slot ? emit_services.value_slot(sym) : nullptr;
+    if (sym->code == 0xCE && (!slot || !*slot))
+        return 0;
+    if (!slot || !*slot) {
+        exp_push_mufom(sym);
+        return 1;
+    }
+    EXPR_N *v = exp_copy(*slot);
+    if (expr_evaluate(v, 0, 1) != 0 && !exp_is_number(v) && g_asm && g_asm->msgs)
+        msg_assembling(g_asm->msgs, msg_warning_text(g_asm->msgs, 120, sym->name ? sym->name : "<Nameless>"));
+    exp_push(v);
+    return 1;
+}
+
+const char *symb_read(void)
+{
+    static std::string error;
+    if (!g_w.active) {
+        g_w.input.clear();
+        return nullptr;
+    }
+    Reader r;
+    g_r = &r;
+    r.lex();
+    record();
+    g_r = nullptr;
+    g_w.input.clear();
+    g_w.input_at = 0;
+    error = r.error;
+    return error.empty() ? nullptr : error.c_str();
 }
 
 // ------------------------------------------------------------- the pass

@@ -42,6 +42,11 @@ void hll_end_output(HLL_STATE *state);
 const char *hll_tool_string(void);
 void hll_sanitize_ident(DSTR *name);
 int hll_section_info(int16_t index, uint32_t *size, int32_t *kind);
+// The next character of the current record text (0 at its end).
+int hll_next_char(void);
+// Pushes the value of a symbol for a record's expression: 0 and nothing for
+// a local name without value.
+int hll_push_symbol_value(MUFOM *sym);
 // Ends the run with the fatal debug-information message and its detail.
 void hll_debug_fatal(const char *text);
 

@@ -460,6 +460,7 @@ TEST(EmitSizes, RangesWhileAddressesAreOpen)
         {one(14, nullptr), {0, 0}, 0, ivl_empty()},
     };
     sect_setup();
+    emit_setup();
     int st;
     int16_t s = sect_define("s", "DW", &st, nullptr);
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
