@@ -83,3 +83,21 @@ KVN_PENDING void tgt_position_hook(FNODE*) {}
 KVN_PENDING void rg_mark_memory_ops(TNODE*, int*) {}
 KVN_PENDING void lf_analyse(FNODE*, FNODE*) {}
 KVN_PENDING void lf_free(FNODE*) {}
+
+// ---- peephole ring, debug records and frame totals that the
+// pseudo-instructions use.  Without the ring a pseudo-instruction goes
+// nowhere.
+#include "rg_pseudo.h"
+KVN_PENDING void ph_append_pseudo(const out_pseudo*) {}
+KVN_PENDING void ph_flush() {}
+KVN_PENDING void dbginfo_exec_soff(intptr_t, intptr_t) {}
+KVN_PENDING void dbginfo_exec_dlabel(intptr_t, intptr_t) {}
+KVN_PENDING void dbginfo_exec_local(SYMENT*) {}
+KVN_PENDING void dbginfo_symbol(SYMENT*) {}
+KVN_PENDING void dbginfo_exec_dgoto(SYMENT*) {}
+KVN_PENDING int32_t frame_arg_area(int32_t) { return 0; }
+KVN_PENDING int32_t frame_pos_bias() { return 1; }
+KVN_PENDING int32_t frame_neg_bias() { return 0; }
+KVN_PENDING int32_t frame_local_base() { return 0; }
+KVN_PENDING int rg_regs_overlap(int a, int b) { return a == b; }
+KVN_PENDING int rg_call_preserves(snode*, int) { return 0; }

@@ -1,7 +1,9 @@
 // Developer dump of a function's instruction list: one node a line with its
 // operation, operand indexes, label, loop count and the slot records it
 // holds; work registers are numbered by first appearance so that sharing
-// shows.
+// shows.  A record is "slot:w<work register>/<flags>/<uses>", then
+// "#<argument number>", "r<reads>" on the value's last node and
+// "[<kind bits>]" of the work register on a writing record.
 #include <map>
 #include <string>
 
@@ -83,6 +85,8 @@ std::string rg_dump_nodes(const snode* first) {
       }
       std::snprintf(buf, sizeof buf, " %u:w%d/%x/%u", i, id, r->ss_flags, r->ss_uses);
       out += buf;
+      if (r->ss_aux) out += "#" + std::to_string(r->ss_aux);
+      if ((r->ss_flags & SS_LAST) && r->ss_wreg) out += "r" + std::to_string(r->ss_wreg->wr_reads);
       // A writing record shows the kind bits of its work register.
       if ((r->ss_flags & SS_WRITE) && r->ss_wreg && (r->ss_wreg->wr_flags & 0x7008)) {
         std::snprintf(buf, sizeof buf, "[%x]", r->ss_wreg->wr_flags & 0x7008);

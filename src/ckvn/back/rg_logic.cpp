@@ -71,6 +71,23 @@ void link_label_back(snode* label) {
   rg_carry_slots(label, j);
 }
 
+// The current node becomes a NOP (the fall-through) and a label with two
+// links follows it: the NOP and the earlier jump or branch to it.
+snode* join_label(int32_t number) {
+  snode* nop = rg_current;
+  nop->sn_opr = OPR_NOP;
+  nop->sn_op3 = 0;
+  rg_slot_alloc(0, 0, nullptr);
+  rg_open_node();
+  snode* label = rg_current;
+  label->sn_opr = OPR_LABEL;
+  label->sn_label = number;
+  label->sn_links = rg_links_new(2);
+  rg_link_add(label, nop);
+  link_label_back(label);
+  return label;
+}
+
 void take_value(snode* n, unsigned d, ENOD* N) {
   n->sn_op3 = static_cast<uint16_t>(d);
   sn_slot* r = sn_rec(n, d);
@@ -185,17 +202,7 @@ snode* rg_logic_expr(TNODE* t, int level) {
   } else {
     open_for(0, 0);
   }
-  snode* nop = rg_current;
-  nop->sn_opr = OPR_NOP;
-  nop->sn_op3 = 0;
-  rg_slot_alloc(0, 0, nullptr);
-  rg_open_node();
-  snode* label = rg_current;
-  label->sn_opr = OPR_LABEL;
-  label->sn_label = br->sn_label;
-  label->sn_links = rg_links_new(2);
-  rg_link_add(label, nop);
-  link_label_back(label);
+  join_label(br->sn_label);
   rg_slot_alloc(1, N ? N->number : 0, nullptr);
   rg_open_node();
   take_value(rg_current, f, N);
@@ -271,17 +278,7 @@ snode* rg_cond_expr(TNODE* t, int level) {
   } else {
     open_for(0, 0);
   }
-  snode* nop = rg_current;
-  nop->sn_opr = OPR_NOP;
-  nop->sn_op3 = 0;
-  rg_slot_alloc(0, 0, nullptr);
-  rg_open_node();
-  snode* le = rg_current;
-  le->sn_opr = OPR_LABEL;
-  le->sn_label = E;
-  le->sn_links = rg_links_new(2);
-  rg_link_add(le, nop);
-  link_label_back(le);
+  snode* le = join_label(E);
   if (d) take_value(le, d, N);
   if (arms && arms->t_enod) rg_mark_consumed(arms->t_enod->number, arms->t_enod);
   if (e2 && e2->t_enod) rg_mark_consumed(e2->t_enod->number, e2->t_enod);

@@ -433,16 +433,24 @@ void rg_label(FNODE* f) {
   if (f->f_sub != 127) n->sn_slots[0]->ss_uses = static_cast<uint16_t>(before);
 }
 
-void rg_jump(FNODE* f) {
-  snode* n = rg_open_op(OPR_JUMP, nullptr);
-  n->sn_src = nullptr;
+namespace {
+// Label number and link table of a jump or branch; a label found before it
+// makes it a backward jump.
+void link_target(snode* n, FNODE* f, int entries) {
   n->sn_label = f->f_target.node ? f->f_target.node->f_label : 0;
-  n->sn_links = rg_links_new(1);
+  n->sn_links = rg_links_new(entries);
   snode* label = rg_find_label_back(n->sn_label, n->sn_pred, n);
   if (label) {
     rg_back_jumps++;
     n->sn_links[0].lk_node = label;
   }
+}
+}  // namespace
+
+void rg_jump(FNODE* f) {
+  snode* n = rg_open_op(OPR_JUMP, nullptr);
+  n->sn_src = nullptr;
+  link_target(n, f, 1);
 }
 
 void rg_branch(FNODE* f) {
@@ -458,13 +466,7 @@ void rg_branch(FNODE* f) {
     n->sn_op1 = static_cast<uint16_t>(v);
     mark_read(n, v);
   }
-  n->sn_label = f->f_target.node ? f->f_target.node->f_label : 0;
-  n->sn_links = rg_links_new(2);
-  snode* label = rg_find_label_back(n->sn_label, n->sn_pred, n);
-  if (label) {
-    rg_back_jumps++;
-    n->sn_links[0].lk_node = label;
-  }
+  link_target(n, f, 2);
 }
 
 void rg_switch(FNODE* f) {

@@ -1,4 +1,351 @@
-// Pass 2 (under construction).
-#include "rg.h"
+// Pass 2: call arguments are bound to their calls, every value's live range
+// is trimmed after its last use and extended back to its definition with
+// the distance to the last use in every record, variables that live in
+// memory get write-back nodes, and (below) moves get their final operation
+// and dead nodes are removed.
+#include <algorithm>
+#include <cassert>
+#include <set>
+#include <vector>
 
-void rg_pass2(snode*) { rg_pass_stage = 1; }
+#include "enod_pending.h"
+#include "er.h"
+#include "rg.h"
+#include "rg_int.h"
+#include "syment.h"
+
+namespace {
+std::vector<unsigned> to_count;  // indexes made during the scan, still to count
+int scan_depth;
+snode* scan_stop;                // node of the current scan's last use
+
+bool touches(const sn_slot* r) { return r && (r->ss_flags & SS_TOUCH); }
+
+bool is_var_op(int op) { return op == tNAME || op == tVARDEST; }
+
+const SYMENT* var_of(const workreg* w) {
+  if (!w || !w->wr_node || !is_var_op(w->wr_node->op) || !w->wr_node->tree) return nullptr;
+  return w->wr_node->tree->t_value.sym;
+}
+
+bool is_call(const snode* n) { return n->sn_opr == tCALL || n->sn_opr == tICALL; }
+
+// Whether the value's size and kind differ from its origin's declared type.
+bool wreg_differs(const workreg* w, const TNODE* t) {
+  if (!t) return false;
+  if (w->wr_bits != rg_tree_bit_size(t)) return true;
+  return ((w->wr_flags & WR_SIGNED) != 0) != (rg_tree_is_signed(t) != 0);
+}
+
+// The write-back of a variable value that was last touched at node t.
+void write_back(unsigned i, snode* t, workreg* w) {
+  if (rg_pass_stage != 0 || !w->wr_node || t->sn_opr == OPR_WRITE_BACK) return;
+  const sn_slot* rt = sn_rec(t, i);
+  if (t->sn_opr == tASSIGN && (t->sn_flags & SN_ALLOC_COPY) && rt && (rt->ss_flags & SS_WRITE)) return;
+  TNODE* origin = w->wr_node->tree;
+  if (origin && (w->wr_flags & WR_CONVERTED)) origin = origin->t_left ? origin->t_left : origin->t_right;
+  if (!origin) return;
+  bool store = origin->t_op == tLREF || origin->t_op == tCLREF;
+  bool var = is_var_op(origin->t_op);
+  if (!var && !store) return;
+  if ((w->wr_flags & WR_COPY) && origin->t_op != tVARDEST && !store) return;
+  if (!(w->wr_flags & WR_PRODUCED)) return;
+  if (wreg_differs(w, origin)) return;
+  if (var) {
+    const SYMENT* s = origin->t_value.sym;
+    uint8_t cls = s ? (s->se_class & 0x0f) : 0;
+    if (!s || !(cls == SC_EXTERN || cls == SC_STATIC || (s->se_flags & SF_MEMORY))) return;
+  }
+  bool after = !(is_call(t) || t->sn_opr == OPR_SWITCH || t->sn_opr == OPR_BRANCH_TRUE ||
+                 t->sn_opr == OPR_BRANCH_FALSE || (t->sn_opr >= tLT && t->sn_opr <= tNE));
+  snode* at = t;
+  if (!after) {
+    snode* p = t->sn_pred;
+    while (p && sn_rec(p, i) && sn_rec(p, i)->ss_wreg == w && !(sn_rec(p, i)->ss_flags & SS_WRITE)) p = p->sn_pred;
+    at = p && sn_rec(p, i) && sn_rec(p, i)->ss_wreg == w ? p : t->sn_pred;
+  }
+  snode* wb = sn_insert_after(at);
+  wb->sn_opr = OPR_WRITE_BACK;
+  wb->sn_op1 = static_cast<uint16_t>(i);
+  sn_slot* r = rg_slot_fresh(wb, i);
+  wreg_assign(&r->ss_wreg, w);
+  r->ss_flags = SS_READ;
+}
+
+// Mode 1: gives every node from n back to the value's definition a record
+// of w at i with the distance to the last use and the touches after it.
+void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
+  if (++scan_depth > 200) {
+    scan_depth--;
+    return;
+  }
+  for (snode* q = n; q; q = q->sn_pred) {
+    if (q->sn_flags & SN_SCANNED) break;
+    sn_slot* r = sn_rec(q, i);
+    if (r && r->ss_wreg != w) {
+      if (rg_same_var(r->ss_wreg, w)) {
+        wreg_assign(&r->ss_wreg, w);
+      } else if (r->ss_wreg) {
+        unsigned j = rg_slot_renumber(q, i);
+        if (j != i) to_count.push_back(j);
+        r = nullptr;
+      }
+    }
+    if (!r) {
+      r = rg_slot_fresh(q, i);
+      wreg_assign(&r->ss_wreg, w);
+    }
+    r->ss_uses = static_cast<uint16_t>(dist++);
+    r->ss_xchg = static_cast<uint16_t>(later);
+    if (touches(r)) later++;
+    q->sn_flags |= SN_SCANNED;
+    if (r->ss_flags & SS_WRITE) break;
+    if (sn_is_label(q) && q->sn_links) {
+      for (int k = 0; k < q->sn_links[0].lk_label; k++)
+        if (snode* from = q->sn_links[k].lk_node) extend(i, from, w, dist, later);
+      break;
+    }
+    if (!q->sn_pred) {
+      // The value is undefined on some path.
+      const SYMENT* s = var_of(w);
+      if (s && (s->se_class & 0x0f) != SC_EXTERN && (s->se_class & 0x0f) != SC_STATIC)
+        er_report(ER_WARNING | 303, s->se_name);
+      snode* def = sn_insert_after(q);
+      slot_free(&q->sn_slots[i]);
+      sn_slot* d = rg_slot_fresh(def, i);
+      wreg_assign(&d->ss_wreg, w);
+      d->ss_flags = SS_WRITE;
+      d->ss_uses = static_cast<uint16_t>(dist);
+      def->sn_flags |= SN_SCANNED;
+      if (s) {
+        def->sn_opr = OPR_NOP;
+      } else {
+        def->sn_opr = tICON;
+        def->sn_res = static_cast<uint16_t>(i);
+      }
+      break;
+    }
+  }
+  scan_depth--;
+}
+
+// Mode 2: the use of slot i at node n goes away.
+void remove_use(unsigned i, snode* n) {
+  sn_slot* r = sn_rec(n, i);
+  if (!r || !r->ss_wreg) return;
+  workreg* w = r->ss_wreg;
+  bool last = r->ss_uses == 0;
+  if (touches(r)) {
+    r->ss_flags &= static_cast<uint16_t>(~SS_TOUCH);
+    if (w->wr_reads > 0) w->wr_reads--;
+  }
+  if (!last) return;
+  // Free the records back to the use before, which becomes the last one.
+  for (snode* p = n->sn_pred; p; p = p->sn_pred) {
+    sn_slot* q = sn_rec(p, i);
+    if (!q || q->ss_wreg != w) break;
+    if (touches(q)) {
+      unsigned d = 0;
+      for (snode* m = p; m; m = m->sn_pred) {
+        sn_slot* x = sn_rec(m, i);
+        if (!x || x->ss_wreg != w) break;
+        x->ss_uses = static_cast<uint16_t>(d++);
+        if (x->ss_flags & SS_WRITE) break;
+      }
+      q->ss_flags |= SS_LAST;
+      return;
+    }
+    slot_free(&p->sn_slots[i]);
+  }
+}
+}  // namespace
+
+int rg_same_var(const workreg* a, const workreg* b) {
+  if (int s = rg_same_storage(a, b)) return s;
+  const SYMENT* sa = var_of(a);
+  if (!sa || sa != var_of(b)) return 0;
+  const uint16_t kind = WR_SIGNED | WR_CONVERTED | WR_FLOAT | WR_FIXED;
+  if (a->wr_bits != b->wr_bits || a->wr_bitpos != b->wr_bitpos || a->wr_bitwidth != b->wr_bitwidth) return 0;
+  return (a->wr_flags & kind) == (b->wr_flags & kind) ? 4 : 0;
+}
+
+workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
+  if (mode == 2) {
+    remove_use(i, n);
+    return w;
+  }
+  if (mode == 1) {
+    extend(i, n, w, 0, 0);
+    return w;
+  }
+  for (snode* p = n; p; p = p->sn_pred) {
+    sn_slot* r = sn_rec(p, i);
+    if (!r || !rg_same_var(r->ss_wreg, w) || (p->sn_flags & SN_SCANNED)) break;
+    if (!touches(r)) {
+      slot_free(&p->sn_slots[i]);
+      continue;
+    }
+    workreg* own = r->ss_wreg;
+    size_t before = 0;
+    for (snode* m = p->sn_succ; m && m->sn_opr == OPR_WRITE_BACK; m = m->sn_succ) before++;
+    write_back(i, p, own);
+    snode* last = p;
+    if (p->sn_succ && p->sn_succ->sn_opr == OPR_WRITE_BACK && sn_rec(p->sn_succ, i) &&
+        sn_rec(p->sn_succ, i)->ss_wreg == own && before == 0)
+      last = p->sn_succ;
+    else if (p->sn_pred && p->sn_pred->sn_opr == OPR_WRITE_BACK) {
+      // placed before p: p stays the last use
+    }
+    scan_stop = last;
+    extend(i, last, own, 0, 0);
+    return own;
+  }
+  return w;
+}
+
+void rg_forget_use(unsigned slot, snode* node) {
+  sn_slot* r = sn_rec(node, slot);
+  if (r && (r->ss_flags & (SS_WRITE | SS_ADDR))) {
+    rg_delete_node(node);
+    return;
+  }
+  br_forget(slot, node);
+  rg_scan_value(slot, node, 2, nullptr);
+}
+
+void rg_drop_use(unsigned slot, snode* node) { rg_scan_value(slot, node, 2, nullptr); }
+
+// ---------------------------------------------------------------- arguments and calls
+void rg_storage_analysis() {
+  unsigned position = 0;
+  unsigned fslot = 0;
+  bool first_of_call = true;
+  int builtin_ops = 0;
+  for (snode* n = rg_first; n;) {
+    snode* next = n->sn_succ;
+    if (n->sn_opr == tARG) {
+      unsigned v = n->sn_op1;
+      // Dissolve the links from this argument node to the next ones.
+      unsigned s = n->sn_res;
+      if (s) {
+        n->sn_res = 0;
+        slot_free(&n->sn_slots[s]);
+        for (snode* m = n->sn_succ; m && s; m = m->sn_succ) {
+          sn_slot* r = sn_rec(m, s);
+          if (touches(r)) {
+            slot_free(&m->sn_slots[s]);
+            if (m->sn_op2 == s) m->sn_op2 = 0;
+            if (m->sn_opr != tARG) break;
+            unsigned s2 = m->sn_res;
+            m->sn_res = 0;
+            if (s2) slot_free(&m->sn_slots[s2]);
+            s = s2;
+          } else if (r) {
+            slot_free(&m->sn_slots[s]);
+          }
+        }
+      }
+      snode* call = n->sn_succ;
+      while (call && !is_call(call)) call = call->sn_succ;
+      assert(call != nullptr && "storan_p != NULL");
+      sn_slot* ar = sn_rec(n, v);
+      workreg* w = ar ? ar->ss_wreg : nullptr;
+      uint16_t uses = ar ? ar->ss_uses : 0;
+      if (v && w) {
+        for (snode* m = n->sn_succ;; m = m->sn_succ) {
+          sn_slot* r = sn_rec(m, v);
+          if (r && r->ss_wreg != w && r->ss_wreg) {
+            rg_slot_renumber(m, v);
+            r = nullptr;
+          }
+          if (!r) r = rg_slot_fresh(m, v);
+          if (r->ss_wreg != w) wreg_assign(&r->ss_wreg, w);
+          if (m != call) r->ss_uses = uses;
+          if (m == call) break;
+        }
+      }
+      if (first_of_call) {
+        fslot = call->sn_op1;
+        call->sn_op1 = call->sn_op2 = call->sn_op3 = 0;
+        first_of_call = false;
+        position = 0;
+        builtin_ops = 0;
+      }
+      position++;
+      if (v && w) {
+        sn_slot* r = sn_rec(call, v);
+        r->ss_flags |= SS_READ;
+        const auto* tree = static_cast<const TNODE*>(n->sn_src);
+        uint32_t number = tree ? tree->t_spare : 0;
+        r->ss_aux = static_cast<uint16_t>(number > 0 ? number : position);
+        if (call->sn_opr == tICALL && builtin_ops < 3) {
+          uint16_t* ops[] = {&call->sn_op1, &call->sn_op2, &call->sn_op3};
+          *ops[builtin_ops++] = static_cast<uint16_t>(v);
+        }
+      }
+      rg_delete_node(n);
+      n = next;
+      continue;
+    }
+    if (n->sn_opr == tCALL) {
+      const auto* tree = static_cast<const TNODE*>(n->sn_src);
+      if (tree && tree->t_left && tree->t_left->t_op == tADDR && tree->t_left->t_left)
+        cgedge_note(rg_function, tree->t_left->t_left->t_value.sym);
+      else if (!first_of_call)
+        n->sn_op1 = static_cast<uint16_t>(fslot);
+      n->sn_flags |= SN_ALL_SLOTS;
+      first_of_call = true;
+    } else if (n->sn_opr == tICALL) {
+      if (position >= 4) n->sn_flags |= SN_ALL_SLOTS;
+      first_of_call = true;
+    }
+    n = next;
+  }
+}
+
+// ---------------------------------------------------------------- live ranges
+void rg_count_refs() {
+  unsigned M = 0;
+  for (snode* n = rg_first; n; n = n->sn_succ) M = std::max<unsigned>(M, n->sn_max);
+  to_count.clear();
+  std::vector<unsigned> work;
+  for (unsigned i = 1; i < M; i++) work.push_back(i);
+  for (size_t k = 0; k < work.size() || !to_count.empty(); k++) {
+    if (k >= work.size()) {
+      work.insert(work.end(), to_count.begin(), to_count.end());
+      to_count.clear();
+    }
+    unsigned i = work[k];
+    std::set<const workreg*> counted;
+    for (snode* n = rg_last; n; n = n->sn_pred) {
+      if (n->sn_opr != OPR_MADD && n->sn_opr != OPR_MSUB && !(n->sn_opr >= 140 && n->sn_opr <= 161)) n->sn_op3 = 0;
+      sn_slot* r = sn_rec(n, i);
+      if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED) || counted.count(r->ss_wreg)) continue;
+      workreg* w = wreg_ref(r->ss_wreg);
+      workreg* own = rg_scan_value(i, n, 0, w);
+      counted.insert(w);
+      counted.insert(own);
+      wreg_release(&w);
+    }
+    std::set<const workreg*> seen;
+    for (snode* n = rg_last; n; n = n->sn_pred) {
+      n->sn_flags &= static_cast<uint16_t>(~SN_SCANNED);
+      sn_slot* r = sn_rec(n, i);
+      if (!r || !r->ss_wreg) continue;
+      if (seen.insert(r->ss_wreg).second) {
+        r->ss_flags |= SS_LAST;
+        r->ss_wreg->wr_reads = 0;
+      }
+      if (touches(r)) r->ss_wreg->wr_reads++;
+    }
+  }
+  rg_pass_stage = 1;
+}
+
+void rg_pass2(snode* first) {
+  (void)first;
+  rg_storage_analysis();
+  rg_count_refs();
+  rg_lifetimes();
+  br_optimize(rg_first);
+}

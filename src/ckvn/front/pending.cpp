@@ -10,7 +10,6 @@ KVN_PENDING void sc_enable(int) {}
 KVN_PENDING int sc_enabled(int) { return 0; }
 KVN_PENDING void sc_violation(int) {}
 
-KVN_PENDING void rg_pseudo_error(int) {}
 KVN_PENDING void rg_init_registers() {}
 
 KVN_PENDING void tif_module_begin(const char *) {}

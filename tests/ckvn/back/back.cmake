@@ -8,4 +8,7 @@ if(TARGET ckvn_lib)
             ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
     LIBS ckvn_lib)
   target_include_directories(ckvn_back_pass_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+  kvn_add_gtest(ckvn_back_pseudo_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pseudo_test.cpp
+    LIBS ckvn_lib)
 endif()

@@ -8,11 +8,29 @@
 #include "rg.h"
 #include "syment.h"
 #include "fnode.h"
+#include "ck_tree.h"
 
 std::vector<BackDump> g_back;
 
 namespace {
+// The optimiser numbers call arguments and moves those holding calls last.
+void number_args(TNODE* t) {
+  for (; t; t = t->t_right) {
+    if (t->t_op == tCALL || t->t_op == tICALL) rg_args_calls_first(t);
+    number_args(t->t_left);
+  }
+}
+
+void number_args_of(FNODE* f) {
+  for (; f; f = f->f_next) {
+    if (f->f_op == 'e' || f->f_op == 'f' || f->f_op == 't' || f->f_op == 's' || f->f_op == 'H')
+      number_args(f->f_tree.tree);
+    if (f->f_op == 'b' || f->f_op == 'L') number_args_of(f->f_target.node);
+  }
+}
+
 void run_back(SYMENT* fn, FNODE* first) {
+  number_args_of(first);
   lf_analyse(first, first);
   op_cse(first);
   snode* nodes = rg_pass1(first);

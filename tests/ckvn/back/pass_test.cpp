@@ -171,3 +171,118 @@ TEST(ArgsCallsFirst, CallArgumentsMoveToTheEndKeepingTheirNumbers) {
   reset_front_end();
 }
 }  // namespace
+
+namespace {
+class Pass2 : public ::testing::Test {
+ protected:
+  void TearDown() override { reset_front_end(); }
+};
+
+std::string pass2(const std::string& text) {
+  back_compile((kDecls + text).c_str());
+  const BackDump* d = back_of("t");
+  return d ? d->pass2 : "<none>";
+}
+
+TEST_F(Pass2, ArgumentNodesGoAndTheCallReadsTheArgumentSlotsByPosition) {
+  std::string d = pass2("int f(int, int); void t(int x, int y) { f(x, h(y)); }");
+  EXPECT_EQ(ops(d), "entry dlocal dlocal nop tCALL nop tCALL exit");
+  // h(y) first; then f reads x (argument 1) and h's result (argument 2).
+  EXPECT_TRUE(has_line(d, "tCALL (0,0,0>4) | 1:w1/4004/0#1r2 2:w2/0/2 4:w3/10a/2[4000]")) << d;
+  EXPECT_TRUE(has_line(d, "tCALL (0,0,0>5) | 2:w2/4004/0#1r2 4:w3/4004/0#2r2 5:w4/410a/0r1[4000]")) << d;
+}
+
+TEST_F(Pass2, DistancesCountBackFromTheLastUse) {
+  std::string d = pass2("void t(int a) { int b; b = a * 2; }");
+  // a: defined at the entry, last used by the multiplication.
+  std::vector<std::string> v = lines(d);
+  std::vector<std::string> want{"entry | 1:w1/a/5", "dlocal | 1:w1/0/4", "dlocal | 1:w1/0/3",
+                                "nop | 1:w1/1100/2", "icon (0,0,0>4) | 1:w1/1100/1 4:w2/102/1"};
+  ASSERT_GE(v.size(), want.size());
+  for (size_t k = 0; k < want.size(); k++) EXPECT_EQ(v[k], want[k]);
+  // b is never read: its move goes; the product keeps only the record at
+  // its definition, whose value is touched once.
+  EXPECT_EQ(v[5], "* (1,4,0>3) | 1:w1/4004/0r2 3:w3/410a/0r1[4000] 4:w2/4004/0r2");
+  EXPECT_EQ(v[6], "exit |");
+}
+
+TEST_F(Pass2, GlobalsAssignedInARegisterAreWrittenBackAfterTheirLastChange) {
+  std::string d = pass2("void t(int a) { int b; b = a + 1; g = b; }");
+  EXPECT_EQ(ops(d), "entry dlocal dlocal nop icon + = nop = wback exit");
+  EXPECT_TRUE(has_line(d, "wback (3,0,0>0) | 3:w5/4004/0r2")) << d;
+  // A later call does not move it: it comes right after the assignment.
+  d = pass2("void t(int a) { g = a; h(k); }");
+  EXPECT_EQ(ops(d), "entry dlocal nop = wback load tCALL exit");
+  // Local register variables are not written back.
+  d = pass2("void t(int a) { int b; b = a; h(b); }");
+  EXPECT_EQ(d.find("wback"), std::string::npos) << d;
+}
+
+TEST_F(Pass2, DeadAssignmentOfAVariableBecomesItsDebugLocation) {
+  // x is never read; y's value stays in its slot, which the node names.
+  std::string d = pass2("void t(int y) { int x; x = y; g = y; }");
+  EXPECT_EQ(ops(d), "entry dlocal dlocal nop dlocal nop = wback exit");
+  EXPECT_TRUE(has_line(d, "dlocal L1 | 1:w1/1000/2")) << d;
+}
+
+TEST_F(Pass2, MovesGetTheirFinalOperation) {
+  std::string d = pass2("void t(int *p, int v) { *p = v; }");
+  // A move written through its target's address is a store.
+  EXPECT_TRUE(has_line(d, "tLREF (1,0,0>2) | 1:w1/4104/0r2 2:w2/5018/0r2")) << d;
+}
+
+TEST_F(Pass2, EmptyIfElseLeavesOnlyTheConditionAndTheNop) {
+  std::string d = pass2("void t(int a) { if (a) {} else {} }");
+  EXPECT_EQ(ops(d), "entry dlocal nop nop exit");
+}
+
+TEST_F(Pass2, DeletingTheOnlyJumpToALabelWithoutFallThroughDeletesTheLabel) {
+  // entry, jump to 5, label 5 reached only by the jump, exit.
+  snode* n[4];
+  for (int k = 0; k < 4; k++) {
+    n[k] = sn_new(1);
+    if (k) {
+      n[k - 1]->sn_succ = n[k];
+      n[k]->sn_pred = n[k - 1];
+    }
+  }
+  rg_first = n[0];
+  rg_last = rg_tail = n[3];
+  n[0]->sn_opr = OPR_ENTRY;
+  n[1]->sn_opr = OPR_JUMP;
+  n[1]->sn_label = 5;
+  n[1]->sn_links = rg_links_new(1);
+  n[1]->sn_links[0].lk_node = n[2];
+  n[2]->sn_opr = OPR_LABEL_JUMPED;
+  n[2]->sn_label = 5;
+  n[2]->sn_links = rg_links_new(2);
+  rg_link_add(n[2], n[1]);
+  n[3]->sn_opr = OPR_EXIT;
+  rg_delete_node(n[1]);
+  EXPECT_EQ(rg_dump_nodes(rg_first), "entry |\nexit |\n");
+  // The entry node is never deleted.
+  rg_delete_node(rg_first);
+  EXPECT_EQ(rg_dump_nodes(rg_first), "entry |\nexit |\n");
+  rg_release_nodes(rg_first);
+}
+}  // namespace
+
+namespace {
+TEST(Driver, EachFunctionStartsFromAReleasedState) {
+  back_compile("int g; void a(void) { int u; u = 1; g = u; } void b(void) { }  void c(void) { int v; v = 2; g = v; }");
+  ASSERT_EQ(g_back.size(), 3u);
+  EXPECT_EQ(g_back[0].slots, "u=1");
+  EXPECT_EQ(g_back[2].slots, "v=1");
+  // An empty body still has its entry and exit nodes.
+  EXPECT_EQ(g_back[1].pass2, "entry |\nexit |\n");
+  for (SYMENT* s = sy_next(nullptr); s; s = sy_next(s)) {
+    EXPECT_EQ(s->se_bregs, nullptr) << s->se_name;
+    EXPECT_EQ(s->se_bword, 0u) << s->se_name;
+  }
+  EXPECT_EQ(rg_first, nullptr);
+  EXPECT_EQ(rg_next_slots, 1u);
+  EXPECT_EQ(rg_var_slot_next, 1u);
+  EXPECT_EQ(rg_pass_stage, 0);
+  reset_front_end();
+}
+}  // namespace
