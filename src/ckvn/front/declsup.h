@@ -37,3 +37,4 @@ extern int fe_plain_signed_seen;  // the last finished specifiers had 'signed'
 
 // Declares one symbol to the target (alignment, placement checks).
 void tif_declare_symbol(SYMENT* sym);
+void tif_module_end(void* unused);

@@ -236,7 +236,10 @@ void act_end_builtins() {
 
 void act_empty_program() { er_report(28 | ER_WARNING); }
 
-void act_unit_end() { dc_file_end(); }
+void act_unit_end() {
+  dc_file_end();
+  tif_module_end(nullptr);
+}
 
 void act_declaration_error() {
   er_report(42 | ER_ERROR, "declaration");

@@ -1,0 +1,54 @@
+// One assembly instruction as the emitters build it and the assembly text
+// writer prints it.
+#pragma once
+
+#include <cstdint>
+
+struct SYMENT;
+
+enum : int32_t {
+  OK_NONE = 0, OK_REG = 1, OK_CONST = 2, OK_NUMBER = 3, OK_STACK = 4, OK_INDIRECT = 5,
+  OK_CIRC = 6, OK_POSTINC = 7, OK_POSTDEC = 8, OK_PREINC = 9, OK_PREDEC = 10,
+  OK_LABEL = 11, OK_HELPER = 12, OK_SYMBOL = 13,
+};
+
+// Operand flag bits.
+enum : uint32_t {
+  OF_BITPOS = 0x7f,      // signed 7-bit bit position, all ones = none
+  OF_SCALED = 0x80,      // value*8 (bit address)
+  OF_HEX = 0x100,
+  OF_IMM = 0x200,        // '#'
+  OF_NOSEP = 0x400,      // continues the bracket of the operand before
+  OF_PLUS1 = 0x800,      // symbol taken from an expression (_stackparm "+1")
+  OF_FBITS = 0x1000,     // bit pattern of a floating or fixed-point constant
+  OF_LOW = 0x2000,
+  OF_HIGH = 0x4000,
+  OF_LAST = 0x8000,      // the operand's value dies here
+  OF_MARK = 0x10000,
+  OF_SUFFIX_SHIFT = 17,  // three bits: 1 "u", 2 "l", 3 "ul"
+  OF_SUFFIX = 0x7u << 17,
+};
+
+struct out_opnd {
+  int32_t kind;
+  uint32_t mem;     // memory word of a symbol operand
+  int32_t value;    // register, constant, label number or helper number
+  int32_t offset;
+  uint32_t flags;
+  SYMENT* sym;      // symbol operand
+};
+
+struct out_instr {
+  int32_t mnemonic;
+  out_opnd op[5];
+};
+
+// A cleared instruction: every operand without bit position.
+void oi_clear(out_instr* in, int32_t mnemonic);
+// Writes one instruction line (with a comment when the text is not empty).
+void em_instr_line(const out_instr* in, const char* comment);
+// Writes one entry leaving the pipeline: defect lines, then a label line or
+// an instruction line.
+void em_entry(const out_instr* in, const char* comment);
+// CPU-defect state of the current function (reset by the prologue).
+void em_defect_reset();

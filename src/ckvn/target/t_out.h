@@ -1,0 +1,176 @@
+// The Korvane target's output side: the module and function hooks, the
+// assembly text writer's lists and label lines, sections, data output,
+// run-time helpers, target pragmas and the debug records.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "ck_tree.h"
+#include "syment.h"
+
+struct FNODE;
+
+// ------------------------------------------------------------ target interface
+extern std::string tif_module_name;   // lower-cased module name
+extern SYMENT* tif_current_function;  // function whose body is compiled
+extern int tif_stack_align;           // 4, 8 or 16 for the current function
+extern FNODE* tif_pending_loop;       // flow list waiting for the loop rewrite
+
+FILE* tif_out();  // the ".src" stream, or null while none is open
+void tif_module_begin(const char* source_name);
+void tif_module_end(void* unused);
+void tif_module_finish();
+void tif_stats_hook();
+void tif_inline_asm_init();
+void tif_function_head_hook();
+void tif_function_begin(SYMENT* fn);
+void tif_function_done(SYMENT* fn);
+void tif_dump_node_hook(TNODE* n);
+void tif_stack_alignment(SYMENT* fn);
+void tif_defer_loop_pass(FNODE* first, SYMENT* fn);
+void tif_codegen_function(FNODE* first);
+void tif_function_end(SYMENT* fn);
+void tif_function_head();
+void tif_function_section();
+const char* tif_asm_name(SYMENT* sym);
+// Prefix ("" or "_"); *name gets the C name, or null when the label number
+// (*number) names the symbol.
+const char* tif_asm_name_parts(SYMENT* sym, const char** name, uint32_t* number);
+SYMENT* tif_numbered_symbol(uint32_t n);
+FATTR* tif_function_attributes(SYMENT* sym);
+int tif_is_pool_entry(const SYMENT* sym);
+// Optional stage between the target and the back end (installed by the
+// code generator; null until then, so functions produce no body).
+extern void (*tif_backend_hook)(FNODE* first);
+
+// ------------------------------------------------------------ assembly writer
+extern const char* const gc_mnemonics[405];
+extern const char* const gc_reg_asm[62];
+extern const char* const gc_reg_names[62];
+enum { MN_LABEL = 393, MN_SYMBOL = 394, MN_PSEUDO_FIRST = 395, MN_ERROR = 401 };
+
+void em_label(const char* name, int may_share_line);
+void em_local_label(uint32_t n);
+const char* em_reg_name(int n);
+int em_reg_by_name(const char* text);
+void em_note_extern(SYMENT* sym, const char* prefix, const char* name, uint32_t mem);
+void em_note_extern_symbol(SYMENT* sym);
+void em_note_global(SYMENT* sym);
+void em_note_static(SYMENT* sym);
+void em_note_small_data(int base);  // 0..3 for a0, a1, a8, a9
+void em_global_directives();
+void em_extern_directives();
+void em_calls_directives();
+void em_module_reset();
+
+// ------------------------------------------------------------ run-time helpers
+extern const char* const rt_helper_names[65];
+const char* rt_helper_name(int n);
+void rt_helper_externs();
+int rt_helper_used(int n);
+
+// ------------------------------------------------------------ sections
+enum {
+  TS_CODE = 1, TS_DATA = 2, TS_FARDATA = 3, TS_ABSDATA = 4, TS_ROM = 5, TS_FARROM = 6,
+  TS_ABSROM = 7, TS_BSS = 8, TS_FARBSS = 9, TS_ABSBSS = 10, TS_NOCLEAR = 11,
+  TS_FARNOCLEAR = 12, TS_ABSNOCLEAR = 13, TS_INTVEC = 14, TS_A0DATA = 15, TS_A0BSS = 23,
+  TS_A0NOCLEAR = 27, TS_KINDS = 31,
+};
+void tsect_init(const char* module_name);
+void tsect_rename(const char* name);
+void tsect_switch(int kind, int set, int64_t address);
+const char* tsect_name(int kind, int set);
+void tsect_next_part(int kind, int set);
+int tsect_pragma();
+void tsect_select_set(int set);
+int tsect_current_set();
+int tsect_set_count();
+void tsect_free();
+void tsect_reset_run();  // forgets -R (tests)
+
+// ------------------------------------------------------------ data output
+void data_flush();
+void data_item(int type, const char* text);
+void data_byte(uint32_t v);
+void data_half(uint32_t v);
+void data_word(uint32_t v);
+void data_char(int c);
+void data_hex_words(const char* hex);
+void data_address(const char* name, int32_t offset);
+void data_difference(const char* a, const char* b);
+void data_string(const char* text);
+void data_begin_object(int kind, int set, uint32_t address);
+void data_align(int32_t n);
+void data_label(SYMENT* sym, int32_t align);
+void data_close_section(int kind, int set);
+void data_close_module();
+void data_space(SYMENT* sym, int kind);
+void data_reset_module();
+// Fixed-point image of a floating constant's hexadecimal image: format 0
+// _accum (16 digits), 1 _fract (8), 2 _sfract (4).
+std::string fcon_to_fixed(const char* image, int format);
+void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index);
+void tif_init_end(SYMENT* object, SYMENT* other);
+SYMENT* tif_string_symbol(SYMENT* object);
+void tif_define_uninitialised(SYMENT* sym);
+void tif_write_string_entry(SYMENT* sym);
+void tif_write_float_entry(SYMENT* sym);
+void tif_write_accum_entry(SYMENT* sym);
+int tif_data_kind(SYMENT* sym);
+uint32_t tif_accum_label(SYMENT* pool_entry);  // 0 when none
+
+// ------------------------------------------------------------ pragmas
+void tpragma_init();
+int tpragma_target(const char* name);
+int tpragma_flag_value(int32_t* value, struct TP_STACK** stack);
+int tpragma_defect_flag(int n);
+void tpragma_set_defect(int n, int value);
+void tpragma_opt_push(const char* option);
+int tpragma_opt_pop();
+void tpragma_free_stacks();
+void tpragma_check_kind(int kind);
+void tpragma_bad(int code, const char* text, int64_t value);
+extern int32_t tpragma_enum_int;  // enumerations int-sized
+extern int32_t tpragma_spare;
+
+// ------------------------------------------------------------ debug records
+void symbout_tool();
+void symbout_file(const char* name);
+void symbout_endf();
+void symbout_line(int32_t line);
+void symbout_bgnb();
+void symbout_endb();
+void symbout_fun(SYMENT* fn, int32_t type_number, int32_t frame_size);
+void symbout_efun();
+void symbout_soff(int32_t a, int32_t b);
+void symbout_alab(SYMENT* sym, int32_t type_number);
+void symbout_iden(SYMENT* sym, int kind, int32_t type_number, int lifetime);
+void symbout_ltim(SYMENT* sym, int kind);
+std::string dbg_location(SYMENT* sym, int kind, int lifetime);
+std::string dbg_storage(SYMENT* sym, int kind, int lifetime);
+int dbg_register_number(int reg);
+extern int32_t dbg_frame_extra;  // extra area of the current frame (prologue)
+extern int32_t dbg_frame_size;   // frame size of the current function
+
+void cgedge_note(SYMENT* caller, SYMENT* callee, int32_t data);
+int cgedge_next(SYMENT** caller, SYMENT** callee);
+void cgedge_reset();
+
+void dbginfo_module_begin(const char* name);
+void dbginfo_module_end();
+void dbginfo_file_begin(const char* name, int level);
+void dbginfo_file_end(int level);
+void dbginfo_line(int line);
+void dbginfo_block_open();
+void dbginfo_block_close();
+void dbginfo_block_decl(SYMENT* sym);
+void dbginfo_function_end(SYMENT* fn);
+void dbginfo_exec_soff(int32_t offset, int32_t mode);
+void dbginfo_exec_dlabel(int kind, int32_t line);
+void dbginfo_exec_dgoto(SYMENT* sym);
+void dbginfo_exec_local(SYMENT* sym);
+void dbginfo_symbol(SYMENT* sym);
+int32_t symbout_type_number(SYMENT* sym);
+int32_t symbout_basic_type(SYMENT* sym, uint32_t tw);

@@ -1,0 +1,315 @@
+// Units of the target's writer, data output, register sets and frame totals.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "../units/support.h"
+#include "drv.h"
+#include "er.h"
+#include "frame.h"
+#include "regset.h"
+#include "t_instr.h"
+#include "t_out.h"
+
+namespace {
+
+// Captures what the target writes to the assembly stream.
+struct Capture {
+  char* buf = nullptr;
+  size_t len = 0;
+  Capture() {
+    ckvn_test_setup();
+    drv_output = open_memstream(&buf, &len);
+    data_reset_module();
+  }
+  ~Capture() {
+    if (drv_output) std::fclose(drv_output);
+    drv_output = nullptr;
+    std::free(buf);
+  }
+  std::string text() {
+    std::fflush(drv_output);
+    return std::string(buf, len);
+  }
+};
+
+int warnings_502;
+int count_502(int code, va_list) {
+  if ((code & 0x3ff) == 502) ++warnings_502;
+  return 1;
+}
+
+out_opnd reg(int r, uint32_t flags = 0) { return {OK_REG, 0, r, 0, OF_BITPOS | flags, nullptr}; }
+out_opnd con(int32_t v, uint32_t flags = OF_IMM) { return {OK_CONST, 0, v, 0, OF_BITPOS | flags, nullptr}; }
+
+std::string line_of(int mnemonic, std::initializer_list<out_opnd> ops, const char* comment = "") {
+  Capture c;
+  out_instr in;
+  oi_clear(&in, mnemonic);
+  int i = 0;
+  for (const out_opnd& o : ops) in.op[i++] = o;
+  em_instr_line(&in, comment);
+  return c.text();
+}
+
+int mnemonic(const char* name) {
+  for (int i = 0; i < 405; ++i)
+    if (std::string(gc_mnemonics[i]) == name) return i;
+  return -1;
+}
+
+}  // namespace
+
+TEST(Writer, InstructionLines) {
+  EXPECT_EQ(mnemonic("mov"), 218);
+  EXPECT_EQ(mnemonic("maddsums.h"), 201);
+  EXPECT_EQ(line_of(218, {reg(3), con(5)}), "\tmov\td2,#5\n");
+  EXPECT_EQ(line_of(201, {reg(35), reg(34)}), "\tmaddsums.h e4,e2\n");
+  // ld.w d0,[a2]4 ; a following constant 0 disappears, except after +c
+  EXPECT_EQ(line_of(162, {reg(1), {OK_INDIRECT, 0, 19, 0, OF_BITPOS, nullptr}, con(4, 0)}), "\tld.w\td0,[a2]4\n");
+  EXPECT_EQ(line_of(162, {reg(1), {OK_INDIRECT, 0, 19, 0, OF_BITPOS, nullptr}, con(0)}), "\tld.w\td0,[a2]\n");
+  EXPECT_EQ(line_of(162, {reg(1), {OK_CIRC, 0, 43, 0, OF_BITPOS, nullptr}, con(0)}), "\tld.w\td0,[a4/a5+c]0\n");
+  EXPECT_EQ(line_of(162, {reg(1), {OK_POSTINC, 0, 19, 0, OF_BITPOS, nullptr}, con(8)}), "\tld.w\td0,[a2+]\n");
+  // halves of an extended register, register suffixes, hex constants
+  EXPECT_EQ(line_of(218, {reg(35, OF_LOW), reg(35, OF_HIGH)}), "\tmov\td4,d5\n");  // e4
+  EXPECT_EQ(line_of(218, {reg(5), reg(4, 3u << OF_SUFFIX_SHIFT), con(0)}), "\tmov\td4,d3ul,#0\n");
+  EXPECT_EQ(line_of(227, {reg(2), con(0x1235, OF_IMM | OF_HEX)}), "\tmovh\td1,#0x1235\n");
+  EXPECT_EQ(line_of(170, {reg(18), {OK_STACK, 0, 12, 0, OF_BITPOS, nullptr}}), "\tlea\ta1,[sp]12\n");
+  EXPECT_EQ(line_of(60, {{OK_HELPER, 0, 3, 0, OF_BITPOS, nullptr}}), "\tcallg\t__f_mul\n");
+  out_opnd bit = reg(3);
+  bit.flags = (bit.flags & ~OF_BITPOS) | 5;
+  EXPECT_EQ(line_of(218, {bit}), "\tmov\td2:5\n");
+  EXPECT_EQ(line_of(218, {{14, 0, 0, 0, OF_BITPOS, nullptr}}), "\tmov\t<14?>\n");
+}
+
+TEST(Writer, CommentColumn) {
+  // after a short instruction the comment starts one tab stop after column 40
+  EXPECT_EQ(line_of(218, {reg(3), con(5)}, "x"), "\tmov\td2,#5\t\t\t\t; x\n");
+  // operands reaching column 45: the next tab stop after them
+  std::string ops = line_of(218, {{OK_NUMBER, 0, 1000000000, 0, OF_BITPOS, nullptr},
+                                  {OK_NUMBER, 0, 1000000000, 0, OF_BITPOS, nullptr},
+                                  {OK_NUMBER, 0, 1000000000, 0, OF_BITPOS, nullptr}}, "x");
+  EXPECT_EQ(ops, "\tmov\t1000000000,1000000000,1000000000\t; x\n");
+}
+
+TEST(Writer, DefectLines) {
+  Capture c;
+  out_instr label, ret, ld;
+  oi_clear(&label, MN_LABEL);
+  label.op[0] = {OK_LABEL, 0, 7, 0, OF_BITPOS, nullptr};
+  oi_clear(&ret, mnemonic("ret"));
+  oi_clear(&ld, mnemonic("ld.w"));
+  ld.op[0] = reg(1);
+  ld.op[1] = {OK_INDIRECT, 0, 19, 0, OF_BITPOS, nullptr};
+  tpragma_init();
+  tpragma_set_defect(8, 1);  // KV113_CPU11: ret among the first two instructions
+  tpragma_set_defect(1, 1);  // KV112_COR4: memory loads after a label
+  em_defect_reset();
+  em_entry(&ret, "");
+  em_entry(&label, "");
+  em_entry(&ld, "");
+  em_entry(&ret, "");  // third instruction: no nop
+  em_entry(&ret, "");
+  tpragma_init();
+  EXPECT_EQ(c.text(), "\tnop\n\tret\n_7:\n\tnop\n\tld.w\td0,[a2]\n\tret\n\tret\n");
+}
+
+TEST(Writer, ExternGlobalAndHelperLists) {
+  Capture c;
+  em_module_reset();
+  em_note_extern(nullptr, "", "zeta", MS_CODE);
+  em_note_extern(nullptr, "_", "12", MS_A0);
+  em_note_extern(nullptr, "", "alpha", MS_NEAR);
+  em_note_extern(nullptr, "", "alpha", MS_NEAR);
+  em_note_extern(nullptr, "", "circ", MS_NEAR | MW_CIRC);
+  em_note_small_data(0);
+  rt_helper_name(20);
+  rt_helper_name(3);
+  rt_helper_name(20);
+  em_global_directives();
+  em_extern_directives();
+  EXPECT_EQ(c.text(),
+            "\t.extern\t_lc_gb_a0\n"
+            "\t.extern\t(DATA,ABS18) alpha\n"
+            "\t.extern\tcirc\n"
+            "\t.extern\t(CODE) zeta\n"
+            "\t.extern\t(DATA) _12\n"
+            "\t.extern\t(CODE) __f_mul\n"
+            "\t.extern\t(CODE) __d_add\n");
+  EXPECT_FALSE(rt_helper_used(3));
+}
+
+TEST(Data, LinesSplitWithin59Characters) {
+  Capture c;
+  for (int i = 0; i < 12; ++i) data_byte(static_cast<uint32_t>(i));
+  data_word(0xdeadbeef);
+  data_flush();
+  EXPECT_EQ(c.text(),
+            "\t.byte\t0x00,0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08,0x09,0x0a,0x0b\n"
+            "\t.word\t0xdeadbeef\n");
+  Capture d;
+  for (int i = 0; i < 13; ++i) data_byte(static_cast<uint32_t>(i));
+  data_flush();
+  EXPECT_EQ(d.text(),
+            "\t.byte\t0x00,0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08,0x09,0x0a,0x0b\n"
+            "\t.byte\t0x0c\n");
+}
+
+TEST(Data, StringsAndImages) {
+  Capture c;
+  data_string("a\"b\\012");
+  data_hex_words("3ff0000000000000");
+  data_flush();
+  EXPECT_EQ(c.text(),
+            "\t.ascii\t\"a\"\n\t.byte\t0x22\n\t.ascii\t\"b\"\n\t.byte\t0x0a,0x00\n"
+            "\t.word\t0x00000000,0x3ff00000\n");
+}
+
+TEST(Data, FixedPointImages) {
+  struct Case {
+    const char* image;
+    int format;
+    const char* digits;
+    int warns;
+  } cases[] = {
+      {"3f800000", 1, "7FFFFFFF", 1},           // 1.0 _fract saturates
+      {"bf800000", 1, "80000000", 0},           // -1.0 fits exactly
+      {"3f000000", 1, "40000000", 0},           // 0.5
+      {"3fe0000000000000", 2, "4000", 0},       // 0.5 _sfract
+      {"bfd0000000000000", 1, "E0000000", 0},   // -0.25
+      {"00000000", 1, "00000000", 0},
+      {"3ff8000000000000", 0, "0000C00000000000", 0},  // 1.5 _accum: 16 integer bits
+      {"40f0000000000000", 0, "7FFFFFFFFFFFffff", 1},  // 65536 saturates
+      {"c0f0000000000000", 0, "8000000000000000", 0},  // -65536 fits
+  };
+  ckvn_test_setup();
+  er_listener = count_502;
+  for (const Case& k : cases) {
+    warnings_502 = 0;
+    EXPECT_EQ(fcon_to_fixed(k.image, k.format), k.digits) << k.image;
+    EXPECT_EQ(warnings_502, k.warns) << k.image;
+  }
+  er_listener = nullptr;
+}
+
+TEST(Data, AlignmentCountsBytes) {
+  Capture c;
+  tsect_init("m");
+  data_begin_object(TS_DATA, 0, 0);
+  data_align(8);  // fresh section: count 0, but an 8-alignment is written once
+  data_align(8);
+  data_byte(1);
+  data_align(2);
+  data_close_module();
+  tsect_free();
+  EXPECT_EQ(c.text(),
+            "\t.sdecl\t\"data.m\",DATA,INIT,ABS18\n\t.sect\t\"data.m\"\n\t.align\t4\n"
+            "\t.align\t8\n\t.byte\t0x01\n\t.align\t2\n\t.align\t4\n");
+}
+
+TEST(Sections, NamesSwitchesAndParts) {
+  Capture c;
+  tsect_init("m");
+  tsect_switch(TS_CODE, 0, 0);
+  tsect_switch(TS_CODE, 0, 0);
+  tsect_switch(TS_DATA, 0, 0);
+  tsect_switch(TS_CODE, 0, 0);
+  tsect_next_part(TS_DATA, 0);
+  tsect_switch(TS_DATA, 0, 0);
+  tsect_switch(TS_ABSBSS, 0, 0xD0001000);
+  tsect_switch(TS_ABSBSS, 0, 0xD0001000);
+  tsect_switch(TS_ABSBSS, 0, 0xD0008000);
+  tsect_switch(TS_A0DATA, 0, 0);
+  tsect_switch(TS_INTVEC, 0, 5);
+  tsect_switch(TS_CODE, 0, 0);
+  tsect_switch(TS_INTVEC, 0, -1);
+  tsect_free();
+  EXPECT_EQ(c.text(),
+            "\t.sdecl\t\"code.m\",CODE\n\t.sect\t\"code.m\"\n\t.align\t4\n"
+            "\t.sdecl\t\"data.m\",DATA,INIT,ABS18\n\t.sect\t\"data.m\"\n\t.align\t4\n"
+            "\t.sect\t\"code.m\"\n"
+            "\t.sdecl\t\"data.m.1\",DATA,INIT,ABS18\n\t.sect\t\"data.m.1\"\n\t.align\t4\n"
+            "\t.org\t0xd0001000,DATA,CLEAR,ABS18\n"
+            "\t.org\t0xd0008000,DATA,CLEAR\n"
+            "\t.sdecl\t\"a0data@a0\",DATA,INIT,JOIN\n\t.sect\t\"a0data@a0\"\n\t.align\t4\n"
+            "\t.sdecl\t\"intvec.05\",CODE\n\t.sect\t\"intvec.05\"\n");
+}
+
+TEST(RegisterSets, Operations) {
+  regset a{}, b{};
+  rs_set(&a, 63);
+  EXPECT_EQ(rs_test(&a, 63), 1);
+  EXPECT_EQ(a.b[7], 0x80);
+  rs_reset(&a, 63);
+  EXPECT_EQ(rs_test(&a, 63), 0);
+  rs_set(&a, 3);
+  rs_set(&a, 40);
+  rs_set(&b, 40);
+  EXPECT_EQ(rs_intersects(&a, &b), 1);
+  regset c;
+  rs_andnot(&c, &a, &b);
+  EXPECT_EQ(rs_test(&c, 3), 1);
+  EXPECT_EQ(rs_test(&c, 40), 0);
+  rs_or(&c, &c, &b);
+  EXPECT_EQ(rs_test(&c, 40), 1);
+  rs_and(&c, &c, &b);
+  EXPECT_EQ(rs_test(&c, 3), 0);
+  rs_andnot(&a, &a, &a);
+  regset empty{};
+  EXPECT_EQ(rs_intersects(&a, &a), 0);
+  EXPECT_EQ(std::memcmp(&a, &empty, sizeof a), 0);
+}
+
+TEST(RegisterSets, AllocatableAndClasses) {
+  regset saved = rs_allocatable;
+  regset saved_class = rs_class_sets[70];
+  rs_clear(&rs_allocatable);
+  for (int n = 1; n <= 60; ++n) rs_set(&rs_allocatable, n);
+  regset s{};
+  rs_set(&s, 61);
+  rs_set(&s, 0);
+  EXPECT_EQ(rs_none_allocatable(&s), 1);
+  rs_set(&s, 60);
+  EXPECT_EQ(rs_none_allocatable(&s), 0);
+  rs_clear(&rs_class_sets[70]);
+  rs_set(&rs_class_sets[70], 5);
+  rs_set(&rs_class_sets[70], 61);
+  EXPECT_EQ(rs_in_class(5, 70), 1);
+  EXPECT_EQ(rs_only_in_class(5, 70), 1);
+  EXPECT_EQ(rs_only_in_class(6, 70), 0);
+  rs_set(&rs_class_sets[70], 6);
+  EXPECT_EQ(rs_only_in_class(5, 70), 0);
+  rs_allocatable = saved;
+  rs_class_sets[70] = saved_class;
+}
+
+TEST(Frame, Totals) {
+  int saved = tif_stack_align;
+  tif_stack_align = 8;
+  frame_reset();
+  EXPECT_EQ(frame_alloc_local(1), 7);
+  EXPECT_EQ(frame_alloc_local(4), 15);
+  EXPECT_EQ(frame_alloc_local(12), 31);
+  EXPECT_EQ(frame_locals_size(), 32);
+  EXPECT_EQ(frame_alloc_local(0), 31);
+  EXPECT_EQ(frame_locals_size(), 32);
+  EXPECT_EQ(frame_set_local_base(), 32);
+  tif_stack_align = 4;
+  EXPECT_EQ(frame_alloc_temp(6), -1);
+  EXPECT_EQ(frame_alloc_temp(2), -9);
+  EXPECT_EQ(frame_alloc_temp(0), -13);
+  EXPECT_EQ(frame_arg_area(3), 3);
+  EXPECT_EQ(frame_arg_area(5), 8);
+  frame_add_saved(16);
+  EXPECT_EQ(frame_saved_adjust(), 15);
+  frame_reset();
+  EXPECT_EQ(frame_saved_adjust(), 0);
+  EXPECT_EQ(frame_arg_build(8), 0);
+  EXPECT_EQ(frame_arg_build(4), 8);
+  EXPECT_EQ(frame_local_base(), 0);
+  tif_stack_align = saved;
+}
+
