@@ -1,6 +1,7 @@
 // Assembly text writer: instruction and label lines, CPU-defect lines, the
 // module's .extern and .global lists and the .calls call-graph lines.
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>

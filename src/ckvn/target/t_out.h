@@ -174,3 +174,9 @@ void dbginfo_exec_local(SYMENT* sym);
 void dbginfo_symbol(SYMENT* sym);
 int32_t symbout_type_number(SYMENT* sym);
 int32_t symbout_basic_type(SYMENT* sym, uint32_t tw);
+
+// ------------------------------------------------------------ tree pre-passes
+int tif_label_tree(FNODE* f);
+void tif_convert_tree(FNODE* f);
+int tif_same_circ(const TNODE* a, const TNODE* b);
+extern void (*tif_loop_rewrite_hook)(FNODE* first);

@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "../units/support.h"
 #include "drv.h"
 #include "er.h"
 #include "frame.h"
 #include "regset.h"
+#include "rgutil.h"
+#include "t_regdef.h"
 #include "t_instr.h"
 #include "t_out.h"
 
@@ -313,3 +316,78 @@ TEST(Frame, Totals) {
   tif_stack_align = saved;
 }
 
+
+TEST(Registers, ClassesAndSizes) {
+  EXPECT_EQ(rd_type_class(BT_INT | TW_SHORT | TW_UNSIGNED | TW_CONST | TW_VOLATILE), 3);
+  EXPECT_EQ(rd_type_class(BT_CHAR | TW_SIGNED), 0);
+  EXPECT_EQ(rd_type_class(BT_FRACT | TW_LONG), 12);
+  EXPECT_EQ(rd_pointer_class(MS_NEAR | MW_CIRC), 14);
+  rg_init_registers();
+  // 'Z' holds the pseudo registers 52 to 60 but not 61
+  EXPECT_EQ(rs_test(&rs_class_sets['Z'], 52), 1);
+  EXPECT_EQ(rs_test(&rs_class_sets['Z'], 60), 1);
+  EXPECT_EQ(rs_test(&rs_class_sets['Z'], 61), 0);
+  EXPECT_EQ(rs_test(&rs_class_sets[RD_A0 + 4], RD_A0 + 4), 1);
+  // 32-bit values: data and address registers and cond, but never sp's a10
+  regset* s32 = &rg_size_first[5][0];
+  EXPECT_EQ(rs_test(s32, RD_D0 + 15), 1);
+  EXPECT_EQ(rs_test(s32, RD_COND), 1);
+  EXPECT_EQ(rs_test(&rg_size_second[5][0], RD_COND), 0);
+  EXPECT_EQ(rs_test(s32, RD_A10), 0);
+  EXPECT_EQ(rs_test(s32, RD_MEM), 1);
+  EXPECT_EQ(rs_test(&rg_size_second[5][1], RD_MEM), 0);
+  // callee-saved protocols: d8-d14 (not d15) saved by protocol 0
+  EXPECT_EQ(rg_protocol_count, 2);
+  EXPECT_EQ(rs_test(&rg_allocatable[0], RD_D0 + 8), 0);
+  EXPECT_EQ(rs_test(&rg_allocatable[0], RD_D0 + 15), 1);
+  EXPECT_EQ(rs_test(&rg_allocatable[1], RD_D0 + 3), 0);
+  EXPECT_EQ(rs_test(&rg_allocatable[1], RD_D0 + 8), 1);
+}
+
+TEST(Registers, ParentsAndAncestors) {
+  rg_init_registers();
+  EXPECT_NE(rg_reg_parent(RD_A10, 0), 0);
+  EXPECT_NE(rg_reg_parent(RD_A10, 1), 0);
+  EXPECT_EQ(rg_reg_parent(RD_A10, 2), 0);
+  EXPECT_NE(rg_reg_parent(RD_D0, 1), 0);
+  EXPECT_EQ(rg_reg_parent(RD_D0 + 8, 0), RD_E0 + 4);
+  EXPECT_EQ(rg_reg_parent(RD_D0 + 8, 1), 0);
+  EXPECT_EQ(rg_reg_parent(RD_D0, 9), 0);
+  regset e2{}, lower{}, a2{};
+  rs_set(&e2, RD_E0 + 1);
+  rs_set(&lower, RD_LOWER);
+  rs_set(&a2, RD_A0 + 2);
+  EXPECT_EQ(rg_reg_ancestor(RD_D0 + 2, &e2), RD_E0 + 1);
+  EXPECT_EQ(rg_reg_ancestor(RD_D0 + 2, &lower), RD_LOWER);
+  EXPECT_EQ(rg_reg_ancestor(RD_D0 + 2, &a2), 0);
+}
+
+TEST(Registers, UsedRegisterWalkSplitsAndReplays) {
+  rg_init_registers();
+  // e4 used, asked over the lower context: e4 splits into d4 and d5
+  rs_set(&rg_used_regs, RD_E0 + 2);
+  rs_set(&rg_used_regs, RD_D0 + 9);
+  regset visited{};
+  std::vector<int> first, second;
+  for (int r; (r = rg_next_used_reg(&visited, &rs_class_sets[RD_LOWER])) != 0;) first.push_back(r);
+  regset v2{};
+  for (int r; (r = rg_next_used_reg(&v2, &rs_class_sets[RD_LOWER])) != 0;) second.push_back(r);
+  ASSERT_EQ(first.size(), 1u);  // d4 and d5 both lie in lower: one answer
+  EXPECT_EQ(first[0], RD_LOWER);
+  std::vector<int> reversed(first.rbegin(), first.rend());
+  EXPECT_EQ(second, reversed);
+  // a recording walk again afterwards: nothing left to record
+  regset v3{};
+  EXPECT_EQ(rg_next_used_reg(&v3, nullptr), 0);
+}
+
+TEST(Registers, PseudoRegisterInCalleeProtocolIsInternal) {
+  ckvn_test_setup();
+  auto saved = rg_callee_saved_cb;
+  rg_callee_saved_cb = [](regset* s, int) {
+    rs_set(s, RD_MEM);
+    return 0;
+  };
+  EXPECT_THROW(rg_init_registers(), CkvnExit);
+  rg_callee_saved_cb = saved;
+}

@@ -1,0 +1,31 @@
+// The Korvane register description: numbering, composite registers, type
+// classes, constraint-code sets, register sets by value size and the
+// callee-saved register protocols.
+#pragma once
+
+#include <cstdint>
+
+#include "regset.h"
+
+enum : int {
+  RD_NONE = 0, RD_D0 = 1, RD_A0 = 17, RD_A10 = 27, RD_E0 = 33, RD_P0 = 41, RD_SP = 49,
+  RD_COND = 50, RD_LOWER = 51, RD_PSEUDO = 52, RD_MEM = 53, RD_DS = 54, RD_SS = 55,
+  RD_PD = 56, RD_PD2 = 57, RD_IMM_A = 58, RD_IMM_V = 59, RD_IMM_S = 60, RD_VD = 61,
+  RD_REGS = 62, RD_CODES = 91,
+};
+
+// Constraint codes are written as characters: code = character - '>' + 62.
+constexpr int rd_code(char c) { return c - '>' + 62; }
+
+int rd_type_class(uint32_t tw);
+int rd_pointer_class(uint32_t mw);
+void rd_build_register_members(regset* members);
+void rd_build_class_sets(regset* classes);
+void rd_regs_for_size(regset* first, regset* second, int32_t bits);
+
+// Callee-saved registers of protocol k; answers 1 when another protocol
+// follows.
+int tgt_callee_saved(regset* set, int k);
+// Calling protocol of a function (or of the callee of a call node): the
+// interrupt kind of its attribute record.
+int tgt_call_protocol(void* function, void* call);
