@@ -4,9 +4,7 @@
 //
 // The later phases of the back end (pattern rows, register assignment,
 // emission) do nothing here: a function passes through them unchanged and
-// no instruction is written for it.  The work-register and slot operations
-// are the plain reference-counting rules they are specified as, because the
-// passes here cannot run without them.
+// no instruction is written for it.
 #include <cstring>
 
 #include "inode.h"
@@ -15,53 +13,8 @@
 
 #define KVN_PENDING __attribute__((weak))
 
-// ---- work registers and slots
-KVN_PENDING workreg** wreg_release(workreg** cell) {
-  if (cell && *cell) {
-    workreg* w = *cell;
-    if (--w->wr_refs <= 0) mm_free(MM_FUNCTION, sizeof(workreg), w);
-    *cell = nullptr;
-  }
-  return cell;
-}
-KVN_PENDING void wreg_assign(workreg** cell, workreg* w) {
-  wreg_release(cell);
-  *cell = w;
-  if (w) w->wr_refs++;
-}
-KVN_PENDING void wreg_new(workreg** cell) {
-  wreg_assign(cell, static_cast<workreg*>(mm_alloc(MM_FUNCTION, sizeof(workreg), 1)));
-}
-KVN_PENDING workreg* wreg_ref(workreg* w) {
-  if (w) w->wr_refs++;
-  return w;
-}
-KVN_PENDING void wreg_copy(workreg* dst, const workreg* src) {
-  int32_t refs = dst->wr_refs;
-  std::memcpy(dst, src, sizeof(workreg));
-  dst->wr_refs = refs;
-}
-KVN_PENDING void slot_free(sn_slot** cell) {
-  if (!cell || !*cell) return;
-  wreg_release(&(*cell)->ss_wreg);
-  mm_free(MM_FUNCTION, sizeof(sn_slot), *cell);
-  *cell = nullptr;
-}
-KVN_PENDING void slot_new(sn_slot** cell) {
-  slot_free(cell);
-  *cell = static_cast<sn_slot*>(mm_alloc(MM_FUNCTION, sizeof(sn_slot), 1));
-}
-KVN_PENDING void slot_copy(sn_slot* dst, const sn_slot* src) {
-  workreg* w = src->ss_wreg;
-  wreg_release(&dst->ss_wreg);
-  dst->ss_flags = src->ss_flags;
-  dst->ss_reg_in = src->ss_reg_in;
-  dst->ss_reg_out = src->ss_reg_out;
-  dst->ss_uses = src->ss_uses;
-  dst->ss_xchg = src->ss_xchg;
-  dst->ss_aux = src->ss_aux;
-  wreg_assign(&dst->ss_wreg, w);
-}
+// ---- the driver, called by the target for every function
+KVN_PENDING void rg_backend(FNODE*) {}
 
 // ---- later phases of the back end
 KVN_PENDING void rg_pass3(snode*) {}

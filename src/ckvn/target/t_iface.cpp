@@ -9,6 +9,7 @@
 #include "fnode.h"
 #include "frame.h"
 #include "neighbours.h"
+#include "rg.h"
 #include "t_instr.h"
 #include "t_out.h"
 #include "t_target.h"
@@ -19,7 +20,6 @@ SYMENT* tif_current_function;
 int tif_stack_align = 4;
 FNODE* tif_pending_loop;
 uint32_t tif_data_label_count;
-void (*tif_backend_hook)(FNODE* first);
 
 namespace {
 std::string name_buf;
@@ -166,7 +166,7 @@ void tif_defer_loop_pass(FNODE* first, SYMENT*) {
 }
 
 void tif_codegen_function(FNODE* first) {
-  if (tif_backend_hook) tif_backend_hook(first);
+  rg_backend(first);
   tif_pending_loop = nullptr;
 }
 

@@ -41,9 +41,6 @@ const char* tif_asm_name_parts(SYMENT* sym, const char** name, uint32_t* number)
 SYMENT* tif_numbered_symbol(uint32_t n);
 FATTR* tif_function_attributes(SYMENT* sym);
 int tif_is_pool_entry(const SYMENT* sym);
-// Optional stage between the target and the back end (installed by the
-// code generator; null until then, so functions produce no body).
-extern void (*tif_backend_hook)(FNODE* first);
 
 // ------------------------------------------------------------ assembly writer
 extern const char* const gc_mnemonics[405];

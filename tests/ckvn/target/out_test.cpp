@@ -11,6 +11,8 @@
 #include "drv.h"
 #include "er.h"
 #include "frame.h"
+#include "inode.h"
+#include "mm.h"
 #include "regset.h"
 #include "rgutil.h"
 #include "t_regdef.h"
@@ -390,4 +392,48 @@ TEST(Registers, PseudoRegisterInCalleeProtocolIsInternal) {
   };
   EXPECT_THROW(rg_init_registers(), CkvnExit);
   rg_callee_saved_cb = saved;
+}
+
+TEST(WorkRegisters, CountsAndSharing) {
+  ckvn_test_setup();
+  workreg* w = nullptr;
+  wreg_new(&w);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->wr_refs, 1);
+  wreg_ref(w);
+  wreg_ref(w);
+  workreg src{};
+  src.wr_bits = 32;
+  src.wr_refs = 9;
+  wreg_copy(w, &src);  // keeps its own count
+  EXPECT_EQ(w->wr_refs, 3);
+  EXPECT_EQ(w->wr_bits, 32);
+  workreg* cell = nullptr;
+  wreg_assign(&cell, w);
+  EXPECT_EQ(w->wr_refs, 4);
+  wreg_assign(&cell, w);  // the same register again stays counted once
+  EXPECT_EQ(w->wr_refs, 4);
+  wreg_hand_over(nullptr, w);
+  EXPECT_EQ(w->wr_refs, 3);
+
+  sn_slot *a = nullptr, *b = nullptr;
+  slot_new(&a);
+  slot_new(&b);
+  a->ss_flags = 0x14;
+  a->ss_reg_in = 5;
+  wreg_assign(&a->ss_wreg, w);
+  slot_copy(b, a);
+  EXPECT_EQ(b->ss_wreg, w);
+  EXPECT_EQ(b->ss_flags, 0x14);
+  EXPECT_EQ(b->ss_reg_in, 5);
+  EXPECT_EQ(w->wr_refs, 5);
+  slot_free(&a);
+  EXPECT_EQ(a, nullptr);
+  EXPECT_EQ(w->wr_refs, 4);
+  slot_free(&a);  // an empty cell: nothing
+  workreg* last = nullptr;
+  wreg_new(&last);
+  wreg_hand_over(nullptr, last);  // count 1: freed (seen by the sanitizer build)
+  slot_free(&b);
+  mm_reset_pool(MM_FUNCTION);
 }

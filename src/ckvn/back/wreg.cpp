@@ -1,0 +1,74 @@
+// Work registers and operand slot records: creation, counted sharing,
+// copying and release.  Both live in the function pool.
+#include <cstring>
+
+#include "inode.h"
+#include "mm.h"
+
+void wreg_new(workreg** cell) {
+  wreg_assign(cell, static_cast<workreg*>(mm_alloc(MM_FUNCTION, sizeof(workreg), 1)));
+}
+
+// The new register is counted before the old one is released, so assigning
+// a cell the register it already holds keeps it alive.
+void wreg_assign(workreg** cell, workreg* w) {
+  if (w) w->wr_refs++;
+  wreg_release(cell);
+  *cell = w;
+}
+
+workreg** wreg_release(workreg** cell) {
+  if (cell && *cell) {
+    workreg* w = *cell;
+    *cell = nullptr;
+    if (--w->wr_refs <= 0) mm_free(MM_FUNCTION, sizeof(workreg), w);
+  }
+  return cell;
+}
+
+workreg* wreg_ref(workreg* w) {
+  if (w) w->wr_refs++;
+  return w;
+}
+
+void wreg_copy(workreg* dst, const workreg* src) {
+  if (!dst || !src || dst == src) return;
+  int32_t refs = dst->wr_refs;
+  std::memcpy(dst, src, sizeof(workreg));
+  dst->wr_refs = refs;
+}
+
+void wreg_hand_over(workreg** cell, workreg* w) {
+  if (cell) wreg_assign(cell, w);
+  workreg* held = w;
+  wreg_release(&held);
+}
+
+void slot_free(sn_slot** cell) {
+  if (!cell || !*cell) return;
+  wreg_release(&(*cell)->ss_wreg);
+  mm_free(MM_FUNCTION, sizeof(sn_slot), *cell);
+  *cell = nullptr;
+}
+
+void slot_set(sn_slot** cell, sn_slot* record) {
+  if (*cell == record) return;
+  slot_free(cell);
+  *cell = record;
+}
+
+void slot_new(sn_slot** cell) {
+  slot_set(cell, static_cast<sn_slot*>(mm_alloc(MM_FUNCTION, sizeof(sn_slot), 1)));
+}
+
+void slot_copy(sn_slot* dst, const sn_slot* src) {
+  if (!dst || !src || dst == src) return;
+  workreg* w = src->ss_wreg;
+  dst->ss_flags = src->ss_flags;
+  dst->ss_reg_in = src->ss_reg_in;
+  dst->ss_reg_out = src->ss_reg_out;
+  dst->ss_uses = src->ss_uses;
+  dst->ss_xchg = src->ss_xchg;
+  dst->ss_aux = src->ss_aux;
+  wreg_assign(&dst->ss_wreg, w);
+}
