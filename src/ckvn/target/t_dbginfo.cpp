@@ -225,7 +225,11 @@ int32_t symbout_type_number(SYMENT* sym) {
   DNODE* chain = sym->se_decl;
   if (chain && (chain->d_kind == DK_IDENT || chain->d_kind == DK_NONAME)) chain = nullptr;
   uint32_t tw = sym->se_type.td_type;
-  int32_t n = number_chain(tw, sym->se_type.td_mem, sym->se_tag, chain);
+  SYMENT* tag = sym->se_tag;
+  // a char or int that stands for an enumeration is described by its tag
+  if (tag && (tag->se_type.td_type & TW_BASIC) == BT_ENUM && ((tw & TW_BASIC) == BT_CHAR || (tw & TW_BASIC) == BT_INT))
+    tw = (tw & ~TW_BASIC) | BT_ENUM;
+  int32_t n = number_chain(tw, sym->se_type.td_mem, tag, chain);
   if (tw & TW_BITFIELD) {
     DNODE* id = last_level(sym->se_decl);
     int32_t width = id ? id->d_value.count : 0;
@@ -308,7 +312,7 @@ void dbginfo_exec_local(SYMENT* sym) {
 }
 
 void dbginfo_symbol(SYMENT* sym) {
-  if (!debug_on() || !sym) return;
+  if (!debug_on() || !sym || tif_is_enum_constant(sym)) return;
   uint8_t c = sym->se_class & 7;
   bool fn = (sym->se_type.td_decl & 3) == DL_FUNC;
   bool defined = (sym->se_class & SC_DEFINED) != 0;

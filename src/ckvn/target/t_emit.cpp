@@ -266,7 +266,7 @@ void em_note_extern_symbol(SYMENT* sym) {
   uint32_t number = 0;
   const char* prefix = tif_asm_name_parts(sym, &name, &number);
   std::string n = name ? std::string(name) : std::to_string(number);
-  em_note_extern(sym, prefix, n.c_str(), sym->se_type.td_mem);
+  em_note_extern(sym, prefix, n.c_str(), tif_outer_memory(sym));
 }
 
 void em_note_global(SYMENT* sym) {

@@ -85,6 +85,19 @@ SYMENT* tif_numbered_symbol(uint32_t n) {
   return sy_lookup(name.c_str());
 }
 
+uint32_t tif_outer_memory(const SYMENT* sym) {
+  uint32_t mem = sym->se_type.td_mem;
+  for (const DNODE* d = sym->se_decl; d; d = d->d_inner) {
+    if (d->d_kind == DK_IDENT || d->d_kind == DK_NONAME) break;
+    if (d->d_kind == DK_FUNC || d->d_kind == DK_ARRAY || d->d_kind == DK_PTR) mem = d->d_type.td_mem;
+  }
+  return mem;
+}
+
+int tif_is_enum_constant(const SYMENT* s) {
+  return (s->se_type.td_type & TW_BASIC) == BT_ENUM && s->se_type.td_decl == 0;
+}
+
 FATTR* tif_function_attributes(SYMENT* sym) {
   if (!sym) return nullptr;
   for (DNODE* d = sym->se_decl; d; d = d->d_inner)
@@ -214,7 +227,7 @@ void tif_module_end(void*) {
       if (s->se_kind == SK_FLOAT) tif_write_accum_entry(s);
       continue;
     }
-    if (s->se_kind != SK_IDENT) continue;
+    if (s->se_kind != SK_IDENT || tif_is_enum_constant(s)) continue;
     uint8_t c = s->se_class & 7;
     bool defined = (s->se_class & SC_DEFINED) != 0;
     if (s->se_level == 0 && !defined && (c == SC_EXTERN || c == SC_NONE) && (s->se_flags & SF_USED)) {
@@ -222,7 +235,7 @@ void tif_module_end(void*) {
       const char* name;
       uint32_t number;
       const char* prefix = tif_asm_name_parts(s, &name, &number);
-      em_note_extern(s, prefix, name ? name : std::to_string(number).c_str(), s->se_type.td_mem);
+      em_note_extern(s, prefix, name ? name : std::to_string(number).c_str(), tif_outer_memory(s));
       continue;
     }
     // A file-scope static that stayed tentative is a definition as well.

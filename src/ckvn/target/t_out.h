@@ -41,6 +41,9 @@ const char* tif_asm_name_parts(SYMENT* sym, const char** name, uint32_t* number)
 SYMENT* tif_numbered_symbol(uint32_t n);
 FATTR* tif_function_attributes(SYMENT* sym);
 int tif_is_pool_entry(const SYMENT* sym);
+int tif_is_enum_constant(const SYMENT* sym);
+// Memory word of a symbol at its outermost declarator level.
+uint32_t tif_outer_memory(const SYMENT* sym);
 
 // ------------------------------------------------------------ assembly writer
 extern const char* const gc_mnemonics[405];

@@ -25,18 +25,20 @@ namespace {
 struct Capture {
   char* buf = nullptr;
   size_t len = 0;
+  FILE* f = nullptr;
   Capture() {
     ckvn_test_setup();
-    drv_output = open_memstream(&buf, &len);
+    f = open_memstream(&buf, &len);
+    drv_output = f;
     data_reset_module();
   }
   ~Capture() {
-    if (drv_output) std::fclose(drv_output);
-    drv_output = nullptr;
+    std::fclose(f);
+    if (drv_output == f) drv_output = nullptr;
     std::free(buf);
   }
   std::string text() {
-    std::fflush(drv_output);
+    std::fflush(f);
     return std::string(buf, len);
   }
 };
@@ -155,6 +157,9 @@ TEST(Data, LinesSplitWithin59Characters) {
   EXPECT_EQ(c.text(),
             "\t.byte\t0x00,0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08,0x09,0x0a,0x0b\n"
             "\t.word\t0xdeadbeef\n");
+}
+
+TEST(Data, LineOfThirteenBytesSplits) {
   Capture d;
   for (int i = 0; i < 13; ++i) data_byte(static_cast<uint32_t>(i));
   data_flush();
