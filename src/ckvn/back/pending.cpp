@@ -13,9 +13,6 @@
 
 #define KVN_PENDING __attribute__((weak))
 
-// ---- the driver, called by the target for every function
-KVN_PENDING void rg_backend(FNODE*) {}
-
 // ---- later phases of the back end
 KVN_PENDING void rg_pass3(snode*) {}
 KVN_PENDING void rg_emit_nodes(snode*) {}
@@ -27,11 +24,7 @@ KVN_PENDING void br_slot_table_resize(unsigned) {}
 // ---- target and frame services that passes 1 and 2 ask for
 #include "enod_pending.h"
 #include "rg_int.h"
-KVN_PENDING int bh_stack_down() { return 1; }
-KVN_PENDING void bh_code_section(int32_t) {}
-KVN_PENDING int32_t frame_alloc_local(int32_t) { return 0; }
 KVN_PENDING int rg_struct_by_pointer(SYMENT*, void*, int32_t bits) { return bits > 64; }
-KVN_PENDING void cgedge_note(SYMENT*, SYMENT*) {}
 KVN_PENDING void tgt_position_hook(FNODE*) {}
 KVN_PENDING void rg_mark_memory_ops(TNODE*, int*) {}
 KVN_PENDING void lf_analyse(FNODE*, FNODE*) {}

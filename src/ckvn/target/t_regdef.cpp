@@ -148,3 +148,10 @@ int tgt_call_protocol(void* function, void* call) {
   FATTR* fa = tif_function_attributes(fn);
   return fa ? static_cast<int>(fa->fa_tflags & 3) : 0;
 }
+
+// Back-end hooks of the target.
+void bh_code_section(int32_t) { tif_function_section(); }
+int bh_stack_down() { return 1; }
+int bh_tycon_hook(void*, void*) { return 0; }
+int bh_rotate_regs() { return 0; }
+void bh_group_alloc_hook(void*, void*, void*, void*) {}

@@ -29,3 +29,10 @@ int tgt_callee_saved(regset* set, int k);
 // Calling protocol of a function (or of the callee of a call node): the
 // interrupt kind of its attribute record.
 int tgt_call_protocol(void* function, void* call);
+
+// Back-end hooks of the target.
+void bh_code_section(int32_t label);
+int bh_stack_down();
+int bh_tycon_hook(void* unused, void* callee);
+int bh_rotate_regs();
+void bh_group_alloc_hook(void* slot, void* node, void* allowed, void* preferred);
