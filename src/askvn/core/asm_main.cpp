@@ -1,6 +1,7 @@
 // The assembler's generic main: run state, sign-on, options, the pass
 // sequence and the one exit path.
 #include "asm.h"
+#include "ins.h"
 #include "asm_output.h"
 
 #include "cont.h"
@@ -446,7 +447,7 @@ void asm_passes(ASM_CONTEXT *ctx)
         // The instruction engine's variant check: not part of this build yet.
     }
     verbose(ctx, "Optimizing\n");
-    // Instruction-size optimisation: not part of this build yet.
+    opt_run(ctx);
 
     asm_poll_interrupt();
     if (ctx->pipe_flags & PF_PIPELINE) {

@@ -1,6 +1,7 @@
 // The Korvane target description and its small hooks.
 #include "kvn_target.h"
 
+#include "ins.h"
 #include "msg.h"
 
 #include "qlr.h"
@@ -24,6 +25,7 @@ int kvn_hook_none(ASM_CONTEXT *, const char *, uint32_t, MSG_OBJ *)
 
 void kvn_init(ASM_CONTEXT *ctx)
 {
+    ins_install();
     if (ctx->msgs)
         ctx->msgs->abs_path = 0;
     ctx->list_flags &= ~LF_N;
@@ -31,8 +33,8 @@ void kvn_init(ASM_CONTEXT *ctx)
 
 void kvn_pre_parse(ASM_CONTEXT *)
 {
-    // Defines "_FPU" and one preprocessor symbol per enabled defect check
-    // once the preprocessor is part of the build.
+    kvn_define_fpu_symbol();
+    kvn_define_defect_symbols();
 }
 
 static void defect_on(int index)
@@ -78,15 +80,20 @@ void kvn_fill_target(TARGET_DESC *t)
     for (int i = 0; i < KVN_DEFECT_COUNT; i++)
         kvn_defects[i] = KVN_DEFECT{kvn_defect_names[i], 0, 0};
     kvn_fpu_flag = 0;
+    kvn_fpu_control_seen = 0;
     t->target_name = "KVN";
     t->program_name = "askvn";
     t->include_var = "ASKVNINC";
     t->predef_symbol = "_ASKVN";
     t->keyword_renames = kvn_keyword_renames;
     t->keyword_rows = kvn_keyword_rows;
-    // The control, section and symbol attribute, section create, defect
-    // recording, operator and defect-scan hooks come with the target rules
-    // that own them.
+    t->control_hook = kvn_control_hook;
+    t->sect_attr_hook = kvn_sect_attr_hook;
+    t->sect_create_hook = kvn_sect_create_hook;
+    t->sect_switch_hook = kvn_record_defect_states;
+    t->symbol_attr_hook = kvn_symbol_attr_hook;
+    t->operator_hook = kvn_operator_hook;
+    t->post_pass_hook = kvn_defect_scan_all;
     t->usage_summary = kvn_option_summary;
     t->option_hook = kvn_option_hook;
     t->model_hook = kvn_hook_none;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+struct ASM_CONTEXT;
 struct EXPR_N;
 struct MSG_OBJ;
 struct SCANNER;
@@ -78,6 +79,9 @@ int16_t ins_section_index(const SECTION *s);
 
 // The run's message collector (set by ins_install).
 extern MSG_OBJ *ins_messages;
+
+// The instruction-size optimisation pass.
+void opt_run(ASM_CONTEXT *ctx);
 
 // Fills the services that the core, the lists and the source pass call.
 void ins_install(void);

@@ -3,6 +3,8 @@
 // sizes and encodings.
 #include "ins.h"
 
+#include "asm.h"
+#include "expr.h"
 #include "flow.h"
 #include "parse.h"
 #include "sect.h"
@@ -44,8 +46,13 @@ static int emit_record(int16_t section, uint32_t pos, int32_t sub_line, INSTR_RE
     return result;
 }
 
+int kvn_expr_target_op(int mode, EXPR_N *node, DSTR *buf);
+
 void ins_install(void)
 {
+    expr_env.target_op = kvn_expr_target_op;
+    if (g_asm)
+        ins_messages = g_asm->msgs;
     ins_emit_record = emit_record;
     parse_services.ins_assemble_statement = ins_assemble_statement;
     src_services.ins_choose_variants = svc_choose;

@@ -71,15 +71,16 @@ int ins_check_fields(INSTR_VARIANT *v, SECTION *s, int32_t address, const TARGET
     if (!r)
         return 0;
     int result = 0;
-    if (check) {
-        for (int32_t i = 0; i < enc_reloc_count(r); i++) {
-            const ENC_RELOC *f = enc_reloc_field(r, i);
-            if (!f->check)
-                continue;
-            if (field_fits(f->expr, s, address) < 0)
-                return -1;
-            result = 1;
-        }
+    // Without the check flag (the source pass, before any address is
+    // known) a checked field may still fit: the variant is kept with the
+    // larger ones instead of being chosen as one with nothing to check.
+    for (int32_t i = 0; i < enc_reloc_count(r); i++) {
+        const ENC_RELOC *f = enc_reloc_field(r, i);
+        if (!f->check)
+            continue;
+        if (check && field_fits(f->expr, s, address) < 0)
+            return -1;
+        result = 1;
     }
     for (int32_t i = 0; i < enc_cond_count(r); i++) {
         const ENC_COND *c = enc_cond(r, i);

@@ -1,0 +1,118 @@
+// The instruction-size optimisation pass over the sections' item lists.
+#include "ins.h"
+
+#include "asm.h"
+#include "flow.h"
+#include "msg.h"
+#include "sect.h"
+
+enum : uint32_t { SECT_OPTIMISED = 0x10 };
+
+static bool is_code(const SECTION *s) { return sect_has_attr(s, 'X'); }
+
+int opt_strip_section(ASM_CONTEXT *ctx, SECTION *s)
+{
+    int removed = 0;
+    FLOW_WALKER *w = flow_walker_new(&s->flow);
+    s->walker = w;
+    while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, 0)) {
+        if (flow_kind(item) != FK_INSTR)
+            continue;
+        if (ctx->msgs)
+            msg_report(ctx->msgs, (uint32_t)flow_walk_pos(w), msg_error_text(ctx->msgs, 220));
+        // The item becomes empty; its position delta and sub-line stay.
+        if (flow_services.instr_release && item->payload)
+            flow_services.instr_release(reinterpret_cast<void *>(item->payload));
+        item->w &= ~0x1Fu;
+        item->payload = 0;
+        flow_walk_update(w, &ctx->target, s->index);
+        removed = 1;
+    }
+    s->walker = nullptr;
+    flow_walker_free(w, 1);
+    return removed;
+}
+
+// Labels get their value expressions: R of the section plus the offset
+// that the last walk gave them.
+static void set_label_values(ASM_CONTEXT *ctx, SECTION *s)
+{
+    if (!flow_services.label_set_value)
+        return;
+    FLOW_WALKER *w = flow_walker_new(&s->flow);
+    s->walker = w;
+    while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, 1))
+        if (flow_kind(item) == FK_LABEL)
+            flow_services.label_set_value(reinterpret_cast<void *>(item->payload), s->index, flow_walk_addr(w).lo);
+    s->walker = nullptr;
+    flow_walker_free(w, 0);
+}
+
+int opt_instruction(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w)
+{
+    FLOW_ITEM *item = flow_walk_item(w);
+    INSTR_REC *r = item ? reinterpret_cast<INSTR_REC *>(item->payload) : nullptr;
+    if (!r)
+        return 0;
+    IVL before = ins_size_range(r);
+    int res = ins_choose_variants(r, &ctx->target, s, flow_walk_addr(w).lo, 1);
+    bool changed = res == 1 || (res == -1 && !(ins_size_range(r) == before));
+    if (!changed)
+        return 0;
+    if (ins_is_simple(r))
+        flow_item_freeze(item, &ctx->target, s->index);
+    flow_walk_update(w, &ctx->target, s->index);
+    return 1;
+}
+
+int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first)
+{
+    int changed = 0;
+    FLOW_WALKER *w = flow_walker_new(&s->flow);
+    s->walker = w;
+    while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, first)) {
+        if (flow_kind(item) == FK_INSTR)
+            changed |= opt_instruction(ctx, s, w);
+    }
+    s->walker = nullptr;
+    flow_walker_free(w, 1);
+    return changed;
+}
+
+int opt_passes;     // passes over the CODE sections of the last run
+
+void opt_run(ASM_CONTEXT *ctx)
+{
+    int16_t count = sectab_count();
+    for (int16_t i = 1; i <= count; i++) {
+        SECTION *s = sect_get(i);
+        if (!s || is_code(s))
+            continue;
+        while (opt_strip_section(ctx, s))
+            ;
+        set_label_values(ctx, s);
+        s->flags |= SECT_OPTIMISED;
+    }
+    opt_passes = 0;
+    bool first = true, quiet_before = false;
+    for (;;) {
+        int changed = 0;
+        for (int16_t i = 1; i <= count; i++) {
+            SECTION *s = sect_get(i);
+            if (s && is_code(s))
+                changed |= opt_section_pass(ctx, s, first);
+        }
+        opt_passes++;
+        first = false;
+        if (!changed && quiet_before)
+            break;
+        quiet_before = !changed;
+    }
+    for (int16_t i = 1; i <= count; i++) {
+        SECTION *s = sect_get(i);
+        if (!s)
+            continue;
+        set_label_values(ctx, s);
+        s->flags |= SECT_OPTIMISED;
+    }
+}

@@ -1,0 +1,108 @@
+// The size optimisation over sections: passes, removal outside CODE
+// sections and the choice of variants.
+#include "asm.h"
+#include "ins.h"
+#include "kvn_target.h"
+#include "msg.h"
+#include "sect.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+void opt_run(ASM_CONTEXT *ctx);
+extern int opt_passes;
+
+namespace {
+
+struct Opt : ::testing::Test {
+    TARGET_DESC t{};
+    ASM_CONTEXT ctx{};
+    FILE *out = std::tmpfile();
+    void SetUp() override
+    {
+        kvn_fill_target(&t);
+        sect_setup();
+        asm_context_init(&ctx, &t, "askvn");
+        ctx.target.init_hook(&ctx);
+        g_asm = &ctx;
+        ins_install();
+        for (auto &d : kvn_defects)
+            d.state = d.copy = 0;
+    }
+    void TearDown() override
+    {
+        sectab_free_all();
+        asm_context_free(&ctx);
+        g_asm = nullptr;
+        std::fclose(out);
+    }
+    std::string messages()
+    {
+        msg_flush_all(ctx.msgs, out);
+        std::string s;
+        std::rewind(out);
+        int c;
+        while ((c = std::fgetc(out)) != EOF)
+            s += (char)c;
+        return s;
+    }
+    int16_t section(const char *name, const char *letters)
+    {
+        int st;
+        return sect_define(name, letters, &st, ctx.msgs);
+    }
+    void put(int16_t sect, const char *text, uint32_t pos)
+    {
+        ins_assemble_statement(text, 0, 0, sect, pos, 0, &ctx.target, nullptr, ctx.msgs);
+    }
+    IVL run(std::initializer_list<int16_t> sects)
+    {
+        for (int16_t i : sects)
+            flow_writer_close(sect_get(i)->writer, &ctx.target, i);
+        opt_run(&ctx);
+        return sect_get(*sects.begin())->flow.end;
+    }
+};
+
+TEST_F(Opt, PassesUntilTwoQuietOnes)
+{
+    int16_t c = section("code", "CX");
+    run({c});
+    EXPECT_EQ(opt_passes, 2);
+}
+
+TEST_F(Opt, VariantsSettleInTheFirstPass)
+{
+    int16_t c = section("code", "CX");
+    put(c, "mov d1,100", 1);        // 2 or 4 bytes: the 16-bit form cannot take 100
+    put(c, "add d15,d1,d2", 2);     // nothing to check: the 16-bit form is chosen at once
+    EXPECT_EQ(sect_get(c)->flow.end, (IVL{4, 6}));
+    IVL end = run({c});
+    EXPECT_EQ(opt_passes, 3);
+    EXPECT_EQ(end, (IVL{6, 6}));
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(Opt, InstructionsOutsideCodeSectionsAreRemoved)
+{
+    int16_t d = section("data", "CW");
+    put(d, "abs d1,d2", 7);
+    put(d, "abs d3,d4", 8);
+    IVL end = run({d});
+    EXPECT_EQ(end, (IVL{0, 0}));
+    std::string m = messages();
+    EXPECT_NE(m.find("E220: (no file) (unknown file) : not within CODE section; instruction is removed"),
+              std::string::npos)
+        << m;
+}
+
+TEST_F(Opt, LastVariantStaysWhenEveryCheckFails)
+{
+    int16_t c = section("code", "CX");
+    put(c, "mov.u d1,70000", 1);    // one form, its range check fails
+    IVL end = run({c});
+    EXPECT_EQ(end, (IVL{4, 4}));
+}
+
+} // namespace
