@@ -72,6 +72,17 @@ void write_back(unsigned i, snode* t, workreg* w) {
   r->ss_flags = SS_READ;
 }
 
+// Two work registers that turn out to hold the same variable value: every
+// record of the slot that holds the first holds the survivor from now on.
+void merge_values(unsigned i, workreg* gone, workreg* survivor) {
+  workreg* hold = wreg_ref(gone);
+  for (snode* n = rg_first; n; n = n->sn_succ) {
+    sn_slot* r = sn_rec(n, i);
+    if (r && r->ss_wreg == gone) wreg_assign(&r->ss_wreg, survivor);
+  }
+  wreg_release(&hold);
+}
+
 // Mode 1: gives every node from n back to the value's definition a record
 // of w at i with the distance to the last use and the touches after it.
 void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
@@ -84,7 +95,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     sn_slot* r = sn_rec(q, i);
     if (r && r->ss_wreg != w) {
       if (rg_same_var(r->ss_wreg, w)) {
-        wreg_assign(&r->ss_wreg, w);
+        merge_values(i, r->ss_wreg, w);
       } else if (r->ss_wreg) {
         unsigned j = rg_slot_renumber(q, i);
         if (j != i) to_count.push_back(j);

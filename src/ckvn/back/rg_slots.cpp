@@ -269,6 +269,7 @@ struct VarSearch {
   int width;
   bool undefined;   // the definition found is "no value here"
   int depth;
+  bool warned;
 };
 
 // Nearest definition of the variable at slot i, walking back from n.
@@ -327,11 +328,25 @@ int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
         vs.depth++;
         int got = var_fill_back(i, from, w, vs);
         vs.depth--;
-        if (got >= 0) result = got;
+        if (got >= 0) result = 0;
       }
       return result;
     }
-    if (!p->sn_pred) return 1;
+    if (!p->sn_pred) {
+      // No definition on this path: the value is defined (undefined)
+      // right after the entry.
+      if (!vs.warned) {
+        er_report(ER_WARNING | 303, vs.s->se_name);
+        vs.warned = true;
+      }
+      snode* nop = sn_insert_after(p);
+      slot_free(&p->sn_slots[i]);
+      sn_slot* d = rg_slot_fresh(nop, i);
+      wreg_assign(&d->ss_wreg, w);
+      d->ss_flags = SS_WRITE;
+      nop->sn_opr = OPR_NOP;
+      return 1;
+    }
   }
   return -1;
 }
@@ -346,7 +361,7 @@ int rg_var_value(unsigned i, snode* n, SYMENT* s, int width) {
   LVAR* lv = s->se_lvar;
   if (!rg_opt_c() && !(lv && lv->lv_inasm)) return holds_var(sn_rec(n, i), s) ? static_cast<int>(i) : -1;
   if (holds_var(sn_rec(n, i), s)) return static_cast<int>(i);
-  VarSearch vs{s, width, false, 0};
+  VarSearch vs{s, width, false, 0, false};
   workreg* w = var_def_back(i, n, vs, nullptr);
   workreg* fresh = nullptr;
   if (!w) {
@@ -387,16 +402,7 @@ int rg_var_value(unsigned i, snode* n, SYMENT* s, int width) {
   }
   int got = var_fill_back(i, n, hold, vs);
   wreg_release(&hold);
-  if (got == 1) {
-    er_report(ER_WARNING | 303, s->se_name);
-    snode* first = rg_first;
-    snode* nop = sn_insert_after(first);
-    slot_free(&first->sn_slots[i]);
-    sn_slot* r = rg_slot_fresh(nop, i);
-    if (sn_rec(nop->sn_succ, i)) wreg_assign(&r->ss_wreg, sn_rec(nop->sn_succ, i)->ss_wreg);
-    r->ss_flags = SS_WRITE;
-    nop->sn_opr = OPR_NOP;
-    return -1;
-  }
-  return got < 0 ? -1 : 0;
+  // Straight back to the entry without a definition: the read itself has
+  // no value.
+  return got == 0 ? 0 : -1;
 }

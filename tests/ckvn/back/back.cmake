@@ -12,3 +12,12 @@ if(TARGET ckvn_lib)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/pseudo_test.cpp
     LIBS ckvn_lib)
 endif()
+if(TARGET ckvn_lib)
+  kvn_add_fuzzer(ckvn_back_fuzz
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/back_fuzz.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
+    LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus RUNS 20000)
+  if(TARGET ckvn_back_fuzz)
+    target_include_directories(ckvn_back_fuzz PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+  endif()
+endif()

@@ -3,6 +3,7 @@
 // {loop count} | slot:w<work register>/<flags>/<uses>[work-register kind]".
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "back_support.h"
@@ -283,6 +284,43 @@ TEST(Driver, EachFunctionStartsFromAReleasedState) {
   EXPECT_EQ(rg_next_slots, 1u);
   EXPECT_EQ(rg_var_slot_next, 1u);
   EXPECT_EQ(rg_pass_stage, 0);
+  reset_front_end();
+}
+}  // namespace
+
+namespace {
+// Work-register names of one slot over a dump, in list order.
+std::set<std::string> wregs_of_slot(const std::string& dump, const std::string& slot) {
+  std::set<std::string> out;
+  for (const std::string& l : lines(dump)) {
+    size_t at = l.find(" " + slot + ":w");
+    if (at == std::string::npos) continue;
+    size_t from = at + slot.size() + 2;
+    out.insert(l.substr(from, l.find('/', from) - from));
+  }
+  return out;
+}
+
+TEST(Paths, VariableAssignedOnOnePathOnly) {
+  back_compile("int g; void t(int a) { int v; if (a) v = 1; g = v; }");
+  // One warning for the path without the assignment; the read itself finds
+  // the value in the variable's slot (a NOP, no load and no warning 132).
+  EXPECT_EQ(reported_numbers(), std::vector<int>{303});
+  const std::string& d = back_of("t")->pass1;
+  EXPECT_EQ(ops(d), "entry nop dlocal dlocal nop bfalse icon = nop label nop = exit");
+  EXPECT_EQ(wregs_of_slot(d, "2").size(), 1u) << d;
+  // An extern or static variable is never a register variable: no warning.
+  back_compile("int g; void t(void) { static int s; extern int e; g = s + e; }");
+  EXPECT_EQ(reported_numbers(), std::vector<int>{});
+  reset_front_end();
+}
+
+TEST(Paths, ALoopVariableKeepsOneWorkRegisterAroundTheLoop) {
+  back_compile("int g; void t(int a) { int i; i = 0; while (i < a) i = i + 1; g = i; }");
+  const std::string& d = back_of("t")->pass2;
+  EXPECT_EQ(wregs_of_slot(d, "2").size(), 1u) << d;
+  // The parameter stays live to the loop's backward branch.
+  EXPECT_NE(d.find("btrue (4,0,0>0) L10001 {1} | 1:w1/4000/8r3"), std::string::npos) << d;
   reset_front_end();
 }
 }  // namespace

@@ -1,0 +1,1 @@
+Bint g; double d; float f; long l; short sh; void t(int k) { switch (k) { case 0: do { d = d * f + l; k--; } while (k > 0 && g); case 1: sh = (short)d; break; case 7: while (1) { if (g) return; g = !g; } } g = (k, sh) + (g ? 1 : 2) * (g || k); }

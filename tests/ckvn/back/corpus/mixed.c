@@ -1,0 +1,1 @@
+Aint g, a[10]; int (*fp)(int); struct P { int x, y; char c; } pt, *pp; int t(int n, char c, unsigned u) { int i, j, s; s = 0; for (i = 0; i < n; i++) for (j = i; j; j--) { if (a[j] > s) continue; s += a[i] * a[j] + (c ? u >> 2 : (unsigned)c); if (s > 100) break; } pp = &pt; pp->x = s, pp->y = fp(s) - pt.c; L: if (--n > 0) goto L; return s < 0 ? -s : ~s; }

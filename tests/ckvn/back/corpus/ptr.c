@@ -1,0 +1,1 @@
+Bstruct S { int a[4]; } s; int *p; struct S t(int n) { while (n--) *p++ = n; do { n = *p + n * 2; } while (n > 3); return s; }

@@ -1,0 +1,1 @@
+Aint g; int f(int, int); int t(int x, int y) { switch (x) { case 1: return f(y, f(x, y)); case 2: y = x && y || g; break; default: g = y++ + ++x; } return y; }
