@@ -11,6 +11,7 @@
 #include "ck_tree.h"
 
 std::vector<BackDump> g_back;
+void (*g_back_prepare)(FNODE* first);
 
 namespace {
 // The optimiser numbers call arguments and moves those holding calls last.
@@ -31,6 +32,7 @@ void number_args_of(FNODE* f) {
 
 void run_back(SYMENT* fn, FNODE* first) {
   number_args_of(first);
+  if (g_back_prepare) g_back_prepare(first);
   lf_analyse(first, first);
   op_cse(first);
   snode* nodes = rg_pass1(first);

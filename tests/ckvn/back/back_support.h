@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct FNODE;
+
 struct BackDump {
   std::string name;
   std::string pass1;
@@ -15,5 +17,8 @@ struct BackDump {
 extern std::vector<BackDump> g_back;
 // Parses the text with -O letter c on or off; returns the parser's result.
 int back_compile(const char* text, bool opt_c = true);
+// Called with each function's flow list before the back end runs (tests
+// set tree flags here that the target would set).
+extern void (*g_back_prepare)(FNODE* first);
 // The dumps of the function named.
 const BackDump* back_of(const char* name);

@@ -8,6 +8,7 @@
 
 #include "back_support.h"
 #include "ck_tree.h"
+#include "fnode.h"
 #include "parse_support.h"
 #include "rg.h"
 #include "tree.h"
@@ -321,6 +322,46 @@ TEST(Paths, ALoopVariableKeepsOneWorkRegisterAroundTheLoop) {
   EXPECT_EQ(wregs_of_slot(d, "2").size(), 1u) << d;
   // The parameter stays live to the loop's backward branch.
   EXPECT_NE(d.find("btrue (4,0,0>0) L10001 {1} | 1:w1/4000/8r3"), std::string::npos) << d;
+  reset_front_end();
+}
+}  // namespace
+
+namespace {
+// Marks every addition and subtraction of the function for fusion.
+void mark_fuse(TNODE* t) {
+  for (; t; t = t->t_right) {
+    if (t->t_op == tPLUS || t->t_op == tMINUS) t->t_flags |= 0x0080;
+    mark_fuse(t->t_left);
+  }
+}
+void mark_all(FNODE* f) {
+  for (; f; f = f->f_next) {
+    if (f->f_op == 'e') mark_fuse(f->f_tree.tree);
+    if (f->f_op == 'b') mark_all(f->f_target.node);
+  }
+}
+
+TEST(MultiplyAdd, AProductUsedOnceJoinsTheAdditionOrSubtraction) {
+  g_back_prepare = mark_all;
+  struct Row {
+    const char* text;
+    const char* ops;
+    const char* fused;
+  } rows[] = {
+      {"int g; void t(int a, int b, int c) { g = a + b * c; }", "entry dlocal dlocal dlocal nop nop nop madd = wback exit",
+       "madd (2,1,3>6) | 1:w1/4004/0r2 2:w2/4004/0r2 3:w3/5004/0r2 6:w4/10a/1[4000]"},
+      {"int g; void t(int a, int b, int c) { g = a - b * c; }", "entry dlocal dlocal dlocal nop nop nop msub = wback exit", "msub (2,1,3>6)"},
+      // The product must be the operand evaluated second (here the right one).
+      {"int g; void t(int a, int b, int c) { g = b * c + a; }",
+       "entry dlocal dlocal dlocal nop nop * nop + = wback exit", "+ (6,3,0>5)"},
+  };
+  for (const Row& row : rows) {
+    back_compile(row.text);
+    const std::string& d = back_of("t")->pass2;
+    EXPECT_EQ(ops(d), row.ops) << d;
+    EXPECT_NE(d.find(row.fused), std::string::npos) << d;
+  }
+  g_back_prepare = nullptr;
   reset_front_end();
 }
 }  // namespace
