@@ -15,6 +15,9 @@
 #include "syment.h"
 #include "enod_pending.h"
 
+void (*rg_pseudo_append)(const out_pseudo*) = ph_append_pseudo;
+void (*rg_pseudo_flush)() = ph_flush;
+
 namespace {
 out_pseudo image;      // the builders' one image
 int scope_depth;
@@ -25,7 +28,7 @@ bool is_frame_code(int code) { return code == 54 || code == 55; }
 
 void append(int32_t kind) {
   image.kind = kind;
-  ph_append_pseudo(&image);
+  rg_pseudo_append(&image);
 }
 
 void grow_table(unsigned slot) {
@@ -127,7 +130,7 @@ void rg_pseudo_pragma(int code, const char* text, int64_t arg) {
   image.arg2 = code;
   image.arg3 = static_cast<intptr_t>(arg);
   append(PSEUDO_PRAGMA);
-  if (code == 3 || code == 4) ph_flush();
+  if (code == 3 || code == 4) rg_pseudo_flush();
 }
 
 void rg_pseudo_error(int number) {
@@ -255,7 +258,7 @@ void rg_debug_close_all() {
     }
     table[0] = nullptr;
   }
-  ph_flush();
+  rg_pseudo_flush();
   if (table) mm_free(MM_FUNCTION, table_size * sizeof(dbg_locrec*), table);
   table = nullptr;
   table_size = 0;

@@ -62,6 +62,11 @@ unsigned rg_debug_table_size();
 // The scope depth counter (DLABEL begins minus ends).
 int rg_debug_scope_depth();
 
+// Where the builders put their images and how they drain the ring: the
+// peephole ring's entries (tests look at the images here).
+extern void (*rg_pseudo_append)(const out_pseudo* image);
+extern void (*rg_pseudo_flush)();
+
 // Services of the target that the pseudo-instructions use.
 void ph_append_pseudo(const out_pseudo* image);
 void ph_flush();

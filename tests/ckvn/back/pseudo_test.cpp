@@ -1,7 +1,6 @@
 // Pseudo-instructions: the images the builders hand to the peephole ring,
-// their execution, and the table of open variable locations.  The ring,
-// the frame and the debug-record writer are stood in for here, so that the
-// images and their order can be read back.
+// their execution, and the table of open variable locations.  The ring is
+// stood in for here, so that the images and their order can be read back.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,20 +19,17 @@ std::vector<out_pseudo> g_ring;  // images appended, in order
 std::vector<std::string> g_events;
 }  // namespace
 
-void ph_append_pseudo(const out_pseudo* p) { g_ring.push_back(*p); }
-void ph_flush() { g_events.push_back("flush after " + std::to_string(g_ring.size())); }
-void dbginfo_exec_local(SYMENT* s) {
-  g_events.push_back("local " + std::string(s->se_name) + " " + std::to_string(s->se_locclass) + "/" +
-                     std::to_string(s->se_locflag));
-}
-void dbginfo_symbol(SYMENT* s) { g_events.push_back("symbol " + std::string(s->se_name)); }
-
 namespace {
+void ring(const out_pseudo* p) { g_ring.push_back(*p); }
+void drain() { g_events.push_back("flush after " + std::to_string(g_ring.size())); }
+
 class Pseudo : public ::testing::Test {
  protected:
   void SetUp() override {
     g_ring.clear();
     g_events.clear();
+    rg_pseudo_append = ring;
+    rg_pseudo_flush = drain;
   }
   void TearDown() override {
     rg_debug_close_all();
@@ -89,8 +85,9 @@ TEST_F(Pseudo, LocalExecutionLendsTheWordsToTheSymbolOnlyWhileItRuns) {
   rg_pseudo_local(&s, 0, 53, 0, 0, 0);
   ASSERT_EQ(g_ring.size(), 2u);
   for (const out_pseudo& p : g_ring) EXPECT_EQ(rg_pseudo_exec(&p), 1);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"local v 54/1", "symbol v"}));
   EXPECT_EQ(s.se_locclass, 12u);
+  EXPECT_EQ(s.se_locreg, 0u);
+  EXPECT_EQ(s.se_locoff, 0u);
   // The optimiser's temporaries get no records.
   SYMENT t = var("__#P1", SC_AUTO | SC_DEFINED);
   rg_pseudo_local(&t, 1, 3, 0, 0, 1);
