@@ -230,6 +230,11 @@ void tif_module_end(void*) {
     if (s->se_kind != SK_IDENT || tif_is_enum_constant(s)) continue;
     uint8_t c = s->se_class & 7;
     bool defined = (s->se_class & SC_DEFINED) != 0;
+    // A file-scope object that stayed tentative is a definition as well.
+    if (s->se_level == 0 && (s->se_class & SC_TENTATIVE) && c != SC_TYPEDEF) {
+      s->se_class = static_cast<uint8_t>((s->se_class & ~SC_TENTATIVE) | SC_DEFINED);
+      defined = true;
+    }
     if (s->se_level == 0 && !defined && (c == SC_EXTERN || c == SC_NONE) && (s->se_flags & SF_USED)) {
       dbginfo_symbol(s);
       const char* name;
@@ -238,8 +243,6 @@ void tif_module_end(void*) {
       em_note_extern(s, prefix, name ? name : std::to_string(number).c_str(), tif_outer_memory(s));
       continue;
     }
-    // A file-scope static that stayed tentative is a definition as well.
-    if (c == SC_STATIC && s->se_level == 0 && (s->se_class & SC_TENTATIVE)) defined = true;
     if (is_function(s) || !defined) continue;
     if (c == SC_STATIC && s->se_level > 1) continue;
     if (c == SC_STATIC || c == SC_EXTERN || c == SC_NONE) {

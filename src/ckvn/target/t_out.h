@@ -173,6 +173,7 @@ void dbginfo_exec_dgoto(SYMENT* sym);
 void dbginfo_exec_local(SYMENT* sym);
 void dbginfo_symbol(SYMENT* sym);
 int32_t symbout_type_number(SYMENT* sym);
+int32_t dbginfo_next_type_number();
 int32_t symbout_basic_type(SYMENT* sym, uint32_t tw);
 
 // ------------------------------------------------------------ tree pre-passes
