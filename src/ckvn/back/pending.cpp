@@ -36,11 +36,6 @@ KVN_PENDING void lf_free(FNODE*) {}
 #include "rg_pseudo.h"
 KVN_PENDING void ph_append_pseudo(const out_pseudo*) {}
 KVN_PENDING void ph_flush() {}
-KVN_PENDING void dbginfo_exec_soff(intptr_t, intptr_t) {}
-KVN_PENDING void dbginfo_exec_dlabel(intptr_t, intptr_t) {}
-KVN_PENDING void dbginfo_exec_local(SYMENT*) {}
-KVN_PENDING void dbginfo_symbol(SYMENT*) {}
-KVN_PENDING void dbginfo_exec_dgoto(SYMENT*) {}
 KVN_PENDING int32_t frame_arg_area(int32_t) { return 0; }
 KVN_PENDING int32_t frame_pos_bias() { return 1; }
 KVN_PENDING int32_t frame_neg_bias() { return 0; }

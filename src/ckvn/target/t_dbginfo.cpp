@@ -278,11 +278,11 @@ void dbginfo_function_end(SYMENT*) {
   if (full_mode()) symbout_efun();
 }
 
-void dbginfo_exec_soff(int32_t offset, int32_t mode) {
-  if (full_mode()) symbout_soff(offset, mode);
+void dbginfo_exec_soff(intptr_t offset, intptr_t mode) {
+  if (full_mode()) symbout_soff(static_cast<int32_t>(offset), static_cast<int32_t>(mode));
 }
 
-void dbginfo_exec_dlabel(int kind, int32_t) {
+void dbginfo_exec_dlabel(intptr_t kind, intptr_t) {
   if (!full_mode()) return;
   if (kind == 1) symbout_bgnb();
   else if (kind == 2) symbout_endb();
