@@ -86,8 +86,15 @@ struct ExprValue {
     SymEntry *vsym = nullptr;
 };
 
+// Lines at which a symbol was looked up, per message file name.
+struct XrefFile {
+    const char *file;
+    std::vector<int32_t> lines;
+};
+
 struct SymEntry {
     const char *name = nullptr;
+    std::vector<XrefFile> *xref = nullptr;
     ExprValue val;
     SymEntry *next = nullptr;
     int32_t obj_index = -1;
@@ -142,7 +149,18 @@ struct Options {
     bool debug = false;  // -g, -dbg or -dbo
     bool dbg = false;
     bool dbo = false;
-    bool listing = false;
+    bool listing = false;       // listing lines requested
+    bool list_to_file = false;  // the listing goes to a file
+    int32_t page_length = 64;
+    int32_t page_width = 132;
+    uint32_t list_defaults = 0xFFFFFFFFu;
+    std::string listname;       // -listname=
+    int sym_list = 0;           // 1 with -r, 2 with -ref
+    bool titlefix = false;
+    bool stack_debug = false;
+    bool relative_xof_path = false;
+    std::string dbg_name;       // -dbg=file
+    std::string dbo_name;       // -dbo=file
     bool depend_only = false;
     bool version = false;
     bool help = false;
@@ -171,6 +189,7 @@ extern int32_t label_stmt_count;
 extern int file_pass_serial;
 extern std::vector<std::string> sources;
 extern std::string version_string;
+extern std::string command_line_text;
 extern bool object_created;
 extern std::string object_name;
 extern FILE *object_stream;
@@ -266,6 +285,8 @@ SymEntry *sym_find(const char *name, uint32_t mask);
 int sym_hash(const char *name, size_t len);
 bool sym_kind_folds(const SymEntry *s);
 void sym_link_row(SymEntry *row);
+void sym_xref_add(SymEntry *s);
+void sym_for_each(void (*fn)(SymEntry *, void *), void *ctx);
 void stmt_resolve(Stmt *st);
 extern ExprValue blank_value;
 
@@ -349,6 +370,7 @@ void macro_record(Stmt *st);
 void macro_call(SymEntry *mac, const Token *t);
 bool macro_next_stmt(Stmt *st);
 void macro_drop_finished();
+void macro_print(SymEntry *mac);
 void macro_trace(const Stmt *st);
 int macro_exitm();
 SymEntry *macro_current();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "asycp.h"
+#include "listing.h"
 #include "viewpath.h"
 #include "ycp_tables.h"
 
@@ -137,6 +138,8 @@ void diag_tokens(const Token *list, const Token *caret, bool with_caret) {
         diag_position();
         std::string dashes(size_t(caret_col), '-');
         std::fprintf(stderr, "%s^-\n", dashes.c_str());
+        if (pass == 2)
+            list_marker_buf = dashes + "^-\n";
     }
 }
 
@@ -159,6 +162,11 @@ void diag_report(const char *text, bool abandon, bool warning) {
                 std::fputs("warning:  ", stderr);
             std::fprintf(stderr, "%s\n", text);
             std::fflush(stderr);
+        }
+        if (pass == 2) {
+            const char *word = opt.prefixed_msgs ? (warning ? "WARNING:  " : "ERROR:  ")
+                                                 : (warning ? "warning:  " : "");
+            list_message_buf = std::string(word) + text + "\n";
         }
     }
     if (msl > 0 || macrodef || (text && std::strncmp(text, "phase", 5) == 0) || fatal_error_seen)

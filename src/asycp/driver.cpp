@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include "asycp.h"
+#include "debuginfo.h"
+#include "listing.h"
 #include "viewpath.h"
 
 namespace asycp {
@@ -24,10 +26,11 @@ bool object_created = false;
 std::string object_name;
 FILE *object_stream = nullptr;
 SymEntry *dot_sym = nullptr;
+std::string command_line_text;
 
 namespace {
 
-std::string g_command_line;
+
 int g_file_passes = 0;
 
 void trace_v(const char *fmt, uint32_t a, uint32_t b, int32_t c) {
@@ -71,9 +74,12 @@ void pass1() {
 void pass2() {
     std::vector<uint32_t> bss_sizes(sect_hdr.size(), 0);
     elf_prepare(bss_sizes);
+    if (opt.dbg && opt.debug)
+        dbg_reset_bof();
     pass = 2;
     subpass = 3;
     cur_section = 0;
+    list_pass2_page();
     write_elf();
     if (object_stream) {
         bool ok = std::fwrite(obj_image.data(), 1, obj_image.size(), object_stream) ==
@@ -148,9 +154,12 @@ void file_pass() {
         s.location = 0;
     cur_section = 0;
     prev_section = 0;
+    list_pass_start();
     rewind_lines();
-    if (opt.debug && !opt.dbg && !opt.dbo && sdi_mode == 0)
-        sdi_mode = 1;
+    try {
+        dwarf_pass_start(sources.front().c_str());
+    } catch (const AbandonStatement &) {
+    }
     for (const std::string &src : sources) {
         assemble_file(src);
         end_of_file_checks();
@@ -166,8 +175,20 @@ void file_pass() {
 void check_errors() {
     if (error_count == 0)
         return;
-    // No listing is produced by this build, so errors always end the run here.
-    std::fprintf(stderr, "errors detected: %d\n", error_count);
+    // With a listing the run goes on through pass 2, which lists the
+    // messages at their lines.
+    if (listing_requested() && !fatal_error_seen && pass == 1) {
+        if (subpass == 1) {
+            std::fprintf(stderr, "errors detected: %d\n", error_count);
+            std::fflush(stderr);
+        }
+        error_count = 0;
+        return;
+    }
+    if (listing_requested() && !fatal_error_seen && pass == 2)
+        std::printf("errors detected: %d\n", error_count);
+    else
+        std::fprintf(stderr, "errors detected: %d\n", error_count);
     std::fflush(stderr);
     if (object_created) {
         if (object_stream) {
@@ -181,6 +202,7 @@ void check_errors() {
 
 void asycp_exit(int status) {
     std::fflush(stdout);
+    close_listing();
     if (!opt.stderr_name.empty()) {
         if (std::fclose(stderr) != 0)
             gen_syserror("Error closing %s: ", opt.stderr_name.c_str());
@@ -237,11 +259,11 @@ int asycp_main(int argc, char **argv) {
         blank_value = ExprValue{};
         blank_value.type = T_UNDEF;
         blank_value.rel = R_NEVER;
-        g_command_line.clear();
+        command_line_text.clear();
         for (int i = 0; i < argc; i++) {
             if (i)
-                g_command_line += ' ';
-            g_command_line += argv[i];
+                command_line_text += ' ';
+            command_line_text += argv[i];
         }
         hook_tflags(argc, argv);
         asycp_options(argc, argv);
@@ -260,8 +282,10 @@ int asycp_main(int argc, char **argv) {
         check_errors();
         sdi_bits_init();
         create_object();
+        open_listing();
         pass1();
         pass2();
+        list_symbols();
         check_errors();
         asycp_exit(0);
     } catch (const ExitProgram &e) {

@@ -330,3 +330,25 @@ SymEntry *macro_current() {
 }
 
 } // namespace asycp
+
+namespace asycp {
+
+// .print of a macro: its definition on standard output.  Addresses are
+// shown as their low 32 bits.
+void macro_print(SymEntry *mac) {
+    auto addr = [](const void *p) { return unsigned(reinterpret_cast<uintptr_t>(p) & 0xFFFFFFFFu); };
+    std::printf("%08x macro %s\n", addr(mac), mac->name);
+    MacroDef *d = mac->macro;
+    if (!d)
+        return;
+    for (size_t i = 0; i < d->params.size(); i++)
+        std::printf("p%d: %08x %s\n", int(i), addr(d->params[i]), d->params[i] ? d->params[i]->name : "");
+    for (const BodyLine &b : d->body) {
+        std::printf("Text: list=%08x line=%08x\t", addr(&b), addr(b.toks.data()));
+        std::fflush(stdout);
+        diag_tokens(b.toks.data(), nullptr, false);
+    }
+    std::fflush(stdout);
+}
+
+} // namespace asycp

@@ -35,16 +35,24 @@ bool is_digits(const char *s) {
 void list_option(const char *w) {
     const char *p = w + 5;
     opt.listing = true;
-    for (int field = 0; field < 2 && *p == ',';) {
+    for (int field = 0; field < 2 && *p == ','; field++) {
         p++;
         if (*p >= '0' && *p <= '9') {
-            while (*p >= '0' && *p <= '9')
+            int32_t v = 0;
+            while (*p >= '0' && *p <= '9') {
+                if (v < 100000000)
+                    v = v * 10 + (*p - '0');
                 p++;
+            }
+            (field == 0 ? opt.page_length : opt.page_width) = v;
         }
-        field++;
     }
-    if (*p == '=' && p[1])
+    if (*p == '=' && p[1]) {
         opt.listing_name = p + 1;
+        opt.list_to_file = true;
+    } else if (*p == '\0') {
+        opt.list_to_file = true;
+    }
 }
 
 void redirect_stderr(const char *name) {
@@ -112,7 +120,11 @@ void asycp_options(int argc, char **argv) {
         auto pre = [&](const char *x) { return s.compare(0, std::strlen(x), x) == 0; };
         if (is("-bsd") || is("-coff"))
             reject(w);
-        if (is("-cmp") || is("-elf"))
+        if (is("-cmp")) {
+            opt.list_defaults &= ~0x400u;
+            continue;
+        }
+        if (is("-elf"))
             continue;
         if (is("-sde")) {
             opt.sde = true;
@@ -128,13 +140,27 @@ void asycp_options(int argc, char **argv) {
         }
         if (is("-elfcoff"))
             reject(w);
-        if (pre("-listname="))
+        if (pre("-listname=")) {
+            opt.listname = w + 10;
             continue;
+        }
         if (pre("-list")) {
             list_option(w);
             continue;
         }
-        if (is("-nogen") || is("-ref") || is("-titlefix") || is("-new_float_format"))
+        if (is("-nogen")) {
+            opt.list_defaults &= ~0x4u;
+            continue;
+        }
+        if (is("-ref")) {
+            opt.sym_list = 2;
+            continue;
+        }
+        if (is("-titlefix")) {
+            opt.titlefix = true;
+            continue;
+        }
+        if (is("-new_float_format"))
             continue;
         if (is("-help")) {
             opt.help = true;
@@ -190,10 +216,14 @@ void asycp_options(int argc, char **argv) {
         case 'd':
             if (is("-dbg") || pre("-dbg=")) {
                 opt.debug = opt.dbg = true;
+                if (w[4] == '=')
+                    opt.dbg_name = w + 5;
                 continue;
             }
             if (is("-dbo") || pre("-dbo=")) {
                 opt.debug = opt.dbo = true;
+                if (w[4] == '=')
+                    opt.dbo_name = w + 5;
                 continue;
             }
             if (pre("-dbg_source_root=")) {
@@ -265,8 +295,10 @@ void asycp_options(int argc, char **argv) {
         }
         case 'l':
             opt.listing = true;
-            if (*rest)
+            if (*rest) {
                 opt.listing_name = rest;
+                opt.list_to_file = true;
+            }
             continue;
         case 'L':
         case 'R':
@@ -286,7 +318,7 @@ void asycp_options(int argc, char **argv) {
         case 'N':
         case 'X':
             if (rest[0] == '\0') {
-                opt.listing = true;
+                opt.listing = opt.list_to_file = true;
                 continue;
             }
             break;
@@ -312,8 +344,14 @@ void asycp_options(int argc, char **argv) {
             continue;
         }
         case 'r':
-            if (is("-r") || is("-relative_xof_path"))
+            if (is("-r")) {
+                opt.sym_list = 1;
                 continue;
+            }
+            if (is("-relative_xof_path")) {
+                opt.relative_xof_path = true;
+                continue;
+            }
             if (is("-rel")) {
                 opt.rel = true;
                 continue;
@@ -328,8 +366,10 @@ void asycp_options(int argc, char **argv) {
                 sdi_mode = w[2] ? w[2] - '0' : 0;
                 continue;
             }
-            if (is("-stack_debug"))
+            if (is("-stack_debug")) {
+                opt.stack_debug = true;
                 continue;
+            }
             break;
         case 'u':
             if (is("-use_vp_as_dbg_source_root")) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "asycp.h"
+#include "listing.h"
 
 namespace asycp {
 
@@ -132,6 +133,10 @@ void out_place() {
 // Bytes beyond the data area (a phase difference after the warning above)
 // are dropped: nothing is written outside the area.
 void out_write(const uint8_t *bytes, size_t n) {
+    if (list_capturing && cur_section == list_capture_section) {
+        size_t room = list_capture.size() < 256 ? 256 - list_capture.size() : 0;
+        list_capture.insert(list_capture.end(), bytes, bytes + std::min(n, room));
+    }
     for (size_t k = 0; k < n; k++, g_pos++)
         if (g_pos < g_buf.size())
             g_buf[g_pos] = bytes[k];

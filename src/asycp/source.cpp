@@ -6,6 +6,8 @@
 #include <deque>
 
 #include "asycp.h"
+#include "debuginfo.h"
+#include "listing.h"
 
 namespace asycp {
 
@@ -264,6 +266,10 @@ bool assemble_file(const std::string &name) {
         fatal_error_seen = true;
         return false;
     }
+    try {
+        debug_file_begin();
+    } catch (const AbandonStatement &) {
+    }
     for (;;) {
         Stmt *st;
         try {
@@ -283,21 +289,53 @@ bool assemble_file(const std::string &name) {
             macro_trace(st);
         stmt_mark = true;
         cur_tokens = st->toks;
+        list_decide(st);
+        bool listed = pass == 2 && opt.listing;
+        if (listed) {
+            list_capture.clear();
+            list_capturing = true;
+            list_capture_section = cur_section;
+        }
+        int32_t size = 0;
+        uint32_t stmt_start = 0;
         try {
             stmt_resolve(st);
             if (macrodef) {
                 macro_record(st);
             } else {
-                int32_t size = process_stmt(st, nullptr);
-                uint32_t &loc = sect_st[size_t(cur_section)].location;
-                int64_t next = int64_t(loc) + size;
-                if (next < 0 || next > 0xFFFFFFFFll)
-                    diag_abort("location counter out of range");
-                loc = uint32_t(next);
+                stmt_start = sect_st[size_t(cur_section)].location;
+                size = process_stmt(st, nullptr);
             }
         } catch (const AbandonStatement &) {
+            size = 0;
         }
         stmt_mark = false;
+        list_capturing = false;
+        if (listed && list_this_stmt)
+            list_line(list_capture.data(), size);
+        // The location advances after the listing line, which shows where
+        // the statement began.
+        if (size != 0) {
+            uint32_t &loc = sect_st[size_t(cur_section)].location;
+            int64_t next = int64_t(loc) + size;
+            if (next < 0 || next > 0xFFFFFFFFll) {
+                size = 0;
+                try {
+                    diag_abort("location counter out of range");
+                } catch (const AbandonStatement &) {
+                }
+            } else {
+                loc = uint32_t(next);
+            }
+        }
+        try {
+            debug_statement_done(size, stmt_start);
+        } catch (const AbandonStatement &) {
+        }
+    }
+    try {
+        debug_file_end();
+    } catch (const AbandonStatement &) {
     }
     if (subpass == 1 || !line_store_on)
         g_in = InputFile{};

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "asycp.h"
+#include "debuginfo.h"
+#include "listing.h"
 #include "xfloat.h"
 
 namespace asycp {
@@ -36,10 +38,6 @@ uint32_t &location() { return sect_st[size_t(cur_section)].location; }
 
 bool is_sym(const Token *t) { return t->code == TOK_SYM; }
 
-[[noreturn]] void not_supported(const Token *dir) {
-    diag_at_token("directive not supported yet", dir);
-}
-
 // A directive named as an operand (".align .word", ".section x, .text").
 int directive_code_of(const Token *t) {
     if (t->code != TOK_SYM)
@@ -61,8 +59,10 @@ void require_end(const Token *t) {
 }
 
 void switch_section(int n) {
+    int previous = cur_section;
     prev_section = cur_section;
     cur_section = n;
+    debug_section_set(previous);
 }
 
 void write_zeros(uint32_t n) {
@@ -150,8 +150,19 @@ void define_label(SymEntry *s, const Token *tok) {
     }
 }
 
+// Debug information of a label; the location symbol survives the
+// statements that it generates.
+void label_debug(SymEntry *s) {
+    if (!opt.debug || g_special.open)
+        return;
+    ExprValue dot = dot_sym->val;
+    debug_label(s->name, (s->flags & A_GLOBAL) != 0);
+    dot_sym->val = dot;
+}
+
 void define_labels(const Token *&t) {
-    label_stmt_count++;
+    if (!debug_label_guard_held())
+        label_stmt_count++;
     if (pass == 1 && subpass == 1 && is_sym(t) && t[1].code == TOK_EQU)
         t->v.sym->def_stmt = stmt_count;
     while ((t->code == TOK_SYM || t->code == TOK_INT) && t[1].code == TOK_COLON) {
@@ -169,6 +180,7 @@ void define_labels(const Token *&t) {
             }
             if ((s->flags & A_GLOBAL) && trace_on('n'))
                 std::printf("%d %5d  %s:", pass, line_no + line_offset, s->name);
+            label_debug(s);
         } else {
             tmp_define(uint16_t(t->v.num), t);
             t += 2;
@@ -884,6 +896,43 @@ void concat_names(Stmt *st) {
     st->ntok = out;
 }
 
+// ---- Messages, the temporary register, debug functions ----
+
+void print_directive(const Token *t) {
+    if (t->code == TOK_SYM && t->v.sym->val.type == T_MACRO) {
+        macro_print(t->v.sym);
+        return;
+    }
+    ExprValue v = expr_parse(t);
+    hook_eprint(&v);
+}
+
+void atmp_directive(const Token *t) {
+    if (t->code == TOK_END)
+        return;
+    ExprValue v = expr_parse(t);
+    if (v.type != T_REG)
+        diag_at_token("expected register expression", t);
+}
+
+void func_directive(const Token *t, int code) {
+    std::string name;
+    if (t->code == TOK_STRING)
+        name.assign(t->v.str->text, t->v.str->len);
+    else if (t->code == TOK_SYM)
+        name = t->v.sym->name;
+    else if (t->code == TOK_IDENT)
+        name = t->v.text;
+    else
+        diag_at_token(code == 50 ? ".bfunc takes a name parameter" : ".efunc takes a name parameter", t);
+    ExprValue dot = dot_sym->val;
+    if (code == 50)
+        debug_bfunc(name.c_str());
+    else
+        debug_efunc();
+    dot_sym->val = dot;
+}
+
 // ---- Include files ----
 
 void include_directive(const Token *t) {
@@ -955,12 +1004,14 @@ int32_t do_directive(Stmt *st, const Token *t, SymEntry *dir, const Token *dir_t
         return 0;
     case 48: warnings_on = true; return 0;
     case 49: warnings_on = false; return 0;
-    // Floating data, include files, listing control, messages and debug
-    // information come with later work.
     case 52: include_directive(t); return 0;
-    case 12: case 24: case 25: case 26:
-    case 20: case 21: case 36: case 37: case 53: case 42: case 57: case 50: case 51:
-        not_supported(dir_tok);
+    case 12: print_directive(t); return 0;
+    case 24: list_page_directive(); return 0;
+    case 25: case 26: list_title(code, t); return 0;
+    case 20: case 21: case 36: case 37: case 53: list_control(code, t); return 0;
+    case 42: vers_check(t); return 0;
+    case 57: atmp_directive(t); return 0;
+    case 50: case 51: func_directive(t, code); return 0;
     default:
         diag_at_token("syntax error", dir_tok);
     }
@@ -1046,6 +1097,7 @@ int32_t process_stmt(Stmt *st, uint8_t *listing) {
     t++;
     if (!skipping() && (t->code == TOK_EQ || t->code == TOK_EQU || t->code == TOK_SET)) {
         int32_t opcode = t->code;
+        list_assignment = true;
         int32_t r = assign_symbol(op, t + 1);
         if (op->val.type != T_FLOAT)
             op->val.w1 = opcode == TOK_EQU ? 1 : 0;

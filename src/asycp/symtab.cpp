@@ -149,12 +149,16 @@ void sym_link_row(SymEntry *row) {
 SymEntry *sym_lookup(const char *name, size_t len, uint32_t mask, bool create) {
     if (trace_on('n'))
         trace_lookup(name, mask);
-    if (SymEntry *s = chain_find(name, gen_hash(name, int(len)), mask, false))
+    if (SymEntry *s = chain_find(name, gen_hash(name, int(len)), mask, false)) {
+        sym_xref_add(s);
         return s;
+    }
     if (has_upper(name)) {
         std::string low = lower_copy(name);
-        if (SymEntry *s = chain_find(low.c_str(), gen_hash(low.c_str(), int(low.size())), mask, true))
+        if (SymEntry *s = chain_find(low.c_str(), gen_hash(low.c_str(), int(low.size())), mask, true)) {
+            sym_xref_add(s);
             return s;
+        }
     }
     if (macrodef || !create)
         return nullptr;
@@ -165,7 +169,28 @@ SymEntry *sym_lookup(const char *name, size_t len, uint32_t mask, bool create) {
     if (cond.skip_depth & 1)
         s->flags |= A_SKIPBIT;
     sym_link_row(s);
+    sym_xref_add(s);
     return s;
+}
+
+void sym_xref_add(SymEntry *s) {
+    if (pass != 1 || subpass != 1 || opt.sym_list == 0 || !msg_file)
+        return;
+    if (!s->xref)
+        s->xref = new std::vector<XrefFile>();
+    for (XrefFile &f : *s->xref) {
+        if (std::strcmp(f.file, msg_file) == 0) {
+            f.lines.push_back(line_no + line_offset);
+            return;
+        }
+    }
+    s->xref->push_back(XrefFile{msg_file, {line_no + line_offset}});
+}
+
+void sym_for_each(void (*fn)(SymEntry *, void *), void *ctx) {
+    for (SymEntry *head : g_buckets)
+        for (SymEntry *s = head; s; s = s->next)
+            fn(s, ctx);
 }
 
 SymEntry *sym_find(const char *name, uint32_t mask) {

@@ -1,0 +1,34 @@
+// Statements that the assembler builds and runs itself.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "asycp.h"
+
+namespace asycp {
+
+class GenStmt {
+public:
+    GenStmt();
+    GenStmt &tok(int32_t code);
+    GenStmt &name(const std::string &text);  // resolved as the lexer would
+    GenStmt &num(uint32_t value);
+    GenStmt &str(const std::string &text);
+    // Processes the statement at the current section's location and
+    // advances it; the source statement stays the current one.
+    void run();
+
+private:
+    Stmt st_;
+};
+
+void gen_stmt_word(const char *word);
+void gen_stmt_num(const char *dir, uint32_t n);
+void gen_stmt_num2(const char *dir, uint32_t a, uint32_t b);
+void gen_stmt_name(const char *dir, const std::string &name);
+void gen_stmt_diff(const char *dir, const std::string &a, const std::string &b);
+void gen_stmt_string(const char *dir, const std::string &text);
+// A label at the current location; global with two colons.
+void define_label_stmt(const std::string &name, bool global);
+
+} // namespace asycp
