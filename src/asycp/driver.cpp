@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "asycp.h"
+#include "dbg/dbg_host.h"
 #include "debuginfo.h"
 #include "listing.h"
 #include "viewpath.h"
@@ -254,6 +255,10 @@ int asycp_main(int argc, char **argv) {
         select_target(argc > 0 ? argv[0] : "");
         hook_tinit();
         gen_start(2, argc > 0 ? argv[0] : nullptr);
+        // The debug-information library works through the support library.
+        dbg_hooks = DbgHooks{gen_hooks.exit, gen_hooks.allocate,
+                             [](void *block) { gen_free(block); }, gen_hooks.message, gen_fopen,
+                             gen_fseek};
         init_sections();
         hook_priinit();
         blank_value = ExprValue{};
