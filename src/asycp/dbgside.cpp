@@ -25,6 +25,7 @@ char *g_bof_label = nullptr;
 int g_bof_section = 0;
 int32_t g_last_line = -1;
 int32_t g_file_sym = 0;
+bool g_defining_eof = false;
 
 struct Guard {
     Guard() { dbgLabelGuard++; }
@@ -86,7 +87,9 @@ int32_t dbg_aux_add(uint32_t word) {
 void dbg_type_add(uint32_t qualifier) { dbg_aux_add(7u << 3 | 6u << 6 | (qualifier & 7u) << 17); }
 
 void bof_step() {
-    if (g_bof_label || !sect_is_text(cur_section))
+    // The end-of-file label passes through the label handler too; it does
+    // not make a begin-of-file label at the end of a file without one.
+    if (g_bof_label || g_defining_eof || !sect_is_text(cur_section))
         return;
     g_bof_section = cur_section;
     g_bof_label = dbg_file_label('b', object_base().c_str(), gen_getcwd());
@@ -200,13 +203,16 @@ void dbg_file_end() {
     {
         Guard g;
         char *eof = dbg_file_label('e', object_base().c_str(), gen_getcwd());
+        g_defining_eof = true;
         try {
             define_label_stmt(eof, true);
         } catch (...) {
+            g_defining_eof = false;
             dbg_free(eof);
             cur_section = saved;
             throw;
         }
+        g_defining_eof = false;
         dbg_free(eof);
     }
     if (pass == 2) {
