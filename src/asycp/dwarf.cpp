@@ -41,6 +41,20 @@ struct KeepPrevious {
     ~KeepPrevious() { prev_section = saved; }
 };
 
+// The start of entry n in .debug: its label, its length and its tag.
+void entry_begin(uint32_t tag) {
+    std::string ld = numbered("__dbg_LD", g_dw.n);
+    gen_stmt_name(".section", ".debug");
+    define_label_stmt(ld, false);
+    gen_stmt_diff(".word", numbered("__dbg_LE", g_dw.n), ld);
+    half(tag);
+}
+
+void entry_end() {
+    define_label_stmt(numbered("__dbg_LE", g_dw.n), false);
+    gen_stmt_word(".previous");
+}
+
 } // namespace
 
 bool dwarf_on() { return opt.debug && !opt.dbg && !opt.dbo; }
@@ -117,11 +131,7 @@ void dwarf_proc_begin(const char *name, int32_t line) {
     std::string fn = name ? name : numbered("__dbg_fn", g_dw.k);
     if (!name)
         define_label_stmt(fn, false);
-    std::string ld = numbered("__dbg_LD", g_dw.n), le = numbered("__dbg_LE", g_dw.n);
-    gen_stmt_name(".section", ".debug");
-    define_label_stmt(ld, false);
-    gen_stmt_diff(".word", le, ld);
-    half(0x0006);
+    entry_begin(0x0006);
     half(0x0012);
     word_name(numbered("__dbg_LD", g_dw.n + 1));
     half(0x0038);
@@ -130,8 +140,7 @@ void dwarf_proc_begin(const char *name, int32_t line) {
     word_name(numbered("__dbg_LHI", g_dw.k - 1));
     half(0x0121);
     word_name(numbered("__dbg_LHI", g_dw.k));
-    define_label_stmt(le, false);
-    gen_stmt_word(".previous");
+    entry_end();
 
     gen_stmt_name(".section", ".line");
     gen_stmt_num(".word", uint32_t(line));
@@ -147,19 +156,14 @@ void dwarf_label(const char *name) {
         return;
     KeepPrevious keep;
     g_dw.n++;
-    std::string ld = numbered("__dbg_LD", g_dw.n), le = numbered("__dbg_LE", g_dw.n);
-    gen_stmt_name(".section", ".debug");
-    define_label_stmt(ld, false);
-    gen_stmt_diff(".word", le, ld);
-    half(0x000A);
+    entry_begin(0x000A);
     half(0x0111);
     word_name(name);
     half(0x0038);
     gen_stmt_string(".strz", name);
     half(0x0012);
     word_name(numbered("__dbg_LD", g_dw.n + 1));
-    define_label_stmt(le, false);
-    gen_stmt_word(".previous");
+    entry_end();
 }
 
 void dwarf_line(int32_t line, uint32_t location) {
