@@ -280,6 +280,7 @@ int asycp_main(int argc, char **argv) {
         hook_tinit1();
         if (opt.depend_only) {
             opt.debug = opt.dbg = opt.dbo = false;
+            opt.listing = opt.list_to_file = false;
             sdi_mode = 0;
             pass1();
             asycp_exit(0);
