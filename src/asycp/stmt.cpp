@@ -899,9 +899,15 @@ void concat_names(Stmt *st) {
 // ---- Messages, the temporary register, debug functions ----
 
 void print_directive(const Token *t) {
-    if (t->code == TOK_SYM && t->v.sym->val.type == T_MACRO) {
-        macro_print(t->v.sym);
-        return;
+    // Operands after a directive resolve as values; a macro is looked up by
+    // its name.
+    if (t->code == TOK_SYM || t->code == TOK_IDENT) {
+        const char *name = t->code == TOK_SYM ? t->v.sym->name : t->v.text;
+        SymEntry *m = sym_lookup(name, std::strlen(name), 1u << T_MACRO, false);
+        if (m && m->val.type == T_MACRO) {
+            macro_print(m);
+            return;
+        }
     }
     ExprValue v = expr_parse(t);
     hook_eprint(&v);
