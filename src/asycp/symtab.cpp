@@ -173,11 +173,16 @@ SymEntry *sym_lookup(const char *name, size_t len, uint32_t mask, bool create) {
     return s;
 }
 
+namespace {
+// The cross-reference lists live as long as the symbols, for the run.
+std::deque<std::vector<XrefFile>> g_xref_lists;
+} // namespace
+
 void sym_xref_add(SymEntry *s) {
     if (pass != 1 || subpass != 1 || opt.sym_list == 0 || !msg_file)
         return;
     if (!s->xref)
-        s->xref = new std::vector<XrefFile>();
+        s->xref = &g_xref_lists.emplace_back();
     for (XrefFile &f : *s->xref) {
         if (std::strcmp(f.file, msg_file) == 0) {
             f.lines.push_back(line_no + line_offset);
