@@ -6,6 +6,8 @@
 #include "expr.h"
 #include "flow.h"
 #include "hll.h"
+#include "ins.h"
+#include "xr.h"
 #include "linemap.h"
 #include "lst.h"
 #include "sect.h"
@@ -15,12 +17,62 @@
 #include "util.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 void scan_linemap_add(LINEMAP *map, int32_t global, int32_t line, DSTR *name)
 {
     linemap_add(map, global, line, name ? dstr_cstr(name) : "");
+}
+
+// The instruction engine's records and encodings as the emission pass asks
+// for them.
+int svc_conditions(void *rec, const char **text)
+{
+    INSTR_VARIANT *v = ins_variant(static_cast<INSTR_REC *>(rec), 0);
+    return v && ins_eval_conditions(v, text) == 1;
+}
+
+void *svc_encoding(void *rec)
+{
+    return ins_variant_encoding(static_cast<INSTR_REC *>(rec), 0);
+}
+
+int32_t svc_bits(void *enc)
+{
+    return enc_bits(static_cast<ENC_RECORD *>(enc));
+}
+
+// The chunk keeps its relocation expression; the caller gets a copy.
+void svc_chunk(void *enc, int32_t n, int32_t *bits, uint8_t bytes[8], EXPR_N **reloc)
+{
+    const ENC_CHUNK *c = enc_chunk_relocs(static_cast<ENC_RECORD *>(enc), n);
+    *bits = c ? c->bits : 0;
+    std::memset(bytes, 0, 8);
+    *reloc = nullptr;
+    if (!c)
+        return;
+    std::memcpy(bytes, c->bytes, 8);
+    if (c->reloc)
+        *reloc = exp_copy(c->reloc);
+}
+
+const char *svc_hex(void *enc)
+{
+    return enc_hex_image(static_cast<ENC_RECORD *>(enc));
+}
+
+// Operand range analysis: 0 from the analysis means surely inside.
+int svc_in_range(EXPR_N *tree, int32_t low, int32_t high)
+{
+    return xr_in_range(tree, low, high, 1) == 0;
+}
+
+int svc_interval(EXPR_N *tree, IVL *out)
+{
+    *out = xr_value_interval(tree, 1);
+    return !ivl_is_empty(*out) && !ivl_is_all(*out);
 }
 
 void debug_item_free(void *handle)
@@ -64,6 +116,13 @@ void emit_setup(void)
             lst_set_line_section(g_asm->listing, index);
     };
     flow_services.data_size = emit_data_size_range;
+    emit_services.ins_eval_conditions = svc_conditions;
+    emit_services.ins_variant_encoding = svc_encoding;
+    emit_services.enc_bits = svc_bits;
+    emit_services.enc_chunk_relocs = svc_chunk;
+    emit_services.enc_hex_image = svc_hex;
+    emit_services.xr_in_range = svc_in_range;
+    emit_services.xr_value_interval = svc_interval;
     flow_services.expr_free = [](void *tree) { exp_free(static_cast<EXPR_N *>(tree)); };
     flow_services.debug_free = debug_item_free;
     expr_register_usr();

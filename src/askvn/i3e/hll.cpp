@@ -641,7 +641,8 @@ void block_open(int kind, const std::string &name)
     emlw_record(REC_BB, kind, functions_s());
     put_number(0, functions_s());
     emlw_name(name.c_str(), functions_s());
-    g_r->current = functions_s();
+    if (g_r)
+        g_r->current = functions_s();
 }
 
 void block_end(void)
@@ -875,11 +876,14 @@ void record(void)
         for (Item &it : fields)
             if (it.kind == T_STRING)
                 it.value = type_name(it.text);
+        // Name indexes are 0 while counting: they take the three-byte form
+        // here too, or an index from 128 on would make the writing pass
+        // longer than the counted part.
         FILE *t = types_s();
         emlw_record(REC_TY, 0, t);
         put_number(first, t);
         if (has_name)
-            put_number(name_index, t);
+            put_fixed(name_index, 3, t);
         put_number(ch, t);
         for (const Item &it : fields) {
             if (it.kind == '#') {
@@ -887,6 +891,8 @@ void record(void)
                 put_number(it.value, t);
             } else if (it.kind == '-') {
                 put_number(0u - it.value, t);
+            } else if (it.kind == T_STRING) {
+                put_fixed(it.value, 3, t);
             } else {
                 put_number(it.value, t);
             }
@@ -1036,6 +1042,108 @@ const char *symb_read(void)
     return error.empty() ? nullptr : error.c_str();
 }
 
+// ------------------------------------------------- assembler-line mode
+
+namespace {
+
+bool code_section(const SECTION *s)
+{
+    return s && (s->attr1 & SECT_X);
+}
+
+// R<index> plus the section's current address, widened to 6 bytes and
+// folded; null when there is no such section.
+EXPR_N *current_expr(int16_t index)
+{
+    const SECTION *s = index > 0 ? sect_get(index) : nullptr;
+    if (!s)
+        return nullptr;
+    exp_push_var('R', (uint32_t)index);
+    exp_push_uint((uint32_t)std::max(0, s->emit_offset));
+    exp_widen_top(6);
+    exp_operator(EXPR_ADD);
+    EXPR_N *e = exp_pop();
+    exp_fold(e, expr_symbol_value, &mf_tables);
+    return e;
+}
+
+void set_address(EXPR_N *e)
+{
+    exp_free(g_w.address);
+    g_w.address = e;
+}
+
+void line_entry(uint32_t line)
+{
+    FILE *l = lines_s();
+    emlw_record(REC_AS, 0, l);
+    emlw_letter('H', l);
+    put_number(line, l);
+    put_expr(g_w.address, l);
+}
+
+bool g_first_line;
+
+} // namespace
+
+void hll_emit_line(HLL_STATE *st, int kind, FLOW_ITEM *it, int64_t pos, int16_t section, int32_t address)
+{
+    if (!st || st->mode != 2 || !g_w.active)
+        return;
+    if (SECTION *s = section > 0 ? sect_get(section) : nullptr)
+        s->emit_offset = address;
+    if (kind == FK_RAW || kind == FK_INSTR || kind == FK_DATA) {
+        int16_t cur = st->current_section;
+        if (section != cur && cur > 0 && code_section(sect_get(cur))) {
+            set_address(current_expr(cur));
+            block_end();
+        }
+        set_address(current_expr(cur));
+        SECTION *s = section > 0 ? sect_get(section) : nullptr;
+        if (section > 0 && section != cur) {
+            if (code_section(s) && s->name && *s->name) {
+                set_address(current_expr(section));
+                DSTR *name = dstr_from_cstr(s->name);
+                hll_sanitize_ident(name);
+                if (pos >= 0) {
+                    char b[32];
+                    std::snprintf(b, sizeof b, "__%ld", (long)pos);
+                    dstr_append(name, b);
+                } else if (g_w.address) {
+                    DSTR *t = expr_to_text(g_w.address, 0);
+                    dstr_append(name, dstr_cstr(t));
+                }
+                block_open(6, dstr_cstr(name));
+                dstr_free(name);
+                FILE *f = functions_s();
+                put_number(0, f);
+                put_number(0, f);
+                emlw_letter('T', f);
+                put_number(0, f);
+                put_expr(g_w.address, f);
+            }
+            st->current_section = section;
+            g_first_line = true;
+        }
+        int32_t line;
+        if (pos > 0 && code_section(s) && linemap_lookup(st->linemap, (int32_t)pos, &line, nullptr) &&
+            line != st->last_line) {
+            line_entry((uint32_t)line);
+            if (g_first_line)
+                line_entry((uint32_t)line);
+            g_first_line = false;
+            st->last_line = line;
+        }
+    } else if (kind == FK_FILE_START && pos > 0 && it && it->payload) {
+        FILE *l = lines_s();
+        emlw_record(REC_BB, 5, l);
+        put_number(0, l);
+        emlw_name(dstr_cstr(reinterpret_cast<DSTR *>(it->payload)), l);
+    } else if (kind == FK_FILE_END) {
+        emlw_record(REC_BE, 0, lines_s());
+    }
+}
+
 // ------------------------------------------------------------- the pass
 
 HLL_STATE *hll_create(LINEMAP *linemap)
@@ -1124,8 +1232,9 @@ void hll_begin(HLL_STATE *state, int32_t mode, int32_t local)
     symb_pass_begin(nullptr, 3, local);
 }
 
-void hll_end(HLL_STATE *)
+void hll_end(HLL_STATE *state)
 {
+    hll_emit_line(state, FK_INSTR, nullptr, -1, 0, 0);
     symb_pass_end();
 }
 
@@ -1138,8 +1247,9 @@ void hll_begin_output(HLL_STATE *state, FILE *object)
     symb_pass_begin(object, 3, state ? state->local : 0);
 }
 
-void hll_end_output(HLL_STATE *)
+void hll_end_output(HLL_STATE *state)
 {
+    hll_emit_line(state, FK_INSTR, nullptr, -1, 0, 0);
     symb_pass_end();
 }
 
@@ -1214,6 +1324,7 @@ void hll_walk_sections(ASM_CONTEXT *ctx)
         } else if (kind == FK_DEBUG) {
             slot(index).push_back(Pending{it, pos, address});
         }
+        hll_emit_line(state, kind, it, pos, index, address);
     }
     if (any)
         flush(prev);

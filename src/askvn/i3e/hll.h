@@ -42,6 +42,9 @@ void hll_end_output(HLL_STATE *state);
 const char *hll_tool_string(void);
 void hll_sanitize_ident(DSTR *name);
 int hll_section_info(int16_t index, uint32_t *size, int32_t *kind);
+// Assembler-line mode: the line blocks and line entries for one item.
+void hll_emit_line(HLL_STATE *state, int kind, struct FLOW_ITEM *item, int64_t pos, int16_t section,
+                   int32_t address);
 // The next character of the current record text (0 at its end).
 int hll_next_char(void);
 // Pushes the value of a symbol for a record's expression: 0 and nothing for

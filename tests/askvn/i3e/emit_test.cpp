@@ -6,12 +6,15 @@
 #include "emit.h"
 #include "expr.h"
 #include "flow.h"
+#include "ins.h"
 #include "kvn_target.h"
+#include "linemap.h"
 #include "msg.h"
 #include "sect.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -207,8 +210,8 @@ struct Emit : ::testing::Test {
     void TearDown() override
     {
         emit_services = EMIT_SERVICES{};
-        flow_services.label_align = nullptr;
-        flow_services.instr_size = nullptr;
+        flow_services = FLOW_SERVICES{};
+        ins_emit_record = nullptr;
         sectab_free_all();
         asm_context_free(&ctx);
         g_asm = nullptr;
@@ -244,6 +247,7 @@ struct Emit : ::testing::Test {
         a.range = emit_data_size_range(&ctx.target, s, d, IVL{0, 0}, 0);
         ASSERT_EQ(sect_emit_item(s, pos, 0, FK_DATA, &a), 0);
     }
+    std::vector<uint8_t> module;    // the whole module of the last run
     // The object module's data part and the messages of the pass.
     std::string run(std::string *messages = nullptr)
     {
@@ -266,6 +270,7 @@ struct Emit : ::testing::Test {
                 *messages += (char)c;
             std::fclose(m);
         }
+        module = r.b;
         if (std::getenv("EMIT_DUMP"))
             for (uint8_t c : r.b)
                 std::fprintf(stderr, "%02X ", c);
@@ -378,6 +383,46 @@ TEST_F(Emit, InstructionsWithRelocationAndWithoutEncoding)
     EXPECT_EQ(run(), "SB 1\nAS P1 = R1\nLD 12 34 56 78\n"
                      "LR #AB000000 X7 #3FF & |\n"
                      "LD 00\nLD 00\n");
+}
+
+TEST_F(Emit, EngineInstructionsAreWrittenAsEncoded)
+{
+    emit_services = EMIT_SERVICES{};
+    flow_services = FLOW_SERVICES{};
+    emit_setup();
+    ins_install();
+    int16_t code = section("code", "CX");
+    ASSERT_EQ(ins_assemble_statement("add16 d15,d3,d4", 0, 0, code, 1, 0, &ctx.target, nullptr, ctx.msgs), 1);
+    ASSERT_EQ(ins_assemble_statement("abs d1,d2", 0, 0, code, 2, 0, &ctx.target, nullptr, ctx.msgs), 1);
+    // The encoder's constant bits, most significant byte first.
+    EXPECT_EQ(run(), "SB 1\nAS P1 = R1\nLD 43 1A\nLD 11 C0 20 0B\n");
+    EXPECT_EQ(sect_get(code)->emit_offset, 6);
+}
+
+TEST_F(Emit, AssemblerLineModeDescribesCodeLines)
+{
+    int16_t code = section("code", "CX");
+    int16_t dat = section("dat", "DW");
+    for (int32_t g = 1; g <= 4; g++)
+        linemap_add(ctx.linemap, g, 10 + g, "a.src");
+    raw(code, 1, 2, 0x1234);
+    raw(dat, 2, 1, 0xAB);
+    raw(code, 3, 1, 0x56);
+    raw(code, 4, 1, 0x57);
+    ctx.debug_source_mode = 2;
+    run();
+    auto count = [&](std::vector<uint8_t> pat) {
+        int n = 0;
+        for (size_t i = 0; i + pat.size() <= module.size(); i++)
+            n += std::equal(pat.begin(), pat.end(), module.begin() + (long)i);
+        return n;
+    };
+    // One local block named after the section and the first position; its
+    // first line entry twice, the data section's line none.
+    EXPECT_EQ(count({0xF8, 0x06, 0x00, 0x07, 'c', 'o', 'd', 'e', '_', '_', '1'}), 1);
+    EXPECT_EQ(count({0xE2, 0xC8, 11}), 2);
+    EXPECT_EQ(count({0xE2, 0xC8, 12}), 0);
+    EXPECT_EQ(count({0xE2, 0xC8, 14}), 1);
 }
 
 TEST_F(Emit, ByteAndWordLists)

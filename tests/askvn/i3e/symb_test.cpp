@@ -107,9 +107,9 @@ TEST_F(Symb, BothPassesFillTheGapExactly)
         "ENDF",
         "MODP, 1, 2, , 3",
     });
-    // Types: BB1 0 "m", NN 3-byte index "x", TY 12 'S' 8 T3 index, BE.
-    const std::vector<uint8_t> types = {0xF8, 0x01, 0x00, 0x01, 'm',  0xF0, 0x83, 0x00, 0x00, 0x20,
-                                        0x01, 'x',  0xF2, 0x0C, 0x53, 0x08, 0xD4, 0x03, 0x20, 0xF9};
+    // Types: BB1 0 "m", NN 3-byte index "x", TY 12 'S' 8 T3 3-byte index, BE.
+    const std::vector<uint8_t> types = {0xF8, 0x01, 0x00, 0x01, 'm',  0xF0, 0x83, 0x00, 0x00, 0x20, 0x01, 'x',
+                                        0xF2, 0x0C, 0x53, 0x08, 0xD4, 0x03, 0x83, 0x00, 0x00, 0x20, 0xF9};
     ASSERT_GE(b.size(), types.size());
     EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + (long)types.size()), types);
     // Functions: BB3 0 "m" and the MODP values: the first item, the number
@@ -124,6 +124,17 @@ TEST_F(Symb, BothPassesFillTheGapExactly)
     size_t at = types.size() + functions.size();
     ASSERT_GE(b.size(), at + lines.size());
     EXPECT_EQ(std::vector<uint8_t>(b.begin() + (long)at, b.begin() + (long)(at + lines.size())), lines);
+}
+
+TEST_F(Symb, LargeNameIndexesKeepBothPassesEqual)
+{
+    // Name indexes from 128 on need more bytes than the 0 of the counting
+    // pass in the short number form.
+    for (int i = 0; i < 200; i++)
+        mf_next_n();
+    std::vector<uint8_t> b = two_passes({"TYPE, 1, \"n\", 'c', \"f\""});
+    ASSERT_GE(b.size(), 5u);
+    EXPECT_EQ(b[0], 0xF8);
 }
 
 TEST_F(Symb, WithoutRecordsTheBlocksStillCarryTheName)
