@@ -88,6 +88,31 @@ void header_blocks(void)
     g_w.module_written = true;
 }
 
+
+// A local symbol whose value can be given: its name, attributes and value.
+int local_symbol(MUFOM *rec, void *data)
+{
+    FILE *obj = static_cast<FILE *>(data);
+    if (!hll_push_symbol_value(rec))
+        return 1;
+    EXPR_N *value = exp_pop();
+    emlw_record(REC_NN, 0, obj);
+    emlw_number32(rec->index, obj);
+    emlw_name(rec->name ? rec->name : "", obj);
+    emlw_record(REC_AT, 0, obj);
+    emlw_letter('N', obj);
+    emlw_number32(rec->index, obj);
+    emlw_number32(0, obj);
+    emlw_number32((uint32_t)rec->type, obj);
+    emlw_number32((uint32_t)(uint16_t)rec->flags, obj);
+    emlw_record(REC_AS, 0, obj);
+    emlw_letter('N', obj);
+    emlw_number32(rec->index, obj);
+    emlw_expr(value, obj);
+    exp_free(value);
+    return 1;
+}
+
 void module_block(FILE *obj)
 {
     emlw_record(REC_BB, 10, obj);
@@ -95,6 +120,8 @@ void module_block(FILE *obj)
     emlw_name(g_w.module.c_str(), obj);
     emlw_number32(0, obj);
     emlw_number32((uint32_t)g_w.tool_type, obj);
+    if (g_w.local)
+        mufom_foreach('N', local_symbol, obj);
     for (int16_t i = 1; i < sectab_count(); i++) {
         const SECT_LIB *s = sectab_get(i);
         uint32_t size = 0;

@@ -209,12 +209,13 @@ struct Emit : ::testing::Test {
     }
     void TearDown() override
     {
-        emit_services = EMIT_SERVICES{};
-        flow_services = FLOW_SERVICES{};
-        ins_emit_record = nullptr;
+        // The items give their trees back through the services.
         sectab_free_all();
         asm_context_free(&ctx);
         g_asm = nullptr;
+        emit_services = EMIT_SERVICES{};
+        flow_services = FLOW_SERVICES{};
+        ins_emit_record = nullptr;
     }
 
     int16_t section(const char *name, const char *letters)

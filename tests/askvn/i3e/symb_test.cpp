@@ -1,6 +1,7 @@
 // The .symb record reader and the two-pass writer of the debug part.
 #include "asm.h"
 #include "asm_output.h"
+#include "cont.h"
 #include "emit.h"
 #include "hll.h"
 #include "kvn_target.h"
@@ -42,16 +43,16 @@ struct Symb : ::testing::Test {
         return e ? e : "";
     }
     // Both passes over the records; the bytes of the debug part's gap.
-    std::vector<uint8_t> two_passes(const std::vector<const char *> &records)
+    std::vector<uint8_t> two_passes(const std::vector<const char *> &records, int local = 0)
     {
-        symb_pass_begin(nullptr, 3, 0);
+        symb_pass_begin(nullptr, 3, local);
         for (const char *r : records)
             read(r);
         symb_set_module_name("m");
         symb_pass_end();
         std::fputs("HEAD", obj);
         long gap = std::ftell(obj);
-        symb_pass_begin(obj, 3, 0);
+        symb_pass_begin(obj, 3, local);
         for (const char *r : records)
             read(r);
         symb_pass_end();
@@ -135,6 +136,37 @@ TEST_F(Symb, LargeNameIndexesKeepBothPassesEqual)
     std::vector<uint8_t> b = two_passes({"TYPE, 1, \"n\", 'c', \"f\""});
     ASSERT_GE(b.size(), 5u);
     EXPECT_EQ(b[0], 0xF8);
+}
+
+EXPR_N *g_local_value;
+
+TEST_F(Symb, LocalSymbolsWithValuesInTheModuleBlock)
+{
+    MUFOM *with = mf_declare_n("lv", nullptr);
+    mf_declare_n("nv", nullptr);    // no value: left out
+    exp_push_int(5);
+    g_local_value = exp_pop();
+    emit_services.value_slot = [](MUFOM *r) -> EXPR_N ** {
+        return r && r->name && std::string(r->name) == "lv" ? &g_local_value : nullptr;
+    };
+    std::vector<uint8_t> b = two_passes({}, 1);
+    ASSERT_LT(with->index, 256u);
+    std::vector<uint8_t> i = {(uint8_t)with->index};
+    if (with->index >= 128)
+        i.insert(i.begin(), 0x81);
+    auto cat = [](std::initializer_list<std::vector<uint8_t>> parts) {
+        std::vector<uint8_t> v;
+        for (auto &p : parts)
+            v.insert(v.end(), p.begin(), p.end());
+        return v;
+    };
+    // After BB1 and BB3 (12 bytes): BB10 0 "m" 0 1, then NN, AT and AS of lv.
+    const std::vector<uint8_t> want = cat({{0xF8, 0x0A, 0x00, 0x01, 'm', 0x00, 0x01, 0xF0}, i, {0x02, 'l', 'v'},
+                                           {0xF1, 0xCE}, i, {0x00, 0x00, 0x00, 0xE2, 0xCE}, i, {0x05, 0xF9}});
+    ASSERT_GE(b.size(), 12 + want.size());
+    EXPECT_EQ(std::vector<uint8_t>(b.begin() + 12, b.begin() + 12 + (long)want.size()), want);
+    emit_services.value_slot = nullptr;
+    exp_free(g_local_value);
 }
 
 TEST_F(Symb, WithoutRecordsTheBlocksStillCarryTheName)
