@@ -71,6 +71,28 @@ TEST(Mnemonics, TableIsSortedAndComplete)
     EXPECT_EQ(ins_mnemonics[INS_MNEMONIC_COUNT].name, nullptr);
 }
 
+// Every mnemonic has forms, and each form's first node has a row that
+// spells the mnemonic (so the lookup and the forms agree).
+TEST(Mnemonics, EveryFormSpellsItsMnemonic)
+{
+    for (int i = 0; i < INS_MNEMONIC_COUNT; i++) {
+        const INSTR_MNEMONIC &m = ins_mnemonics[i];
+        ASSERT_NE(m.forms, nullptr);
+        EXPECT_NE(m.forms[0].kind, 0) << m.name;
+        for (const FORM_ENTRY *f = m.forms; f->kind; f++) {
+            EXPECT_EQ(f->kind, FORM_HARDWARE);
+            const SYNTAX_NODE *first = f->form->graph;
+            ASSERT_EQ(first->kind, SN_ROWS) << m.name;
+            bool spelled = false;
+            for (const CLASS_ROW *r = node_rows(first); r->kind != CR_END; r++)
+                spelled = spelled || (r->kind == CR_TEXT && ins_mnemonic_equal(m.name, r->text, m.length) == 0 &&
+                                      (int32_t)std::string(r->text).size() == m.length);
+            EXPECT_TRUE(spelled) << m.name;
+            EXPECT_TRUE(f->form->size == 16 || f->form->size == 32) << m.name;
+        }
+    }
+}
+
 TEST_F(Fsm, EveryAcceptingPrefixShortestFirst)
 {
     FSM_STRING s[] = {{"ABS", 1}, {"ABS.B", 2}, {"ABSDIF", 3}, {nullptr, 0}};

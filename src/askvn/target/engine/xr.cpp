@@ -46,10 +46,10 @@ static VALUE_RANGE analyse_var(EXPR_N *e, int fold, DSTR *message)
         return address(xr_services.section_class ? xr_services.section_class(s.section) : 0, s.section, 1, s.ivl);
     case XS_VALUE: {
         if (s.busy && *s.busy) {
-            if (s.value && *s.value) {
-                exp_free(*s.value);
+            // The value is dropped for good; the analysis that is walking
+            // it frees it when it is done.
+            if (s.value)
                 *s.value = nullptr;
-            }
             if (message && ins_messages) {
                 DSTR *t = msg_error_text(ins_messages, 253, s.name ? s.name : "<nameless>");
                 if (t)
@@ -59,11 +59,14 @@ static VALUE_RANGE analyse_var(EXPR_N *e, int fold, DSTR *message)
         }
         if (!s.value || !*s.value)
             return abs_unbounded();
+        EXPR_N *value = *s.value;
         if (s.busy)
             *s.busy = 1;
-        VALUE_RANGE r = analyse(*s.value, fold, message);
+        VALUE_RANGE r = analyse(value, fold, message);
         if (s.busy)
             *s.busy = 0;
+        if (!*s.value)
+            exp_free(value);
         return r;
     }
     case XS_EXTERNAL: {
