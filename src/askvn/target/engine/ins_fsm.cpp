@@ -51,7 +51,7 @@ static bool fsm_step(STR_FSM *m, int32_t *cur, int32_t cls)
 
 static bool fsm_blank_loop(STR_FSM *m, int32_t cur)
 {
-    int32_t blank = m->classes[' '];
+    int32_t blank = m->classes[(unsigned char)' '];
     FSM_STATE *st = &m->state[cur];
     if (!st->next)
         st->next = static_cast<uint16_t *>(std::calloc((size_t)m->class_count, sizeof(uint16_t)));
@@ -97,7 +97,7 @@ STR_FSM *fsm_build(void *, const FSM_STRING *strings, const int32_t *class_map, 
             if (*p == '\t')
                 ok = fsm_blank_loop(m, cur);
             else if (*p == '\n')
-                ok = fsm_step(m, &cur, m->classes[' ']) && fsm_blank_loop(m, cur);
+                ok = fsm_step(m, &cur, m->classes[(unsigned char)' ']) && fsm_blank_loop(m, cur);
             else
                 ok = fsm_step(m, &cur, m->classes[*p]);
             if (!ok)

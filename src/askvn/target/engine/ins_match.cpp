@@ -31,7 +31,7 @@ static void build_fsm(void)
         map[i] = i;
     for (int i = 'a'; i <= 'z'; i++)
         map[i] = i - 'a' + 'A';
-    map['\t'] = ' ';
+    map[(unsigned char)'\t'] = ' ';
     static FSM_STRING strings[INS_MNEMONIC_COUNT + 1];
     for (int32_t i = 0; i < INS_MNEMONIC_COUNT; i++)
         strings[i] = FSM_STRING{ins_mnemonics[i].name, i + 1};

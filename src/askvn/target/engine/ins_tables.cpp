@@ -4301,7 +4301,6 @@ static const FORM_ENTRY fl_XOR32_GE[] = {{FORM_HARDWARE, &form_597}, {FORM_HARDW
 static const FORM_ENTRY fl_XOR32_LT[] = {{FORM_HARDWARE, &form_597}, {FORM_HARDWARE, &form_601}, {0, nullptr}};
 static const FORM_ENTRY fl_XOR32_NE[] = {{FORM_HARDWARE, &form_597}, {FORM_HARDWARE, &form_601}, {0, nullptr}};
 static const FORM_ENTRY fl_XOR32_T[] = {{FORM_HARDWARE, &form_594}, {0, nullptr}};
-static const FORM_ENTRY fl_none[] = {{0, nullptr}};
 
 const INSTR_MNEMONIC ins_mnemonics[INS_MNEMONIC_COUNT + 1] = {
     {"ABS", 3, fl_ABS},
