@@ -108,6 +108,10 @@ TEST_F(Exit, ObjectFileThatCannotBeOpenedIsFatal)
 
 namespace {
 
+const char *const k_w105 =
+    "askvn W105: (no file) (unknown file) : section activation expected, use section activation "
+    "directive\n";
+
 struct Passes : Exit {
     std::string src, obj;
     FILE *out = std::tmpfile();
@@ -147,12 +151,18 @@ TEST_F(Passes, RemoveObjectOnErrors)
     msg_report(ctx.msgs, 3, msg_error_text(ctx.msgs, 210));
     asm_passes(&ctx);
     EXPECT_NE(access(obj.c_str(), F_OK), 0);
-    EXPECT_EQ(messages(), "askvn E210: (no file) (unknown file) : syntax error\n"
-                          "askvn E200: (no file) (assembling) : removed object file; halting assembly\n");
+    EXPECT_EQ(messages(), std::string(k_w105) +
+                              "askvn E210: (no file) (unknown file) : syntax error\n"
+                              "askvn E200: (no file) (assembling) : removed object file; halting assembly\n");
 }
 
 TEST_F(Passes, ObjectOnlyWhenWantedAndNotInMapMode)
 {
+    std::string map = dir + "/a.map";
+    FILE *f = std::fopen(map.c_str(), "w");
+    std::fputs("Symbols:\n\n\n\nSections:\na:\n", f);
+    std::fclose(f);
+    dstr_assign(ctx.map_name, map.c_str());
     ctx.list_flags |= LF_MAP_INPUT;
     asm_passes(&ctx);
     EXPECT_NE(access(obj.c_str(), F_OK), 0);
@@ -163,7 +173,8 @@ TEST_F(Passes, ObjectOnlyWhenWantedAndNotInMapMode)
     ctx.mode_flags |= MF_OBJECT;
     asm_passes(&ctx);
     EXPECT_EQ(access(obj.c_str(), F_OK), 0);
-    EXPECT_EQ(messages(), "");
+    // The source " nop" comes before any section directive.
+    EXPECT_EQ(messages(), k_w105);
     EXPECT_STREQ(dstr_cstr(ctx.module_name), "a");
 }
 

@@ -5,6 +5,7 @@
 #include "asm_output.h"
 
 #include "cont.h"
+#include "dir.h"
 #include "fio.h"
 #include "flow.h"
 #include "mmi.h"
@@ -133,9 +134,9 @@ void asm_startup(void)
     avl_set_fatal_hook(asm_avl_fatal);
     sect_setup();
     emit_setup();
-    // The symbol record size, the value-assignment and @ERR hooks belong to
-    // the symbol layer, which registers them here once it is part of the
-    // build.
+    // The symbol records, the expression node kinds and the directive
+    // actions of the grammar.
+    dir_setup();
     std::atexit(asm_remove_temps_at_exit);
 }
 
@@ -439,8 +440,7 @@ void asm_passes(ASM_CONTEXT *ctx)
 
     asm_poll_interrupt();
     verbose(ctx, "Parsing \"%s\"\n", src);
-    // Source pass (asm_parse_source): it goes in here once the tests of the
-    // passes expect its messages.
+    asm_parse_source(ctx);
 
     asm_poll_interrupt();
     if (ctx->variant_check) {
@@ -454,8 +454,7 @@ void asm_passes(ASM_CONTEXT *ctx)
         verbose(ctx, "Pipeline optimizing\n");
         // Pipeline check: not part of this build yet.
     }
-    // Drop of target-reserved names that were only referenced: not part of
-    // this build yet.
+    lbl_drop_reserved(ctx->msgs);
 
     asm_poll_interrupt();
     verbose(ctx, "Evaluating absolute ORG addresses\n");
@@ -475,7 +474,11 @@ void asm_passes(ASM_CONTEXT *ctx)
         asm_poll_interrupt();
         bool drop = (ctx->run_flags & RF_REMOVE_OBJ) && msg_error_count(ctx->msgs) > 0;
         if (!drop && map_mode) {
-            // Reading the locator map: not part of this build yet.
+            DSTR *error = dstr_new(80);
+            if (map_read(dstr_cstr(ctx->map_name), dstr_cstr(ctx->module_name), ctx->msgs,
+                         error) == -1)
+                msg_assembling(ctx->msgs, txt_intern(error));
+            dstr_free(error);
         } else if (!drop && (ctx->mode_flags & MF_OBJECT)) {
             verbose(ctx, "Creating object file \"%s\"\n", obj);
             asm_open_object(ctx);

@@ -5,6 +5,7 @@
 #include "cont.h"
 #include "fio.h"
 #include "flow.h"
+#include "i3e.h"
 #include "msg.h"
 #include "sect.h"
 #include "util.h"
@@ -123,9 +124,11 @@ int asm_parse_source(ASM_CONTEXT *ctx)
     asm_exit_source_hook = source_pass_exit;
 
     // 9, 10: case sensitivity and the target's syntax settings.
-    asm_set_case(ctx, (ctx->run_flags & RF_CASE) == 0);
-    scan_set_case(src, (ctx->run_flags & RF_CASE) == 0);
-    scan_set_case(ctx->gen_scanner, (ctx->run_flags & RF_CASE) == 0);
+    int sensitive = (ctx->run_flags & RF_CASE) != 0;
+    asm_set_case(ctx, sensitive);
+    mf_set_case_mode(!sensitive);
+    scan_set_case(src, sensitive);
+    scan_set_case(ctx->gen_scanner, sensitive);
     scan_configure_syntax(src, &ctx->target);
     scan_configure_syntax(ctx->gen_scanner, &ctx->target);
 

@@ -1,0 +1,130 @@
+// Data, space and alignment directives: the operands become expression
+// lists in data items of the current section.
+#include "dir.h"
+
+#include "asm.h"
+#include "cont.h"
+#include "expr.h"
+#include "flow.h"
+#include "msg.h"
+#include "sect.h"
+
+namespace {
+
+[[noreturn]] void internal_error()
+{
+    msg_fatal(dir_msgs(), nullptr, 409);
+    for (;;) {
+    }
+}
+
+void append_zero(DLIST *list)
+{
+    exp_push_ushort(0);
+    dlist_insert(list, 1, exp_pop(), nullptr);
+}
+
+void define_label(const char *label)
+{
+    if (!label)
+        return;
+    DSTR *d = dstr_from_cstr(label);
+    act_define_label(d);
+    dstr_free(d);
+}
+
+void emit(DATA_VAL *d)
+{
+    if (!g_asm) {
+        dval_free(d);
+        return;
+    }
+    uint32_t pos = dir_pos();
+    sect_require_active(&g_asm->active, g_asm->msgs, g_asm->listing, pos);
+    if (sect_emit_data(g_asm->active.current, pos, cur_subline(), d) < 0)
+        dval_free(d);
+}
+
+} // namespace
+
+DLIST *args_to_expr_list(DLIST *args, int zero_end)
+{
+    int32_t n = dirarg_count(args);
+    if (n == 0)
+        return nullptr;
+    DLIST *list = dlist_new();
+    bool expecting = true;
+    for (int32_t i = 0; i < n;) {
+        DIR_ARG *a = dirarg_nth(args, i);
+        if (expecting) {
+            if (a->kind == ARG_EXPR) {
+                dlist_insert(list, 1, a->value.expr, nullptr);
+                a->value.expr = nullptr;
+                i++;
+            } else if (a->kind == ARG_TOKEN && a->value.token == ',') {
+                append_zero(list);
+            } else {
+                internal_error();
+            }
+            expecting = false;
+        } else {
+            if (a->kind != ARG_TOKEN || a->value.token != ',')
+                internal_error();
+            i++;
+            expecting = true;
+        }
+    }
+    if (expecting || zero_end)
+        append_zero(list);
+    return list;
+}
+
+void dir_data(const char *label, int32_t kind, DLIST *args, int zero_end, uint32_t second,
+              int32_t third)
+{
+    define_label(label);
+    DLIST *list = args_to_expr_list(args, zero_end);
+    if (!list)
+        return;
+    DATA_VAL *d = dval_new();
+    d->kind = kind;
+    d->first = list;
+    d->second = second;
+    d->third = (uintptr_t)(uint32_t)third;
+    emit(d);
+}
+
+void dir_ds(const char *label, EXPR_N **size)
+{
+    define_label(label);
+    DATA_VAL *d = dval_new();
+    d->kind = 7;
+    d->first = size ? *size : nullptr;
+    if (size)
+        *size = nullptr;
+    emit(d);
+}
+
+void dir_align(EXPR_N **align)
+{
+    if (!align || !*align || !g_asm)
+        return;
+    DATA_VAL *d = dval_new();
+    d->kind = 11;
+    d->first = *align;
+    *align = nullptr;
+    uint32_t pos = dir_pos();
+    sect_require_active(&g_asm->active, g_asm->msgs, g_asm->listing, pos);
+    SECTION *s = sect_get(g_asm->active.current);
+    if (s && !sect_has_attr(s, 'A')) {
+        EXPR_N *e = static_cast<EXPR_N *>(d->first);
+        if (expr_evaluate(e, 0, 0) == 0 && exp_is_number(e) && cnv_unsigned_size(e) <= 4) {
+            uint32_t v = (uint32_t)cnv_to_u64(e);
+            if (v > s->align)
+                s->align = v;
+        }
+    }
+    d->third = sect_has_attr(s, 'X') ? 1 : 0;
+    if (sect_emit_data(g_asm->active.current, pos, cur_subline(), d) < 0)
+        dval_free(d);
+}
