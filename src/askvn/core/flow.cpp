@@ -512,6 +512,9 @@ void flow_item_free(FLOW_ITEM *item)
     case FK_DATA:
         dval_free(static_cast<DATA_VAL *>(p));
         break;
+    case FK_FILE_START:
+        dstr_free(static_cast<DSTR *>(p));
+        break;
     case FK_DEBUG:
         if (p) {
             if (flow_services.debug_free)

@@ -618,7 +618,7 @@ void rule_directive(void)
             append_text(ARG_IDENT, take_name());
         take(',');
         append_token(',');
-        append_text(ARG_IDENT, take_name());
+        attribute();
         while (symb() == ',') {
             ll_read();
             if (is_at(tok_peek(0)))

@@ -103,6 +103,8 @@ int asm_parse_source(ASM_CONTEXT *ctx)
     dlist_all(ctx->defines, define_one);
 
     // 3: the pseudo section; no section is active.
+    if (ctx->active.pseudo)
+        sect_free_pseudo(ctx->active.pseudo);
     ctx->active.pseudo = sect_new();
     ctx->active.current = -1;
 
