@@ -48,7 +48,7 @@ struct Asm : ::testing::Test {
     {
         std::fclose(out);
         asm_context_free(&ctx);
-        mf_reset();
+        sym_free_all();
         g_asm = nullptr;
         std::string cmd = "rm -rf " + dir;
         ASSERT_EQ(std::system(cmd.c_str()), 0);

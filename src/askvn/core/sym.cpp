@@ -149,6 +149,23 @@ void sym_release(MUFOM *rec)
     s->attrs = s->pending = nullptr;
 }
 
+namespace {
+
+int release_cb(MUFOM *rec, void *)
+{
+    sym_release(rec);
+    return 1;
+}
+
+} // namespace
+
+void sym_free_all(void)
+{
+    for (int letter = 'A'; letter <= 'Z'; letter++)
+        mufom_foreach(letter, release_cb, nullptr);
+    mf_reset();
+}
+
 void sym_delete(ASM_SYM *s)
 {
     if (!s)
