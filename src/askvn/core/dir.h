@@ -102,6 +102,9 @@ void ctl_stitle(const char *text);
 // The locator's map file.
 int map_read(const char *map_name, const char *module, MSG_OBJ *msgs, DSTR *error);
 
+// Pushes the value of a number or string token on the expression stack.
+void exp_push_tokval(const TOKVAL *v);
+
 // Shared by the directive modules: the run's message collector, the
 // current position and section, a folded number.
 MSG_OBJ *dir_msgs(void);

@@ -105,29 +105,6 @@ void push_string(DSTR *text)
     exp_push(n);
 }
 
-void push_value(const TOKVAL *v)
-{
-    if (!v) {
-        exp_push_int(0);
-        return;
-    }
-    if (v->code == 256) {
-        EXPR_N *n = exp_node_alloc();
-        expr_set_float(n, v->real);
-        exp_push(n);
-    } else if (v->code == 257) {
-        push_string(v->text ? dstr_dup(v->text) : nullptr);
-    } else {
-        int bytes = v->code - 128;
-        EXPR_N *n = exp_node_alloc();
-        if (bytes >= 1 && bytes <= 8)
-            cnv_set_bytes(n, tokval_uint(v), bytes);
-        else
-            cnv_set_normal(n, tokval_uint(v));
-        exp_push(n);
-    }
-}
-
 void push_symbol(void *sym)
 {
     exp_push_mufom(static_cast<MUFOM *>(sym));
@@ -389,13 +366,36 @@ void register_actions()
 
 } // namespace
 
+void exp_push_tokval(const TOKVAL *v)
+{
+    if (!v) {
+        exp_push_int(0);
+        return;
+    }
+    if (v->code == 256) {
+        EXPR_N *n = exp_node_alloc();
+        expr_set_float(n, v->real);
+        exp_push(n);
+    } else if (v->code == 257) {
+        push_string(v->text ? dstr_dup(v->text) : nullptr);
+    } else {
+        int bytes = v->code - 128;
+        EXPR_N *n = exp_node_alloc();
+        if (bytes >= 1 && bytes <= 8)
+            cnv_set_bytes(n, tokval_uint(v), bytes);
+        else
+            cnv_set_normal(n, tokval_uint(v));
+        exp_push(n);
+    }
+}
+
 void dir_setup(void)
 {
     sym_setup();
     PARSE_SERVICES &p = parse_services;
     p.exp_push_int = push_int;
     p.exp_push_ushort = push_ushort;
-    p.exp_push_value = push_value;
+    p.exp_push_value = exp_push_tokval;
     p.exp_push_string = push_string;
     p.exp_push_symbol = push_symbol;
     p.exp_operator = apply_operator;

@@ -12,6 +12,7 @@
 #include "util.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -154,6 +155,12 @@ namespace {
 int release_cb(MUFOM *rec, void *)
 {
     sym_release(rec);
+    // A name taken out of the name hash (SET, aliases) is still the
+    // record's own.
+    if (rec->name && mf_find_name(rec->name) != rec) {
+        std::free(rec->name);
+        rec->name = nullptr;
+    }
     return 1;
 }
 
