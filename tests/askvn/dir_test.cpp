@@ -39,6 +39,8 @@ struct Asm : ::testing::Test {
         char tmpl[] = "/tmp/askvn_dirXXXXXX";
         dir = mkdtemp(tmpl);
         kvn_fill_target(&t);
+        // The core's own attribute letters, without the target's rewrite.
+        t.sect_attr_hook = nullptr;
         asm_context_init(&ctx, &t, "askvn");
         g_asm = &ctx;
         ctx.mode_flags &= ~MF_OBJECT;
@@ -121,8 +123,10 @@ struct Asm : ::testing::Test {
     std::vector<DATA_VAL *> data_items(int16_t index)
     {
         std::vector<DATA_VAL *> r;
+        // Target data (kinds 17 and up) is the target's own.
         for (FLOW_ITEM *it : items(index, FK_DATA))
-            r.push_back(reinterpret_cast<DATA_VAL *>(it->payload));
+            if (reinterpret_cast<DATA_VAL *>(it->payload)->kind < 17)
+                r.push_back(reinterpret_cast<DATA_VAL *>(it->payload));
         return r;
     }
 };
