@@ -2,8 +2,9 @@
 // pass is not in the tree: every expression-tree node of a statement gets a
 // value node of its own (no value is shared), with its operands, its users
 // and its evaluation number, and labels that a later jump reaches get their
-// backward-jump mark.  The definitions are weak, so the optimiser's pass
-// replaces them; delete this file when it does.
+// backward-jump mark.  It drops out of the build when the optimiser's pass
+// is in the tree; delete this file then.
+#if !__has_include("op_cse.h")
 #include <map>
 #include <vector>
 
@@ -152,3 +153,4 @@ KVN_PENDING void op_cse_free(FNODE* list) {
   }
   value_number = 111;
 }
+#endif

@@ -1,10 +1,15 @@
 // Value nodes of common-subexpression elimination and the usage records of
 // the lifetime analysis, as the back end reads them.  The optimiser owns
-// these records; this copy of their layout stands in until its header is in
-// the tree and is to be replaced by an include of that header.
+// these records: its headers are used once they are in the tree, and this
+// copy of their layout stands in until then (delete it when they are).
 #pragma once
 
 #include <cstdint>
+
+#if __has_include("op_cse.h") && __has_include("opt.h")
+#include "op_cse.h"
+#include "opt.h"
+#else
 
 struct TNODE;
 struct FNODE;
@@ -48,8 +53,6 @@ struct ENOD {
   uint16_t be_slot;       // slot that held a variable's value when last read
 };
 
-enum : uint8_t { EN_UNAVAILABLE = 0x20, EN_HOISTABLE = 0x40, EN_VARIANT = 0x80 };
-
 // First words of a flow node's usage record.
 struct LFUSE {
   void* vars;
@@ -65,3 +68,4 @@ void op_cse(FNODE* list);
 void op_cse_free(FNODE* list);
 void lf_analyse(FNODE* list, FNODE* list2);
 void lf_free(FNODE* list);
+#endif
