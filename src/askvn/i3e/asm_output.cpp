@@ -13,6 +13,7 @@
 #include "sect.h"
 #include "mmi.h"
 #include "msg.h"
+#include "parse.h"
 #include "scan.h"
 #include "util.h"
 
@@ -114,6 +115,16 @@ void emit_setup(void)
     sect_services.listing_section = [](int16_t index) {
         if (g_asm)
             lst_set_line_section(g_asm->listing, index);
+    };
+    // Lines that define a label or hold an accepted instruction keep their
+    // listing line for the item that comes later.
+    parse_services.lst_mark_label_def = [](uint32_t pos, int32_t sub_line) {
+        if (g_asm)
+            lst_mark_label_def(g_asm->listing, (int32_t)pos, sub_line);
+    };
+    parse_services.lst_mark_label_line = [](uint32_t pos, int32_t sub_line) {
+        if (g_asm)
+            lst_mark_instruction_line(g_asm->listing, (int32_t)pos, sub_line);
     };
     flow_services.data_size = emit_data_size_range;
     emit_services.ins_eval_conditions = svc_conditions;
