@@ -6,6 +6,7 @@
 #include "asm.h"
 #include "expr.h"
 #include "flow.h"
+#include "msg.h"
 #include "parse.h"
 #include "sect.h"
 
@@ -48,8 +49,17 @@ static int emit_record(int16_t section, uint32_t pos, int32_t sub_line, INSTR_RE
 
 int kvn_expr_target_op(int mode, EXPR_N *node, DSTR *buf);
 
+// A built-in function that the object module cannot carry is written as 0.
+static void report_e241(void)
+{
+    MSG_OBJ *m = g_asm ? g_asm->msgs : nullptr;
+    if (m)
+        msg_assembling(m, msg_error_text(m, 241));
+}
+
 void ins_install(void)
 {
+    enc_report_e241 = report_e241;
     expr_env.target_op = kvn_expr_target_op;
     if (g_asm)
         ins_messages = g_asm->msgs;
