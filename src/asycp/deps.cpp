@@ -59,19 +59,7 @@ int dbg_source_roots_set(const char *list) {
 const std::vector<std::string> &dbg_source_roots() { return g_roots; }
 
 bool dbg_root_match(const std::string &root, const std::string &name, std::string &rel) {
-    if (name.compare(0, root.size(), root) != 0)
-        return false;
-    size_t i = root.size();
-    if (i == name.size()) {
-        rel = ".";
-        return true;
-    }
-    if (!is_sep(name[i]))
-        return false;
-    while (i < name.size() && is_sep(name[i]))
-        i++;
-    rel = i < name.size() ? name.substr(i) : ".";
-    return true;
+    return path_below(root, name, "/\\", rel);
 }
 
 bool dbg_source_relpath(const char *name, std::string &rel, int &root) {

@@ -138,19 +138,24 @@ bool vp_relpath(const char *path, std::string &rel) {
         p = join(g_cwd, p);
         V_compath(p);
     }
-    const std::string &top = g_nodes[0];
-    if (p.compare(0, top.size(), top) != 0)
+    return path_below(g_nodes[0], p, "/", rel);
+}
+
+bool path_below(const std::string &dir, const std::string &name, const char *separators,
+                std::string &rel) {
+    auto is_sep = [separators](char c) { return c && std::strchr(separators, c) != nullptr; };
+    if (name.compare(0, dir.size(), dir) != 0)
         return false;
-    size_t i = top.size();
-    if (i == p.size()) {
+    size_t i = dir.size();
+    if (i == name.size()) {
         rel = ".";
         return true;
     }
-    if (p[i] != '/')
+    if (!is_sep(name[i]))
         return false;
-    while (i < p.size() && p[i] == '/')
+    while (i < name.size() && is_sep(name[i]))
         i++;
-    rel = i < p.size() ? p.substr(i) : ".";
+    rel = i < name.size() ? name.substr(i) : ".";
     return true;
 }
 

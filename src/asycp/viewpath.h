@@ -16,6 +16,10 @@ const std::vector<std::string> &vp_nodes();
 void V_compath(std::string &path);
 // The path relative to the top node; false when it lies outside.
 bool vp_relpath(const char *path, std::string &rel);
+// Whether the name lies in the directory (byte comparison, then one of the
+// separators); the rest after the separators, or "." for the directory.
+bool path_below(const std::string &dir, const std::string &name, const char *separators,
+                std::string &rel);
 // The name to use for an access: 0 read, 1 write with copy-up, 2 write.
 std::string vp_locate(const char *path, int action);
 int vp_access(const char *path, int amode);
