@@ -272,3 +272,18 @@ TEST_F(DeclTest, AdjacentStringsJoin) {
   EXPECT_EQ(msgs().substr(0, 5), "2:172");
 }
 }  // namespace
+
+namespace {
+// Every function that names a member leaves the table as large as after the
+// first one: the member entry a closed scope left behind is taken again.
+TEST_F(DeclTest, MemberReferencesDoNotGrowTheTable) {
+  std::string text = "struct R { int key; char tag; } *gp;\n";
+  for (int i = 0; i < 40; ++i)
+    text += "int f" + std::to_string(i) + "(struct R *p) { { return p->key + gp->tag; } }\n";
+  ASSERT_EQ(parse_text(text.c_str()), 0);
+  std::string syms = dump_symbols();
+  size_t deleted = 0;
+  for (size_t at = syms.find("deleted"); at != std::string::npos; at = syms.find("deleted", at + 1)) ++deleted;
+  EXPECT_LE(deleted, 2u) << syms;
+}
+}  // namespace

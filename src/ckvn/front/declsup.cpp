@@ -389,7 +389,7 @@ SYMENT* ac_at_symbol(DNODE* decl) {
 }
 
 void ac_check_labels() {
-  for (SYMENT* e = sy_next(nullptr); e; e = sy_next(e)) {
+  for (SYMENT* e = sy_next_deep(nullptr); e; e = sy_next_deep(e)) {
     if (e->se_kind != SK_LABEL) continue;
     if (e->se_class == 3) {
       er_report(115 | ER_ERROR, e->se_name);
@@ -402,8 +402,9 @@ void ac_check_labels() {
 
 void ac_scope_exit() {
   int level = dc_state.level;
-  for (SYMENT* e = sy_next(nullptr), *nx; e; e = nx) {
-    nx = sy_next(e);
+  // Labels and every entry of the closing scope have levels above 0.
+  for (SYMENT* e = sy_next_deep(nullptr), *nx; e; e = nx) {
+    nx = sy_next_deep(e);
     if (e->se_level < level) continue;
     if (level <= 1) {
       if (e->se_kind == SK_INLINE_LOCAL) continue;
@@ -442,6 +443,7 @@ void ac_scope_exit() {
       sy_mark_deleted(e);
     }
   }
+  if (level <= 1) sy_settle_deep();
   --dc_state.level;
 }
 

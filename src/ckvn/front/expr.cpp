@@ -939,14 +939,19 @@ TNODE* build_member(TNODE* node) {
   name += m->se_name;
   SYMENT* first = sy_lookup(name.c_str());
   SYMENT* e = nullptr;
-  for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next)
+  SYMENT* gone = nullptr;
+  for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next) {
     if (s->se_kind == kind && s->se_level == 2) {
       e = s;
       break;
     }
+    if (!gone && s->se_kind == SK_DELETED && s->se_oldkind == kind) gone = s;
+  }
   if (!e) {
+    // The entry a closed scope left deleted is taken again: otherwise every
+    // function adds one entry per member it names to this group for good.
     bool blank = first->se_kind == SK_NEW && !(first->se_next && first->se_next->se_name == first->se_name);
-    e = blank ? first : sy_new_shadow(first, m->se_level, kind);
+    e = gone ? gone : blank ? first : sy_new_shadow(first, m->se_level, kind);
     sy_replace(e, m);
     e->se_level = 2;
     if (!dash) {

@@ -16,6 +16,11 @@ namespace {
 SYMENT* g_bucket[SY_BUCKETS];
 SYMENT* g_tail[SY_BUCKETS];
 int g_cursor;
+// Buckets that may hold entries of a level above 0: every bucket a name is
+// looked up or entered in since the last settle (an entry only gets a deeper
+// level after its name was looked up).  The scope walks visit only these.
+bool g_dirty[SY_BUCKETS];
+int g_dirty_cursor;
 std::unordered_map<std::string_view, SYMENT*> g_index;
 
 SYMENT* group_head(SYMENT* e) {
@@ -42,6 +47,7 @@ SYMENT* new_entry() { return static_cast<SYMENT*>(mm_alloc(MM_MODULE, sizeof(SYM
 // when `before` is null.
 void link_before(SYMENT* e, SYMENT* before, int b) {
   e->se_bucket = static_cast<uint16_t>(b);
+  g_dirty[b] = true;
   if (before) {
     e->se_next = before;
     e->se_prev = before->se_prev;
@@ -90,7 +96,10 @@ SYMENT* sy_bucket_head(int bucket) { return g_bucket[bucket]; }
 
 SYMENT* sy_lookup(const char* name) {
   auto it = g_index.find(std::string_view(name));
-  if (it != g_index.end()) return group_head(it->second);
+  if (it != g_index.end()) {
+    g_dirty[it->second->se_bucket] = true;
+    return group_head(it->second);
+  }
   int b = sy_hash(name) % SY_BUCKETS;
   SYMENT* e = new_entry();
   size_t n = std::strlen(name) + 1;
@@ -124,6 +133,30 @@ SYMENT* sy_next(SYMENT* e) {
   }
   while (!r && g_cursor < SY_BUCKETS - 1) r = g_bucket[++g_cursor];
   return r;
+}
+
+SYMENT* sy_next_deep(SYMENT* e) {
+  SYMENT* r;
+  if (!e) {
+    g_dirty_cursor = -1;
+    r = nullptr;
+  } else {
+    r = e->se_next;
+  }
+  while (!r && g_dirty_cursor < SY_BUCKETS - 1) {
+    ++g_dirty_cursor;
+    if (g_dirty[g_dirty_cursor]) r = g_bucket[g_dirty_cursor];
+  }
+  return r;
+}
+
+void sy_settle_deep() {
+  for (int b = 0; b < SY_BUCKETS; ++b) {
+    if (!g_dirty[b]) continue;
+    bool deep = false;
+    for (SYMENT* e = g_bucket[b]; e && !deep; e = e->se_next) deep = e->se_level != 0;
+    g_dirty[b] = deep;
+  }
 }
 
 SYMENT* sy_new_shadow(SYMENT* e, int32_t level, uint16_t kind) {
@@ -209,4 +242,5 @@ void sy_clear_table() {
   for (auto& t : g_tail) t = nullptr;
   g_index.clear();
   g_cursor = 0;
+  for (auto& d : g_dirty) d = false;
 }

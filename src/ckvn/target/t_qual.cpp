@@ -178,6 +178,10 @@ uint32_t tgt_memory_of_declarator(const DNODE* d, const TDESC* t, int direct) {
   return MS_A0;
 }
 
+// Placements made so far: while there are none, no member can carry one
+// and the member walk of tif_apply_at is skipped.
+static int g_placements;
+
 void tgt_at_address(SYMENT* sym, const char* ident, int32_t address) {
   if (ident) {
     er_report(528 | ER_ERROR);
@@ -189,6 +193,7 @@ void tgt_at_address(SYMENT* sym, const char* ident, int32_t address) {
   }
   sym->se_value = address;
   sym->se_flags |= SF_ABSOLUTE;
+  ++g_placements;
   sym->se_class = static_cast<uint8_t>((sym->se_class & ~SC_TENTATIVE) | SC_DEFINED);
   for (SYMENT* o = sy_next_same(sym, SK_IDENT); o; o = sy_next_same(o, SK_IDENT)) {
     if ((o->se_flags & SF_ABSOLUTE) && o->se_value != address) {
@@ -242,7 +247,7 @@ void tgt_atbit(SYMENT* sym, SYMENT* obj, int, int32_t bit) {
 // The memory class of an object placed with _at follows from its address:
 // the whole space is replaced by _near or _far (the circular bit stays).
 void tif_apply_at(SYMENT* sym, int context) {
-  if (context != 2 && sym->se_tag &&
+  if (context != 2 && g_placements && sym->se_tag &&
       (tw_basic(sym->se_type.td_type) == BT_STRUCT || tw_basic(sym->se_type.td_type) == BT_UNION)) {
     for (SYMENT* m = sy_next(nullptr); m; m = sy_next(m)) {
       if (m->se_kind >= SK_MEMBER && m->se_kind == sym->se_tag->se_type.td_decl &&
