@@ -18,6 +18,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fnode.h"
+#include "safer.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -413,6 +414,7 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
     if (failed) return nullptr;
   }
   if (had_fn) tgt_check_function_qualifiers(sym);
+  sc_check_typedef_use(sym);
   return sym;
 }
 
@@ -468,6 +470,8 @@ void dc_file_end() {
       } else if (e->se_name[0] != '$' && !(e->se_flags & SF_USED)) {
         er_report(177 | ER_WARNING, e->se_name);
         continue;
+      } else if (e->se_name[0] != '$') {
+        sc_check_static_scope(e);
       }
     }
     if (e->se_class & SC_TENTATIVE) {

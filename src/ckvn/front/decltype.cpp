@@ -10,6 +10,7 @@
 #include "fnode.h"
 #include "t_types.h"
 #include "tree.h"
+#include "safer.h"
 
 namespace {
 DNODE* last_node(DNODE* d) {
@@ -281,6 +282,7 @@ TNODE* dc_make_cast(DNODE* decl, TDESC triple) {
   cs->se_type = n->t_type;
   cs->se_tag = dc_state.tag;
   if (dw && dw != DL_PTR && dc_param_list(cs)) tgt_check_function_qualifiers(cs);
+  if (dw) sc_check_typedef_use(cs);
   return n;
 }
 

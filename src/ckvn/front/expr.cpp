@@ -13,6 +13,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "fold.h"
+#include "safer.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -869,6 +870,7 @@ TNODE* finish_call(TNODE* node) {
     node->t_type.td_decl = left->t_type.td_decl >> 4;
     ex_set_ident_type(node);
     ex_check_call(node);
+    sc_check_called_function(node->t_value.sym->se_name);
     uint32_t b = tw_basic(node->t_type.td_type);
     if ((b == BT_STRUCT || b == BT_UNION) && !node->t_type.td_decl && node->t_value.sym->se_tag &&
         node->t_value.sym->se_tag->se_type.td_decl == 0)

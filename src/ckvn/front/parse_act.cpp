@@ -12,6 +12,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "fold.h"
+#include "safer.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -284,6 +285,7 @@ void act_function_start(DNODE* decl, TDESC*) {
     sy_set_scope(fn, fn->se_level);
     if (from_typedef) er_report(98 | ER_ERROR);
     ps_function = fn;
+    sc_check_defined_function(fn->se_name);
   } else {
     er_report(121 | ER_ERROR);
   }
@@ -843,6 +845,7 @@ int act_goto(SYMENT* s) {
 }
 
 int act_if_start(TNODE* cond) {
+  sc_check_assign_in_condition(cond);
   int32_t f = new_label();
   st_flow('f', cond, f);
   return f;
@@ -894,6 +897,8 @@ void act_while_start(PVAL* v, TNODE* cond, int lparen_line) {
   int32_t top = new_label();
   v->i = top;
   st_line_override = lparen_line;
+  sc_check_assign_in_condition(cond);
+  sc_check_float_counter(cond);
   TNODE* entry = st_loop_entry_test(cond);
   if (entry) {
     ps_continue_label = 0;
@@ -930,6 +935,8 @@ void act_do_body_end(int) {}
 
 void act_do_end(PVAL* v, TNODE* cond) {
   place_label(ps_continue_label);
+  sc_check_assign_in_condition(cond);
+  sc_check_float_counter(cond);
   st_flow('t', cond, v->i);
   place_label(ps_break_label);
   restore_loop(v);
@@ -942,6 +949,8 @@ void act_for_start(PVAL* v, TNODE* init, TNODE* cond, int semi_line) {
   int32_t top = new_label();
   v->i = top;
   ps_continue_label = 0;
+  sc_check_assign_in_condition(cond);
+  sc_check_float_counter(cond);
   TNODE* entry = st_loop_entry_test(cond);
   v->save[4] = 0;
   if (entry) {
@@ -1010,7 +1019,15 @@ int act_semicolon_inserted() {
 }
 
 // ---------------------------------------------------------------- expressions
-TNODE* act_build(int op, TNODE* l, TNODE* r) { return ex_build(op, l, r); }
+TNODE* act_build(int op, TNODE* l, TNODE* r) {
+  if (op == tANDAND || op == tOROR) {
+    sc_check_assign_in_condition(l);
+    sc_check_assign_in_condition(r);
+  } else if (op == tNOT) {
+    sc_check_assign_in_condition(l);
+  }
+  return ex_build(op, l, r);
+}
 
 TNODE* act_fold(TNODE* x) { return ex_fold(x); }
 
@@ -1087,7 +1104,10 @@ TNODE* act_call(TNODE* f, TNODE* args) {
   return c;
 }
 
-TNODE* act_conditional(TNODE* c, TNODE* a, TNODE* b) { return ex_build(tQUEST, c, ex_build(tCOLON, a, b)); }
+TNODE* act_conditional(TNODE* c, TNODE* a, TNODE* b) {
+  sc_check_assign_in_condition(c);
+  return ex_build(tQUEST, c, ex_build(tCOLON, a, b));
+}
 
 void act_minus_start() { g_minus_float = 1; }
 

@@ -6,10 +6,6 @@
 
 #define KVN_PENDING __attribute__((weak))
 
-KVN_PENDING void sc_enable(int) {}
-KVN_PENDING int sc_enabled(int) { return 0; }
-KVN_PENDING void sc_violation(int) {}
-
 KVN_PENDING void rg_init_registers() {}
 
 KVN_PENDING void inasm_write_line(const char *) {}

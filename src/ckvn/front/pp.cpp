@@ -8,6 +8,7 @@
 #include "mc.h"
 #include "mm.h"
 #include "neighbours.h"
+#include "safer.h"
 #include "qlr.h"
 
 #include <cstdlib>
@@ -182,6 +183,7 @@ void do_define() {
             std::fprintf(drv_output, "#define %s %s", head.c_str(), body.c_str());
         return;
     }
+    sc_check_reserved_name(head.substr(0, head.find('(')).c_str());
     mc_define(head.c_str(), body.c_str(), 0);
 }
 
@@ -195,6 +197,7 @@ void do_undef() {
             std::fprintf(drv_output, "#undef %s", name);
         return;
     }
+    sc_check_reserved_name(name);
     while (mc_undef(name)) {
     }
 }

@@ -10,6 +10,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fold.h"
+#include "safer.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -304,6 +305,7 @@ bool hoist_commas(TNODE** px) {
 }
 
 TNODE* prepare(TNODE* x) {
+  sc_check_eval_order(x);
   for (int i = 0; i < 100 && hoist_commas(&x); ++i) x = ex_fold(x);
   return x;
 }
