@@ -147,8 +147,9 @@ int32_t function_record(DNODE* fn, int32_t result) {
   if (!f) return n;
   std::fprintf(f, "\t.symb\t%s, %d, '%c', %d, #%d, %d, %d", "TYPE", static_cast<int>(n), 'X', kind,
                static_cast<int>(result), 26, described ? count : -1);
+  // The parameter list is kept last parameter first, the order of the record.
   if (described)
-    for (int i = count - 1; i >= 0; --i) std::fprintf(f, ", #%d", static_cast<int>(params[i]));
+    for (int i = 0; i < count; ++i) std::fprintf(f, ", #%d", static_cast<int>(params[i]));
   std::fputc('\n', f);
   return n;
 }

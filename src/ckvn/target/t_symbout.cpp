@@ -58,7 +58,7 @@ std::string dbg_location(SYMENT* s, int kind, int lifetime) {
 namespace {
 int memory_code(const SYMENT* s) {
   if (s->se_kind == SK_LABEL) return 130;
-  uint32_t m = s->se_type.td_mem & MW_SPACE;
+  uint32_t m = tif_outer_memory(s) & MW_SPACE;
   if (m == MS_CODE) return 130;
   if (m == MS_NEAR) return 131;
   return 129;

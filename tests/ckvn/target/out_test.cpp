@@ -16,6 +16,8 @@
 #include "regset.h"
 #include "rgutil.h"
 #include "t_regdef.h"
+#include "tree.h"
+#include "fnode.h"
 #include "t_instr.h"
 #include "t_out.h"
 
@@ -441,4 +443,134 @@ TEST(WorkRegisters, CountsAndSharing) {
   wreg_hand_over(nullptr, last);  // count 1: freed (seen by the sanitizer build)
   slot_free(&b);
   mm_reset_pool(MM_FUNCTION);
+}
+
+namespace {
+// A file-scope definition of the given type made by hand.
+SYMENT* object(const char* name, uint32_t tw, uint32_t decl, uint32_t mem, int32_t count = 0) {
+  SYMENT* s = sy_lookup(name);
+  s->se_kind = SK_IDENT;
+  s->se_class = SC_EXTERN | SC_DEFINED;
+  s->se_level = 0;
+  s->se_type = TDESC{tw, mem, 0, decl};
+  ty_set_class(&s->se_type, 0, mem);
+  if (decl == DL_ARRAY) {
+    DNODE* id = dn_new(DK_IDENT, nullptr, nullptr);
+    id->d_value.sym = s;
+    DNODE* arr = dn_new(DK_ARRAY, id, nullptr);
+    arr->d_value.count = count;
+    arr->d_type = s->se_type;
+    s->se_decl = arr;
+  }
+  return s;
+}
+
+TNODE* icon(int32_t v) { return ex_new_const(v, 0, BT_INT); }
+}  // namespace
+
+TEST(Data, InitialisedObjects) {
+  Capture c;
+  sy_clear_table();
+  tif_module_begin("m.c");
+  SYMENT* a = object("a", BT_INT, DL_ARRAY, MS_NEAR, 3);
+  for (int i = 0; i < 3; ++i) tif_init_item(icon(i + 1), a, a, i);
+  tif_init_end(a, nullptr);
+  SYMENT* h = object("h", BT_INT | TW_SHORT | TW_CONST, 0, MS_FAR);
+  tif_init_item(icon(-2), h, h, 0);
+  tif_init_end(h, nullptr);
+  SYMENT* p = object("p", BT_INT, DL_PTR, MS_NEAR);
+  TNODE* addr = ex_new_node(tPLUS, ex_new_node(tADDR, ex_new_ident(a), nullptr), icon(8));
+  tif_init_item(addr, p, p, 0);
+  tif_init_end(p, nullptr);
+  SYMENT* bad = object("bad", BT_INT, 0, MS_NEAR);
+  er_listener = count_502;  // keeps the run going; E175 is only counted as a message
+  tif_init_item(ex_new_node(tMUL, icon(2), icon(3)), bad, bad, 0);
+  er_listener = nullptr;
+  tif_init_end(bad, nullptr);
+  data_close_module();
+  std::string t = c.text();
+  EXPECT_NE(t.find("\t.sdecl\t\"data.m\",DATA,INIT,ABS18\n\t.sect\t\"data.m\"\n\t.align\t4\n"
+                   "a:\t.word\t0x00000001,0x00000002,0x00000003\n"),
+            std::string::npos) << t;
+  EXPECT_NE(t.find("\t.sdecl\t\"farrom.m\",ROMDATA\n\t.sect\t\"farrom.m\"\n\t.align\t4\nh:\t.half\t0xfffe\n"),
+            std::string::npos) << t;
+  EXPECT_NE(t.find("p:\t.word\ta+8\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("\nbad:"), std::string::npos) << t;  // the label stays, no value follows
+  sy_clear_table();
+}
+
+namespace {
+TNODE* leaf(const char* name, uint32_t tw = BT_INT) {
+  SYMENT* s = sy_lookup(name);
+  s->se_kind = SK_IDENT;
+  s->se_class = SC_AUTO;
+  s->se_level = 2;
+  s->se_type = TDESC{tw, 0, 0, 0};
+  ty_set_class(&s->se_type, 0, 0);
+  TNODE* n = ex_new_node(tNAME, nullptr, nullptr);
+  n->t_value.sym = s;
+  n->t_type = s->se_type;
+  return n;
+}
+TNODE* binary(int op, TNODE* l, TNODE* r, uint32_t tw = BT_INT) {
+  TNODE* n = ex_new_node(op, l, r);
+  n->t_type = TDESC{tw, 0, 0, 0};
+  ty_set_class(&n->t_type, 0, 0);
+  return n;
+}
+FNODE statement(TNODE* t) {
+  FNODE f{};
+  f.f_op = 'e';
+  f.f_tree.tree = t;
+  return f;
+}
+}  // namespace
+
+TEST(PrePasses, RegisterNeedAndTruthValues) {
+  ckvn_test_setup();
+  FNODE f1 = statement(binary(tPLUS, leaf("b"), leaf("c")));
+  EXPECT_EQ(tif_label_tree(&f1), 1);
+  FNODE f2 = statement(binary(tPLUS, binary(tMUL, leaf("a"), leaf("b")), binary(tMUL, leaf("c"), leaf("d"))));
+  EXPECT_EQ(tif_label_tree(&f2), 2);
+  TNODE* less = binary(tLT, leaf("x"), leaf("y"));
+  TNODE* both = binary(tANDAND, leaf("x"), less);
+  FNODE f3 = statement(both);
+  tif_label_tree(&f3);
+  ASSERT_EQ(both->t_left->t_op, tNOT);
+  ASSERT_EQ(both->t_left->t_left->t_op, tNOT);
+  EXPECT_EQ(both->t_left->t_left->t_left->t_op, tNAME);
+  EXPECT_EQ(both->t_right, less);
+  sy_clear_table();
+}
+
+TEST(PrePasses, ConversionsAndHints) {
+  ckvn_test_setup();
+  uint32_t saved = drv_o_word;
+  TNODE* mul = binary(tMUL, leaf("i"), ex_new_const(8, 0, BT_INT));
+  FNODE f1 = statement(mul);
+  drv_o_word = O_C;
+  tif_convert_tree(&f1);
+  EXPECT_EQ(mul->t_op, tSHL);
+  EXPECT_EQ(mul->t_right->t_left ? mul->t_right->t_left->t_value.ival : mul->t_right->t_value.ival, 3);
+  struct Case {
+    int32_t value;
+    bool hint;
+  } cases[] = {{600, false}, {300, true}, {-1, false}};
+  for (const Case& k : cases) {
+    TNODE* con = ex_new_const(k.value, 0, BT_INT | TW_UNSIGNED);
+    TNODE* cmp = binary(tLT, leaf("u", BT_INT | TW_UNSIGNED), con);
+    FNODE f = statement(cmp);
+    tif_convert_tree(&f);
+    TNODE* c = cmp->t_right;
+    while (c->t_op == tCONV) c = c->t_left;
+    EXPECT_EQ((c->t_flags & 0x8) != 0, k.hint) << k.value;
+  }
+  drv_o_word = 0;
+  TNODE* plain = binary(tPLUS, leaf("b"), leaf("c"));
+  FNODE f2 = statement(plain);
+  tif_convert_tree(&f2);
+  EXPECT_EQ(plain->t_flags & 0x30f, 0x2u);
+  EXPECT_EQ(plain->t_left->t_flags & 0x30f, 0x2u);
+  drv_o_word = saved;
+  sy_clear_table();
 }
