@@ -52,3 +52,24 @@ void em_instr_line(const out_instr* in, const char* comment);
 void em_entry(const out_instr* in, const char* comment);
 // CPU-defect state of the current function (reset by the prologue).
 void em_defect_reset();
+
+// ------------------------------------------------------------ instruction builder
+struct snode;
+// Builds one instruction from a mnemonic index and an operand format and
+// passes it on (to gc_sink when one is installed, else straight to the
+// writer).  Returns what the receiver returns.
+int gc_instr(snode* node, int mnemonic, const char* format, ...);
+extern int (*gc_sink)(const out_instr* in, int ref_slot, snode* node);
+// Loads a constant with the shortest sequence: into the register of slot
+// reg_or_slot of the node, or, without a node, into address register
+// reg_or_slot.
+void gc_load_const(snode* node, unsigned reg_or_slot, int32_t value);
+void gc_dummy(int32_t n);
+int32_t gc_const_for_type(int32_t v, uint32_t tw);
+int gc_log2(uint32_t v);
+int gc_pair_low(int n);
+int gc_pair_high(int n);
+int gc_is_dreg(const snode* n, unsigned slot);
+int gc_is_areg(const snode* n, unsigned slot);
+int gc_is_apair(const snode* n, unsigned slot);
+uint32_t gc_fcon_bits(const SYMENT* fcon, int type_class);

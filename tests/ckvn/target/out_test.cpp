@@ -574,3 +574,70 @@ TEST(PrePasses, ConversionsAndHints) {
   drv_o_word = saved;
   sy_clear_table();
 }
+
+namespace {
+// A node whose result slot 1 and operand slots 2 and 3 sit in the given registers.
+snode* node_with(int res, int op1, int op2) {
+  snode* n = sn_new(4);
+  int regs[] = {0, res, op1, op2};
+  for (unsigned i = 1; i < 4; ++i) {
+    slot_new(&n->sn_slots[i]);
+    n->sn_slots[i]->ss_reg_in = static_cast<uint8_t>(regs[i]);
+    n->sn_slots[i]->ss_reg_out = static_cast<uint8_t>(regs[i]);
+  }
+  n->sn_res = 1;
+  n->sn_op1 = 2;
+  n->sn_op2 = 3;
+  return n;
+}
+int internal_checks;
+int count_internal(int code, va_list) {
+  if (code & ER_INTERNAL) ++internal_checks;
+  return 1;
+}
+}  // namespace
+
+TEST(Builder, FormatsAndConstants) {
+  Capture c;
+  snode* n = node_with(RD_D0 + 4, RD_D0 + 2, RD_D0 + 3);
+  gc_instr(n, 218, "R12MC", RD_D0 + 5, 3, 0);
+  gc_instr(n, 218, ";r1");
+  internal_checks = 0;
+  er_listener = count_internal;
+  gc_instr(n, 218, "rQ1");
+  er_listener = nullptr;
+  EXPECT_EQ(internal_checks, 1);
+  gc_load_const(nullptr, RD_A0 + 2, 0x12348000);
+  gc_load_const(nullptr, RD_A0 + 2, 7);
+  gc_load_const(nullptr, RD_A0 + 2, 0x3000);
+  snode* d15 = node_with(RD_D0 + 15, 0, 0);
+  snode* d2 = node_with(RD_D0 + 2, 0, 0);
+  gc_load_const(d15, 1, 200);
+  gc_load_const(d2, 1, 200);
+  gc_load_const(d2, 1, 40000);
+  gc_load_const(d2, 1, 0x00010000);
+  gc_load_const(d2, 1, 0x12345678);
+  gc_load_const(d2, 1, -3);
+  EXPECT_EQ(c.text(),
+            "\tmov\td5,d2,d3ul,#0\n"
+            "\tmov\td2\n"
+            "\tmov\td4,d2\n"
+            "\tmovh.a\ta2,#0x1235\n\tlea\ta2,[a2]0xffff8000\n"
+            "\tmov16.a\ta2,#7\n"
+            "\tlea\ta2,12288\n"
+            "\tmov16\td15,#200\n"
+            "\tmov\td2,#200\n"
+            "\tmov.u\td2,#40000\n"
+            "\tmovh\td2,#0x1\n"
+            "\tmov.u\td2,#0x5678\n\taddih\td2,d2,#0x1234\n"
+            "\tmov16\td2,#-3\n");
+  EXPECT_EQ(gc_log2(0), -1);
+  EXPECT_EQ(gc_log2(6), -1);
+  EXPECT_EQ(gc_log2(64), 6);
+  EXPECT_EQ(gc_const_for_type(-1, BT_CHAR | TW_UNSIGNED), -1);
+  EXPECT_EQ(gc_const_for_type(0x1ff, BT_CHAR), 0xff);
+  EXPECT_EQ(gc_const_for_type(0x18000, BT_INT | TW_SHORT), 0x8000);
+  EXPECT_EQ(gc_pair_low(RD_E0 + 2), RD_D0 + 4);
+  EXPECT_EQ(gc_pair_high(RD_P0 + 1), RD_A0 + 3);
+  mm_reset_pool(MM_FUNCTION);
+}
