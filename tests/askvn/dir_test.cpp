@@ -6,10 +6,12 @@
 #include "dir.h"
 #include "expr.h"
 #include "flow.h"
+#include "ins.h"
 #include "kvn_target.h"
 #include "msg.h"
 #include "sect.h"
 #include "sym.h"
+#include "xr.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +335,36 @@ TEST_F(Asm, BranchStubsNameTheTargetAndTheSection)
     EXPR_N *own = exp_pop();
     EXPECT_EQ(sym_branch_stub("__lc_", 1, own, sectab_find("far")), own);
     exp_free(own);
+}
+
+TEST_F(Asm, TheEngineSeesLabelsEquatesAndSections)
+{
+    run("\t.sdecl \"c\", CODE\n\t.sdecl \"a\", DATA AT 0x20\n\t.sect \"c\"\nl:\n"
+        "e\t.equ 5\n\t.sect \"a\"\nd:\n");
+    int16_t c = sectab_find("c");
+    EXPR_N *ref = ins_name_expr("newname", 3, c, 9);   // "new"
+    ASSERT_TRUE(exp_is_var(ref));
+    ASM_SYM *n = lbl_find("new");
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->flags & SYM_USED);
+    EXPECT_EQ(n->first_ref, 9u);
+    exp_free(ref);
+    struct Case {
+        const char *name;
+        int32_t kind;
+        int16_t section;
+    } const cases[] = {{"l", XR_ADDRESS, c}, {"e", XR_ABSOLUTE, 0}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        exp_push_mufom(&lbl_find(k.name)->m);
+        EXPR_N *v = exp_pop();
+        VALUE_RANGE r = xr_analyse(v, 0, nullptr);
+        EXPECT_EQ(r.kind, k.kind);
+        EXPECT_EQ(r.section, k.section);
+        exp_free(v);
+    }
+    EXPECT_EQ(sym_type_class(lbl_find("l")), 1u);
+    EXPECT_TRUE(lbl_find("e")->m.flags & SYMW_UNTYPED);
 }
 
 // ---------------------------------------------------------------- data

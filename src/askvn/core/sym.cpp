@@ -108,6 +108,7 @@ void sym_setup(void)
 {
     mf_setup((int)sizeof(ASM_SYM), mf_memory_error, 401, sym_init, sym_release);
     mf_set_assign(assign_value);
+    sym_engine_setup();
     if (!expr_value_fn)
         expr_value_fn = sym_value_cb;
     if (!flow_services.expr_free)
@@ -136,6 +137,7 @@ void sym_init(MUFOM *rec)
     s->addr = ivl_all();
     s->offset = 0;
     s->walk_serial = 0;
+    s->busy_mark = 0;
     if (g_asm)
         g_asm->symbol_count++;
 }
@@ -288,12 +290,17 @@ void sym_set_type(ASM_SYM *s, uint32_t cls, int32_t mau_bits)
     s->m.flags = (int16_t)(s->m.flags & ~SYMW_UNTYPED);
 }
 
-// A section's type class: 1 code, 2 data.
 static uint32_t section_class(const SECTION *sec)
 {
     if (sect_has_attr(sec, 'X'))
         return 1;
     return 2;
+}
+
+uint32_t sym_section_class(int16_t section)
+{
+    SECTION *sec = section > 0 ? sect_get(section) : nullptr;
+    return sec ? section_class(sec) : 0;
 }
 
 void sym_type_from_section(ASM_SYM *s, int16_t section)

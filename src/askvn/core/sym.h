@@ -56,6 +56,8 @@ struct ASM_SYM {
     IVL addr;
     int32_t offset;
     uint32_t walk_serial;
+    // The range analysis's mark of a value being analysed.
+    int32_t busy_mark;
 };
 
 inline ASM_SYM *sym_of(MUFOM *m) { return reinterpret_cast<ASM_SYM *>(m); }
@@ -63,6 +65,10 @@ inline ASM_SYM *sym_of(MUFOM *m) { return reinterpret_cast<ASM_SYM *>(m); }
 // Registers the record size and hooks with the variable tables and the
 // expression layer's node kinds and callbacks.  Called once per run.
 void sym_setup(void);
+// Fills the instruction engine's name and range-analysis entries.
+void sym_engine_setup(void);
+// A section's type class: 1 code, 2 data.
+uint32_t sym_section_class(int16_t section);
 
 void sym_init(MUFOM *rec);
 void sym_release(MUFOM *rec);
