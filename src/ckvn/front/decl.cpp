@@ -145,8 +145,8 @@ int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet) {
             // The identifier list of an old-style definition stands for
             // parameters of its symbols' types.
             auto param = [](DNODE* p, TDESC* t) {
-              if (p->d_kind == DK_IDENT && p->d_value.sym) {
-                *t = p->d_value.sym->se_type;
+              if (p->d_kind == DK_IDENT) {  // the entry, or its type once the entry is gone
+                *t = sy_is_live(p->d_value.sym) ? p->d_value.sym->se_type : p->d_type;
                 return static_cast<int>(DK_PARAM);
               }
               *t = p->d_type;

@@ -400,6 +400,20 @@ void ac_check_labels() {
   }
 }
 
+// The identifier list of an old-style definition names the parameter
+// entries, which go with the function's scope; the list keeps their types so
+// that a later declaration of the function is still compared with it.
+void ac_settle_identifier_lists(SYMENT* fn) {
+  for (DNODE* d = fn->se_decl; d; d = d->d_inner) {
+    if (d->d_kind != DK_FUNC) continue;
+    for (DNODE* p = d->d_right; p; p = p->d_right) {
+      if (p->d_kind != DK_IDENT || !p->d_value.sym) continue;
+      p->d_type = p->d_value.sym->se_type;
+      p->d_value.sym = nullptr;
+    }
+  }
+}
+
 void ac_scope_exit() {
   int level = dc_state.level;
   // Labels and every entry of the closing scope have levels above 0.
@@ -423,6 +437,7 @@ void ac_scope_exit() {
     bool fn = (e->se_type.td_decl & 3) == DL_FUNC;
     uint8_t cls = e->se_class & 7;
     if (e->se_kind == SK_IDENT && (e->se_class == SC_EXTERN || ((cls == SC_NONE || cls == SC_STATIC) && fn))) {
+      ac_settle_identifier_lists(e);  // its parameter entries go with this scope
       sy_set_scope(e, 0);
       SYMENT *visible, *remove;
       int failed;

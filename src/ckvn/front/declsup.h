@@ -14,6 +14,8 @@ TDESC ac_finish_specifiers(TDESC t, int typedef_mode);
 SYMENT* ac_string_symbol(const char* text, uint32_t length, uint32_t tw);
 SYMENT* ac_concat_strings(SYMENT* first, uint32_t length, const char* text, uint32_t tw);
 void ac_check_labels();
+// Keeps the types of an old-style identifier list whose entries are going.
+void ac_settle_identifier_lists(SYMENT* fn);
 void ac_scope_exit();
 void ac_push_decl_state();
 void ac_pop_decl_state();

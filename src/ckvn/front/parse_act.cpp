@@ -319,10 +319,11 @@ void act_body_start() {
 }
 
 void act_scope_exit() {
-  // A declaration abandoned by a syntax error inside the body leaves the
-  // level at file or parameter scope: this exit then frees the parameters,
-  // which the function's local list must no longer name.
-  if (dc_state.level < 2 && ps_function) fn_clear_locals(ps_function);
+  // A declaration abandoned by a syntax error inside the body can leave the
+  // level at file or parameter scope. The body is closed as the body level
+  // all the same: its entries are only marked, and the parameters and the
+  // locals stay until the function end has handed the flow list on.
+  if (dc_state.level < 2) dc_state.level = 2;
   ac_scope_exit();
 }
 
@@ -340,6 +341,7 @@ void act_function_end() {
   // Closing the parameter scope removes entries of level 1 and deeper; a
   // function entry of such a level (a malformed definition) is gone after it.
   SYMENT* fn = ps_function && ps_function->se_level == 0 ? ps_function : nullptr;
+  if (fn) ac_settle_identifier_lists(fn);
   ac_scope_exit();
   st_end_function(fn);
   ps_function = nullptr;

@@ -83,5 +83,6 @@ SYMENT* sy_new_cast(int32_t level);
 void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, uint32_t dw,
                  SYMENT* tag, int32_t value);
 void sy_clear_table();
+bool sy_is_live(const SYMENT* e);  // e is an entry of the table (not removed)
 // Head of a bucket (for tests of the chain order).
 SYMENT* sy_bucket_head(int bucket);

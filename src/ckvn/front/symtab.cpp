@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "ck_tree.h"
 #include "fe_services.h"
@@ -41,7 +42,16 @@ void index_forget(SYMENT* e) {
     g_index.erase(it);
 }
 
-SYMENT* new_entry() { return static_cast<SYMENT*>(mm_alloc(MM_MODULE, sizeof(SYMENT), 1)); }
+// Entries of the table that have not been removed: declarator nodes of
+// old-style identifier lists may name parameter entries that went with a
+// scope, and are only read through while their entry is still here.
+std::unordered_set<const SYMENT*> g_live;
+
+SYMENT* new_entry() {
+  SYMENT* e = static_cast<SYMENT*>(mm_alloc(MM_MODULE, sizeof(SYMENT), 1));
+  g_live.insert(e);
+  return e;
+}
 
 // Links e in front of `before` (which is in bucket b), or at the end of b
 // when `before` is null.
@@ -195,6 +205,7 @@ void sy_remove(SYMENT* e) {
   unlink(e);
   dn_free(e->se_decl);
   if (!shared) mm_free_counted(MM_MODULE, e->se_name);
+  g_live.erase(e);
   mm_free(MM_MODULE, sizeof(SYMENT), e);
 }
 
@@ -237,7 +248,10 @@ void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, 
   }
 }
 
+bool sy_is_live(const SYMENT* e) { return e && g_live.count(e) != 0; }
+
 void sy_clear_table() {
+  g_live.clear();
   for (auto& b : g_bucket) b = nullptr;
   for (auto& t : g_tail) t = nullptr;
   g_index.clear();
