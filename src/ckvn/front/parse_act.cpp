@@ -13,6 +13,7 @@
 #include "fnode.h"
 #include "fold.h"
 #include "safer.h"
+#include "t_out.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -270,6 +271,7 @@ void act_implicit_specifiers(PVAL* v) {
 // ---------------------------------------------------------------- functions
 void act_function_start(DNODE* decl, TDESC*) {
   st_label_count = 10000;
+  tif_function_head_hook();
   TDESC specs = dc_state.specs;
   bool own_function = false;
   for (DNODE* d = decl; d; d = d->d_inner)
@@ -299,7 +301,10 @@ void act_function_start(DNODE* decl, TDESC*) {
   dc_state.tdef = nullptr;
   st_in_function = 0;
   st_begin_function(ps_function);
-  if (ps_function) tif_declare_symbol(ps_function);
+  if (ps_function) {
+    tif_function_begin(ps_function);
+    tif_declare_symbol(ps_function);
+  }
   dc_type_seen = 0;
 }
 
@@ -336,6 +341,8 @@ void act_function_end() {
     ac_check_labels();
     fn_check_locals(ps_function);
     if (st_optimize_hook && st_first) st_optimize_hook(ps_function, st_first);
+    dbginfo_function_end(ps_function);
+    tif_function_done(ps_function);
   }
   st_line_override = 0;
   // Closing the parameter scope removes entries of level 1 and deeper; a
