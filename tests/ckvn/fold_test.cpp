@@ -2,6 +2,7 @@
 // of random constant expressions against host arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -367,5 +368,44 @@ TEST_F(FoldTest, RandomConstantExpressionsFoldToTheHostValue) {
     if (i % 500 == 0) reset_front_end();
   }
   EXPECT_GT(checked, 1000);
+}
+}  // namespace
+
+namespace {
+void collect(const TNODE* t, std::vector<const TNODE*>* out) {
+  if (!t) return;
+  out->push_back(t);
+  collect(t->t_left, out);
+  // the target of a compound assignment refers to the address it shares
+  if (t->t_left || t->t_op == tCLREF || t->t_op == tCREF) collect(t->t_right, out);
+}
+
+// A copy of a compound assignment or a postfix step is a tree of its own,
+// and the parts the original shares between target and operation are
+// shared again in the copy (the same number of distinct nodes).
+TEST_F(FoldTest, CopiesOfCompoundAssignmentsShareNothing) {
+  test_object("x", BT_INT);
+  SYMENT* p = test_object("p", BT_INT, DL_PTR);
+  (void)p;
+  TNODE* trees[] = {
+      ex_fold(b(tASG_PLUS, var("x"), k(3))),
+      ex_fold(b(tPOSTINC, var("x"))),
+      ex_fold(b(tASG_SHL, b(tREF, var("p")), k(2))),
+  };
+  for (TNODE* t : trees) {
+    std::string before = dump_tree(t);
+    TNODE* c = ex_copy(t);
+    std::vector<const TNODE*> a, d;
+    collect(t, &a);
+    collect(c, &d);
+    for (const TNODE* n : d) EXPECT_EQ(std::find(a.begin(), a.end(), n), a.end()) << before;
+    auto distinct = [](std::vector<const TNODE*> v) {
+      std::sort(v.begin(), v.end());
+      return std::unique(v.begin(), v.end()) - v.begin();
+    };
+    EXPECT_EQ(distinct(d), distinct(a)) << before;
+    ex_free(t);
+    EXPECT_EQ(dump_tree(c), before);
+  }
 }
 }  // namespace

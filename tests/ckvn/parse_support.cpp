@@ -18,7 +18,7 @@ namespace {
 // Texts of the messages whose first argument is a text (for the record).
 bool takes_text(int n) {
   switch (n) {
-    case 0: case 33: case 62: case 63: case 64: case 66: case 68: case 88: case 91: case 117: case 131: case 149:
+    case 0: case 33: case 44: case 62: case 63: case 64: case 66: case 68: case 88: case 91: case 117: case 131: case 149:
     case 177: case 178: case 201: case 212: case 514: case 515: case 526: case 549: case 554: case 516:
       return true;
     default:

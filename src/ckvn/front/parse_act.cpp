@@ -12,6 +12,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "fold.h"
+#include "init.h"
 #include "safer.h"
 #include "t_out.h"
 #include "t_types.h"
@@ -710,7 +711,7 @@ void act_initializer_start(DNODE* decl) {
   if (s && (s->se_class & 7) == SC_TYPEDEF) {
     er_report(194 | ER_ERROR);
   } else if (s) {
-    g_init_sym = s;
+    g_init_sym = it_initializer(s);
     if (s->se_level > 1 && ps_function && (s->se_class & 7) != SC_EXTERN) {
       fn_add_local(ps_function, s);
       if (LVAR* lv = fn_local_of(s)) lv->lv_lflags |= 1;
@@ -718,40 +719,28 @@ void act_initializer_start(DNODE* decl) {
   }
 }
 
-// Initialisers are checked as expressions; a scalar automatic object's
-// initialiser becomes its first assignment, a const integral object with a
-// constant initialiser keeps the value for reads of it.
+// Every file-level static object named in an initialiser counts as used by
+// more than one function; the expression is one item of the initialiser.
 void act_initializer_item(TNODE* x) {
-  SYMENT* s = g_init_sym;
   if (!x) return;
-  if (!s) {
+  if (!g_init_sym) {
     ex_free(x);
     return;
   }
-  if ((s->se_class & 7) == SC_AUTO || (s->se_class & 7) == SC_REGISTER) {
-    if (s->se_type.td_decl == 0 && tw_basic(s->se_type.td_type) != BT_STRUCT &&
-        tw_basic(s->se_type.td_type) != BT_UNION) {
-      TNODE* id = ex_new_ident(s);
-      TNODE* a = ex_fold(ex_build(tINIT, id, x));
-      st_flow('e', a, 0);
-      return;
-    }
-    if ((s->se_type.td_decl & 3) == DL_PTR) {
-      TNODE* a = ex_fold(ex_build(tINIT, ex_new_ident(s), x));
-      st_flow('e', a, 0);
-      return;
-    }
-  }
-  TNODE* f = ex_fold(x);
-  if (f->t_op == tICON && s->se_type.td_decl == 0) s->se_constval = static_cast<uint32_t>(f->t_value.ival);
-  ex_free(f);
+  sc_note_static_use(x, -1);
+  it_item(x, 1);
 }
 
-void act_brace_start() {}
-void act_brace_end() {}
+void act_brace_start() {
+  if (g_init_sym) it_open_brace();
+}
+void act_brace_end() {
+  if (g_init_sym) it_close_brace();
+}
 
 void act_initialized_end() {
   SYMENT* s = g_init_sym;
+  tif_init_end(s, nullptr);
   if (s && !(s->se_flags & SF_EMITTED)) {
     if (!ex_inline_body || (s->se_class & 7) == SC_STATIC) {
       if (!((s->se_class & 7) == SC_STATIC && s->se_level > 1)) tif_declare_symbol(s);
@@ -759,6 +748,7 @@ void act_initialized_end() {
     }
   }
   g_init_sym = nullptr;
+  if (s) it_finish();
 }
 
 // ---------------------------------------------------------------- statements
@@ -1084,6 +1074,7 @@ TNODE* act_ident(SYMENT* s) {
 
 TNODE* act_string_expr(SYMENT* s) {
   g_minus_float = 0;
+  if (ps_sizeof_depth == 0) it_string(s);
   return ex_new_string(s);
 }
 

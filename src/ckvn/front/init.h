@@ -1,0 +1,22 @@
+// Initialisers: placing the values of an initialiser into its object.
+#pragma once
+#include "ck_tree.h"
+#include "syment.h"
+
+// Starts the initialiser of `object` (after its declarator and '='); the
+// object, or null when it cannot be initialised (nothing more is done then).
+SYMENT* it_initializer(SYMENT* object);
+void it_open_brace();
+void it_close_brace();
+// One initialiser expression; with `owned` the tree is freed here.
+void it_item(TNODE* tree, int owned);
+// A string literal used as an expression: 1 when its characters filled a
+// char (or int) array of the initialiser, so that the literal's own item is
+// dropped.
+int it_string(SYMENT* str);
+void it_finish();
+
+// Target operations the initialiser relies on (the target's data writer).
+void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index);
+SYMENT* tif_string_symbol(SYMENT* object);
+void tif_init_end(SYMENT* object, SYMENT* other);
