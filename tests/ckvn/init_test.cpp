@@ -13,14 +13,23 @@
 namespace {
 std::string g_items;  // one word per item: the value, '#' for bytes of fills and bit-fields
 
+// The recording target.
+void record_item(TNODE* value, SYMENT* desc, SYMENT*, int item) {
+  if (item == 0 && !g_items.empty()) g_items += "| ";
+  std::string v = value->t_op == tICON ? std::to_string(value->t_value.ival) : dump_tree(value);
+  g_items += (std::string(desc->se_name) == "$char" ? "#" : "") + v + " ";
+}
+
 class InitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_front_end();
     sc_reset();
     g_items.clear();
+    it_emit_hook = record_item;
   }
   void TearDown() override {
+    it_emit_hook = nullptr;
     sc_reset();
     reset_front_end();
   }
@@ -33,13 +42,6 @@ std::string items(const char* text) {
   return g_items;
 }
 }  // namespace
-
-// The recording target.
-void tif_init_item(TNODE* value, SYMENT* desc, SYMENT*, int32_t item) {
-  if (item == 0 && !g_items.empty()) g_items += "| ";
-  std::string v = value->t_op == tICON ? std::to_string(value->t_value.ival) : dump_tree(value);
-  g_items += (std::string(desc->se_name) == "$char" ? "#" : "") + v + " ";
-}
 
 namespace {
 TEST_F(InitTest, StaticDataItems) {

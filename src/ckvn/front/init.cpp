@@ -16,6 +16,8 @@
 #include "t_types.h"
 #include "tree.h"
 
+void (*it_emit_hook)(TNODE*, SYMENT*, SYMENT*, int);
+
 namespace {
 struct ISHAPE {
   ISHAPE* child;
@@ -202,7 +204,13 @@ bool past_end() {
   return size > 0 && position_offset(g.position) >= size;
 }
 
-void emit(TNODE* value, SYMENT* desc) { tif_init_item(value, desc, g.object, g.items++); }
+void emit(TNODE* value, SYMENT* desc) {
+  int n = g.items++;
+  if (it_emit_hook)
+    it_emit_hook(value, desc, g.object, n);
+  else
+    tif_init_item(value, desc, g.object, n);
+}
 
 void zero_fill(int32_t n) {
   if (!g.zero) g.zero = ex_new_const(0, 0, BT_CHAR);

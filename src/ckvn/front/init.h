@@ -15,6 +15,8 @@ void it_item(TNODE* tree, int owned);
 // dropped.
 int it_string(SYMENT* str);
 void it_finish();
+// Test hook: when set, items go here instead of the target's data writer.
+extern void (*it_emit_hook)(TNODE* value, SYMENT* element, SYMENT* object, int index);
 
 // Target operations the initialiser relies on (the target's data writer).
 void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index);
