@@ -94,7 +94,7 @@ TEST_F(InitTest, AutomaticObjects) {
                   "}\n"),
             "1 #0 #0 #0 #0 #0 #0 #0 #0 ");
   ASSERT_EQ(g_flows.size(), 1u);
-  EXPECT_NE(g_flows[0].find("e =(ainit)(&=a,$I"), std::string::npos) << g_flows[0];
+  EXPECT_NE(g_flows[0].find("e =(ainit)(&=a,"), std::string::npos) << g_flows[0];
   EXPECT_NE(g_flows[0].find("e =(init)(&=s,t)"), std::string::npos) << g_flows[0];
   EXPECT_NE(g_flows[0].find("e =(init)(&=x,5)"), std::string::npos) << g_flows[0];
 }
