@@ -121,3 +121,21 @@ TEST_F(InitTest, AddressesOfStringsAndObjects) {
             "tADDR(\"ab\") | +(tADDR(&=g),8) | tADDR(&=g) ");
 }
 }  // namespace
+
+namespace {
+// An initialiser left open by a syntax error (at the end of a file, or
+// skipped by the parser's recovery) leaves nothing behind for the next one.
+TEST_F(InitTest, AbandonedInitialisers) {
+  const char* const open[] = {"void f(void) { int a[3] = {1", "int a[3] = {1, 2,", "struct { int x, y; } s = {1, {"};
+  for (const char* text : open) {
+    SCOPED_TRACE(text);
+    items(text);
+    reset_front_end();
+    EXPECT_EQ(items("struct S { int x; }; void f(void) { struct S t; struct S s = t; int c[2] = {3}; }"),
+              "3 #0 #0 #0 #0 ");
+    reset_front_end();
+  }
+  EXPECT_EQ(items("int a[4] = {1 +; int b[2] = {5};"), "5 #0 #0 #0 #0 ");
+  EXPECT_EQ(reported_numbers(), std::vector<int>{42});
+}
+}  // namespace

@@ -46,7 +46,6 @@ struct State {
   bool rule31 = false;
   bool string_taken = false;
   bool overflow = false;  // E143 given for an item past the end of the object
-  TNODE* zero = nullptr;
 } g;
 
 SYMENT g_char_desc;  // descriptor of zero and bit-field bytes
@@ -212,9 +211,13 @@ void emit(TNODE* value, SYMENT* desc) {
     tif_init_item(value, desc, g.object, n);
 }
 
+// The zero leaf lives for one fill only: an initialiser abandoned by a
+// syntax error never reaches it_finish, and a leaf kept until then could
+// outlive its pool.
 void zero_fill(int32_t n) {
-  if (!g.zero) g.zero = ex_new_const(0, 0, BT_CHAR);
-  for (int32_t i = 0; i < n; ++i) emit(g.zero, char_descriptor());
+  TNODE* zero = ex_new_const(0, 0, BT_CHAR);
+  for (int32_t i = 0; i < n; ++i) emit(zero, char_descriptor());
+  ex_free(zero);
 }
 
 void emit_byte(uint32_t v) {
@@ -324,6 +327,9 @@ void advance() {
 }  // namespace
 
 SYMENT* it_initializer(SYMENT* object) {
+  // An initialiser left open by a syntax error is dropped here.
+  if (g.root) free_shape(g.root);
+  g.root = nullptr;
   uint32_t dw = object->se_type.td_decl;
   if (dc_state.level == -1 || own(dw) == DL_FUNC || !(object->se_class & SC_DEFINED)) {
     er_report(129 | ER_ERROR, object->se_name);
@@ -334,8 +340,12 @@ SYMENT* it_initializer(SYMENT* object) {
   g.object = object;
   g.image = nullptr;
   if ((object->se_class & SC_MASK) == SC_AUTO &&
-      (own(dw) == DL_ARRAY || (dw == 0 && ac_type_size(object->se_type.td_type, 0, 0) < 0)))
+      (own(dw) == DL_ARRAY || (dw == 0 && ac_type_size(object->se_type.td_type, 0, 0) < 0))) {
+    // The target's image starts out naming the object's declarator chain; it
+    // gets a chain of its own, since both symbols free theirs when removed.
     g.image = tif_string_symbol(object);
+    if (g.image->se_decl == object->se_decl) g.image->se_decl = dn_copy(object->se_decl);
+  }
   g.items = g.written = g.depth = 0;
   bool failed = false;
   g.root = shape(id, dw, nullptr, &failed);
@@ -354,6 +364,10 @@ SYMENT* it_initializer(SYMENT* object) {
   g.data = !((cls == SC_AUTO || cls == SC_REGISTER) && !g.root->array &&
              ((b != BT_STRUCT && b != BT_UNION) || own(dw) == DL_PTR));
   return object;
+}
+
+void it_reset() {
+  g = State{};
 }
 
 void it_open_brace() {
@@ -638,6 +652,8 @@ void it_finish() {
     uint32_t b = s ? tw_basic(s->se_type.td_type) : 0;
     if (!g.by_expression && s && (s->se_class & SC_MASK) == SC_AUTO && g.image &&
         (g.root->array || ((b == BT_STRUCT || b == BT_UNION) && own(s->se_type.td_decl) != DL_PTR))) {
+      // a fresh copy: the element count of an array without a size is known now
+      dn_free(g.image->se_decl);
       g.image->se_decl = dn_copy(s->se_decl);
       g.image->se_type.td_decl = s->se_type.td_decl;
       if (g.image->se_decl && !(g.image->se_decl->d_type.td_mem & 0xf))
@@ -656,8 +672,4 @@ void it_finish() {
     g.root = nullptr;
   }
   g.by_expression = g.data = false;
-  if (g.zero) {
-    ex_free(g.zero);
-    g.zero = nullptr;
-  }
 }

@@ -15,6 +15,9 @@ void it_item(TNODE* tree, int owned);
 // dropped.
 int it_string(SYMENT* str);
 void it_finish();
+// Forgets an initialiser left open when a file's parse ended (its records
+// went with the pools).
+void it_reset();
 // Test hook: when set, items go here instead of the target's data writer.
 extern void (*it_emit_hook)(TNODE* value, SYMENT* element, SYMENT* object, int index);
 

@@ -190,6 +190,7 @@ void ps_reset() {
   g_have_pending = false;
   g_implicit = g_tag_referenced = g_minus_float = 0;
   g_init_sym = nullptr;
+  it_reset();
   dc_type_seen = 0;
   dc_in_members = 0;
 }
