@@ -2,6 +2,7 @@
 #include "asm_output.h"
 
 #include "asm.h"
+#include "dir.h"
 #include "emit.h"
 #include "expr.h"
 #include "flow.h"
@@ -11,6 +12,7 @@
 #include "linemap.h"
 #include "lst.h"
 #include "sect.h"
+#include "sym.h"
 #include "mmi.h"
 #include "msg.h"
 #include "parse.h"
@@ -79,7 +81,86 @@ int svc_interval(EXPR_N *tree, IVL *out)
 void debug_item_free(void *handle)
 {
     const uint64_t *h = static_cast<const uint64_t *>(handle);
-    hll_free_symb_item(h ? reinterpret_cast<HLL_SYMB *>((uintptr_t)*h) : nullptr);
+    HLL_SYMB *item = h ? reinterpret_cast<HLL_SYMB *>((uintptr_t)*h) : nullptr;
+    hll_free_symb_item(item);
+    if (item)
+        mmi_free(item, sizeof(HLL_SYMB));
+}
+
+// The directives' view of the listing and of the debug-information layer.
+LISTING *run_listing() { return g_asm ? g_asm->listing : nullptr; }
+
+void dir_lst_mark(int mark)
+{
+    LISTING *l = run_listing();
+    switch (mark) {
+    case LST_SECT: lst_mark_sect(l); break;
+    case LST_SECT_SWITCH: lst_mark_sect_switch(l); break;
+    case LST_SDEF: lst_mark_sdef(l); break;
+    case LST_EQU: lst_mark_equ(l); break;
+    case LST_CTRL: lst_mark_ctrl(l); break;
+    case LST_HLL: lst_mark_hll(l); break;
+    case LST_PAGE_BREAK: lst_mark_page_break(l); break;
+    default: break;
+    }
+}
+
+// A .symb line is read in the debug mode in force on its line (the run
+// state's pair, which $DEBUG and the -g letters change during the pass).
+int dir_store_symb(void **record, const char *text)
+{
+    if (!g_asm || !g_asm->hll)
+        return -1;
+    g_asm->hll->mode = g_asm->debug_source_mode;
+    g_asm->hll->local = g_asm->debug_local_mode;
+    HLL_SYMB *item = static_cast<HLL_SYMB *>(mmi_calloc(sizeof(HLL_SYMB)));
+    if (!item)
+        return -1;
+    if (hll_store_symb_text(g_asm->hll, item, text) != 0) {
+        mmi_free(item, sizeof(HLL_SYMB));
+        return -1;
+    }
+    *record = item;
+    return 0;
+}
+
+// The symbol layer's records as the emission pass and the expression
+// layer ask for them: value, definition position, place, alignment and the
+// being-evaluated mark.
+void emit_symbol_services_fill()
+{
+    EMIT_SERVICES &e = emit_services;
+    e.value_slot = [](MUFOM *rec) -> EXPR_N ** { return rec ? &sym_of(rec)->value : nullptr; };
+    e.def_pos = [](MUFOM *rec) -> uint32_t { return rec ? sym_of(rec)->def_pos : 0; };
+    e.label_place = [](MUFOM *rec, int16_t *section, uint32_t *offset) -> int {
+        const ASM_SYM *s = sym_of(rec);
+        if (!rec || s->section <= 0)
+            return 0;
+        *section = s->section;
+        *offset = (uint32_t)s->offset;
+        return 1;
+    };
+    e.label_alignment = [](MUFOM *rec) -> int32_t { return sym_alignment(sym_of(rec)); };
+    e.is_busy = [](MUFOM *rec) -> int { return rec && sym_is_busy(sym_of(rec)); };
+    e.set_busy = [](MUFOM *rec, int on) {
+        if (rec)
+            sym_set_busy(sym_of(rec), on);
+    };
+}
+
+void dir_services_fill()
+{
+    DIR_SERVICES &d = dir_services;
+    d.lst_mark = dir_lst_mark;
+    d.lst_set_line_section = [](int16_t index) { lst_set_line_section(run_listing(), index); };
+    d.lst_set_on = [](int on) { lst_set_on(run_listing(), on); };
+    d.lst_set_geometry = [](const int32_t v[5]) -> const char * {
+        return lst_set_geometry(run_listing(), v[0], v[1], v[2], v[3], v[4]);
+    };
+    d.lst_attach_text = [](const DSTR *bytes) { lst_attach_bytes(run_listing(), bytes); };
+    d.lst_set_title = [](const char *text) { lst_set_title(run_listing(), text); };
+    d.lst_set_subtitle = [](const char *text) { lst_set_subtitle(run_listing(), text); };
+    d.hll_store_symb_text = dir_store_symb;
 }
 
 // Messages of the expression layer go to the message collector at the
@@ -126,6 +207,8 @@ void emit_setup(void)
         if (g_asm)
             lst_mark_instruction_line(g_asm->listing, (int32_t)pos, sub_line);
     };
+    dir_services_fill();
+    emit_symbol_services_fill();
     flow_services.data_size = emit_data_size_range;
     emit_services.ins_eval_conditions = svc_conditions;
     emit_services.ins_variant_encoding = svc_encoding;

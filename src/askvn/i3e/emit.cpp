@@ -130,13 +130,25 @@ void emit_pad(SECTION *s, int32_t n, int fill, FILE *writer, LISTING *l)
 
 // ------------------------------------------------------------- callbacks
 
+// The size of a section: the end of its item list once the sizes are
+// final (the part before the data is written before the walk), or the
+// highest offset the walk reached.
+static int32_t section_size(SECTION *s)
+{
+    int32_t size = std::max(s->largest, s->emit_offset);
+    IVL end = sect_size_range(s->flow.end);
+    if (!ivl_is_empty(end))
+        size = std::max(size, end.lo);
+    return size;
+}
+
 EXPR_N *emit_section_base_expr(MUFOM *rec)
 {
     EXPR_N **slot = emit_services.value_slot ? emit_services.value_slot(rec) : nullptr;
     if (mf_letter(rec) == 'S' && slot && !*slot) {
         SECTION *s = sect_get((int16_t)rec->index);
         EXPR_N *n = exp_node_alloc();
-        cnv_from_uint(s ? (uint32_t)std::max(s->largest, s->emit_offset) : 0u, n);
+        cnv_from_uint(s ? (uint32_t)section_size(s) : 0u, n);
         *slot = n;
     }
     return slot ? *slot : nullptr;

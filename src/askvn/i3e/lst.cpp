@@ -410,6 +410,16 @@ void lst_attach_text(LISTING *l, const char *text)
         dstr_assign(l->line.attached, text ? text : "");
 }
 
+// The same with a byte text that may hold zero bytes ($PRCTL codes).
+void lst_attach_bytes(LISTING *l, const DSTR *bytes)
+{
+    if (!l)
+        return;
+    dstr_reset(l->line.attached);
+    if (bytes)
+        dstr_append_dstr(l->line.attached, bytes);
+}
+
 void lst_end_input(LISTING *l)
 {
     if (!l || (l->line.flags & LL_END))

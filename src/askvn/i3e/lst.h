@@ -138,6 +138,7 @@ void lst_mark_page_break(LISTING *l);
 void lst_set_title(LISTING *l, const char *text);
 void lst_set_subtitle(LISTING *l, const char *text);
 void lst_attach_text(LISTING *l, const char *text);
+void lst_attach_bytes(LISTING *l, const DSTR *bytes);
 void lst_end_input(LISTING *l);
 LINE_INFO *lst_find_line_info(LISTING *l, int32_t line, int32_t sub_line, int create);
 

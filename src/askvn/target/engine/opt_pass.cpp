@@ -5,6 +5,7 @@
 #include "flow.h"
 #include "msg.h"
 #include "sect.h"
+#include "sym.h"
 
 enum : uint32_t { SECT_OPTIMISED = 0x10 };
 
@@ -115,4 +116,7 @@ void opt_run(ASM_CONTEXT *ctx)
         set_label_values(ctx, s);
         s->flags |= SECT_OPTIMISED;
     }
+    // Sizes are final: every label's value becomes R of its section plus
+    // its offset, so that references inside the module fold.
+    sym_set_label_values(0);
 }
