@@ -458,7 +458,13 @@ void ac_scope_exit() {
       sy_mark_deleted(e);
     }
   }
-  if (level <= 1) sy_settle_deep();
+  if (level <= 1) {
+    sy_settle_deep();
+    // Specifiers read before a syntax error closed the function can still
+    // name a typedef or tag of the scope just removed.
+    if (dc_state.tdef && !sy_is_live(dc_state.tdef)) dc_state.tdef = nullptr;
+    if (dc_state.tag && !sy_is_live(dc_state.tag)) dc_state.tag = nullptr;
+  }
   --dc_state.level;
 }
 

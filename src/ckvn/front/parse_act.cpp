@@ -759,6 +759,10 @@ void act_block_start() {
 
 void act_block_end() {
   st_defer_pragmas();
+  // A parameter list abandoned inside the block can leave the level at
+  // parameter scope; closing the block there would free the function's
+  // parameters and locals before the function end has used them.
+  if (dc_state.level < 2) dc_state.level = 2;
   ac_scope_exit();
 }
 
