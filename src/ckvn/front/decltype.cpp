@@ -289,6 +289,9 @@ TNODE* dc_make_cast(DNODE* decl, TDESC triple) {
 // ------------------------------------------------------------ typing
 DNODE* dc_typedef_expand(DNODE* decl) {
   SYMENT* td = dc_state.tdef;
+  // A declarator of the same list can have redeclared the typedef's name
+  // (an error) and so removed the entry.
+  if (td && !sy_is_live(td)) td = dc_state.tdef = nullptr;
   if (!td) return decl;
   // The typedef's tag is current whether or not it brings declarator levels.
   dc_state.tag = td->se_tag;
