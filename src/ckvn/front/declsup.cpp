@@ -458,13 +458,7 @@ void ac_scope_exit() {
       sy_mark_deleted(e);
     }
   }
-  if (level <= 1) {
-    sy_settle_deep();
-    // Specifiers read before a syntax error closed the function can still
-    // name a typedef or tag of the scope just removed.
-    if (dc_state.tdef && !sy_is_live(dc_state.tdef)) dc_state.tdef = nullptr;
-    if (dc_state.tag && !sy_is_live(dc_state.tag)) dc_state.tag = nullptr;
-  }
+  if (level <= 1) sy_settle_deep();
   --dc_state.level;
 }
 
@@ -486,3 +480,12 @@ void ac_pop_decl_state() {
 }
 
 void ac_reset_decl_stack() { g_decl_depth = 0; }
+
+void ac_forget_entry(const SYMENT* e) {
+  auto forget = [e](DeclState& st) {
+    if (st.tdef == e) st.tdef = nullptr;
+    if (st.tag == e) st.tag = nullptr;
+  };
+  forget(dc_state);
+  for (int i = 0; i < g_decl_depth && i < 32; ++i) forget(g_decl_stack[i]);
+}

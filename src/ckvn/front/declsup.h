@@ -18,6 +18,7 @@ void ac_check_labels();
 void ac_settle_identifier_lists(SYMENT* fn);
 void ac_scope_exit();
 void ac_push_decl_state();
+void ac_forget_entry(const SYMENT* e);  // an entry leaves the table
 void ac_pop_decl_state();
 void ac_reset_decl_stack();
 uint32_t* ac_new_fattr(FATTR* fa);
@@ -39,4 +40,5 @@ extern int fe_plain_signed_seen;  // the last finished specifiers had 'signed'
 
 // Declares one symbol to the target (alignment, placement checks).
 void tif_declare_symbol(SYMENT* sym);
+void tif_forget_symbol(const SYMENT* sym);  // an entry leaves the table
 void tif_module_end(void* unused);

@@ -289,9 +289,6 @@ TNODE* dc_make_cast(DNODE* decl, TDESC triple) {
 // ------------------------------------------------------------ typing
 DNODE* dc_typedef_expand(DNODE* decl) {
   SYMENT* td = dc_state.tdef;
-  // A declarator of the same list can have redeclared the typedef's name
-  // (an error) and so removed the entry.
-  if (td && !sy_is_live(td)) td = dc_state.tdef = nullptr;
   if (!td) return decl;
   // The typedef's tag is current whether or not it brings declarator levels.
   dc_state.tag = td->se_tag;
@@ -738,6 +735,9 @@ SYMENT* dc_implicit(SYMENT* entry, int call) {
   if (call) dc_state.level = 0;
   DNODE* typed = dc_type_declarator(decl, t, 0);
   SYMENT* s = dc_declare(typed, decl, t, 0, 0);
+  // The declaration can have removed the typedef or tag the saved state names.
+  if (saved.tdef && !sy_is_live(saved.tdef)) saved.tdef = nullptr;
+  if (saved.tag && !sy_is_live(saved.tag)) saved.tag = nullptr;
   dc_state = saved;
   if (!s) {
     er_report(84 | ER_INTERNAL);

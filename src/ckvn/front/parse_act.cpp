@@ -395,10 +395,12 @@ void act_class(int cls) {
 void act_empty_triple(PVAL* v) { v->t = TDESC{}; }
 
 void act_typedef_name(PVAL* v, SYMENT* td) {
-  dc_state.tdef = td;
+  // The name was read as look-ahead; a function definition reduced before
+  // it can have removed the entry by redeclaring the name (an error).
+  dc_state.tdef = sy_is_live(td) ? td : nullptr;
   dc_state.ovr_active = 0;
   v->t = TDESC{};
-  v->t.td_type = BT_TYPEDEF;
+  v->t.td_type = dc_state.tdef ? BT_TYPEDEF : BT_INT;
 }
 
 void act_no_declarator(TDESC* specs) {

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "ck_tree.h"
+#include "declsup.h"
 #include "fe_services.h"
 #include "syment.h"
 #include "tree.h"
@@ -198,6 +199,11 @@ void sy_remove(SYMENT* e) {
     sy_mark_deleted(e);
     return;
   }
+  // After a syntax error the declaration state and the target's pending
+  // static can still name the entry that a redeclaration or a scope exit
+  // removes here.
+  ac_forget_entry(e);
+  tif_forget_symbol(e);
   SYMENT* prev = e->se_prev;
   SYMENT* next = e->se_next;
   bool shared = (next && next->se_name == e->se_name) || (prev && prev->se_name == e->se_name);

@@ -37,6 +37,10 @@ void flush_pending_static() {
 bool is_function(const SYMENT* s) { return (s->se_type.td_decl & 3) == DL_FUNC; }
 }  // namespace
 
+void tif_forget_symbol(const SYMENT* sym) {
+  if (pending_static == sym) pending_static = nullptr;
+}
+
 FILE* tif_out() { return drv_output; }
 
 int tif_is_pool_entry(const SYMENT* s) {
