@@ -32,12 +32,8 @@ KVN_PENDING void lf_analyse(FNODE*, FNODE*) {}
 KVN_PENDING void lf_free(FNODE*) {}
 #endif
 
-// ---- peephole ring, debug records and frame totals that the
-// pseudo-instructions use.  Without the ring a pseudo-instruction goes
-// nowhere.
+// ---- debug records and frame totals that the pseudo-instructions use.
 #include "rg_pseudo.h"
-KVN_PENDING void ph_append_pseudo(const out_pseudo*) {}
-KVN_PENDING void ph_flush() {}
 KVN_PENDING int32_t frame_arg_area(int32_t) { return 0; }
 KVN_PENDING int32_t frame_pos_bias() { return 1; }
 KVN_PENDING int32_t frame_neg_bias() { return 0; }

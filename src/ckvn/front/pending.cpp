@@ -8,6 +8,5 @@
 
 KVN_PENDING void rg_init_registers() {}
 
-KVN_PENDING void inasm_write_line(const char *) {}
 KVN_PENDING void bi_list(FILE *) {}
 KVN_PENDING void tgt_builtin_prototypes() {}

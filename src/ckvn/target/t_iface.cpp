@@ -12,6 +12,7 @@
 #include "rg.h"
 #include "t_instr.h"
 #include "t_out.h"
+#include "t_pipe.h"
 #include "t_target.h"
 #include "t_types.h"
 
@@ -133,6 +134,7 @@ void tif_module_begin(const char* source_name) {
   data_reset_module();
   em_module_reset();
   cgedge_reset();
+  ph_init_automaton();
 }
 
 void tif_declare_symbol(SYMENT* sym) {
@@ -155,7 +157,7 @@ void tif_declare_symbol(SYMENT* sym) {
   if (c == SC_TYPEDEF && (drv_g_word & G_F)) dbginfo_symbol(sym);
 }
 
-void tif_inline_asm_init() {}
+void tif_inline_asm_init() { inasm_init(); }
 void tif_stats_hook() {}
 void tif_function_head_hook() {}
 void tif_function_done(SYMENT*) {}
@@ -164,6 +166,8 @@ void tif_dump_node_hook(TNODE*) {}
 void tif_function_begin(SYMENT* fn) {
   tif_current_function = fn;
   em_defect_reset();
+  ph_reset();
+  tpipe_reset();
 }
 
 void tif_stack_alignment(SYMENT* fn) {
@@ -188,6 +192,7 @@ void tif_codegen_function(FNODE* first) {
 }
 
 void tif_function_end(SYMENT*) {
+  ph_flush();
   flush_pending_static();
   data_flush();
   frame_reset();

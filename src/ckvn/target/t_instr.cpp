@@ -9,12 +9,7 @@
 #include "inode.h"
 #include "t_instr.h"
 #include "t_out.h"
-
-namespace {
-
-void default_sink(const out_instr* in) { em_entry(in, ""); }
-
-}  // namespace
+#include "t_pipe.h"
 
 int (*gc_sink)(const out_instr* in, int ref_slot, snode* node) = nullptr;
 
@@ -22,8 +17,7 @@ namespace {
 
 int pass_on(const out_instr* in, int ref_slot, snode* node) {
   if (gc_sink) return gc_sink(in, ref_slot, node);
-  default_sink(in);
-  return 0;
+  return tpipe_track_state(in, ref_slot, node);
 }
 
 TNODE* value_tree(const workreg* w) {

@@ -56,8 +56,9 @@ void em_defect_reset();
 // ------------------------------------------------------------ instruction builder
 struct snode;
 // Builds one instruction from a mnemonic index and an operand format and
-// passes it on (to gc_sink when one is installed, else straight to the
-// writer).  Returns what the receiver returns.
+// passes it on (to gc_sink when one is installed, else into the output
+// pipeline through the extension tracker).  Returns what the receiver
+// returns.
 int gc_instr(snode* node, int mnemonic, const char* format, ...);
 extern int (*gc_sink)(const out_instr* in, int ref_slot, snode* node);
 // Loads a constant with the shortest sequence: into the register of slot

@@ -599,6 +599,11 @@ int count_internal(int code, va_list) {
 
 TEST(Builder, FormatsAndConstants) {
   Capture c;
+  // The builder's output as built, without the optimising pipeline.
+  gc_sink = [](const out_instr* in, int, snode*) {
+    em_entry(in, "");
+    return 0;
+  };
   snode* n = node_with(RD_D0 + 4, RD_D0 + 2, RD_D0 + 3);
   gc_instr(n, 218, "R12MC", RD_D0 + 5, 3, 0);
   gc_instr(n, 218, ";r1");
@@ -631,6 +636,7 @@ TEST(Builder, FormatsAndConstants) {
             "\tmovh\td2,#0x1\n"
             "\tmov.u\td2,#0x5678\n\taddih\td2,d2,#0x1234\n"
             "\tmov16\td2,#-3\n");
+  gc_sink = nullptr;
   EXPECT_EQ(gc_log2(0), -1);
   EXPECT_EQ(gc_log2(6), -1);
   EXPECT_EQ(gc_log2(64), 6);

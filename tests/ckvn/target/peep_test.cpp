@@ -1,0 +1,408 @@
+// The output pipeline of a function body: instruction sequences in and out
+// of the peephole ring, the scheduler's ordering, the loop workaround and
+// the extension tracker.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../units/support.h"
+#include "drv.h"
+#include "fnode.h"
+#include "inode.h"
+#include "t_out.h"
+#include "t_pipe.h"
+
+namespace {
+
+struct Capture {
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* f = nullptr;
+  uint32_t saved_o = 0;
+  Capture(uint32_t o_on, uint32_t o_off) {
+    ckvn_test_setup();
+    f = open_memstream(&buf, &len);
+    drv_output = f;
+    saved_o = drv_o_word;
+    drv_o_word = (drv_o_word | o_on) & ~o_off;
+    ph_init_automaton();
+    ph_reset();
+    tpipe_reset();
+  }
+  ~Capture() {
+    drv_o_word = saved_o;
+    for (int d = 0; d < 11; ++d) tpragma_set_defect(d, 0);
+    std::fclose(f);
+    if (drv_output == f) drv_output = nullptr;
+    std::free(buf);
+  }
+  // The written lines, tabs turned into single blanks, joined by " ; ".
+  std::string text() {
+    std::fflush(f);
+    std::string all(buf, len), out, line;
+    std::istringstream in(all);
+    while (std::getline(in, line)) {
+      size_t s = line.find_first_not_of('\t');
+      line = s == std::string::npos ? "" : line.substr(s);
+      for (char& c : line)
+        if (c == '\t') c = ' ';
+      if (!out.empty()) out += " ; ";
+      out += line;
+    }
+    return out;
+  }
+};
+
+// Label statements and nodes that carry a label's use count.
+std::deque<FNODE> label_statements;
+std::deque<snode> label_nodes;
+
+snode* label_node(int32_t number, uint32_t uses) {
+  FNODE& f = label_statements.emplace_back();
+  std::memset(&f, 0, sizeof f);
+  f.f_op = 'l';
+  f.f_label = number;
+  f.f_target.count = uses;
+  snode& n = label_nodes.emplace_back();
+  std::memset(&n, 0, sizeof n);
+  n.sn_opr = OPR_LABEL;
+  n.sn_src = &f;
+  return &n;
+}
+
+// One operand from its text: d2, a4, e2 (registers; '!' after the name:
+// the value dies here), #5 or 5 (constants), [a2], [a2+c], [a2+], [a2-],
+// [+a2], [-a2] (the constant after a bracket is its own operand), [sp]8,
+// _7 (local label), @3 (helper); ":n" a bit number, "~" the dummy mark.
+void operand(out_instr& in, int& i, std::string t) {
+  out_opnd& o = in.op[i++];
+  o.flags = OF_BITPOS;
+  if (!t.empty() && t.back() == '~') {
+    o.flags |= OF_MARK;
+    t.pop_back();
+  }
+  if (size_t colon = t.find(':'); colon != std::string::npos) {
+    o.flags = (o.flags & ~OF_BITPOS) | (static_cast<uint32_t>(std::atoi(t.c_str() + colon + 1)) & OF_BITPOS);
+    t.resize(colon);
+  }
+  auto reg_of = [&](std::string r) {
+    if (!r.empty() && r.back() == '!') {
+      o.flags |= OF_LAST;
+      r.pop_back();
+    }
+    return em_reg_by_name(r.c_str());
+  };
+  if (t.rfind("[sp]", 0) == 0) {
+    o.kind = OK_STACK;
+    o.value = std::atoi(t.c_str() + 4);
+  } else if (t[0] == '[') {
+    std::string body = t.substr(1, t.find(']') - 1);
+    std::string rest = t.substr(t.find(']') + 1);
+    if (body[0] == '+') o.kind = OK_PREINC, body.erase(0, 1);
+    else if (body[0] == '-') o.kind = OK_PREDEC, body.erase(0, 1);
+    else if (body.size() > 2 && body.substr(body.size() - 2) == "+c") o.kind = OK_CIRC, body.resize(body.size() - 2);
+    else if (body.back() == '+') o.kind = OK_POSTINC, body.pop_back();
+    else if (body.back() == '-') o.kind = OK_POSTDEC, body.pop_back();
+    else o.kind = OK_INDIRECT;
+    o.value = reg_of(body);
+    out_opnd& c = in.op[i++];
+    c = out_opnd{OK_CONST, 0, std::atoi(rest.c_str()), 0, OF_BITPOS, nullptr};
+  } else if (t[0] == '#' || t[0] == '-' || std::isdigit(static_cast<unsigned char>(t[0]))) {
+    o.kind = OK_CONST;
+    if (t[0] == '#') o.flags |= OF_IMM, t.erase(0, 1);
+    o.value = std::atoi(t.c_str());
+  } else if (t[0] == '_') {
+    o.kind = OK_LABEL;
+    o.value = std::atoi(t.c_str() + 1);
+  } else if (t[0] == '@') {
+    o.kind = OK_HELPER;
+    o.value = std::atoi(t.c_str() + 1);
+  } else {
+    o.kind = OK_REG;
+    o.value = reg_of(t);
+  }
+}
+
+// An instruction from "mnemonic op,op,..."; "_7:" is a local label and
+// "_7:=2" one whose label has 2 uses.
+out_instr parse(const std::string& text, snode** node) {
+  out_instr in;
+  oi_clear(&in, 0);
+  *node = nullptr;
+  if (text[0] == '_') {
+    in.mnemonic = MN_LABEL;
+    in.op[0] = out_opnd{OK_LABEL, 0, std::atoi(text.c_str() + 1), 0, OF_BITPOS, nullptr};
+    if (size_t eq = text.find('='); eq != std::string::npos)
+      *node = label_node(in.op[0].value, static_cast<uint32_t>(std::atoi(text.c_str() + eq + 1)));
+    return in;
+  }
+  size_t sp = text.find(' ');
+  in.mnemonic = ph_mn(text.substr(0, sp).c_str());
+  EXPECT_NE(in.mnemonic, 0) << text;
+  if (sp == std::string::npos) return in;
+  std::stringstream ops(text.substr(sp + 1));
+  std::string t;
+  int i = 0;
+  while (std::getline(ops, t, ',') && i < 5) operand(in, i, t);
+  return in;
+}
+
+std::vector<std::string> split(const std::string& seq) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < seq.size()) {
+    size_t semi = seq.find(" ; ", at);
+    out.push_back(seq.substr(at, semi == std::string::npos ? std::string::npos : semi - at));
+    if (semi == std::string::npos) break;
+    at = semi + 3;
+  }
+  return out;
+}
+
+// Runs a sequence through the ring (scheduler off) and returns the text.
+std::string through_ring(const std::string& seq, uint32_t o_on = O_Y, uint32_t o_off = O_Z) {
+  Capture c(o_on, o_off);
+  for (const std::string& s : split(seq)) {
+    snode* node;
+    out_instr in = parse(s, &node);
+    ph_append_instr(&in, "", 0, node);
+  }
+  ph_flush();
+  return c.text();
+}
+
+struct Case {
+  const char* in;
+  const char* out;
+};
+
+}  // namespace
+
+TEST(PeepholeRing, AutomatonOfTheRuleSet) {
+  ph_init_automaton();
+  EXPECT_EQ(ph_automaton_states(), 621);
+  out_instr in;
+  oi_clear(&in, ph_mn("lea"));
+  ph_entry e{};
+  e.status = PH_INSTR;
+  e.instr = in;
+  e.instr.op[0].kind = OK_REG;
+  e.instr.op[1].kind = OK_STACK;
+  EXPECT_NE(ph_symbol_index(ph_entry_symbol(&e)), 0);  // lea R,S
+  e.instr.op[1].kind = OK_SYMBOL;
+  EXPECT_EQ(ph_symbol_index(ph_entry_symbol(&e)), 0);  // lea R,G is not in any pattern
+}
+
+TEST(PeepholeRing, CommentRule) {
+  char buf[41];
+  const std::string c38(38, 'x'), c39(39, 'y'), c45(45, 'z');
+  ph_copy_comment(buf, c38.c_str());
+  EXPECT_EQ(std::string(buf), c38);
+  ph_copy_comment(buf, c39.c_str());
+  EXPECT_EQ(std::string(buf), c39 + " ");
+  ph_copy_comment(buf, c45.c_str());
+  EXPECT_EQ(std::string(buf), std::string(39, 'z') + " ");
+}
+
+TEST(PeepholeRing, RulesRewriteSequences) {
+  const Case cases[] = {
+      // compares and bit tests
+      {"eq d2,d3,#0 ; eq d2,d2,#0", "ne d2,d3,#0"},
+      {"and d2,d4,#8 ; jeq d2!,#0,_5", "jz.t d4:3,_5"},
+      {"and d2,d4,#8 ; jeq d2,#0,_5", "and d2,d4,#8 ; jeq d2,#0,_5"},
+      {"and d2,d4,#6 ; jeq d2!,#0,_5", "and d2,d4,#6 ; jeq d2,#0,_5"},
+      {"ne d2,d2,#0 ; jeq d2!,#0,_5", "jeq d2,#0,_5"},
+      // address folding
+      {"lea a2,[a3]20 ; ld16.w d2,[a2!]0", "ld.w d2,[a3]20"},
+      {"lea a2,[a3]20 ; ld16.h d2,[a2!]0", "ld.h d2,[a3]20"},
+      {"lea a2,[a3]600 ; ld16.h d2,[a2!]0", "lea a2,[a3]600 ; ld16.h d2,[a2]"},
+      {"lea a2,[a3]8 ; st16.w [a2!]0,d4", "st.w [a3]8,d4"},
+      {"lea a2,[a3]8 ; st16.a [a2!]0,a2", "lea a2,[a3]8 ; st16.a [a2],a2"},
+      {"add16.a a2,#4 ; ld.b d2,[a2!]0", "ld.b d2,[a2]4"},
+      // short forms
+      {"ld.w d15,[a4]8", "ld16.w d15,[a4]8"},
+      {"ld.w d2,[a4]8", "ld.w d2,[a4]8"},
+      {"ld.w d15,[a4]6", "ld.w d15,[a4]6"},
+      {"st.b [a15]3,d2", "st16.b [a15]3,d2"},
+      // post- and pre-increment
+      {"ld16.bu d2,[a4]0 ; add16.a a4,#1", "ld16.bu d2,[a4+]"},
+      {"ld16.bu d2,[a4]0 ; add16.a a4,#-1", "ld.bu d2,[a4-]"},
+      {"ld16.bu d2,[a4]0 ; add16.a a5,#1", "add16.a a5,#1 ; ld16.bu d2,[a4]"},
+      {"ld16.bu d2,[a4]0 ; add16.a a4,#2", "ld16.bu d2,[a4] ; add16.a a4,#2"},
+      {"add16.a a4,#-2 ; ld16.h d2,[a4]0", "ld.h d2,[-a4]"},
+      {"add16.a a4,#4 ; st16.w [a4]0,d3", "st.w [+a4],d3"},
+      // arithmetic
+      {"add16.a a4,#3 ; add16.a a4,#5", "lea a4,[a4]8"},
+      {"add16.a a4,#3 ; add16.a a4,#-3", ""},
+      {"add16.a a4,#3 ; add16.a a4,#2", "add16.a a4,#5"},
+      {"mul d2,d3,d4 ; add16 d5,d2!", "madd d5,d5,d3,d4"},
+      {"mul d2,d3,d4 ; add16 d5,d2", "mul d2,d3,d4 ; add16 d5,d2"},
+      {"addi d15,d15,#5", "add16 d15,d15,#5"},
+      {"addi d2,d2,#5", "addi d2,d2,#5"},
+      // extracts and shifts
+      {"extr d2,d2,#0,#16 ; and d3,d2!,#255", "and d3,d2,#255"},
+      {"extr d2,d2,#0,#8 ; and d3,d2!,#511", "extr d2,d2,#0,#8 ; and d3,d2,#511"},
+      {"sh d2,d3,#-4 ; and d2,d2,#255", "extr.u d2,d3,#4,#8"},
+      {"sh d2,d3,#4 ; and d2,d2,#255", "sh d2,d3,#4 ; and d2,d2,#255"},
+      {"extr d2,d3,#4,#16 ; extr d2,d2,#0,#8", "extr d2,d3,#4,#8"},
+      // branch chains
+      {"jne d2,#0,_5 ; j _6 ; _5:=1", "jeq d2,#0,_6"},
+      {"jne d2,#0,_5 ; j _6 ; _5:=2", "jeq d2,#0,_6 ; _5:"},
+      {"jge d2,#0,_5 ; rsub16 d2,#0 ; _5:=2", "abs d2,d2"},
+      // a diamond into a select
+      {"jlt d2,d3,_5 ; mov16 d4,d6 ; j _6 ; _5:=1 ; mov16 d4,d7 ; _6:=2", "lt d4,d2,d3 ; sel d4,d4,d7,d6"},
+      {"jlt d2,d3,_5 ; mov16 d4,d6 ; j _6 ; _5:=2 ; mov16 d4,d7 ; _6:=2",
+       "jlt d2,d3,_5 ; mov16 d4,d6 ; j _6 ; _5: ; mov16 d4,d7 ; _6:"},
+      {"jlt d2,d3,_5 ; mov16 d4,d4 ; j _6 ; _5:=1 ; mov16 d4,d7 ; _6:=2",
+       "jlt d2,d3,_5 ; mov16 d4,d4 ; j _6 ; _5: ; mov16 d4,d7 ; _6:"},
+      // minimum and conditional moves
+      {"lt d2,d3,d4 ; sel d5,d2!,d3,d4", "min d5,d3,d4"},
+      {"lt d2,d3,d4 ; sel d5,d2!,d4,d3", "max d5,d3,d4"},
+      {"jeq d15,#0,_5 ; mov16 d2,#3 ; _5:=1", "cmov16 d2,d15,#3"},
+      {"jeq d3,#0,_5 ; mov16 d2,#3 ; _5:=1", "seln d2,d3,d2,#3"},
+      {"jne d3,#0,_5 ; mov16 d2,d4 ; _5:=1", "sel d2,d3,d2,d4"},
+      {"jz.t d3!:2,_5 ; mov16 d2,d4 ; _5:=1", "extr.u d3,d3,#2,#1 ; seln d2,d3,d2,d4"},
+      {"jz.t d3!:2,_5 ; add16 d2,#1 ; _5:=1", "extr.u d3,d3,#2,#1 ; cadd d2,d3,d2,#1"},
+      {"jz.t d2!:2,_5 ; add16 d2,#1 ; _5:=1", "jz.t d2:2,_5 ; add16 d2,#1 ; _5:"},
+      // reloads
+      {"movh.a a2,#4 ; st.w [a3]0,d2 ; movh.a a2,#4", "movh.a a2,#4 ; st.w [a3],d2"},
+      {"movh.a a2,#4 ; st.w [a3]0,d2 ; movh.a a2,#5", "movh.a a2,#4 ; st.w [a3],d2 ; movh.a a2,#5"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(through_ring(k.in), k.out) << k.in;
+}
+
+TEST(PeepholeRing, SwitchesOfRules) {
+  // Calls before a return become jumps only with tail calls on.
+  EXPECT_EQ(through_ring("calli a2 ; ret16", O_Y | O_T, O_Z), "ji a2");
+  EXPECT_EQ(through_ring("calli a2 ; ret16", O_Y, O_Z | O_T), "calli a2 ; ret16");
+  // The circular store takes the dummy load's step unless KV112_COR10 is on.
+  const char* circ = "st.w [c4+c]0,d4 ; ld.w d9~,[c4+c]4";
+  EXPECT_EQ(through_ring(circ), "st.w [a4/a5+c]4,d4");
+  {
+    Capture c(O_Y, O_Z);
+    tpragma_set_defect(2, 1);
+    for (const std::string& s : split(circ)) {
+      snode* node;
+      out_instr in = parse(s, &node);
+      ph_append_instr(&in, "", 0, node);
+    }
+    ph_flush();
+    EXPECT_EQ(c.text(), "st.w [a4/a5+c]0,d4 ; ld.w d9,[a4/a5+c]4");
+  }
+  // Without peephole optimisation nothing is rewritten.
+  EXPECT_EQ(through_ring("eq d2,d3,#0 ; eq d2,d2,#0", 0, O_Y | O_Z), "eq d2,d3,#0 ; eq d2,d2,#0");
+}
+
+TEST(PeepholeRing, RingHoldsSixtyThreeEntries) {
+  Capture c(O_Y, O_Z);
+  snode* node;
+  out_instr in = parse("mov d2,#1", &node);
+  for (int i = 0; i < 63; ++i) ph_append_instr(&in, "", 0, nullptr);
+  EXPECT_EQ(c.text(), "");
+  EXPECT_EQ(ph_pending(), 63);
+  ph_append_instr(&in, "", 0, nullptr);
+  EXPECT_EQ(c.text(), "mov d2,#1");
+  ph_flush();
+  EXPECT_EQ(ph_pending(), 0);
+}
+
+TEST(PeepholeRing, OffWritesEachEntryAtOnce) {
+  Capture c(0, O_Y | O_Z);
+  snode* node;
+  out_instr in = parse("mov d2,#1", &node);
+  ph_append_instr(&in, "", 0, nullptr);
+  EXPECT_EQ(c.text(), "mov d2,#1");
+  EXPECT_EQ(ph_pending(), 0);
+}
+
+TEST(Scheduler, Orderings) {
+  const Case cases[] = {
+      // a data instruction is followed by an independent memory access
+      {"add d1,d1,d2 ; add d4,d5,d6 ; ld.w d7,[a2]0", "add d1,d1,d2 ; ld.w d7,[a2] ; add d4,d5,d6"},
+      // ... but not by one that depends on the instruction it would pass
+      {"add d1,d1,d2 ; add d4,d5,d6 ; ld.w d4,[a2]0", "add d1,d1,d2 ; add d4,d5,d6 ; ld.w d4,[a2]"},
+      // a memory access is preceded by an independent data instruction
+      {"ld.w d7,[a2]0 ; ld.w d8,[a3]0 ; add d4,d5,d6", "add d4,d5,d6 ; ld.w d7,[a2] ; ld.w d8,[a3]"},
+      // a load does not pass a store
+      {"add d1,d1,d2 ; add d4,d4,d2 ; st.w [a3]0,d4 ; ld.w d5,[a4]0",
+       "add d1,d1,d2 ; add d4,d4,d2 ; st.w [a3],d4 ; ld.w d5,[a4]"},
+      {"st.w [a3]0,d4 ; add d4,d4,d2 ; ld.w d5,[a4]0 ; add d6,d6,d2",
+       "add d6,d6,d2 ; st.w [a3],d4 ; add d4,d4,d2 ; ld.w d5,[a4]"},
+      // the stack pointer and a10 share their bit; a8 makes no dependence
+      {"add d1,d1,d2 ; mov.a a10,d4 ; ld.w d7,[sp]4", "mov.a a10,d4 ; add d1,d1,d2 ; ld.w d7,[sp]4"},
+      {"add d1,d1,d2 ; mov.a a8,d4 ; ld.w d7,[sp]4", "add d1,d1,d2 ; ld.w d7,[sp]4 ; mov.a a8,d4"},
+      // a jump writes out the window first
+      {"ld.w d7,[a2]0 ; j _4 ; add d4,d5,d6", "ld.w d7,[a2] ; j _4 ; add d4,d5,d6"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(through_ring(k.in, O_Y | O_Z, 0), k.out) << k.in;
+}
+
+TEST(LoopWorkaround, IsyncBehindTheLoopLabel) {
+  const char* seq = "_5: ; add d1,d1,d2 ; loop a2,_5";
+  EXPECT_EQ(through_ring(seq, 0, O_Y | O_Z), "_5: ; add d1,d1,d2 ; loop a2,_5");
+  {
+    Capture c(0, O_Y | O_Z);
+    tpragma_set_defect(7, 1);
+    st_label_count = 40;
+    for (const std::string& s : split(seq)) {
+      snode* node;
+      out_instr in = parse(s, &node);
+      ph_append_instr(&in, "", 0, node);
+    }
+    EXPECT_EQ(c.text(), "");  // held until the function ends
+    ph_flush();
+    EXPECT_EQ(c.text(), "_5: ; isync     ; KV113_CPU5 ; _41: ; add d1,d1,d2 ; loop a2,_41");
+  }
+  for (const char* s : {"loop a2,_5 ; _5:", "_5: ; loopu _5"}) {
+    Capture c(0, O_Y | O_Z);
+    tpragma_set_defect(7, 1);
+    for (const std::string& x : split(s)) {
+      snode* node;
+      out_instr in = parse(x, &node);
+      ph_append_instr(&in, "", 0, node);
+    }
+    ph_flush();
+    EXPECT_EQ(c.text(), s);
+  }
+}
+
+TEST(ExtensionTracker, HeldAndDroppedExtensions) {
+  const Case cases[] = {
+      // the mask shows the zero extension changes nothing
+      {"and d2,d2,#255 ; extr.u d2,d2,#0,#8 ; add d3,d2,d4", "and d2,d2,#255 ; add d3,d2,d4"},
+      // a sign extension is held until the register is read
+      {"extr d2,d2,#0,#8 ; mov d5,#1 ; add d3,d2,d4", "mov d5,#1 ; extr d2,d2,#0,#8 ; add d3,d2,d4"},
+      // ... or a label comes
+      {"extr d2,d2,#0,#8 ; _3:", "extr d2,d2,#0,#8 ; _3:"},
+      // at a return the extension of d9 is dropped, that of d2 written
+      {"extr d9,d9,#0,#8 ; extr d2,d2,#0,#8 ; ret16", "extr d2,d2,#0,#8 ; ret16"},
+      // a written zero extension makes the wider sign extension useless
+      {"extr.u d2,d2,#0,#8 ; extr d2,d2,#0,#16 ; add d3,d2,d4", "extr.u d2,d2,#0,#8 ; add d3,d2,d4"},
+      // an overwrite writes the held extension first
+      {"extr d2,d2,#0,#8 ; mov d2,#1", "extr d2,d2,#0,#8 ; mov d2,#1"},
+  };
+  for (const Case& k : cases) {
+    Capture c(O_Y, O_Z);
+    tpipe_ext_release();
+    for (const std::string& s : split(k.in)) {
+      snode* node;
+      out_instr in = parse(s, &node);
+      tpipe_track_state(&in, 0, node);
+    }
+    tpipe_ext_release();
+    ph_flush();
+    EXPECT_EQ(c.text(), k.out) << k.in;
+  }
+  // Without peephole optimisation nothing is held.
+  Capture c(0, O_Y | O_Z);
+  snode* node;
+  out_instr in = parse("extr d2,d2,#0,#8", &node);
+  tpipe_track_state(&in, 0, nullptr);
+  EXPECT_EQ(c.text(), "extr d2,d2,#0,#8");
+}
