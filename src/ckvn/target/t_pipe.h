@@ -102,3 +102,7 @@ void inasm_scratch_regs(snode* pragma_node);
 void inasm_write_line(const char* line);
 // The scratch register chosen for index n (0 none).
 extern int inasm_scratch_reg[10];
+// Where the pragma handlers push their texts (the input stack).
+extern void (*inasm_push)(const char* text);
+// Rows of the inline group made so far in this module.
+int inasm_row_count();

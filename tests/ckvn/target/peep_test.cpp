@@ -406,3 +406,158 @@ TEST(ExtensionTracker, HeldAndDroppedExtensions) {
   tpipe_track_state(&in, 0, nullptr);
   EXPECT_EQ(c.text(), "extr d2,d2,#0,#8");
 }
+
+// ------------------------------------------------------------ inline assembly
+#include <cstdarg>
+
+#include <tuple>
+
+#include "er.h"
+#include "in.h"
+#include "mc.h"
+#include "syment.h"
+#include "tree.h"
+
+namespace {
+
+std::vector<std::string> pushed;
+std::vector<int> messages;
+int note_message(int code, va_list) {
+  messages.push_back(code & 0x3ff);
+  return 1;
+}
+
+// Runs a pragma handler over the rest of a pragma line; the pushed texts in
+// the order the input reads them.
+std::string pragma_texts(void (*handler)(), const std::string& line) {
+  pushed.clear();
+  inasm_push = [](const char* t) { pushed.insert(pushed.begin(), t); };
+  in_directive = 1;
+  ckvn_test_input(line + "\n");
+  handler();
+  in_directive = 0;
+  inasm_push = mc_push_copy;
+  std::string all;
+  for (const std::string& p : pushed) all += p;
+  return all;
+}
+
+void start_asm() { inasm_pragma_asm("#pragma asm"); }
+
+SYMENT* char_variable(const char* name) {
+  SYMENT* s = sy_find(name, SK_IDENT);
+  s->se_kind = SK_IDENT;
+  s->se_type.td_type = BT_CHAR;
+  return s;
+}
+
+}  // namespace
+
+TEST(InlineAssembly, BindingsBecomeDeclarationsAndStatements) {
+  ckvn_test_setup();
+  char_variable("x");
+  char_variable("y");
+  EXPECT_EQ(pragma_texts(start_asm, " d4 = x, d%0"),
+            "\n{\nint __tmp_0 = __get_dx();\nint __tmp_d4 = __nop_d4(__char2int(x));\n#pragma asm\n");
+  EXPECT_EQ(pragma_texts(inasm_pragma_endasm, " (y = d4)"),
+            "\n#pragma endasm\ny = __int2char(__nop_d4(__tmp_d4));\n__nop_dx(__tmp_0);\n}\n#pragma nop\n");
+  // Registers in register order, address and pair types, an int needs no
+  // conversion.
+  SYMENT* n = sy_find("n", SK_IDENT);
+  n->se_kind = SK_IDENT;
+  n->se_type.td_type = BT_INT;
+  EXPECT_EQ(pragma_texts(start_asm, " a4, d2 = n, e%1"),
+            "\n{\ndouble __tmp_1 = __get_ex();\nint __tmp_d2 = __nop_d2((n));\nvoid * __tmp_a4 = __get_a4();\n"
+            "#pragma asm\n");
+  sy_clear_table();
+}
+
+TEST(InlineAssembly, PragmaMessages) {
+  struct {
+    const char* asm_line;
+    const char* end_line;
+    std::vector<int> codes;
+  } cases[] = {
+      {" a10", "", {562}},
+      {" c8", "", {562}},
+      {" d%12", "", {563}},
+      {" d4, d4", "", {564}},
+      {" d%3, d%3", "", {564}},
+      {" q%1", "", {565}},
+      {" d4 = 5", "", {565}},
+      {" d4", " v = d5", {566}},
+      {" d%0", " v = a%0", {567}},
+      {" d4", " v = d4, w = d4", {568}},
+      {" d4", " v d4", {569}},
+  };
+  for (const auto& k : cases) {
+    ckvn_test_setup();
+    messages.clear();
+    er_listener = note_message;
+    pragma_texts(start_asm, k.asm_line);
+    if (*k.end_line) pragma_texts(inasm_pragma_endasm, k.end_line);
+    er_listener = nullptr;
+    EXPECT_EQ(messages, k.codes) << k.asm_line << " /" << k.end_line;
+    sy_clear_table();
+  }
+  // A syntax error pushes the braces and the pragma without declarations.
+  ckvn_test_setup();
+  er_listener = note_message;
+  EXPECT_EQ(pragma_texts(start_asm, " d4, q"), "\n{\n#pragma asm\n");
+  EXPECT_EQ(pragma_texts(inasm_pragma_endasm, " 7"), "\n#pragma endasm\n}\n#pragma nop\n");
+  er_listener = nullptr;
+  sy_clear_table();
+}
+
+TEST(InlineAssembly, ScratchRegistersInBlockLines) {
+  // pragma node -> reference node (two slots in use) -> two claims
+  snode* pragma = sn_new(1);
+  snode* ref = sn_new(3);
+  snode* claim0 = sn_new(2);
+  snode* claim1 = sn_new(2);
+  pragma->sn_opr = OPR_PRAGMA;
+  pragma->sn_succ = ref;
+  ref->sn_succ = claim0;
+  claim0->sn_succ = claim1;
+  static sn_slot slots[4];
+  ref->sn_slots[1] = &slots[0];
+  ref->sn_slots[2] = &slots[1];
+  slots[0].ss_reg_in = 0;
+  SYMENT t0{}, t1{};
+  t0.se_name = const_cast<char*>("__tmp_0");
+  t1.se_name = const_cast<char*>("__tmp_1");
+  TNODE leaf0{}, leaf1{}, call0{}, call1{};
+  leaf0.t_op = leaf1.t_op = 26;
+  leaf0.t_value.sym = &t0;
+  leaf1.t_value.sym = &t1;
+  call0.t_op = call1.t_op = 106;
+  call0.t_right = &leaf0;
+  call1.t_right = &leaf1;
+  for (auto [n, call, reg] : {std::tuple{claim0, &call0, 3}, std::tuple{claim1, &call1, 35}}) {
+    n->sn_opr = OPR_ASM_CLAIM;
+    n->sn_src = call;
+    n->sn_op1 = 1;
+    n->sn_slots[1] = &slots[reg == 3 ? 2 : 3];
+    n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(reg);
+  }
+  inasm_scratch_regs(pragma);
+  EXPECT_EQ(inasm_scratch_reg[0], 3);
+  EXPECT_EQ(inasm_scratch_reg[1], 35);
+
+  Capture c(0, 0);
+  inasm_write_line("\tmov\t%0,%H1\t; %0 stays\n");
+  inasm_write_line("\tmov\t%L1,%h1,%Hx,%1\n");
+  inasm_write_line("\t.byte\t'%0',\"%1\",%%,0%\n");
+  inasm_write_line("\tmov\t%0x1,%01\n");
+  EXPECT_EQ(c.text(), "mov d2,d5 ; %0 stays ; mov d4,d5,%Hx,e4 ; .byte '%0',\"%1\",%,0% ; mov e4,e4");
+
+  // More claims than the reference node has slots: message 519 (internal).
+  ref->sn_slots[2] = nullptr;
+  messages.clear();
+  er_listener = note_message;
+  inasm_scratch_regs(pragma);
+  er_listener = nullptr;
+  EXPECT_EQ(messages, std::vector<int>{519});
+  for (snode* n : {pragma, ref, claim0, claim1})
+    for (unsigned i = 0; i < n->sn_max; ++i) n->sn_slots[i] = i == 0 ? n->sn_slots[0] : nullptr;
+}
