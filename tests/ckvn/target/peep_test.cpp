@@ -165,14 +165,19 @@ std::vector<std::string> split(const std::string& seq) {
   return out;
 }
 
-// Runs a sequence through the ring (scheduler off) and returns the text.
-std::string through_ring(const std::string& seq, uint32_t o_on = O_Y, uint32_t o_off = O_Z) {
-  Capture c(o_on, o_off);
+// Appends each instruction of a sequence to the ring.
+void append_all(const std::string& seq) {
   for (const std::string& s : split(seq)) {
     snode* node;
     out_instr in = parse(s, &node);
     ph_append_instr(&in, "", 0, node);
   }
+}
+
+// Runs a sequence through the ring (scheduler off) and returns the text.
+std::string through_ring(const std::string& seq, uint32_t o_on = O_Y, uint32_t o_off = O_Z) {
+  Capture c(o_on, o_off);
+  append_all(seq);
   ph_flush();
   return c.text();
 }
@@ -287,11 +292,7 @@ TEST(PeepholeRing, SwitchesOfRules) {
   {
     Capture c(O_Y, O_Z);
     tpragma_set_defect(2, 1);
-    for (const std::string& s : split(circ)) {
-      snode* node;
-      out_instr in = parse(s, &node);
-      ph_append_instr(&in, "", 0, node);
-    }
+    append_all(circ);
     ph_flush();
     EXPECT_EQ(c.text(), "st.w [a4/a5+c]0,d4 ; ld.w d9,[a4/a5+c]4");
   }
@@ -350,11 +351,7 @@ TEST(LoopWorkaround, IsyncBehindTheLoopLabel) {
     Capture c(0, O_Y | O_Z);
     tpragma_set_defect(7, 1);
     st_label_count = 40;
-    for (const std::string& s : split(seq)) {
-      snode* node;
-      out_instr in = parse(s, &node);
-      ph_append_instr(&in, "", 0, node);
-    }
+    append_all(seq);
     EXPECT_EQ(c.text(), "");  // held until the function ends
     ph_flush();
     EXPECT_EQ(c.text(), "_5: ; isync     ; KV113_CPU5 ; _41: ; add d1,d1,d2 ; loop a2,_41");
@@ -362,11 +359,7 @@ TEST(LoopWorkaround, IsyncBehindTheLoopLabel) {
   for (const char* s : {"loop a2,_5 ; _5:", "_5: ; loopu _5"}) {
     Capture c(0, O_Y | O_Z);
     tpragma_set_defect(7, 1);
-    for (const std::string& x : split(s)) {
-      snode* node;
-      out_instr in = parse(x, &node);
-      ph_append_instr(&in, "", 0, node);
-    }
+    append_all(s);
     ph_flush();
     EXPECT_EQ(c.text(), s);
   }
