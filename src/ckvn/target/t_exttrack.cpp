@@ -48,8 +48,12 @@ void settle(int r) {
   if (!needed(s.instr, s.maybe_one)) return;
   gu_commit(&s.instr, s.ref_slot, s.node);
   int32_t w = static_cast<int32_t>(cval(s.instr, 3));
+  if (w <= 0 || w >= 32) {
+    s.maybe_one = ~0u;
+    return;
+  }
   bool sign_may_be_one = is(s.instr, "extr") && ((s.maybe_one >> (w - 1)) & 1);
-  s.maybe_one = sign_may_be_one ? ~0u : (w >= 32 ? ~0u : ((1u << w) - 1));
+  s.maybe_one = sign_may_be_one ? ~0u : ((1u << w) - 1);
 }
 
 void settle_all() {

@@ -49,7 +49,8 @@ bool circ_store(int32_t size) {
 }
 bool cond29() { return same(0, 0, 1, 0) && same(1, 0, 1, 1) && val(0, 1) == 0 && val(1, 2) == 0 && dies(0, 0); }
 bool cond_min(int32_t adjust) {
-  return same(1, 0, 0, 1) && (dies(0, 1) || same(0, 0, 0, 1)) && same(1, 1, 0, 2) && val(0, 3) + adjust == val(1, 2);
+  return same(1, 0, 0, 1) && (dies(0, 1) || same(0, 0, 0, 1)) && same(1, 1, 0, 2) &&
+         sum(val(0, 3), adjust) == val(1, 2);
 }
 bool cond_reload(int k) { return val(0, 1) == val(k, 1) && same(0, 0, k, 0); }
 // The moves of a select diamond must not read the register that the
@@ -99,7 +100,10 @@ int ph_condition(int c) {
     case 28: return same(0, 0, 1, 0) && same(0, 0, 0, 1) && val(0, 2) == 0;
     case 29:
     case 30: return cond29();
-    case 31: return same(0, 0, 1, 0);
+    case 31:
+      // Two address steps add up within the 16-bit offset of a lea.
+      if (ph_mnemonic(0) == ph_mn("add16.a") && !within(sum(val(0, 1), val(1, 1)), -32768, 32767)) return 0;
+      return same(0, 0, 1, 0);
     case 32: return same(0, 0, 2, 2);
     case 33:
       return log2_of(static_cast<uint32_t>(val(1, 2))) >= 0 && same(0, 0, 1, 0) && same(0, 0, 0, 1) && val(0, 2) == 0;
@@ -387,16 +391,16 @@ void ph_rewrite(int r) {
       return;
     }
     case 57: {
-      int32_t s = val(0, 1) + val(1, 1);
+      int64_t s = sum(val(0, 1), val(1, 1));
       ph_delete(2);
       if (s < -8 || s > 7) {
         ph_new_instr(0, "0.0 0.0 0.1");
         mn("lea");
         ph_set_kind(1, OK_INDIRECT);
-        ph_set_value(2, s);
+        ph_set_value(2, static_cast<int32_t>(s));
       } else if (s != 0) {
         ph_new_instr(0, nullptr);
-        ph_set_value(1, s);
+        ph_set_value(1, static_cast<int32_t>(s));
       }
       return;
     }
@@ -487,7 +491,7 @@ void ph_rewrite(int r) {
     case 84:
     case 85: {
       int32_t shift = r == 84 ? val(1, 2) : val(1, 1);
-      int32_t width = val(0, 3);
+      int64_t width = val(0, 3);
       ph_delete(2);
       ph_new_instr(0, r == 84 ? "0.0 1.1 1.2 0.3" : "0.0 0.1 1.1 0.3");
       ph_set_value(2, -shift);

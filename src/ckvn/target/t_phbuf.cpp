@@ -137,9 +137,12 @@ void ph_copy_comment(char* dst, const char* src) {
 }
 
 void ph_reset() {
+  for (ph_entry*& e : ring) e = nullptr;
   write_pos = read_pos = 0;
   ring_started = true;
   fill = 0;
+  // Nothing of an earlier function (whose pool is gone) may stay reachable.
+  ph_window_reset();
 }
 
 int ph_pending() { return (write_pos - read_pos + RING) % RING; }

@@ -244,7 +244,16 @@ uint32_t tpipe_reg_mask(int r) {
   return 0;
 }
 
-void tpipe_reset() { last_line = 0; }
+void tpipe_reset() {
+  last_line = 0;
+  // A function that ended early leaves nothing behind (its pool is gone).
+  first = last = nullptr;
+  nodes = instr_nodes = 0;
+  pending_call = false;
+  std::free(cpu5_entries);
+  cpu5_entries = nullptr;
+  cpu5_count = cpu5_capacity = 0;
+}
 
 void tpipe_schedule(ph_entry* e) {
   if (!scheduler_on() || e->status == PH_DELETED) {
