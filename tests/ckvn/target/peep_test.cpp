@@ -189,6 +189,14 @@ struct Case {
 
 }  // namespace
 
+// Runs first: no function has begun, so the ring takes no pseudo-instruction.
+TEST(PeepholeRing, PseudoBeforeAnyFunctionIsIgnored) {
+  out_pseudo p{};
+  p.kind = PSEUDO_SOFF;
+  ph_append_pseudo(&p);
+  EXPECT_EQ(ph_pending(), 0);
+}
+
 TEST(PeepholeRing, AutomatonOfTheRuleSet) {
   ph_init_automaton();
   EXPECT_EQ(ph_automaton_states(), 621);
@@ -223,6 +231,11 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"and d2,d4,#8 ; jeq d2,#0,_5", "and d2,d4,#8 ; jeq d2,#0,_5"},
       {"and d2,d4,#6 ; jeq d2!,#0,_5", "and d2,d4,#6 ; jeq d2,#0,_5"},
       {"ne d2,d2,#0 ; jeq d2!,#0,_5", "jeq d2,#0,_5"},
+      // a rule that looks at the entry before its pattern
+      {"lt d5,d6,d7 ; jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9", "lt d5,d6,d7 ; and.lt d5,d3,#4 ; jeq d5,#0,_9"},
+      {"add d5,d6,d7 ; jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9",
+       "add d5,d6,d7 ; jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2,#0,_9"},
+      {"jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9", "jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2,#0,_9"},
       // address folding
       {"lea a2,[a3]20 ; ld16.w d2,[a2!]0", "ld.w d2,[a3]20"},
       {"lea a2,[a3]20 ; ld16.h d2,[a2!]0", "ld.h d2,[a3]20"},
@@ -298,6 +311,24 @@ TEST(PeepholeRing, SwitchesOfRules) {
   }
   // Without peephole optimisation nothing is rewritten.
   EXPECT_EQ(through_ring("eq d2,d3,#0 ; eq d2,d2,#0", 0, O_Y | O_Z), "eq d2,d3,#0 ; eq d2,d2,#0");
+}
+
+TEST(PeepholeRing, PseudoInstructionsBetweenPatternEntries) {
+  SYMENT v{};
+  v.se_name = const_cast<char*>("v");
+  v.se_kind = SK_IDENT;
+  for (int32_t kind : {PSEUDO_LOCAL, PSEUDO_DLABEL}) {
+    Capture c(O_Y, O_Z);
+    append_all("eq d2,d3,#0");
+    out_pseudo p{};
+    p.kind = kind;
+    p.arg1 = kind == PSEUDO_LOCAL ? reinterpret_cast<intptr_t>(&v) : 1;
+    ph_append_pseudo(&p);
+    append_all("eq d2,d2,#0");
+    ph_flush();
+    // LOCAL is passed over by the matcher; a scope label breaks the match.
+    EXPECT_EQ(c.text(), kind == PSEUDO_LOCAL ? "ne d2,d3,#0" : "eq d2,d3,#0 ; eq d2,d2,#0") << kind;
+  }
 }
 
 TEST(PeepholeRing, RingHoldsSixtyThreeEntries) {
