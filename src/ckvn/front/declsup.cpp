@@ -8,6 +8,7 @@
 #include "decl.h"
 #include "fe_services.h"
 #include "fnode.h"
+#include "init.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -488,4 +489,5 @@ void ac_forget_entry(const SYMENT* e) {
   };
   forget(dc_state);
   for (int i = 0; i < g_decl_depth && i < 32; ++i) forget(g_decl_stack[i]);
+  it_forget_entry(e);
 }

@@ -370,6 +370,11 @@ void it_reset() {
   g = State{};
 }
 
+void it_forget_entry(const SYMENT* e) {
+  // The shape tree is made of the object's declarator chain.
+  if (g.object == e) it_reset();
+}
+
 void it_open_brace() {
   if (!g.root) return;
   if (!g.level->child) {

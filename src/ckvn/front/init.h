@@ -18,6 +18,8 @@ void it_finish();
 // Forgets an initialiser left open when a file's parse ended (its records
 // went with the pools).
 void it_reset();
+// An entry leaves the table: an initialiser of it left open is forgotten.
+void it_forget_entry(const SYMENT* e);
 // Test hook: when set, items go here instead of the target's data writer.
 extern void (*it_emit_hook)(TNODE* value, SYMENT* element, SYMENT* object, int index);
 
