@@ -10,6 +10,7 @@
 #include "flow.h"
 #include "mmi.h"
 #include "msg.h"
+#include "mpp.h"
 #include "parse.h"
 #include "sect.h"
 #include "util.h"
@@ -137,6 +138,8 @@ void asm_startup(void)
     // The symbol records, the expression node kinds and the directive
     // actions of the grammar.
     dir_setup();
+    // The macro preprocessor's and the C-style preprocessor's entries.
+    mac_setup();
     std::atexit(asm_remove_temps_at_exit);
 }
 

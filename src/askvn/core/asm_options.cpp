@@ -4,6 +4,7 @@
 
 #include "cont.h"
 #include "mmi.h"
+#include "mpp.h"
 #include "msg.h"
 #include "util.h"
 
@@ -189,8 +190,10 @@ void asm_set_case(ASM_CONTEXT *ctx, int sensitive)
         msg_commandline(ctx->msgs, msg_error_text(ctx->msgs, 286));
         return;
     }
-    // The preprocessor, the scanner and the symbol layer follow the case
-    // mode once they are part of the build.
+    // The scanner and the symbol layer follow the case mode once they are
+    // part of the build.
+    if (ctx->macro_pp)
+        mac_set_case(ctx->macro_pp, sensitive ? 1 : 0);
     set_bit(ctx->run_flags, RF_CASE, sensitive != 0);
 }
 
