@@ -10,6 +10,7 @@
 #include "flow.h"
 #include "mmi.h"
 #include "msg.h"
+#include "cpp.h"
 #include "mpp.h"
 #include "parse.h"
 #include "sect.h"
@@ -140,6 +141,7 @@ void asm_startup(void)
     dir_setup();
     // The macro preprocessor's and the C-style preprocessor's entries.
     mac_setup();
+    cpp_setup();
     std::atexit(asm_remove_temps_at_exit);
 }
 

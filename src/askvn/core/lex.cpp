@@ -334,7 +334,10 @@ int32_t scan_lex(SCANNER *s, TOKEN *t, const char *given)
         tokval_free(t->value);
         t->value = nullptr;
     }
-    if (line_mode && s->at_eof) {
+    // An expansion started by the last lines of the input (a DUP whose
+    // ENDM was missing) is still delivered.
+    if (line_mode && s->at_eof &&
+        !(s->macros && scan_services.mac_expanding && scan_services.mac_expanding(s->macros))) {
         t->tok = TK_EOF;
         t->offset = -1;
         return 0;

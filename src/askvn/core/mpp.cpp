@@ -293,8 +293,8 @@ void mac_define_line(MACRO_PP *mp, const std::string &line, std::string &out)
         const std::string *v = name.empty() ? nullptr : mac_find_define(mp, name);
         out += v ? *v : name;
         out += blanks;
-        int32_t cls = out.empty() ? -1 : mac_classify(mp, out.c_str());
-        if (cls == -1) {
+        int32_t cls = mac_classify(mp, out.c_str());
+        if (cls == MK_EMPTY) {
             if (name.empty() && blanks.empty())
                 break;
             split(name, blanks);

@@ -101,6 +101,13 @@ struct MACRO_PP {
     KWTAB *keywords = nullptr;
     bool start[256] = {};
     bool cont[256] = {};
+    // Limits for the fuzz harness: expansions a run may start (negative: no
+    // limit; the assembler itself has none beyond the nesting limit), and a
+    // nesting limit that ends the assembly unless the harness has taken
+    // the fatal message over.
+    int64_t start_budget = -1;
+    size_t nest_limit = 1000;
+    void (*nest_fatal)(MACRO_PP *mp) = nullptr;
     // Result buffers handed to the scanner.
     std::string out_line, out_subst, out_define;
 };
@@ -161,7 +168,8 @@ MAC_DEF *mac_find_macro(MACRO_PP *mp, const std::string &name);
 void mac_purge(MACRO_PP *mp, const std::string &name);
 int mac_fn_arg(MACRO_PP *mp, EXPR_N *expr);
 int32_t mac_fn_cnt(const MACRO_PP *mp);
-void mac_check_nesting(MACRO_PP *mp);
+// False when no further expansion may start.
+bool mac_check_nesting(MACRO_PP *mp);
 void mac_add_local_label(MACRO_PP *mp, const std::string &name);
 int mac_is_local_label(MACRO_PP *mp, const std::string &name);
 

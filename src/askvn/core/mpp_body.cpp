@@ -10,8 +10,6 @@
 
 namespace {
 
-enum { MAX_ACTIVE = 1000 };
-
 MAC_EXP *innermost(const MACRO_PP *mp)
 {
     return mp->expansions.empty() ? nullptr : mp->expansions.back();
@@ -243,15 +241,26 @@ void mac_record_line(MACRO_PP *mp, const char *line)
     }
 }
 
-void mac_check_nesting(MACRO_PP *mp)
+bool mac_check_nesting(MACRO_PP *mp)
 {
-    if (mp->expansions.size() > MAX_ACTIVE)
-        mac_msg(mp, 'F', 412);
+    if (mp->expansions.size() > mp->nest_limit) {
+        if (mp->nest_fatal)
+            mp->nest_fatal(mp);
+        else
+            mac_msg(mp, 'F', 412);
+        return false;
+    }
+    if (mp->start_budget == 0)
+        return false;
+    if (mp->start_budget > 0)
+        mp->start_budget--;
+    return true;
 }
 
 void mac_call(MACRO_PP *mp, MAC_DEF *def, std::vector<std::string> actuals)
 {
-    mac_check_nesting(mp);
+    if (!mac_check_nesting(mp))
+        return;
     mp->counter++;
     if (def->body.lines.empty() && !def->body.closed)
         return;
@@ -275,7 +284,11 @@ int mac_start_dup(MACRO_PP *mp)
 {
     if (!mp->dup_defining)
         return 0;
-    mac_check_nesting(mp);
+    if (!mac_check_nesting(mp)) {
+        delete mp->dup_defining;
+        mp->dup_defining = nullptr;
+        return 0;
+    }
     mp->counter++;
     MAC_EXP *e = new MAC_EXP;
     e->number = mp->counter;
@@ -329,7 +342,9 @@ int mac_end_expansion(MACRO_PP *mp, int exit_flag)
         return 0;
     }
     mp->expansions.pop_back();
-    if (e->is_dup && next_repetition(mp, e, false)) {
+    if (e->is_dup && mp->start_budget != 0 && next_repetition(mp, e, false)) {
+        if (mp->start_budget > 0)
+            mp->start_budget--;
         e->cursor = 0;
         mp->expansions.push_back(e);
         return 0;

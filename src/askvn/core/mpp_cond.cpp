@@ -4,6 +4,7 @@
 #include "mpp.h"
 
 #include "linemap.h"
+#include "msg.h"
 
 namespace {
 
@@ -176,10 +177,13 @@ void mac_check_open_ifs(MACRO_PP *mp)
         IF_SAVE s = mp->ifs.back();
         mp->ifs.pop_back();
         const char *kw = mac_kw(mp, MK_ENDIF, "endif");
-        if (s.has_pos)
+        if (s.has_pos) {
             mac_msg_at(mp, s.if_pos, 'E', 271, kw);
-        else
-            mac_msg_at(mp, 0, 'E', 271, kw);
+        } else if (MSG_OBJ *m = mp->msgs) {
+            // An outermost IF: a message of the assembling stage rather
+            // than one of the command line.
+            msg_assembling(m, msg_error_text(m, 271, kw));
+        }
         restore(mp, s);
     }
 }

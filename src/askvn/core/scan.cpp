@@ -218,6 +218,16 @@ void free_include(INCLUDE_REC *inc)
 
 } // namespace
 
+const char *scan_read_physical(SCANNER *s)
+{
+    // Continuation lines are the C-style preprocessor's own business.
+    uint32_t keep = s->flags & SF_CONTINUATION;
+    s->flags &= ~SF_CONTINUATION;
+    const char *t = read_file_line(s);
+    s->flags |= keep;
+    return t;
+}
+
 void scan_count_line(SCANNER *s, const char *text)
 {
     s->line_count++;

@@ -196,6 +196,9 @@ const char *scan_rest_of_line(SCANNER *s, int substitute);
 void scan_skip_line(SCANNER *s);
 // Applies a pending DEFINE substitution to the rest of the line.
 void scan_flush_subst(SCANNER *s, int substitute);
+// The next physical line of the current file (counted, without joining
+// continuation lines), or null at its end.
+const char *scan_read_physical(SCANNER *s);
 // Counts a source line (text null for the end of a file).
 void scan_count_line(SCANNER *s, const char *text);
 int32_t scan_ident_len(const SCANNER *s, const char *text);
