@@ -12,21 +12,6 @@
 
 namespace {
 
-bool white(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool name_start(int c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool name_cont(int c)
-{
-    return name_start(c) || (c >= '0' && c <= '9');
-}
-
 bool lead(int c)
 {
     return is_kanji_lead(c) != 0;
@@ -226,7 +211,7 @@ void cpp_push_copy(CPP_STATE *c, const std::string &text, CPP_MACRO *release, bo
 void cpp_skip_blanks(CPP_STATE *c, std::string *out, bool cross)
 {
     bool sep = false;
-    while (white(c->cur) || c->cur == CPP_SEP) {
+    while (cpp_white(c->cur) || c->cur == CPP_SEP) {
         if (!cross && c->cur == '\n')
             break;
         if (c->cur == CPP_SEP)
@@ -241,10 +226,10 @@ void cpp_skip_blanks(CPP_STATE *c, std::string *out, bool cross)
 
 int32_t cpp_read_name(CPP_STATE *c, std::string &out)
 {
-    if (!name_start(c->cur))
+    if (!cpp_name_start(c->cur))
         return 0;
     int32_t n = 0;
-    while (name_cont(c->cur)) {
+    while (cpp_name_cont(c->cur)) {
         out += (char)c->cur;
         n++;
         cpp_next(c);
@@ -342,7 +327,7 @@ int cpp_read_line(CPP_STATE *c, std::string &out, int defined, int skip, int bra
             }
             continue;
         }
-        if (!name_start(ch)) {
+        if (!cpp_name_start(ch)) {
             if (ch == CPP_SEP)
                 out += ' ';
             else if (ch != CPP_NOEXP)

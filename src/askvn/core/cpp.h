@@ -19,6 +19,20 @@ struct SCANNER;
 // a name that must never be expanded again.
 enum { CPP_SEP = 3, CPP_NOEXP = 4 };
 
+// Plain ASCII classes of the preprocessor.
+inline bool cpp_white(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+inline bool cpp_name_start(int c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+inline bool cpp_name_cont(int c)
+{
+    return cpp_name_start(c) || (c >= '0' && c <= '9');
+}
+
 struct CPP_MACRO {
     std::string name;
     bool function_like = false;

@@ -36,32 +36,17 @@ const struct {
     {"else", D_ELSE}, {"elif", D_ELIF}, {"endif", D_ENDIF},
 };
 
-bool white(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool name_start(int c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool name_cont(int c)
-{
-    return name_start(c) || (c >= '0' && c <= '9');
-}
-
 void skip_ws(const std::string &t, size_t &i)
 {
-    while (i < t.size() && (white((unsigned char)t[i]) || t[i] == CPP_SEP))
+    while (i < t.size() && (cpp_white((unsigned char)t[i]) || t[i] == CPP_SEP))
         i++;
 }
 
 std::string name_at(const std::string &t, size_t &i)
 {
     size_t b = i;
-    if (i < t.size() && name_start((unsigned char)t[i]))
-        while (i < t.size() && name_cont((unsigned char)t[i]))
+    if (i < t.size() && cpp_name_start((unsigned char)t[i]))
+        while (i < t.size() && cpp_name_cont((unsigned char)t[i]))
             i++;
     return t.substr(b, i - b);
 }
@@ -218,7 +203,7 @@ void do_define(CPP_STATE *c, const std::string &rest)
             cpp_msg(c, 'E', 303);
         name_text += "(" + params;
     }
-    if (i < rest.size() && white((unsigned char)rest[i]))
+    if (i < rest.size() && cpp_white((unsigned char)rest[i]))
         i++;
     cpp_define(c, name_text, rest.substr(i), 0);
 }
@@ -333,18 +318,25 @@ void do_include(CPP_STATE *c)
         c->include(file.c_str(), open == '<');
 }
 
+// The name that #redef or #eval defines; E302 without one.
+std::string target_name(CPP_STATE *c, const std::string &rest, size_t &i)
+{
+    skip_ws(rest, i);
+    std::string name = name_at(rest, i);
+    if (name.empty())
+        cpp_msg(c, 'E', 302);
+    return name;
+}
+
 void do_redef(CPP_STATE *c, const std::string &rest)
 {
     size_t i = 0;
-    skip_ws(rest, i);
-    std::string name = name_at(rest, i);
-    if (name.empty()) {
-        cpp_msg(c, 'E', 302);
+    std::string name = target_name(c, rest, i);
+    if (name.empty())
         return;
-    }
     while (cpp_remove(c, name)) {
     }
-    if (i < rest.size() && white((unsigned char)rest[i]))
+    if (i < rest.size() && cpp_white((unsigned char)rest[i]))
         i++;
     cpp_define(c, name, rest.substr(i), 0);
 }
@@ -352,12 +344,9 @@ void do_redef(CPP_STATE *c, const std::string &rest)
 void do_eval(CPP_STATE *c, const std::string &rest)
 {
     size_t i = 0;
-    skip_ws(rest, i);
-    std::string name = name_at(rest, i);
-    if (name.empty()) {
-        cpp_msg(c, 'E', 302);
+    std::string name = target_name(c, rest, i);
+    if (name.empty())
         return;
-    }
     skip_ws(rest, i);
     if (i < rest.size() && rest[i] == '=') {
         i++;

@@ -13,11 +13,6 @@ bool sep(int c)
            c == CPP_SEP;
 }
 
-bool name_start(int c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
 bool alnum(int c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -333,7 +328,7 @@ int cpp_expand(CPP_STATE *c, const std::string &name)
             paste_right = true;
             continue;
         }
-        if (m->function_like && name_start(c->cur)) {
+        if (m->function_like && cpp_name_start(c->cur)) {
             std::string nm;
             cpp_read_name(c, nm);
             if (from_body) {

@@ -88,15 +88,23 @@ void report(MACRO_PP *mp, uint32_t pos, int letter, int number, va_list ap)
 
 // The symbol callback of the evaluation: a record's value, else the value
 // of the symbol found under its name.
+// Symbols whose values lead back to themselves through records of the
+// same name stop at a fixed depth (no value).
+int g_eval_depth;
+
 EXPR_N *eval_value(MUFOM *rec)
 {
-    EXPR_N *v = expr_value_fn ? expr_value_fn(rec) : nullptr;
-    if (v || !rec || !rec->name)
-        return v;
-    MUFOM *other = mac_find_symbol(rec->name);
-    if (!other || other == rec)
+    if (g_eval_depth > 64)
         return nullptr;
-    return expr_value_fn ? expr_value_fn(other) : nullptr;
+    g_eval_depth++;
+    EXPR_N *v = expr_value_fn ? expr_value_fn(rec) : nullptr;
+    if (!v && rec && rec->name) {
+        MUFOM *other = mac_find_symbol(rec->name);
+        if (other && other != rec && expr_value_fn)
+            v = expr_value_fn(other);
+    }
+    g_eval_depth--;
+    return v;
 }
 
 } // namespace

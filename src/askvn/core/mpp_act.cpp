@@ -165,74 +165,72 @@ void start_dup(MACRO_PP *mp)
         exp_level(1);
 }
 
-void act_dup(DSTR *label, const ACT_EXTRA *)
+// Records and starts a DUP: the setup runs between the label and the body.
+template <class SETUP>
+void dup_action(DSTR *label, int32_t keyword, const char *dflt, SETUP setup)
 {
     MACRO_PP *mp = pp();
     if (!mp)
         return;
     def_level(1);
     define_label(label);
-    mac_dup_setup(mp, static_cast<EXPR_N *>(stmt.expr1));
-    act_record_body(mac_kw(mp, MK_DUP, "DUP"));
-    def_level(0);
-    start_dup(mp);
-}
-
-void act_dupa(DSTR *label, const ACT_EXTRA *)
-{
-    MACRO_PP *mp = pp();
-    if (!mp)
-        return;
-    def_level(1);
-    define_label(label);
-    std::vector<std::string> items = mac_split_args(mp, rest_of_line());
-    if (items.empty()) {
-        mac_msg(mp, 'E', 267, "DUPA");
+    if (!setup(mp)) {
         def_level(0);
         drop_line();
         return;
     }
-    std::string formal = items.front();
-    items.erase(items.begin());
-    check_formal(mp, formal);
-    mac_dupa_setup(mp, formal, std::move(items));
-    act_record_body(mac_kw(mp, MK_DUPA, "DUPA"));
+    act_record_body(mac_kw(mp, keyword, dflt));
     def_level(0);
     start_dup(mp);
+}
+
+void act_dup(DSTR *label, const ACT_EXTRA *)
+{
+    dup_action(label, MK_DUP, "DUP", [](MACRO_PP *mp) {
+        mac_dup_setup(mp, static_cast<EXPR_N *>(stmt.expr1));
+        return true;
+    });
+}
+
+void act_dupa(DSTR *label, const ACT_EXTRA *)
+{
+    dup_action(label, MK_DUPA, "DUPA", [](MACRO_PP *mp) {
+        std::vector<std::string> items = mac_split_args(mp, rest_of_line());
+        if (items.empty()) {
+            mac_msg(mp, 'E', 267, "DUPA");
+            return false;
+        }
+        std::string formal = items.front();
+        items.erase(items.begin());
+        check_formal(mp, formal);
+        mac_dupa_setup(mp, formal, std::move(items));
+        return true;
+    });
     drop_line();
 }
 
 void act_dupc(DSTR *label, const ACT_EXTRA *)
 {
-    MACRO_PP *mp = pp();
-    if (!mp)
-        return;
-    def_level(1);
-    define_label(label);
-    std::string formal = text_of(stmt.text1);
-    check_formal(mp, formal);
-    mac_dupc_setup(mp, formal, text_of(stmt.text2));
-    act_record_body(mac_kw(mp, MK_DUPC, "DUPC"));
-    def_level(0);
-    start_dup(mp);
+    dup_action(label, MK_DUPC, "DUPC", [](MACRO_PP *mp) {
+        std::string formal = text_of(stmt.text1);
+        check_formal(mp, formal);
+        mac_dupc_setup(mp, formal, text_of(stmt.text2));
+        return true;
+    });
 }
 
 void act_dupf(DSTR *label, const ACT_EXTRA *)
 {
-    MACRO_PP *mp = pp();
-    if (!mp)
-        return;
-    def_level(1);
-    define_label(label);
-    std::string formal = text_of(stmt.text1);
-    check_formal(mp, formal);
-    DIR_ARG *inc = nth_arg(0);
-    EXPR_N *step = inc && inc->kind == ARG_EXPR ? static_cast<EXPR_N *>(inc->value.expr) : nullptr;
-    mac_dupf_setup(mp, formal, static_cast<EXPR_N *>(stmt.expr1),
-                   static_cast<EXPR_N *>(stmt.expr2), step);
-    act_record_body(mac_kw(mp, MK_DUPF, "DUPF"));
-    def_level(0);
-    start_dup(mp);
+    dup_action(label, MK_DUPF, "DUPF", [](MACRO_PP *mp) {
+        std::string formal = text_of(stmt.text1);
+        check_formal(mp, formal);
+        DIR_ARG *inc = nth_arg(0);
+        EXPR_N *step = inc && inc->kind == ARG_EXPR ? static_cast<EXPR_N *>(inc->value.expr)
+                                                    : nullptr;
+        mac_dupf_setup(mp, formal, static_cast<EXPR_N *>(stmt.expr1),
+                       static_cast<EXPR_N *>(stmt.expr2), step);
+        return true;
+    });
 }
 
 void act_if(DSTR *, const ACT_EXTRA *)

@@ -99,8 +99,11 @@ static void define_symbol(const char *name, const char *value)
         return;
     }
     if (g_asm && g_asm->macro_pp && src_services.mac_define) {
+        // The preprocessor keeps copies of both texts.
         DSTR *n = dstr_from_cstr(name), *v = dstr_from_cstr(value);
         src_services.mac_define(g_asm->macro_pp, n, v);
+        dstr_free(n);
+        dstr_free(v);
     }
 }
 

@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         emit_setup();
         dir_setup();
         mac_setup();
+        cpp_setup();
         grammar_action_fn *a = parse_services.actions;
         a[ACT_DIR_INCLUDE_QUOTED] = nullptr;
         a[ACT_DIR_INCLUDE_ANGLE] = nullptr;
