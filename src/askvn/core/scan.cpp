@@ -401,10 +401,12 @@ void scan_position(SCANNER *s, SRC_POS *out)
     const INCLUDE_REC *inc = s->include;
     if (dstr_len(inc->pragma_name) > 0) {
         out->name = inc->pragma_name;
-        out->line = inc->lines + inc->pragma_offset;
+        out->line = (int32_t)((uint32_t)inc->lines + (uint32_t)inc->pragma_offset);
     } else {
         out->name = inc->msg_name;
-        out->line = inc->lines + inc->line_offset;
+        // A line marker near the top of the range wraps rather than
+        // overflows.
+        out->line = (int32_t)((uint32_t)inc->lines + (uint32_t)inc->line_offset);
     }
     out->global = s->line_count;
 }

@@ -27,7 +27,7 @@ void nest_stop(MACRO_PP *) {}
 MACRO_PP *bounded_mac_create(MSG_OBJ *msgs)
 {
     MACRO_PP *mp = real_mac_create(msgs);
-    mp->start_budget = 2000;
+    mp->start_budget = 300;
     mp->nest_limit = 50;
     mp->nest_fatal = nest_stop;
     return mp;
@@ -36,7 +36,7 @@ MACRO_PP *bounded_mac_create(MSG_OBJ *msgs)
 CPP_STATE *bounded_cpp_create(ASM_CONTEXT *ctx, MSG_OBJ *msgs)
 {
     CPP_STATE *c = real_cpp_create(ctx, msgs);
-    c->push_budget = 1 << 20;
+    c->push_budget = 1 << 16;
     c->include = nullptr;
     return c;
 }
