@@ -2,20 +2,32 @@
 // symbols with their type texts, each function's flow list with the
 // operator table's dump names, and the messages with their lines.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "parse_support.h"
 
+// With -O<letters> (letters of " acefilpstuvwyz", "-O" alone for none)
+// every function goes through the optimiser and the dump shows the lists
+// as they are handed to code generation.
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s file.c\n", argv[0]);
+  const char* file = argc == 2 ? argv[1] : argc == 3 ? argv[2] : nullptr;
+  if (!file || (argc == 3 && std::strncmp(argv[1], "-O", 2) != 0)) {
+    std::fprintf(stderr, "usage: %s [-Oletters] file.c\n", argv[0]);
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
+  if (argc == 3) {
+    static const char kLetters[] = " acefilpstuvwyz";
+    unsigned word = 0;
+    for (const char* p = argv[1] + 2; *p; ++p)
+      if (const char* q = std::strchr(kLetters + 1, *p)) word |= 1u << (q - kLetters);
+    parse_optimised(true, word);
+  }
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "cannot open %s\n", argv[1]);
+    std::fprintf(stderr, "cannot open %s\n", file);
     return 2;
   }
   std::stringstream text;

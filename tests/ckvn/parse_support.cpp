@@ -10,6 +10,8 @@
 #include "mm.h"
 #include "syment.h"
 #include "fnode.h"
+#include "opt.h"
+#include "drv.h"
 
 std::vector<Reported> g_reported;
 void (*g_flow_hook)(SYMENT* fn, FNODE* first);
@@ -94,10 +96,11 @@ std::string dump_tree(const TNODE* t) {
   return s + ")";
 }
 
-std::string dump_flow(const FNODE* n) {
-  std::string out;
+namespace {
+void dump_flow_into(std::string& out, const FNODE* n, const std::string& indent) {
   auto label_of = [](const FNODE* l) { return l ? "L" + std::to_string(l->f_label) : std::string("L?"); };
   for (; n; n = n->f_next) {
+    out += indent;
     switch (n->f_op) {
       case 'l': out += label_of(n) + ":"; break;
       case 'j': out += "j " + label_of(n->f_target.node); break;
@@ -107,7 +110,7 @@ std::string dump_flow(const FNODE* n) {
         break;
       case 'b':
         for (const FNODE* e = n->f_target.node; e; e = e->f_next)
-          out += "e " + dump_tree(e->f_tree.tree ? e->f_tree.tree->t_left : nullptr) + (e->f_next ? "\n" : "");
+          out += "e " + dump_tree(e->f_tree.tree ? e->f_tree.tree->t_left : nullptr) + (e->f_next ? "\n" + indent : "");
         break;
       case 's': {
         out += "s " + dump_tree(n->f_tree.tree ? n->f_tree.tree->t_left : nullptr);
@@ -118,10 +121,22 @@ std::string dump_flow(const FNODE* n) {
         break;
       }
       case 'p': out += "p " + std::to_string(n->f_sub); break;
+      case 'H': out += "H " + dump_tree(n->f_tree.tree ? n->f_tree.tree->t_left : nullptr); break;
+      case 'L':
+        out += "loop " + std::to_string(n->f_sub) + " {\n";
+        dump_flow_into(out, n->f_target.node, indent + "  ");
+        out += indent + "}";
+        break;
       default: out += std::string(1, static_cast<char>(n->f_op)); break;
     }
     out += "\n";
   }
+}
+}  // namespace
+
+std::string dump_flow(const FNODE* n) {
+  std::string out;
+  dump_flow_into(out, n, "");
   return out;
 }
 
@@ -316,7 +331,14 @@ void capture_flow(SYMENT* fn, FNODE* first) {
   g_flows.push_back(std::string(fn->se_name) + ":\n" + dump_flow(first));
   if (g_flow_hook) g_flow_hook(fn, first);
 }
+bool g_optimise;
+uint32_t g_o_word;
 }  // namespace
+
+void parse_optimised(bool on, unsigned o_word) {
+  g_optimise = on;
+  g_o_word = o_word;
+}
 
 int parse_text(const char* text) {
   g_src = text;
@@ -327,6 +349,15 @@ int parse_text(const char* text) {
   g_flows.clear();
   ps_next_token = test_token;
   st_optimize_hook = capture_flow;
+  st_before_codegen_hook = nullptr;
+  if (g_optimise) {
+    drv_o_word = g_o_word;
+    st_opt_entry_copy = (g_o_word & O_L) != 0;
+    st_opt_entry_fold = (g_o_word & O_F) != 0;
+    st_file_label_count = 2;
+    st_optimize_hook = st_optimize_entry;
+    st_before_codegen_hook = capture_flow;
+  }
   return ps_parse_file();
 }
 

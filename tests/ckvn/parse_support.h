@@ -34,6 +34,9 @@ int parse_text(const char* text);
 extern std::vector<std::string> g_flows;
 // Called with every finished function's flow list after it is recorded.
 extern void (*g_flow_hook)(SYMENT* fn, FNODE* first);
+// With on, the following parses run the optimiser with the given -O word on
+// every function; g_flows then holds the lists as handed to code generation.
+void parse_optimised(bool on, unsigned o_word);
 // Every symbol of the table in bucket order with its kind, level, class byte
 // and type text, one a line.
 std::string dump_symbols();

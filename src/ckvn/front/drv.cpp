@@ -6,6 +6,7 @@
 #include "mc.h"
 #include "mm.h"
 #include "neighbours.h"
+#include "opt.h"
 #include "parse.h"
 #include "pp.h"
 #include "qlr.h"
@@ -298,6 +299,9 @@ void drv_compile_file(const char *source) {
     fe_no_param_promotion = (drv_a_word & A_T) != 0;
     fe_lvalue_casts = (drv_a_word & A_V) != 0;
     tgt_ext_keywords = (drv_a_word & A_K) != 0;
+    st_file_label_count = 2;
+    st_opt_entry_copy = (drv_o_word & O_L) != 0;
+    st_opt_entry_fold = (drv_o_word & O_F) != 0;
     rg_init_registers();
     if_reset();
     pp_reset();

@@ -4,6 +4,7 @@
 // the reference counts are 32-bit, so large files never alias labels.
 #include "in.h"
 #include "fnode.h"
+#include "opt.h"
 
 #include <cstring>
 
@@ -33,7 +34,7 @@ int32_t st_line_override;
 int fe_line;
 int st_opt_entry_copy = 1;
 int st_opt_entry_fold = 1;
-void (*st_optimize_hook)(SYMENT* fn, FNODE* first);
+void (*st_optimize_hook)(SYMENT* fn, FNODE* first) = st_optimize_entry;
 
 namespace {
 struct LabelEntry {

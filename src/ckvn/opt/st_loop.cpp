@@ -1,0 +1,353 @@
+// Loop finding: gathers the nodes of each loop, found from its backward
+// jump, under an 'L' node (inner loops first), and lists the candidate
+// invariant expressions of each loop in an 'H' node at its head.
+#include "opt.h"
+
+#include "fe_services.h"
+#include "tree.h"
+
+namespace {
+constexpr int kMaxDepth = 20;
+constexpr int kMaxStamp = 125;
+constexpr int kMaxCandidates = 250;
+
+void raise_stamp(FNODE* label, int32_t d) {
+  if (!label) return;
+  if (d > kMaxStamp) d = kMaxStamp;
+  if (d > label->f_sub) label->f_sub = static_cast<int8_t>(d);
+}
+
+int max_depth(FNODE* first, FNODE* last) {
+  int d = 0;
+  for (FNODE* n = first; n && n != last; n = n->f_next)
+    if (n->f_op == 'L' && n->f_sub > d) d = n->f_sub;
+  return d;
+}
+
+void link_after_main(FNODE* n, FNODE* after) {
+  n->f_prev = after;
+  n->f_next = after->f_next;
+  if (after->f_next) after->f_next->f_prev = n;
+  else if (st_last == after) st_last = n;
+  after->f_next = n;
+}
+
+void link_before_main(FNODE* n, FNODE* before) {
+  n->f_next = before;
+  n->f_prev = before->f_prev;
+  if (before->f_prev) before->f_prev->f_next = n;
+  else st_first = n;
+  before->f_prev = n;
+}
+
+void unlink_main(FNODE* n) {
+  if (n->f_prev) n->f_prev->f_next = n->f_next;
+  else st_first = n->f_next;
+  if (n->f_next) n->f_next->f_prev = n->f_prev;
+  else st_last = n->f_prev;
+  n->f_next = n->f_prev = nullptr;
+}
+
+template <class F>
+bool each_ref(FNODE* from, FNODE* to, F&& f) {
+  for (FNODE* n = from; n; n = n->f_next) {
+    switch (n->f_op) {
+      case 'f': case 'j': case 't':
+        if (!f(n)) return false;
+        break;
+      case 's':
+        for (FNODE* c = n->f_target.node; c; c = c->f_next)
+          if (!f(c)) return false;
+        break;
+      case 'L':
+        if (!each_ref(n->f_target.node, nullptr, f)) return false;
+        break;
+      default:
+        break;
+    }
+    if (n == to) break;
+  }
+  return true;
+}
+}  // namespace
+
+int32_t st_count_refs(FNODE* label, int32_t count, FNODE* from, FNODE* to) {
+  int32_t own = static_cast<int32_t>(label->f_target.count);
+  each_ref(from, to, [&](FNODE* r) {
+    if (r->f_target.node == label) ++count;
+    return count < own;
+  });
+  return count;
+}
+
+void st_retarget(FNODE* from, FNODE* to, FNODE* old_label, FNODE* new_label) {
+  each_ref(from, to, [&](FNODE* r) {
+    if (r->f_target.node == old_label) {
+      r->f_target.node = new_label;
+      if (old_label->f_target.count) --old_label->f_target.count;
+      ++new_label->f_target.count;
+    }
+    return true;
+  });
+}
+
+int st_label_enters(FNODE* head, FNODE* label, FNODE* jump) {
+  if (label->f_sub == kMaxStamp || label->f_label - label->f_sub < head->f_label) return 1;
+  if (label->f_target.count == 1 && label->f_sub != 0) return 0;
+  return st_count_refs(label, 0, head, jump) != static_cast<int32_t>(label->f_target.count);
+}
+
+FNODE* st_make_loop(FNODE* first, FNODE* last) {
+  int depth = max_depth(first, last);
+  if (!st_balanced_debug(first, last) || depth >= kMaxDepth) return last;
+  FNODE* l = st_new_node('L');
+  l->f_line = first->f_line;
+  l->f_sub = static_cast<int8_t>(depth + 1);
+  l->f_side = last->f_side;
+  last->f_side = nullptr;
+  FNODE* before = first->f_prev;
+  FNODE* after = last->f_next;
+  l->f_prev = before;
+  l->f_next = after;
+  if (before) before->f_next = l;
+  else st_first = l;
+  if (after) after->f_prev = l;
+  else st_last = l;
+  first->f_prev = nullptr;
+  last->f_next = nullptr;
+  l->f_target.node = first;
+  l->f_tree.node = last;
+  return l;
+}
+
+void st_find_loops(FNODE* list) {
+  bool renumber = false;
+  int32_t l0 = 0;
+  for (FNODE* n = list; n; n = n->f_next) {
+    if (n->f_op == 'l') {
+      l0 = n->f_label;
+      continue;
+    }
+    if (n->f_op == 's') {
+      for (FNODE* c = n->f_target.node; c; c = c->f_next)
+        if (c->f_target.node) raise_stamp(c->f_target.node, c->f_target.node->f_label - l0);
+      continue;
+    }
+    if (n->f_op != 'f' && n->f_op != 'j' && n->f_op != 't') continue;
+    FNODE* t = n->f_target.node;
+    if (!t) continue;
+    int32_t d = t->f_label - l0;
+    raise_stamp(t, d);
+    if (d > 0) continue;
+    // A backward jump: find the head of its loop.
+    FNODE* side = nullptr;
+    bool reached = false;
+    for (FNODE* p = n->f_prev; p; p = p->f_prev) {
+      bool stop = false;
+      switch (p->f_op) {
+        case 'L': case 'b':
+          break;
+        case 'f': case 'j': case 't':
+          if (p->f_target.node && p->f_target.node->f_label < t->f_label) stop = true;
+          break;
+        case 's':
+          for (FNODE* c = p->f_target.node; c; c = c->f_next)
+            if (c->f_target.node && c->f_target.node->f_label < t->f_label) stop = true;
+          break;
+        case 'l':
+          if (p == t) {
+            reached = true;
+            stop = true;
+          } else if (st_label_enters(t, p, n)) {
+            if (side) stop = true;
+            else side = p;
+          }
+          break;
+        default:
+          stop = true;
+          break;
+      }
+      if (stop) break;
+    }
+    if (!reached) continue;
+    FNODE* result = nullptr;
+    FNODE* before_t = t->f_prev;
+    if (!side) {
+      FNODE* head = t;
+      if (t->f_target.count > 1) {
+        FNODE* nl = st_new_node('l');
+        ++st_label_count;
+        nl->f_label = t->f_label;
+        nl->f_sub = t->f_sub;
+        nl->f_line = t->f_line;
+        nl->f_target.count = 1;
+        t->f_label -= 1;
+        --t->f_target.count;
+        link_after_main(nl, t);
+        n->f_target.node = nl;
+        head = nl;
+      }
+      result = st_make_loop(head, n);
+      FNODE* before = result->f_prev;
+      if (before && (before->f_op == 'j' || before->f_op == 's' ||
+                     (before->f_op == 'L' && before->f_tree.node && before->f_tree.node->f_op == 'j'))) {
+        FNODE* x = st_remove(result, nullptr);
+        while (x && x->f_next && x->f_next->f_op != 'l') st_remove(x->f_next, nullptr);
+        while (x && x->f_op == 'j' && x->f_target.node == x->f_next) x = st_remove(x, nullptr);
+        result = x;
+      }
+    } else if (before_t && before_t->f_op == 'j' && before_t->f_target.node == side && t->f_target.count == 1 &&
+               static_cast<int32_t>(side->f_target.count) - st_count_refs(side, 0, t, n) == 1) {
+      result = st_make_loop(before_t, n);
+    } else if ((!before_t || before_t->f_op == 'j' || before_t->f_op == 's') &&
+               st_count_refs(t, 0, t, n) == static_cast<int32_t>(t->f_target.count)) {
+      // Rotate the loop so that it is entered through a jump to its side entry.
+      FNODE* nl = st_new_node('l');
+      nl->f_label = ++st_file_label_count;
+      nl->f_sub = side->f_sub;
+      nl->f_line = side->f_line;
+      link_before_main(nl, side);
+      unlink_main(side);
+      link_before_main(side, t);
+      if (side->f_prev && side->f_prev->f_op == 'j' && side->f_prev->f_target.node == side)
+        st_remove(side->f_prev, nullptr);
+      FNODE* j = st_new_node('j');
+      j->f_line = nl->f_line;
+      j->f_target.node = nl;
+      nl->f_target.count = 1;
+      link_before_main(j, t);
+      if (side->f_target.count > 1) st_retarget(t, n, side, nl);
+      result = st_make_loop(j, n);
+      renumber = true;
+    }
+    if (result) n = result;
+  }
+  if (renumber) st_number_labels(list);
+}
+
+// ----------------------------------------------------------------- invariant candidates
+namespace {
+struct Hoist {
+  TNODE* list = nullptr;
+  int count = 0;
+};
+
+bool is_volatile_leaf(const TNODE* x) {
+  if (!x->t_value.sym) return false;
+  return ex_type_of_level(x->t_value.sym, x->t_type.td_decl >> 2).td_type & TW_VOLATILE;
+}
+
+bool same_candidate(const TNODE* a, const TNODE* b) {
+  if (!a && !b) return true;
+  if (!a || !b || a->t_op != b->t_op) return false;
+  switch (a->t_op) {
+    case tVARDEST: case tNAME: case tFCON:
+      return a->t_value.sym == b->t_value.sym;
+    case tICON:
+      return a->t_value.ival == b->t_value.ival;
+    case tADDR:
+      return same_candidate(a->t_left, b->t_left);
+    case tMUL: case tDIV: case tPLUS: case tMINUS:
+      return same_candidate(a->t_left, b->t_left) && same_candidate(a->t_right, b->t_right);
+    case tNAME2: case tNAME2DEST:
+      return a->t_value.sym == b->t_value.sym && same_candidate(a->t_right, b->t_right);
+    default:
+      return false;
+  }
+}
+
+void add_candidate(Hoist* h, TNODE* x) {
+  if (!h->list) {
+    h->list = ex_copy(x);
+    h->count = 1;
+    return;
+  }
+  if (h->count >= kMaxCandidates) return;
+  // Walk the ',' chain: each ',' has the list so far on the left.
+  TNODE* p = h->list;
+  while (p->t_op == tCOMMA && p->t_right) {
+    if (same_candidate(p->t_right, x)) return;
+    p = p->t_left;
+  }
+  if (same_candidate(p, x)) return;
+  TNODE* c = ex_copy(x);
+  TNODE* comma = ex_new_node(tCOMMA, h->list, c);
+  comma->t_type = c->t_type;
+  h->list = comma;
+  ++h->count;
+}
+
+bool invariant(Hoist* h, TNODE* x, bool top_level) {
+  if (!x) return true;
+  if (x->t_flags & EF_NOCSE) return false;
+  bool ret = x->t_op == tRETURN;
+  bool l = ret ? false : invariant(h, x->t_left, false);
+  bool r = invariant(h, x->t_right, false);
+  bool inv;
+  switch (x->t_op) {
+    case tVARDEST: case tICON: case tFCON:
+      inv = true;
+      break;
+    case tNAME: case tNAME2:
+      inv = !is_volatile_leaf(x);
+      break;
+    case tADDR:
+      inv = l;
+      break;
+    case tMUL: case tPLUS: case tMINUS:
+      inv = l && r && x->t_left && x->t_right;
+      break;
+    case tDIV:
+      // A quotient is taken only where it cannot trap when moved: its
+      // divisor the constant 0 (folded away elsewhere) or its dividend a constant.
+      inv = l && r && x->t_left && x->t_right &&
+            ((x->t_right->t_op == tICON && x->t_right->t_value.ival == 0) || x->t_left->t_op == tICON);
+      break;
+    default:
+      inv = false;
+      break;
+  }
+  if (top_level && x->t_op == tTOP) inv = false;
+  if (!inv) {
+    if (!ret && x->t_left && l && !(x->t_left->t_flags & EF_NOREUSE)) add_candidate(h, x->t_left);
+    if (x->t_right && r && !(x->t_right->t_flags & EF_NOREUSE)) add_candidate(h, x->t_right);
+  }
+  return inv;
+}
+
+int hoist_list(FNODE* list) {
+  int height = 0;
+  for (FNODE* n = list; n; n = n->f_next) {
+    if (n->f_op != 'L') continue;
+    int h = hoist_list(n->f_target.node);
+    if (h > height) height = h;
+    if (h >= 6) continue;
+    Hoist hs;
+    for (FNODE* m = n->f_target.node; m; m = m->f_next) {
+      switch (m->f_op) {
+        case 'H': case 'f': case 's': case 't':
+          invariant(&hs, m->f_tree.tree, true);
+          break;
+        case 'b':
+          for (FNODE* e = m->f_target.node; e; e = e->f_next) invariant(&hs, e->f_tree.tree, true);
+          break;
+        default:
+          break;
+      }
+    }
+    if (!hs.list) continue;
+    FNODE* hn = st_new_node('H');
+    hn->f_line = n->f_line;
+    TNODE* top = ex_new_node(tTOP, hs.list, nullptr);
+    top->t_type = hs.list->t_type;
+    hn->f_tree.tree = top;
+    hn->f_next = n->f_target.node;
+    if (n->f_target.node) n->f_target.node->f_prev = hn;
+    else n->f_tree.node = hn;
+    n->f_target.node = hn;
+  }
+  return height + 1;
+}
+}  // namespace
+
+int st_hoist_invariants(FNODE* list) { return hoist_list(list); }

@@ -1,0 +1,311 @@
+// The optimiser on small functions: the lists handed to code generation
+// after the passes that the -O letters switch on.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "opt.h"
+#include "parse_support.h"
+
+namespace {
+unsigned letters(const char* l) {
+  static const char kSet[] = " acefilpstuvwyz";
+  unsigned w = 0;
+  for (; *l; ++l)
+    if (const char* q = std::strchr(kSet + 1, *l)) w |= 1u << (q - kSet);
+  return w;
+}
+
+class OptTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_front_end(); }
+  void TearDown() override {
+    parse_optimised(false, 0);
+    reset_front_end();
+  }
+};
+
+const char* kDecls = "int a, b, g, k, s, arr[10]; int f(int); ";
+
+// The optimised list of the last function of a text.
+std::string opt(const char* o, const std::string& text) {
+  reset_front_end();
+  parse_optimised(true, letters(o));
+  parse_text((std::string(kDecls) + text).c_str());
+  return g_flows.empty() ? "<none>" : g_flows.back();
+}
+
+std::string body(const char* o, const char* stmts, const char* head = "void t(int x)") {
+  return opt(o, std::string(head) + " { " + stmts + " }");
+}
+
+struct Case {
+  const char* o;
+  const char* text;
+  const char* flow;
+};
+
+void check(const Case* cases, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    EXPECT_EQ(opt(cases[i].o, cases[i].text), cases[i].flow) << cases[i].o << ": " << cases[i].text;
+}
+
+TEST_F(OptTest, FlowCleanUp) {
+  static const Case kCases[] = {
+      // a branch over a jump becomes the inverted branch (the label keeps its other uses)
+      {"f", "void t(int x) { if (x) goto L; s = 1; L: s = 2; }", "t:\nL0:\nt x L3\ne =(&=s,1)\nL3:\ne =(&=s,2)\n"},
+      // a conditional jump to the next label keeps only the effect of its condition
+      {"f", "void t(int x) { if (f(x)) ; }", "t:\nL0:\ne tCALL(tADDR(&=f),op51(x))\n"},
+      {"f", "void t(int x) { if (x) ; }", "t:\nL0:\n"},
+      // a switch on a constant is a jump to its case
+      {"f", "void t(void) { switch (2) { case 1: s = 1; break; case 2: s = 2; } }", "t:\nL0:\ne =(&=s,2)\n"},
+      // a switch with only its default left is its value's effect and a jump
+      {"f", "void t(int x) { switch (f(x)) { default: s = 1; } }",
+       "t:\nL0:\ne tCALL(tADDR(&=f),op51(x))\ne =(&=s,1)\n"},
+      // without -Of nothing is cleaned up, yet labels are numbered from 3 on
+      {"", "void t(int x) { if (x) goto L; s = 1; L: s = 2; }",
+       "t:\nL0:\nf x L3\nj L4\nL3:\ne =(&=s,1)\nL4:\ne =(&=s,2)\n"},
+  };
+  check(kCases, std::size(kCases));
+}
+
+TEST_F(OptTest, LabelNumbersLeaveRoomBelowSharedLabels) {
+  // L is the target of three jumps: it takes the third of three numbers.
+  std::string f = body("", "if (x) goto L; if (a) goto L; if (b) goto L; s = 1; L: s = 2;");
+  EXPECT_NE(f.find("f x L3\nj L8\nL3:\nf a L4\nj L8\nL4:\nf b L5\nj L8\nL5:\ne =(&=s,1)\nL8:"), std::string::npos) << f;
+}
+
+TEST_F(OptTest, MissingReturn) {
+  static const struct {
+    const char* text;
+    bool warned;
+  } kCases[] = {
+      {"void t(void) {}", false},
+      {"int t(void) {}", true},
+      {"int t(int x) { if (x) return 1; }", true},
+      {"int t(int x) { if (x) return 1; return 2; }", false},
+      {"int t(int x) { while (1) { } }", false},
+      {"int t(int x) { switch (x) { case 1: return 1; default: return 2; } }", false},
+      {"int t(int x) { switch (x) { case 1: return 1; } }", true},
+  };
+  for (const auto& c : kCases) {
+    opt("", c.text);
+    EXPECT_EQ(reported_lines().find(":126") != std::string::npos, c.warned) << c.text << " " << reported_lines();
+  }
+}
+
+TEST_F(OptTest, ConstantAndCopyPropagation) {
+  static const Case kCases[] = {
+      // x = 5; y = x + 1 folds, and the stores whose values are no longer read go
+      {"fp", "int t(void) { int x; int y; x = 5; y = x + 1; return y; }", "t:\nL0:\ne return(&=t,6)\n"},
+      // a copy: the read of y is x itself
+      {"fp", "int t(int x) { int y; y = x; return y + y; }", "t:\nL0:\ne return(&=t,+(x,x))\n"},
+      // a local keeps its value over a call; a global does not
+      {"fp", "int t(void) { int x; x = 2; f(0); return x; }", "t:\nL0:\ne tCALL(tADDR(&=f),op51(0))\ne return(&=t,2)\n"},
+      {"fp", "int t(void) { g = 2; f(0); return g; }",
+       "t:\nL0:\ne =(&=g,2)\ne tCALL(tADDR(&=f),op51(0))\ne return(&=t,g)\n"},
+      // a store through a pointer makes globals unknown, a store into an array does not
+      {"fp", "int t(int *p) { g = 2; *p = 1; return g; }",
+       "t:\nL0:\ne =(&=g,2)\ne =(tLREF(p),1)\ne return(&=t,g)\n"},
+      {"fp", "int t(int x) { g = 2; arr[x] = 1; return g; }",
+       "t:\nL0:\ne =(&=g,2)\ne =(tLREF(+(tADDR(&=arr),*(x,4))),1)\ne return(&=t,2)\n"},
+      // both paths assign the same constant: it holds after the join
+      {"fp", "int t(int x) { int y; if (x) y = 3; else y = 3; return y; }", "t:\nL0:\ne return(&=t,3)\n"},
+      // different values: nothing is known after the join
+      {"fp", "int t(int x) { int y; if (x) y = 3; else y = 4; return y; }",
+       "t:\nL0:\nf x L3\ne =(&=y,3)\nj L4\nL3:\ne =(&=y,4)\nL4:\ne return(&=t,y)\n"},
+      // a value changed in a loop is not known in it
+      {"fp", "int t(int x) { int i; i = 0; while (i < x) i = i + 1; return i; }",
+       "t:\nL0:\ne =(&=i,0)\nloop 1 {\n  j L4\n  L3:\n  e =(comp)(&=i,+(i,1))\n  L4:\n  t <(i,x) L3\n}\ne return(&=t,i)\n"},
+      // with -Ol the loop enters through a copy of its test, which sees the start value
+      {"flp", "int t(int x) { int i; i = 0; while (i < x) i = i + 1; return i; }",
+       "t:\nL0:\ne =(&=i,0)\nf <(0,x) L4\nloop 1 {\n  L3:\n  e =(comp)(&=i,+(i,1))\n  t <(i,x) L3\n}\nL4:\ne return(&=t,i)\n"},
+      // an assignment whose value is used stays
+      {"fp", "int t(void) { int x; int y; y = (x = 3); return y; }", "t:\nL0:\ne return(&=t,3)\n"},
+  };
+  check(kCases, std::size(kCases));
+  EXPECT_EQ(reported_lines(), "");
+}
+
+TEST_F(OptTest, UndefinedValues) {
+  EXPECT_EQ(opt("fp", "int t(void) { int x; return x + x; }"), "t:\nL0:\ne return(&=t,0)\n");
+  EXPECT_EQ(reported_lines(), "1:132");  // once per variable
+  EXPECT_EQ(opt("p", "int t(int a) { int x; if (a) x = 1; return x; }"), "t:\nL0:\ne return(&=t,1)\n");
+  EXPECT_EQ(reported_lines(), "1:183");
+}
+
+TEST_F(OptTest, ManyCandidates) {
+  // Only 127 variables are tracked: the 128th keeps its read.
+  std::string decl, uses;
+  for (int i = 0; i < 128; ++i) {
+    decl += "int v" + std::to_string(i) + "; ";
+    uses += "v" + std::to_string(i) + " = " + std::to_string(i) + "; g = v" + std::to_string(i) + "; ";
+  }
+  std::string f = opt("p", "void t(void) { " + decl + uses + " }");
+  EXPECT_NE(f.find("e =(&=g,126)\n"), std::string::npos);
+  EXPECT_NE(f.find("e =(&=v127,127)\ne =(&=g,v127)\n"), std::string::npos) << f;
+}
+
+TEST_F(OptTest, TailMerging) {
+  // The first copy of s = 1 is left behind a jump to the second.
+  EXPECT_EQ(body("f", "if (x) { s = 1; goto L; } s = 2; s = 1; L: a = 0;"),
+            "t:\nL0:\nt x L5\ne =(&=s,2)\nL5:\ne =(&=s,1)\ne =(&=a,0)\n");
+  // Two jumps with the same two statements share one copy of them.
+  EXPECT_EQ(body("f", "if (x) { s = 1; a = 2; goto L; } if (k) { s = 1; a = 2; goto L; } b = 3; L: g = 0;"),
+            "t:\nL0:\nt x L7\nf k L8\nL7:\ne =(&=s,1)\ne =(&=a,2)\nj L9\nL8:\ne =(&=b,3)\nL9:\ne =(&=g,0)\n");
+  // Backward jumps (loops) are not merged.
+  EXPECT_EQ(body("f", "L: s = 1; if (x) goto L; s = 1;"),
+            "t:\nL0:\nloop 1 {\n  L3:\n  e =(&=s,1)\n  t x L3\n}\ne =(&=s,1)\n");
+}
+
+TEST_F(OptTest, Loops) {
+  static const Case kCases[] = {
+      {"", "void t(void) { for (;;) s = 1; }", "t:\nL0:\nloop 1 {\n  j L4\n  L3:\n  e =(&=s,1)\n  L4:\n  j L3\n}\n"},
+      {"f", "void t(void) { for (;;) s = 1; }", "t:\nL0:\nloop 1 {\n  L3:\n  e =(&=s,1)\n  j L3\n}\n"},
+      // a while loop entered through a jump to its bottom test is gathered from that jump
+      {"", "void t(int x) { while (x) s = 1; }",
+       "t:\nL0:\nloop 1 {\n  j L4\n  L3:\n  e =(&=s,1)\n  L4:\n  t x L3\n}\n"},
+      // a loop head also reached by a goto from before the loop gets a label of its own
+      {"", "void t(int x) { if (x) goto L; s = 0; L: do s = 1; while (x); }",
+       "t:\nL0:\nf x L3\nj L4\nL3:\ne =(&=s,0)\nL4:\nloop 1 {\n  L5:\n  e =(&=s,1)\n  t x L5\n}\n"},
+      // a loop nothing enters is dropped with the nodes after it
+      {"", "void t(int x) { return; L: s = 1; goto L; }", "t:\nL0:\nL4:\n"},
+      {"fl", "void t(int x) { int i; for (i = 0; i < x; i++) { while (k) s = s + 1; } }",
+       "t:\nL0:\ne =(&=i,0)\nf <(i,x) L6\nloop 2 {\n  L3:\n  f k L5\n  loop 1 {\n    L4:\n"
+       "    e =(comp)(&=s,+(s,1))\n    t k L4\n  }\n  L5:\n  e =(comp)(&=i,+(i,1))\n  t <(i,x) L3\n}\nL6:\n"},
+  };
+  check(kCases, std::size(kCases));
+}
+
+TEST_F(OptTest, LoopNestingStopsAtTwenty) {
+  std::string open, close;
+  for (int i = 0; i < 22; ++i) {
+    open += "do { ";
+    close += "} while (k); ";
+  }
+  std::string f = body("", (open + "s = 1; " + close).c_str());
+  EXPECT_NE(f.find("loop 20 {"), std::string::npos);
+  EXPECT_EQ(f.find("loop 21 {"), std::string::npos);
+  // the two outer loops stay plain backward jumps
+  EXPECT_EQ(f.substr(0, 12), "t:\nL0:\nL3:\nL") << f;
+}
+
+TEST_F(OptTest, InvariantCandidates) {
+  // a*b once although it is computed twice; the loop's own variable is listed too
+  std::string f = body("fi", "int y; while (k) { s = a * b; y = a * b + k; }");
+  EXPECT_NE(f.find("  H ,(,(,(,(&=s,*(a,b)),&=y),+(*(a,b),k)),k)\n"), std::string::npos) << f;
+  // never more than 250 candidates
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += "s = a * " + std::to_string(i + 2) + "; ";
+  f = body("i", ("while (k) { " + many + " }").c_str());
+  size_t h = f.find("H ");
+  ASSERT_NE(h, std::string::npos);
+  std::string line = f.substr(h, f.find('\n', h) - h);
+  EXPECT_NE(line.find("*(a,250)"), std::string::npos);
+  EXPECT_EQ(line.find("*(a,251)"), std::string::npos);
+}
+
+// ----------------------------------------------------------------- lifetimes and array alias marks
+struct Hooked {
+  std::function<void(SYMENT*, FNODE*)> f;
+};
+Hooked* g_hooked;
+void run_hook(SYMENT* fn, FNODE* first) { g_hooked->f(fn, first); }
+
+void with_list(const char* o, const std::string& text, std::function<void(SYMENT*, FNODE*)> f) {
+  Hooked h{std::move(f)};
+  g_hooked = &h;
+  reset_front_end();
+  parse_optimised(true, letters(o));
+  g_flow_hook = run_hook;
+  parse_text((std::string(kDecls) + text).c_str());
+  g_flow_hook = nullptr;
+}
+
+SYMENT* local(SYMENT* fn, const char* name) {
+  for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next)
+    if (std::strcmp(lv->lv_var->se_name, name) == 0) return lv->lv_var;
+  return nullptr;
+}
+
+TEST_F(OptTest, LifetimesShareLocations) {
+  with_list("", "void t(void) { int x; int y; int z; int w; x = k; g = x; if (k) s = 1; y = k; g = y;"
+                " while (k) { z = 1; w = z; g = w; } }",
+            [](SYMENT* fn, FNODE* first) {
+              lf_analyse(first);
+              LVAR* x = local(fn, "x")->se_lvar;
+              LVAR* y = local(fn, "y")->se_lvar;
+              LVAR* z = local(fn, "z")->se_lvar;
+              LVAR* w = local(fn, "w")->se_lvar;
+              // x and y live in different top-level blocks: y reuses x's location
+              EXPECT_EQ(x->lv_shares, y);
+              EXPECT_EQ(y->lv_sharedfrom, x);
+              // z and w are used in the same loop: they never share with each other
+              EXPECT_NE(z->lv_shares, w);
+              EXPECT_NE(w->lv_shares, z);
+              uint32_t s = 0, e = 0;
+              ASSERT_TRUE(lf_lifetime(local(fn, "z"), &s, &e));
+              uint32_t s2 = 0, e2 = 0;
+              ASSERT_TRUE(lf_lifetime(local(fn, "w"), &s2, &e2));
+              EXPECT_EQ(s, s2);
+              FNODE* loop = first;
+              while (loop && loop->f_op != 'L') loop = loop->f_next;
+              ASSERT_NE(loop, nullptr);
+              auto* use = static_cast<LFUSE*>(loop->f_use);
+              ASSERT_NE(use, nullptr);
+              EXPECT_TRUE(use->flags & LF_LOOP);
+              lf_free(first);
+              EXPECT_EQ(loop->f_use, nullptr);
+            });
+}
+
+TEST_F(OptTest, LifetimesAcrossCallsAndAddresses) {
+  with_list("", "void t(void) { int x; int y; int *p; x = k; f(x); g = x; y = k; g = y; p = &y; }",
+            [](SYMENT* fn, FNODE* first) {
+              lf_analyse(first);
+              // x lives across a call, y has its address taken: neither shares
+              EXPECT_TRUE(local(fn, "x")->se_lvar->lv_lflags & LV_ACROSS_CALL);
+              EXPECT_EQ(local(fn, "x")->se_lvar->lv_shares, nullptr);
+              EXPECT_EQ(local(fn, "y")->se_lvar->lv_sharedfrom, nullptr);
+              lf_free(first);
+            });
+}
+
+int count_marked(const TNODE* t) {
+  if (!t) return 0;
+  int n = ((t->t_op == tREF || t->t_op == tLREF || t->t_op == tCLREF) && (t->t_flags & 0x400)) ? 1 : 0;
+  return n + count_marked(t->t_left) + ((t->t_op == tCREF || t->t_op == tCLREF) ? 0 : count_marked(t->t_right));
+}
+
+int marks(FNODE* list, bool in_h) {
+  int n = 0;
+  for (FNODE* x = list; x; x = x->f_next) {
+    if (x->f_op == 'L' || x->f_op == 'b') n += marks(x->f_target.node, in_h);
+    else if ((x->f_op == 'H') == in_h && x->f_tree.tree) n += count_marked(x->f_tree.tree);
+  }
+  return n;
+}
+
+TEST_F(OptTest, ArrayAliasMarks) {
+  static const struct {
+    const char* text;
+    int marked;
+  } kCases[] = {
+      {"void t(int *p) { while (k) { *p = 0; p += 2; } }", 1},
+      {"void t(int *p) { while (k) { *p = 0; p++; } }", 1},
+      {"void t(int *p, int *q) { while (k) { *p = 0; p = q; } }", 0},  // assigned otherwise
+      {"void t(int *p) { int **r; r = &p; while (k) { *p = 0; p += 2; } }", 0},  // address taken
+      {"void t(void) { static int *p; while (k) { *p = 0; p += 2; } }", 0},  // static
+      {"void t(int *p) { while (k) { *p = 0; } }", 0},  // never stepped
+  };
+  for (const auto& c : kCases)
+    with_list("c", c.text, [&](SYMENT*, FNODE* first) { EXPECT_EQ(marks(first, false), c.marked) << c.text; });
+  // dereferences in an invariant header are never marked
+  with_list("ci", "void t(int *p) { while (k) { s = *p; p += 2; } }", [](SYMENT*, FNODE* first) {
+    EXPECT_EQ(marks(first, true), 0);
+    EXPECT_EQ(marks(first, false), 1);
+  });
+}
+}  // namespace
