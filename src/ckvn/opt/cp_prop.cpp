@@ -3,6 +3,7 @@
 // reads are replaced by the constant or variable it assigned, and a
 // backward liveness walk removes assignments whose value is never read.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "drv.h"
@@ -37,7 +38,13 @@ FNODE* g_restart;       // a label already passed whose set a jump changed
 int32_t g_walk_id;      // number of the forward walk; labels passed carry it in f_seq
 TNODE* g_zero;          // the shared int 0 of entry values
 
-CpSet* new_set() { return static_cast<CpSet*>(mm_alloc(MM_PROPAGATION, sizeof(CpSet), 1)); }
+// Sets are larger than the pools' pooled sizes: they are kept here and all
+// given back at the end of the run.
+std::vector<std::unique_ptr<CpSet>> g_sets;
+CpSet* new_set() {
+  g_sets.push_back(std::make_unique<CpSet>());
+  return g_sets.back().get();
+}
 CpSet* copy_set(const CpSet* s) {
   CpSet* c = new_set();
   std::memcpy(c, s, sizeof(CpSet));
@@ -763,6 +770,7 @@ int cp_propagate(FNODE* list, SYMENT* fn, int first) {
   g_alias_mode = st_o_word() & O_A;
   dead_stores(list);
   mm_reset_pool(MM_PROPAGATION);
+  g_sets.clear();
   for (int i = 1; i <= g_ncand; ++i) g_cand[i]->se_cpindex = 0;
   g_ncand = 0;
   ex_free(g_zero);
