@@ -234,7 +234,7 @@ TEST_F(OptTest, LifetimesShareLocations) {
   with_list("", "void t(void) { int x; int y; int z; int w; x = k; g = x; if (k) s = 1; y = k; g = y;"
                 " while (k) { z = 1; w = z; g = w; } }",
             [](SYMENT* fn, FNODE* first) {
-              lf_analyse(first);
+              lf_analyse(first, first);
               LVAR* x = local(fn, "x")->se_lvar;
               LVAR* y = local(fn, "y")->se_lvar;
               LVAR* z = local(fn, "z")->se_lvar;
@@ -264,7 +264,7 @@ TEST_F(OptTest, LifetimesShareLocations) {
 TEST_F(OptTest, LifetimesAcrossCallsAndAddresses) {
   with_list("", "void t(void) { int x; int y; int *p; x = k; f(x); g = x; y = k; g = y; p = &y; }",
             [](SYMENT* fn, FNODE* first) {
-              lf_analyse(first);
+              lf_analyse(first, first);
               // x lives across a call, y has its address taken: neither shares
               EXPECT_TRUE(local(fn, "x")->se_lvar->lv_lflags & LV_ACROSS_CALL);
               EXPECT_EQ(local(fn, "x")->se_lvar->lv_shares, nullptr);

@@ -419,7 +419,7 @@ LFUSE* lf_usage_record(FNODE* node, int stamp) {
   return r;
 }
 
-void lf_analyse(FNODE* list) {
+void lf_analyse(FNODE* list, FNODE*) {
   g_seq = 1;
   g_nest = 0;
   g_calls = 0;

@@ -89,7 +89,8 @@ enum : uint16_t {
   LV_READ = 0x1, LV_READ_WRITE = 0x2, LV_WRITE_FIRST = 0x4, LV_OPENED = 0x10, LV_LAST = 0x20, LV_ACROSS_CALL = 0x40,
   LV_IN_ARGS = 0x80, LV_NO_SHARE = 0x100,
 };
-void lf_analyse(FNODE* list);
+// The back end passes the list twice (the second is not read).
+void lf_analyse(FNODE* list, FNODE* again);
 LFUSE* lf_usage_record(FNODE* node, int stamp);
 void lf_free(FNODE* list);
 // Lifetime records of the last analysis (for tests): start and end of a variable, false when untracked.

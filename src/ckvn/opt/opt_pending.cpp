@@ -8,7 +8,6 @@
 
 void rg_backend(FNODE* first);
 
-OPT_PENDING void rg_backend(FNODE*) {}
 // Code generation of one function: the back end over its final list.
 OPT_PENDING void tif_codegen_function(FNODE* first) { rg_backend(first); }
 OPT_PENDING void tif_function_end(SYMENT*) {}
@@ -20,5 +19,4 @@ OPT_PENDING int tif_same_circ(const TNODE* a, const TNODE* b) {
   return ((a->t_type.td_mem ^ b->t_type.td_mem) & MW_CIRC) == 0;
 }
 OPT_PENDING void frame_reset() {}
-OPT_PENDING void rg_args_calls_first(TNODE*) {}
 OPT_PENDING void sc_note_static_use(TNODE*, int) {}

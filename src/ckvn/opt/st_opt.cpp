@@ -15,6 +15,10 @@ void (*st_before_codegen_hook)(SYMENT* fn, FNODE* first);
 
 uint32_t st_o_word() { return drv_o_word; }
 
+// The analyses that the back end runs belong to the optimiser; naming them
+// here links them wherever the driver is linked (ahead of any stand-in).
+void* st_linked_analyses[] = {reinterpret_cast<void*>(&lf_lifetime)};
+
 namespace {
 TNODE* expr_of(const FNODE* n) { return n->f_tree.tree ? n->f_tree.tree->t_left : nullptr; }
 bool is_icon(const TNODE* t) { return t && t->t_op == tICON; }
@@ -264,7 +268,9 @@ void st_optimize(SYMENT* fn) {
   if (st_function_has_errors) st_drop_dead_jumps(list);
   if (o & O_F) st_flow_optimize(list);
   st_number_labels(list);
-  if (st_check_return(list, fn)) {
+  // After an error a statement may have been replaced by a constant (its
+  // return among them): the check would then report a return that is there.
+  if (!st_function_has_errors && st_check_return(list, fn)) {
     report_rule(83);
     FATTR* fa = dc_fct_attr(fn);
     if (fa && (fa->fa_flags & FA_PROTO)) er_report(126 | ER_WARNING, fn->se_name);
