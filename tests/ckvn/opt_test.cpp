@@ -5,7 +5,9 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "op_cse.h"
 #include "opt.h"
 #include "parse_support.h"
 
@@ -29,11 +31,20 @@ class OptTest : public ::testing::Test {
 
 const char* kDecls = "int a, b, g, k, s, arr[10]; int f(int); ";
 
+// The lists are checked before code generation; the back end is then
+// handed an empty list (it is tested on its own).
+void cut_list(SYMENT*, FNODE* first) {
+  first->f_next = nullptr;
+  st_last = first;
+}
+
 // The optimised list of the last function of a text.
 std::string opt(const char* o, const std::string& text) {
   reset_front_end();
   parse_optimised(true, letters(o));
+  g_flow_hook = cut_list;
   parse_text((std::string(kDecls) + text).c_str());
+  g_flow_hook = nullptr;
   return g_flows.empty() ? "<none>" : g_flows.back();
 }
 
@@ -212,7 +223,10 @@ struct Hooked {
   std::function<void(SYMENT*, FNODE*)> f;
 };
 Hooked* g_hooked;
-void run_hook(SYMENT* fn, FNODE* first) { g_hooked->f(fn, first); }
+void run_hook(SYMENT* fn, FNODE* first) {
+  g_hooked->f(fn, first);
+  cut_list(fn, first);
+}
 
 void with_list(const char* o, const std::string& text, std::function<void(SYMENT*, FNODE*)> f) {
   Hooked h{std::move(f)};
@@ -307,5 +321,174 @@ TEST_F(OptTest, ArrayAliasMarks) {
     EXPECT_EQ(marks(first, true), 0);
     EXPECT_EQ(marks(first, false), 1);
   });
+}
+
+// ----------------------------------------------------------------- common subexpressions
+void collect(TNODE* t, int op, std::vector<TNODE*>& out) {
+  if (!t) return;
+  collect(t->t_left, op, out);
+  if (t->t_op != tCREF && t->t_op != tCLREF) collect(t->t_right, op, out);
+  if (t->t_op == op) out.push_back(t);
+}
+
+void collect_list(FNODE* list, int op, std::vector<TNODE*>& out) {
+  for (FNODE* n = list; n; n = n->f_next) {
+    if (n->f_op == 'L' || n->f_op == 'b') collect_list(n->f_target.node, op, out);
+    else if (n->f_tree.tree && n->f_op != 'l' && n->f_op != 'j' && n->f_op != 'p') collect(n->f_tree.tree, op, out);
+  }
+}
+
+const ENOD* root(const ENOD* e) {
+  while (e && e->alias) e = e->alias;
+  return e;
+}
+
+TEST_F(OptTest, CommonSubexpressions) {
+  static const struct {
+    const char* o;
+    const char* stmts;
+    int op;
+    bool shared;
+  } kCases[] = {
+      {"", "s = a + b; k = a + b;", tPLUS, true},
+      {"", "s = a + b; k = b + a;", tPLUS, true},
+      {"", "s = a - b; k = b - a;", tMINUS, false},
+      // a referenced label starts over without -Oc; with it the value survives the join
+      {"", "s = a + b; if (x) g = 1; k = a + b;", tPLUS, false},
+      {"c", "s = a + b; if (x) g = 1; k = a + b;", tPLUS, true},
+      {"c", "if (x) s = a + b; k = a + b;", tPLUS, false},
+      // a call kills reads of globals, not of locals whose address is never taken
+      {"c", "s = a + b; f(0); k = a + b;", tPLUS, false},
+      {"c", "int y; int z; y = k; z = k; s = y + z; f(0); g = y + z;", tPLUS, true},
+      // a value computed before a loop is available in it unless the loop kills it anywhere
+      {"c", "s = a + b; while (x) { g = a + b; }", tPLUS, true},
+      {"c", "s = a + b; while (x) { g = a + b; a = 1; }", tPLUS, false},
+      // values of the second arm of ?: are gone after it
+      {"", "s = x ? a + b : 0; g = a + b;", tPLUS, false},
+      {"", "volatile int v; s = v + 1; g = v + 1;", tPLUS, false},
+  };
+  for (const auto& c : kCases) {
+    with_list(c.o, std::string("void t(int x) { ") + c.stmts + " }", [&](SYMENT*, FNODE* first) {
+      op_cse(first);
+      std::vector<TNODE*> nodes;
+      collect_list(first, c.op, nodes);
+      ASSERT_GE(nodes.size(), 2u) << c.stmts;
+      ASSERT_TRUE(nodes.front()->t_enod && nodes.back()->t_enod) << c.stmts;
+      EXPECT_EQ(root(nodes.front()->t_enod) == root(nodes.back()->t_enod), c.shared) << c.o << ": " << c.stmts;
+      op_cse_free(first);
+      EXPECT_EQ(nodes.front()->t_enod, nullptr);
+    });
+  }
+}
+
+TEST_F(OptTest, ExpressionPropagation) {
+  // With -Oe the read of y is given the value of a + b.
+  for (const char* o : {"e", ""}) {
+    with_list(o, "void t(void) { int y; y = a + b; g = y * 2; }", [&](SYMENT*, FNODE* first) {
+      op_cse(first);
+      std::vector<TNODE*> plus, reads;
+      collect_list(first, tPLUS, plus);
+      collect_list(first, tNAME, reads);
+      const TNODE* y = nullptr;
+      for (TNODE* r : reads)
+        if (std::strcmp(r->t_value.sym->se_name, "y") == 0) y = r;
+      ASSERT_TRUE(y && plus.size() == 1);
+      EXPECT_EQ(root(y->t_enod) == root(plus[0]->t_enod), *o == 'e') << o;
+      op_cse_free(first);
+    });
+  }
+}
+
+// ----------------------------------------------------------------- write-back caching
+TEST_F(OptTest, GlobalWriteBack) {
+  // a counter written in a loop without calls is kept in a local copy
+  std::string f = body("w", "while (x) { g = g + 1; x = x - 1; }");
+  EXPECT_NE(f.find("e =(&=$g,g)\nloop"), std::string::npos) << f;
+  EXPECT_NE(f.find("}\ne =(&=g,$g)\n"), std::string::npos) << f;
+  EXPECT_EQ(f.find("&=g,+(g"), std::string::npos) << f;
+  static const char* const kNotCached[] = {
+      "while (x) { s = g; x = x - 1; }",             // only read
+      "g = 1; x = 2;",                               // written once outside a loop
+      "while (x) { g = g + 1; f(x); }",             // a call
+      "int *p; p = &g; while (x) { g = g + 1; }",   // address taken
+      "while (x) { g = g + 1; *(&s + x) = 0; }",     // a store through a pointer
+  };
+  for (const char* c : kNotCached) EXPECT_EQ(body("w", c).find("$g"), std::string::npos) << c;
+}
+
+// ----------------------------------------------------------------- inline expansion
+TEST_F(OptTest, InlineExpansion) {
+  const char* add = "_inline int add(int p, int q) { return p + q; } ";
+  // constant and plain local arguments are substituted; the result goes straight to x
+  EXPECT_EQ(opt("f", std::string(add) + "int x; void t(int y) { int z; z = y; x = add(1, z); }"),
+            "t:\nL0:\ne =(&=z,y)\ne =(&=x,+(z,1))\n");
+  // an argument with an effect goes through the parameter's temporary
+  EXPECT_EQ(opt("f", std::string(add) + "int x; void t(int y) { x = add(f(y), 2); }"),
+            "t:\nL0:\ne =(&=$add#1$p,tCALL(tADDR(&=f),op51(y)))\ne =(&=x,+($add#1$p,2))\n");
+  // a body with two returns delivers its value through the call's temporary; labels do not clash
+  std::string f = opt("f", "_inline int sel(int p) { if (p) return 1; return 2; } int x;"
+                           " void t(int y) { if (y) goto L; x = sel(y) + sel(x); L: x = 0; }");
+  EXPECT_NE(f.find("$sel#1"), std::string::npos) << f;
+  EXPECT_NE(f.find("$sel#2"), std::string::npos) << f;
+  EXPECT_EQ(reported_lines(), "");
+  // no second body: the function is not compiled on its own
+  EXPECT_EQ(f.find("sel:"), std::string::npos);
+}
+
+TEST_F(OptTest, InlineErrors) {
+  opt("f", "_inline int u(int p); void t(void) { g = u(1); }");
+  EXPECT_NE(reported_lines().find(":179"), std::string::npos) << reported_lines();
+  opt("f", "_inline int r(int p) { return r(p); } void t(void) { g = r(1); }");
+  EXPECT_NE(reported_lines().find(":171"), std::string::npos) << reported_lines();
+  opt("f", "_inline int w(int p) { g = w(p); return 1; } void t(void) { s = w(1); }");
+  EXPECT_NE(reported_lines().find(":170"), std::string::npos) << reported_lines();
+}
+
+// ----------------------------------------------------------------- counted loops and unrolling
+const LFUSE* first_loop_record(FNODE* list) {
+  for (FNODE* n = list; n; n = n->f_next)
+    if (n->f_op == 'L') return static_cast<const LFUSE*>(n->f_use);
+  return nullptr;
+}
+
+TEST_F(OptTest, CountedLoops) {
+  static const struct {
+    const char* loop;
+    bool counted;
+    int32_t start, bound, trips, step;
+  } kCases[] = {
+      {"for (i = 0; i <= 9; i++) s = s + i;", true, 0, 10, 10, 1},
+      {"for (i = 1; i <= 9; i += 2) s = s + i;", true, 1, 9, 5, 2},
+      {"for (i = 10; i > 0; i--) s = s + i;", true, 10, 0, 10, -1},
+      {"for (i = 0; i < 8; i++) { s = s + i; i = i + 1; }", false, 0, 0, 0, 0},  // assigns i in its body
+      {"for (i = 0; i < x; i++) s = s + i;", false, 0, 0, 0, 0},                  // bound not constant
+  };
+  for (const auto& c : kCases) {
+    with_list("flu", std::string("void t(int x) { int i; ") + c.loop + " }", [&](SYMENT*, FNODE* first) {
+      const LFUSE* r = first_loop_record(first);
+      ASSERT_NE(r, nullptr) << c.loop;
+      EXPECT_EQ((r->flags & LF_COUNTED) != 0, c.counted) << c.loop;
+      if (!c.counted) return;
+      EXPECT_EQ(r->start, c.start) << c.loop;
+      EXPECT_EQ(r->end, c.bound) << c.loop;
+      EXPECT_EQ(r->trips, c.trips) << c.loop;
+      EXPECT_EQ(r->step, c.step) << c.loop;
+      EXPECT_EQ(r->depth, 1);
+    });
+  }
+}
+
+TEST_F(OptTest, CompleteUnrolling) {
+  // three iterations become three stores; the closing test is gone
+  EXPECT_EQ(body("flu", "int i; for (i = 0; i < 3; i++) arr[i] = 0;"),
+            "t:\nL0:\ne =(&=i,0)\nloop 1 {\n  L3:\n  e =(tLREF(+(tADDR(&=arr),*(i,4))),0)\n"
+            "  e =(tLREF(+(tADDR(&=arr),*(+(i,1),4))),0)\n  e =(tLREF(+(tADDR(&=arr),*(+(i,2),4))),0)\n"
+            "  e =(comp)(&=i,+(i,3))\n  e\n}\n");
+  // four iterations, a call or a nested loop: the loop stays
+  for (const char* l : {"for (i = 0; i < 4; i++) arr[i] = 0;", "for (i = 0; i < 3; i++) f(i);",
+                        "for (i = 0; i < 3; i++) { while (k) s = 1; }"}) {
+    std::string f = body("flu", (std::string("int i; ") + l).c_str());
+    EXPECT_NE(f.find("  t <(i,"), std::string::npos) << l << "\n" << f;
+  }
 }
 }  // namespace

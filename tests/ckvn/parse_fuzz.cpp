@@ -5,14 +5,31 @@
 #include <cstdint>
 #include <string>
 
+#include "op_cse.h"
+#include "opt.h"
 #include "parse_support.h"
+
+namespace {
+// The optimiser's analyses that the back end runs, then an empty list for
+// the back end itself (it has its own tests).
+void analyse_and_cut(SYMENT*, FNODE* first) {
+  lf_analyse(first, first);
+  op_cse(first);
+  op_cse_free(first);
+  lf_free(first);
+  first->f_next = nullptr;
+  st_last = first;
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   for (char& c : text)
     if (c == 0) c = ' ';
   parse_optimised(true, 0x7ffe);
+  g_flow_hook = analyse_and_cut;
   parse_text(text.c_str());
+  g_flow_hook = nullptr;
   reset_front_end();
   return 0;
 }

@@ -176,7 +176,8 @@ int cm_tree_equal(const TNODE* a, const TNODE* b) {
     default:
       break;
   }
-  return cm_tree_equal(a->t_left, b->t_left) && cm_tree_equal(a->t_right, b->t_right);
+  if (a->t_op == tCREF && a->t_right != b->t_right) return 0;  // shared addresses: by identity
+  return cm_tree_equal(a->t_left, b->t_left) && (a->t_op == tCREF || cm_tree_equal(a->t_right, b->t_right));
 }
 
 int cm_tail_merge(FNODE* list) {

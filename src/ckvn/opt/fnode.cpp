@@ -328,6 +328,11 @@ void st_append(int op, TNODE* tree, int32_t n) {
   } else {
     st_unreached_count = 0;
   }
+  // Calls of _inline functions are replayed before the statement itself.
+  if (tree && tree != &g_marker_node && (op == 'e' || op == 'f' || op == 's' || op == 't')) {
+    tree = st_expand_inlines(tree, op != 'e');
+    if (!tree) return;
+  }
   FNODE* target = n ? st_resolve_label(st_label(n, 0), 0) : nullptr;
   FNODE* node = nullptr;
   switch (op) {

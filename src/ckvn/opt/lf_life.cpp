@@ -4,6 +4,7 @@
 // lets variables whose lifetimes do not overlap share one location.
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "fe_services.h"
@@ -35,6 +36,7 @@ uint16_t g_label_marks;  // stays 0: the label marks it reads are written later
 // Loop stack (entry k: the loop at depth k; grows past 20 instead of overflowing).
 std::vector<FNODE*> g_loops;
 std::vector<FNODE*> g_records;
+std::unordered_set<const SYMENT*> g_locals;
 
 bool is_function(const SYMENT* s) { return (s->se_type.td_decl & 3) == DL_FUNC; }
 
@@ -111,8 +113,10 @@ void expr_use(TNODE* t, Mode mode) {
     case tLREF: case tTOP: case tREF:
       expr_use(t->t_left, READ);
       return;
-    case tCREF: case tCLREF:
+    case tCLREF:
       expr_use(t->t_right, READ);
+      return;
+    case tCREF:  // its address is read through the tCLREF that owns it
       return;
     case tCOMP: case tASSIGN: case tINIT:
       if (dir) {
@@ -286,6 +290,9 @@ void forward(FNODE* list) {
     for (FNODE* r = n->f_side; r; r = r->f_next) {
       if (r->f_op != 'o' || !r->f_target.sym) continue;
       SYMENT* s = r->f_target.sym;
+      // Only objects still among the function's locals are read (after a
+      // syntax error a record may name an object whose scope is gone).
+      if (!g_locals.count(s)) continue;
       if ((s->se_class & SC_PARAM) && std::strcmp(s->se_name, "va_alist") != 0 && s->se_decl &&
           s->se_decl->d_kind != DK_ELLIPSIS)
         note_lifetime(s, 1, nullptr, READ);
@@ -308,8 +315,10 @@ void last_use(TNODE* t) {
     case tLREF: case tTOP: case tREF:
       last_use(t->t_left);
       return;
-    case tCREF: case tCLREF:
+    case tCLREF:
       last_use(t->t_right);
+      return;
+    case tCREF:
       return;
     case tCALL:
       last_use(t->t_right);
@@ -430,6 +439,9 @@ void lf_analyse(FNODE* list, FNODE*) {
   g_loops.assign(1, nullptr);
   g_records.clear();
   std::memset(g_life, 0, sizeof g_life);
+  g_locals.clear();
+  if (st_function)
+    for (LVAR* lv = st_function->se_lvar; lv; lv = lv->lv_next) g_locals.insert(lv->lv_var);
   forward(list);
   g_nest = 0;
   g_loops.assign(1, nullptr);

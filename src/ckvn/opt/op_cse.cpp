@@ -1,0 +1,880 @@
+// Common subexpression elimination: every value a function computes gets
+// a value node; tree nodes that yield the same value share it.  Values are
+// kept in available-expression sets that flow along the list; stores and
+// calls advance kill counters against which memory values are checked.
+#include "op_cse.h"
+
+#include <initializer_list>
+#include <unordered_map>
+
+#include "declsup.h"
+#include "drv.h"
+#include "fe_services.h"
+#include "opt.h"
+#include "tree.h"
+
+int (*op_same_type_hook)(const TNODE* target, const TNODE* value);
+int (*op_same_leaf_hook)(const TNODE* node, const TNODE* candidate);
+uint32_t op_value_number = 111;
+
+namespace {
+constexpr int kClasses = 62;
+constexpr uint32_t kNeverKilled = 0xFFFF;
+constexpr uint32_t kPtrOffset = 0x40;  // tree-node mark of a pointer offset constant
+constexpr uint32_t kArrayAlias = 0x400;
+
+uint32_t kill_var[kClasses], kill_static[kClasses], kill_ptr[kClasses], kill_based[kClasses], kill_fixed[kClasses];
+ESET* g_set;
+FNODE* g_stmt;
+FNODE* g_header;
+int32_t g_count;
+int g_cond;
+int g_nocount, g_nouse, g_noheld;
+ENOD* g_last_left;
+ENOD* g_last_right;
+uint32_t g_gen;
+// Generation in which each value's copy link was set (set copies and merges
+// clear the links of the values they walk by starting a new generation).
+std::unordered_map<const ENOD*, uint32_t> g_copy_gen;
+uint32_t copy_gen(const ENOD* e) {
+  auto it = g_copy_gen.find(e);
+  return it == g_copy_gen.end() ? 0 : it->second;
+}
+bool g_prop;   // -Oe
+bool g_carry;  // -Oc
+bool g_alias;  // -Oa
+
+bool is_leaf_op(int op) {
+  switch (op) {
+    case tICON: case tVARDEST: case tNAME: case tNAME2: case tNAME2DEST: case tFCON: case tSTRING: case tSTRING2:
+    case tCREF: case tCLREF:
+      return true;
+    default:
+      return false;
+  }
+}
+bool is_read_op(int op) { return op == tNAME || op == tNAME2 || op == tREF; }
+bool commutative(int op) {
+  return op == tMUL || op == tPLUS || op == tAND || op == tOR || op == tXOR || op == tEQ || op == tNE;
+}
+int class_op(int op) { return op >= 0x80 ? 0x80 : op; }
+
+
+// ----------------------------------------------------------------- classes
+SYMENT* value_sym(const TNODE* t) { return t ? t->t_value.sym : nullptr; }
+
+TDESC level_type(const TNODE* t) {
+  const SYMENT* s = value_sym(t);
+  if (!s) return t->t_type;
+  return ex_type_of_level(s, t->t_type.td_decl >> 2);
+}
+
+bool is_restrict(const TNODE* t) {
+  if (!t || (t->t_op != tREF && t->t_op != tLREF && t->t_op != tCLREF) || !value_sym(t)) return false;
+  return level_type(t).td_type & TW_RESTRICT;
+}
+
+bool addr_taken_or_global(const SYMENT* s) { return !s->se_lvar || s->se_lvar->lv_addr; }
+
+uint32_t* table_of_read(const ENOD* e) {
+  const TNODE* t = e->tree;
+  if (e->op == tREF) {
+    switch (op_deref_class(t)) {
+      case 1: return kill_based;
+      case 2: return kill_fixed;
+      default: return kill_ptr;
+    }
+  }
+  const SYMENT* s = value_sym(t);
+  if (s && s->se_lvar && !s->se_lvar->lv_addr && (s->se_class & 7) == SC_STATIC) return kill_static;
+  return kill_var;
+}
+
+void advance(uint32_t* table, int idx) { ++table[idx]; }
+void advance_all(uint32_t* table) {
+  for (int i = 0; i < kClasses; ++i) ++table[i];
+}
+
+void kill_aggregate(int idx) {
+  if (idx == 6 || idx == 8) {
+    advance_all(kill_ptr);
+    advance_all(kill_based);
+    advance_all(kill_fixed);
+  }
+}
+
+bool valid(const ENOD* e) {
+  if (!e) return true;
+  if (e->op == tNAME || e->op == tNAME2 || e->op == tREF) {
+    if (!e->tree) return false;
+    return table_of_read(e)[op_alias_class(e->tree)] <= e->stamp;
+  }
+  return e->stamp == 0;
+}
+
+uint32_t stamp_for(const ENOD* e) {
+  const TNODE* t = e->tree;
+  int idx = op_alias_class(t);
+  uint32_t st;
+  if (e->op == tREF) {
+    st = is_restrict(t) ? kNeverKilled : table_of_read(e)[idx];
+  } else {
+    const SYMENT* s = value_sym(t);
+    if (!s || addr_taken_or_global(s)) st = kill_var[idx];
+    else if ((s->se_class & 7) == SC_STATIC) st = kill_static[idx];
+    else st = kNeverKilled;
+  }
+  if (value_sym(t) && (level_type(t).td_type & TW_VOLATILE)) st = 0;
+  return st;
+}
+
+// ----------------------------------------------------------------- sets
+ESET* new_set() { return static_cast<ESET*>(mm_alloc(MM_FUNCTION, sizeof(ESET), 1)); }
+
+unsigned bucket(int op, ENOD* left, uintptr_t right) {
+  uintptr_t l = 0;
+  if (left) {
+    if (left->alias) left = left->alias;
+    l = reinterpret_cast<uintptr_t>(left);
+    if (!is_leaf_op(op) && right) {
+      ENOD* r = reinterpret_cast<ENOD*>(right);
+      if (r->alias) right = reinterpret_cast<uintptr_t>(r->alias);
+    }
+  }
+  uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(op)) + (l >> 3) + (right >> 3) + right;
+  return static_cast<unsigned>(h % ESET_BUCKETS);
+}
+
+bool same_decl(uint32_t a, uint32_t b) {
+  if (a == b) return true;
+  // a pointer to an array counts as a pointer to its element
+  auto norm = [](uint32_t d) { return ((d & 3) == DL_PTR && ((d >> 2) & 3) == DL_ARRAY) ? (DL_PTR | (d >> 4 << 2)) : d; };
+  return norm(a) == norm(b);
+}
+
+bool type_match(const TNODE* t, const TNODE* c, uint32_t mask) {
+  bool words = ((t->t_type.td_type ^ c->t_type.td_type) & mask) == 0 || (t->t_flags & kPtrOffset);
+  if (words && ((t->t_flags ^ c->t_flags) & kPtrOffset) == 0 && (!t->t_type.td_decl || t->t_type.td_mem == c->t_type.td_mem) &&
+      same_decl(t->t_type.td_decl, c->t_type.td_decl))
+    return true;
+  return op_same_leaf_hook && op_same_leaf_hook(t, c);
+}
+
+ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
+  if (!set) return nullptr;
+  int cop = class_op(op);
+  switch (cop) {
+    case tTOP: case tCOMP: case tPOST: case tCOMMA: case tPOSTINC: case tPOSTDEC: case tASSIGN: case tCALL: case tICALL:
+    case tINIT: case tAINIT: case 0x80:
+      return nullptr;
+    default:
+      break;
+  }
+  uint32_t mask;
+  if (cop == tCONV || cop == tDIV || cop == tMOD || cop == tSHR) {
+    mask = ~0u;
+  } else if (commutative(cop)) {
+    mask = ~TW_UNSIGNED;
+    ENOD* r = reinterpret_cast<ENOD*>(right);
+    if (left && r && r->value_number < left->value_number) {
+      right = reinterpret_cast<uintptr_t>(left);
+      left = r;
+    }
+  } else {
+    if (t->t_flags & EF_NOCSE) return nullptr;
+    mask = ~TW_UNSIGNED;
+  }
+  bool leafy = is_leaf_op(op);
+  ENOD* match = nullptr;
+  for (ENOD* c = set->heads[bucket(op, left, right)]; c; c = c->chain) {
+    if (c->op != op) continue;
+    if (!(c->left == left || (c->left && left && c->left->alias == left))) continue;
+    uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
+    if (!(cr == right || (!leafy && c->left && right && cr && c->right.enod->alias == reinterpret_cast<ENOD*>(right))))
+      continue;
+    bool nr = (t->t_flags & EF_NOREUSE) != 0;
+    bool read_by_assign = (op == tNAME && t->t_op == tVARDEST) || (op == tREF && t->t_op == tLREF) ||
+                          (op == tNAME2 && t->t_op == tNAME2DEST);
+    if (((c->flags & EN_NOREUSE) != 0) != nr && !read_by_assign) continue;
+    if (!c->tree) continue;
+    if ((op == tREF || op == tLREF || op == tCLREF) && (t->t_type.td_type & TW_BITFIELD) &&
+        (c->tree->t_bitpos & 0xff) != (t->t_bitpos & 0xff))
+      continue;
+    if (op == tICON && c->tree->t_value.ival != t->t_value.ival) continue;
+    if (!type_match(t, c->tree, mask)) continue;
+    match = c;
+    break;
+  }
+  if (!match) return nullptr;
+  ENOD* e = match;
+  int guard = 0;
+  while (e->repr && guard++ < 100000) {
+    ENOD* nx = e->repr;
+    if (nx->held != e->held) {
+      nx->held = nullptr;
+      nx->stamp = 0;
+    }
+    e = nx;
+  }
+  if (match != e) match->repr = e;
+  guard = 0;
+  while (e->alias && guard++ < 100000) e = e->alias;
+  return e;
+}
+
+ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t);
+
+ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
+  while (e->alias) e = e->alias;
+  auto root = [](ENOD* v) {
+    while (v && v->alias) v = v->alias;
+    return v;
+  };
+  TNODE* child = nullptr;
+  if (!second && t->t_left && root(t->t_left->t_enod) == e) child = t->t_left;
+  if (!child && t->t_right && t->t_op != tCREF && t->t_op != tCLREF && root(t->t_right->t_enod) == e) child = t->t_right;
+  if (!child) {
+    er_report(57 | ER_INTERNAL);
+    return e;
+  }
+  ENOD* c = new_enod(set, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod), child);
+  c->tree = child;
+  child->t_enod = c;
+  c->alias = e;
+  c->held = e->held;
+  if (child->t_flags & EF_NOREUSE) c->flags |= EN_NOREUSE;
+  return c;
+}
+
+ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t) {
+  bool leafy = is_leaf_op(op);
+  if (commutative(class_op(op)) && left && right &&
+      reinterpret_cast<ENOD*>(right)->value_number < left->value_number) {
+    ENOD* r = reinterpret_cast<ENOD*>(right);
+    right = reinterpret_cast<uintptr_t>(left);
+    left = r;
+  }
+  ENOD* e = static_cast<ENOD*>(mm_alloc(MM_FUNCTION, sizeof(ENOD), 1));
+  e->value_number = op_value_number++;
+  e->stmt = g_stmt;
+  unsigned b = bucket(op, left, right);
+  e->chain = set->heads[b];
+  set->heads[b] = e;
+  if (set->last) set->last->next = e;
+  else set->first = e;
+  set->last = e;
+  if (g_nouse == 0) {
+    if (left) {
+      if ((left->flags & EN_NOREUSE) && left->uses == 1) left = clone(set, left, t, false);
+      ++left->uses;
+    }
+    if (!leafy && right) {
+      ENOD* r = reinterpret_cast<ENOD*>(right);
+      if ((r->flags & EN_NOREUSE) && r->uses == 1) r = clone(set, r, t, true);
+      ++r->uses;
+      right = reinterpret_cast<uintptr_t>(r);
+    }
+  }
+  e->op = static_cast<uint8_t>(op);
+  e->left = left;
+  e->right.enod = reinterpret_cast<ENOD*>(right);
+  if (g_nocount == 0) ++g_count;
+  return e;
+}
+
+ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make) {
+  ENOD* w = lookup(set, t, left, op, right);
+  if (w && !(w->flags & EN_UNAVAILABLE) && valid(w)) {
+    if (!w->held || g_noheld) return w;
+    if (!(t->t_flags & EF_NOPROP)) return w->held;
+    w->stamp = 0;
+  }
+  if (!make) return nullptr;
+  ENOD* n = new_enod(set, op, left, right, t);
+  if ((t->t_flags & EF_NOREUSE) && t->t_op == op) n->flags |= EN_NOREUSE;
+  return n;
+}
+
+// Carries a value of s into the new set n (proxies refer to their originals).
+ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
+  if (copy_gen(e) == g_gen && e->copy) return e->copy;
+  ENOD* l = nullptr;
+  uintptr_t r = reinterpret_cast<uintptr_t>(e->right.enod);
+  if (e->left) {
+    l = copy_enod(s, n, e->left);
+    if (!l) {
+      if (!(e->left->flags & EN_PROPAGATED)) return nullptr;
+      l = e->left;
+    }
+  }
+  if (!is_leaf_op(e->op) && e->right.enod) {
+    ENOD* rr = copy_enod(s, n, e->right.enod);
+    if (!rr) {
+      if (!(e->right.enod->flags & EN_PROPAGATED)) return nullptr;
+      rr = e->right.enod;
+    }
+    r = reinterpret_cast<uintptr_t>(rr);
+  }
+  if (!e->tree || !enter(s, e->tree, l, e->op, r, false)) return nullptr;
+  ENOD* a = enter(n, e->tree, l, e->op, r, true);
+  ENOD* result;
+  if (a->tree) {
+    result = a->repr ? a->repr : a;
+  } else {
+    a->tree = e->tree;
+    a->stamp = e->stamp;
+    a->held = e->held;
+    a->flags |= e->flags & (EN_NOREUSE | EN_UNAVAILABLE);
+    a->repr = e;
+    result = e;
+  }
+  e->copy = result;
+  g_copy_gen[e] = g_gen;
+  return result;
+}
+
+ESET* copy_set(ESET* s) {
+  ESET* n = new_set();
+  if (!s) return n;
+  ++g_nocount, ++g_nouse, ++g_noheld;
+  ++g_gen;
+  for (ENOD* e = s->first; e; e = e->next) copy_enod(s, n, e);
+  --g_nocount, --g_nouse, --g_noheld;
+  return n;
+}
+
+ENOD* find_equiv(ESET* b, ENOD* x) {
+  if (copy_gen(x) == g_gen) return x->copy;
+  ENOD* l = nullptr;
+  uintptr_t r = reinterpret_cast<uintptr_t>(x->right.enod);
+  ENOD* y = nullptr;
+  bool ok = true;
+  if (x->left) {
+    l = find_equiv(b, x->left);
+    if (!l) {
+      if (x->left->flags & EN_PROPAGATED) l = x->left;
+      else ok = false;
+    }
+  }
+  if (ok && !is_leaf_op(x->op) && x->right.enod) {
+    ENOD* rr = find_equiv(b, x->right.enod);
+    if (!rr) {
+      if (x->right.enod->flags & EN_PROPAGATED) rr = x->right.enod;
+      else ok = false;
+    }
+    r = reinterpret_cast<uintptr_t>(rr);
+  }
+  if (ok && x->tree) y = enter(b, x->tree, l, x->op, r, false);
+  x->copy = y;
+  g_copy_gen[x] = g_gen;
+  return y;
+}
+
+void rmchain(ESET* set, ENOD* prev, ENOD* x) {
+  if (prev) prev->next = x->next;
+  else set->first = x->next;
+  if (set->last == x) set->last = prev;
+  ENOD** p = nullptr;
+  for (int b = 0; b < ESET_BUCKETS && !p; ++b)
+    for (ENOD** q = &set->heads[b]; *q; q = &(*q)->chain)
+      if (*q == x) {
+        p = q;
+        break;
+      }
+  if (!p) {
+    er_report(0 | ER_INTERNAL, "op_rmchain(): ENOD not found");
+    return;
+  }
+  *p = x->chain;
+  x->chain = x->next = nullptr;
+}
+
+ENOD* end_of_repr(ENOD* e) {
+  int guard = 0;
+  while (e && e->repr && guard++ < 100000) e = e->repr;
+  return e;
+}
+
+ESET* merge_set(ESET* a, ESET* b) {
+  if (!a) return copy_set(b);
+  if (!b) return a;
+  ++g_nouse, ++g_noheld;
+  ++g_gen;
+  ENOD* prev = nullptr;
+  for (ENOD* x = a->first; x;) {
+    ENOD* nx = x->next;
+    ENOD* y = find_equiv(b, x);
+    bool keep;
+    if (!y) keep = false;
+    else if (!x->repr) {
+      x->repr = y;
+      keep = true;
+    } else {
+      keep = end_of_repr(x) == end_of_repr(y);
+    }
+    // Removed values are left to the function pool: tree nodes and other
+    // values may still refer to them.
+    if (!keep) rmchain(a, prev, x);
+    else prev = x;
+    x = nx;
+  }
+  --g_nouse, --g_noheld;
+  return a;
+}
+
+// ----------------------------------------------------------------- expressions
+int same_type_default(const TNODE* a, const TNODE* b) {
+  bool pa = (a->t_type.td_decl & 3) == DL_PTR, pb = (b->t_type.td_decl & 3) == DL_PTR;
+  if (pa && pb) {
+    if (a->t_type.td_mem != b->t_type.td_mem) return false;
+    if (!(a->t_type.td_decl >> 2) && !(b->t_type.td_decl >> 2))
+      return ac_type_size(a->t_type.td_type, a->t_type.td_mem, a->t_type.td_cw) ==
+             ac_type_size(b->t_type.td_type, b->t_type.td_mem, b->t_type.td_cw);
+    return true;
+  }
+  if (a->t_type.td_decl || b->t_type.td_decl) return false;
+  return ((a->t_type.td_type ^ b->t_type.td_type) & ~TW_CONST) == 0;
+}
+
+void invalidate_since(ENOD* mark) {
+  if (!g_set) return;
+  for (ENOD* e = mark ? mark->next : g_set->first; e; e = e->next) e->stamp = 1;
+}
+
+ESET* cur() {
+  if (!g_set) g_set = new_set();
+  return g_set;
+}
+
+bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* value) {
+  TNODE* target = t->t_left;
+  int op = t->t_op;
+  if (!(op == tASSIGN || op == tCOMP || op == tINIT || op == tAINIT) || !record || !g_prop) return false;
+  if (!target || (target->t_flags & EF_NOPROP) || !value || (value->flags & EN_NOREUSE)) return false;
+  if ((target->t_type.td_type & TW_BITFIELD) || g_cond) return false;
+  if (is_restrict(target) || (value->tree && is_restrict(value->tree))) return false;
+  if (!value->tree || !op_same_type_hook(target, value->tree)) return false;
+  ++g_nocount, ++g_nouse, ++g_noheld;
+  ENOD* rv;
+  if (target->t_op == tCLREF) {
+    ENOD* addr = target->t_right ? target->t_right->t_enod : nullptr;
+    rv = addr ? enter(cur(), t->t_right ? t->t_right : target, addr, tREF, 0, true) : nullptr;
+  } else {
+    rv = enter(cur(), target, target_value ? target_value->left : nullptr, read_op,
+               target_value ? reinterpret_cast<uintptr_t>(target_value->right.enod) : 0, true);
+  }
+  if (rv) {
+    if (!rv->tree) {
+      rv->tree = target;
+      rv->stamp = stamp_for(rv);
+    }
+    rv->held = value;
+    value->flags |= EN_PROPAGATED;
+  }
+  --g_nocount, --g_nouse, --g_noheld;
+  return rv != nullptr;
+}
+
+ENOD* expr(TNODE* t, bool record) {
+  if (!t) return nullptr;
+  int op = t->t_op;
+  int cop = class_op(op);
+  bool leaf = is_leaf_op(op);
+  uintptr_t rid = 0;
+  switch (op) {
+    case tICON: rid = static_cast<uintptr_t>(static_cast<intptr_t>(t->t_value.ival)); break;
+    case tVARDEST: case tNAME: case tNAME2: case tNAME2DEST: case tFCON: case tSTRING: case tSTRING2:
+      rid = reinterpret_cast<uintptr_t>(t->t_value.sym);
+      break;
+    case tCREF: case tCLREF: rid = reinterpret_cast<uintptr_t>(t->t_right); break;
+    default: break;
+  }
+  if ((cop == tPLUS || cop == tMINUS) && t->t_type.td_decl && t->t_right && t->t_right->t_op == tICON)
+    t->t_right->t_flags |= kPtrOffset;
+  ENOD* mark = cur()->last;
+  ENOD* l = nullptr;
+  ENOD* r = nullptr;
+  ENOD* ll = nullptr;
+  ENOD* lr = nullptr;
+  bool visit_right = !leaf && t->t_right;
+  if (t->t_flags & EF_DIR) {
+    if (visit_right) r = expr(t->t_right, record);
+    if (t->t_left) {
+      l = expr(t->t_left, record);
+      ll = g_last_left;
+      lr = g_last_right;
+    }
+  } else if (t->t_left) {
+    if (cop == tCOLON) ++g_cond;
+    l = expr(t->t_left, record);
+    ll = g_last_left;
+    lr = g_last_right;
+    if (visit_right) {
+      if (cop == tCOLON) invalidate_since(mark);
+      mark = cur()->last;
+      if (cop == tANDAND || cop == tOROR) ++g_cond;
+      r = expr(t->t_right, record);
+      if (cop == tANDAND || cop == tOROR) --g_cond;
+    }
+    if (cop == tCOLON) --g_cond;
+  } else if (visit_right) {
+    r = expr(t->t_right, record);
+  }
+  if (!leaf) rid = reinterpret_cast<uintptr_t>(r);
+  bool is_assign = cop == tASSIGN || cop == tCOMP || cop == tINIT || cop == tAINIT;
+  bool is_rmw = cop == tPOSTINC || cop == tPOSTDEC || cop == 0x80;
+  if (cop == tANDAND || cop == tOROR || cop == tCOLON) {
+    invalidate_since(mark);
+  } else if (cop == tCALL || cop == tICALL) {
+    for (uint32_t* tb : {kill_var, kill_static, kill_ptr, kill_based, kill_fixed}) advance_all(tb);
+  } else if ((is_assign || is_rmw) && t->t_left) {
+    TNODE* target = t->t_left;
+    int idx = op_alias_class(target);
+    int read_op;
+    int f = 0;
+    if (target->t_op == tVARDEST) read_op = tNAME;
+    else if (target->t_op == tNAME2DEST) read_op = tNAME2;
+    else {
+      read_op = tREF;
+      f = op_deref_class(target);
+    }
+    if (target->t_op == tVARDEST || target->t_op == tNAME2DEST) {
+      const SYMENT* s = value_sym(target);
+      if (!s || addr_taken_or_global(s)) {
+        advance(kill_ptr, idx);
+        kill_aggregate(idx);
+      }
+    } else if (!is_restrict(target)) {
+      kill_aggregate(idx);
+      if (f == 0) advance(kill_var, idx);
+      advance(kill_ptr, idx);
+      for (uint32_t* tb : {kill_var, kill_ptr, kill_based, kill_fixed}) {
+        advance(tb, 6);
+        advance(tb, 8);
+      }
+      advance(kill_based, idx);
+      if (f != 2) advance(kill_fixed, idx);
+    }
+    bool done = is_assign && propagate(t, record, l, read_op, r);
+    if (!done) {
+      ENOD* old;
+      if (target->t_op == tCLREF) {
+        ENOD* addr = target->t_right ? target->t_right->t_enod : nullptr;
+        old = addr ? lookup(cur(), t->t_right ? t->t_right : target, addr, tREF, 0) : nullptr;
+        if (!old && f == 2) advance(kill_fixed, idx);
+      } else {
+        // A variable's read is found by its symbol even where the target's own
+        // value was not made (the loop pre-pass only looks values up).
+        bool var = target->t_op == tVARDEST || target->t_op == tNAME2DEST;
+        ENOD* ol = var ? nullptr : (l ? l->left : nullptr);
+        uintptr_t orr = var ? reinterpret_cast<uintptr_t>(target->t_value.sym)
+                            : (l ? reinterpret_cast<uintptr_t>(l->right.enod) : 0);
+        old = (var || l) ? lookup(cur(), target, ol, read_op, orr) : nullptr;
+      }
+      if (old) old->stamp = 0;
+    }
+  }
+  (void)ll;
+  (void)lr;
+  ENOD* v = enter(cur(), t, l, op, rid, record);
+  if (v && !v->tree) {
+    v->tree = t;
+    if (is_read_op(v->op)) v->stamp = stamp_for(v);
+    if (v->op == tNAME || v->op == tNAME2)
+      v->lvalue_form = lookup(cur(), t, nullptr, v->op == tNAME ? tVARDEST : tNAME2DEST, rid);
+  }
+  if (record) t->t_enod = v;
+  g_last_left = v ? v->left : nullptr;
+  g_last_right = v ? v->right.enod : nullptr;
+  return v;
+}
+
+void statement(FNODE* n) {
+  g_stmt = n;
+  if (!n->f_tree.tree) return;
+  ENOD* v = expr(n->f_tree.tree, true);
+  if (v) ++v->uses;
+}
+
+void jump_rule(FNODE* target) {
+  if (g_carry && target && target->f_sub == '~') target->f_tree.ptr = merge_set(static_cast<ESET*>(target->f_tree.ptr), g_set);
+}
+
+void prepass(FNODE* list) {
+  for (FNODE* n = list; n; n = n->f_next) {
+    switch (n->f_op) {
+      case 'e': case 'f': case 's': case 't':
+        g_stmt = n;
+        if (n->f_tree.tree) expr(n->f_tree.tree, false);
+        break;
+      case 'L': case 'b':
+        prepass(n->f_target.node);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void check_hoisted(TNODE* t) {
+  if (!t) return;
+  check_hoisted(t->t_left);
+  if (t->t_op != tCREF && t->t_op != tCLREF) check_hoisted(t->t_right);
+  ENOD* e = t->t_enod;
+  if (!e) return;
+  uintptr_t rid;
+  switch (t->t_op) {
+    case tICON: rid = static_cast<uintptr_t>(static_cast<intptr_t>(t->t_value.ival)); break;
+    case tVARDEST: case tNAME: case tNAME2: case tNAME2DEST: case tFCON: case tSTRING: case tSTRING2:
+      rid = reinterpret_cast<uintptr_t>(t->t_value.sym);
+      break;
+    case tCREF: case tCLREF: rid = reinterpret_cast<uintptr_t>(t->t_right); break;
+    default: rid = t->t_right ? reinterpret_cast<uintptr_t>(t->t_right->t_enod) : 0; break;
+  }
+  ENOD* found = lookup(g_set, t, t->t_left ? t->t_left->t_enod : nullptr, t->t_op, rid);
+  if (!found) e->flags |= EN_UNAVAILABLE;
+  else if (!valid(found)) found->flags |= EN_UNAVAILABLE;
+}
+
+void walk(FNODE* list) {
+  for (FNODE* n = list; n; n = n->f_next) {
+    g_stmt = n;
+    switch (n->f_op) {
+      case 'l': {
+        ESET* slot = static_cast<ESET*>(n->f_tree.ptr);
+        if (slot) {
+          n->f_tree.ptr = merge_set(slot, g_set);
+          g_set = static_cast<ESET*>(n->f_tree.ptr);
+        } else if (n->f_target.count != 0 || !g_set) {
+          g_set = new_set();
+          n->f_tree.ptr = g_set;
+        }
+        break;
+      }
+      case 'e': case 'H':
+        statement(n);
+        break;
+      case 'f': case 't':
+        statement(n);
+        jump_rule(n->f_target.node);
+        break;
+      case 'j':
+        jump_rule(n->f_target.node);
+        g_set = nullptr;
+        break;
+      case 's':
+        statement(n);
+        if (g_carry)
+          for (FNODE* c = n->f_target.node; c; c = c->f_next) jump_rule(c->f_target.node);
+        g_set = nullptr;
+        break;
+      case 'b':
+        walk(n->f_target.node);
+        break;
+      case 'L': {
+        FNODE* m = n->f_target.node;
+        if (!g_carry) {
+          walk(m);
+          break;
+        }
+        FNODE* header = nullptr;
+        if (m && m->f_op == 'H') {
+          header = m;
+          g_stmt = m;
+          statement(m);
+          m = m->f_next;
+        }
+        if (m && m->f_op == 'j') {
+          jump_rule(m->f_target.node);
+          m = m->f_next;
+        }
+        if (m && m->f_op == 'l') {
+          g_set = copy_set(g_set);
+          m->f_tree.ptr = g_set;
+          m = m->f_next;
+        }
+        prepass(m);
+        if (header && header->f_tree.tree) check_hoisted(header->f_tree.tree);
+        walk(m);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+FNODE* mark_labels(FNODE* list) {
+  FNODE* last = nullptr;
+  for (FNODE* n = list; n; n = n->f_next) {
+    last = n;
+    switch (n->f_op) {
+      case 'l':
+        n->f_sub = '~';
+        break;
+      case 'f': case 'j': case 't':
+        if (n->f_target.node && n->f_target.node->f_sub == '~') n->f_target.node->f_sub = 127;
+        break;
+      case 's':
+        for (FNODE* c = n->f_target.node; c; c = c->f_next)
+          if (c->f_target.node && c->f_target.node->f_sub == '~') c->f_target.node->f_sub = 127;
+        break;
+      case 'L':
+        mark_labels(n->f_target.node);
+        break;
+      default:
+        break;
+    }
+  }
+  return last;
+}
+
+// ----------------------------------------------------------------- numbering
+void use_record(ENOD* e, ENOD* user) {
+  ENOD_USE* u = static_cast<ENOD_USE*>(mm_alloc(MM_FUNCTION, sizeof(ENOD_USE), 1));
+  u->user = user;
+  u->user_number = user ? user->number : 0;
+  u->next = e->use_list;
+  e->use_list = u;
+}
+
+void number_tree(TNODE* t, ENOD* user) {
+  if (!t) return;
+  if (ENOD* e = t->t_enod) {
+    use_record(e, user);
+    if (e->stmt != g_header) e->flags |= EN_OUTSIDE;
+    if (e->flags & EN_MET) {
+      if (e->stmt == g_header && (e->flags & EN_OUTSIDE) && !(e->flags & EN_UNAVAILABLE)) e->flags |= EN_VARIANT;
+    } else {
+      e->flags |= EN_MET;
+      e->stamp = static_cast<uint32_t>(e->uses);
+    }
+    int32_t left = static_cast<int32_t>(e->stamp) - 1;
+    e->stamp = static_cast<uint32_t>(left < 0 ? 0 : left);
+    if (left > 0) return;
+    e->number = static_cast<uint16_t>(g_count--);
+    e->flags &= EN_UNAVAILABLE | EN_HOISTABLE | EN_VARIANT;
+    if (e->stmt == g_header) e->flags |= EN_HOISTABLE;
+    user = e;
+  }
+  if (t->t_op == tCREF || t->t_op == tCLREF) {
+    if (t->t_op == tCLREF && t->t_right && t->t_right->t_enod) use_record(t->t_right->t_enod, user);
+    return;
+  }
+  if (t->t_flags & EF_DIR) {
+    number_tree(t->t_left, user);
+    number_tree(t->t_right, user);
+  } else if (t->t_left) {
+    number_tree(t->t_right, user);
+    number_tree(t->t_left, user);
+  } else if (t->t_right) {
+    number_tree(t->t_right, user);
+  }
+}
+
+void number_list(FNODE* last) {
+  for (FNODE* n = last; n; n = n->f_prev) {
+    switch (n->f_op) {
+      case 'H':
+        g_header = n;
+        number_tree(n->f_tree.tree, nullptr);
+        g_header = nullptr;
+        break;
+      case 'e': case 'f': case 's': case 't':
+        number_tree(n->f_tree.tree, nullptr);
+        break;
+      case 'L': case 'b':
+        number_list(n->f_tree.node);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void clear_links(TNODE* t) {
+  if (!t) return;
+  t->t_enod = nullptr;
+  clear_links(t->t_left);
+  if (t->t_left) clear_links(t->t_right);
+}
+}  // namespace
+
+int op_alias_class(const TNODE* t) {
+  if (!g_alias || !t) return 0;
+  const TNODE* x = t;
+  uint32_t d = t->t_type.td_decl;
+  if ((t->t_op == tREF || t->t_op == tLREF) && t->t_left && t->t_left->t_op == tCONV) {
+    x = t->t_left;
+    while (x && (x->t_op == tCONV || x->t_op == tPLUS || x->t_op == tMINUS) && x->t_left) x = x->t_left;
+    d = x->t_type.td_decl >> 2;
+  }
+  uint32_t tw = x->t_type.td_type;
+  uint32_t w = (tw & TW_SHORT) ? 7 : (tw & TW_LONG) ? 9 : (tw & TW_BASIC);
+  if (d == 0) return static_cast<int>(w);
+  if ((d & 3) == DL_PTR) return static_cast<int>(31 + w);
+  return 0;
+}
+
+int op_deref_class(const TNODE* t) {
+  if (!t) return 0;
+  const TNODE* addr = t->t_op == tCLREF ? t->t_right : t->t_left;
+  const SYMENT* s = t->t_value.sym;
+  bool classified = false;
+  if (s) {
+    uint32_t dd = s->se_type.td_decl;
+    if ((dd & 3) == DL_ARRAY && t->t_type.td_decl == (dd >> 2)) classified = true;
+    if (t->t_type.td_decl == dd && s->se_name && s->se_name[0] >= '0' && s->se_name[0] <= '9') classified = true;
+    if (s->se_flags & SF_SRTEMP) classified = true;
+  }
+  if (t->t_flags & kArrayAlias) classified = true;
+  if (!classified) return 0;
+  if (addr && (addr->t_op == tADDR ||
+               (addr->t_op == tPLUS && addr->t_left && addr->t_left->t_op == tADDR && addr->t_right &&
+                addr->t_right->t_op == tICON)))
+    return 2;
+  return 1;
+}
+
+void op_cse(FNODE* list) {
+  if (!op_same_type_hook) op_same_type_hook = same_type_default;
+  uint32_t o = st_o_word();
+  g_prop = o & O_E;
+  g_carry = o & O_C;
+  g_alias = o & O_A;
+  FNODE* last = mark_labels(list);
+  g_count = 0;
+  g_cond = 0;
+  g_nocount = g_nouse = g_noheld = 0;
+  for (uint32_t* tb : {kill_var, kill_static, kill_ptr, kill_based, kill_fixed})
+    for (int i = 0; i < kClasses; ++i) tb[i] = 2;
+  g_set = nullptr;
+  walk(list);
+  number_list(last);
+  g_count = 0;
+  g_set = nullptr;
+  g_copy_gen.clear();
+}
+
+void op_cse_free(FNODE* list) {
+  for (FNODE* n = list; n; n = n->f_next) {
+    switch (n->f_op) {
+      case 'H': case 'e': case 'f': case 's': case 't':
+        clear_links(n->f_tree.tree);
+        break;
+      case 'L': case 'b':
+        op_cse_free(n->f_target.node);
+        break;
+      case 'l':
+        if (n->f_tree.ptr) {
+          // The values die with the function pool: other sets may share them.
+          n->f_tree.ptr = nullptr;
+        }
+        n->f_sub = 0;
+        break;
+      default:
+        break;
+    }
+  }
+  op_value_number = 111;
+}

@@ -1,0 +1,68 @@
+// Common subexpression elimination: value nodes (ENOD) that the tree nodes
+// of a function are linked to, and the available-expression sets.
+#pragma once
+
+#include <cstdint>
+
+#include "fnode.h"
+
+struct ENOD;
+struct workreg;
+
+struct ENOD_USE {
+  ENOD_USE* next;
+  ENOD* user;            // value that consumes this one, null for a statement's root
+  uint16_t user_number;  // the consumer's number at the time, 0 for a root
+};
+
+struct ENOD {
+  uint8_t op;
+  uint8_t flags;
+  uint16_t number;
+  uint32_t stamp;
+  int32_t uses;
+  uint32_t value_number;
+  ENOD* left;
+  union {
+    ENOD* enod;    // second operand
+    SYMENT* sym;   // identity of a variable or constant leaf
+    int32_t ival;  // identity of an integer constant
+    TNODE* tree;   // shared address of tCREF and tCLREF
+  } right;
+  ENOD* chain;
+  ENOD* held;
+  ENOD* repr;
+  ENOD_USE* use_list;
+  TNODE* tree;
+  ENOD* next;
+  ENOD* alias;
+  ENOD* copy;
+  FNODE* stmt;
+  ENOD* lvalue_form;
+  // Words of the back end's expression translation (zero when made).
+  workreg* be_wreg;
+  ENOD* be_chain;
+  int32_t be_state;
+  uint16_t be_slot;
+};
+
+enum : uint8_t {
+  EN_NOREUSE = 0x01, EN_MET = 0x02, EN_OUTSIDE = 0x04, EN_PROPAGATED = 0x08, EN_UNAVAILABLE = 0x20,
+  EN_HOISTABLE = 0x40,  // first computed in the invariant header that made it
+  EN_VARIANT = 0x80,    // computed in its header and used after it as well
+};
+
+constexpr int ESET_BUCKETS = 19;
+struct ESET {
+  ENOD* heads[ESET_BUCKETS];
+  ENOD* first;
+  ENOD* last;
+};
+
+void op_cse(FNODE* list);
+void op_cse_free(FNODE* list);
+extern int (*op_same_type_hook)(const TNODE* target, const TNODE* value);
+extern int (*op_same_leaf_hook)(const TNODE* node, const TNODE* candidate);
+extern uint32_t op_value_number;
+int op_alias_class(const TNODE* t);
+int op_deref_class(const TNODE* t);
