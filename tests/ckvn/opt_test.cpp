@@ -399,6 +399,21 @@ TEST_F(OptTest, ExpressionPropagation) {
   }
 }
 
+TEST_F(OptTest, AliasClasses) {
+  // Type-based classes of dereferences only with -Oa (this also links the pass ahead of any stand-in).
+  for (const char* o : {"a", ""}) {
+    with_list(o, "void t(short *q, int *p) { s = *p; s = *q; }", [&](SYMENT*, FNODE* first) {
+      op_cse(first);
+      std::vector<TNODE*> refs;
+      collect_list(first, tREF, refs);
+      ASSERT_EQ(refs.size(), 2u);
+      EXPECT_EQ(op_alias_class(refs[0]), *o ? 3 : 0);
+      EXPECT_EQ(op_alias_class(refs[1]), *o ? 7 : 0);
+      op_cse_free(first);
+    });
+  }
+}
+
 // ----------------------------------------------------------------- write-back caching
 TEST_F(OptTest, GlobalWriteBack) {
   // a counter written in a loop without calls is kept in a local copy

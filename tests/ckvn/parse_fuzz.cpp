@@ -13,6 +13,7 @@ namespace {
 // The optimiser's analyses that the back end runs, then an empty list for
 // the back end itself (it has its own tests).
 void analyse_and_cut(SYMENT*, FNODE* first) {
+  (void)op_alias_class(nullptr);  // links the optimiser's pass ahead of any stand-in
   lf_analyse(first, first);
   op_cse(first);
   op_cse_free(first);

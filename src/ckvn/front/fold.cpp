@@ -256,7 +256,9 @@ TNODE* ex_fold(TNODE* node) {
       ex_changed = 1;
       break;
     }
-    if (node->t_right) {
+    // The address under tCREF and tCLREF is shared by both: folding it
+    // through one of them would leave the other pointing at freed nodes.
+    if (node->t_right && node->t_op != tCREF && node->t_op != tCLREF) {
       saved = ex_changed;
       if (node->t_op == tINLINE) ++ex_inline_depth;
       node->t_right = ex_fold(node->t_right);

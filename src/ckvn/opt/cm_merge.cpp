@@ -176,8 +176,9 @@ int cm_tree_equal(const TNODE* a, const TNODE* b) {
     default:
       break;
   }
-  if (a->t_op == tCREF && a->t_right != b->t_right) return 0;  // shared addresses: by identity
-  return cm_tree_equal(a->t_left, b->t_left) && (a->t_op == tCREF || cm_tree_equal(a->t_right, b->t_right));
+  bool shared = a->t_op == tCREF || a->t_op == tCLREF;  // shared addresses: by identity
+  if (shared && a->t_right != b->t_right) return 0;
+  return cm_tree_equal(a->t_left, b->t_left) && (shared || cm_tree_equal(a->t_right, b->t_right));
 }
 
 int cm_tail_merge(FNODE* list) {

@@ -180,7 +180,7 @@ bool merge_into_label(const CpSet* in, FNODE* label) {
 bool reads_var(const TNODE* t, const SYMENT* s) {
   if (!t) return false;
   if ((t->t_op == tNAME || t->t_op == tNAME2) && t->t_value.sym == s) return true;
-  return reads_var(t->t_left, s) || (t->t_op != tCREF && reads_var(t->t_right, s));
+  return reads_var(t->t_left, s) || (t->t_op != tCREF && t->t_op != tCLREF && reads_var(t->t_right, s));
 }
 
 void kill_calls() {
@@ -201,7 +201,7 @@ void kill_assigned(const SYMENT* s) {
 // ----------------------------------------------------------------- expressions
 void become_copy(TNODE* x, const TNODE* v) {
   ex_free(x->t_left);
-  if (x->t_op != tCREF) ex_free(x->t_right);
+  if (x->t_op != tCREF && x->t_op != tCLREF) ex_free(x->t_right);
   TNODE* c = ex_copy(v);
   uint32_t reused = x->t_flags & EF_REUSED;
   *x = *c;
@@ -341,7 +341,7 @@ int cp_expr(TNODE* x, int ctx, int force) {
       lctx = 1;
     else if (is_rmw(op))
       lctx = 2;
-    bool shared = op == tCREF;  // right operand is the address its tCLREF owns
+    bool shared = op == tCREF || op == tCLREF;  // right operand: an address owned elsewhere
     int l, r;
     if (x->t_flags & EF_DIR) {
       r = shared ? 0 : cp_expr(x->t_right, 0, 0);
@@ -630,7 +630,7 @@ void live_expr(TNODE* x, uint8_t* v, bool used, bool rmw) {
   bool cond_right = op == tANDAND || op == tOROR;
   bool cond_both = op == tCOLON;
   if (cond_right || cond_both) ++g_cond;
-  if (op != tCREF) live_expr(x->t_right, v, true, false);  // a tCREF's address is read through its owner
+  if (op != tCREF && op != tCLREF) live_expr(x->t_right, v, true, false);  // shared address: read through its owner
   if (cond_right) --g_cond;
   if (op != tCREF && op != tCLREF) live_expr(x->t_left, v, op != tCOMMA, is_rmw(op));
   if (cond_both) --g_cond;

@@ -40,7 +40,7 @@ bool tree_ok(const TNODE* t) {
     bool array = s && (s->se_type.td_decl & 3) == DL_ARRAY;
     if (!array && !(t->t_flags & 0x400)) return false;
   }
-  return tree_ok(t->t_left) && (t->t_op == tCREF || tree_ok(t->t_right));
+  return tree_ok(t->t_left) && (t->t_op == tCREF || t->t_op == tCLREF || tree_ok(t->t_right));
 }
 
 struct Range {
@@ -98,13 +98,13 @@ void count_tree(const TNODE* t) {
     return;
   }
   count_tree(t->t_left);
-  if (t->t_op != tCREF) count_tree(t->t_right);
+  if (t->t_op != tCREF && t->t_op != tCLREF) count_tree(t->t_right);
 }
 
 void conflicts(const TNODE* t) {
   if (!t) return;
   conflicts(t->t_left);
-  if (t->t_op != tCREF) conflicts(t->t_right);
+  if (t->t_op != tCREF && t->t_op != tCLREF) conflicts(t->t_right);
   if (t->t_op != tREF && t->t_op != tLREF) return;
   const SYMENT* s = t->t_value.sym;
   if (s && ((s->se_type.td_decl & 3) == DL_ARRAY || (s->se_flags & SF_SRTEMP))) return;
@@ -127,7 +127,7 @@ void rename(TNODE* t) {
     return;
   }
   rename(t->t_left);
-  if (t->t_op != tCREF) rename(t->t_right);
+  if (t->t_op != tCREF && t->t_op != tCLREF) rename(t->t_right);
 }
 
 template <class F>

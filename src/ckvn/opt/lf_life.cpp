@@ -113,10 +113,7 @@ void expr_use(TNODE* t, Mode mode) {
     case tLREF: case tTOP: case tREF:
       expr_use(t->t_left, READ);
       return;
-    case tCLREF:
-      expr_use(t->t_right, READ);
-      return;
-    case tCREF:  // its address is read through the tCLREF that owns it
+    case tCREF: case tCLREF:  // the shared address is read through its owner
       return;
     case tCOMP: case tASSIGN: case tINIT:
       if (dir) {
@@ -315,10 +312,7 @@ void last_use(TNODE* t) {
     case tLREF: case tTOP: case tREF:
       last_use(t->t_left);
       return;
-    case tCLREF:
-      last_use(t->t_right);
-      return;
-    case tCREF:
+    case tCREF: case tCLREF:
       return;
     case tCALL:
       last_use(t->t_right);

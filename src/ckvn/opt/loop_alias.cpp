@@ -28,7 +28,7 @@ bool var_leaf(const TNODE* t) { return t && t->t_op == tNAME && t->t_value.sym; 
 void find_tree(TNODE* t, AA_CAND** cands) {
   if (!t) return;
   find_tree(t->t_left, cands);
-  if (t->t_op != tCREF) find_tree(t->t_right, cands);
+  if (t->t_op != tCREF && t->t_op != tCLREF) find_tree(t->t_right, cands);
   if ((t->t_op == tREF || t->t_op == tLREF) && var_leaf(t->t_left)) {
     SYMENT* s = t->t_left->t_value.sym;
     if (link_of(s) || !s->se_lvar || s->se_lvar->lv_addr || (s->se_class & 7) == SC_STATIC) return;
@@ -45,7 +45,7 @@ bool nonzero_const(const TNODE* t) { return t && t->t_op == tICON && t->t_value.
 void steps_tree(TNODE* t) {
   if (!t) return;
   steps_tree(t->t_left);
-  if (t->t_op != tCREF) steps_tree(t->t_right);
+  if (t->t_op != tCREF && t->t_op != tCLREF) steps_tree(t->t_right);
   TNODE* l = t->t_left;
   if (!l || (l->t_op != tNAME && l->t_op != tVARDEST) || !l->t_value.sym) return;
   AA_CAND* c = link_of(l->t_value.sym);
@@ -71,7 +71,7 @@ void steps_tree(TNODE* t) {
 void mark_tree(TNODE* t, bool marking, bool clear) {
   if (!t) return;
   mark_tree(t->t_left, marking, clear);
-  if (t->t_op != tCREF) mark_tree(t->t_right, marking, clear);
+  if (t->t_op != tCREF && t->t_op != tCLREF) mark_tree(t->t_right, marking, clear);
   if (t->t_op == tREF || t->t_op == tLREF || t->t_op == tCLREF) {
     if (clear) t->t_flags &= ~kArrayAlias;
     TNODE* addr = t->t_op == tCLREF ? t->t_right : t->t_left;

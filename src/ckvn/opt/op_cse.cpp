@@ -758,7 +758,6 @@ void number_tree(TNODE* t, ENOD* user) {
     user = e;
   }
   if (t->t_op == tCREF || t->t_op == tCLREF) {
-    if (t->t_op == tCLREF && t->t_right && t->t_right->t_enod) use_record(t->t_right->t_enod, user);
     return;
   }
   if (t->t_flags & EF_DIR) {

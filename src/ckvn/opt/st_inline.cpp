@@ -173,7 +173,7 @@ void subst(TNODE* x) {
     return;
   }
   subst(x->t_left);
-  if (x->t_op != tCREF) subst(x->t_right);
+  if (x->t_op != tCREF && x->t_op != tCLREF) subst(x->t_right);
   if (x->t_op == tADDR && x->t_left) x->t_value.sym = x->t_left->t_value.sym;
 }
 
@@ -464,7 +464,7 @@ TNODE* walk(TNODE* x, int want) {
       break;
   }
   if (x->t_left) x->t_left = walk(x->t_left, 1);
-  if (x->t_right && x->t_op != tCREF) x->t_right = walk(x->t_right, 1);
+  if (x->t_right && x->t_op != tCREF && x->t_op != tCLREF) x->t_right = walk(x->t_right, 1);
   return x;
 }
 }  // namespace

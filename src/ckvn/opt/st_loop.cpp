@@ -282,7 +282,7 @@ bool invariant(Hoist* h, TNODE* x, bool top_level) {
   if (x->t_flags & EF_NOCSE) return false;
   bool ret = x->t_op == tRETURN;
   bool l = ret ? false : invariant(h, x->t_left, false);
-  bool r = x->t_op == tCREF ? false : invariant(h, x->t_right, false);
+  bool r = (x->t_op == tCREF || x->t_op == tCLREF) ? false : invariant(h, x->t_right, false);
   bool inv;
   switch (x->t_op) {
     case tVARDEST: case tICON: case tFCON:
@@ -310,7 +310,7 @@ bool invariant(Hoist* h, TNODE* x, bool top_level) {
   if (top_level && x->t_op == tTOP) inv = false;
   if (!inv) {
     if (!ret && x->t_left && l && !(x->t_left->t_flags & EF_NOREUSE)) add_candidate(h, x->t_left);
-    if (x->t_right && r && x->t_op != tCREF && !(x->t_right->t_flags & EF_NOREUSE)) add_candidate(h, x->t_right);
+    if (x->t_right && r && x->t_op != tCREF && x->t_op != tCLREF && !(x->t_right->t_flags & EF_NOREUSE)) add_candidate(h, x->t_right);
   }
   return inv;
 }

@@ -18,7 +18,7 @@ uint32_t st_o_word() { return drv_o_word; }
 
 // The analyses that the back end runs belong to the optimiser; naming them
 // here links them wherever the driver is linked (ahead of any stand-in).
-void* st_linked_analyses[] = {reinterpret_cast<void*>(&lf_lifetime), reinterpret_cast<void*>(&op_value_number)};
+void* st_linked_analyses[] = {reinterpret_cast<void*>(&lf_lifetime)};
 
 namespace {
 TNODE* expr_of(const FNODE* n) { return n->f_tree.tree ? n->f_tree.tree->t_left : nullptr; }
@@ -493,7 +493,7 @@ bool is_function_sym(const SYMENT* s) { return s && (s->se_type.td_decl & 3) == 
 void count_uses(TNODE* t) {
   if (!t) return;
   count_uses(t->t_left);
-  if (t->t_op != tCREF) count_uses(t->t_right);  // a tCREF shares its address with its owner
+  if (t->t_op != tCREF && t->t_op != tCLREF) count_uses(t->t_right);  // shared address: read through its owner
   switch (t->t_op) {
     case tVARDEST: case tNAME2DEST: case tNAME: case tNAME2: {
       SYMENT* s = t->t_value.sym;
@@ -690,7 +690,7 @@ void st_order_call_args(FNODE* list) {
     static void walk(TNODE* t) {
       if (!t) return;
       walk(t->t_left);
-      if (t->t_op != tCREF) walk(t->t_right);
+      if (t->t_op != tCREF && t->t_op != tCLREF) walk(t->t_right);
       if (t->t_op == tCALL) rg_args_calls_first(t);
     }
   };
@@ -708,7 +708,7 @@ void st_tree_prepass2(FNODE* list) {
       if (below) t->t_flags |= EF_NOREUSE;
       bool b = below || (t->t_flags & 0x300);
       mark(t->t_left, b);
-      if (t->t_op != tCREF) mark(t->t_right, b);
+      if (t->t_op != tCREF && t->t_op != tCLREF) mark(t->t_right, b);
     }
   };
   st_each_tree(list, [](FNODE* n) {
