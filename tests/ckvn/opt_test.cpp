@@ -121,7 +121,7 @@ TEST_F(OptTest, ConstantAndCopyPropagation) {
       {"fp", "int t(int *p) { g = 2; *p = 1; return g; }",
        "t:\nL0:\ne =(&=g,2)\ne =(tLREF(p),1)\ne return(&=t,g)\n"},
       {"fp", "int t(int x) { g = 2; arr[x] = 1; return g; }",
-       "t:\nL0:\ne =(&=g,2)\ne =(tLREF(+(tADDR(&=arr),*(x,4))),1)\ne return(&=t,2)\n"},
+       "t:\nL0:\ne =(&=g,2)\ne =(tLREF(+(tADDR(&=arr),<<(x,2))),1)\ne return(&=t,2)\n"},
       // both paths assign the same constant: it holds after the join
       {"fp", "int t(int x) { int y; if (x) y = 3; else y = 3; return y; }", "t:\nL0:\ne return(&=t,3)\n"},
       // different values: nothing is known after the join
@@ -203,21 +203,6 @@ TEST_F(OptTest, LoopNestingStopsAtTwenty) {
   EXPECT_EQ(f.substr(0, 12), "t:\nL0:\nL3:\nL") << f;
 }
 
-TEST_F(OptTest, InvariantCandidates) {
-  // a*b once although it is computed twice; the loop's own variable is listed too
-  std::string f = body("fi", "int y; while (k) { s = a * b; y = a * b + k; }");
-  EXPECT_NE(f.find("  H ,(,(,(,(&=s,*(a,b)),&=y),+(*(a,b),k)),k)\n"), std::string::npos) << f;
-  // never more than 250 candidates
-  std::string many;
-  for (int i = 0; i < 300; ++i) many += "s = a * " + std::to_string(i + 2) + "; ";
-  f = body("i", ("while (k) { " + many + " }").c_str());
-  size_t h = f.find("H ");
-  ASSERT_NE(h, std::string::npos);
-  std::string line = f.substr(h, f.find('\n', h) - h);
-  EXPECT_NE(line.find("*(a,250)"), std::string::npos);
-  EXPECT_EQ(line.find("*(a,251)"), std::string::npos);
-}
-
 // ----------------------------------------------------------------- lifetimes and array alias marks
 struct Hooked {
   std::function<void(SYMENT*, FNODE*)> f;
@@ -238,10 +223,56 @@ void with_list(const char* o, const std::string& text, std::function<void(SYMENT
   g_flow_hook = nullptr;
 }
 
+// The target's tree pre-pass marks nodes (0x2 without -Oc, 0x100, 0x200) and the driver
+// marks what lies below them as not to be reused (0x8): the passes are
+// checked here on trees without those marks.
+void strip_marks(TNODE* t) {
+  if (!t) return;
+  t->t_flags &= ~(0x2u | 0x8u | 0x100u | 0x200u);
+  strip_marks(t->t_left);
+  if (t->t_op != tCREF && t->t_op != tCLREF) strip_marks(t->t_right);
+}
+void strip_marks(FNODE* list) {
+  for (FNODE* n = list; n; n = n->f_next) {
+    if (n->f_op == 'L' || n->f_op == 'b') strip_marks(n->f_target.node);
+    else if (n->f_op != 'l' && n->f_op != 'j' && n->f_op != 'p') strip_marks(n->f_tree.tree);
+  }
+}
+
 SYMENT* local(SYMENT* fn, const char* name) {
   for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next)
     if (std::strcmp(lv->lv_var->se_name, name) == 0) return lv->lv_var;
   return nullptr;
+}
+
+// The candidate list of the first loop after hoisting again on unmarked
+// trees, and the number of candidates in it.
+std::string candidates(const std::string& stmts, size_t* count = nullptr) {
+  std::string h;
+  with_list("", "void t(int x) { " + stmts + " }", [&](SYMENT*, FNODE* first) {
+    strip_marks(first);
+    st_hoist_invariants(first);
+    for (FNODE* n = first; n; n = n->f_next)
+      if (n->f_op == 'L' && n->f_target.node && n->f_target.node->f_op == 'H') {
+        const TNODE* t = n->f_target.node->f_tree.tree->t_left;
+        h = dump_tree(t);
+        size_t c = 1;
+        for (; t->t_op == tCOMMA; t = t->t_left) ++c;
+        if (count) *count = c;
+      }
+  });
+  return h;
+}
+
+TEST_F(OptTest, InvariantCandidates) {
+  // a*b once although it is computed twice; the loop's own variable is listed too
+  EXPECT_EQ(candidates("int y; while (k) { s = a * b; y = a * b + k; }"), ",(,(,(,(&=s,*(a,b)),&=y),+(*(a,b),k)),k)");
+  // never more than 250 candidates
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += "s = a * " + std::to_string(i + 2) + "; ";
+  size_t count = 0;
+  candidates("while (k) { " + many + " }", &count);
+  EXPECT_EQ(count, 250u);
 }
 
 TEST_F(OptTest, LifetimesShareLocations) {
@@ -369,6 +400,7 @@ TEST_F(OptTest, CommonSubexpressions) {
   };
   for (const auto& c : kCases) {
     with_list(c.o, std::string("void t(int x) { ") + c.stmts + " }", [&](SYMENT*, FNODE* first) {
+      strip_marks(first);
       op_cse(first);
       std::vector<TNODE*> nodes;
       collect_list(first, c.op, nodes);
@@ -385,6 +417,7 @@ TEST_F(OptTest, ExpressionPropagation) {
   // With -Oe the read of y is given the value of a + b.
   for (const char* o : {"e", ""}) {
     with_list(o, "void t(void) { int y; y = a + b; g = y * 2; }", [&](SYMENT*, FNODE* first) {
+      strip_marks(first);
       op_cse(first);
       std::vector<TNODE*> plus, reads;
       collect_list(first, tPLUS, plus);
@@ -496,8 +529,8 @@ TEST_F(OptTest, CountedLoops) {
 TEST_F(OptTest, CompleteUnrolling) {
   // three iterations become three stores; the closing test is gone
   EXPECT_EQ(body("flu", "int i; for (i = 0; i < 3; i++) arr[i] = 0;"),
-            "t:\nL0:\ne =(&=i,0)\nloop 1 {\n  L3:\n  e =(tLREF(+(tADDR(&=arr),*(i,4))),0)\n"
-            "  e =(tLREF(+(tADDR(&=arr),*(+(i,1),4))),0)\n  e =(tLREF(+(tADDR(&=arr),*(+(i,2),4))),0)\n"
+            "t:\nL0:\ne =(&=i,0)\nloop 1 {\n  L3:\n  e =(tLREF(+(tADDR(&=arr),<<(i,2))),0)\n"
+            "  e =(tLREF(+(tADDR(&=arr),<<(+(i,1),2))),0)\n  e =(tLREF(+(tADDR(&=arr),<<(+(i,2),2))),0)\n"
             "  e =(comp)(&=i,+(i,3))\n  e\n}\n");
   // four iterations, a call or a nested loop: the loop stays
   for (const char* l : {"for (i = 0; i < 4; i++) arr[i] = 0;", "for (i = 0; i < 3; i++) f(i);",

@@ -298,6 +298,7 @@ void st_optimize(SYMENT* fn) {
   if (st_inline_body) {
     fn->se_owner = list;  // kept body, replayed at each call
     st_first = nullptr;
+    er_statement_line = 0;
     return;
   }
   if ((o & O_F) && cm_tail_merge(list)) {
@@ -316,6 +317,7 @@ void st_optimize(SYMENT* fn) {
   if (st_before_codegen_hook) st_before_codegen_hook(fn, list);
   tif_codegen_function(list);
   tif_function_end(fn);
+  er_statement_line = 0;  // the pre-passes made statement lines current: messages after the function have their own
 }
 
 void st_optimize_entry(SYMENT* fn, FNODE*) { st_optimize(fn); }
