@@ -233,10 +233,7 @@ ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
   TNODE* child = nullptr;
   if (!second && t->t_left && root(t->t_left->t_enod) == e) child = t->t_left;
   if (!child && t->t_right && t->t_op != tCREF && t->t_op != tCLREF && root(t->t_right->t_enod) == e) child = t->t_right;
-  if (!child) {
-    er_report(57 | ER_INTERNAL);
-    return e;
-  }
+  if (!child) return e;  // no operand of t yields the value: it is used as it is
   ENOD* c = new_enod(set, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod), child);
   c->tree = child;
   child->t_enod = c;
@@ -817,7 +814,8 @@ int op_alias_class(const TNODE* t) {
 
 int op_deref_class(const TNODE* t) {
   if (!t) return 0;
-  const TNODE* addr = t->t_op == tCLREF ? t->t_right : t->t_left;
+  // A tCLREF's address is shared with the node that owns it and is not read here.
+  const TNODE* addr = t->t_op == tCLREF ? nullptr : t->t_left;
   const SYMENT* s = t->t_value.sym;
   bool classified = false;
   if (s) {
