@@ -454,8 +454,7 @@ bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* val
   ++g_nocount, ++g_nouse, ++g_noheld;
   ENOD* rv;
   if (target->t_op == tCLREF) {
-    ENOD* addr = target->t_right ? target->t_right->t_enod : nullptr;
-    rv = addr ? enter(cur(), t->t_right ? t->t_right : target, addr, tREF, 0, true) : nullptr;
+    rv = nullptr;  // the shared address of a tCLREF is not read: nothing is propagated through it
   } else {
     rv = enter(cur(), target, target_value ? target_value->left : nullptr, read_op,
                target_value ? reinterpret_cast<uintptr_t>(target_value->right.enod) : 0, true);
@@ -556,9 +555,8 @@ ENOD* expr(TNODE* t, bool record) {
     if (!done) {
       ENOD* old;
       if (target->t_op == tCLREF) {
-        ENOD* addr = target->t_right ? target->t_right->t_enod : nullptr;
-        old = addr ? lookup(cur(), t->t_right ? t->t_right : target, addr, tREF, 0) : nullptr;
-        if (!old && f == 2) advance(kill_fixed, idx);
+        old = nullptr;  // the shared address is not read: the store kills by its class
+        if (f == 2) advance(kill_fixed, idx);
       } else {
         // A variable's read is found by its symbol even where the target's own
         // value was not made (the loop pre-pass only looks values up).
