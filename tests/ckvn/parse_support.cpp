@@ -72,11 +72,21 @@ void reset_front_end() {
 
 namespace {
 int g_dump_depth;
+const TNODE* g_dump_root;
+
+// Whether x is a node of the tree (shared addresses are not followed).
+bool reaches(const TNODE* t, const TNODE* x, int depth = 0) {
+  if (!t || depth > 400) return false;
+  if (t == x) return true;
+  return reaches(t->t_left, x, depth + 1) ||
+         (t->t_op != tCREF && t->t_op != tCLREF && reaches(t->t_right, x, depth + 1));
+}
 }  // namespace
 
 std::string dump_tree(const TNODE* t) {
   if (!t) return "-";
   if (g_dump_depth > 200) return "...";
+  if (g_dump_depth == 0) g_dump_root = t;
   struct Depth {
     Depth() { ++g_dump_depth; }
     ~Depth() { --g_dump_depth; }
@@ -93,6 +103,8 @@ std::string dump_tree(const TNODE* t) {
   if (s == "???") s = "op" + std::to_string(t->t_op);
   s += "(" + dump_tree(t->t_left);
   if (t->t_right && t->t_op != tCREF && t->t_op != tCLREF) s += "," + dump_tree(t->t_right);
+  // The address a tCREF or tCLREF shares must still be a node of the same tree.
+  if ((t->t_op == tCREF || t->t_op == tCLREF) && t->t_right && !reaches(g_dump_root, t->t_right)) s += ",stale";
   return s + ")";
 }
 

@@ -27,10 +27,6 @@ KVN_PENDING void br_slot_table_resize(unsigned) {}
 KVN_PENDING int rg_struct_by_pointer(SYMENT*, void*, int32_t bits) { return bits > 64; }
 KVN_PENDING void tgt_position_hook(FNODE*) {}
 KVN_PENDING void rg_mark_memory_ops(TNODE*, int*) {}
-#if !__has_include("opt.h")
-KVN_PENDING void lf_analyse(FNODE*, FNODE*) {}
-KVN_PENDING void lf_free(FNODE*) {}
-#endif
 
 // ---- debug records and frame totals that the pseudo-instructions use.
 #include "rg_pseudo.h"

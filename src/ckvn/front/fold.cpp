@@ -277,6 +277,8 @@ TNODE* ex_fold(TNODE* node) {
   if (!mark) {
     node = ex_simplify(node);
     if (!node->t_left) return node;
+  } else {
+    ex_relink_shared(node);
   }
   TNODE* l = node->t_left;
   TNODE* r = node->t_right;

@@ -9,6 +9,7 @@ TNODE* ex_drop_cast(TNODE* c, TNODE* parent);
 void ex_check_const_range(int32_t oldv, int32_t newv, int32_t width);
 
 TNODE* ex_simplify(TNODE* n);
+void ex_relink_shared(TNODE* post);
 TNODE* ex_simplify_truth(TNODE* t);
 int ex_invert_relop(int op);
 int ex_same_leaf(const TNODE* a, const TNODE* b);

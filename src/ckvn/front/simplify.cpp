@@ -162,6 +162,36 @@ TNODE* ex_simplify_truth(TNODE* t) {
   return t;
 }
 
+// A postfix operator on a dereference reads its old value through tPOST's
+// left operand; tCREF and tCLREF below share that dereference and its
+// address.  Folding the left operand can replace the dereference or its
+// address by another node (and free the old one), so the sharers are pointed
+// at what the left operand holds now.
+void ex_relink_shared(TNODE* node) {
+  if (!node || node->t_op != tPOST) return;
+  TNODE* l = node->t_left;
+  TNODE* r = node->t_right;
+  if (!l || !r || r->t_op != tCOMP || !r->t_left || r->t_left->t_op != tCLREF || !r->t_right ||
+      !r->t_right->t_left || r->t_right->t_left->t_op != tCREF)
+    return;
+  TNODE* clref = r->t_left;
+  TNODE* cref = r->t_right->t_left;
+  if (l->t_op == tREF) {
+    clref->t_right = l->t_left;
+    if (l->t_left) l->t_left->t_flags |= EF_REUSED;
+    cref->t_right = l;
+    l->t_flags |= EF_REUSED;
+  } else if (l->t_op == tNAME) {
+    TNODE keep = *l;
+    *clref = keep;
+    clref->t_op = tVARDEST;
+    *cref = keep;
+    cref->t_op = tNAME;
+  } else {
+    er_report(169 | ER_INTERNAL);
+  }
+}
+
 TNODE* ex_simplify(TNODE* node) {
   if (!node || !node->t_left) return node;
   TNODE* l = node->t_left;
@@ -464,25 +494,7 @@ TNODE* ex_simplify(TNODE* node) {
         ex_changed = 1;
         return node;
       }
-      if (r->t_op == tCOMP && r->t_left && r->t_left->t_op == tCLREF && r->t_right && r->t_right->t_left &&
-          r->t_right->t_left->t_op == tCREF) {
-        TNODE* clref = r->t_left;
-        TNODE* cref = r->t_right->t_left;
-        if (l->t_op == tREF) {
-          clref->t_right = l->t_left;
-          if (l->t_left) l->t_left->t_flags |= EF_REUSED;
-          cref->t_right = l;
-          l->t_flags |= EF_REUSED;
-        } else if (l->t_op == tNAME) {
-          TNODE keep = *l;
-          *clref = keep;
-          clref->t_op = tVARDEST;
-          *cref = keep;
-          cref->t_op = tNAME;
-        } else {
-          er_report(169 | ER_INTERNAL);
-        }
-      }
+      ex_relink_shared(node);
       return node;
     }
     case tCOMMA: {

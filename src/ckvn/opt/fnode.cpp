@@ -34,9 +34,7 @@ int32_t st_line_override;
 int fe_line;
 int st_opt_entry_copy = 1;
 int st_opt_entry_fold = 1;
-// The optimiser's entry is st_optimize_entry; it is installed once the back
-// end reads every tree it is handed safely (shared addresses).
-void (*st_optimize_hook)(SYMENT* fn, FNODE* first);
+void (*st_optimize_hook)(SYMENT* fn, FNODE* first) = st_optimize_entry;
 
 namespace {
 struct LabelEntry {
@@ -331,8 +329,7 @@ void st_append(int op, TNODE* tree, int32_t n) {
     st_unreached_count = 0;
   }
   // Calls of _inline functions are replayed before the statement itself.
-  if (tree && tree != &g_marker_node && st_optimize_hook == st_optimize_entry &&
-      (op == 'e' || op == 'f' || op == 's' || op == 't')) {
+  if (tree && tree != &g_marker_node && (op == 'e' || op == 'f' || op == 's' || op == 't')) {
     tree = st_expand_inlines(tree, op != 'e');
     if (!tree) return;
   }

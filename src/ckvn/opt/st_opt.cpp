@@ -16,10 +16,6 @@ void (*st_before_codegen_hook)(SYMENT* fn, FNODE* first);
 
 uint32_t st_o_word() { return drv_o_word; }
 
-// The analyses that the back end runs belong to the optimiser; naming them
-// here links them wherever the driver is linked (ahead of any stand-in).
-void* st_linked_analyses[] = {reinterpret_cast<void*>(&lf_lifetime)};
-
 namespace {
 TNODE* expr_of(const FNODE* n) { return n->f_tree.tree ? n->f_tree.tree->t_left : nullptr; }
 bool is_icon(const TNODE* t) { return t && t->t_op == tICON; }

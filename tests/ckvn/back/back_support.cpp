@@ -30,8 +30,26 @@ void number_args_of(FNODE* f) {
   }
 }
 
+// The passes are checked on values of their own: no tree node shares a
+// value with another (common subexpressions are the optimiser's tests).
+void no_sharing(TNODE* t) {
+  for (; t; t = (t->t_op == tCREF || t->t_op == tCLREF) ? nullptr : t->t_right) {
+    t->t_flags |= EF_NOCSE;
+    no_sharing(t->t_left);
+  }
+}
+
+void no_sharing_of(FNODE* f) {
+  for (; f; f = f->f_next) {
+    if (f->f_op == 'e' || f->f_op == 'f' || f->f_op == 't' || f->f_op == 's' || f->f_op == 'H')
+      no_sharing(f->f_tree.tree);
+    if (f->f_op == 'b' || f->f_op == 'L') no_sharing_of(f->f_target.node);
+  }
+}
+
 void run_back(SYMENT* fn, FNODE* first) {
   number_args_of(first);
+  no_sharing_of(first);
   if (g_back_prepare) g_back_prepare(first);
   lf_analyse(first, first);
   op_cse(first);

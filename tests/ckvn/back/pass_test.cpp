@@ -78,9 +78,9 @@ TEST_F(Pass1, LabelsAfterJumpsAndAfterCode) {
   std::string d = pass1("void t(int a) { if (a) g = 1; else g = 2; k = a; }");
   EXPECT_EQ(ops(d), "entry dlocal nop bfalse icon = jump jlabel icon = nop label nop = exit");
   // Reached only by the branch: the label takes the branch's slots alone.
-  EXPECT_TRUE(has_line(d, "jlabel L10001 <3> | 1:w1/0/1")) << d;
+  EXPECT_TRUE(has_line(d, "jlabel L10001 <3> | 1:w1/100/2")) << d;
   // After ordinary code: a NOP stands before the label as its fall-through.
-  EXPECT_TRUE(has_line(d, "label L10002 <10,6> | 1:w1/0/1")) << d;
+  EXPECT_TRUE(has_line(d, "label L10002 <10,6> | 1:w1/100/2 2:w3/100/0 4:w4/0/1 6:w2/0/1")) << d;
 }
 
 TEST_F(Pass1, LoopCountRisesAtTheLoopHeadAndFallsAfterTheBackwardJump) {
@@ -96,7 +96,7 @@ TEST_F(Pass1, LoopCountRisesAtTheLoopHeadAndFallsAfterTheBackwardJump) {
     bool inside = k >= head && k <= back;
     EXPECT_EQ(v[k].find(" {1} ") != std::string::npos, inside) << v[k];
   }
-  EXPECT_TRUE(has_line(d, "label L10001 <4,11> {1} | 1:w1/0/1")) << d;
+  EXPECT_TRUE(has_line(d, "label L10001 <4,11> {1} | 1:w1/100/2")) << d;
 }
 
 TEST_F(Pass1, UninitialisedRegisterVariable) {
@@ -142,14 +142,17 @@ TEST_F(Pass1, SwitchLinksEveryCaseLabel) {
   EXPECT_TRUE(has_line(d, "switch (1,0,0>0) | 1:w1/104/2")) << d;
   // Nothing is carried past the switch; the default label is reached from
   // the fall-through, the break and the switch.
-  EXPECT_TRUE(has_line(d, "jlabel L10002 <3> |")) << d;
-  EXPECT_TRUE(has_line(d, "label L10001 <11,7,3> |")) << d;
+  EXPECT_TRUE(has_line(d, "jlabel L10002 <3> | 1:w1/100/2")) << d;
+  EXPECT_TRUE(has_line(d, "label L10001 <11,7,3> | 1:w1/100/2 2:w3/100/0 3:w2/0/1 4:w4/0/1")) << d;
 }
 
 TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
   std::string d = pass1("void t(void) { g = h(2); h(3); }");
-  EXPECT_EQ(lines(d).back(), "exit |");
   for (const std::string& l : lines(d)) EXPECT_EQ(l.find("/11"), std::string::npos) << l;
+  // Nothing reaches the exit once the live ranges are known.
+  const BackDump* after = back_of("t");
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(lines(after->pass2).back(), "exit |") << after->pass2;
 }
 
 TEST(ArgsCallsFirst, CallArgumentsMoveToTheEndKeepingTheirNumbers) {
@@ -308,7 +311,7 @@ TEST(Paths, VariableAssignedOnOnePathOnly) {
   // the value in the variable's slot (a NOP, no load and no warning 132).
   EXPECT_EQ(reported_numbers(), std::vector<int>{303});
   const std::string& d = back_of("t")->pass1;
-  EXPECT_EQ(ops(d), "entry nop dlocal dlocal nop bfalse icon = nop label nop = exit");
+  EXPECT_EQ(ops(d), "entry dlocal dlocal nop bfalse icon = nop label nop = exit");
   EXPECT_EQ(wregs_of_slot(d, "2").size(), 1u) << d;
   // An extern or static variable is never a register variable: no warning.
   back_compile("int g; void t(void) { static int s; extern int e; g = s + e; }");
@@ -321,7 +324,7 @@ TEST(Paths, ALoopVariableKeepsOneWorkRegisterAroundTheLoop) {
   const std::string& d = back_of("t")->pass2;
   EXPECT_EQ(wregs_of_slot(d, "2").size(), 1u) << d;
   // The parameter stays live to the loop's backward branch.
-  EXPECT_NE(d.find("btrue (4,0,0>0) L10001 {1} | 1:w1/4000/8r3"), std::string::npos) << d;
+  EXPECT_NE(d.find("btrue (5,0,0>0) L10001 {1} | 1:w1/4000/8r3"), std::string::npos) << d;
   reset_front_end();
 }
 }  // namespace
