@@ -248,6 +248,35 @@ TEST_F(FoldTest, ConditionalAssignmentOfItsOwnTarget) {
   EXPECT_EQ(folded(t), ",(?(c,:(0,=(&=x,y))),x)");
 }
 
+// A postfix update or compound assignment through an address that folds to
+// another node: tCREF and tCLREF must share the address that is left, not
+// the node the fold freed (the dump marks a shared address that is no longer
+// in the statement's tree "stale").
+TEST_F(FoldTest, UpdatesThroughAFoldedAddressShareTheAddressLeft) {
+  struct Row {
+    const char* body;
+    const char* flow;
+  } rows[] = {
+      {"(*(p + 0))++;", "e =(comp)(tCLREF(-),+(tREF(p),1))"},
+      {"(*(p + 1 - 1))--;", "e =(comp)(tCLREF(-),-(tREF(p),1))"},
+      {"x = (*(p + 0))++;", "e =(&=x,tPOST(tREF(p),=(comp)(tCLREF(-),+(tCREF(-),1))))"},
+      {"x = (*(p + 2 - 2))++ + (*(p + 0))--;", nullptr},
+      {"x = (*&a[0])++;", nullptr},
+      {"*(p + 0) += x;", "e =(comp)(tCLREF(-),+(tREF(p),x))"},
+      {"x = (*(int *)(p + 0))++;", nullptr},
+  };
+  for (const Row& r : rows) {
+    reset_front_end();
+    std::string text = std::string("int a[4]; void f(int *p) { int x; ") + r.body + " }";
+    ASSERT_EQ(parse_text(text.c_str()), 0) << r.body;
+    ASSERT_EQ(g_flows.size(), 1u) << r.body;
+    EXPECT_EQ(g_flows[0].find("stale"), std::string::npos) << r.body << "\n" << g_flows[0];
+    if (r.flow) {
+      EXPECT_NE(g_flows[0].find(r.flow), std::string::npos) << r.body << "\n" << g_flows[0];
+    }
+  }
+}
+
 // ---------------------------------------------------------------- differential
 struct HostVal {
   uint32_t bits;

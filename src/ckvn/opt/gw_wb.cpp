@@ -175,20 +175,7 @@ SYMENT* make_temp(SYMENT* global) {
   return s;
 }
 
-TNODE* var_leaf(SYMENT* s, int op) {
-  TNODE* n = ex_new_ident(s);
-  n->t_op = static_cast<uint8_t>(op);
-  n->t_type.td_decl = s->se_type.td_decl;
-  ex_set_ident_type(n);
-  return n;
-}
-
-TNODE* assign(SYMENT* to, SYMENT* from) {
-  TNODE* d = var_leaf(to, tVARDEST);
-  TNODE* a = ex_new_node(tASSIGN, d, var_leaf(from, tNAME));
-  a->t_type = d->t_type;
-  return a;
-}
+TNODE* assign(SYMENT* to, SYMENT* from) { return st_assign(st_var_leaf(to, tVARDEST), st_var_leaf(from, tNAME)); }
 
 // The node whose end a statement placed after n would follow.
 const FNODE* end_of(const FNODE* n) {

@@ -159,25 +159,22 @@ int body_check(Scan& sc, FNODE* loop, const Shape& s) {
 }
 
 // Every read of v in the tree becomes v + k (folded later).
+void offset_reads(TNODE* t, SYMENT* v, int32_t k);
+
+void offset_arm(TNODE*& arm, SYMENT* v, int32_t k) {
+  if (arm && arm->t_op == tNAME && arm->t_value.sym == v) {
+    TNODE* sum = ex_new_node(tPLUS, arm, ex_new_const(k, 0, BT_INT));
+    sum->t_type = arm->t_type;
+    arm = sum;
+  } else {
+    offset_reads(arm, v, k);
+  }
+}
+
 void offset_reads(TNODE* t, SYMENT* v, int32_t k) {
   if (!t) return;
-  if (t->t_left && t->t_left->t_op == tNAME && t->t_left->t_value.sym == v) {
-    TNODE* leaf = t->t_left;
-    TNODE* sum = ex_new_node(tPLUS, leaf, ex_new_const(k, 0, BT_INT));
-    sum->t_type = leaf->t_type;
-    t->t_left = sum;
-  } else {
-    offset_reads(t->t_left, v, k);
-  }
-  if (t->t_op == tCREF || t->t_op == tCLREF) return;
-  if (t->t_right && t->t_right->t_op == tNAME && t->t_right->t_value.sym == v) {
-    TNODE* leaf = t->t_right;
-    TNODE* sum = ex_new_node(tPLUS, leaf, ex_new_const(k, 0, BT_INT));
-    sum->t_type = leaf->t_type;
-    t->t_right = sum;
-  } else {
-    offset_reads(t->t_right, v, k);
-  }
+  offset_arm(t->t_left, v, k);
+  if (t->t_op != tCREF && t->t_op != tCLREF) offset_arm(t->t_right, v, k);
 }
 
 void scale_increment(FNODE* inc, int32_t factor) {

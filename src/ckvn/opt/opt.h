@@ -30,6 +30,11 @@ void st_tree_prepass(FNODE* list);
 void st_tree_prepass2(FNODE* list);
 void st_order_call_args(FNODE* list);
 
+// A leaf of variable s (tNAME, or tVARDEST as a target) typed from it, and
+// the plain assignment of a value to a target.
+TNODE* st_var_leaf(SYMENT* s, int op);
+TNODE* st_assign(TNODE* target, TNODE* value);
+
 // Walks every statement tree of a list (inside 'b' and 'L' too).
 template <class F>
 void st_each_tree(FNODE* list, F&& f, bool with_h = false) {

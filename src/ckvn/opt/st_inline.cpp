@@ -113,20 +113,6 @@ SYMENT* temp_symbol(TNODE* node) {
   return s;
 }
 
-TNODE* leaf_of(SYMENT* s, int op) {
-  TNODE* n = ex_new_ident(s);
-  n->t_op = static_cast<uint8_t>(op);
-  n->t_type.td_decl = s->se_type.td_decl;
-  ex_set_ident_type(n);
-  return n;
-}
-
-TNODE* assign_to(TNODE* target, TNODE* value) {
-  TNODE* a = ex_new_node(tASSIGN, target, value);
-  a->t_type = target->t_type;
-  return a;
-}
-
 TNODE* as_value(TNODE* target) {
   switch (target->t_op) {
     case tVARDEST: target->t_op = tNAME; break;
@@ -282,7 +268,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
         ex_set_ident_type(pleaf);
         SYMENT* t = temp_symbol(pleaf);
         ex_free(pleaf);
-        if (t) st_branch_expr(ex_fold(assign_to(leaf_of(t, tVARDEST), arg)), 0, 0);
+        if (t) st_branch_expr(ex_fold(st_assign(st_var_leaf(t, tVARDEST), arg)), 0, 0);
       }
     }
   }
@@ -308,7 +294,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
   }
   st_label_count += largest + 1;
   int32_t offset = st_label_count - largest;
-  if (want && !target && (returns >= 2 || !simple)) target = leaf_of(temp_symbol(call), tVARDEST);
+  if (want && !target && (returns >= 2 || !simple)) target = st_var_leaf(temp_symbol(call), tVARDEST);
   TNODE* result = nullptr;
   bool skipping = false;
   bool done = false;
@@ -332,7 +318,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
               v = c;
             }
             if (target) {
-              stmt = assign_to(ex_copy(target), v);
+              stmt = st_assign(ex_copy(target), v);
             } else if (want) {
               result = walk(v, 1);
               done = true;
@@ -416,7 +402,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
 TNODE* logical_temp(TNODE* node) {
   ++g_logical;
   SYMENT* t = temp_symbol(node);
-  return t ? leaf_of(t, tVARDEST) : nullptr;
+  return t ? st_var_leaf(t, tVARDEST) : nullptr;
 }
 
 TNODE* walk(TNODE* x, int want) {
@@ -431,8 +417,8 @@ TNODE* walk(TNODE* x, int want) {
         TNODE* l = x->t_left;
         TNODE* r = x->t_right;
         TNODE* one = ex_new_const(x->t_op == tANDAND ? 0 : 1, 0, BT_INT);
-        if (x->t_op == tANDAND) st_if_else(l, assign_to(ex_copy(t), r), assign_to(ex_copy(t), one));
-        else st_if_else(l, assign_to(ex_copy(t), one), assign_to(ex_copy(t), r));
+        if (x->t_op == tANDAND) st_if_else(l, st_assign(ex_copy(t), r), st_assign(ex_copy(t), one));
+        else st_if_else(l, st_assign(ex_copy(t), one), st_assign(ex_copy(t), r));
         free_node(x);
         return as_value(t);
       }
@@ -442,7 +428,7 @@ TNODE* walk(TNODE* x, int want) {
         TNODE* t = logical_temp(x);
         if (!t) break;
         TNODE* colon = x->t_right;
-        st_if_else(x->t_left, assign_to(ex_copy(t), colon->t_left), assign_to(ex_copy(t), colon->t_right));
+        st_if_else(x->t_left, st_assign(ex_copy(t), colon->t_left), st_assign(ex_copy(t), colon->t_right));
         free_node(colon);
         free_node(x);
         return as_value(t);

@@ -16,6 +16,20 @@ void (*st_before_codegen_hook)(SYMENT* fn, FNODE* first);
 
 uint32_t st_o_word() { return drv_o_word; }
 
+TNODE* st_var_leaf(SYMENT* s, int op) {
+  TNODE* n = ex_new_ident(s);
+  n->t_op = static_cast<uint8_t>(op);
+  n->t_type.td_decl = s->se_type.td_decl;
+  ex_set_ident_type(n);
+  return n;
+}
+
+TNODE* st_assign(TNODE* target, TNODE* value) {
+  TNODE* a = ex_new_node(tASSIGN, target, value);
+  a->t_type = target->t_type;
+  return a;
+}
+
 namespace {
 TNODE* expr_of(const FNODE* n) { return n->f_tree.tree ? n->f_tree.tree->t_left : nullptr; }
 bool is_icon(const TNODE* t) { return t && t->t_op == tICON; }
