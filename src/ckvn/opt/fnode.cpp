@@ -34,7 +34,10 @@ int32_t st_line_override;
 int fe_line;
 int st_opt_entry_copy = 1;
 int st_opt_entry_fold = 1;
-void (*st_optimize_hook)(SYMENT* fn, FNODE* first) = st_optimize_entry;
+// The optimiser's entry is st_optimize_entry; it is installed once the back
+// end, which then runs on every function, keeps its dead-node removal within
+// time on large functions.
+void (*st_optimize_hook)(SYMENT* fn, FNODE* first);
 
 namespace {
 struct LabelEntry {
@@ -329,7 +332,8 @@ void st_append(int op, TNODE* tree, int32_t n) {
     st_unreached_count = 0;
   }
   // Calls of _inline functions are replayed before the statement itself.
-  if (tree && tree != &g_marker_node && (op == 'e' || op == 'f' || op == 's' || op == 't')) {
+  if (tree && tree != &g_marker_node && st_optimize_hook == st_optimize_entry &&
+      (op == 'e' || op == 'f' || op == 's' || op == 't')) {
     tree = st_expand_inlines(tree, op != 'e');
     if (!tree) return;
   }
