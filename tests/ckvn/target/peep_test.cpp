@@ -369,10 +369,29 @@ TEST(Scheduler, Orderings) {
       // the stack pointer and a10 share their bit; a8 makes no dependence
       {"add d1,d1,d2 ; mov.a a10,d4 ; ld.w d7,[sp]4", "mov.a a10,d4 ; add d1,d1,d2 ; ld.w d7,[sp]4"},
       {"add d1,d1,d2 ; mov.a a8,d4 ; ld.w d7,[sp]4", "add d1,d1,d2 ; ld.w d7,[sp]4 ; mov.a a8,d4"},
+      // after a call the next step first looks for a data instruction alone
+      {"callg @3 ; add d1,d1,d2 ; ld.w d7,[a2]0 ; add d4,d5,d6",
+       "callg __f_mul ; add d1,d1,d2 ; add d4,d5,d6 ; ld.w d7,[a2]"},
+      {"j _3 ; add d1,d1,d2 ; ld.w d7,[a2]0 ; add d4,d5,d6", "j _3 ; add d1,d1,d2 ; ld.w d7,[a2] ; add d4,d5,d6"},
       // a jump writes out the window first
       {"ld.w d7,[a2]0 ; j _4 ; add d4,d5,d6", "ld.w d7,[a2] ; j _4 ; add d4,d5,d6"},
   };
   for (const Case& k : cases) EXPECT_EQ(through_ring(k.in, O_Y | O_Z, 0), k.out) << k.in;
+}
+
+TEST(Scheduler, MovedInstructionHasNoLineMarker) {
+  Capture c(O_Y | O_Z, 0);
+  uint32_t saved_g = drv_g_word;
+  drv_g_word = G_ANY;
+  int32_t line = 905;
+  for (const char* s : {"add d1,d1,d2", "add d4,d5,d6", "ld.w d7,[a2]0"}) {
+    snode* node;
+    out_instr in = parse(s, &node);
+    ph_append_instr(&in, "", line++, node);
+  }
+  ph_flush();
+  drv_g_word = saved_g;
+  EXPECT_EQ(c.text(), ".symb LINE, 905 ; add d1,d1,d2 ; ld.w d7,[a2] ; .symb LINE, 906 ; add d4,d5,d6");
 }
 
 TEST(LoopWorkaround, IsyncBehindTheLoopLabel) {
