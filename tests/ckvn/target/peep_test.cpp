@@ -318,6 +318,14 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"jz.t d3!:2,_5 ; mov16 d2,d4 ; _5:=1", "extr.u d3,d3,#2,#1 ; seln d2,d3,d2,d4"},
       {"jz.t d3!:2,_5 ; add16 d2,#1 ; _5:=1", "extr.u d3,d3,#2,#1 ; cadd d2,d3,d2,#1"},
       {"jz.t d2!:2,_5 ; add16 d2,#1 ; _5:=1", "jz.t d2:2,_5 ; add16 d2,#1 ; _5:"},
+      // two copy loops through a stack temporary become one
+      {"lea a4,[sp]8 ; mov16.a a5,#3 ; _1:=1 ; ld16.w d2,[a2+]4 ; st16.w [a4+]4,d2 ; loop16 a5,_1 ; "
+       "lea a6,[sp]8 ; mov16.a a7,#3 ; _2:=1 ; ld16.w d3,[a6+]4 ; st16.w [a3+]4,d3 ; loop16 a7,_2",
+       "mov16.a a7,#3 ; _2: ; ld16.w d3,[a2+] ; st16.w [a3+],d3 ; loop16 a7,_2"},
+      {"lea a4,[sp]8 ; mov16.a a5,#3 ; _1:=1 ; ld16.w d2,[a2+]4 ; st16.w [a4+]4,d2 ; loop16 a5,_1 ; "
+       "lea a6,[sp]12 ; mov16.a a7,#3 ; _2:=1 ; ld16.w d3,[a6+]4 ; st16.w [a3+]4,d3 ; loop16 a7,_2",
+       "lea a4,[sp]8 ; mov16.a a5,#3 ; _1: ; ld16.w d2,[a2+] ; st16.w [a4+],d2 ; loop16 a5,_1 ; "
+       "lea a6,[sp]12 ; mov16.a a7,#3 ; _2: ; ld16.w d3,[a6+] ; st16.w [a3+],d3 ; loop16 a7,_2"},
       // reloads
       {"movh.a a2,#4 ; st.w [a3]0,d2 ; movh.a a2,#4", "movh.a a2,#4 ; st.w [a3],d2"},
       {"movh.a a2,#4 ; st.w [a3]0,d2 ; movh.a a2,#5", "movh.a a2,#4 ; st.w [a3],d2 ; movh.a a2,#5"},
