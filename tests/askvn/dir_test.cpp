@@ -12,6 +12,7 @@
 #include "sect.h"
 #include "sym.h"
 #include "xr.h"
+#include "msgtext.h"
 
 #include <gtest/gtest.h>
 
@@ -83,12 +84,7 @@ struct Asm : ::testing::Test {
     }
     std::string messages()
     {
-        msg_flush_all(ctx.msgs, out);
-        std::string s;
-        std::rewind(out);
-        int c;
-        while ((c = std::fgetc(out)) != EOF)
-            s += (char)c;
+        std::string s = flushed_messages(ctx.msgs, out);
         // Source names without the test's directory.
         return std::regex_replace(s, std::regex("\"/tmp/askvn_dir[^/]*/"), "\"");
     }

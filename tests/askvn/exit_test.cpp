@@ -6,6 +6,7 @@
 #include "kvn_target.h"
 #include "msg.h"
 #include "util.h"
+#include "msgtext.h"
 
 #include <gtest/gtest.h>
 
@@ -133,13 +134,7 @@ struct Passes : Exit {
     }
     std::string messages()
     {
-        msg_flush_all(ctx.msgs, out);
-        std::string s;
-        std::rewind(out);
-        int c;
-        while ((c = std::fgetc(out)) != EOF)
-            s += (char)c;
-        return s;
+        return flushed_messages(ctx.msgs, out);
     }
 };
 

@@ -6,9 +6,11 @@
 #include "sect.h"
 
 #include "death.h"
+#include "msgtext.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -49,13 +51,7 @@ struct Sections : ::testing::Test {
     }
     std::string messages()
     {
-        msg_flush_all(ctx.msgs, out);
-        std::string s;
-        std::rewind(out);
-        int c;
-        while ((c = std::fgetc(out)) != EOF)
-            s += (char)c;
-        return s;
+        return flushed_messages(ctx.msgs, out);
     }
     SECTION *define(const char *name, const char *letters, uint32_t page, int32_t size)
     {
@@ -166,6 +162,11 @@ TEST_F(Sections, NameExpansion)
         made.push_back(s);
         sect_expand_names();
         EXPECT_STREQ(s->name, c.want) << c.name << " " << c.letters;
+        // The section is found under its new name only.
+        EXPECT_EQ(sectab_find(c.want), sect_index(s)) << c.want;
+        if (std::strcmp(c.name, c.want) != 0) {
+            EXPECT_EQ(sectab_find(c.name), 0) << c.name;
+        }
         sectab_free_all();
     }
 }

@@ -466,8 +466,7 @@ void sect_expand_names(void)
             base.clear();
         std::string full = o ? (j ? pool + "@" + join + "@" + base : pool + "@" + base)
                              : base + "@" + join;
-        std::free(s->name);
-        s->name = copy_text(full.c_str());
+        sectab_rename(i, full.c_str());
     }
 }
 

@@ -264,6 +264,9 @@ int16_t sectab_define(const char *name, const char *letters, int *status);
 int16_t sectab_define_flags(const char *name, uint16_t attr1, int16_t cycle, uint16_t attr2, int16_t attr3,
                             int *status, int letters_given);
 int16_t sectab_find(const char *name);
+// Gives the section a new name (copied) and files it under that name; the
+// old name is no longer found.  0 when there is no such section.
+int sectab_rename(int16_t index, const char *name);
 int16_t sectab_append(const SECT_LIB *lib);
 int16_t sectab_count(void);
 SECT_LIB *sectab_get(int16_t index);

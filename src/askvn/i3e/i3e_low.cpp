@@ -185,6 +185,32 @@ int16_t sectab_find(const char *name)
     return 0;
 }
 
+int sectab_rename(int16_t index, const char *name)
+{
+    SECT_LIB *rec = sectab_get(index);
+    if (!rec)
+        return 0;
+    if (rec->name) {
+        for (SECT_LIB **p = &g_sect_hash[sectab_hash(rec->name)]; *p; p = &(*p)->next)
+            if (*p == rec) {
+                *p = rec->next;
+                break;
+            }
+    }
+    rec->next = nullptr;
+    size_t n = std::strlen(name ? name : "");
+    char *copy = static_cast<char *>(std::malloc(n + 1));
+    if (!copy)
+        mf_out_of_memory();
+    std::memcpy(copy, name ? name : "", n + 1);
+    std::free(rec->name);
+    rec->name = copy;
+    uint32_t b = sectab_hash(rec->name);
+    rec->next = g_sect_hash[b];
+    g_sect_hash[b] = rec;
+    return 1;
+}
+
 int16_t sectab_append(const SECT_LIB *lib)
 {
     if (g_sections.empty()) {

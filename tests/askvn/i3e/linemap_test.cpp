@@ -5,6 +5,7 @@
 #include "kvn_target.h"
 #include "linemap.h"
 #include "msg.h"
+#include "../msgtext.h"
 
 #include <gtest/gtest.h>
 
@@ -114,11 +115,7 @@ TEST(LineMapRun, MessagesCarryFileAndLine)
     msg_report(ctx.msgs, 2, msg_error_text(ctx.msgs, 256));
     msg_report(ctx.msgs, 9, msg_error_text(ctx.msgs, 256));
     FILE *out = std::tmpfile();
-    msg_flush_all(ctx.msgs, out);
-    std::rewind(out);
-    std::string s;
-    for (int c; (c = std::fgetc(out)) != EOF;)
-        s += (char)c;
+    std::string s = flushed_messages(ctx.msgs, out);
     std::fclose(out);
     EXPECT_NE(s.find("\"inc/d.inc\" line 7"), std::string::npos) << s;
     EXPECT_NE(s.find("\"inc/d.inc\" line 14"), std::string::npos) << s;

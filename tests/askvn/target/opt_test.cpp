@@ -5,6 +5,7 @@
 #include "kvn_target.h"
 #include "msg.h"
 #include "sect.h"
+#include "../msgtext.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,7 @@ struct Opt : ::testing::Test {
     }
     std::string messages()
     {
-        msg_flush_all(ctx.msgs, out);
-        std::string s;
-        std::rewind(out);
-        int c;
-        while ((c = std::fgetc(out)) != EOF)
-            s += (char)c;
-        return s;
+        return flushed_messages(ctx.msgs, out);
     }
     int16_t section(const char *name, const char *letters)
     {

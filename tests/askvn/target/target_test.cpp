@@ -9,6 +9,7 @@
 #include "kvn_target.h"
 #include "msg.h"
 #include "testutil.h"
+#include "../msgtext.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,7 @@ struct Target : ::testing::Test {
     }
     std::string messages()
     {
-        msg_flush_all(ctx.msgs, out);
-        std::string s;
-        std::rewind(out);
-        int c;
-        while ((c = std::fgetc(out)) != EOF)
-            s += (char)c;
+        std::string s = flushed_messages(ctx.msgs, out);
         std::fclose(out);
         out = std::tmpfile();
         msg_clear(ctx.msgs);
