@@ -5,6 +5,8 @@
 #include "kvn_target.h"
 #include "msg.h"
 
+#include "../opscan.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -41,8 +43,12 @@ EXPR_N *name_as_variable(const char *name, int32_t length, int16_t, uint32_t)
 struct Match : ::testing::Test {
     DSTR *prog = dstr_from_cstr("askvn");
     MSG_OBJ *msgs = msg_create(prog, kvn_message_text, nullptr, nullptr, nullptr);
+    TARGET_DESC t{};
+    SCANNER *scan = nullptr;
     void SetUp() override
     {
+        kvn_fill_target(&t);
+        scan = operand_scanner(&t, msgs);
         ins_emit_record = keep_record;
         ins_name_expr = name_as_variable;
         for (auto &d : kvn_defects)
@@ -56,13 +62,14 @@ struct Match : ::testing::Test {
         emitted.clear();
         ins_emit_record = nullptr;
         ins_name_expr = nullptr;
+        scan_free(scan);
         msg_destroy(msgs);
         dstr_free(prog);
     }
     INSTR_REC *assemble(const char *text, uint32_t pos = 10)
     {
         size_t before = emitted.size();
-        int r = ins_assemble_statement(text, 0, 0, 1, pos, 0, nullptr, nullptr, msgs);
+        int r = ins_assemble_statement(text, 0, 0, 1, pos, 0, nullptr, scan, msgs);
         EXPECT_EQ(r == 1, emitted.size() == before + 1) << text;
         return r == 1 ? emitted.back() : nullptr;
     }

@@ -6,6 +6,7 @@
 #include "msg.h"
 #include "sect.h"
 #include "../msgtext.h"
+#include "../opscan.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ struct Opt : ::testing::Test {
     TARGET_DESC t{};
     ASM_CONTEXT ctx{};
     FILE *out = std::tmpfile();
+    SCANNER *scan = nullptr;
     void SetUp() override
     {
         kvn_fill_target(&t);
@@ -28,11 +30,13 @@ struct Opt : ::testing::Test {
         ctx.target.init_hook(&ctx);
         g_asm = &ctx;
         ins_install();
+        scan = operand_scanner(&ctx.target, ctx.msgs);
         for (auto &d : kvn_defects)
             d.state = d.copy = 0;
     }
     void TearDown() override
     {
+        scan_free(scan);
         sectab_free_all();
         asm_context_free(&ctx);
         g_asm = nullptr;
@@ -49,7 +53,7 @@ struct Opt : ::testing::Test {
     }
     void put(int16_t sect, const char *text, uint32_t pos)
     {
-        ins_assemble_statement(text, 0, 0, sect, pos, 0, &ctx.target, nullptr, ctx.msgs);
+        ins_assemble_statement(text, 0, 0, sect, pos, 0, &ctx.target, scan, ctx.msgs);
     }
     IVL run(std::initializer_list<int16_t> sects)
     {

@@ -10,6 +10,7 @@
 #include "msg.h"
 #include "testutil.h"
 #include "../msgtext.h"
+#include "../opscan.h"
 
 #include <gtest/gtest.h>
 
@@ -208,9 +209,11 @@ int keep(int16_t, uint32_t, int32_t, INSTR_REC *r)
 
 struct Scan : Target {
     std::vector<FLOW_ITEM> items;
+    SCANNER *scan = nullptr;
     void SetUp() override
     {
         Target::SetUp();
+        scan = operand_scanner(&ctx.target, ctx.msgs);
         ins_emit_record = keep;
         for (auto &d : kvn_defects)
             d.state = d.copy = 0;
@@ -222,6 +225,7 @@ struct Scan : Target {
             ins_release(r);
         g_records.clear();
         ins_emit_record = nullptr;
+        scan_free(scan);
         Target::TearDown();
     }
     // Feeds items to the ring as the scan does; "label" is a label item.
@@ -236,7 +240,7 @@ struct Scan : Target {
                 kvn_ring_push(&items[i]);
                 kvn_scan.labels++;
             } else {
-                EXPECT_EQ(ins_assemble_statement(lines[i], 0, 0, 1, pos, 0, nullptr, nullptr, ctx.msgs), 1)
+                EXPECT_EQ(ins_assemble_statement(lines[i], 0, 0, 1, pos, 0, nullptr, scan, ctx.msgs), 1)
                     << lines[i];
                 items[i].w = FK_INSTR;
                 items[i].payload = reinterpret_cast<uintptr_t>(g_records.back());

@@ -65,10 +65,6 @@ extern int (*ins_emit_record)(int16_t section, uint32_t pos, int32_t sub_line, I
 // Resolves a name of an operand into an expression (null: unresolved).
 extern EXPR_N *(*ins_name_expr)(const char *name, int32_t length, int16_t section, uint32_t pos);
 
-// Operand expressions: the length parsed at text, or -1 at the end of the
-// line; a syntax error leaves its text in *error and its offset in *at.
-int32_t ins_xp_parse(const char *text, EXPR_N **out, int32_t *at, const char **error, int16_t section,
-                     uint32_t pos);
 
 // Size choice.
 int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t address, int check);

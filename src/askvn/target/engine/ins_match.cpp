@@ -8,6 +8,8 @@
 #include "i3e.h"
 #include "kvn_rules.h"
 #include "msg.h"
+#include "scan.h"
+#include "xp.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -237,19 +239,130 @@ static void cache_flush(void)
     uncached.clear();
 }
 
+EXPR_N *(*ins_name_expr)(const char *name, int32_t length, int16_t section, uint32_t pos);
+
+// Register names (d0-d15, e0-e14 with l/h halves, a0-a15, p0-p14, sp) are
+// not names of operand expressions: a form whose register rows do not match
+// them must not take them as a symbol.
+static bool register_name(const char *s)
+{
+    int32_t n = (int32_t)std::strlen(s);
+    char c = (char)std::tolower((unsigned char)s[0]);
+    if (n == 2 && c == 's' && std::tolower((unsigned char)s[1]) == 'p')
+        return true;
+    if (!std::strchr("daep", c) || n < 2)
+        return false;
+    int32_t i = 1;
+    int v = 0;
+    while (i < n && std::isdigit((unsigned char)s[i]))
+        v = v * 10 + (s[i++] - '0');
+    if (i == 1 || v > 15)
+        return false;
+    if (i == n)
+        return true;
+    char h = (char)std::tolower((unsigned char)s[i]);
+    return c == 'e' && i + 1 == n && (h == 'l' || h == 'h');
+}
+
+// The offset of the first register name among the tree's names, or -1.
+static int32_t register_leaf(const XP_NODE *n)
+{
+    if (!n)
+        return -1;
+    if (n->kind == XP_LEAF)
+        return n->tok && n->tok->tok == TK_IDENT && register_name(dstr_cstr(n->tok->text)) ? n->pos : -1;
+    int32_t r = register_leaf(n->a);
+    if (r < 0)
+        r = register_leaf(n->b);
+    if (r < 0)
+        r = register_leaf(n->c);
+    for (int32_t i = 0; r < 0 && n->kind == XP_CALL && n->code != 418 && n->code != 420 && i < pvec_count(n->args);
+         i++)
+        r = register_leaf(static_cast<const XP_NODE *>(pvec_get(n->args, i)));
+    return r;
+}
+
+static EXPR_N *operand_name(const char *name, void *arg)
+{
+    MATCH_STATE *st = static_cast<MATCH_STATE *>(arg);
+    EXPR_N *e = ins_name_expr ? ins_name_expr(name, (int32_t)std::strlen(name), st->section, st->pos) : nullptr;
+    if (!e)
+        st->unresolved = 1;
+    return e;
+}
+
+// The parser's operators become the object format's operators, which the
+// range analysis and the encoder read; functions keep their own nodes.
+static void lower_operators(EXPR_N *e)
+{
+    if (!e || exp_is_number(e) || exp_is_var(e) || e->code == EXPR_FLOAT || e->code == EXPR_STRING)
+        return;
+    if (e->code >= XOP_LOR && e->code <= XOP_LNOT)
+        expr_lower_node(e);
+    if ((e->code >= 0x90 && e->code <= 0xBF) || e->code >= XOP_LOR) {
+        lower_operators(e->u.op.a);
+        if (!exp_is_paired(e))
+            lower_operators(e->u.op.b);
+    }
+}
+
+// An operand's expression: the length of the text it takes, 0 when the
+// text holds none, -1 at the end of the line.  The operand parser reads it
+// with the scanner's reserved words off (function names stay).
+static int32_t ins_parse_operand(const char *text, EXPR_N **out, MATCH_STATE *st, int32_t *err_at)
+{
+    *out = nullptr;
+    *err_at = -1;
+    if (text[0] == 0 || text[0] == '\n')
+        return -1;
+    SCANNER *s = st->scanner;
+    if (!s)
+        return 0;
+    uint32_t flags = s->flags;
+    s->flags &= ~SF_KEYWORDS;
+    int32_t used = 0, error_pos = 0;
+    XP_NODE *tree = xp_parse(text, &used, &error_pos, nullptr, s);
+    s->flags = flags;
+    if (error_pos > 0 && (!tree || error_pos - 1 < used)) {
+        *err_at = error_pos - 1;
+        xp_free(tree);
+        return 0;
+    }
+    if (!tree || used <= 0) {
+        xp_free(tree);
+        return 0;
+    }
+    int32_t reg = register_leaf(tree);
+    if (reg >= 0) {
+        *err_at = reg;
+        xp_free(tree);
+        return 0;
+    }
+    st->unresolved = 0;
+    EXPR_N *e = xp_to_i3e(tree, operand_name, st);
+    xp_free(tree);
+    if (st->unresolved) {
+        exp_free(e);
+        *err_at = 0;
+        return 0;
+    }
+    lower_operators(e);
+    *out = e;
+    return used;
+}
+
 static int32_t parse_operand(int32_t at, EXPR_N **out, MATCH_STATE *st)
 {
     if (at < CACHE_SIZE && cache[at].generation == generation && cache[at].expr) {
         *out = cache[at].expr;
         return cache[at].len;
     }
-    const char *err = nullptr;
-    int32_t err_at = 0;
-    int32_t n = ins_xp_parse(st->text + at, out, &err_at, &err, st->section, st->pos);
+    int32_t err_at = -1;
+    int32_t n = ins_parse_operand(st->text + at, out, st, &err_at);
     if (n <= 0) {
         // The parser's message is recorded one beyond the operand's start,
         // so that it wins over a literal error there.
-        if (err && st->err_pos <= at) {
+        if (err_at >= 0 && st->err_pos <= at) {
             DSTR *tok = dstr_new(48);
             quote_token(tok, st->text + at + err_at);
             candidate(st, at + 1, error_text(st, 206, dstr_cstr(tok)));
@@ -432,7 +545,7 @@ static void ins_match_end(int32_t at, MATCH_FRAME *frames, MATCH_STATE *st)
 
 
 int ins_assemble_statement(const char *text, int hardware_only, int, int16_t section, uint32_t pos,
-                           int32_t sub_line, const TARGET_DESC *, SCANNER *, MSG_OBJ *msgs)
+                           int32_t sub_line, const TARGET_DESC *, SCANNER *scanner, MSG_OBJ *msgs)
 {
     while (is_blank((unsigned char)*text))
         text++;
@@ -465,6 +578,7 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
     st.sub_line = sub_line;
     st.msgs = msgs;
     st.hardware_only = hardware_only;
+    st.scanner = scanner;
     for (const FORM_ENTRY *fe = ins_mnemonics[row - 1].forms; fe && fe->kind != 0; fe++) {
         const INSTR_FORM *form = fe->form;
         bool synthetic = false;

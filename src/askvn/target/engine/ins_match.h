@@ -33,6 +33,8 @@ struct MATCH_STATE {
     MSG_OBJ *msgs;
     int hardware_only;
     int added;
+    SCANNER *scanner;           // its lexer reads the operand expressions
+    int unresolved;             // an operand name found no symbol
 };
 
 void ins_add_variant(int32_t end, MATCH_FRAME *last, MATCH_STATE *st);
