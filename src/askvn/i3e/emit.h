@@ -57,7 +57,9 @@ struct EMIT_SERVICES {
 extern EMIT_SERVICES emit_services;
 
 // Flags of SECTION.flags owned by this pass.
-enum : uint32_t { SECT_F_STARTED = 1u << 8, SECT_F_SIZES_FINAL = 1u << 9 };
+// Bits 0-15 belong to the directives and the target (0x100 is the
+// target's non-code mark).
+enum : uint32_t { SECT_F_STARTED = 1u << 16, SECT_F_SIZES_FINAL = 1u << 17 };
 
 void emit_module(ASM_CONTEXT *ctx, FILE *writer, uint32_t flags);
 void emit_object_head(ASM_CONTEXT *ctx, FILE *writer);
