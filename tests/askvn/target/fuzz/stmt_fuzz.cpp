@@ -1,6 +1,9 @@
 // Fuzz target: each line of the input is an instruction statement for the
 // engine (mnemonic lookup, form matching, operand expressions through the
 // operand parser and the scanner's lexer, records and their encodings).
+#include "asm.h"
+#include "asm_output.h"
+#include "dir.h"
 #include "enc.h"
 #include "expr.h"
 #include "ins.h"
@@ -8,6 +11,7 @@
 #include "kwtab.h"
 #include "msg.h"
 #include "scan.h"
+#include "sect.h"
 
 #include <cstring>
 #include <string>
@@ -23,34 +27,35 @@ int keep(int16_t, uint32_t, int32_t, INSTR_REC *r)
     return 0;
 }
 
-// Every name is an external variable of its own.
-EXPR_N *name_var(const char *name, int32_t length, int16_t, uint32_t)
-{
-    uint32_t h = 0;
-    for (int32_t i = 0; i < length; i++)
-        h = h * 31 + (unsigned char)name[i];
-    exp_push_var('X', h % 1000 + 1);
-    return exp_pop();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // One run state with the program's services; the statements go into
+    // one code section, names become the symbol layer's references.
     static TARGET_DESC t;
-    static MSG_OBJ *msgs;
+    static ASM_CONTEXT ctx;
     static SCANNER *scan;
-    if (!msgs) {
+    static int16_t code;
+    if (!scan) {
         kvn_fill_target(&t);
-        expr_register_usr();
-        msgs = msg_create(dstr_from_cstr("askvn"), kvn_message_text, nullptr, nullptr, nullptr);
-        scan = scan_create(nullptr, nullptr, kw_base_rows, t.number_prefixes, 1, nullptr, nullptr, msgs, nullptr,
-                           nullptr);
-        scan_configure(scan, &t);
-        scan_configure_syntax(scan, &t);
+        sect_setup();
+        emit_setup();
+        dir_setup();
+        asm_context_init(&ctx, &t, "askvn");
+        g_asm = &ctx;
+        if (ctx.target.init_hook)
+            ctx.target.init_hook(&ctx);
+        int st;
+        code = sect_define("code", "CX", &st, ctx.msgs);
+        ctx.active.current = code;
+        scan = scan_create(nullptr, nullptr, kw_base_rows, t.number_prefixes, 1, nullptr, nullptr, ctx.msgs,
+                           nullptr, nullptr);
+        scan_configure(scan, &ctx.target);
+        scan_configure_syntax(scan, &ctx.target);
     }
+    MSG_OBJ *msgs = ctx.msgs;
     ins_emit_record = keep;
-    ins_name_expr = name_var;
     std::string text(reinterpret_cast<const char *>(data), size);
     size_t at = 0;
     for (int line = 0; at < text.size() && line < 64; line++) {
@@ -61,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         at = end + 1;
         if (stmt.find('\0') != std::string::npos)
             continue;
-        ins_assemble_statement(stmt.c_str(), line & 1, 0, 1, (uint32_t)line + 1, 0, &t, scan, msgs);
+        ins_assemble_statement(stmt.c_str(), line & 1, 0, code, (uint32_t)line + 1, 0, &ctx.target, scan, msgs);
     }
     for (INSTR_REC *r : g_records) {
         ENC_RECORD *e = ins_variant_encoding(r, 0);
@@ -75,6 +80,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_records.clear();
     msg_clear(msgs);
     ins_emit_record = nullptr;
-    ins_name_expr = nullptr;
     return 0;
 }
