@@ -103,6 +103,8 @@ int ph_condition(int c) {
     case 31:
       // Two address steps add up within the 16-bit offset of a lea.
       if (ph_mnemonic(0) == ph_mn("add16.a") && !within(sum(val(0, 1), val(1, 1)), -32768, 32767)) return 0;
+      // An add that reads the product twice cannot become one accumulation.
+      if (ph_mnemonic(0) == ph_mn("add16") && same(0, 1, 1, 0)) return 0;
       return same(0, 0, 1, 0);
     case 32: return same(0, 0, 2, 2);
     case 33:
@@ -115,7 +117,7 @@ int ph_condition(int c) {
     case 37:
       return same(0, 0, 4, 0) && same(6, 0, 10, 0) && same(2, 1, 5, 0) && same(7, 0, 11, 0) &&
              ph_kind(5, 1) == OK_STACK && ph_same_slot(5, 1, 11, 1);
-    case 38: return same(0, 1, 1, 0) && dies(0, 1);
+    case 38: return same(0, 1, 1, 0) && dies(0, 1) && !same(0, 0, 1, 0);
     case 39: return step_ok(val(0, 1));
     case 40: return !same(0, 0, 1, 0) && !same(0, 0, 1, 2) && step_ok(val(0, 1));
     case 41: return !same(0, 0, 1, 1) && step_ok(val(0, 1));
@@ -125,12 +127,14 @@ int ph_condition(int c) {
     case 45: return (drv_o_word & O_T) != 0;
     case 46: return reg(0, 0) == D15 && within(val(0, 2), -8, 7);
     case 47:
-      // The first jump must test the boolean that the compare before it made.
+      // The first jump must test the boolean that the compare before it
+      // made, and that boolean, which the rewrite changes, must not be read
+      // after the jump.
       return same(0, 2, 2, 2) && same(0, 0, 1, 0) && (same(0, 0, 2, 0) || dies(0, 0)) && val(0, 1) == 0 &&
-             val(2, 1) == 0 && is_compare(3) && same(3, 0, 2, 0);
+             val(2, 1) == 0 && is_compare(3) && same(3, 0, 2, 0) && (dies(2, 0) || same(0, 0, 2, 0));
     case 48:
       return same(0, 0, 3, 2) && same(1, 0, 2, 0) && (same(1, 0, 3, 0) || dies(1, 0)) && val(1, 1) == 0 &&
-             val(3, 1) == 0 && is_compare(4) && same(4, 0, 3, 0);
+             val(3, 1) == 0 && is_compare(4) && same(4, 0, 3, 0) && (dies(3, 0) || same(1, 0, 3, 0));
     case 49: return same(0, 0, 0, 1) && same(0, 1, 1, 0) && val(0, 2) == 0;
     case 50: return same(2, 0, 1, 0) && val(2, 1) == 0 && val(1, 1) == 0 && same(0, 0, 2, 2);
     case 51: return same(0, 1, 1, 0) && same(0, 0, 0, 1) && val(0, 2) == 0 && within(val(1, 2), -31, -1);
@@ -200,7 +204,11 @@ int ph_condition(int c) {
       uint32_t k = static_cast<uint32_t>(val(3, 1));
       return (k & ~static_cast<uint32_t>(field)) == 0 && val(1, 3) <= pos && !same(2, 2, 0, 0);
     }
-    case 77: return same(0, 0, 1, 0) && same(1, 1, 1, 2) && val(0, 2) == 0 && bit(1, 2) == bit(1, 1) && bit(1, 1) < val(0, 3);
+    case 77:
+      // The truth value 0 or 1 survives a sign extension only when it is
+      // at least two bits wide.
+      return same(0, 0, 1, 0) && same(1, 1, 1, 2) && val(0, 2) == 0 && bit(1, 2) == bit(1, 1) &&
+             bit(1, 1) < val(0, 3) && val(0, 3) >= 2;
     case 78: return val(0, 1) == 0 && same(0, 0, 1, 0) && same(1, 1, 1, 2) && bit(1, 2) == bit(1, 1) && dies(0, 0);
     case 79:
       return val(0, 2) == 0 && same(0, 0, 1, 0) && same(1, 0, 1, 1) && same(1, 1, 1, 2) && bit(1, 2) == bit(1, 1);

@@ -237,7 +237,9 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"and.t d2,d4:3,d4:3 ; jne d2!,#0,_5", "jnz.t d4:3,_5"},
       {"and.t d2,d2:3,d2:3 ; ne d2,d2,#0", "and.t d2,d2:3,d2:3"},
       // a rule that looks at the entry before its pattern
-      {"lt d5,d6,d7 ; jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9", "lt d5,d6,d7 ; and.lt d5,d3,#4 ; jeq d5,#0,_9"},
+      {"lt d5,d6,d7 ; jeq d5!,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9", "lt d5,d6,d7 ; and.lt d5,d3,#4 ; jeq d5,#0,_9"},
+      {"lt d5,d6,d7 ; jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9",
+       "lt d5,d6,d7 ; jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2,#0,_9"},
       {"add d5,d6,d7 ; jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9",
        "add d5,d6,d7 ; jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2,#0,_9"},
       {"jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9", "jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2,#0,_9"},
@@ -271,6 +273,8 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"add16.a a4,#3 ; add16.a a4,#2", "add16.a a4,#5"},
       {"mul d2,d3,d4 ; add16 d5,d2!", "madd d5,d5,d3,d4"},
       {"mul d2,d3,d4 ; add16 d5,d2", "mul d2,d3,d4 ; add16 d5,d2"},
+      {"mul d2,d3,d4 ; add16 d2,d6", "madd d2,d6,d3,d4"},
+      {"mul d2,d3,d4 ; add16 d2,d2!", "mul d2,d3,d4 ; add16 d2,d2"},
       {"addi d15,d15,#5", "add16 d15,d15,#5"},
       {"rsub d2,d3,#5 ; rsub16 d2,#0", "addi d2,d3,#-5"},
       {"mov.u d3,#22136 ; mov.u d4,#4660 ; insert d2,d3!,d4!,#16,#16", "mov.u d2,#22136 ; addih d2,d2,#4660"},
@@ -283,6 +287,8 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"extr d2,d3,#4,#16 ; extr d2,d2,#0,#8", "extr d2,d3,#4,#8"},
       {"extr.u d2,d3,#4,#8 ; extr d2,d2,#0,#16", "extr.u d2,d3,#4,#8"},
       {"extr d2,d3,#4,#8 ; extr d5,d2,#0,#8", "extr d2,d3,#4,#8 ; mov16 d5,d2"},
+      {"and.t d2,d3:1,d3:1 ; extr d2,d2,#0,#8", "and.t d2,d3:1,d3:1"},
+      {"and.t d2,d3:1,d3:1 ; extr d2,d2,#0,#1", "and.t d2,d3:1,d3:1 ; extr d2,d2,#0,#1"},
       {"sha d2,d3,#-4 ; extr d2,d2,#0,#30", "extr d2,d3,#4,#28"},
       {"sh16 d2,#-3 ; extr.u d2,d2,#0,#8", "extr.u d2,d2,#3,#8"},
       // two shifts change places, then a mask and a shift become an insert
@@ -295,7 +301,7 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"jne d2,#0,_5 ; j _6 ; _5:=1", "jeq d2,#0,_6"},
       {"jne d2,#0,_5 ; j _6 ; _5:=2", "jeq d2,#0,_6 ; _5:"},
       {"jge d2,#0,_5 ; rsub16 d2,#0 ; _5:=2", "abs d2,d2"},
-      {"lt d5,d6,d7 ; jne d5,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_8 ; _9:=1", "lt d5,d6,d7 ; or.lt d5,d3,#4 ; jeq d5,#0,_8"},
+      {"lt d5,d6,d7 ; jne d5!,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_8 ; _9:=1", "lt d5,d6,d7 ; or.lt d5,d3,#4 ; jeq d5,#0,_8"},
       // a diamond into a select
       {"jlt d2,d3,_5 ; mov16 d4,d6 ; j _6 ; _5:=1 ; mov16 d4,d7 ; _6:=2", "lt d4,d2,d3 ; sel d4,d4,d7,d6"},
       {"jlt d2,d3,_5 ; mov16 d4,d6 ; j _6 ; _5:=2 ; mov16 d4,d7 ; _6:=2",
