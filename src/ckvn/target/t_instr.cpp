@@ -10,6 +10,7 @@
 #include "t_instr.h"
 #include "t_out.h"
 #include "t_pipe.h"
+#include "cg.h"
 
 int (*gc_sink)(const out_instr* in, int ref_slot, snode* node) = nullptr;
 
@@ -20,31 +21,10 @@ int pass_on(const out_instr* in, int ref_slot, snode* node) {
   return tpipe_track_state(in, ref_slot, node);
 }
 
-TNODE* value_tree(const workreg* w) {
-  if (!w || !w->wr_node) return nullptr;
-  TNODE* t = w->wr_node->tree;
-  if (t && (w->wr_flags & WR_CONVERTED)) t = t->t_left ? t->t_left : t->t_right;
-  return t;
-}
-
 // Register the slot holds for this node: the entry register of an operand
 // slot, the assigned register of the result slot.
-int slot_register(const snode* n, unsigned i) {
-  const sn_slot* s = sn_rec(n, i);
-  if (!s) return 0;
-  return i == n->sn_res ? s->ss_reg_out : s->ss_reg_in;
-}
+int slot_register(const snode* n, unsigned i) { return cg_reg(n, i); }
 
-out_opnd operand_of_slot(const snode* n, unsigned i) {
-  out_opnd o{OK_REG, 0, slot_register(n, i), 0, OF_BITPOS, nullptr};
-  const sn_slot* s = sn_rec(n, i);
-  if (s && (s->ss_flags & SS_LAST)) o.flags |= OF_LAST;
-  return o;
-}
-
-out_opnd constant(int32_t v, uint32_t tw) {
-  return out_opnd{OK_CONST, 0, gc_const_for_type(v, tw), 0, OF_BITPOS | OF_IMM, nullptr};
-}
 
 snode* step(snode* n, bool forward) {
   do {
@@ -54,6 +34,8 @@ snode* step(snode* n, bool forward) {
 }
 
 }  // namespace
+
+int gc_emit(snode* node, const out_instr* in, int ref_slot) { return pass_on(in, ref_slot, node); }
 
 int32_t gc_const_for_type(int32_t v, uint32_t tw) {
   uint32_t b = tw & TW_BASIC;
@@ -120,7 +102,7 @@ int gc_instr(snode* node, int mnemonic, const char* format, ...) {
       next_is_ref = false;
       return;
     }
-    add(operand_of_slot(node, i));
+    add(node ? gu_node_operand(i, node) : gu_reg_operand(0));
     const sn_slot* s = sn_rec(node, i);
     if (ref_slot < 0 && s && s->ss_wreg) ref_slot = static_cast<int>(i);
   };
@@ -131,15 +113,8 @@ int gc_instr(snode* node, int mnemonic, const char* format, ...) {
         if (next_is_ref) {
           ref_slot = 0;
           next_is_ref = false;
-        } else if (node && (sn_is_jump(node) || sn_is_label(node))) {
-          add(out_opnd{OK_LABEL, 0, node->sn_label, 0, OF_BITPOS, nullptr});
         } else if (node) {
-          const sn_slot* s = sn_rec(node, node->sn_res);
-          TNODE* t = s ? value_tree(s->ss_wreg) : nullptr;
-          if (t && t->t_op == tICON) add(constant(t->t_value.ival, t->t_type.td_type));
-          else if (t && (t->t_op == tNAME || t->t_op == tVARDEST || t->t_op == tSTRING))
-            add(out_opnd{OK_SYMBOL, tif_outer_memory(t->t_value.sym), 0, 0, OF_BITPOS, t->t_value.sym});
-          else add(out_opnd{OK_CONST, 0, 0, 0, OF_BITPOS | OF_IMM, nullptr});
+          add(gu_node_operand(0, node));
         }
         break;
       case '1': slot_operand(node ? node->sn_op1 : 0); break;
@@ -217,7 +192,7 @@ int gc_instr(snode* node, int mnemonic, const char* format, ...) {
 void gc_load_const(snode* node, unsigned reg_or_slot, int32_t value) {
   int reg = node ? slot_register(node, reg_or_slot) : static_cast<int>(reg_or_slot);
   uint32_t v = static_cast<uint32_t>(value);
-  bool areg = node ? (reg >= 17 && reg <= 32) || (reg >= 41 && reg <= 48) : true;
+  bool areg = node ? (reg >= 17 && reg <= 32) || (reg >= 41 && reg <= 48) : !(reg >= 1 && reg <= 16);
   // Formats with a node name the result slot as the reference slot.
   if (areg) {
     if (value >= 0 && value <= 15) {
@@ -245,23 +220,29 @@ void gc_load_const(snode* node, unsigned reg_or_slot, int32_t value) {
     }
     return;
   }
+  // Without a node the data register is named directly.
+  auto one = [&](int mn, bool hex, int32_t v) {
+    if (node) gc_instr(node, mn, hex ? ";rOX" : ";rOC", reg_or_slot, v);
+    else gc_instr(nullptr, mn, hex ? "RX" : "RC", reg, v);
+  };
   if (node && node->sn_variant == 10) {
-    gc_instr(node, 227, ";rOX", reg_or_slot, value);
+    one(227, true, value);
   } else if (value >= -8 && value <= 7) {
-    gc_instr(node, 223, ";rOC", reg_or_slot, value);
+    one(223, false, value);
   } else if (value >= 0 && value <= 255 && reg == 16) {
-    gc_instr(node, 223, ";rOC", reg_or_slot, value);
+    one(223, false, value);
   } else if (value >= -32768 && value <= 32767) {
-    gc_instr(node, 218, ";rOC", reg_or_slot, value);
+    one(218, false, value);
   } else if (value >= 32768 && value <= 65535) {
-    gc_instr(node, 222, ";rOC", reg_or_slot, value);
+    one(222, false, value);
   } else {
     int32_t high = static_cast<int32_t>(v >> 16);
     if (v & 0xffffu) {
-      gc_instr(node, 222, ";rOX", reg_or_slot, static_cast<int32_t>(v & 0xffffu));
-      gc_instr(node, 20, ";rOOX", reg_or_slot, reg_or_slot, high);
+      one(222, true, static_cast<int32_t>(v & 0xffffu));
+      if (node) gc_instr(node, 20, ";rOOX", reg_or_slot, reg_or_slot, high);
+      else gc_instr(nullptr, 20, "RRX", reg, reg, high);
     } else {
-      gc_instr(node, 227, ";rOX", reg_or_slot, high);
+      one(227, true, high);
     }
   }
 }

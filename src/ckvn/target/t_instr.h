@@ -60,6 +60,8 @@ struct snode;
 // pipeline through the extension tracker).  Returns what the receiver
 // returns.
 int gc_instr(snode* node, int mnemonic, const char* format, ...);
+// Passes on an instruction built without a format.
+int gc_emit(snode* node, const out_instr* in, int ref_slot);
 extern int (*gc_sink)(const out_instr* in, int ref_slot, snode* node);
 // Loads a constant with the shortest sequence: into the register of slot
 // reg_or_slot of the node, or, without a node, into address register

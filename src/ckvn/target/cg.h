@@ -1,0 +1,175 @@
+// The Korvane code generator: pattern rows and their lists, the predicates
+// and emitters of the rows, operands and stack locations, and the frame
+// layout of the function being emitted.
+#pragma once
+
+#include <cstdint>
+
+#include "cg_names.h"
+#include "ck_tree.h"
+#include "inode.h"
+#include "syment.h"
+#include "t_instr.h"
+
+// ------------------------------------------------------------ pattern rows
+// One row of a pattern list; the last row of a list has bit 0 of rd_flags.
+struct rd_row {
+  uint32_t rd_flags;
+  uint32_t rd_op1, rd_op2, rd_op3, rd_res;
+  uint32_t rd_scratch[4];
+  int (*rd_pred)(snode*);
+  void (*rd_emit)(snode*);
+};
+
+enum : uint32_t {
+  RF_LAST = 0x1, RF_SWAP = 0x2, RF_OVERLAP = 0x8, RF_RES_ALTERED = 0x10, RF_OP1_ALTERED = 0x20,
+  RF_OP2_ALTERED = 0x40, RF_OP3_ALTERED = 0x80,
+};
+
+// The lists by group and type class; group 51 (inline assembly) is filled
+// at run time.
+extern const rd_row* rd_table[52][17];
+extern const uint16_t rd_groups[256];
+// The chosen row of a node (null when it has none).
+const rd_row* rd_node_row(const snode* n);
+// The emitter that writes nothing.
+void pg_empty(snode* n);
+
+// ------------------------------------------------------------ slots and values
+// Register a slot holds for the node: the assigned register of the result
+// slot, the entry register of every other slot.
+int cg_reg(const snode* n, unsigned slot);
+// The expression tree whose value the slot's work register carries.
+TNODE* cg_tree(const snode* n, unsigned slot);
+// Type word of the result's expression (operand 1's when there is no result).
+uint32_t cg_type(const snode* n);
+// Type word of a slot's expression (0 when unknown).
+uint32_t cg_slot_type(const snode* n, unsigned slot);
+int cg_slot_class(const snode* n, unsigned slot);
+bool cg_sat(const snode* n);
+bool cg_unsigned(const snode* n);
+// The operation the node's expression stands for (the tree operator of its
+// result, else the node's own operation).
+int cg_op(const snode* n);
+// Width in bits and signedness of a slot's value.
+int cg_bits(const snode* n, unsigned slot);
+bool cg_signed(const snode* n, unsigned slot);
+// Bit-field position and width of a slot's value (width 0 for none).
+int cg_field_pos(const snode* n, unsigned slot);
+int cg_field_width(const snode* n, unsigned slot);
+// The slot's value is not used after the node.
+bool cg_dead(const snode* n, unsigned slot);
+// The slot's expression is an integer constant (with its value).
+bool cg_is_icon(const snode* n, unsigned slot, int32_t* value = nullptr);
+
+int32_t gc_const_of(const snode* n, unsigned slot);
+int32_t gc_const_op1(const snode* n);
+int32_t gc_const_op2(const snode* n);
+int32_t gc_const_op3(const snode* n);
+int32_t gc_access_bits(const snode* n, unsigned slot);
+int32_t gc_slot_offset(const snode* n, unsigned slot);
+void gc_load_address(snode* n, unsigned dst, unsigned src, unsigned expr_slot);
+void gc_stack_address(snode* n, unsigned slot, int reg);
+void gc_stack_load_a(snode* n, unsigned slot, int reg);
+
+// Register moves of any width between data and address registers.
+void cg_move_regs(snode* n, int to, int from, int bits);
+// The register pair halves of an extended register or address pair.
+inline int cg_low(int r) { return gc_pair_low(r); }
+inline int cg_high(int r) { return gc_pair_high(r); }
+// A new local label number of the function.
+int32_t cg_new_label();
+
+// ------------------------------------------------------------ scratch registers
+int gn_scratch_reg(const snode* n, int code);
+int gn_scratch_reg_nth(const snode* n, int code, unsigned* position);
+unsigned gu_scratch_slot(const snode* n, int code, unsigned start);
+
+// ------------------------------------------------------------ operands
+out_opnd gu_const_operand(int32_t value, uint32_t type_word, bool pointer = false);
+out_opnd gu_fconst_operand(const SYMENT* sym, int type_class);
+out_opnd gu_reg_operand(int r);
+out_opnd gu_symbol_operand(SYMENT* sym);
+out_opnd gu_label_operand(int32_t n);
+void gu_set_comment(const char* text);
+void gu_clear_instr(out_instr* in);
+out_opnd gu_node_operand(unsigned slot, const snode* n);
+out_opnd gu_leaf_operand(unsigned slot, const snode* n);
+out_opnd gu_memory_operand(const workreg* w);
+out_opnd gu_stack_operand(const workreg* w);
+int32_t gu_stack_offset(const workreg* w);
+out_opnd gu_address_operand(TNODE* t, int32_t disp);
+out_opnd gu_address_operand(TNODE* t, int32_t disp, const workreg* w);
+out_opnd gu_slot_operand(unsigned slot, const snode* n, bool input);
+int32_t gu_param_offset(unsigned slot, const snode* n);
+int32_t gu_stack_args_size(const snode* call);
+// Comment of the instruction about to be handed on (empty when none).
+const char* gu_take_comment(const snode* n, int ref_slot);
+
+// An instruction put together operand by operand.
+struct cg_ins {
+  out_instr in;
+  int count = 0;
+  explicit cg_ins(int mnemonic) { oi_clear(&in, mnemonic); }
+  cg_ins& op(const out_opnd& o) {
+    if (count < 5) in.op[count++] = o;
+    return *this;
+  }
+  cg_ins& reg(int r) { return op(gu_reg_operand(r)); }
+  cg_ins& flags(uint32_t set) {
+    if (count) in.op[count - 1].flags |= set;
+    return *this;
+  }
+  cg_ins& kind(int32_t k) {
+    if (count) in.op[count - 1].kind = k;
+    return *this;
+  }
+  int emit(snode* n, int ref_slot = -1) { return gc_emit(n, &in, ref_slot); }
+};
+// The memory operand of a slot as it is read (the expression leaf for slot 0).
+out_opnd cg_mem_operand(const snode* n, unsigned slot);
+// The slot of the first scratch register of a class.
+unsigned cg_scratch(const snode* n, int code);
+
+// ------------------------------------------------------------ frame layout
+extern int32_t out_area_size;
+extern int32_t frame_pad_size;
+extern int32_t final_frame_size;
+extern int32_t exit_count;
+extern bool lower_saved;
+int pg_uses_lower_context();
+
+// ------------------------------------------------------------ run-time helpers
+int rt_call_helper(int n);
+int rt_jump_helper(int n);
+
+// ------------------------------------------------------------ memory homes
+// Kinds of rg_memory_base: a static or external symbol, an automatic
+// variable's own home, any other form, a constant address.
+enum { MB_STATIC = 0, MB_LOCAL = 1, MB_OTHER = 2, MB_CONST = 3 };
+int rg_memory_base(const workreg* w, workreg** copy, TNODE** leaf);
+
+// ------------------------------------------------------------ switch pragma
+void sw_pragma(const char* word);
+void sw_pragma_reset();
+void sw_free();
+
+// Shared predicates that no list names directly.
+int pt_op2_s4_neg(snode* n);
+int pt_op2_s4_le(snode* n);
+int pt_op2_u4_le(snode* n);
+int pt_op2_s9_le(snode* n);
+int pt_op2_u9_le(snode* n);
+int pt_op2_neg_low16_zero(snode* n);
+int pt_res_is_op1(snode* n);
+int pt_res_is_op2(snode* n);
+int pt_small_data(snode* n);
+int pt_le_or_gt(snode* n);
+int pt_opt_size2(snode* n);
+
+// Every predicate and emitter named by the lists.
+#define CG_PRED(name) int name(snode* n);
+#define CG_EMIT(name) void name(snode* n);
+#include "cg_entries.inc"
+#undef CG_PRED
+#undef CG_EMIT

@@ -1,0 +1,303 @@
+// Operands of the instructions the emitters build: registers, constants,
+// labels, symbols, absolute addresses, frame slots, outgoing parameter
+// slots and register-indirect forms, and the frame offsets of stack operands.
+#include <cstdio>
+#include <string>
+
+#include "cg.h"
+#include "drv.h"
+#include "enod_pending.h"
+#include "er.h"
+#include "frame.h"
+#include "t_out.h"
+#include "t_regdef.h"
+
+namespace {
+
+std::string pending_comment;
+bool comment_set = false;
+
+void check(bool ok, const char* text, int line) {
+  if (!ok) er_report(ER_INTERNAL | 507, text, line, "t_genutl");
+}
+
+out_opnd blank(int32_t kind) { return out_opnd{kind, 0, 0, 0, OF_BITPOS, nullptr}; }
+
+bool pointer_typed(const TNODE* t) { return t && (t->t_type.td_decl & 3) == DL_PTR; }
+
+const workreg* wreg_of(const snode* n, unsigned i) {
+  const sn_slot* s = sn_rec(n, i);
+  return s && i ? s->ss_wreg : nullptr;
+}
+
+bool writes(const snode* n, unsigned i) {
+  const sn_slot* s = sn_rec(n, i);
+  return i == n->sn_res || (s && (s->ss_flags & SS_WRITE));
+}
+
+int storage(const SYMENT* s) { return s ? s->se_class & 0x0f : 0; }
+
+bool local_class(const SYMENT* s) { return storage(s) == SC_AUTO || storage(s) == SC_REGISTER; }
+
+// Memory word of the object a pointer-typed tree points to.
+uint32_t pointee_memory(const TNODE* t) { return t ? t->t_type.td_mem : 0; }
+
+}  // namespace
+
+out_opnd gu_const_operand(int32_t value, uint32_t tw, bool pointer) {
+  out_opnd o = blank(OK_CONST);
+  o.value = pointer ? value : gc_const_for_type(value, tw);
+  o.flags |= OF_IMM;
+  return o;
+}
+
+out_opnd gu_fconst_operand(const SYMENT* sym, int type_class) {
+  out_opnd o = blank(OK_CONST);
+  o.value = static_cast<int32_t>(gc_fcon_bits(sym, type_class));
+  o.flags |= OF_IMM | OF_HEX | OF_FBITS;
+  return o;
+}
+
+out_opnd gu_reg_operand(int r) {
+  out_opnd o = blank(OK_REG);
+  o.value = r;
+  return o;
+}
+
+out_opnd gu_symbol_operand(SYMENT* sym) {
+  out_opnd o = blank(OK_SYMBOL);
+  o.sym = sym;
+  o.mem = sym ? sym->se_type.td_mem : 0;
+  return o;
+}
+
+out_opnd gu_label_operand(int32_t n) {
+  out_opnd o = blank(OK_LABEL);
+  o.value = n;
+  return o;
+}
+
+void gu_set_comment(const char* text) {
+  pending_comment = text ? text : "";
+  comment_set = true;
+}
+
+void gu_clear_instr(out_instr* in) { oi_clear(in, 0); }
+
+const char* gu_take_comment(const snode* n, int ref_slot) {
+  static std::string text;
+  if (comment_set) {
+    text = pending_comment;
+    comment_set = false;
+    return text.c_str();
+  }
+  text.clear();
+  if (!drv_merge_source || !n || ref_slot <= 0) return "";
+  const TNODE* t = cg_tree(n, static_cast<unsigned>(ref_slot));
+  while (t && t->t_op == tCONV && t->t_left) t = t->t_left;
+  if (!t) return "";
+  char buf[64];
+  if ((t->t_op == tNAME || t->t_op == tVARDEST) && t->t_value.sym && t->t_value.sym->se_name) {
+    text = t->t_value.sym->se_name;
+  } else if (t->t_op == tICON) {
+    std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(t->t_value.ival));
+    text = buf;
+  } else if (t->t_op == tFCON && t->t_value.sym && t->t_value.sym->se_name) {
+    std::snprintf(buf, sizeof buf, "0x%.16s", t->t_value.sym->se_name);
+    text = buf;
+  }
+  return text.c_str();
+}
+
+int32_t gu_stack_offset(const workreg* w) {
+  if (!w) return 0;
+  int32_t pos = w->wr_frame, d = w->wr_offset;
+  if (pos < 0) return final_frame_size + (-pos - 1) + d;
+  return out_area_size + frame_locals_size() - frame_pad_size - pos - 1 + d;
+}
+
+out_opnd gu_stack_operand(const workreg* w) {
+  out_opnd o = blank(OK_STACK);
+  o.value = gu_stack_offset(w);
+  return o;
+}
+
+out_opnd gu_memory_operand(const workreg* w) {
+  TNODE* leaf = nullptr;
+  int kind = rg_memory_base(w, nullptr, &leaf);
+  if (kind == MB_STATIC && leaf && leaf->t_value.sym) {
+    out_opnd o = gu_symbol_operand(leaf->t_value.sym);
+    o.offset = w->wr_offset;
+    return o;
+  }
+  if (kind == MB_CONST && leaf) {
+    out_opnd o = blank(OK_NUMBER);
+    o.value = static_cast<int32_t>(static_cast<uint32_t>(leaf->t_value.ival) + static_cast<uint32_t>(w->wr_offset));
+    o.mem = pointee_memory(leaf);
+    return o;
+  }
+  return gu_stack_operand(w);
+}
+
+out_opnd gu_address_operand(TNODE* t, int32_t disp, const workreg* w) {
+  out_opnd o = blank(OK_CONST);
+  if (t && t->t_op == tSTRING && t->t_value.sym) {
+    o = gu_symbol_operand(t->t_value.sym);
+    o.flags |= OF_PLUS1;
+  } else if (t && (t->t_op == tNAME || t->t_op == tVARDEST) && t->t_value.sym) {
+    SYMENT* s = t->t_value.sym;
+    if (local_class(s)) {
+      s->se_flags |= SF_USED;
+      o = gu_stack_operand(w);
+      disp = 0;  // the work register's displacement is already counted
+    } else {
+      o = gu_symbol_operand(s);
+      o.flags |= OF_PLUS1;
+    }
+  } else if (t && t->t_op == tICON) {
+    o.value = t->t_value.ival;
+    o.flags |= OF_IMM;
+  }
+  o.offset = static_cast<int32_t>(static_cast<uint32_t>(o.offset) + static_cast<uint32_t>(disp));
+  return o;
+}
+
+out_opnd gu_address_operand(TNODE* t, int32_t disp) { return gu_address_operand(t, disp, nullptr); }
+
+out_opnd gu_leaf_operand(unsigned i, const snode* n) {
+  TNODE* t = cg_tree(n, i);
+  const workreg* w = wreg_of(n, i);
+  if (!t) return w ? gu_memory_operand(w) : gu_const_operand(0, 0);
+  switch (t->t_op) {
+    case tICON:
+    case 69:
+      return gu_const_operand(t->t_value.ival, t->t_type.td_type, pointer_typed(t));
+    case tFCON: {
+      uint32_t tw = t->t_type.td_type & 0x61f;
+      int cls = tw == BT_FLOAT ? 8 : tw == BT_FRACT ? 11 : tw == (BT_FRACT | TW_SHORT) ? 10 : -1;
+      check(cls >= 0, "bad tFCON", 201);
+      return gu_fconst_operand(t->t_value.sym, cls < 0 ? 8 : cls);
+    }
+    case tSTRING:
+      check(false, "0", 210);
+      return gu_const_operand(0, 0);
+    case tADDR:
+      return gu_address_operand(t->t_left, w ? w->wr_offset : 0, w);
+    default:
+      break;
+  }
+  uint32_t decl = t->t_type.td_decl & 3;
+  if ((decl == DL_ARRAY || decl == DL_FUNC) && t->t_op != tREF && t->t_op != tLREF) {
+    if ((t->t_op == tNAME || t->t_op == tVARDEST) && t->t_value.sym) {
+      SYMENT* s = t->t_value.sym;
+      s->se_flags |= SF_USED;
+      if (local_class(s)) return gu_stack_operand(w);
+      out_opnd o = gu_symbol_operand(s);
+      o.flags |= OF_PLUS1;
+      o.offset = w ? w->wr_offset : 0;
+      return o;
+    }
+  }
+  return w ? gu_memory_operand(w) : gu_const_operand(0, 0);
+}
+
+out_opnd gu_slot_operand(unsigned i, const snode* n, bool input) {
+  const sn_slot* s = sn_rec(n, i);
+  if (!s) return gu_reg_operand(0);
+  bool indirect = (s->ss_flags & SS_ADDR) != 0;
+  int r = (input || indirect) ? s->ss_reg_in : s->ss_reg_out;
+  const workreg* w = s->ss_wreg;
+  if (r >= 1 && r <= RD_LOWER) {
+    out_opnd o = gu_reg_operand(r);
+    if (indirect) {
+      o.kind = r >= RD_P0 && r < RD_P0 + 8 ? OK_CIRC : OK_INDIRECT;
+      const TNODE* t = cg_tree(n, i);
+      o.mem = t ? t->t_type.td_mem : 0;
+    }
+    if ((s->ss_flags & SS_LAST) && n->sn_opr != OPR_SWITCH && n->sn_opr != 198) o.flags |= OF_LAST;
+    return o;
+  }
+  switch (r) {
+    case RD_MEM:
+      return gu_memory_operand(w);
+    case RD_DS:
+    case RD_SS: {
+      out_opnd o = gu_stack_operand(w);
+      if (n->sn_opr == tREF && i == n->sn_op1 && n->sn_op2) o.value += gc_const_op2(n);
+      return o;
+    }
+    case RD_PD:
+    case RD_PD2: {
+      out_opnd o = blank(OK_STACK);
+      o.value = gu_param_offset(i, n);
+      return o;
+    }
+    case RD_IMM_A: {
+      const TNODE* t = cg_tree(n, i);
+      if (t && (t->t_op == tREF || t->t_op == tLREF) && t->t_left && t->t_left->t_op == tICON) {
+        out_opnd o = blank(OK_NUMBER);
+        o.value = static_cast<int32_t>(static_cast<uint32_t>(t->t_left->t_value.ival) +
+                                       static_cast<uint32_t>(w ? w->wr_offset : 0));
+        o.mem = t->t_left->t_type.td_mem;
+        return o;
+      }
+      return gu_leaf_operand(i, n);
+    }
+    case RD_IMM_V:
+    case RD_IMM_S:
+      return input ? gu_leaf_operand(i, n) : gu_const_operand(0, 0);
+    default:
+      check(false, "static stack", 320);
+      return gu_reg_operand(0);
+  }
+}
+
+out_opnd gu_node_operand(unsigned i, const snode* n) {
+  if (i == 0) {
+    if (sn_is_jump(n) || sn_is_label(n)) return gu_label_operand(n->sn_label);
+    return gu_leaf_operand(n->sn_res, n);
+  }
+  return gu_slot_operand(i, n, !writes(n, i));
+}
+
+namespace {
+bool pd_slot(const sn_slot* s) {
+  return s && (s->ss_reg_in == RD_PD || s->ss_reg_out == RD_PD || s->ss_reg_in == RD_PD2 || s->ss_reg_out == RD_PD2);
+}
+int32_t param_bytes(const sn_slot* s) {
+  int32_t bytes = ((s->ss_wreg ? s->ss_wreg->wr_bits : 32) + 7) / 8;
+  int32_t a = tif_stack_align > 0 ? tif_stack_align : 4;
+  return (bytes + a - 1) / a * a;
+}
+}  // namespace
+
+int32_t gu_param_offset(unsigned i, const snode* n) {
+  const sn_slot* mine = sn_rec(n, i);
+  const snode* call = n;
+  while (call && !(call->sn_opr == tCALL && sn_rec(call, i) && sn_rec(call, i)->ss_wreg)) call = call->sn_succ;
+  unsigned number = 0;
+  if (call && mine) {
+    for (unsigned k = 1; k < call->sn_max; ++k) {
+      const sn_slot* s = call->sn_slots[k];
+      if (s && s->ss_wreg && s->ss_wreg == mine->ss_wreg && s->ss_aux) {
+        number = s->ss_aux;
+        break;
+      }
+    }
+  }
+  check(number != 0, "parameter not found", 420);
+  if (!number) return 0;
+  int32_t off = 0;
+  for (unsigned k = 1; k < call->sn_max; ++k) {
+    const sn_slot* s = call->sn_slots[k];
+    if (pd_slot(s) && s->ss_aux && s->ss_aux < number) off += param_bytes(s);
+  }
+  return off;
+}
+
+int32_t gu_stack_args_size(const snode* call) {
+  int32_t total = 0;
+  for (unsigned k = 1; k < call->sn_max; ++k)
+    if (pd_slot(call->sn_slots[k])) total += param_bytes(call->sn_slots[k]);
+  return total;
+}

@@ -1,0 +1,164 @@
+// Pattern tables, the slot and value queries the predicates and emitters
+// share, constants of operands, scratch-register lookups and helper calls.
+#include <cstdarg>
+
+#include "cg.h"
+#include "enod_pending.h"
+#include "er.h"
+#include "fnode.h"
+#include "regset.h"
+#include "t_out.h"
+#include "t_regdef.h"
+
+#include "cg_rows.inc"
+
+const rd_row* rd_table[52][17];
+
+namespace {
+// The static lists are copied into the table once; group 51 stays for the
+// inline-assembly rows made at run time.
+struct TableInit {
+  TableInit() {
+    for (int g = 0; g < 52; ++g)
+      for (int c = 0; c < 17; ++c) rd_table[g][c] = rd_static_table[g][c];
+  }
+} table_init;
+}  // namespace
+
+const rd_row* rd_node_row(const snode* n) {
+  if (!n || n->sn_row == SN_NO_ROW || n->sn_variant > 16) return nullptr;
+  const rd_row* list = rd_table[rd_groups[n->sn_opr]][n->sn_variant];
+  if (!list) return nullptr;
+  for (unsigned i = 0; i < n->sn_row; ++i)
+    if (list[i].rd_flags & RF_LAST) return nullptr;
+  return &list[n->sn_row];
+}
+
+void pg_empty(snode*) {}
+
+int cg_reg(const snode* n, unsigned i) {
+  const sn_slot* s = sn_rec(n, i);
+  if (!s || i == 0) return 0;
+  return i == n->sn_res ? s->ss_reg_out : s->ss_reg_in;
+}
+
+namespace {
+const workreg* wreg_of(const snode* n, unsigned i) {
+  const sn_slot* s = sn_rec(n, i);
+  return s && i ? s->ss_wreg : nullptr;
+}
+const SYMENT* sym_of(const workreg* w) {
+  return w && !w->wr_node ? static_cast<const SYMENT*>(w->wr_tree) : nullptr;
+}
+}  // namespace
+
+TNODE* cg_tree(const snode* n, unsigned i) {
+  const workreg* w = wreg_of(n, i);
+  if (!w || !w->wr_node) return nullptr;
+  TNODE* t = w->wr_node->tree;
+  if (t && (w->wr_flags & WR_CONVERTED)) t = t->t_left ? t->t_left : t->t_right;
+  return t;
+}
+
+namespace {
+const TDESC* tdesc_of(const snode* n, unsigned i) {
+  if (const TNODE* t = cg_tree(n, i)) return &t->t_type;
+  if (const SYMENT* s = sym_of(wreg_of(n, i))) return &s->se_type;
+  return nullptr;
+}
+}  // namespace
+
+uint32_t cg_slot_type(const snode* n, unsigned i) {
+  const TDESC* t = tdesc_of(n, i);
+  return t ? t->td_type : 0;
+}
+
+int cg_slot_class(const snode* n, unsigned i) {
+  const TDESC* t = tdesc_of(n, i);
+  if (!t) return 4;
+  if ((t->td_decl & 3) == DL_PTR || (t->td_decl & 3) == DL_ARRAY) return rd_pointer_class(t->td_mem);
+  return rd_type_class(t->td_type);
+}
+
+uint32_t cg_type(const snode* n) {
+  if (n->sn_res && (cg_tree(n, n->sn_res) || sym_of(wreg_of(n, n->sn_res)))) return cg_slot_type(n, n->sn_res);
+  return n->sn_op1 ? cg_slot_type(n, n->sn_op1) : 0;
+}
+
+bool cg_sat(const snode* n) { return (cg_type(n) & TW_SAT) != 0; }
+bool cg_unsigned(const snode* n) { return (cg_type(n) & TW_UNSIGNED) != 0; }
+
+int cg_op(const snode* n) { return n->sn_opr; }
+
+int cg_bits(const snode* n, unsigned i) {
+  const workreg* w = wreg_of(n, i);
+  return w ? w->wr_bits : 32;
+}
+
+bool cg_signed(const snode* n, unsigned i) {
+  const workreg* w = wreg_of(n, i);
+  return w && (w->wr_flags & WR_SIGNED);
+}
+
+int cg_field_pos(const snode* n, unsigned i) {
+  const workreg* w = wreg_of(n, i);
+  return w ? w->wr_bitpos : 0;
+}
+
+int cg_field_width(const snode* n, unsigned i) {
+  const workreg* w = wreg_of(n, i);
+  return w ? w->wr_bitwidth : 0;
+}
+
+bool cg_dead(const snode* n, unsigned i) {
+  const sn_slot* s = sn_rec(n, i);
+  return !s || s->ss_uses == 0;
+}
+
+bool cg_is_icon(const snode* n, unsigned i, int32_t* value) {
+  const TNODE* t = cg_tree(n, i);
+  if (!t || t->t_op != tICON) return false;
+  if (value) *value = t->t_value.ival;
+  return true;
+}
+
+int32_t gc_const_of(const snode* n, unsigned i) {
+  const TNODE* t = cg_tree(n, i);
+  if (!t) return 0;
+  if (t->t_op == tICON) return t->t_value.ival;
+  if (t->t_op == tFCON && t->t_value.sym) return static_cast<int32_t>(gc_fcon_bits(t->t_value.sym, n->sn_variant));
+  return 0;
+}
+int32_t gc_const_op1(const snode* n) { return gc_const_of(n, n->sn_op1); }
+int32_t gc_const_op2(const snode* n) { return gc_const_of(n, n->sn_op2); }
+int32_t gc_const_op3(const snode* n) { return gc_const_of(n, n->sn_op3); }
+
+int32_t gc_access_bits(const snode* n, unsigned i) {
+  const TDESC* t = tdesc_of(n, i);
+  const workreg* w = wreg_of(n, i);
+  if (t && ((t->td_decl & 3) == DL_PTR || (t->td_type & TW_BITFIELD))) return 32;
+  if (t && (t->td_type & TW_BASIC) == BT_BIT) return 1;
+  return w ? w->wr_bits : 32;
+}
+
+int32_t gc_slot_offset(const snode* n, unsigned i) { return gu_node_operand(i, n).value; }
+
+int32_t cg_new_label() { return ++st_label_count; }
+
+// ------------------------------------------------------------ scratch registers
+namespace {
+bool scratch_slot(const sn_slot* s) { return s && (s->ss_flags & SS_TOUCH) == SS_DEF && !s->ss_wreg; }
+}  // namespace
+
+unsigned gu_scratch_slot(const snode* n, int code, unsigned start) {
+  for (unsigned i = start + 1; i < n->sn_max; ++i) {
+    const sn_slot* s = n->sn_slots[i];
+    if (scratch_slot(s) && rs_in_class(s->ss_reg_in, code)) return i;
+  }
+  er_report(ER_INTERNAL | 519);
+  return 0;
+}
+
+// ------------------------------------------------------------ run-time helpers
+int rt_call_helper(int n) { return gc_instr(nullptr, I_callg, "C!", n); }
+int rt_jump_helper(int n) { return gc_instr(nullptr, I_jg, "C!", n); }
