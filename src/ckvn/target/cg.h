@@ -154,6 +154,13 @@ void sw_pragma(const char* word);
 void sw_pragma_reset();
 void sw_free();
 
+// The load and store every load and store emitter ends in.
+void pg_load_core(snode* n, unsigned dst, bool short_ok, bool via_a);
+void pg_load_entry(snode* n, unsigned dst);
+void pg_store_core(snode* n, unsigned src, bool short_ok, bool via_a);
+void pg_store_entry(snode* n, unsigned src);
+void pg_saturate(snode* n);
+
 // Shared predicates that no list names directly.
 int pt_op2_s4_neg(snode* n);
 int pt_op2_s4_le(snode* n);

@@ -1,0 +1,343 @@
+// Stores, register moves and block copies: assignments and value moves,
+// the copies the register allocator inserts and stores through a pointer.
+#include "cg.h"
+#include "t_out.h"
+#include "t_regdef.h"
+
+namespace {
+
+bool is_d(int r) { return r >= 1 && r <= 16; }
+bool is_a(int r) { return r >= RD_A0 && r < RD_A0 + 16; }
+
+bool indirect(const snode* n, unsigned i) {
+  const sn_slot* s = sn_rec(n, i);
+  return s && (s->ss_flags & SS_ADDR) && cg_reg(n, i) >= 1 && cg_reg(n, i) <= RD_LOWER;
+}
+
+bool frame_slot(const snode* n, unsigned i) {
+  const sn_slot* s = sn_rec(n, i);
+  return s && (s->ss_reg_out == RD_DS || s->ss_reg_out == RD_SS || s->ss_reg_in == RD_DS || s->ss_reg_in == RD_SS);
+}
+
+struct StoreForm {
+  int store = I_dummy;
+  int load = I_dummy;
+};
+
+StoreForm store_form(int w, int cls, bool short_ok) {
+  StoreForm f;
+  switch (w) {
+    case 1:
+    case 8: f.store = short_ok ? I_st16_b : I_st_b; f.load = I_ld_b; break;
+    case 16:
+      f.store = cls == 10 ? I_st_q : short_ok ? I_st16_h : I_st_h;
+      f.load = short_ok ? I_ld16_h : I_ld_h;
+      break;
+    case 32:
+    case 48: f.store = short_ok ? I_st16_w : I_st_w; f.load = short_ok ? I_ld16_w : I_ld_w; break;
+    case 64: f.store = I_st_d; f.load = I_ld_d; break;
+    default: break;
+  }
+  return f;
+}
+
+const TNODE* dest_tree(const snode* n) { return cg_tree(n, n->sn_res); }
+
+}  // namespace
+
+void pg_store_core(snode* n, unsigned src, bool short_ok, bool via_a) {
+  unsigned dst = n->sn_res;
+  int w = gc_access_bits(n, dst);
+  int fw = cg_field_width(n, dst), fp = cg_field_pos(n, dst);
+  if (fw && fp + fw <= 8 && w > 8) w = 8;
+  else if (fw && fp + fw <= 16 && w > 16) w = 16;
+  StoreForm f = store_form(w, cg_slot_class(n, dst), short_ok);
+  int value = cg_reg(n, src);
+  unsigned vslot = src;
+  if (w == 32 && cg_slot_class(n, src) == 10 && cg_slot_class(n, dst) == 11) {
+    unsigned d = cg_scratch(n, '@');
+    gc_instr(n, I_movh, "OC", d, 0xFFFF);
+    gc_instr(n, I_and, "OOO", d, src, d);
+    vslot = d;
+    value = cg_reg(n, d);
+  }
+  if (fw) {
+    const TNODE* t = dest_tree(n);
+    const sn_slot* ds = sn_rec(n, dst);
+    bool absolute = t && (t->t_flags & 0x300) && ds && !(ds->ss_flags & SS_KEEP);
+    int32_t c = 0;
+    if (fw == 1 && !tpragma_defect_flag(10) && absolute && cg_reg(n, src) == RD_IMM_V && cg_is_icon(n, src, &c) &&
+        pt_res_plain_store(n)) {
+      gc_instr(n, I_st_t, "roCC", fp / 8, fp % 8, c & 1);
+      return;
+    }
+    unsigned d = cg_scratch(n, '@');
+    int dr = cg_reg(n, d);
+    if (via_a) {
+      unsigned a = cg_scratch(n, 'A');
+      gc_load_address(n, a, dst, dst);
+      gc_instr(n, f.load, "RO'*C", dr, a, 0);
+      gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
+      gc_instr(n, f.store, "O*CR", a, 0, dr);
+    } else if (indirect(n, dst) && !n->sn_op2) {
+      gc_instr(n, f.load, "Rr'C", dr, 0);
+      gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
+      gc_instr(n, f.store, "rCR", 0, dr);
+    } else if (indirect(n, dst)) {
+      gc_instr(n, f.load, "Rr'2", dr);
+      gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
+      gc_instr(n, f.store, "r2R", dr);
+    } else {
+      gc_instr(n, f.load, "Rr'", dr);
+      gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
+      gc_instr(n, f.store, "rR", dr);
+    }
+    return;
+  }
+  (void)value;
+  if (via_a) {
+    unsigned a = cg_scratch(n, 'A');
+    gc_load_address(n, a, dst, dst);
+    if (w == 48) {
+      gc_instr(n, f.store, "O'*COl", a, 0, vslot);
+      gc_instr(n, I_st_h, "O*COh", a, 4, vslot);
+    } else {
+      gc_instr(n, f.store, "O*CO", a, 0, vslot);
+    }
+    return;
+  }
+  if (w == 48) {
+    gc_instr(n, f.store, "rOl", vslot);
+    gc_instr(n, I_st_h, "roOh", 4, vslot);
+  } else if (indirect(n, dst) && n->sn_op2) {
+    gc_instr(n, f.store, "r2O", vslot);
+  } else if (indirect(n, dst) && !frame_slot(n, dst)) {
+    gc_instr(n, f.store, "rCO", 0, vslot);
+  } else {
+    gc_instr(n, f.store, "rO", vslot);
+  }
+}
+
+void pg_store_entry(snode* n, unsigned src) {
+  unsigned dst = n->sn_res;
+  int32_t a = gu_node_operand(dst, n).value;
+  int32_t s = gc_access_bits(n, dst) / 8;
+  if (s <= 0) s = 1;
+  if (s == 6) pg_store_core(n, src, true, true);
+  else if (a == 0 || (cg_reg(n, src) == RD_D0 + 15 && a >= 0 && a < 16 * s && a % s == 0 && !cg_field_width(n, dst)))
+    pg_store_core(n, src, true, false);
+  else if ((a >= -512 && a < 512) || (s == 4 && a >= -0x8000 && a < 0x8000))
+    pg_store_core(n, src, false, false);
+  else
+    pg_store_core(n, src, true, true);
+}
+
+void pg_store_op1(snode* n) { pg_store_entry(n, n->sn_op1); }
+void pg_store_short(snode* n) { pg_store_core(n, n->sn_op1, true, false); }
+void pg_store_plain(snode* n) { pg_store_core(n, n->sn_op1, false, false); }
+void pg_store_disp(snode* n) { pg_store_core(n, n->sn_op1, false, false); }
+void pg_store_via_a(snode* n) { pg_store_core(n, n->sn_op1, true, true); }
+
+namespace {
+int a_store(const snode* n) { return cg_bits(n, n->sn_op1) == 64 || gc_is_apair(n, n->sn_op1) ? I_st_da : I_st_a; }
+}  // namespace
+
+void pg_store_a(snode* n) {
+  if (indirect(n, n->sn_res)) gc_instr(n, a_store(n), "rC1", 0);
+  else gc_instr(n, a_store(n), "r1");
+}
+void pg_store_a16(snode* n) {
+  if (indirect(n, n->sn_res)) gc_instr(n, I_st16_a, "rC1", 0);
+  else gc_instr(n, I_st16_a, "r1");
+}
+void pg_store_a_disp(snode* n) { gc_instr(n, I_st_a, "r21"); }
+void pg_store_a_far(snode* n) {
+  unsigned a = cg_scratch(n, 'A');
+  gc_load_address(n, a, n->sn_res, n->sn_res);
+  gc_instr(n, a_store(n), "O*C1", a, 0);
+}
+void pg_store_a_entry(snode* n) {
+  int32_t a = gu_node_operand(n->sn_res, n).value;
+  bool wide = cg_bits(n, n->sn_op1) == 64;
+  bool short_a15 = cg_reg(n, n->sn_op1) == RD_A0 + 15 && a >= 0 && a < 64 && a % 4 == 0;
+  if (wide || (a != 0 && !short_a15)) {
+    if (a >= 512) pg_store_a_far(n);
+    else pg_store_a(n);
+  } else {
+    pg_store_a16(n);
+  }
+}
+
+namespace {
+SYMENT* bound_bit(const snode* n) {
+  TNODE* leaf = nullptr;
+  const sn_slot* s = sn_rec(n, n->sn_res);
+  rg_memory_base(s ? s->ss_wreg : nullptr, nullptr, &leaf);
+  SYMENT* sym = leaf && (leaf->t_op == tNAME || leaf->t_op == tVARDEST) ? leaf->t_value.sym : nullptr;
+  return sym && sym->se_atobj ? sym : nullptr;
+}
+}  // namespace
+
+void pg_store_const_bit(snode* n) {
+  int32_t c = gc_const_op1(n) & 1;
+  if (SYMENT* b = bound_bit(n)) gc_instr(n, I_st_t, "SCC", b->se_atobj, b->se_value, c);
+  else gc_instr(n, I_st_t, "rCC", 0, c);
+}
+
+void pg_store_bit(snode* n) {
+  SYMENT* b = bound_bit(n);
+  if (!b) {
+    pg_store_plain(n);
+    return;
+  }
+  int d = gn_scratch_reg(n, '@');
+  gc_instr(n, I_ld_w, "RS", d, b->se_atobj);
+  gc_instr(n, I_ins_t, "RR:1:", d, d, b->se_value, 0);
+  gc_instr(n, I_st_w, "SR", b->se_atobj, d);
+}
+
+void pg_store_bit_far(snode* n) {
+  SYMENT* b = bound_bit(n);
+  if (!b) {
+    pg_store_core(n, n->sn_op1, true, true);
+    return;
+  }
+  unsigned p = 0;
+  int a = gn_scratch_reg_nth(n, 'A', &p);
+  p = 0;
+  int d = gn_scratch_reg_nth(n, '@', &p);
+  gc_instr(n, I_movh_a, "RSh#", a, b->se_atobj);
+  gc_instr(n, I_lea, "RR*Sl", a, a, b->se_atobj);
+  gc_instr(n, I_ld_w, "RR*", d, a);
+  gc_instr(n, I_ins_t, "RR:1:", d, d, b->se_value, 0);
+  gc_instr(n, I_st_w, "R*CR", a, 0, d);
+}
+
+void pg_move_bitfield(snode* n) {
+  int w = cg_field_width(n, n->sn_op1);
+  if (!w) {
+    pg_move(n);
+    return;
+  }
+  gc_instr(n, cg_signed(n, n->sn_op1) ? I_extr : I_extr_u, "r1CC", 0, w);
+}
+
+namespace {
+void saturate(snode* n, int w2, bool uns) {
+  bool same = cg_reg(n, n->sn_res) == cg_reg(n, n->sn_op1);
+  int mn = I_ERROR;
+  if (w2 == 8) mn = same ? (uns ? I_sat16_bu : I_sat16_b) : (uns ? I_sat_bu : I_sat_b);
+  else if (w2 == 16) mn = same ? (uns ? I_sat16_hu : I_sat16_h) : (uns ? I_sat_hu : I_sat_h);
+  if (mn == I_ERROR) gc_instr(n, I_ERROR, "");
+  else if (same) gc_instr(n, mn, "r");
+  else gc_instr(n, mn, "r1");
+}
+}  // namespace
+
+void pg_saturate(snode* n) {
+  saturate(n, cg_bits(n, n->sn_res), !cg_signed(n, n->sn_res));
+}
+
+void pg_move(snode* n) {
+  int from = cg_reg(n, n->sn_op1), to = cg_reg(n, n->sn_res);
+  int cls = n->sn_variant;
+  if (cls == 10) {
+    if (from != to) gc_instr(n, I_mov16, "r1");
+    return;
+  }
+  if (cls == 11 && cg_slot_class(n, n->sn_op1) == 10) {
+    if (from == to) {
+      unsigned d = cg_scratch(n, '@');
+      gc_instr(n, I_movh, "OC", d, 0xFFFF);
+      gc_instr(n, I_and, "r1O", d);
+    } else {
+      gc_instr(n, I_movh, "rC", 0xFFFF);
+      gc_instr(n, I_and, "r1r");
+    }
+    return;
+  }
+  int w1 = cg_bits(n, n->sn_op1), w2 = cg_bits(n, n->sn_res);
+  bool s1 = cg_signed(n, n->sn_op1), s2 = cg_signed(n, n->sn_res);
+  if (cg_sat(n) && w2 < w1 && w2 < 32) {
+    pg_saturate(n);
+    return;
+  }
+  if (is_d(to) && (w2 < w1 || (w2 == w1 && w2 < 32 && s1 != s2))) {
+    if (is_a(from)) {
+      gc_instr(n, I_mov16_d, "r1");
+      gc_instr(n, s2 ? I_extr : I_extr_u, "rrCC", 0, w2);
+    } else if (w2 == 1) {
+      gc_instr(n, I_ne, "r1C", 0);
+    } else {
+      gc_instr(n, s2 ? I_extr : I_extr_u, "r1CC", 0, w2);
+    }
+    return;
+  }
+  if (from == to) return;
+  if (from == RD_DS || from == RD_SS) {
+    pg_load_result(n);
+    return;
+  }
+  cg_move_regs(n, to, from, w2 > 32 ? w2 : w1);
+}
+
+// ------------------------------------------------------------ block copies
+void pg_block_copy(snode* n) {
+  unsigned src = n->sn_op1, dst = n->sn_res;
+  const TNODE* st = cg_tree(n, src);
+  int32_t bytes = cg_bits(n, src) / 8;
+  if (st && (st->t_op == tREF || st->t_op == tLREF) && st->t_left)
+    bytes = cg_bits(n, dst) / 8 ? cg_bits(n, dst) / 8 : bytes;
+  if (bytes <= 0) return;
+  out_opnd so = cg_mem_operand(n, src), dopd = gu_node_operand(dst, n);
+  if (!indirect(n, src) && !indirect(n, dst) && so.kind == dopd.kind && so.value == dopd.value && so.sym == dopd.sym &&
+      so.offset == dopd.offset)
+    return;
+  int unit = bytes % 4 == 0 ? 4 : bytes % 4 == 2 ? 2 : 1;
+  int32_t k = bytes / unit;
+  unsigned p = 0;
+  int a1 = gn_scratch_reg_nth(n, 'A', &p);
+  unsigned a1slot = p;
+  int a2 = gn_scratch_reg_nth(n, 'A', &p);
+  unsigned a2slot = p;
+  int ctr = gn_scratch_reg_nth(n, 'A', &p);
+  int d = gn_scratch_reg(n, '@');
+  // Source and destination addresses.
+  int sa = 0, da = 0;
+  auto place = [&](unsigned slot, int scratch, unsigned scratch_slot) -> int {
+    int r = cg_reg(n, slot);
+    if (indirect(n, slot) && is_a(r)) {
+      if (cg_dead(n, slot) || k == 1) return r;
+      if (n->sn_op2 && slot == src) gc_instr(n, I_lea, "RR*2", scratch, r);
+      else gc_instr(n, I_mov16_aa, "RR", scratch, r);
+      return scratch;
+    }
+    const TNODE* t = cg_tree(n, slot);
+    uint32_t m = t ? (t->t_type.td_mem & MW_SPACE) : 0;
+    bool far = m == MS_FAR || m == MS_CODE;
+    if (k == 1 && !far) return 0;
+    gc_load_address(n, scratch_slot, slot, slot);
+    return scratch;
+  };
+  sa = place(src, a1, a1slot);
+  da = place(dst, a2, a2slot);
+  if (k > 1) {
+    gc_load_const(nullptr, static_cast<unsigned>(ctr), k - 1);
+    int32_t label = cg_new_label();
+    gc_instr(nullptr, I_LABEL, "L", label);
+    int ld = unit == 4 ? I_ld16_w : unit == 2 ? I_ld16_h : I_ld_b;
+    int stm = unit == 4 ? I_st16_w : unit == 2 ? I_st16_h : I_st16_b;
+    gc_instr(n, ld, "RR+C", d, sa, unit);
+    gc_instr(n, stm, "R+CR", da, unit, d);
+    gc_instr(n, I_loop16, "RL", ctr, label);
+    return;
+  }
+  int ld = unit == 4 ? I_ld_w : unit == 2 ? I_ld_h : I_ld_b;
+  int stm = unit == 4 ? I_st_w : unit == 2 ? I_st_h : I_st_b;
+  if (sa && n->sn_op2) gc_instr(n, ld, "RR*2", d, sa);
+  else if (sa) gc_instr(n, ld, "RR*C", d, sa, 0);
+  else cg_ins(ld).reg(d).op(so).emit(n);
+  if (da && n->sn_op2 && !sa) gc_instr(n, stm, "R*2R", da, d);
+  else if (da) gc_instr(n, stm, "R*CR", da, 0, d);
+  else cg_ins(stm).op(dopd).reg(d).emit(n);
+}
