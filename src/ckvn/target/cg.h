@@ -26,6 +26,17 @@ enum : uint32_t {
   RF_OP2_ALTERED = 0x40, RF_OP3_ALTERED = 0x80,
 };
 
+// One constraint code: the first assignment phase in its low four bits
+// (0x100 for the codes that name another operand), the class test of an
+// operand (slot index, node) answering 0 or 2, and words the emission pass
+// may use.
+struct rd_class {
+  uint16_t rc_kind;
+  int (*rc_test)(unsigned slot, snode* n);
+  uint32_t rc_words[3];
+};
+extern const rd_class* const rd_classes;
+
 // The lists by group and type class; group 51 (inline assembly) is filled
 // at run time.
 extern const rd_row* rd_table[52][17];

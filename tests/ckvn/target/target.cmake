@@ -10,3 +10,7 @@ if(TARGET ckvn_lib)
                  ${CMAKE_CURRENT_LIST_DIR}/../units/support.cpp LIBS ckvn_lib
                  CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus/pipeline)
 endif()
+if(TARGET ckvn_lib)
+  kvn_add_gtest(ckvn_codegen SOURCES ${CMAKE_CURRENT_LIST_DIR}/cg_test.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/../units/support.cpp LIBS ckvn_lib)
+endif()
