@@ -8,5 +8,4 @@
 
 KVN_PENDING void rg_init_registers() {}
 
-KVN_PENDING void bi_list(FILE *) {}
 KVN_PENDING void tgt_builtin_prototypes() {}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "cg_names.h"
 #include "ck_tree.h"
@@ -160,10 +161,20 @@ int rt_jump_helper(int n);
 enum { MB_STATIC = 0, MB_LOCAL = 1, MB_OTHER = 2, MB_CONST = 3 };
 int rg_memory_base(const workreg* w, workreg** copy, TNODE** leaf);
 
-// ------------------------------------------------------------ switch pragma
+// ------------------------------------------------------------ switch statements
 void sw_pragma(const char* word);
 void sw_pragma_reset();
+void sw_analyse(const snode* n);
 void sw_free();
+
+// ------------------------------------------------------------ intrinsics
+struct bi_row;
+const bi_row* bi_find(const snode* n);
+void bi_prototypes();
+void bi_list(FILE* out);
+
+// ------------------------------------------------------------ hardware loops
+void lr_rewrite(FNODE* first);
 
 // The load and store every load and store emitter ends in.
 void pg_load_core(snode* n, unsigned dst, bool short_ok, bool via_a);

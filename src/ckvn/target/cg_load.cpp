@@ -113,7 +113,11 @@ void load_leaf(snode* n, unsigned dst, unsigned leaf_slot) {
 }  // namespace
 
 out_opnd cg_mem_operand(const snode* n, unsigned i) {
-  return i ? gu_slot_operand(i, n, true) : gu_node_operand(0, n);
+  if (!i) return gu_node_operand(0, n);
+  // A destination in memory is written to; every other slot is read.
+  const sn_slot* s = sn_rec(n, i);
+  bool written = i == n->sn_res && s && s->ss_reg_out >= RD_PSEUDO;
+  return gu_slot_operand(i, n, !written);
 }
 
 unsigned cg_scratch(const snode* n, int code) { return gu_scratch_slot(n, code, 0); }
@@ -220,13 +224,14 @@ void pg_load_core(snode* n, unsigned dst, bool short_ok, bool via_a) {
     return;
   }
   unsigned mem = assignment(n) ? n->sn_op1 : n->sn_res;
+  unsigned src = n->sn_op1 ? n->sn_op1 : 0;
   int mn = load_mnemonic(n, mem, short_ok);
   if (via_a) {
     unsigned a = cg_scratch(n, 'A');
-    gc_load_address(n, a, mem == n->sn_res ? n->sn_res : mem, mem);
+    gc_load_address(n, a, src, mem);
     gc_instr(n, mn, "OO*C", dst, a, 0);
   } else if (!indirect(n, n->sn_op1)) {
-    cg_ins(mn).op(gu_node_operand(dst, n)).op(cg_mem_operand(n, assignment(n) ? n->sn_op1 : n->sn_op1 ? n->sn_op1 : 0)).emit(n);
+    cg_ins(mn).op(gu_node_operand(dst, n)).op(cg_mem_operand(n, src)).emit(n);
   } else if (n->sn_op2) {
     gc_instr(n, mn, "O12", dst);
   } else {
@@ -238,7 +243,7 @@ void pg_load_core(snode* n, unsigned dst, bool short_ok, bool via_a) {
 
 void pg_load_entry(snode* n, unsigned dst) {
   unsigned mem = assignment(n) ? n->sn_op1 : n->sn_res;
-  int32_t a = cg_mem_operand(n, mem).value;
+  int32_t a = cg_mem_operand(n, n->sn_op1 ? n->sn_op1 : 0).value;
   int32_t s = gc_access_bits(n, mem) / 8;
   if (s <= 0) s = 1;
   if (s == 6) {
@@ -280,13 +285,12 @@ void pg_load_a_disp(snode* n) { gc_instr(n, I_ld_a, "r12"); }
 void pg_load_a_far(snode* n) {
   unsigned a = cg_scratch(n, 'A');
   unsigned mem = assignment(n) ? n->sn_op1 : n->sn_res;
-  gc_load_address(n, a, mem, mem);
+  gc_load_address(n, a, n->sn_op1 ? n->sn_op1 : 0, mem);
   gc_instr(n, a_mnemonic(n), "rO*C", a, 0);
 }
 
 void pg_load_a_entry(snode* n) {
-  unsigned mem = n->sn_op1 ? n->sn_op1 : n->sn_res;
-  int32_t a = cg_mem_operand(n, mem).value;
+  int32_t a = cg_mem_operand(n, n->sn_op1 ? n->sn_op1 : 0).value;
   bool wide = cg_bits(n, n->sn_res) == 64;
   bool short_a15 = cg_reg(n, n->sn_res) == RD_A0 + 15 && a >= 0 && a < 64 && a % 4 == 0;
   if (wide || (a != 0 && !short_a15)) {

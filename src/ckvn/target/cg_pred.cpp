@@ -14,7 +14,13 @@ int yes(bool b) { return b ? 2 : 0; }
 int weak(bool b) { return b ? 1 : 0; }
 
 bool is_mem_reg(int r) { return r == RD_MEM || r == RD_DS || r == RD_SS || r == RD_PD || r == RD_PD2; }
-bool is_mem(const snode* n, unsigned i) { return i && is_mem_reg(cg_reg(n, i)); }
+// A memory operand: a register-indirect slot, or one whose value is read
+// from or written to a memory pseudo register.
+bool is_mem(const snode* n, unsigned i) {
+  const sn_slot* s = sn_rec(n, i);
+  if (!s || !i) return false;
+  return (s->ss_flags & SS_ADDR) || is_mem_reg(s->ss_reg_out) || is_mem_reg(s->ss_reg_in);
+}
 
 // The memory slot of a load or store: the result when it is in memory,
 // else operand 1.

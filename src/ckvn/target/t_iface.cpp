@@ -13,6 +13,7 @@
 #include "t_instr.h"
 #include "t_out.h"
 #include "t_pipe.h"
+#include "cg.h"
 #include "t_target.h"
 #include "t_types.h"
 
@@ -269,4 +270,5 @@ void tif_module_end(void*) {
 
 void tif_module_finish() {
   tpragma_free_stacks();
+  sw_pragma_reset();
 }

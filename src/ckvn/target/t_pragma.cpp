@@ -11,6 +11,7 @@
 #include "mc.h"
 #include "neighbours.h"
 #include "t_out.h"
+#include "cg.h"
 #include "t_types.h"
 
 int32_t tpragma_enum_int;
@@ -180,10 +181,13 @@ int tpragma_target(const char* name) {
   switch (index) {
     case P_OPTIMIZE:
       return pragma_optimize();
-    case P_SWITCH:
-      // Switch lowering belongs to the code generator's switch statements;
-      // until it is part of the build the pragma is left to the front end.
-      return 0;
+    case P_SWITCH: {
+      std::string word;
+      for (int t = lx_token(); t != LX_EOL && t != LX_EOF; t = lx_token())
+        if (word.empty() && t == LX_IDENT) word = lx_ident;
+      sw_pragma(word.c_str());
+      return 1;
+    }
     case P_ALIGN: {
       flag_value(sw_align);
       int32_t v = align_value;

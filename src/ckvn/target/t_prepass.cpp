@@ -9,7 +9,8 @@
 #include "tree.h"
 
 // Loop rewrite of the code generator (installed by it; null until then).
-void (*tif_loop_rewrite_hook)(FNODE* first);
+void lr_rewrite(FNODE* first);
+void (*tif_loop_rewrite_hook)(FNODE* first) = lr_rewrite;
 
 namespace {
 

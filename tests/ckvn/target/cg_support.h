@@ -83,6 +83,7 @@ inline TNODE* var(const char* name, uint32_t tw = BT_INT, int cls = SC_STATIC, u
 // A node under construction.
 struct Node {
   snode* n;
+  explicit Node(snode* existing) : n(existing) {}
   Node(int opr, int variant) {
     n = sn_new(1);
     n->sn_opr = static_cast<uint8_t>(opr);

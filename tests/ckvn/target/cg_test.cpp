@@ -404,3 +404,268 @@ TEST(Codegen, Calls) {
        "\tcalli\ta2\n"},
   });
 }
+
+namespace {
+// A variable of `bits` living in a frame slot at displacement disp (an
+// incoming parameter position, so the offset is the displacement itself).
+TNODE* local(const char* name, uint32_t tw) { return var(name, tw, SC_AUTO); }
+void frame_at(workreg* w, int32_t disp) {
+  w->wr_frame = -1;
+  w->wr_offset = disp;
+}
+snode* load_local(int dst, uint32_t tw, int bits, bool sign, int32_t disp) {
+  final_frame_size = 0;
+  Node b(tNAME, rd_type_class(tw));
+  b.res(dst, local("v", tw), bits, sign, RD_DS).scratch(a(4));
+  frame_at(b.w(b.n->sn_res), disp);
+  return b.n;
+}
+snode* store_local(int src, uint32_t tw, int bits, bool sign, int32_t disp) {
+  final_frame_size = 0;
+  Node b(tASSIGN, rd_type_class(tw));
+  b.op1(src, var("x", tw), bits, sign).res(RD_DS, local("v", tw), bits, sign).scratch(a(4));
+  frame_at(b.w(b.n->sn_res), disp);
+  return b.n;
+}
+snode* move(int dst, uint32_t tw, int b2, bool s2, int src, int b1, bool s1, uint32_t tw1 = BT_INT) {
+  Node b(tASSIGN, rd_type_class(tw));
+  b.op1(src, var("x", tw1), b1, s1).res(dst, var("r", tw), b2, s2).scratch(d(0)).scratch(a(4));
+  return b.n;
+}
+const uint32_t UC = BT_CHAR | TW_UNSIGNED;
+}  // namespace
+
+TEST(Codegen, LoadsStoresAndMoves) {
+  run({
+      {"unsigned char at [sp]0", [] { return load_local(d(2), UC, 8, false, 0); }, "\tld16.bu\td2,[sp]\n"},
+      {"unsigned char at [sp]12", [] { return load_local(d(2), UC, 8, false, 12); }, "\tld.bu\td2,[sp]12\n"},
+      {"unsigned char at [sp]12 into d15", [] { return load_local(d(15), UC, 8, false, 12); },
+       "\tld16.bu\td15,[sp]12\n"},
+      {"signed char at [sp]12", [] { return load_local(d(2), BT_CHAR, 8, true, 12); }, "\tld.b\td2,[sp]12\n"},
+      {"int at 40 into d15", [] { return load_local(d(15), BT_INT, 32, true, 40); }, "\tld16.w\td15,[sp]40\n"},
+      {"int at 40 into d3", [] { return load_local(d(3), BT_INT, 32, true, 40); }, "\tld.w\td3,[sp]40\n"},
+      {"int at 600", [] { return load_local(d(3), BT_INT, 32, true, 600); }, "\tld.w\td3,[sp]600\n"},
+      {"short at 600 through a4", [] { return load_local(d(3), BT_INT | TW_SHORT, 16, true, 600); },
+       "\tlea\ta4,[sp]600\n\tld16.h\td3,[a4]\n"},
+      {"int to [sp]8 from d15", [] { return store_local(d(15), BT_INT, 32, true, 8); }, "\tst16.w\t[sp]8,d15\n"},
+      {"int to [sp]8 from d3", [] { return store_local(d(3), BT_INT, 32, true, 8); }, "\tst.w\t[sp]8,d3\n"},
+      {"int into a char register", [] { return move(d(2), BT_CHAR, 8, true, d(3), 32, true); },
+       "\textr\td2,d3,#0,#8\n"},
+      {"int into an unsigned char register", [] { return move(d(2), UC, 8, false, d(3), 32, true); },
+       "\textr.u\td2,d3,#0,#8\n"},
+      {"int into a _sat char register", [] { return move(d(2), BT_CHAR | TW_SAT, 8, true, d(3), 32, true); },
+       "\tsat.b\td2,d3\n"},
+      {"int into the same _sat char register", [] { return move(d(2), BT_CHAR | TW_SAT, 8, true, d(2), 32, true); },
+       "\tsat16.b\td2\n"},
+      {"int into a _bit register", [] { return move(d(2), BT_BIT, 1, false, d(3), 32, true); }, "\tne\td2,d3,#0\n"},
+      {"int register copy", [] { return move(d(2), BT_INT, 32, true, d(3), 32, true); }, "\tmov16\td2,d3\n"},
+  });
+}
+
+namespace {
+// A function symbol and an exit after its entry.
+snode* entry_with_frame(int32_t locals) {
+  frame_reset();
+  if (locals) frame_alloc_local(locals);
+  SYMENT* fn = sy_lookup("fn");
+  fn->se_kind = SK_IDENT;
+  fn->se_class = SC_STATIC | SC_DEFINED;
+  fn->se_type = TDESC{BT_INT, 0, 0, DL_FUNC};
+  tif_current_function = fn;
+  Node b(OPR_ENTRY, 0);
+  return b.n;
+}
+std::string instructions(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    std::string line = text.substr(at, end - at);
+    if (line.size() > 1 && line[0] == '\t' && line[1] != '.') out += line + "\n";
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return out;
+}
+}  // namespace
+
+TEST(Codegen, FunctionEntryAndExit) {
+  struct Frame {
+    int32_t locals;
+    bool cor16;
+    const char* expect;
+    int32_t final_size;
+  };
+  const Frame frames[] = {
+      {0, false, "\tret16\n", 0},
+      {12, false, "\tsub16.a\tsp,#16\n\tret16\n", 16},
+      {20, true, "\tsub16.a\tsp,#32\n\tret16\n", 32},
+      {256, false, "\tlea\tsp,[sp]-256\n\tret16\n", 256},
+      {0x8000, false, "\tlea\tsp,[sp]-32768\n\tret16\n", 0x8000},
+      {0x8004, false, "\tmov.u\td2,#0xdfff\n\taddih\td2,d2,#0xffff\n\taddsc.a\tsp,sp,d2,#2\n\tret16\n", 0x8008},
+  };
+  for (const Frame& f : frames) {
+    Capture c;
+    tpragma_set_defect(5, f.cor16);
+    snode* n = entry_with_frame(f.locals);
+    pg_entry(n);
+    Node x(OPR_EXIT, 0);
+    pg_exit(x.n);
+    EXPECT_EQ(instructions(c.take()), f.expect) << f.locals;
+    EXPECT_EQ(final_frame_size, f.final_size) << f.locals;
+    tpragma_set_defect(5, 0);
+  }
+}
+
+TEST(Codegen, Operands) {
+  EXPECT_EQ(gu_const_operand(300, BT_CHAR).value, 44);
+  EXPECT_EQ(gu_const_operand(-1, BT_CHAR).value, -1);
+  EXPECT_EQ(gu_const_operand(70000, BT_INT).value, 70000);
+  workreg w{};
+  out_area_size = 8;
+  frame_pad_size = 0;
+  frame_reset();
+  frame_alloc_local(16);
+  w.wr_frame = 3;
+  EXPECT_EQ(gu_stack_offset(&w), 20);
+  final_frame_size = 32;
+  w.wr_frame = -1;
+  EXPECT_EQ(gu_stack_offset(&w), 32);
+  out_area_size = 0;
+  final_frame_size = 0;
+  frame_reset();
+}
+
+namespace {
+snode* switch_node(int reg, std::initializer_list<int32_t> values, bool jumptab_scratch = false) {
+  Node b(OPR_SWITCH, 4);
+  b.op1(reg, var("k"));
+  if (jumptab_scratch) b.scratch(a(2)).scratch(d(0));
+  int count = static_cast<int>(values.size()) + 1;
+  b.n->sn_links = rg_links_new(count);
+  b.n->sn_links[0].lk_value = count;
+  b.n->sn_links[0].lk_label = 99;
+  int k = 1;
+  for (int32_t v : values) {
+    b.n->sn_links[k].lk_value = v;
+    b.n->sn_links[k].lk_label = 10 + k;
+    ++k;
+  }
+  return b.n;
+}
+}  // namespace
+
+TEST(Codegen, Switches) {
+  {
+    Capture c;
+    sw_pragma_reset();
+    ASSERT_TRUE(emit(switch_node(d(15), {3, 1, 2})));
+    EXPECT_EQ(instructions(c.take()),
+              "\tjeq\td15,#1,_11\n\tjeq\td15,#2,_12\n\tjeq\td15,#3,_13\n\tj\t_99\n");
+  }
+  {
+    Capture c;
+    ASSERT_TRUE(emit(switch_node(d(15), {100, 101, 102})));
+    EXPECT_EQ(instructions(c.take()),
+              "\taddi\td15,d15,#-102\n\tjeq\td15,#-2,_11\n\tjeq\td15,#-1,_12\n\tjeq\td15,#0,_13\n\tj\t_99\n");
+  }
+  {
+    Capture c;
+    snode* n = switch_node(d(2), {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44}, true);
+    ASSERT_TRUE(emit(n));
+    std::string text = c.take();
+    EXPECT_NE(text.find("\tdextr\td2,d2,d2,#30\n\tmin.u\td2,d2,#12\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tji\ta2\n"), std::string::npos) << text;
+  }
+  er_listener = count_messages;
+  counted_code = 543;
+  counted = 0;
+  sw_pragma("restore");
+  EXPECT_EQ(counted, 1);
+  counted_code = 544;
+  counted = 0;
+  sw_pragma("fast");
+  EXPECT_EQ(counted, 1);
+  er_listener = nullptr;
+  sw_pragma_reset();
+}
+
+namespace {
+snode* builtin(int op, int variant, const char* name, int res, uint32_t rt) {
+  Node b(op, variant);
+  TNODE* f = var(name, rt, SC_EXTERN);
+  TNODE* call = typed(ex_new_node(tCALL, typed(ex_new_node(tADDR, f, nullptr), BT_INT), nullptr), rt);
+  b.res(res, call);
+  return b.n;
+}
+}  // namespace
+
+TEST(Codegen, Intrinsics) {
+  run({
+      {"_extractbyte3",
+       [] {
+         snode* n = builtin(141, 0, "_extractbyte3", d(2), BT_CHAR);
+         n->sn_op1 = static_cast<uint16_t>(Node{n}.slot(d(3), d(3), var("p", BT_PACKB)));
+         n->sn_slots[n->sn_res]->ss_wreg->wr_bits = 8;
+         return n;
+       },
+       "\textr\td2,d3,#16,#8\n"},
+      {"__insert",
+       [] {
+         snode* n = builtin(148, 4, "__insert", d(2), BT_INT);
+         Node w{n};
+         n->sn_op1 = static_cast<uint16_t>(w.slot(d(3), d(3), var("x")));
+         n->sn_op2 = static_cast<uint16_t>(w.slot(d(4), d(4), var("y")));
+         n->sn_op3 = static_cast<uint16_t>(w.slot(RD_IMM_V, RD_IMM_V, icon(0x40006)));
+         return n;
+       },
+       "\tinsert\td2,d3,d4,#4,#6\n"},
+      {"_mfcr constant",
+       [] {
+         snode* n = builtin(144, 4, "_mfcr", d(2), BT_INT);
+         n->sn_op1 = static_cast<uint16_t>(Node{n}.slot(RD_IMM_V, RD_IMM_V, icon(0xFE00)));
+         return n;
+       },
+       "\tmfcr\td2,#65024\n"},
+      {"__initpackb_bb(1, 2)",
+       [] {
+         snode* n = builtin(141, 4, "__initpackb_bb", d(2), BT_INT);
+         Node w{n};
+         n->sn_op1 = static_cast<uint16_t>(w.slot(RD_IMM_V, RD_IMM_V, icon(1)));
+         n->sn_op2 = static_cast<uint16_t>(w.slot(RD_IMM_V, RD_IMM_V, icon(2)));
+         return n;
+       },
+       "\tmov.u\td2,#0x201\n"},
+  });
+  er_listener = count_messages;
+  counted_code = 560;
+  counted = 0;
+  {
+    Capture c;
+    snode* n = builtin(144, 4, "_mfcr", d(2), BT_INT);
+    n->sn_op1 = static_cast<uint16_t>(Node{n}.slot(d(3), d(3), var("r")));
+    ASSERT_TRUE(emit(n));
+    EXPECT_EQ(c.take(), "\tmfcr\td2,d3\n");
+  }
+  EXPECT_EQ(counted, 1);
+  er_listener = nullptr;
+  {
+    Capture c;
+    snode* n = builtin(146, 7, "_insertbyte2", d(2), BT_PACKB);
+    Node w{n};
+    n->sn_op1 = static_cast<uint16_t>(w.slot(d(3), d(3), var("p", BT_PACKB)));
+    n->sn_op2 = static_cast<uint16_t>(w.slot(RD_IMM_V, RD_IMM_V, icon(0x1FF), 8));
+    bi_emit(n);
+    EXPECT_EQ(c.take(), "\tinsert\td2,d3,#0xff,#8,#8\n");
+  }
+  char* text = nullptr;
+  size_t len = 0;
+  FILE* f = open_memstream(&text, &len);
+  bi_list(f);
+  std::fclose(f);
+  std::string listing(text, len);
+  std::free(text);
+  EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), "void             _enable       ( void );\n");
+  EXPECT_EQ(listing.find("__insert"), std::string::npos);
+  EXPECT_NE(listing.find("int              _insert       ( int,int,int,int );\n"), std::string::npos) << listing;
+}

@@ -1,0 +1,289 @@
+// Hardware-loop rewrite: counted loops get a down-counter, a compiler
+// variable "__#L<n>" of type char pointer, so that the branch on it becomes
+// the loop instruction.  Runs once per function, with -O letter v, before
+// the first tree pre-pass.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "cg.h"
+#include "drv.h"
+#include "fnode.h"
+#include "t_out.h"
+#include "tree.h"
+
+namespace {
+
+bool compiler_var(const TNODE* t) {
+  return t && (t->t_op == tNAME || t->t_op == tVARDEST) && t->t_value.sym && t->t_value.sym->se_name &&
+         std::strncmp(t->t_value.sym->se_name, "__#", 3) == 0;
+}
+
+bool names(const TNODE* t, const SYMENT* v) {
+  return t && (t->t_op == tNAME || t->t_op == tVARDEST) && t->t_value.sym == v;
+}
+
+// The statement tree of a block whose first statement is an expression.
+FNODE* block_statement(FNODE* b) {
+  if (!b || b->f_op != 'b') return nullptr;
+  FNODE* s = b->f_target.node;
+  return s && s->f_op == 'e' ? s : nullptr;
+}
+
+// The first assignment with the operator (= or the compound form) in a
+// comma list whose left operand names the variable.
+TNODE* find_assign(TNODE* t, const SYMENT* v, int op) {
+  if (!t) return nullptr;
+  if (t->t_op == tCOMMA) {
+    if (TNODE* a = find_assign(t->t_left, v, op)) return a;
+    return find_assign(t->t_right, v, op);
+  }
+  return t->t_op == op && names(t->t_left, v) ? t : nullptr;
+}
+
+// Step of a compound assignment v = v + s or v = v - s (0 when it is none).
+bool step_of(TNODE* a, const SYMENT* v, int64_t* step) {
+  if (!a || !a->t_right) return false;
+  TNODE* r = a->t_right;
+  if ((r->t_op != tPLUS && r->t_op != tMINUS) || !names(r->t_left, v) || !r->t_right || r->t_right->t_op != tICON)
+    return false;
+  *step = r->t_op == tPLUS ? r->t_right->t_value.ival : -static_cast<int64_t>(r->t_right->t_value.ival);
+  return true;
+}
+
+TNODE* increment_tree(FNODE* incr) {
+  FNODE* s = incr && incr->f_op == 'b' ? incr->f_target.node : nullptr;
+  return s && s->f_op == 'e' ? s->f_tree.tree : nullptr;
+}
+
+int count_leaves(const TNODE* t, const SYMENT* v) {
+  if (!t) return 0;
+  if (t->t_op == tNAME || t->t_op == tVARDEST) return t->t_value.sym == v;
+  if (t->t_op == tICON || t->t_op == tFCON || t->t_op == tSTRING) return 0;
+  return count_leaves(t->t_left, v) + count_leaves(t->t_right, v);
+}
+
+int count_in_list(const FNODE* f, const SYMENT* v) {
+  int n = 0;
+  for (; f; f = f->f_next) {
+    switch (f->f_op) {
+      case 'H': case 'e': case 'f': case 's': case 't': n += count_leaves(f->f_tree.tree, v); break;
+      case 'L': case 'b': n += count_in_list(f->f_target.node, v); break;
+      default: break;
+    }
+  }
+  return n;
+}
+
+void labels_and_jumps(const FNODE* f, int32_t* lo, int32_t* hi, std::vector<int32_t>* jumps) {
+  for (; f; f = f->f_next) {
+    if (f->f_op == 'l') {
+      *lo = f->f_label < *lo ? f->f_label : *lo;
+      *hi = f->f_label > *hi ? f->f_label : *hi;
+    } else if (f->f_op == 'c' || f->f_op == 'f' || f->f_op == 'j' || f->f_op == 't') {
+      jumps->push_back(f->f_target.node ? f->f_target.node->f_label : 0);
+    }
+    if (f->f_op == 'L' || f->f_op == 'b' || f->f_op == 's') labels_and_jumps(f->f_target.node, lo, hi, jumps);
+  }
+}
+
+TNODE* leaf_of(SYMENT* s, int op) {
+  TNODE* t = ex_new_node(op, nullptr, nullptr);
+  t->t_value.sym = s;
+  t->t_type = s->se_type;
+  return t;
+}
+
+TNODE* int_const(int64_t v, const TDESC& type) {
+  TNODE* t = ex_new_const(static_cast<int32_t>(v), 0, type.td_type);
+  t->t_type = type;
+  return t;
+}
+
+TDESC char_pointer() {
+  TDESC t{BT_CHAR, 0, 0, DL_PTR};
+  ty_set_class(&t, 1, 0);
+  return t;
+}
+
+SYMENT* counter(int n) {
+  char name[24];
+  std::snprintf(name, sizeof name, "__#L%d", n);
+  SYMENT* s = sy_lookup(name);
+  if (s->se_kind == SK_NEW) {
+    s->se_kind = SK_IDENT;
+    s->se_class = SC_REGISTER | SC_DEFINED;
+    s->se_level = 2;
+    s->se_type = char_pointer();
+    if (tif_current_function) fn_add_local(tif_current_function, s);
+  }
+  return s;
+}
+
+// Final value a + b*g of the index fits its type.
+bool fits(const TDESC& type, int64_t a, int64_t b, int64_t g) {
+  int64_t final_value = a + b * g;
+  uint32_t tw = type.td_type & (TW_BASIC | TW_UNSIGNED | TW_SHORT | TW_LONG);
+  if (type.td_decl) return false;
+  if (tw == BT_CHAR) return final_value >= -128 && final_value <= 127;
+  if (tw == (BT_CHAR | TW_UNSIGNED)) return final_value >= 0 && final_value <= 255;
+  int32_t a32 = static_cast<int32_t>(a), f32 = static_cast<int32_t>(static_cast<uint32_t>(final_value));
+  if (tw == BT_INT || tw == (BT_INT | TW_LONG)) return b > 0 ? a32 < f32 : !(a32 < f32);
+  if (tw == (BT_INT | TW_UNSIGNED) || tw == (BT_INT | TW_UNSIGNED | TW_LONG)) {
+    uint32_t ua = static_cast<uint32_t>(a32), uf = static_cast<uint32_t>(f32);
+    return b > 0 ? ua < uf : !(ua < uf);
+  }
+  return false;
+}
+
+bool counted_loop(FNODE* loop, FNODE* init, FNODE* test, int number) {
+  TNODE* t = test->f_tree.tree;
+  if (!t) return false;
+  TNODE* iv = nullptr;
+  int rel = 0;
+  int64_t limit = 0;
+  if (t->t_op == tNAME) {
+    iv = t;
+  } else if ((t->t_op == tLT || t->t_op == tLE || t->t_op == tGT || t->t_op == tGE || t->t_op == tNE) &&
+             t->t_left && t->t_left->t_op == tNAME && t->t_right && t->t_right->t_op == tICON) {
+    iv = t->t_left;
+    rel = t->t_op;
+    limit = t->t_right->t_value.ival;
+  } else {
+    return false;
+  }
+  SYMENT* v = iv->t_value.sym;
+  LVAR* lv = v ? fn_local_of(v) : nullptr;
+  if (!lv || lv->lv_addr) return false;
+  FNODE* init_stmt = block_statement(init);
+  TNODE* start = init_stmt ? find_assign(init_stmt->f_tree.tree, v, tASSIGN) : nullptr;
+  if (!start || !start->t_right || start->t_right->t_op != tICON) return false;
+  TNODE* incr_tree = increment_tree(test->f_prev);
+  TNODE* incr = find_assign(incr_tree, v, tCOMP);
+  int64_t b = 0;
+  if (!step_of(incr, v, &b)) return false;
+  if (count_in_list(loop->f_target.node, v) != 3) return false;
+  int32_t lo = INT32_MAX, hi = INT32_MIN;
+  std::vector<int32_t> jumps;
+  labels_and_jumps(loop->f_target.node, &lo, &hi, &jumps);
+  for (int32_t j : jumps)
+    if (j < lo || j > hi) return false;
+  int64_t a = start->t_right->t_value.ival;
+  int64_t c = limit - a, f = b;
+  switch (rel) {
+    case 0:
+    case tNE:
+      // A falling index counts down from a to the limit.
+      if (b < 0) {
+        c = a - limit;
+        f = -b;
+      }
+      if (f == 0 || c % f != 0) return false;
+      break;
+    case tLT: break;
+    case tLE: c += 1; break;
+    case tGT: c = a - limit; f = -b; break;
+    default: c = a - limit + 1; f = -b; break;
+  }
+  if (f <= 0 || c <= 0) return false;
+  int64_t g = (c + f - 1) / f;
+  if (!fits(v->se_type, a, b, g)) return false;
+  SYMENT* k = counter(number);
+  start->t_right = int_const(a + b * g, start->t_right->t_type);
+  TDESC cp = char_pointer();
+  TNODE* conv = ex_new_node(tCONV, int_const(g - 1, TDESC{BT_INT, 0, 0, 0}), nullptr);
+  conv->t_type = cp;
+  TNODE* set = ex_new_node(tASSIGN, leaf_of(k, tVARDEST), conv);
+  set->t_type = cp;
+  TNODE* comma = ex_new_node(tCOMMA, init_stmt->f_tree.tree, set);
+  comma->t_type = cp;
+  init_stmt->f_tree.tree = comma;
+  TNODE* down = ex_new_node(tMINUS, leaf_of(k, tNAME), int_const(1, TDESC{BT_INT, 0, 0, 0}));
+  down->t_type = cp;
+  incr->t_left = leaf_of(k, tVARDEST);
+  incr->t_right = down;
+  incr->t_type = cp;
+  test->f_tree.tree = leaf_of(k, tNAME);
+  return true;
+}
+
+bool pointer_loop(FNODE* init, FNODE* test) {
+  TNODE* t = test->f_tree.tree;
+  if (!t || t->t_op != tLT || !compiler_var(t->t_left) || !compiler_var(t->t_right)) return false;
+  SYMENT* p = t->t_left->t_value.sym;
+  SYMENT* q = t->t_right->t_value.sym;
+  TNODE* incr = find_assign(increment_tree(test->f_prev), p, tCOMP);
+  int64_t s = 0;
+  if (!step_of(incr, p, &s)) return false;
+  FNODE* init_stmt = block_statement(init);
+  if (!init_stmt) return false;
+  TNODE* pi = find_assign(init_stmt->f_tree.tree, p, tASSIGN);
+  if (!pi || !pi->t_right) return false;
+  int64_t a = 0;
+  TNODE* r = pi->t_right;
+  if (r->t_op == tPLUS && r->t_right && r->t_right->t_op == tICON) a = r->t_right->t_value.ival;
+  else if (r->t_op == tPLUS && r->t_left && r->t_left->t_op == tPLUS && r->t_left->t_right &&
+           r->t_left->t_right->t_op == tICON)
+    a = r->t_left->t_right->t_value.ival;
+  else if (r->t_op != tADDR && r->t_op != tNAME)
+    return false;
+  TNODE* qi = find_assign(init_stmt->f_tree.tree, q, tASSIGN);
+  if (!qi || !qi->t_right || qi->t_right->t_op != tPLUS || !qi->t_right->t_right ||
+      qi->t_right->t_right->t_op != tICON)
+    return false;
+  int64_t b = qi->t_right->t_right->t_value.ival;
+  if (s == 0) return false;
+  int64_t d = ((b - a) + s + (s <= 0 ? 1 : -1)) / s;
+  TDESC cp = char_pointer();
+  qi->t_right = int_const(d - 1, cp);
+  q->se_type = cp;
+  qi->t_type = cp;
+  FNODE* dec = st_new_node('b');
+  FNODE* stmt = st_new_node('e');
+  TNODE* minus = ex_new_node(tMINUS, leaf_of(q, tNAME), int_const(1, TDESC{BT_INT, 0, 0, 0}));
+  minus->t_type = cp;
+  stmt->f_tree.tree = ex_new_node(tCOMP, leaf_of(q, tVARDEST), minus);
+  stmt->f_tree.tree->t_type = cp;
+  dec->f_target.node = stmt;
+  dec->f_tree.node = stmt;
+  stmt->f_parent = dec;
+  dec->f_prev = test->f_prev;
+  dec->f_next = test;
+  if (test->f_prev) test->f_prev->f_next = dec;
+  test->f_prev = dec;
+  dec->f_parent = test->f_parent;
+  test->f_tree.tree = leaf_of(q, tNAME);
+  return true;
+}
+
+struct Walk {
+  int depth = 0;
+  int highest = 0;
+};
+
+Walk walk(FNODE* list) {
+  Walk w;
+  int count = 0;
+  for (FNODE* f = list; f; f = f->f_next) {
+    if (f->f_op != 'L') continue;
+    Walk inner = walk(f->f_target.node);
+    int depth = inner.depth + 1;
+    if (depth > w.depth) w.depth = depth;
+    if (inner.highest > count) count = inner.highest;
+    FNODE* test = f->f_tree.node;
+    FNODE* init = f->f_prev;
+    if (!test || test->f_op != 't' || !block_statement(init) || w.depth >= 3) continue;
+    if (pointer_loop(init, test)) continue;
+    if (counted_loop(f, init, test, count + 1)) ++count;
+  }
+  w.highest = count;
+  return w;
+}
+
+}  // namespace
+
+void lr_rewrite(FNODE* first) {
+  if (!(drv_o_word & O_V)) return;
+  walk(first);
+}
