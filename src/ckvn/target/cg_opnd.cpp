@@ -10,6 +10,7 @@
 #include "er.h"
 #include "frame.h"
 #include "t_out.h"
+#include "t_pipe.h"
 #include "t_regdef.h"
 
 namespace {
@@ -107,6 +108,14 @@ const char* gu_take_comment(const snode* n, int ref_slot) {
     text = buf;
   }
   return text.c_str();
+}
+
+// Hands an instruction to the peephole ring with its comment and the
+// node's source line.
+int gu_commit(const out_instr* in, int ref_slot, snode* node) {
+  ph_append_instr(in, gu_take_comment(node, ref_slot), node && node->sn_line ? node->sn_line : er_statement_line,
+                  node);
+  return 0;
 }
 
 int32_t gu_stack_offset(const workreg* w) {

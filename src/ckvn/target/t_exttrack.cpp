@@ -71,12 +71,6 @@ uint32_t shifted(uint32_t mask, int32_t by) {
 
 }  // namespace
 
-// The emission step until the operand module brings its own: the
-// instruction goes into the ring with the current source line.
-__attribute__((weak)) int gu_commit(const out_instr* in, int, snode* node) {
-  ph_append_instr(in, "", node && node->sn_line ? node->sn_line : er_statement_line, node);
-  return 0;
-}
 
 int tpipe_track_state(const out_instr* src, int ref_slot, snode* node) {
   if (!(drv_o_word & O_Y)) return gu_commit(src, ref_slot, node);

@@ -17,6 +17,7 @@
 #include "regset.h"
 #include "rgutil.h"
 #include "t_out.h"
+#include "t_pipe.h"
 #include "t_regdef.h"
 #include "t_target.h"
 #include "tree.h"
@@ -39,6 +40,7 @@ struct Capture {
     drv_output = f;
     data_reset_module();
     rg_init_registers();
+    ph_reset();
   }
   ~Capture() {
     std::fclose(f);
@@ -47,6 +49,7 @@ struct Capture {
   }
   // The instruction lines written so far, then forgotten.
   std::string take() {
+    ph_flush();
     std::fflush(f);
     std::string s(buf, len);
     std::rewind(f);

@@ -502,7 +502,7 @@ TEST(Codegen, FunctionEntryAndExit) {
       {20, true, "\tsub16.a\tsp,#32\n\tret16\n", 32},
       {256, false, "\tlea\tsp,[sp]-256\n\tret16\n", 256},
       {0x8000, false, "\tlea\tsp,[sp]-32768\n\tret16\n", 0x8000},
-      {0x8004, false, "\tmov.u\td2,#0xdfff\n\taddih\td2,d2,#0xffff\n\taddsc.a\tsp,sp,d2,#2\n\tret16\n", 0x8008},
+      {0x8004, false, "\tmov\td2,#-8194\n\taddsc.a\tsp,sp,d2,#2\n\tret16\n", 0x8008},
   };
   for (const Frame& f : frames) {
     Capture c;
@@ -561,13 +561,15 @@ TEST(Codegen, Switches) {
     sw_pragma_reset();
     ASSERT_TRUE(emit(switch_node(d(15), {3, 1, 2})));
     EXPECT_EQ(instructions(c.take()),
-              "\tjeq\td15,#1,_11\n\tjeq\td15,#2,_12\n\tjeq\td15,#3,_13\n\tj\t_99\n");
+              "\tjeq\td15,#1,_12\t\t\t; case 1\n\tjeq\td15,#2,_13\t\t\t; case 2\n\tjeq\td15,#3,_11\t\t\t; case 3\n"
+              "\tj\t_99\t\t\t\t; default\n");
   }
   {
     Capture c;
     ASSERT_TRUE(emit(switch_node(d(15), {100, 101, 102})));
     EXPECT_EQ(instructions(c.take()),
-              "\taddi\td15,d15,#-102\n\tjeq\td15,#-2,_11\n\tjeq\td15,#-1,_12\n\tjeq\td15,#0,_13\n\tj\t_99\n");
+              "\taddi\td15,d15,#-102\n\tjeq\td15,#-2,_11\t\t\t; case 100\n\tjeq\td15,#-1,_12\t\t\t; case 101\n"
+              "\tjeq\td15,#0,_13\t\t\t; case 102\n\tj\t_99\t\t\t\t; default\n");
   }
   {
     Capture c;
