@@ -36,6 +36,7 @@ struct Capture {
   Capture() {
     ckvn_test_setup();
     sy_clear_table();
+    tif_current_function = nullptr;
     f = open_memstream(&buf, &len);
     drv_output = f;
     data_reset_module();

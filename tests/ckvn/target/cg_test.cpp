@@ -5,6 +5,7 @@
 
 #include "cg_support.h"
 #include "er.h"
+#include "fnode.h"
 
 using namespace cgt;
 
@@ -670,4 +671,120 @@ TEST(Codegen, Intrinsics) {
   EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), "void             _enable       ( void );\n");
   EXPECT_EQ(listing.find("__insert"), std::string::npos);
   EXPECT_NE(listing.find("int              _insert       ( int,int,int,int );\n"), std::string::npos) << listing;
+}
+
+namespace {
+TNODE* leaf_copy(SYMENT* s, int op) {
+  TNODE* n = ex_new_node(op, nullptr, nullptr);
+  n->t_value.sym = s;
+  n->t_type = s->se_type;
+  return n;
+}
+
+struct Loop {
+  FNODE* init;
+  FNODE* test;
+  TNODE* start;
+};
+
+FNODE* chain(std::initializer_list<FNODE*> nodes) {
+  FNODE* prev = nullptr;
+  for (FNODE* f : nodes) {
+    f->f_prev = prev;
+    if (prev) prev->f_next = f;
+    prev = f;
+  }
+  return *nodes.begin();
+}
+
+FNODE* block_of(TNODE* tree) {
+  FNODE* b = st_new_node('b');
+  FNODE* e = st_new_node('e');
+  e->f_tree.tree = tree;
+  b->f_target.node = e;
+  b->f_tree.node = e;
+  return b;
+}
+
+// for (i = a; i REL limit; i += step) x = x + 1; with an optional jump out
+// of the body.
+Loop counted_loop(uint32_t tw, int32_t a, int rel, int32_t limit, int32_t step, bool jump_out = false) {
+  SYMENT* fn = sy_lookup("lf");
+  fn->se_kind = SK_IDENT;
+  tif_current_function = fn;
+  fn_clear_locals(fn);
+  TNODE* iv = var("i", tw, SC_AUTO);
+  SYMENT* i = iv->t_value.sym;
+  fn_add_local(fn, i);
+  auto dest = [&] { return typed(leaf_copy(i, tVARDEST), tw); };
+  TNODE* start = typed(ex_new_node(tASSIGN, dest(), icon(a, tw)), tw);
+  FNODE* init = block_of(start);
+  FNODE* head = st_new_node('l');
+  head->f_label = 50;
+  FNODE* body = st_new_node('e');
+  TNODE* x = var("x");
+  body->f_tree.tree = typed(ex_new_node(tCOMP, x, typed(ex_new_node(tPLUS, var("x"), icon(1)), BT_INT)), BT_INT);
+  int sop = step < 0 ? tMINUS : tPLUS;
+  int32_t mag = step < 0 ? -step : step;
+  FNODE* incr = block_of(
+      typed(ex_new_node(tCOMP, dest(), typed(ex_new_node(sop, typed(leaf_copy(i, tNAME), tw), icon(mag)), tw)), tw));
+  FNODE* test = st_new_node('t');
+  test->f_tree.tree = typed(ex_new_node(rel, typed(leaf_copy(i, tNAME), tw), icon(limit)), BT_INT);
+  test->f_target.node = head;
+  FNODE* out = st_new_node('j');
+  FNODE* far = st_new_node('l');
+  far->f_label = 77;
+  out->f_target.node = far;
+  FNODE* loop = st_new_node('L');
+  loop->f_target.node = jump_out ? chain({head, body, out, incr, test}) : chain({head, body, incr, test});
+  loop->f_tree.node = test;
+  chain({init, loop});
+  return {init, test, start};
+}
+}  // namespace
+
+TEST(Codegen, HardwareLoops) {
+  struct Row {
+    const char* what;
+    uint32_t tw;
+    int32_t a;
+    int rel;
+    int32_t limit, step;
+    bool jump_out;
+    bool rewritten;
+    int32_t start_after, count;
+  };
+  const Row rows[] = {
+      {"i=0; i<10; i++", BT_INT, 0, tLT, 10, 1, false, true, 10, 9},
+      {"i=10; i>0; i-=2", BT_INT, 10, tGT, 0, -2, false, true, 0, 4},
+      {"i=10; i!=0; i-=2", BT_INT, 10, tNE, 0, -2, false, true, 0, 4},
+      {"i=0; i!=10; i+=3", BT_INT, 0, tNE, 10, 3, false, false, 0, 0},
+      {"char c=0; c<200", BT_CHAR, 0, tLT, 200, 1, false, false, 0, 0},
+      {"jump out of the body", BT_INT, 0, tLT, 10, 1, true, false, 0, 0},
+  };
+  for (const Row& r : rows) {
+    Capture c;
+    drv_o_word = O_V;
+    Loop l = counted_loop(r.tw, r.a, r.rel, r.limit, r.step, r.jump_out);
+    lr_rewrite(l.init);
+    TNODE* t = l.test->f_tree.tree;
+    if (!r.rewritten) {
+      EXPECT_NE(t->t_op, tNAME) << r.what;
+      continue;
+    }
+    ASSERT_EQ(t->t_op, tNAME) << r.what;
+    EXPECT_STREQ(t->t_value.sym->se_name, "__#L1") << r.what;
+    EXPECT_EQ(l.start->t_right->t_value.ival, r.start_after) << r.what;
+    TNODE* all = l.init->f_target.node->f_tree.tree;
+    ASSERT_EQ(all->t_op, tCOMMA) << r.what;
+    EXPECT_EQ(all->t_right->t_right->t_left->t_value.ival, r.count) << r.what;
+  }
+  {
+    Capture c;
+    drv_o_word = 0;
+    Loop l = counted_loop(BT_INT, 0, tLT, 10, 1);
+    lr_rewrite(l.init);
+    EXPECT_EQ(l.test->f_tree.tree->t_op, tLT);
+  }
+  tif_current_function = nullptr;
 }
