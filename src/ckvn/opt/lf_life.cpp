@@ -422,6 +422,8 @@ LFUSE* lf_usage_record(FNODE* node, int stamp) {
   return r;
 }
 
+int32_t lf_next_number() { return ++g_stamps; }
+
 void lf_analyse(FNODE* list, FNODE*) {
   g_seq = 1;
   g_nest = 0;

@@ -100,6 +100,8 @@ LFUSE* lf_usage_record(FNODE* node, int stamp);
 void lf_free(FNODE* list);
 // Lifetime records of the last analysis (for tests): start and end of a variable, false when untracked.
 bool lf_lifetime(const SYMENT* sym, uint32_t* start, uint32_t* end);
+// The next number of the counter that numbers usage records.
+int32_t lf_next_number();
 
 // ---------------------------------------------------------------- loop passes
 void loop_unroll_and_reduce(FNODE* list, SYMENT* fn, int depth);
