@@ -10,6 +10,7 @@
 #include "op_cse.h"
 #include "opt.h"
 #include "parse_support.h"
+#include "syment.h"
 
 namespace {
 unsigned letters(const char* l) {
@@ -481,6 +482,28 @@ TEST_F(OptTest, InlineExpansion) {
   EXPECT_EQ(reported_lines(), "");
   // no second body: the function is not compiled on its own
   EXPECT_EQ(f.find("sel:"), std::string::npos);
+  // a constant argument takes the parameter's type before it stands for it
+  // (without a prototype the call does not convert it)
+  static const Case kConverted[] = {
+      {"f", "_inline int inc(c) char c; { return c + 1; } int x; void t(void) { x = inc(300); }",
+       "t:\nL0:\ne =(&=x,45)\n"},
+      {"f", "_inline unsigned half(u) unsigned u; { return u >> 1; } unsigned x; void t(void) { x = half(-2); }",
+       "t:\nL0:\ne =(&=x,2147483647)\n"},
+      {"f", "_inline int inc(char c) { return c + 1; } int x; void t(void) { x = inc(300); }",
+       "t:\nL0:\ne =(&=x,45)\n"},
+  };
+  check(kConverted, std::size(kConverted));
+  // a returned value of another type gets the parser's cast to the return type
+  with_list("f", "_inline char lo(int v) { return v; } char x; int y; void t(void) { x = lo(y); }",
+            [](SYMENT*, FNODE* first) {
+              std::vector<TNODE*> casts;
+              collect_list(first, tCONV, casts);
+              ASSERT_EQ(casts.size(), 1u);
+              EXPECT_EQ(tw_basic(casts[0]->t_type.td_type), BT_CHAR);
+              // the cast's own symbol, as for a cast written in the source
+              ASSERT_NE(casts[0]->t_value.sym, nullptr);
+              EXPECT_EQ(tw_basic(casts[0]->t_value.sym->se_type.td_type), BT_CHAR);
+            });
 }
 
 TEST_F(OptTest, InlineErrors) {

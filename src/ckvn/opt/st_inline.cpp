@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "decl.h"
 #include "declsup.h"
+#include "expr.h"
 #include "fe_services.h"
 #include "fold.h"
 #include "opt.h"
@@ -113,6 +115,23 @@ SYMENT* temp_symbol(TNODE* node) {
   return s;
 }
 
+// The cast over a returned value whose type is not the function's: a cast
+// to the return type as the parser makes it.  A derived return type
+// (pointer) gets a conversion node of that type (its declarator chain is the
+// function's own and would be retyped here).
+TNODE* return_cast(SYMENT* callee, const TNODE* ret) {
+  if (ret->t_type.td_decl) {
+    TNODE* c = ex_new_node(tCONV, nullptr, nullptr);
+    c->t_type = ret->t_type;
+    return c;
+  }
+  SYMENT* tag = dc_state.tag;
+  dc_state.tag = callee->se_tag;
+  TNODE* c = dc_make_cast(nullptr, ret->t_type);
+  dc_state.tag = tag;
+  return c;
+}
+
 TNODE* as_value(TNODE* target) {
   switch (target->t_op) {
     case tVARDEST: target->t_op = tNAME; break;
@@ -130,8 +149,87 @@ bool auto_var(const TNODE* t) {
   return c == SC_AUTO || c == SC_REGISTER;
 }
 
-void subst(TNODE* x) {
-  if (!x) return;
+bool is_ptr(const TNODE* t) { return t && (t->t_type.td_decl & 3) == DL_PTR; }
+bool arith(const TNODE* t) { return t && t->t_type.td_decl == 0; }
+
+void set_type(TNODE* x, const TNODE* from) {
+  x->t_type = from->t_type;
+  x->t_value.sym = from->t_value.sym;
+}
+
+// An operator whose operand changed type is retyped; returns whether the
+// change goes on to the operator above.
+bool retype(TNODE* x) {
+  TNODE* l = x->t_left;
+  TNODE* r = x->t_right;
+  switch (x->t_op) {
+    case tADDR:
+    case tREF:
+      // Retyped from the operand's symbol, as the expression builder types them.
+      if (!l || (x->t_op == tREF && !is_ptr(l))) return false;
+      x->t_value = l->t_value;
+      x->t_type.td_decl = x->t_op == tADDR ? l->t_type.td_decl * 4 + DL_PTR : l->t_type.td_decl >> 2;
+      if (x->t_value.sym) {
+        ex_set_ident_type(x);
+      } else {
+        x->t_type.td_type = l->t_type.td_type;
+        if (x->t_op == tADDR) x->t_type.td_mem = l->t_type.td_mem;
+      }
+      return x->t_op == tADDR;
+    case tPLUS: case tMINUS: {
+      if (!l || !r) break;
+      if (x->t_op == tMINUS && is_ptr(l) && is_ptr(r)) {
+        tgt_int_type(&x->t_type);
+        x->t_value.sym = nullptr;
+        return true;
+      }
+      TNODE* p = is_ptr(l) ? l : is_ptr(r) ? r : nullptr;
+      TNODE* n = p == l ? r : l;
+      if (p && arith(n)) {
+        set_type(x, p);
+        TDESC it;
+        tgt_int_type(&it);
+        if (tw_basic(n->t_type.td_type) == BT_INT && (it.td_type & TW_LONG)) n->t_type.td_type |= TW_LONG;
+        return true;
+      }
+      break;
+    }
+    case tCOLON:
+      if (r && l && is_ptr(r)) {
+        bool right = (is_ptr(l) && ac_pointer_size(l->t_type.td_mem) < ac_pointer_size(r->t_type.td_mem)) ||
+                     ((r->t_type.td_type & ~TW_BASIC) & ~(l->t_type.td_type & ~TW_BASIC)) != 0;
+        set_type(x, right ? r : l);
+        return true;
+      }
+      break;
+    case tQUEST:
+      if (r && r->t_op == tCOLON) {
+        set_type(x, r);
+        return true;
+      }
+      return false;
+    default:
+      break;
+  }
+  switch (x->t_op) {
+    case tUMINUS: case tUPLUS: case tCOMPL: case tNOT: case tMUL: case tDIV: case tMOD: case tSHL: case tSHR:
+    case tAND: case tOR: case tXOR: case tCOLON: case tPLUS: case tMINUS:
+      if (arith(l) && (!r || arith(r))) {
+        x->t_type.td_type = ex_arith_type(x);
+        x->t_type.td_mem = 0;
+        ty_set_class(&x->t_type, 0, 0);
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Rewrites a copied body tree for the current expansion; returns whether the
+// node's type changed.
+bool subst(TNODE* x) {
+  if (!x) return false;
   if (auto_var(x)) {
     SYMENT* v = x->t_value.sym;
     LVAR* lv = v->se_lvar;
@@ -142,25 +240,28 @@ void subst(TNODE* x) {
         v->se_peer = c->t_value.sym;
         c->t_value.sym->se_peer = c->t_value.sym;
       }
+      bool changed = c->t_type.td_type != x->t_type.td_type || c->t_type.td_decl != x->t_type.td_decl;
       uint32_t flags = x->t_flags;
       *x = *c;
       x->t_flags |= flags & EF_REUSED;
       free_node(c);
-      return;
+      return changed;
     }
     SYMENT* t = temp_symbol(x);
-    if (!t) return;
+    if (!t) return false;
     if (lv && t->se_lvar) {
       t->se_lvar->lv_addr = lv->lv_addr;
       t->se_lvar->lv_inasm = lv->lv_inasm;
     }
+    uint32_t mem = x->t_type.td_mem;
     x->t_value.sym = t;
     ex_set_ident_type(x);
-    return;
+    return x->t_op == tVARDEST && x->t_type.td_mem != mem;
   }
-  subst(x->t_left);
-  if (x->t_op != tCREF && x->t_op != tCLREF) subst(x->t_right);
+  bool changed = subst(x->t_left);
+  if (x->t_op != tCREF && x->t_op != tCLREF) changed |= subst(x->t_right);
   if (x->t_op == tADDR && x->t_left) x->t_value.sym = x->t_left->t_value.sym;
+  return changed && retype(x);
 }
 
 TNODE* copy_subst(const TNODE* x) {
@@ -257,7 +358,18 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
                      ((arg->t_value.sym->se_class & 7) == SC_AUTO || (arg->t_value.sym->se_class & 7) == SC_REGISTER) &&
                      !(ex_type_of_level(arg->t_value.sym, arg->t_type.td_decl >> 2).td_type & TW_VOLATILE) &&
                      arg->t_type.td_type == ps->se_type.td_type;
-    if (p->lv_assigns == 0 && arg && (arg->t_op == tICON || plain_var)) {
+    // A constant stands for the parameter with the parameter's value: it is
+    // converted to the parameter's (integral) type first, as the call would.
+    uint32_t pb = tw_basic(ps->se_type.td_type);
+    bool int_const = arg && arg->t_op == tICON && ps->se_type.td_decl == 0 && pb != BT_FLOAT && pb != BT_DOUBLE &&
+                     pb < BT_STRUCT;
+    if (int_const && arg->t_type.td_type != ps->se_type.td_type) {
+      TNODE as_param{};
+      as_param.t_op = tCONV;
+      as_param.t_type = ps->se_type;
+      ex_fold_conv(arg, &as_param);
+    }
+    if (p->lv_assigns == 0 && arg && (int_const || plain_var)) {
       p->lv_subst = arg;
     } else {
       p->lv_subst = nullptr;
@@ -313,8 +425,8 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
             if (last) release_params(callee);
             TNODE* v = copy_subst(x->t_right);
             if (v->t_type.td_type != x->t_type.td_type || v->t_type.td_decl != x->t_type.td_decl) {
-              TNODE* c = ex_new_node(tCONV, v, nullptr);
-              c->t_type = x->t_type;
+              TNODE* c = return_cast(callee, x);
+              c->t_left = v;
               v = c;
             }
             if (target) {
