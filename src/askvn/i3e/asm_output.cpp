@@ -315,5 +315,8 @@ void emit_output_pass(ASM_CONTEXT *ctx, FILE *object)
         if (SECTION *s = sect_get(i))
             s->flags |= SECT_F_SIZES_FINAL;
     emit_module(ctx, object, 0);
+    // The encoder keeps the last chunk's relocation until its next call;
+    // it refers to symbol records, which do not outlive the run.
+    enc_chunk_relocs(nullptr, 0);
     lst_close(ctx->listing);
 }

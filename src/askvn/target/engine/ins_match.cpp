@@ -254,8 +254,11 @@ static bool register_name(const char *s)
         return false;
     int32_t i = 1;
     int v = 0;
-    while (i < n && std::isdigit((unsigned char)s[i]))
-        v = v * 10 + (s[i++] - '0');
+    while (i < n && std::isdigit((unsigned char)s[i])) {
+        if (v <= 15)        // more digits only tell that it is too large
+            v = v * 10 + (s[i] - '0');
+        i++;
+    }
     if (i == 1 || v > 15)
         return false;
     if (i == n)

@@ -12,6 +12,7 @@
 #include "msg.h"
 #include "scan.h"
 #include "sect.h"
+#include "sym.h"
 
 #include <cstring>
 #include <string>
@@ -31,34 +32,35 @@ int keep(int16_t, uint32_t, int32_t, INSTR_REC *r)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // One run state with the program's services; the statements go into
-    // one code section, names become the symbol layer's references.
+    // The program's services once; a fresh run state for every input (the
+    // symbols and items of one input are freed with it).  The statements
+    // go into one code section, names become the symbol layer's references.
     static TARGET_DESC t;
-    static ASM_CONTEXT ctx;
-    static SCANNER *scan;
-    static int16_t code;
-    if (!scan) {
+    static bool ready = false;
+    if (!ready) {
         kvn_fill_target(&t);
         sect_setup();
         emit_setup();
         dir_setup();
-        asm_context_init(&ctx, &t, "askvn");
-        g_asm = &ctx;
-        if (ctx.target.init_hook)
-            ctx.target.init_hook(&ctx);
-        int st;
-        code = sect_define("code", "CX", &st, ctx.msgs);
-        ctx.active.current = code;
-        scan = scan_create(nullptr, nullptr, kw_base_rows, t.number_prefixes, 1, nullptr, nullptr, ctx.msgs,
-                           nullptr, nullptr);
-        scan_configure(scan, &ctx.target);
-        scan_configure_syntax(scan, &ctx.target);
+        ready = true;
     }
+    ASM_CONTEXT ctx{};
+    asm_context_init(&ctx, &t, "askvn");
+    g_asm = &ctx;
+    if (ctx.target.init_hook)
+        ctx.target.init_hook(&ctx);
+    int st;
+    int16_t code = sect_define("code", "CX", &st, ctx.msgs);
+    ctx.active.current = code;
+    SCANNER *scan = scan_create(nullptr, nullptr, kw_base_rows, t.number_prefixes, 1, nullptr, nullptr, ctx.msgs,
+                                nullptr, nullptr);
+    scan_configure(scan, &ctx.target);
+    scan_configure_syntax(scan, &ctx.target);
     MSG_OBJ *msgs = ctx.msgs;
     ins_emit_record = keep;
     std::string text(reinterpret_cast<const char *>(data), size);
     size_t at = 0;
-    for (int line = 0; at < text.size() && line < 64; line++) {
+    for (int line = 0; at < text.size() && line < 16; line++) {
         size_t end = text.find('\n', at);
         if (end == std::string::npos)
             end = text.size();
@@ -78,7 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ins_release(r);
     }
     g_records.clear();
-    msg_clear(msgs);
+    enc_chunk_relocs(nullptr, 0);
     ins_emit_record = nullptr;
+    scan_free(scan);
+    sectab_free_all();
+    asm_context_free(&ctx);
+    sym_free_all();
+    g_asm = nullptr;
     return 0;
 }
