@@ -180,6 +180,8 @@ TEST_F(Cpp, OwnLines)
         // a raw-rest control line leaves an empty line, #if leaves none;
         // an expansion is bracketed by blanks
         {"#define A 1\n#if A\nA\n#endif\n", "\n 1 \n\n"},
+        // #ifdef without a name keeps the region active
+        {"#ifdef\nx\n#endif\n", "\nx\n\n"},
         // a last line without a newline is still delivered
         {"last", "last\n"},
         // #redef uses the old value, #eval computes one
@@ -240,6 +242,21 @@ TEST_F(Cpp, Messages)
             at = p;
     }
     EXPECT_EQ(m.find("redefinition of `I'"), m.rfind("redefinition of `I'"));
+}
+
+TEST_F(Cpp, DefinitionTextsCompareByTheirSeparators)
+{
+    std::string a = "a+b", b = "a + b", c = "a  +  b", d = "a +\x03" "b", e = "a+ b";
+    struct {
+        const std::string *x, *y;
+        bool differ;
+    } cases[] = {
+        {&a, &a, false}, {&a, &b, true}, {&b, &c, false}, {&b, &d, false}, {&a, &e, true},
+        {&a, nullptr, true}, {nullptr, nullptr, false},
+    };
+    for (auto &k : cases)
+        EXPECT_EQ(cpp_texts_differ(k.x, k.y), k.differ)
+            << (k.x ? *k.x : "none") << " / " << (k.y ? *k.y : "none");
 }
 
 TEST_F(Cpp, IfUsesAssembledSymbols)
