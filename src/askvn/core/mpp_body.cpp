@@ -217,6 +217,10 @@ void mac_record_line(MACRO_PP *mp, const char *line)
         while (*p == ' ' || *p == '\t')
             p++;
         p += mac_ident_len(mp, p);
+        // A label's colon belongs to the name (a labelled DUP inside a
+        // body opens a nested definition too).
+        if (*p == ':')
+            p++;
         int32_t after = mac_classify(mp, p);
         if (after != MK_EMPTY)
             cls = after;
