@@ -861,6 +861,16 @@ void *rule_expression(void)
     return pop_tree();
 }
 
+// An operand that pushed nothing (a token the recovery skipped) stands as
+// 0, so that the operator always finds its operands on the stack.
+static void operand_onto_stack(int minimum)
+{
+    int32_t before = g_pushed;
+    rule_expr_prec(minimum);
+    if (g_pushed == before)
+        push_int(0);
+}
+
 void rule_expr_prec(int minimum)
 {
     if (minimum <= 20) {
@@ -873,14 +883,14 @@ void rule_expr_prec(int minimum)
             if (!b || b->prec < minimum)
                 return;
             ll_read();
-            rule_expr_prec(prec(0, b->tok, 1));
+            operand_onto_stack(prec(0, b->tok, 1));
             push_operator(b->code, 2);
         }
     }
     int32_t t = symb();
     if (unary_code(t) || t == '+') {
         ll_read();
-        rule_expr_prec(prec(1, t, 0));
+        operand_onto_stack(prec(1, t, 0));
         if (unary_code(t))
             push_operator(unary_code(t), 1);
         return;
