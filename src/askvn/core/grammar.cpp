@@ -874,10 +874,13 @@ static void operand_onto_stack(int minimum)
 void rule_expr_prec(int minimum)
 {
     if (minimum <= 20) {
+        int32_t before = g_pushed;
         if (expr_start(symb()))
             rule_expr_prec(21);
         else
             rule_primary();
+        if (g_pushed == before)
+            push_int(0);
         for (;;) {
             const BINOP *b = binop_of(symb());
             if (!b || b->prec < minimum)
