@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "drv.h"
 #include "parse_support.h"
 #include "syment.h"
 
@@ -155,3 +156,27 @@ TEST_F(FlowTest, PointerArithmeticIsScaled) {
             "t:\nL0:\ne =(&=i,>>(-(p,q),2))\ne =(&=i,-(c,d))\ne =(&=p,+(p,*(i,4)))\n");
 }
 }  // namespace
+
+// With full debug records, blocks that declare something open and close a
+// debug scope, and a placed label is declared to the debugger; blocks without
+// declarations and the line-only mode add nothing.
+TEST_F(FlowTest, DebugScopeRecords) {
+  struct Case {
+    uint32_t g_word;
+    const char* stmts;
+    const char* flow;
+  } cases[] = {
+      {G_ANY, "{ int i; i = 1; }", "t:\nL0:\n  d 1\ne =(&=i,1)\n  d 2\n"},
+      {G_ANY, "if (a) { int i; i = 2; } x = 1;", "t:\nL0:\nf a L10001\n  d 1\ne =(&=i,2)\n  d 2\nL10001:\ne =(&=x,1)\n"},
+      {G_ANY, "{ int i; { int j; j = i; } i = 3; }", "t:\nL0:\n  d 1\n  d 1\ne =(&=j,i)\n  d 2\ne =(&=i,3)\n  d 2\n"},
+      {G_ANY, "{ x = 1; }", "t:\nL0:\ne =(&=x,1)\n"},
+      {G_ANY, "L: x = 1;", "t:\nL0:\nL10001:\n  d 10001\ne =(&=x,1)\n"},
+      {G_ANY | G_N, "{ int i; i = 1; }", "t:\nL0:\ne =(&=i,1)\n"},
+      {0, "{ int i; i = 1; }", "t:\nL0:\ne =(&=i,1)\n"},
+  };
+  for (const Case& c : cases) {
+    drv_g_word = c.g_word;
+    EXPECT_EQ(body(c.stmts), c.flow) << c.stmts;
+  }
+  drv_g_word = 0;
+}

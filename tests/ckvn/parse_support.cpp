@@ -109,6 +109,14 @@ std::string dump_tree(const TNODE* t) {
 }
 
 namespace {
+// Debug scope records hung beside a node, each on a line of its own.
+std::string dump_debug_side(const FNODE* n, const std::string& indent) {
+  std::string out;
+  for (const FNODE* s = n->f_side; s; s = s->f_next)
+    if (s->f_op == 'd') out += "\n" + indent + "  d " + std::to_string(s->f_label);
+  return out;
+}
+
 void dump_flow_into(std::string& out, const FNODE* n, const std::string& indent) {
   auto label_of = [](const FNODE* l) { return l ? "L" + std::to_string(l->f_label) : std::string("L?"); };
   for (; n; n = n->f_next) {
@@ -122,7 +130,8 @@ void dump_flow_into(std::string& out, const FNODE* n, const std::string& indent)
         break;
       case 'b':
         for (const FNODE* e = n->f_target.node; e; e = e->f_next)
-          out += "e " + dump_tree(e->f_tree.tree ? e->f_tree.tree->t_left : nullptr) + (e->f_next ? "\n" + indent : "");
+          out += "e " + dump_tree(e->f_tree.tree ? e->f_tree.tree->t_left : nullptr) + dump_debug_side(e, indent) +
+                 (e->f_next ? "\n" + indent : "");
         break;
       case 's': {
         out += "s " + dump_tree(n->f_tree.tree ? n->f_tree.tree->t_left : nullptr);
@@ -139,9 +148,10 @@ void dump_flow_into(std::string& out, const FNODE* n, const std::string& indent)
         dump_flow_into(out, n->f_target.node, indent + "  ");
         out += indent + "}";
         break;
+      case 'd': out += "d " + std::to_string(n->f_label); break;
       default: out += std::string(1, static_cast<char>(n->f_op)); break;
     }
-    out += "\n";
+    out += dump_debug_side(n, indent) + "\n";
   }
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fnode.h"
+#include "t_out.h"
 #include "t_types.h"
 #include "tree.h"
 #include "safer.h"
@@ -192,12 +193,6 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
       m->se_decl = decl;
     }
   }
-  if (m && tag) {
-    // member list: copies of the declarators in source order
-    append_member_node(tag, dn_copy(m->se_decl));
-  } else if (bitf) {
-    dn_free(decl);
-  }
   if (tag) {
     if (in_union) {
       if (size_bits > tag->se_value) tag->se_value = size_bits;
@@ -210,6 +205,13 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     if (m->se_type.td_decl && m->se_type.td_decl != DL_PTR && dc_param_list(m)) tgt_check_function_qualifiers(m);
     TDESC t = dc_enum_int(m->se_type, m->se_tag);
     m->se_type.td_type = t.td_type;
+  }
+  if (m && tag) {
+    // member list: copies of the declarators in source order, taken after
+    // the parameter entries of a function-pointer member are dropped
+    append_member_node(tag, dn_copy(m->se_decl));
+  } else if (bitf) {
+    dn_free(decl);
   }
 }
 
@@ -290,8 +292,10 @@ TNODE* dc_make_cast(DNODE* decl, TDESC triple) {
 DNODE* dc_typedef_expand(DNODE* decl) {
   SYMENT* td = dc_state.tdef;
   if (!td) return decl;
-  // The typedef's tag is current whether or not it brings declarator levels.
+  // The typedef's tag is current whether or not it brings declarator levels;
+  // its debug record goes out before the first declaration that uses it.
   dc_state.tag = td->se_tag;
+  dbginfo_symbol(td);
   if (!td->se_decl) return decl;
   DNODE* copy = dn_copy(td->se_decl);
   if (dc_state.ovr_active) {

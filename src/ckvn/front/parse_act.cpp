@@ -757,6 +757,7 @@ void act_initialized_end() {
 // ---------------------------------------------------------------- statements
 void act_block_start() {
   ++dc_state.level;
+  dbginfo_block_open();
 }
 
 void act_block_end() {
@@ -765,6 +766,7 @@ void act_block_end() {
   // parameter scope; closing the block there would free the function's
   // parameters and locals before the function end has used them.
   if (dc_state.level < 2) dc_state.level = 2;
+  dbginfo_block_close();
   ac_scope_exit();
 }
 
@@ -1005,7 +1007,10 @@ void act_switch_end(PVAL* v) {
 
 void act_label(SYMENT* s) {
   SYMENT* lab = dc_label(s, SC_DEFINED);
-  if (lab) st_flow('l', nullptr, static_cast<int32_t>(lab->se_number));
+  if (lab) {
+    st_flow('l', nullptr, static_cast<int32_t>(lab->se_number));
+    dbginfo_block_decl(lab);
+  }
 }
 
 void act_case(TNODE* x) {

@@ -6,12 +6,13 @@ by ckvn; a file fails when ckvn crashes, reports an internal (S) message,
 prints a sanitizer report or runs longer than the time limit.  Errors and
 warnings about the C itself are fine.
 
-  robust.py [--sample | --all] [--csmith N] [--work DIR] CKVN
+  robust.py [--sample | --all] [--csmith N] [--jobs N] [--work DIR] CKVN
 
 --sample (the default) takes every 40th torture file and 3 csmith programs;
 --all takes every file and, unless --csmith says otherwise, 100 programs.
+Failures are printed as they are found; --jobs runs several files at once.
 """
-import argparse, glob, os, re, shutil, subprocess, sys, tempfile
+import argparse, concurrent.futures, glob, os, re, shutil, subprocess, sys, tempfile
 
 TIME_LIMIT = 60
 INTERNAL = re.compile(r'^ckvn S\d+ ', re.M)
@@ -85,12 +86,31 @@ def compile_one(ckvn, src, tmp):
         return 'exit status %d' % r.returncode
     return None
 
+def check_torture(ckvn, src):
+    with tempfile.TemporaryDirectory() as tmp:
+        pre = os.path.join(tmp, 'pre.c')
+        if not preprocess(src, pre):
+            return None
+        return (os.path.basename(src), compile_one(ckvn, pre, tmp))
+
+def check_csmith(ckvn, seed, inc):
+    with tempfile.TemporaryDirectory() as tmp:
+        gen = os.path.join(tmp, 'cs.c')
+        pre = os.path.join(tmp, 'pre.c')
+        subprocess.run(['csmith', '--no-longlong', '--seed', str(seed), '-o', gen],
+                       check=True, stdout=subprocess.DEVNULL)
+        name = 'csmith seed %d' % seed
+        if not preprocess(gen, pre, ['-I', inc]):
+            return (name, 'not taken by gcc -std=c89')
+        return (name, compile_one(ckvn, pre, tmp))
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('ckvn')
     ap.add_argument('--all', action='store_true')
     ap.add_argument('--sample', action='store_true')
     ap.add_argument('--csmith', type=int, default=None)
+    ap.add_argument('--jobs', type=int, default=1)
     ap.add_argument('--work', default=None)
     a = ap.parse_args()
     if not shutil.which('gcc'):
@@ -102,35 +122,25 @@ def main():
     count = a.csmith if a.csmith is not None else (100 if a.all else 3)
     failures = []
     checked = 0
-    with tempfile.TemporaryDirectory() as tmp:
-        pre = os.path.join(tmp, 'pre.c')
-        for src in torture_files(work, every):
-            if not preprocess(src, pre):
-                continue
-            checked += 1
-            why = compile_one(a.ckvn, pre, tmp)
-            if why:
-                failures.append((os.path.basename(src), why))
+    with tempfile.TemporaryDirectory() as inc, \
+         concurrent.futures.ThreadPoolExecutor(max(1, a.jobs)) as pool:
+        jobs = [pool.submit(check_torture, a.ckvn, src) for src in torture_files(work, every)]
         if count and shutil.which('csmith'):
-            inc = os.path.join(tmp, 'inc')
-            os.makedirs(inc)
             with open(os.path.join(inc, 'csmith.h'), 'w') as f:
                 f.write(csmith_prelude())
-            for seed in range(1, count + 1):
-                gen = os.path.join(tmp, 'cs.c')
-                subprocess.run(['csmith', '--no-longlong', '--seed', str(seed), '-o', gen],
-                               check=True, stdout=subprocess.DEVNULL)
-                if not preprocess(gen, pre, ['-I', inc]):
-                    failures.append(('csmith seed %d' % seed, 'not taken by gcc -std=c89'))
-                    continue
-                checked += 1
-                why = compile_one(a.ckvn, pre, tmp)
-                if why:
-                    failures.append(('csmith seed %d' % seed, why))
+            jobs += [pool.submit(check_csmith, a.ckvn, seed, inc) for seed in range(1, count + 1)]
         elif count:
             print('robust: csmith not installed - generated programs skipped')
-    for name, why in failures:
-        print('FAIL %s: %s' % (name, why))
+        for job in jobs:
+            r = job.result()
+            if r is None:
+                continue
+            name, why = r
+            if why != 'not taken by gcc -std=c89':
+                checked += 1
+            if why:
+                failures.append((name, why))
+                print('FAIL %s: %s' % (name, why), flush=True)
     print('robust: %d files compiled, %d failures' % (checked, len(failures)))
     return 1 if failures else 0
 
