@@ -180,3 +180,20 @@ TEST_F(FlowTest, DebugScopeRecords) {
   }
   drv_g_word = 0;
 }
+
+// After an error the next statement (not a label) is replaced by the constant
+// 1, which appends nothing; an assignment of a constant right before a loop
+// decides its entry test.
+TEST_F(FlowTest, PendingErrorsAndEntryTests) {
+  struct Case {
+    const char* stmts;
+    const char* flow;
+  } cases[] = {
+      {"x = ; y = 2; x = 3;", "t:\nL0:\ne =(&=x,3)\n"},
+      {"x = ; L: y = 2; x = 3;", "t:\nL0:\nL10001:\ne =(&=x,3)\n"},
+      {"x = 0; while (x < 10) x++;", "t:\nL0:\ne =(&=x,0)\nL10001:\ne =(comp)(&=x,+(x,1))\nt <(x,10) L10001\n"},
+      {"x = 20; while (x < 10) x++;",
+       "t:\nL0:\ne =(&=x,20)\nj L10002\nL10001:\ne =(comp)(&=x,+(x,1))\nt <(x,10) L10001\nL10002:\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(body(c.stmts), c.flow) << c.stmts;
+}

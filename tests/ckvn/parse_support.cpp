@@ -29,9 +29,13 @@ bool takes_text(int n) {
 }
 
 // Records every message that the reporter is given, and keeps it from
-// being printed or ending the run.
+// being printed or ending the run.  An error marks the statement list as the
+// reporter does (texts beginning with '+' do not).
 int record(int code, va_list ap) {
   Reported r{code, "", fe_line};
+  int number = code & ~ER_SEVERITY;
+  if ((code & ER_SEVERITY) == ER_ERROR && number < 224 && er_front_texts[number] && er_front_texts[number][0] != '+')
+    st_note_error();
   if (takes_text(code & 0x3ff)) {
     va_list args;
     va_copy(args, ap);
