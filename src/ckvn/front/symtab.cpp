@@ -11,9 +11,10 @@
 #include "syment.h"
 #include "tree.h"
 
-// Lookups go through an index from name to one entry of its group, so
-// that long bucket chains (large files) cost no string comparisons; the
-// chains themselves, their order and the walks stay as they are.
+// Lookups go through an index from name to the first entry of its group,
+// so that long bucket chains (large files) and large groups (thousands of
+// casts) cost no string comparisons and no walks; the chains themselves,
+// their order and the walks stay as they are.
 namespace {
 SYMENT* g_bucket[SY_BUCKETS];
 SYMENT* g_tail[SY_BUCKETS];
@@ -30,8 +31,9 @@ SYMENT* group_head(SYMENT* e) {
   return e;
 }
 
-// The index entry of e's name names e: move it to a neighbour of the same
-// group, or drop it when e is the last one.
+// Before e leaves the table: when the index names e (the first of its
+// group), it passes to the next entry of the group, or is dropped when e was
+// the only one.
 void index_forget(SYMENT* e) {
   auto it = g_index.find(std::string_view(e->se_name));
   if (it == g_index.end() || it->second != e) return;
@@ -176,6 +178,7 @@ SYMENT* sy_new_shadow(SYMENT* e, int32_t level, uint16_t kind) {
   n->se_level = level;
   n->se_kind = kind;
   link_before(n, e, e->se_bucket);
+  if (!n->se_prev || n->se_prev->se_name != n->se_name) g_index[std::string_view(n->se_name)] = n;
   return n;
 }
 
@@ -183,6 +186,7 @@ void sy_set_scope(SYMENT* e, int32_t level) {
   e->se_level = level;
   while (e->se_next && e->se_next->se_name == e->se_name && e->se_next->se_level > level) {
     SYMENT* n = e->se_next;
+    if (!e->se_prev || e->se_prev->se_name != e->se_name) g_index[std::string_view(e->se_name)] = n;
     unlink(e);
     SYMENT* after = n->se_next;
     link_before(e, after, n->se_bucket);  // null: appended behind n, the last entry
