@@ -49,6 +49,10 @@ TDESC dc_enum_int(TDESC t, SYMENT* tag);
 TNODE* dc_make_cast(DNODE* decl, TDESC triple);
 
 DNODE* dc_typedef_expand(DNODE* decl);
+// Writes the debug records of the typedefs first used inside struct or union
+// bodies (called when the outermost body ends); with `describe` 0 they are
+// forgotten (a declaration abandoned by an error).
+void dc_typedef_records(int describe);
 DNODE* dc_adjust_params(DNODE* decl);
 void dc_number_levels(DNODE* decl, uint32_t first);
 DNODE* dc_type_declarator(DNODE* decl, TDESC triple, int typedef_mode);

@@ -2,6 +2,7 @@
 // prototypes and implicit declarations.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "decl.h"
 #include "declsup.h"
@@ -289,13 +290,30 @@ TNODE* dc_make_cast(DNODE* decl, TDESC triple) {
 }
 
 // ------------------------------------------------------------ typing
+namespace {
+// Typedefs first used inside a struct or union body.  Their records wait for
+// the end of the outermost body: a tag whose body is still being read would
+// be described with only the members read so far.
+std::vector<SYMENT*> g_member_typedefs;
+}  // namespace
+
+void dc_typedef_records(int describe) {
+  std::vector<SYMENT*> pending;
+  pending.swap(g_member_typedefs);
+  if (describe)
+    for (SYMENT* td : pending) dbginfo_symbol(td);
+}
+
 DNODE* dc_typedef_expand(DNODE* decl) {
   SYMENT* td = dc_state.tdef;
   if (!td) return decl;
   // The typedef's tag is current whether or not it brings declarator levels;
   // its debug record goes out before the first declaration that uses it.
   dc_state.tag = td->se_tag;
-  dbginfo_symbol(td);
+  if (dc_in_members <= 0)
+    dbginfo_symbol(td);
+  else if (!td->se_owner)
+    g_member_typedefs.push_back(td);
   if (!td->se_decl) return decl;
   DNODE* copy = dn_copy(td->se_decl);
   if (dc_state.ovr_active) {

@@ -193,6 +193,7 @@ void ps_reset() {
   it_reset();
   dc_type_seen = 0;
   dc_in_members = 0;
+  dc_typedef_records(0);
 }
 
 int ps_engine_parse();
@@ -257,6 +258,7 @@ void act_declaration_error() {
   ac_reset_decl_stack();
   ps_member_depth = 0;
   dc_in_members = 0;
+  dc_typedef_records(0);
   reset_collector();
   dc_state.tag = nullptr;
   dc_state.tdef = nullptr;
@@ -464,7 +466,7 @@ void act_struct_body(int start) {
   } else {
     dc_type_seen = 1;
     --ps_member_depth;
-    --dc_in_members;
+    if (--dc_in_members == 0) dc_typedef_records(1);
   }
 }
 
