@@ -62,9 +62,6 @@ std::vector<int> reported_numbers() {
 }
 
 void reset_front_end() {
-  // Long name texts live outside the pool's arenas: give them back first.
-  for (SYMENT* e = sy_next(nullptr); e; e = sy_next(e))
-    if (!e->se_prev || e->se_prev->se_name != e->se_name) mm_free_counted(MM_MODULE, e->se_name);
   sy_clear_table();
   for (int p = 0; p < 3; ++p) mm_reset_pool(p);
   g_reported.clear();

@@ -50,6 +50,25 @@ void index_forget(SYMENT* e) {
 // scope, and are only read through while their entry is still here.
 std::unordered_set<const SYMENT*> g_live;
 
+// Names near or above the largest pooled size would be heap blocks, which
+// the release of the module pool does not free: they are taken from the heap
+// pool, kept here and freed when the table is cleared (or with their entry).
+std::unordered_set<char*> g_heap_names;
+constexpr size_t kHeapName = 256;
+
+char* new_name(const char* name) {
+  size_t n = std::strlen(name) + 1;
+  bool heap = n >= kHeapName;
+  char* c = static_cast<char*>(mm_alloc_counted(heap ? MM_HEAP : MM_MODULE, static_cast<uint32_t>(n)));
+  std::memcpy(c, name, n);
+  if (heap) g_heap_names.insert(c);
+  return c;
+}
+
+void free_name(char* name) {
+  mm_free_counted(g_heap_names.erase(name) ? MM_HEAP : MM_MODULE, name);
+}
+
 SYMENT* new_entry() {
   SYMENT* e = static_cast<SYMENT*>(mm_alloc(MM_MODULE, sizeof(SYMENT), 1));
   g_live.insert(e);
@@ -115,9 +134,7 @@ SYMENT* sy_lookup(const char* name) {
   }
   int b = sy_hash(name) % SY_BUCKETS;
   SYMENT* e = new_entry();
-  size_t n = std::strlen(name) + 1;
-  e->se_name = static_cast<char*>(mm_alloc_counted(MM_MODULE, static_cast<uint32_t>(n)));
-  std::memcpy(e->se_name, name, n);
+  e->se_name = new_name(name);
   link_before(e, nullptr, b);
   g_index.emplace(std::string_view(e->se_name), e);
   return e;
@@ -214,7 +231,7 @@ void sy_remove(SYMENT* e) {
   index_forget(e);
   unlink(e);
   dn_free(e->se_decl);
-  if (!shared) mm_free_counted(MM_MODULE, e->se_name);
+  if (!shared) free_name(e->se_name);
   g_live.erase(e);
   mm_free(MM_MODULE, sizeof(SYMENT), e);
 }
@@ -261,6 +278,8 @@ void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, 
 bool sy_is_live(const SYMENT* e) { return e && g_live.count(e) != 0; }
 
 void sy_clear_table() {
+  for (char* name : g_heap_names) mm_free_counted(MM_HEAP, name);
+  g_heap_names.clear();
   g_live.clear();
   for (auto& b : g_bucket) b = nullptr;
   for (auto& t : g_tail) t = nullptr;
