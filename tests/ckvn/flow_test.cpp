@@ -197,3 +197,14 @@ TEST_F(FlowTest, PendingErrorsAndEntryTests) {
   };
   for (const Case& c : cases) EXPECT_EQ(body(c.stmts), c.flow) << c.stmts;
 }
+
+// Conditions nested in assignments forty deep (as generated programs have
+// them) fold to the same tree; each level used to fold the one below twice.
+TEST_F(FlowTest, DeeplyNestedConditionsFold) {
+  std::string src = "c", tree = "c";
+  for (int i = 0; i < 40; ++i) {
+    src = "a = (b && (" + src + "))";
+    tree = "=(&=a,&&(b," + tree + "))";
+  }
+  EXPECT_EQ(body((src + ";").c_str()), "t:\nL0:\ne " + tree + "\n");
+}

@@ -233,6 +233,12 @@ TNODE* truth_of_right(TNODE* node) {
 TNODE* ex_fold(TNODE* node) {
   if (!node || !node->t_left) return node;
   bool mark = false;
+  // '&&' and '||' raise the change flag only to have their own right operand
+  // folded below; what they hand on to the callers is what really changed.
+  // (Handed on, the raised flag made every node above refold its right
+  // subtree, and nested conditions took time exponential in their depth.)
+  bool logical = false;
+  int real = 0;
   for (int round = 0; round < 10; ++round) {
     ex_first_pass = 1;
     ex_changed = 0;
@@ -253,6 +259,8 @@ TNODE* ex_fold(TNODE* node) {
     else if (node->t_left->t_op == tCONV && !ex_inline_depth)
       node->t_left = ex_drop_cast(node->t_left, node);
     if (node->t_op == tANDAND || node->t_op == tOROR) {
+      logical = true;
+      real = ex_changed;
       ex_changed = 1;
       break;
     }
@@ -275,7 +283,12 @@ TNODE* ex_fold(TNODE* node) {
     if (!(r0 && (node->t_left != l0 || node->t_right != r0))) break;
   }
   if (!mark) {
+    if (logical) ex_changed = real;
     node = ex_simplify(node);
+    if (logical) {
+      real = ex_changed;
+      ex_changed = 1;
+    }
     if (!node->t_left) return node;
   } else {
     ex_relink_shared(node);
@@ -345,9 +358,11 @@ TNODE* ex_fold(TNODE* node) {
       }
     }
     if (r && ex_changed) {
+      if (logical) ex_changed = 0;  // a leaf on the right leaves the flag as it is
       node->t_right = ex_fold(node->t_right);
       if (op == tANDAND || op == tOROR) node->t_right = ex_simplify_truth(node->t_right);
     }
+    if (logical) ex_changed |= real;
     return node;
   }
   // Floating constant left operand: arithmetic in the multi-precision format.
