@@ -301,7 +301,8 @@ void dc_typedef_records(int describe) {
   std::vector<SYMENT*> pending;
   pending.swap(g_member_typedefs);
   if (describe)
-    for (SYMENT* td : pending) dbginfo_symbol(td);
+    for (SYMENT* td : pending)
+      if (sy_is_live(td)) dbginfo_symbol(td);
 }
 
 DNODE* dc_typedef_expand(DNODE* decl) {
