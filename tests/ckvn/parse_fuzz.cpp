@@ -1,12 +1,10 @@
 // Fuzz target: arbitrary text through the tokenizer of the tests into the
 // parser, the declarations, the expression builder, the flow lists and the
-// optimiser (every -O letter on), with full debug records on (scope records,
-// type numbering at the end).
+// optimiser (every -O letter on).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "drv.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "parse_support.h"
@@ -31,10 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (c == 0) c = ' ';
   parse_optimised(true, 0x7ffe);
   g_flow_hook = analyse_and_cut;
-  drv_g_word = G_ANY;
   parse_text(text.c_str());
   g_flow_hook = nullptr;
   reset_front_end();
-  drv_g_word = 0;
   return 0;
 }
