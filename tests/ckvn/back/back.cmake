@@ -21,3 +21,8 @@ if(TARGET ckvn_lib)
     target_include_directories(ckvn_back_fuzz PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
   endif()
 endif()
+if(TARGET ckvn_lib)
+  kvn_add_gtest(ckvn_alloc_units
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/match_test.cpp
+    LIBS ckvn_lib)
+endif()

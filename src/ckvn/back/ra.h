@@ -1,0 +1,170 @@
+// Pattern-row choice and register assignment (pass 3), the breach
+// optimiser, the emission pass and the node helpers they share.
+#pragma once
+
+#include <cstdint>
+
+#include "inode.h"
+#include "rdtab.h"
+#include "regset.h"
+
+struct TNODE;
+struct SYMENT;
+struct DNODE;
+
+// ---------------------------------------------------------------- row choice
+int rg_match_row(snode* node, int mode);
+int rg_test_par_check(int position, snode* node, const rd_row* row, unsigned slot);
+bool rg_row_arity(const snode* node, const rd_row* row);
+bool rg_row_alias_ok(unsigned s1, unsigned s2, unsigned s3, const rd_row* row);
+bool rg_row_size_ok(unsigned slot, snode* node, const rd_row* row);
+bool rg_row_update_ok(snode* node, const rd_row* row);
+bool rg_row_regs_fit(snode* node, int r1, int r2, int r3, int rres, const rd_row* row, int mode,
+                     bool* exchanged);
+bool rg_part_in_set(int r, const regset* set, int k);
+void rg_swap_operands(snode* node, int mode);
+bool rg_swap_fits(snode* node);
+// Class set of a constraint code (empty for 0 and 'O', 'P', 'Q').
+const regset* rg_code_set(uint32_t code);
+int rg_code_phase(uint32_t code);
+
+// ---------------------------------------------------------------- type classes
+int rg_node_variant(snode* node);
+int rg_node_class(snode* node);
+int rg_operand_class(unsigned slot, snode* node);
+int rg_tree_class(const TNODE* t);
+int rg_wreg_retyped(const workreg* w);
+// Slot the target's result-slot hook names for a node's type class.
+extern unsigned (*rg_result_slot_hook)(const snode* node);
+
+// ---------------------------------------------------------------- registers
+int rg_pick_reg(const regset* avoid, const regset* cand, const regset* pref);
+int rg_reg_part(int r, int k);
+int rg_part_index(int r, const regset* set);
+bool rg_class_fits_size(const regset* set, int part, int32_t bits, int is_unsigned);
+// Size class of a value of `bits` bits (index into the size sets).
+int rg_size_class(int32_t bits);
+const regset* rg_size_set(int32_t bits, int is_unsigned);
+extern regset rg_used_protocol_regs;
+extern bool rg_have_protocols;
+
+// ---------------------------------------------------------------- group allocation
+struct rg_member {
+  unsigned slot;
+  int part;  // negative: shapes the allowed set only
+};
+int rg_alloc_group(snode* n, int level, const regset* allowed, int count, const rg_member* m);
+void rg_range_conflicts(unsigned s, const rg_member* group, int count, int written, snode* n, int mode,
+                        regset* avoid, regset* allowed);
+void rg_place(unsigned s, snode* n, int mode, int r);
+void rg_near_regs(unsigned s, snode* n, regset* pref);
+void rg_operand_overlap(snode* n, unsigned o, regset* allowed, regset* avoid);
+void rg_clear_marks(unsigned s, snode* n);
+
+// ---------------------------------------------------------------- phases
+extern int rg_pending_moves;
+void rg_pass3(snode* first);
+int rg_phase(snode* node, int phase, int mode);
+void rg_queue_add(snode* node);
+int rg_queue_run(int phase);
+void rg_queue_clear();
+void rg_alloc_scratch(snode* node, uint32_t code, bool altered);
+void rg_alloc_write_back(snode* node);
+
+// ---------------------------------------------------------------- eviction and moves
+void rg_evict_for_group(snode* n, const regset* allowed, int count, const rg_member* m,
+                        const regset* pref);
+int rg_evict_score(const unsigned* v, int nv, snode* n, int count, const rg_member* m,
+                   const regset* pref, int r);
+void rg_evict(unsigned s, snode* n, int mode, int r);
+void rg_operands_placed(snode* n, int mode);
+void rg_operands_reopen(snode* n, int mode);
+void rg_fix_changed(unsigned s, snode* n);
+void rg_mark_changed(unsigned s, snode* n);
+unsigned rg_split_before(unsigned a, snode* n, snode* p);
+unsigned sn_free_slot(snode* n);
+void rg_resolve_move(unsigned s, snode* n, int phase);
+
+// ---------------------------------------------------------------- memory pseudo registers
+int rg_memory_pseudo_reg(regset* allowed, unsigned s, snode* n);
+int rg_frame_pseudo(unsigned s, snode* n);
+int rg_memory_base(const workreg* w, const workreg** out, TNODE** leaf);
+TNODE* rg_addr_leaf(TNODE* t);
+int rg_home_reg();  // 54 for a downward frame, else 55
+
+// ---------------------------------------------------------------- homes and spill slots
+snode* rg_insert_xchg(snode* a, unsigned i);
+void rg_give_homes();
+void rg_break_move_cycles();
+void rg_final_rewrite();
+void rg_saved_regs();
+int rg_free_reg_at(unsigned i, snode* n, regset* avoid, int mode);
+int rg_saved_reg_root(int r, regset* visited, regset* cand);
+// Spill areas: offset (bytes from the spill base) of a new area of `size`
+// bytes in the list, and freeing of the area that starts at `offset`.
+struct rg_spill_list;
+rg_spill_list* rg_spill_list_new();
+void rg_spill_list_free(rg_spill_list* l);
+int32_t rg_spill_take(rg_spill_list* l, int32_t size, unsigned slot, workreg* w);
+void rg_spill_release(rg_spill_list* l, int32_t offset);
+int32_t rg_spill_end(const rg_spill_list* l);
+
+// ---------------------------------------------------------------- promotion
+void rg_promote(snode* first);
+int rg_promote_weight(unsigned i, snode* n);
+
+// ---------------------------------------------------------------- calls and parameters
+void rg_bind_call(snode* node);
+void rg_bind_entry(snode* node);
+void rg_call_clobbers(snode* call);
+DNODE* rg_fctnode(SYMENT* sym, uint32_t decl);
+uint32_t rg_workreg_type(const sn_slot* rec);
+uint32_t rg_sized_type(uint32_t type_word, uint32_t class_byte, int32_t width);
+int rg_call_protocol(snode* call);
+int rg_function_protocol();
+
+// ---------------------------------------------------------------- emission
+void rg_emit_nodes(snode* first);
+void rg_emit_node(snode* node);
+void rg_contents_set(int r, workreg* w);
+bool rg_contents_holds(int r, const workreg* w);
+void rg_contents_clear();
+void rg_contents_drop(const workreg* w);
+// Called for every move the emission pass needs (the target's move rows
+// write it); tests may watch the moves here.
+extern void (*rg_move_hook)(snode* tmpl, int from, int to);
+
+// ---------------------------------------------------------------- helpers
+unsigned gn_scratch_reg(snode* node, uint32_t code);
+unsigned gn_scratch_reg_nth(snode* node, uint32_t code, unsigned* position);
+void rg_make_move_template(snode* node, sn_slot** slots);
+unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s);
+void rg_propagate_reg(unsigned i, snode* node, int r);
+int rg_target_has_loop_entry(snode* node, snode* from);
+int rg_mark_address_trees(TNODE* t, int* kind);
+int32_t rg_address_offset(TNODE* t, TNODE** base, TNODE** constant);
+
+// ---------------------------------------------------------------- breach optimiser
+void br_optimize(snode* first);
+uint32_t br_node_key(snode* node);
+int br_pattern_of(uint32_t key);
+int br_next_state(int state, int pattern);
+void br_slot_table_resize(unsigned n);
+void br_forget(unsigned slot, snode* node);
+
+// Small helpers on register sets and slot records.
+inline bool rs_empty(const regset* s) {
+  for (uint8_t x : s->b)
+    if (x) return false;
+  return true;
+}
+inline regset rs_of(int r) {
+  regset s{};
+  if (r > 0 && r < 64) rs_set(&s, r);
+  return s;
+}
+inline bool ss_scratch(const sn_slot* r) {
+  return r && (r->ss_flags & SS_TOUCH) == (SS_WRITE | SS_RESULT) && !r->ss_wreg;
+}
+inline bool ss_touched(const sn_slot* r) { return r && (r->ss_flags & SS_TOUCH); }
+inline bool ss_writes(const sn_slot* r) { return r && (r->ss_flags & SS_WRITE); }

@@ -1,0 +1,47 @@
+// The revisit queue of pass 3 and the count of pending moves.
+#include "mm.h"
+#include "ra.h"
+
+int rg_pending_moves;
+
+namespace {
+struct qcell {
+  qcell* next;
+  snode* node;
+};
+qcell* q_first;
+qcell** q_fill = &q_first;
+}  // namespace
+
+void rg_queue_add(snode* node) {
+  auto* c = static_cast<qcell*>(mm_alloc(MM_FUNCTION, sizeof(qcell), 1));
+  c->next = nullptr;
+  c->node = node;
+  *q_fill = c;
+  q_fill = &c->next;
+}
+
+int rg_queue_run(int phase) {
+  int bits = 0;
+  qcell** link = &q_first;
+  while (qcell* c = *link) {
+    int r = (c->node->sn_flags & SN_SETTLED) ? 0 : rg_phase(c->node, phase, 0);
+    bits |= r;
+    if (r) {
+      link = &c->next;
+      continue;
+    }
+    *link = c->next;
+    if (q_fill == &c->next) q_fill = link;
+    mm_free(MM_FUNCTION, sizeof(qcell), c);
+  }
+  return bits;
+}
+
+bool rg_queue_empty() { return q_first == nullptr; }
+
+// Forgets the queue (its cells die with the function pool).
+void rg_queue_clear() {
+  q_first = nullptr;
+  q_fill = &q_first;
+}

@@ -1,0 +1,88 @@
+// Test support of the register allocator: a fixture that builds the file's
+// register sets, installs rows of its own in the pattern tables (restored
+// afterwards) and makes small node lists with values in given slots.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "inode.h"
+#include "mm.h"
+#include "ra.h"
+#include "rgutil.h"
+#include "t_regdef.h"
+
+inline constexpr int D(int k) { return RD_D0 + k; }
+inline constexpr int A(int k) { return RD_A0 + k; }
+inline constexpr int E(int k) { return RD_E0 + k / 2; }
+inline constexpr uint32_t C(char c) { return static_cast<uint32_t>(c); }  // constraint code
+
+class RaTest : public ::testing::Test {
+ protected:
+  const rd_row* saved_table[RD_GROUPS][RD_VARIANTS];
+  uint16_t saved_groups[256];
+  rd_class saved_classes[RC_CODES];
+
+  void SetUp() override {
+    std::memcpy(saved_table, rd_table, sizeof saved_table);
+    std::memcpy(saved_groups, rd_groups, sizeof saved_groups);
+    std::memcpy(saved_classes, rd_classes, sizeof saved_classes);
+    rg_init_registers();
+    for (unsigned c = 1; c < RC_CODES; ++c) rd_classes[c] = rd_class{1, nullptr, {0, 0, 0}};
+    rd_classes[RC_OP1].rc_kind = rd_classes[RC_OP2].rc_kind = rd_classes[RC_OP3].rc_kind = RC_REFERS;
+    for (char c : {'@', 'A', 'B', 'D'}) rd_classes[C(c)].rc_kind = 3;
+    rd_classes[C('>')].rc_kind = 4;
+    rg_pending_moves = 0;
+    rs_clear(&rg_used_protocol_regs);
+  }
+  void TearDown() override {
+    std::memcpy(rd_table, saved_table, sizeof saved_table);
+    std::memcpy(rd_groups, saved_groups, sizeof saved_groups);
+    std::memcpy(rd_classes, saved_classes, sizeof saved_classes);
+    rg_first = rg_current = rg_last = rg_tail = nullptr;
+    rg_pass_stage = 0;
+    rg_queue_clear();
+    mm_reset_pool(MM_FUNCTION);
+  }
+  // Rows for operation `op` in group g, variant v.
+  void install(int op, int g, int v, const rd_row* rows) {
+    rd_groups[op] = static_cast<uint16_t>(g);
+    rd_table[g][v] = rows;
+  }
+  std::vector<snode*> chain(int n, int slots) {
+    std::vector<snode*> v;
+    for (int k = 0; k < n; k++) {
+      snode* s = sn_new(slots);
+      s->sn_opr = OPR_NOP;
+      s->sn_line = 100 + k;
+      if (!v.empty()) {
+        v.back()->sn_succ = s;
+        s->sn_pred = v.back();
+      }
+      v.push_back(s);
+    }
+    rg_first = v.front();
+    rg_last = rg_tail = v.back();
+    return v;
+  }
+  // One value in slot i, defined at node def and last read at node last.
+  workreg* value(std::vector<snode*>& v, unsigned i, int def, int last, int bits = 32, bool sg = true) {
+    workreg* w = nullptr;
+    wreg_new(&w);
+    w->wr_bits = bits;
+    w->wr_flags = sg ? WR_SIGNED : 0;
+    for (int k = def; k <= last; k++) {
+      slot_new(&v[k]->sn_slots[i]);
+      sn_slot* r = v[k]->sn_slots[i];
+      wreg_assign(&r->ss_wreg, w);
+      r->ss_uses = static_cast<uint16_t>(last - k);
+      if (k == def) r->ss_flags = SS_DEF;
+      if (k == last && k != def) r->ss_flags = SS_READ;
+    }
+    if (last > def) v[last]->sn_slots[i]->ss_flags |= SS_LAST;
+    wreg_release(&w);
+    return v[def]->sn_slots[i]->ss_wreg;
+  }
+};
