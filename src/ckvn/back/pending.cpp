@@ -14,7 +14,6 @@
 #define KVN_PENDING __attribute__((weak))
 
 // ---- later phases of the back end
-KVN_PENDING void rg_pass3(snode*) {}
 KVN_PENDING void rg_emit_nodes(snode*) {}
 KVN_PENDING void rg_debug_flush(snode*) {}
 KVN_PENDING void br_optimize(snode*) {}

@@ -168,3 +168,22 @@ inline bool ss_scratch(const sn_slot* r) {
 }
 inline bool ss_touched(const sn_slot* r) { return r && (r->ss_flags & SS_TOUCH); }
 inline bool ss_writes(const sn_slot* r) { return r && (r->ss_flags & SS_WRITE); }
+
+// ---------------------------------------------------------------- parameter rules
+// One rule: the values its predicate accepts take the registers of its list
+// (register numbers, or class codes above 61) in order.
+struct rg_param_rule {
+  bool (*pr_pred)(uint32_t type_word, uint32_t mem_word, uint32_t decl_word);
+  const uint8_t* pr_regs;  // zero-terminated
+  int32_t pr_used;
+};
+struct rg_param_table {
+  rg_param_rule pt_pass[2][5];  // pass 0: hidden structure pointer; pass 1: arguments
+};
+// The target's table for a function (or for the callee of a call).
+rg_param_table* rg_param_rules(SYMENT* function, TNODE* call);
+
+// Developer dump after pass 3, and register names for it.
+#include <string>
+std::string rg_dump_alloc(const snode* first);
+std::string rg_reg_name(int r);

@@ -7,6 +7,7 @@
 #include "er.h"
 #include "ra.h"
 #include "rgutil.h"
+#include "t_regdef.h"
 #include "tree.h"
 
 namespace {
@@ -117,7 +118,14 @@ int rg_size_class(int32_t bits) {
 }
 
 const regset* rg_size_set(int32_t bits, int is_unsigned) {
-  return &rg_size_first[rg_size_class(bits)][is_unsigned ? 1 : 0];
+  // The condition register holds only values of one or two bits.
+  static regset wide[RG_SIZE_CLASSES][2];
+  const int c = rg_size_class(bits);
+  const int u = is_unsigned ? 1 : 0;
+  if (bits <= 2) return &rg_size_first[c][u];
+  wide[c][u] = rg_size_first[c][u];
+  rs_reset(&wide[c][u], RD_COND);
+  return &wide[c][u];
 }
 
 bool rg_class_fits_size(const regset* set, int part, int32_t bits, int is_unsigned) {

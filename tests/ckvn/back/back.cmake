@@ -23,6 +23,11 @@ if(TARGET ckvn_lib)
 endif()
 if(TARGET ckvn_lib)
   kvn_add_gtest(ckvn_alloc_units
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/match_test.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/match_test.cpp ${CMAKE_CURRENT_LIST_DIR}/homes_test.cpp
     LIBS ckvn_lib)
+  kvn_add_gtest(ckvn_alloc_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
+    LIBS ckvn_lib)
+  target_include_directories(ckvn_alloc_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()

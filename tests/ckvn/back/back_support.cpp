@@ -12,6 +12,7 @@
 
 std::vector<BackDump> g_back;
 void (*g_back_prepare)(FNODE* first);
+std::string (*g_back_after)(snode* first);
 
 namespace {
 // The optimiser numbers call arguments and moves those holding calls last.
@@ -54,12 +55,13 @@ void run_back(SYMENT* fn, FNODE* first) {
   lf_analyse(first, first);
   op_cse(first);
   snode* nodes = rg_pass1(first);
-  BackDump d{fn->se_name, rg_dump_nodes(nodes), "", ""};
+  BackDump d{fn->se_name, rg_dump_nodes(nodes), "", "", ""};
   for (LVAR* lv = fn->se_lvar; lv; lv = lv->lv_next)
     d.slots = std::string(lv->lv_var->se_name) + "=" + std::to_string(lv->lv_var->se_bword) +
               (d.slots.empty() ? "" : " ") + d.slots;
   rg_pass2(nodes);
   d.pass2 = rg_dump_nodes(rg_first);
+  if (g_back_after) d.after = g_back_after(rg_first);
   g_back.push_back(d);
   rg_release_nodes(rg_first);
   op_cse_free(first);

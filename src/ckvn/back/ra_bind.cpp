@@ -1,0 +1,322 @@
+// Calls and function entries: arguments and parameters bound to parameter
+// registers or to the stack by the target's parameter rules, and the type
+// words those rules test.
+#include "decl.h"
+#include "enod_pending.h"
+#include "er.h"
+#include "frame.h"
+#include "ra_walk.h"
+#include "rg_int.h"
+#include "rg.h"
+#include "rgutil.h"
+#include "syment.h"
+#include "t_regdef.h"
+#include "tree.h"
+
+namespace {
+
+bool is_ptr(uint32_t decl) { return (decl & 3) == DL_PTR; }
+bool is_aggr(uint32_t tw) { return tw_basic(tw) == BT_STRUCT || tw_basic(tw) == BT_UNION; }
+bool is_wide(uint32_t tw) {
+  return tw_basic(tw) == BT_DOUBLE || (tw_basic(tw) == BT_FRACT && (tw & TW_LONG));
+}
+bool p_aggr(uint32_t tw, uint32_t, uint32_t d) { return !is_ptr(d) && is_aggr(tw); }
+bool p_scalar(uint32_t tw, uint32_t, uint32_t d) { return !is_ptr(d) && !is_aggr(tw) && !is_wide(tw); }
+bool p_circ(uint32_t, uint32_t mw, uint32_t d) { return is_ptr(d) && (mw & MW_CIRC); }
+bool p_ptr(uint32_t, uint32_t mw, uint32_t d) { return is_ptr(d) && !(mw & MW_CIRC); }
+bool p_wide(uint32_t tw, uint32_t, uint32_t d) { return !is_ptr(d) && is_wide(tw); }
+
+const uint8_t l_a4_7[] = {RD_A0 + 4, RD_A0 + 5, RD_A0 + 6, RD_A0 + 7, 0};
+const uint8_t l_d4_7[] = {RD_D0 + 4, RD_D0 + 5, RD_D0 + 6, RD_D0 + 7, 0};
+const uint8_t l_pairs[] = {RD_P0 + 2, RD_P0 + 3, 0};
+const uint8_t l_e4_6[] = {RD_E0 + 2, RD_E0 + 3, 0};
+const uint8_t l_vwxy[] = {'V', 'W', 'X', 'Y', 0};
+const uint8_t l_none[] = {0};
+
+rg_param_table default_table = {{
+    {{p_aggr, l_a4_7, 0}},
+    {{p_scalar, l_d4_7, 0}, {p_circ, l_pairs, 0}, {p_ptr, l_a4_7, 0}, {p_wide, l_e4_6, 0}, {p_aggr, l_vwxy, 0}},
+}};
+rg_param_table stack_table = {{
+    {{p_aggr, l_none, 0}},
+    {{p_scalar, l_none, 0}, {p_circ, l_none, 0}, {p_ptr, l_none, 0}, {p_wide, l_none, 0}, {p_aggr, l_none, 0}},
+}};
+
+SYMENT* callee_symbol(snode* call) {
+  const TNODE* t = call->sn_opr < 128 ? static_cast<const TNODE*>(call->sn_src) : nullptr;
+  const TNODE* c = t ? t->t_left : nullptr;
+  while (c && c->t_op == tCONV) c = c->t_left;
+  if (c && c->t_op == tADDR) c = c->t_left;
+  return c && (c->t_op == tNAME || c->t_op == tVARDEST) ? c->t_value.sym : nullptr;
+}
+
+SYMENT* param_symbol(snode* n, unsigned s) {
+  const sn_slot* r = sn_rec(n, s);
+  const workreg* w = r ? r->ss_wreg : nullptr;
+  SYMENT* sym = nullptr;
+  if (w && w->wr_node && w->wr_node->tree && (w->wr_node->tree->t_op == tNAME || w->wr_node->tree->t_op == tVARDEST))
+    sym = w->wr_node->tree->t_value.sym;
+  else if (w && !w->wr_node)
+    sym = static_cast<SYMENT*>(w->wr_tree);
+  if (!sym) er_report(ER_INTERNAL | 318);
+  return sym;
+}
+
+int take_from(rg_param_rule* rule, regset* taken, const workreg* w) {
+  for (;;) {
+    const int e = rule->pr_regs[rule->pr_used++];
+    if (e == 0) {
+      --rule->pr_used;
+      return 0;
+    }
+    if (e <= 61) {
+      if (!rs_intersects(&rg_members[e], taken)) return e;
+      continue;
+    }
+    regset cls = *rg_code_set(static_cast<uint32_t>(e));
+    regset fit{};
+    for (int r = 1; r <= 61; ++r)
+      if (rs_test(&cls, r)) {
+        regset one = rs_of(r);
+        if (!w || rg_class_fits_size(&one, 0, w->wr_bits, !(w->wr_flags & WR_SIGNED))) rs_set(&fit, r);
+      }
+    if (int r = rg_pick_reg(taken, &fit, nullptr)) return r;
+  }
+}
+
+int bind_arg(snode* call, unsigned slot, int r, int k) {
+  sn_slot* rec = sn_rec(call, slot);
+  if (!rec) return 0;
+  if (rec->ss_uses != 0 && r <= 51 && !rs_test(&rg_callee_saved_set[k], r)) {
+    rec->ss_reg_in = rec->ss_reg_out;
+    slot = rg_split_before(slot, call, nullptr);
+    rec = sn_rec(call, slot);
+  }
+  const regset one = rs_of(r);
+  const rg_member m{slot, 0};
+  if (rec->ss_uses == 0) {
+    if (rec->ss_reg_in == r) return r;
+    if (r == RD_PD || r == RD_PD2) {
+      if (SYMENT* callee = callee_symbol(call)) {
+        if (r == RD_PD2) callee->se_flags |= 0x8000;
+        else callee->se_flags &= ~0x8000u;
+      }
+      rec->ss_reg_in = 0;
+      rg_place(slot, call, 1, r);
+      rg_set_chosen(call, rg_position_of(call, slot), 0);
+      rec->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+    } else {
+      rg_alloc_group(call, 2, &one, 1, &m);
+    }
+  } else {
+    rg_alloc_group(call, 3, &one, 1, &m);
+  }
+  rec = sn_rec(call, slot);
+  if (rec) rec->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+  return rec ? rec->ss_reg_in : 0;
+}
+
+int bind_param(snode* entry, unsigned slot, int r) {
+  SYMENT* sym = param_symbol(entry, slot);
+  sn_slot* rec = sn_rec(entry, slot);
+  if (!rec || r == 0) return 0;
+  workreg* w = rec->ss_wreg;
+  if (r == RD_DS || r == RD_SS) {
+    const int32_t bytes = ((w ? w->wr_bits : 32) + 7) / 8;
+    const int32_t off = frame_alloc_temp(bytes);
+    if (sym) {
+      sym->se_locoff = static_cast<uint32_t>(off);
+      sym->se_locreg = static_cast<uint32_t>(r);
+      sym->se_flags |= SF_MEMORY;
+    }
+    rg_place(slot, entry, 3, r);
+    rg_operands_placed(entry, 3);
+    if (w) {
+      w->wr_frame = off;
+      w->wr_flags = static_cast<uint16_t>((w->wr_flags & ~WR_HOME_MASK) | 0x2);
+    }
+    return r;
+  }
+  const regset one = rs_of(r);
+  const rg_member m{slot, 0};
+  rg_alloc_group(entry, 3, &one, 1, &m);
+  rg_operands_placed(entry, 3);
+  return rec->ss_reg_out;
+}
+
+void bind_params(snode* n, bool call) {
+  SYMENT* callee = call ? callee_symbol(n) : nullptr;
+  rg_param_table* table = rg_param_rules(call ? callee : rg_function,
+                                         call ? static_cast<TNODE*>(n->sn_src) : nullptr);
+  const int stack = call ? (bh_stack_down() ? RD_PD : RD_PD2) : rg_home_reg();
+  const int k = call ? rg_call_protocol(n) : 0;
+  int fixed = 1 << 30;
+  if (call && callee) {
+    for (DNODE* d = callee->se_decl; d; d = d->d_inner)
+      if (d->d_kind == DK_FUNC) {
+        const FATTR* fa = d->d_value.fattr;
+        if (fa && (fa->fa_flags & FA_PROTO)) {
+          int count = 0;
+          bool variadic = false;
+          for (DNODE* p = d->d_right; p; p = p->d_right) {
+            if (p->d_kind == DK_ELLIPSIS) variadic = true;
+            else ++count;
+          }
+          if (variadic) fixed = count > 0 ? count - 1 : 0;
+        }
+        break;
+      }
+  }
+  if (call)
+    for (unsigned i = 1; i < n->sn_max; ++i) {
+      sn_slot* r = n->sn_slots[i];
+      if (ss_touched(r) && !(r->ss_flags & SS_WRITE) && r->ss_aux) r->ss_reg_in = 0;
+    }
+  regset taken = rg_sp_members;
+  for (auto& pass : table->pt_pass)
+    for (rg_param_rule& rule : pass) rule.pr_used = 0;
+  for (int m = 1; m < 1000; ++m) {
+    unsigned slot = 0;
+    for (unsigned i = 1; i < n->sn_max && !slot; ++i) {
+      const sn_slot* r = n->sn_slots[i];
+      if (!ss_touched(r) && !(r && !call)) continue;
+      if (call ? r->ss_aux == m : (r->ss_wreg && r->ss_wreg->wr_home_slot == m)) slot = i;
+    }
+    if (!slot) break;
+    sn_slot* rec = n->sn_slots[slot];
+    if (call ? rec->ss_reg_in : rec->ss_reg_out) continue;
+    const workreg* w = rec->ss_wreg;
+    uint32_t tw = rg_workreg_type(rec), mw = 0, dw = 0;
+    if (w && w->wr_node && w->wr_node->tree) {
+      mw = w->wr_node->tree->t_type.td_mem;
+      dw = w->wr_node->tree->t_type.td_decl;
+    } else if (const SYMENT* s = w && !w->wr_node ? static_cast<const SYMENT*>(w->wr_tree) : nullptr) {
+      tw = s->se_type.td_type;
+      mw = s->se_type.td_mem;
+      dw = s->se_type.td_decl;
+    }
+    int r = 0;
+    if (call && m > fixed) {
+      r = stack;
+    } else if (!call && w && w->wr_bound) {
+      r = static_cast<int>(w->wr_bound);
+    } else if (is_ptr(dw) || !is_aggr(tw) || !rg_struct_by_pointer(callee, nullptr, w ? w->wr_bits : 32)) {
+      for (rg_param_rule& rule : table->pt_pass[1]) {
+        if (!rule.pr_pred) break;
+        if (rule.pr_pred(tw, mw, dw)) {
+          r = take_from(&rule, &taken, w);
+          break;
+        }
+      }
+      if (!r) r = stack;
+    } else {
+      r = stack;
+    }
+    if (r == stack && call && bh_tycon_hook(nullptr, callee)) {
+      er_report(ER_ERROR | 327, callee ? callee->se_name : "");
+      continue;
+    }
+    const int used = call ? bind_arg(n, slot, r, k) : bind_param(n, slot, r);
+    if (used > 0 && used < 62) rs_or(&taken, &taken, &rg_members[used]);
+  }
+}
+
+}  // namespace
+
+__attribute__((weak)) rg_param_table* rg_param_rules(SYMENT* function, TNODE* call) {
+  SYMENT* fn = function;
+  if (call) {
+    const TNODE* c = call->t_left;
+    while (c && c->t_op == tCONV) c = c->t_left;
+    if (c && c->t_op == tADDR) c = c->t_left;
+    fn = c && (c->t_op == tNAME || c->t_op == tVARDEST) ? c->t_value.sym : nullptr;
+  }
+  for (DNODE* d = fn ? fn->se_decl : nullptr; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC && d->d_value.fattr && (d->d_value.fattr->fa_tflags & 4)) return &stack_table;
+  return &default_table;
+}
+
+void rg_bind_call(snode* node) {
+  bind_params(node, true);
+  rg_operands_placed(node, 3);
+}
+
+void rg_bind_entry(snode* node) { bind_params(node, false); }
+
+void rg_call_clobbers(snode* call) {
+  const int k = rg_call_protocol(call);
+  rs_or(&rg_used_protocol_regs, &rg_used_protocol_regs, &rg_callee_saved_set[k]);
+  rg_operands_placed(call, 3);
+}
+
+DNODE* rg_fctnode(SYMENT* sym, uint32_t) {
+  for (DNODE* d = sym ? sym->se_decl : nullptr; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC) return d;
+  er_report(ER_INTERNAL | 137, sym && sym->se_name ? sym->se_name : "");
+  return nullptr;
+}
+
+uint32_t rg_workreg_type(const sn_slot* rec) {
+  const workreg* w = rec ? rec->ss_wreg : nullptr;
+  if (!w) return 0;
+  uint32_t base = 0, decl = 0;
+  if (w->wr_node && w->wr_node->tree) {
+    base = w->wr_node->tree->t_type.td_type;
+    decl = w->wr_node->tree->t_type.td_decl;
+  } else if (!w->wr_node && w->wr_tree && w->wr_home_slot) {
+    const SYMENT* s = static_cast<const SYMENT*>(w->wr_tree);
+    base = s->se_type.td_type;
+    decl = s->se_type.td_decl;
+  }
+  if ((rec->ss_flags & SS_ADDR) || (w->wr_flags & WR_CONVERTED)) {
+    if (is_aggr(base) && !(rec->ss_flags & (SS_WRITE | SS_RESULT))) return 0;
+    return base;
+  }
+  if ((decl & 3) == DL_PTR && w->wr_bits != 2)
+    return w->wr_bits == 32 ? 0x1003 : w->wr_bits == 16 ? 0x1203 : 0x1403;
+  uint32_t out = base;
+  switch (tw_basic(base)) {
+    case 2: case 3: case 4: case 5: case 10: case 12: case 16: {
+      uint32_t sized = 0;
+      switch (w->wr_bits) {
+        case 32: sized = (w->wr_flags & WR_FIXED) ? 0x10u : 3u; break;
+        case 16: sized = 0x203; break;
+        case 8: sized = 2; break;
+        case 2: sized = 3; break;
+        case 64: sized = 5; break;
+        case 1: sized = 0xc; break;
+        default: break;
+      }
+      if (sized) {
+        out = sized | (base & ~0x961fu);
+        if (!(w->wr_flags & WR_SIGNED)) out |= TW_UNSIGNED;
+      }
+      if (w->wr_bitwidth) out |= TW_BITFIELD;
+      break;
+    }
+    default: break;
+  }
+  return out;
+}
+
+uint32_t rg_sized_type(uint32_t tw, uint32_t cls, int32_t width) {
+  uint32_t out = tw;
+  const uint32_t bt = tw_basic(tw);
+  if (bt == 2 || bt == 3 || bt == 12) {
+    uint32_t v = 0;
+    switch (width) {
+      case 32: v = 3; break;
+      case 16: v = 0x203; break;
+      case 8: v = 2; break;
+      case 1: v = 0xc; break;
+      case 2: v = 0x401; break;
+      default: break;
+    }
+    if (v) out = v | (tw & ~0x861fu);
+  } else if (bt == 16) {
+    uint32_t v = width == 2 ? 0x401 : width == 32 ? 0x10 : 0;
+    if (v) out = v | (tw & ~0x861fu);
+  }
+  if ((cls == TC_UINT || cls == TC_PTR) && (out & 0xffff) != 0x401) out |= TW_UNSIGNED;
+  return out;
+}

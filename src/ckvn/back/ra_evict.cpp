@@ -1,0 +1,413 @@
+// Eviction of the values that hold a register, settling and reopening of a
+// node's operands and of whole ranges, splits of a range, and the
+// resolution of a pending move at a node.
+#include "er.h"
+#include "ra_walk.h"
+#include "rgutil.h"
+#include "tree.h"
+
+namespace {
+
+bool overlaps(int a, int b) {
+  if (a <= 0 || b <= 0 || a > 61 || b > 61) return false;
+  return rs_intersects(&rg_members[a], &rg_members[b]);
+}
+
+void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
+
+
+// The slots of n that hold the register r (victims), at most 15.
+int victims_of(snode* n, int r, bool skip_entry_of_first, unsigned first, unsigned* v, bool* scratch,
+               bool* forbid) {
+  int k = 0;
+  *scratch = *forbid = false;
+  for (unsigned j = 1; j < n->sn_max && k < 15; ++j) {
+    const sn_slot* rj = n->sn_slots[j];
+    if (!rj) continue;
+    bool in = overlaps(rj->ss_reg_in, r) && !(skip_entry_of_first && j == first);
+    if (!in && !overlaps(rj->ss_reg_out, r)) continue;
+    if (ss_scratch(rj)) *scratch = true;
+    if (rj->ss_wreg && (rj->ss_wreg->wr_bflags & WB_NO_VICTIM)) *forbid = true;
+    v[k++] = j;
+  }
+  return k;
+}
+
+void evict_victims(const unsigned* v, int nv, snode* n, int r, int kind) {
+  for (int i = 0; i < nv; ++i) {
+    const unsigned s = v[i];
+    sn_slot* rv = sn_rec(n, s);
+    if (!rv) continue;
+    int mode = rg_pass_stage == 2 ? 4 : 3;
+    const int pos = rg_position_of(n, s);
+    if (ss_touched(rv)) {
+      if ((rv->ss_flags & SS_WRITE) && kind != 1) {
+        if (rv->ss_reg_out == r) rg_mark_changed(s, n);
+        mode = 5;
+      } else if (kind == 2 && (rv->ss_flags & SS_ADDR)) {
+        rv->ss_flags |= SS_CHOOSE;
+      } else if (kind == 1 && rv->ss_reg_in == r) {
+        rv->ss_flags |= SS_CHOOSE;
+      } else if (kind == 0) {
+        if (rv->ss_reg_in == r && rv->ss_reg_out == r) mode = 5;
+        else if (overlaps(rv->ss_reg_in, r) || rg_chosen(n, pos) == r) rv->ss_flags |= SS_CHOOSE;
+        else if (!(rv->ss_flags & SS_ADDR)) mode = 5;
+      }
+      rg_set_chosen(n, pos, 0);
+    }
+    rg_evict(s, n, mode, r);
+    if (rg_pass_stage == 2) {
+      regset avoid{};
+      int to = rg_free_reg_at(s, n, &avoid, mode);
+      if (!to) {
+        int f = rg_frame_pseudo(s, n);
+        to = (f == RD_PD || f == RD_PD2) ? f : rg_memory_pseudo_reg(nullptr, s, n);
+      }
+      if (to) rg_place(s, n, mode, to);
+    }
+  }
+}
+
+int evict_depth;
+
+}  // namespace
+
+unsigned sn_free_slot(snode* n) {
+  for (unsigned i = 1; i < n->sn_max; ++i)
+    if (!n->sn_slots[i]) return i;
+  const unsigned i = n->sn_max;
+  sn_grow(n, i);
+  return i;
+}
+
+int rg_evict_score(const unsigned* v, int nv, snode* n, int count, const rg_member* m, const regset* pref,
+                   int r) {
+  int a = 0;
+  for (int i = 0; i < nv && i < 15; ++i) {
+    const sn_slot* rv = sn_rec(n, v[i]);
+    if (!rv) continue;
+    if (ss_touched(rv)) {
+      if (rv->ss_flags & SS_WRITE) {
+        if (rv->ss_flags & SS_CHANGES) return -899;
+        return rv->ss_reg_out ? -900 : -899;
+      }
+      if (overlaps(rv->ss_reg_in, r)) {
+        for (int k = 0; k < count; ++k)
+          if (m[k].slot == v[i]) return 1000;
+        if (rv->ss_flags & SS_CHOOSE) return -899;
+        return rv->ss_reg_in ? -900 : -899;
+      }
+    }
+    if (count > 0)
+      for (snode* x = n; x; x = x->sn_pred) {
+        const sn_slot* rx = sn_rec(x, v[i]);
+        if (!rx) break;
+        if (rx->ss_reg_in == r && (rx->ss_flags & SS_CHOOSE)) ++a;
+        if (rx->ss_reg_out == r && (rx->ss_flags & SS_CHANGES)) ++a;
+        if (rx->ss_flags & SS_WRITE) break;
+      }
+    if (pref && rs_test(pref, r)) a += 10;
+    if (n->sn_succ && n->sn_succ->sn_opr == OPR_REG_XCHG && ss_touched(sn_rec(n->sn_succ, v[i]))) a += 5;
+  }
+  return a - 20 * (nv - 1);
+}
+
+void rg_evict_for_group(snode* n, const regset* A, int N, const rg_member* m, const regset* pref) {
+  if (N > 3) {
+    er_report(ER_INTERNAL | 307, "nbr <= 3", __LINE__, "b_regevt");
+    return;
+  }
+  const rd_row* row = rd_row_of(n);
+  const bool scratch_ok = row && (row->rd_flags & RF_SCRATCH_ALT);
+  const sn_slot* first = sn_rec(n, m[0].slot);
+  const bool skip_entry = N == 1 && first && (first->ss_flags & SS_WRITE) && !ss_scratch(first);
+  int best = -1000, best_reg = 0, best_n = 0;
+  unsigned best_v[15];
+  regset tried{};
+  for (;;) {
+    int r = rg_pick_reg(&tried, A, A);
+    if (!r) break;
+    rs_set(&tried, r);
+    if (r > 51) continue;
+    unsigned v[15];
+    bool has_scratch, forbid;
+    const int nv = victims_of(n, r, skip_entry, m[0].slot, v, &has_scratch, &forbid);
+    if (has_scratch && !scratch_ok) continue;
+    if (nv) {
+      const int score = rg_evict_score(v, nv, n, N, m, pref, r);
+      if (score > best && !forbid) {
+        best = score;
+        best_reg = r;
+        best_n = nv;
+        for (int i = 0; i < nv; ++i) best_v[i] = v[i];
+      }
+      continue;
+    }
+    bool busy = false;
+    for (int pos = 1; pos <= 4; ++pos) {
+      unsigned s = pos == 1 ? n->sn_op1 : pos == 2 ? n->sn_op2 : pos == 3 ? n->sn_op3 : n->sn_res;
+      const sn_slot* rs = sn_rec(n, s);
+      int used = rg_chosen(n, pos);
+      if (!used && rs) used = pos == 4 ? rs->ss_reg_out : rs->ss_reg_in;
+      if (s && overlaps(used, r)) busy = true;
+    }
+    if (busy) continue;
+    for (int k = 0; k < N; ++k) {
+      const sn_slot* rk = sn_rec(n, m[k].slot);
+      if (!rk || rk->ss_uses) rg_insert_xchg(n, m[k].slot);
+    }
+    return;
+  }
+  if (best_reg) {
+    const int kind = ss_scratch(first) ? 1 : N == 1 ? 2 : 0;
+    evict_victims(best_v, best_n, n, best_reg, kind);
+  }
+}
+
+void rg_evict(unsigned s, snode* n, int m, int r) {
+  sn_slot* rn = sn_rec(n, s);
+  if (!rn || (rn->ss_flags & SS_VISITED)) return;
+  ++evict_depth;
+  if (m != 5) {
+    for (snode* x = n; x; x = x->sn_pred) {
+      sn_slot* rx = sn_rec(x, s);
+      if (!rx) break;
+      if (x != n && (rx->ss_flags & SS_VISITED)) break;
+      if (overlaps(rx->ss_reg_out, r)) {
+        rx->ss_reg_out = 0;
+        rx->ss_flags |= SS_CHANGES;
+        reopen(x);
+      }
+      if (rx->ss_flags & SS_WRITE) {
+        if (x != n && (x->sn_opr == tASSIGN || x->sn_opr == tCONV) && x->sn_op1) {
+          const sn_slot* o = sn_rec(x, x->sn_op1);
+          if (o && o->ss_wreg && o->ss_wreg->wr_refs < 6) {
+            const int saved = evict_depth;
+            evict_depth = 0;
+            rg_evict(x->sn_op1, x, 3, r);
+            evict_depth = saved;
+          }
+        }
+        break;
+      }
+      if (overlaps(rx->ss_reg_in, r)) {
+        rx->ss_reg_in = 0;
+        rx->ss_flags |= SS_CHOOSE;
+        reopen(x);
+        if (x != n && ss_touched(rx)) rg_queue_add(x);
+      }
+      if (x != n && ss_touched(rx) && (m == 4 || !(rx->ss_flags & SS_CHOOSE))) break;
+      if (sn_is_label(x) && x != n) break;
+    }
+  }
+  for (snode* x = n->sn_succ; x; x = x->sn_succ) {
+    sn_slot* rx = sn_rec(x, s);
+    if (!rx || (rx->ss_flags & SS_WRITE) || (rx->ss_flags & SS_VISITED)) break;
+    bool hit = false;
+    if (overlaps(rx->ss_reg_in, r)) {
+      rx->ss_reg_in = 0;
+      rx->ss_flags |= SS_CHOOSE;
+      hit = true;
+    }
+    if (ss_touched(rx) && rx->ss_uses == 0) {
+      if (hit) {
+        reopen(x);
+        rg_queue_add(x);
+      }
+      break;
+    }
+    if (overlaps(rx->ss_reg_out, r)) {
+      rx->ss_reg_out = 0;
+      rx->ss_flags |= SS_CHANGES;
+      hit = true;
+    }
+    if (hit) {
+      reopen(x);
+      if (ss_touched(rx)) rg_queue_add(x);
+    }
+    if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_SWITCH) break;
+  }
+  if (m == 5 && overlaps(rn->ss_reg_out, r)) {
+    rn->ss_reg_out = 0;
+    rn->ss_flags |= SS_CHANGES;
+  }
+  reopen(n);
+  --evict_depth;
+}
+
+void rg_operands_placed(snode* n, int m) {
+  auto settle = [&](unsigned s, bool call) {
+    sn_slot* r = sn_rec(n, s);
+    if (!s || !r) return;
+    if (ss_scratch(r)) {
+      r->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+      return;
+    }
+    if ((r->ss_flags & SS_WRITE) || call) {
+      if (m == 3 && (r->ss_flags & SS_CHANGES)) rg_fix_changed(s, n);
+      if (!(r->ss_flags & SS_WRITE)) r->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+    } else {
+      r->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+    }
+  };
+  settle(n->sn_op1, false);
+  settle(n->sn_op2, false);
+  settle(n->sn_res, false);
+  const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
+  if (!n->sn_op1 || call)
+    for (unsigned i = 1; i < n->sn_max; ++i)
+      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(n->sn_slots[i])) settle(i, call);
+}
+
+void rg_operands_reopen(snode* n, int m) {
+  auto open = [&](unsigned s, bool call) {
+    sn_slot* r = sn_rec(n, s);
+    if (!s || !r) return;
+    if (ss_scratch(r)) {
+      r->ss_flags |= SS_CHOOSE | SS_CHANGES;
+      return;
+    }
+    if ((r->ss_flags & SS_WRITE) || call) {
+      if (m == 3) rg_mark_changed(s, n);
+    } else {
+      r->ss_flags |= SS_CHOOSE;
+    }
+  };
+  open(n->sn_op1, false);
+  open(n->sn_op2, false);
+  open(n->sn_res, false);
+  const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
+  if (!n->sn_op1 || call)
+    for (unsigned i = 1; i < n->sn_max; ++i)
+      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(n->sn_slots[i])) open(i, call);
+}
+
+void rg_fix_changed(unsigned s, snode* n) {
+  for (snode* x = n; x; x = x->sn_pred) {
+    sn_slot* rx = sn_rec(x, s);
+    if (!rx) break;
+    rx->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
+    if (!ss_touched(rx) || (rx->ss_flags & SS_WRITE)) rx->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+    if (rx->ss_flags & SS_WRITE) break;
+    if (x != n && ss_touched(rx)) break;
+  }
+  for (snode* x = n->sn_succ; x; x = x->sn_succ) {
+    sn_slot* rx = sn_rec(x, s);
+    if (!rx || (rx->ss_flags & SS_WRITE)) break;
+    if (ss_touched(rx)) break;
+    rx->ss_flags &= static_cast<uint16_t>(~(SS_CHANGES | SS_CHOOSE));
+  }
+}
+
+void rg_mark_changed(unsigned s, snode* n) {
+  for (snode* x = n->sn_pred; x; x = x->sn_pred) {
+    sn_slot* rx = sn_rec(x, s);
+    if (!rx || !rx->ss_reg_out || (rx->ss_flags & SS_CHANGES)) break;
+    rx->ss_flags |= SS_CHANGES;
+    if (ss_touched(rx)) break;
+    if (!(rx->ss_flags & SS_WRITE)) rx->ss_flags |= SS_CHOOSE;
+  }
+  sn_slot* rn = sn_rec(n, s);
+  if (rn) rn->ss_flags |= SS_CHANGES;
+  for (snode* x = n->sn_succ; x; x = x->sn_succ) {
+    sn_slot* rx = sn_rec(x, s);
+    if (!rx || (rx->ss_flags & SS_WRITE)) break;
+    if ((rx->ss_flags & SS_CHOOSE) && (rx->ss_flags & SS_CHANGES)) break;
+    // An entry register already settled at the next use (a bound argument)
+    // stays: the value is moved into it there.
+    if (ss_touched(rx) && rx->ss_reg_in && !(rx->ss_flags & SS_CHOOSE)) break;
+    rx->ss_flags |= SS_CHOOSE;
+    if (ss_touched(rx)) break;
+    rx->ss_flags |= SS_CHANGES;
+  }
+}
+
+void rg_resolve_move(unsigned s, snode* n, int) {
+  sn_slot* rn = sn_rec(n, s);
+  if (!rn) return;
+  if (rn->ss_flags & SS_WRITE) {
+    rg_clear_move(rn);
+    return;
+  }
+  const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
+  const int P = rp ? rp->ss_reg_out : 0;
+  const int I = rn->ss_reg_in;
+  // Memory to memory: through a register at an exchange node before n.
+  if (P >= RD_MEM && I >= RD_MEM && P != I && P <= RD_PD2 && I <= RD_PD2 && n->sn_pred) {
+    snode* x = rg_insert_xchg(n->sn_pred, s);
+    sn_slot* rx = sn_rec(x, s);
+    regset avoid{};
+    for (unsigned j = 1; j < n->sn_max; ++j) {
+      const sn_slot* o = n->sn_slots[j];
+      if (o && j != s && o->ss_reg_in >= 1 && o->ss_reg_in <= 51) rs_or(&avoid, &avoid, &rg_members[o->ss_reg_in]);
+      const sn_slot* ox = sn_rec(x, j);
+      if (ox && j != s && ox->ss_reg_out >= 1 && ox->ss_reg_out <= 51)
+        rs_or(&avoid, &avoid, &rg_members[ox->ss_reg_out]);
+    }
+    const workreg* w = rn->ss_wreg;
+    int t = rg_pick_reg(&avoid, rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED)), nullptr);
+    while (t > 51) {
+      rs_set(&avoid, t);
+      t = rg_pick_reg(&avoid, rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED)), nullptr);
+    }
+    if (rx && t) {
+      rx->ss_reg_in = static_cast<uint8_t>(P);
+      rx->ss_reg_out = static_cast<uint8_t>(t);
+      rx->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+      rg_clear_move(rx);
+      rs_set(&rg_used_regs, t);
+      x->sn_flags |= SN_SETTLED;
+    }
+  }
+  rg_clear_move(rn);
+}
+
+unsigned rg_split_before(unsigned a, snode* n, snode* p) {
+  if (!p) p = n->sn_pred;
+  const unsigned i = sn_free_slot(n);
+  snode* c = sn_insert_after(p);
+  c->sn_opr = tASSIGN;
+  c->sn_flags |= SN_ALLOC_COPY;
+  sn_grow(c, i > a ? i : a);
+  sn_slot* ra = sn_rec(n, a);
+  workreg* w = nullptr;
+  wreg_new(&w);
+  if (ra && ra->ss_wreg) wreg_copy(w, ra->ss_wreg);
+  w->wr_reads = 2;
+  w->wr_bound = 0;
+  w->wr_refs = 0;
+  // The copy's records.
+  if (!c->sn_slots[a]) slot_new(&c->sn_slots[a]);
+  if (ra && !c->sn_slots[a]->ss_wreg) wreg_assign(&c->sn_slots[a]->ss_wreg, ra->ss_wreg);
+  c->sn_slots[a]->ss_flags |= SS_READ;
+  if (!c->sn_slots[i]) slot_new(&c->sn_slots[i]);
+  wreg_assign(&c->sn_slots[i]->ss_wreg, w);
+  c->sn_slots[i]->ss_flags = SS_DEF;
+  c->sn_slots[i]->ss_uses = 1;
+  c->sn_op1 = static_cast<uint16_t>(a);
+  c->sn_res = static_cast<uint16_t>(i);
+  for (snode* x = c->sn_succ; x && x != n; x = x->sn_succ) {
+    sn_grow(x, i);
+    if (!x->sn_slots[i]) slot_new(&x->sn_slots[i]);
+    wreg_assign(&x->sn_slots[i]->ss_wreg, w);
+    x->sn_slots[i]->ss_uses = 1;
+  }
+  sn_grow(n, i);
+  if (!n->sn_slots[i]) slot_new(&n->sn_slots[i]);
+  sn_slot* ri = n->sn_slots[i];
+  wreg_assign(&ri->ss_wreg, w);
+  ri->ss_flags = SS_READ | SS_LAST;
+  ri->ss_uses = rg_pass_stage >= 1 ? 0 : 2;
+  if (ra) {
+    ri->ss_aux = ra->ss_aux;
+    ra->ss_aux = 0;
+    ra->ss_flags &= static_cast<uint16_t>(~SS_TOUCH);
+  }
+  if (n->sn_op1 == a) n->sn_op1 = static_cast<uint16_t>(i);
+  if (n->sn_op2 == a) n->sn_op2 = static_cast<uint16_t>(i);
+  if (n->sn_op3 == a) n->sn_op3 = static_cast<uint16_t>(i);
+  wreg_release(&w);
+  c->sn_variant = static_cast<uint8_t>(rg_node_variant(c));
+  c->sn_row = static_cast<uint8_t>(rg_match_row(c, 0));
+  return i;
+}

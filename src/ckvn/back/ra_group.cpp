@@ -1,0 +1,295 @@
+// Group allocation: one register for one to three operand slots of a node,
+// free for each member's value over the stretch the decision covers, and
+// carried along that stretch.
+#include <initializer_list>
+
+#include "er.h"
+#include "ra_walk.h"
+#include "rgutil.h"
+#include "tree.h"
+
+namespace {
+
+bool is_copy(const snode* n) { return n->sn_opr == tASSIGN || n->sn_opr == tCONV; }
+
+void add_real(regset* p, int r) {
+  if (r >= 1 && r <= 51) rs_set(p, r);
+}
+
+bool may_live_home(const snode*, const sn_slot* r, int count) {
+  return count == 1 && r && !ss_scratch(r) && r->ss_wreg && (r->ss_wreg->wr_flags & WR_COPY) && r->ss_uses != 0;
+}
+
+// The registers of A whose part k can hold a value of the size.
+regset parts_fitting(const regset* A, int k, int32_t bits, int uns) {
+  regset out{};
+  const regset* ss = rg_size_set(bits, uns);
+  for (int R = 1; R <= 61; ++R) {
+    if (!rs_test(A, R) || rs_test(&rg_sp_members, R)) continue;
+    int p = rg_reg_part(R, k);
+    if (p && (rs_test(ss, p) || bits > 64)) rs_set(&out, R);
+  }
+  return out;
+}
+
+}  // namespace
+
+void rg_range_conflicts(unsigned s, const rg_member* group, int count, int written, snode* n, int mode,
+                        regset* avoid, regset* allowed) {
+  if (!sn_rec(n, s)) return;
+  regset left{};
+  rs_andnot(&left, allowed, avoid);
+  if (rs_empty(&left)) return;
+  rg_walk_ctx c{};
+  c.place = false;
+  c.avoid = avoid;
+  c.group = group;
+  c.count = count;
+  c.written = written;
+  c.part = 0;
+  for (int k = 0; k < count; ++k)
+    if (group && group[k].slot == s) c.part = group[k].part;
+  rg_walk(s, n, mode, &c);
+  if (c.to_memory) {
+    for (int r = 1; r <= 61; ++r)
+      if (r < RD_DS || r > RD_IMM_S) rs_set(avoid, r);
+  }
+}
+
+void rg_place(unsigned s, snode* n, int mode, int r) {
+  rg_walk_ctx c{};
+  c.place = true;
+  c.reg = r;
+  rg_walk(s, n, mode, &c);
+}
+
+void rg_near_regs(unsigned s, snode* n, regset* pref) {
+  const sn_slot* rn = sn_rec(n, s);
+  if (!rn) return;
+  if (!rn->ss_reg_in) {
+    int labels = 0;
+    for (snode* x = n->sn_pred; x && labels < 8; x = x->sn_pred) {
+      const sn_slot* r = sn_rec(x, s);
+      if (!r || x == n) break;
+      if (sn_is_label(x)) ++labels;
+      if (is_copy(x) && x->sn_op1 == s) add_real(pref, sn_rec(x, x->sn_res) ? sn_rec(x, x->sn_res)->ss_reg_out : 0);
+      if (is_copy(x) && x->sn_res == s && x->sn_op1)
+        add_real(pref, sn_rec(x, x->sn_op1) ? sn_rec(x, x->sn_op1)->ss_reg_in : 0);
+      if (r->ss_reg_out || r->ss_reg_in) {
+        add_real(pref, r->ss_reg_out ? r->ss_reg_out : r->ss_reg_in);
+        break;
+      }
+      if (r->ss_flags & SS_WRITE) break;
+    }
+  }
+  if (!rn->ss_reg_out) {
+    int jumps = 0;
+    for (snode* x = n->sn_succ; x && jumps < 8; x = x->sn_succ) {
+      const sn_slot* r = sn_rec(x, s);
+      if (!r || (r->ss_flags & SS_WRITE) || x->sn_opr == OPR_SWITCH) break;
+      if (x->sn_opr == OPR_JUMP) ++jumps;
+      if (is_copy(x) && x->sn_op1 == s) add_real(pref, sn_rec(x, x->sn_res) ? sn_rec(x, x->sn_res)->ss_reg_out : 0);
+      if (r->ss_reg_in || r->ss_reg_out) {
+        add_real(pref, r->ss_reg_in ? r->ss_reg_in : r->ss_reg_out);
+        break;
+      }
+      if (ss_touched(r) && r->ss_uses == 0) break;
+    }
+  }
+}
+
+void rg_operand_overlap(snode* n, unsigned o, regset* allowed, regset* avoid) {
+  sn_slot* r = o ? sn_rec(n, o) : nullptr;
+  if (!r) return;
+  if (r->ss_flags & SS_CHOOSE) {
+    r->ss_reg_in = 0;
+    return;
+  }
+  const int e = r->ss_reg_in;
+  if (e < 1 || e > 51) return;
+  for (int R = 1; R <= 61; ++R)
+    if (rs_test(allowed, R) && rs_test(&rg_members[R], e)) rs_reset(allowed, R);
+  rs_or(avoid, avoid, &rg_members[e]);
+}
+
+int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) {
+  if (N < 1 || N > 3) {
+    er_report(ER_INTERNAL | 307, "nbr <= 3", __LINE__, "b_regutl");
+    return 0;
+  }
+  int negative = 0, written = -1;
+  for (int k = 0; k < N; ++k) {
+    if (m[k].part < 0) ++negative;
+    sn_slot* r = sn_rec(n, m[k].slot);
+    if (!r) continue;
+    if (r->ss_flags & SS_WRITE) {
+      if (may_live_home(n, r, N)) {
+        regset copy = *A;
+        rg_memory_pseudo_reg(&copy, m[k].slot, n);
+        const sn_slot* pr = n->sn_pred ? sn_rec(n->sn_pred, m[k].slot) : nullptr;
+        if ((rs_test(&copy, RD_MEM) || rs_test(&copy, RD_IMM_V)) &&
+            !(n->sn_pred && n->sn_pred->sn_opr == OPR_REG_XCHG && ss_touched(pr)))
+          rg_insert_xchg(n, m[k].slot);
+      }
+      rg_mark_changed(m[k].slot, n);
+      written = k;
+    } else {
+      r->ss_flags |= SS_CHOOSE;
+    }
+  }
+  const bool all_negative = negative == N;
+
+  // The allowed set.
+  regset Ap = *A;
+  for (int k = 0; k < N; ++k) {
+    const sn_slot* r = sn_rec(n, m[k].slot);
+    const workreg* w = r ? r->ss_wreg : nullptr;
+    const int32_t size = w ? w->wr_bits : 0;
+    const int uns = !w || !(w->wr_flags & WR_SIGNED);
+    if (k == 0) {
+      if (size == 0) {
+        regset u{};
+        for (int j = 0; j < RG_SIZE_CLASSES; ++j) rs_or(&u, &u, &rg_size_first[j][uns]);
+        rs_and(&Ap, &Ap, &u);
+      } else if (m[k].part < 1) {
+        rs_and(&Ap, &Ap, rg_size_set(size, uns));
+      } else {
+        Ap = parts_fitting(&Ap, m[k].part, size, uns);
+      }
+    }
+    rg_memory_pseudo_reg(&Ap, m[k].slot, n);
+    if (rs_test(&Ap, RD_PD) || rs_test(&Ap, RD_PD2)) {
+      snode* callee = nullptr;
+      for (snode* x = n; x; x = x->sn_succ) {
+        const sn_slot* rx = sn_rec(x, m[k].slot);
+        if (!rx) break;
+        if (ss_touched(rx) && rx->ss_uses == 0) {
+          if ((x->sn_opr == tCALL || x->sn_opr == tICALL) && rx->ss_aux &&
+              (rx->ss_reg_in == 0 || rx->ss_reg_in == RD_PD || rx->ss_reg_in == RD_PD2 || (rx->ss_flags & SS_CHOOSE)))
+            callee = x;
+          break;
+        }
+      }
+      if (!callee) {
+        regset rest = Ap;
+        rs_reset(&rest, RD_PD);
+        rs_reset(&rest, RD_PD2);
+        if (!rs_empty(&rest)) Ap = rest;
+        else if (rs_test(&Ap, RD_PD2)) rs_reset(&Ap, RD_PD);
+      } else {
+        rs_reset(&Ap, bh_stack_down() ? RD_PD2 : RD_PD);
+      }
+    }
+    if (rs_empty(&Ap)) {
+      if (!all_negative) er_report(ER_INTERNAL | 307, "empty group", __LINE__, "b_regutl");
+      return 0;
+    }
+  }
+
+  // The choice.
+  int r = 0, lev = L, modes[3] = {0, 0, 0};
+  for (int attempt = 0;; ++attempt) {
+    for (lev = L; lev >= 0; --lev) {
+      if (L == 2 && lev == 1) continue;
+      regset avoid{}, A2 = Ap, pooled{};
+      bool all_one = false;
+      for (int k = 0; k < N; ++k) {
+        const unsigned s = m[k].slot;
+        sn_slot* rk = sn_rec(n, s);
+        if (!rk) continue;
+        const sn_slot* pk = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
+        regset pref{};
+        if (rk->ss_flags & SS_WRITE) {
+          if (lev >= 4) {
+            er_report(ER_INTERNAL | 304, __LINE__, "b_regutl");
+            return 0;
+          }
+          modes[k] = (lev == 0 || lev == 2 || may_live_home(n, rk, N)) ? 0 : 3;
+          if (N == 1 && (rk->ss_flags & SS_ALTERED)) {
+            rg_operand_overlap(n, n->sn_op1, &A2, &avoid);
+            rg_operand_overlap(n, n->sn_op2, &A2, &avoid);
+            rg_operand_overlap(n, n->sn_op3, &A2, &avoid);
+          }
+          if (is_copy(n) && n->sn_op1) {
+            const sn_slot* o = sn_rec(n, n->sn_op1);
+            const sn_slot* po = n->sn_pred ? sn_rec(n->sn_pred, n->sn_op1) : nullptr;
+            if (o && o->ss_reg_in >= 1 && o->ss_reg_in <= 51 &&
+                ((po && po->ss_reg_out == o->ss_reg_in) || o->ss_reg_out == o->ss_reg_in))
+              rs_set(&pref, o->ss_reg_in);
+            const sn_slot* sk = n->sn_succ ? sn_rec(n->sn_succ, s) : nullptr;
+            if (sk) add_real(&pref, sk->ss_reg_in);
+          }
+          if (!(rk->ss_reg_out >= 1 && rk->ss_reg_out <= 51)) {
+            for (unsigned o : {n->sn_op1, n->sn_op2, n->sn_op3}) {
+              const sn_slot* ro = o ? sn_rec(n, o) : nullptr;
+              if (ro && ro->ss_uses == 0) add_real(&pref, ro->ss_reg_in);
+            }
+          } else {
+            rs_set(&pref, rk->ss_reg_out);
+          }
+        } else {
+          const sn_slot* rr = n->sn_res ? sn_rec(n, n->sn_res) : nullptr;
+          if (N == 1 && rr && (rr->ss_flags & SS_WRITE) && (rr->ss_flags & SS_ALTERED) && rr->ss_reg_out) {
+            rs_andnot(&A2, &A2, &rg_members[rr->ss_reg_out]);
+            rs_or(&avoid, &avoid, &rg_members[rr->ss_reg_out]);
+          }
+          if (written >= 0) modes[k] = lev <= 1 ? 1 : 2;
+          else modes[k] = lev;
+          if (N == 1 && (rk->ss_flags & SS_ALTERED) && (modes[k] == 1 || modes[k] == 2)) modes[k] = 1;
+          if (pk && pk->ss_reg_out && pk->ss_reg_out == rk->ss_reg_out && pk->ss_reg_out == pk->ss_reg_in &&
+              pk->ss_reg_out <= 51)
+            all_one = true;
+          if (rk->ss_reg_in > 51 && (rk->ss_flags & SS_CHOOSE)) rk->ss_reg_in = 0;
+          if (!pk || !pk->ss_reg_out) {
+            if (rk->ss_reg_in >= 1 && rk->ss_reg_in <= 51 && rk->ss_reg_in == rk->ss_reg_out)
+              rs_set(&pref, rk->ss_reg_in);
+          } else {
+            add_real(&pref, pk->ss_reg_out);
+          }
+          if (rr && (is_copy(n) || rk->ss_uses == 0)) add_real(&pref, rr->ss_reg_out);
+        }
+        if (all_one)
+          for (int j = 0; j < N; ++j) modes[j] = 1;
+        rs_reset(&pref, 0);
+        if (rs_empty(&pref) && rk->ss_wreg && rk->ss_wreg->wr_refs < 20) rg_near_regs(s, n, &pref);
+        rg_range_conflicts(s, m, N, written, n, modes[k], &avoid, &A2);
+        rs_or(&pooled, &pooled, &pref);
+      }
+      r = rg_pick_reg(&avoid, &A2, &pooled);
+      if (r) break;
+      if (L == 4) break;
+    }
+    if (r) break;
+    if (attempt >= 3) {
+      er_report(ER_INTERNAL | 305);
+      return 0;
+    }
+    if (attempt == 1 && written >= 0 && !ss_scratch(sn_rec(n, m[0].slot))) {
+      const sn_slot* wr = sn_rec(n, m[written].slot);
+      if (!wr || wr->ss_uses == 0) {
+        er_report(ER_INTERNAL | 305);
+        return 0;
+      }
+      rg_insert_xchg(n, m[written].slot);
+    } else {
+      if (attempt == 1) {
+        er_report(ER_INTERNAL | 305);
+        return 0;
+      }
+      if (all_negative) return 0;
+      regset pref{};
+      rg_evict_for_group(n, &Ap, N, m, &pref);
+    }
+  }
+
+  if (all_negative) return lev;
+  for (int k = 0; k < N; ++k) {
+    if (m[k].part < 0) continue;
+    const unsigned s = m[k].slot;
+    const sn_slot* rk = sn_rec(n, s);
+    const int reg = m[k].part ? rg_reg_part(r, m[k].part) : r;
+    if (ss_touched(rk) && modes[k] != 4) rg_set_chosen(n, rg_position_of(n, s), r);
+    rg_place(s, n, modes[k], reg);
+  }
+  return lev;
+}

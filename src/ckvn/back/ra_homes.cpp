@@ -1,0 +1,437 @@
+// Exchange nodes, homes for values that end pass 3 without a register, the
+// breaking of overlapping register transfers at one node, the final rewrite
+// that gives spilled values frame locations (shared between values that are
+// never in memory together) and collects the registers used, and the set of
+// registers the function must save.
+#include <vector>
+
+#include "decl.h"
+#include "enod_pending.h"
+#include "er.h"
+#include "frame.h"
+#include "ra_walk.h"
+#include "rg.h"
+#include "rgutil.h"
+#include "syment.h"
+#include "t_out.h"
+#include "t_regdef.h"
+#include "tree.h"
+
+// ---------------------------------------------------------------- spill areas
+struct rg_spill_area {
+  int32_t offset, size;
+  unsigned slot;
+  workreg* wreg;
+};
+struct rg_spill_list {
+  std::vector<rg_spill_area> areas;  // in offset order
+};
+
+rg_spill_list* rg_spill_list_new() { return new rg_spill_list; }
+void rg_spill_list_free(rg_spill_list* l) { delete l; }
+
+int32_t rg_spill_take(rg_spill_list* l, int32_t size, unsigned slot, workreg* w) {
+  // The smallest gap before an area that is large enough (the first on
+  // ties); else after the last area.
+  size_t best = l->areas.size();
+  int32_t best_gap = 0, best_off = 0, prev_end = 0;
+  for (size_t i = 0; i < l->areas.size(); ++i) {
+    const int32_t gap = l->areas[i].offset - prev_end;
+    if (gap >= size && (best == l->areas.size() || gap < best_gap)) {
+      best = i;
+      best_gap = gap;
+      best_off = prev_end;
+    }
+    prev_end = l->areas[i].offset + l->areas[i].size;
+  }
+  if (best == l->areas.size()) best_off = prev_end;
+  l->areas.insert(l->areas.begin() + static_cast<std::ptrdiff_t>(best), rg_spill_area{best_off, size, slot, w});
+  return best_off;
+}
+
+void rg_spill_release(rg_spill_list* l, int32_t offset) {
+  for (size_t i = 0; i < l->areas.size(); ++i)
+    if (l->areas[i].offset == offset) {
+      l->areas.erase(l->areas.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
+int32_t rg_spill_end(const rg_spill_list* l) {
+  int32_t e = 0;
+  for (const rg_spill_area& a : l->areas) e = std::max(e, a.offset + a.size);
+  return e;
+}
+
+namespace {
+
+bool real(int r) { return r >= 1 && r <= 51; }
+
+void add_used(int r) {
+  if (r >= 1 && r <= 61) rs_or(&rg_used_regs, &rg_used_regs, &rg_members[r]);
+}
+
+unsigned home_state(const workreg* w) { return (w->wr_flags & WR_HOME_MASK) >> 1; }
+void set_home_state(workreg* w, unsigned st) {
+  w->wr_flags = static_cast<uint16_t>((w->wr_flags & ~WR_HOME_MASK) | ((st & 3) << 1));
+}
+
+// A piece of the value's range starts at n.
+bool range_starts(snode* n, unsigned i) {
+  const sn_slot* r = sn_rec(n, i);
+  if (!r) return false;
+  if (r->ss_flags & SS_WRITE) return true;
+  const sn_slot* p = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
+  if (!p) return true;
+  return sn_is_label(n) && !ss_scratch(p) && p->ss_wreg != r->ss_wreg;
+}
+
+// The record's value has no register at the end of n though it lives on.
+bool lives_on(const sn_slot* r) { return r->ss_uses != 0 || !ss_touched(r); }
+
+struct transfer {
+  int from, to, after;
+  unsigned slot;
+};
+
+void list_add(std::vector<transfer>& list, unsigned i, snode* n) {
+  const sn_slot* r = sn_rec(n, i);
+  const sn_slot* p = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
+  if (!r) return;
+  const int F = p ? p->ss_reg_out : 0, T = r->ss_reg_in;
+  const int A = ss_touched(r) && r->ss_uses == 0 ? 0 : r->ss_reg_out;
+  if (F == T && (F == A || A == 0)) return;
+  auto overlap = [](int a, int b) { return a > 0 && b > 0 && rs_intersects(&rg_members[a], &rg_members[b]); };
+  size_t at = list.size();
+  if (real(F))
+    for (size_t k = 0; k < list.size(); ++k)
+      if (overlap(list[k].to, F) || overlap(list[k].after, F)) {
+        at = k;
+        break;
+      }
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), transfer{F, T, A, i});
+  // Transfers that read what the new one writes go before it.
+  size_t front = at;
+  for (size_t k = at + 1; k < list.size(); ++k) {
+    transfer t = list[k];
+    if (real(t.from) && (overlap(t.from, T) || overlap(t.from, A))) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(front), t);
+    }
+  }
+}
+
+}  // namespace
+
+snode* rg_insert_xchg(snode* a, unsigned i) {
+  snode* n = sn_insert_after(a);
+  sn_grow(n, i);
+  n->sn_opr = OPR_REG_XCHG;
+  n->sn_op1 = static_cast<uint16_t>(i);
+  if (!n->sn_slots[i]) {
+    slot_new(&n->sn_slots[i]);
+    if (const sn_slot* ra = sn_rec(a, i)) {
+      wreg_assign(&n->sn_slots[i]->ss_wreg, ra->ss_wreg);
+      n->sn_slots[i]->ss_uses = ra->ss_uses ? ra->ss_uses : 1;
+    }
+  }
+  sn_slot* r = n->sn_slots[i];
+  r->ss_flags |= SS_READ;
+  if (r->ss_wreg) r->ss_wreg->wr_reads++;
+  const sn_slot* rs = n->sn_succ ? sn_rec(n->sn_succ, i) : nullptr;
+  if (rs && (rs->ss_flags & SS_CHANGES)) r->ss_flags |= SS_CHOOSE | SS_CHANGES;
+  else r->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+  r->ss_reg_in = r->ss_reg_out = rs ? rs->ss_reg_in : 0;
+  if (rs && (rs->ss_flags & SS_PENDING_MOVE)) rg_flag_move(r);
+  for (snode* x = a; x; x = x->sn_pred) {
+    sn_slot* rx = sn_rec(x, i);
+    if (!rx) break;
+    rx->ss_xchg++;
+    if (rx->ss_flags & SS_WRITE) break;
+  }
+  n->sn_variant = static_cast<uint8_t>(rg_node_variant(n));
+  n->sn_row = static_cast<uint8_t>(rg_match_row(n, 0));
+  return n;
+}
+
+int rg_free_reg_at(unsigned i, snode* n, regset* avoid, int mode) {
+  const sn_slot* r = sn_rec(n, i);
+  const workreg* w = r ? r->ss_wreg : nullptr;
+  const int32_t bits = w ? w->wr_bits : 32;
+  if (bits > 64) return 0;
+  regset cand = *rg_size_set(bits, 0);
+  rs_andnot(&cand, &cand, &rg_pseudo_regs);
+  regset pref{};
+  rg_near_regs(i, n, &pref);
+  rg_range_conflicts(i, nullptr, 0, -1, n, mode, avoid, &cand);
+  return rg_pick_reg(avoid, &cand, &pref);
+}
+
+void rg_give_homes() {
+  for (snode* n = rg_first; n; n = n->sn_succ) {
+    for (unsigned i = 1; i < n->sn_max; ++i) {
+      sn_slot* r = n->sn_slots[i];
+      if (!r || ((r->ss_flags & SS_WRITE) && r->ss_uses == 0 && ss_touched(r))) continue;
+      if (ss_scratch(r)) continue;
+      bool done = false;
+      if (!r->ss_reg_out && lives_on(r) && n->sn_succ) {
+        const sn_slot* rs = sn_rec(n->sn_succ, i);
+        const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
+        if (r->ss_reg_in && rs && rs->ss_reg_in && !(r->ss_flags & SS_WRITE) && (r->ss_flags & SS_ALTERED)) {
+          snode* x = rg_insert_xchg(n, i);
+          if (sn_slot* rx = sn_rec(x, i)) rx->ss_reg_in = rx->ss_reg_out = 0;
+          done = true;
+        } else if (n->sn_opr == OPR_REG_XCHG && r->ss_wreg && !(r->ss_wreg->wr_flags & WR_COPY) &&
+                   !r->ss_reg_in && rp && rp->ss_reg_out > 51) {
+          rg_place(i, n, 3, rp->ss_reg_out);
+          done = true;
+        } else {
+          const int mode = r->ss_reg_in ? 5 : 3;
+          int reg = 0;
+          if (r->ss_reg_in < 52) {
+            regset avoid{};
+            reg = rg_free_reg_at(i, n, &avoid, mode);
+          }
+          if (!reg) {
+            const int f = rg_frame_pseudo(i, n);
+            reg = (f == RD_PD || f == RD_PD2) ? f : rg_memory_pseudo_reg(nullptr, i, n);
+          }
+          rg_place(i, n, mode, reg);
+        }
+      }
+      if (done) continue;
+      if (!r->ss_reg_in && !(r->ss_flags & SS_WRITE) && ss_touched(r)) {
+        if (n->sn_opr == OPR_REG_XCHG) {
+          rg_phase(n, 5, 1);
+        } else {
+          er_report(ER_INTERNAL | 307, "sn_opr == OPR_REG_XCHG", __LINE__, "b_regmem");
+          return;
+        }
+      }
+    }
+  }
+}
+
+void rg_break_move_cycles() {
+  for (snode* n = rg_first; n; n = n->sn_succ) {
+    if (!n->sn_pred) continue;
+    std::vector<transfer> list;
+    if (n->sn_flags & SN_ALL_SLOTS) {
+      for (unsigned i = 1; i < n->sn_max; ++i)
+        if (ss_touched(n->sn_slots[i]) && !(n->sn_slots[i]->ss_flags & SS_WRITE)) list_add(list, i, n);
+    } else if (n->sn_op1) {
+      list_add(list, n->sn_op1, n);
+      if (n->sn_op2 && n->sn_op2 != n->sn_op1) {
+        list_add(list, n->sn_op2, n);
+        if (n->sn_op3) list_add(list, n->sn_op3, n);
+      }
+      const sn_slot* rr = sn_rec(n, n->sn_res);
+      if (n->sn_res && rr && !(rr->ss_flags & SS_WRITE)) list_add(list, n->sn_res, n);
+    }
+    for (size_t t = 0; t < list.size(); ++t)
+      for (size_t e = 0; e < t; ++e) {
+        const int src = list[t].from;
+        if (!real(src)) continue;
+        const bool hit = (list[e].to > 0 && rs_intersects(&rg_members[src], &rg_members[list[e].to])) ||
+                         (list[e].after > 0 && rs_intersects(&rg_members[src], &rg_members[list[e].after]));
+        if (!hit) continue;
+        const unsigned slot = list[t].after < 52 ? list[e].slot : list[t].slot;
+        snode* x = rg_insert_xchg(n->sn_pred, slot);
+        sn_slot* rx = sn_rec(x, slot);
+        const int mem = rg_memory_pseudo_reg(nullptr, slot, n);
+        if (rx) {
+          rx->ss_reg_in = rx->ss_reg_out = static_cast<uint8_t>(mem);
+          rg_flag_move(rx);
+        }
+        rg_flag_move(sn_rec(n, slot));
+        x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
+        n->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
+        list[t].from = mem;  // routed through memory now
+      }
+  }
+}
+
+void rg_final_rewrite() {
+  const int home = rg_home_reg();
+  rs_clear(&rg_used_regs);
+  // Used registers and the runs of each value in memory.
+  for (snode* n = rg_first; n; n = n->sn_succ) {
+    for (int pos = 1; pos <= 4; ++pos) add_used(rg_chosen(n, pos));
+    if (n->sn_opr == tCALL) {
+      const int k = rg_call_protocol(n);
+      add_used(0);
+      rs_or(&rg_used_regs, &rg_used_regs, &rg_allocatable[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
+    }
+    for (unsigned i = 1; i < n->sn_max && n->sn_opr != OPR_ENTRY; ++i) {
+      const sn_slot* r = n->sn_slots[i];
+      if (!ss_touched(r)) continue;
+      const sn_slot* p = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
+      const int before = p ? p->ss_reg_out : 0;
+      if (ss_scratch(r)) add_used(r->ss_reg_out ? r->ss_reg_out : r->ss_reg_in);
+      else if (r->ss_flags & SS_WRITE) {
+        const sn_slot* o = n->sn_op1 ? sn_rec(n, n->sn_op1) : nullptr;
+        if (!(n->sn_opr == tASSIGN && o && o->ss_reg_in == r->ss_reg_out)) add_used(r->ss_reg_out);
+      } else {
+        if (r->ss_reg_in != before) add_used(r->ss_reg_in);
+        if (r->ss_uses && r->ss_reg_out != before) add_used(r->ss_reg_out);
+      }
+    }
+  }
+  for (snode* n = rg_first; n; n = n->sn_succ) {
+    for (unsigned i = 1; i < n->sn_max; ++i) {
+      sn_slot* r = n->sn_slots[i];
+      if (!r || ss_scratch(r) || !r->ss_wreg || (r->ss_flags & SS_VISITED) || !range_starts(n, i)) continue;
+      workreg* w = r->ss_wreg;
+      if (home_state(w) != 0) continue;
+      bool in_memory = false, any = false, variable = false;
+      snode* stop = n;
+      for (snode* x = n; x; x = x->sn_succ) {
+        sn_slot* rx = sn_rec(x, i);
+        if (!rx) break;
+        const int same = rg_same_storage(w, rx->ss_wreg);
+        if (!same || ((w->wr_flags ^ rx->ss_wreg->wr_flags) & WR_COPY)) break;
+        if (same > 1 && w->wr_node && w->wr_node->tree &&
+            (w->wr_node->tree->t_op == tNAME || w->wr_node->tree->t_op == tVARDEST))
+          variable = true;
+        if (rx->ss_reg_in == home || rx->ss_reg_out == home) in_memory = true;
+        if (in_memory) rx->ss_flags |= SS_KEEP;
+        else rx->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
+        rx->ss_flags |= SS_VISITED;
+        any |= in_memory;
+        stop = x;
+        if (rx->ss_flags & SS_LAST) break;
+        if (!x->sn_succ) break;
+      }
+      if (any) {
+        const SYMENT* sym = variable ? w->wr_node->tree->t_value.sym : nullptr;
+        if (sym) {
+          auto* s = const_cast<SYMENT*>(sym);
+          if (!(s->se_flags & SF_MEMORY)) {
+            s->se_locoff = static_cast<uint32_t>(frame_alloc_local(dc_sizeof_checked(s)));
+            s->se_locreg = static_cast<uint32_t>(home);
+            s->se_flags |= SF_MEMORY;
+          }
+          w->wr_frame = static_cast<int32_t>(s->se_locoff);
+          set_home_state(w, 1);
+        } else {
+          set_home_state(w, 2);
+        }
+      }
+      if (home_state(w) != 1) {
+        // Run numbers: nodes to the end of each stretch of equal memory bits.
+        int run = 0;
+        int prev = -1;
+        for (snode* x = stop;; x = x->sn_pred) {
+          sn_slot* rx = sn_rec(x, i);
+          if (!rx) break;
+          const int bit = (rx->ss_flags & SS_KEEP) ? 1 : 0;
+          run = bit == prev ? run + 1 : 0;
+          prev = bit;
+          rx->ss_xchg = static_cast<uint16_t>(run);
+          if (x == n) break;
+        }
+      }
+    }
+  }
+  for (snode* n = rg_first; n; n = n->sn_succ)
+    for (unsigned i = 1; i < n->sn_max; ++i)
+      if (n->sn_slots[i]) n->sn_slots[i]->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
+
+  // Spill slots.
+  const int32_t base = frame_locals_size();
+  const int32_t align = tif_stack_align > 0 ? tif_stack_align : 4;
+  rg_spill_list* list = rg_spill_list_new();
+  for (snode* n = rg_first; n; n = n->sn_succ) {
+    for (unsigned i = 1; i < n->sn_max; ++i) {
+      sn_slot* r = n->sn_slots[i];
+      if (!r || ss_scratch(r) || !r->ss_wreg || !range_starts(n, i)) continue;
+      workreg* w = r->ss_wreg;
+      const unsigned st = home_state(w);
+      if (st == 2) {
+        TNODE* leaf = nullptr;
+        const int cls = rg_memory_base(w, nullptr, &leaf);
+        const SYMENT* sym = leaf && (leaf->t_op == tNAME || leaf->t_op == tVARDEST) ? leaf->t_value.sym : nullptr;
+        if (cls == 1 && sym && !(w->wr_flags & WR_COPY)) {
+          w->wr_frame = static_cast<int32_t>(sym->se_locoff);
+          set_home_state(w, 1);
+        } else {
+          const int32_t bytes = (w->wr_bits + 7) / 8;
+          const int32_t size = (bytes + align - 1) / align * align;
+          const int32_t off = rg_spill_take(list, size > 0 ? size : align, i, w);
+          w->wr_frame = off + base + (bh_stack_down() ? size - 1 : 0);
+          set_home_state(w, 3);
+        }
+      }
+      for (snode* x = n; x; x = x->sn_succ) {
+        sn_slot* rx = sn_rec(x, i);
+        if (!rx || rx->ss_wreg != w) break;
+        if (!(rx->ss_flags & SS_WRITE)) rx->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES | SS_VISITED));
+        if (rx->ss_flags & SS_LAST) break;
+      }
+    }
+    // Areas whose value leaves memory after n are free again.
+    for (size_t k = 0; k < list->areas.size();) {
+      const rg_spill_area& a = list->areas[k];
+      const sn_slot* r = sn_rec(n, a.slot);
+      if (r && r->ss_wreg == a.wreg && (r->ss_flags & SS_KEEP) && r->ss_xchg == 0) {
+        list->areas.erase(list->areas.begin() + static_cast<std::ptrdiff_t>(k));
+        continue;
+      }
+      ++k;
+    }
+  }
+  rg_spill_list_free(list);
+  for (snode* n = rg_first; n; n = n->sn_succ)
+    n->sn_flags &= static_cast<uint16_t>(~(SN_SETTLED | SN_ALLOC_COPY | SN_ROW_COND | SN_DELETING | SN_SCANNED));
+}
+
+int rg_saved_reg_root(int r, regset* visited, regset* cand) {
+  if (!rs_test(visited, r)) {
+    rs_set(visited, r);
+    int answer = r;
+    for (int k = 0; k < RG_MAX_PARENT; ++k) {
+      const int p = rg_reg_parent(r, k);
+      if (!p) continue;
+      for (int m = 61; m >= 1; --m)
+        if (m != p && rs_test(&rg_members[p], m) && rs_test(cand, m) && !rs_test(visited, m))
+          rg_saved_reg_root(m, visited, cand);
+      bool all = true;
+      for (int m = 1; m <= 61; ++m)
+        if (m != p && rs_test(&rg_members[p], m) && !rs_test(cand, m)) all = false;
+      if (all) {
+        rs_set(cand, p);
+        answer = rg_saved_reg_root(p, visited, cand);
+      }
+    }
+    return answer;
+  }
+  int answer = r;
+  for (bool climbed = true; climbed;) {
+    climbed = false;
+    for (int k = 0; k < RG_MAX_PARENT; ++k) {
+      const int p = rg_reg_parent(answer, k);
+      if (p && rs_test(cand, p)) {
+        answer = p;
+        climbed = true;
+        break;
+      }
+    }
+  }
+  return answer;
+}
+
+void rg_saved_regs() {
+  const int k = rg_function_protocol();
+  regset cand = rg_used_regs;
+  rs_andnot(&cand, &cand, &rg_pseudo_regs);
+  rs_andnot(&cand, &cand, &rg_allocatable[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
+  rs_clear(&rg_used_regs);
+  regset visited{};
+  for (;;) {
+    int r = rg_pick_reg(&rg_used_regs, &cand, nullptr);
+    if (!r) break;
+    r = rg_saved_reg_root(r, &visited, &cand);
+    rs_andnot(&cand, &cand, &rg_members[r]);
+    rs_set(&rg_used_regs, r);
+  }
+}

@@ -1,0 +1,541 @@
+// Pass 3: a pattern row for every node and a register for every value at
+// every node, in six phases of increasing freedom, then homes for values
+// left without a register, the pending-move iterations, the final rewrite
+// and the saved registers.
+#include "er.h"
+#include "ra_walk.h"
+#include "rg.h"
+#include "rg_int.h"
+#include "rgutil.h"
+#include "tree.h"
+
+bool rg_queue_empty();
+
+namespace {
+
+bool refers(uint32_t code) { return code >= RC_OP1 && code <= RC_OP3; }
+bool void_only(uint32_t code) {
+  if (code == RC_VOID) return true;
+  regset s = *rg_code_set(code);
+  if (!rs_test(&s, RC_VOID)) return false;
+  rs_reset(&s, RC_VOID);
+  return rs_empty(&s);
+}
+int part_of(const rd_row* r, int k) {
+  return static_cast<int>(k == 1 ? rd_part_op1(r) : k == 2 ? rd_part_op2(r) : k == 3 ? rd_part_op3(r) : rd_part_res(r));
+}
+uint32_t code_of(const rd_row* r, int k) {
+  return k == 1 ? r->rd_op1 : k == 2 ? r->rd_op2 : k == 3 ? r->rd_op3 : r->rd_res;
+}
+unsigned slot_of(const snode* n, int k) {
+  return k == 1 ? n->sn_op1 : k == 2 ? n->sn_op2 : k == 3 ? n->sn_op3 : n->sn_res;
+}
+void settle(snode* n) { n->sn_flags |= SN_SETTLED; }
+void clear(sn_slot* r, uint16_t f) {
+  if (r) r->ss_flags &= static_cast<uint16_t>(~f);
+}
+bool dies(const sn_slot* r) { return r && r->ss_uses == 0; }
+
+int phase_depth;
+
+}  // namespace
+
+int rg_call_protocol(snode* call) {
+  if (!rg_call_protocol_cb || !call) return 0;
+  void* tree = call->sn_opr < 128 ? call->sn_src : nullptr;
+  int k = rg_call_protocol_cb(nullptr, tree);
+  return k >= 0 && k < rg_protocol_count ? k : 0;
+}
+
+int rg_function_protocol() {
+  if (!rg_call_protocol_cb) return 0;
+  int k = rg_call_protocol_cb(rg_function, nullptr);
+  return k >= 0 && k < rg_protocol_count ? k : 0;
+}
+
+void rg_alloc_scratch(snode* n, uint32_t code, bool altered) {
+  const regset* set = rg_code_set(code);
+  if (rs_none_allocatable(set)) return;
+  const unsigned i = sn_free_slot(n);
+  slot_new(&n->sn_slots[i]);
+  n->sn_slots[i]->ss_flags = static_cast<uint16_t>(SS_DEF | (altered ? SS_ALTERED : 0));
+  const rg_member m{i, 0};
+  rg_alloc_group(n, 3, set, 1, &m);
+  sn_slot* r = n->sn_slots[i];
+  if (r && !r->ss_reg_in) r->ss_reg_in = r->ss_reg_out;
+}
+
+void rg_alloc_write_back(snode* n) {
+  regset s{};
+  for (int r : {53, 54, 55, 58}) rs_set(&s, r);
+  const rg_member m{n->sn_op1, 0};
+  if (n->sn_op1 && sn_rec(n, n->sn_op1)) {
+    rg_alloc_group(n, 1, &s, 1, &m);
+    clear(sn_rec(n, n->sn_op1), SS_CHOOSE);
+  }
+}
+
+int rg_phase(snode* n, int p, int mode) {
+  if (n->sn_opr == OPR_WRITE_BACK) {
+    rg_alloc_write_back(n);
+    sn_slot* r = sn_rec(n, n->sn_op1);
+    if (r && (r->ss_flags & SS_PENDING_MOVE)) rg_resolve_move(n->sn_op1, n, p);
+    settle(n);
+    return 0;
+  }
+  if (n->sn_row == SN_NO_ROW) {
+    n->sn_variant = static_cast<uint8_t>(rg_node_variant(n));
+    n->sn_row = static_cast<uint8_t>(rg_match_row(n, 0));
+  }
+  if (n->sn_opr >= OPR_LOOP_PRE && n->sn_opr <= OPR_END_MARK) {
+    // Nothing is moved at these nodes: a value whose register changes here
+    // is moved where it is next used.
+    for (unsigned i = 1; i < n->sn_max; ++i) rg_clear_move(n->sn_slots[i]);
+    settle(n);
+    return 0;
+  }
+  if (n->sn_row == SN_NO_ROW) {
+    db_dump_node(n, 4);
+    er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+    settle(n);
+    return 0;
+  }
+  const rd_row* row = rd_row_of(n);
+  sn_slot* c0 = n->sn_slots[0];
+
+  // Operand exchange.
+  if ((row->rd_flags & RF_SWAP) && !(n->sn_flags & (SN_ROW_COND | SN_SWAPPED))) {
+    sn_slot* a = sn_rec(n, n->sn_op1);
+    sn_slot* b = sn_rec(n, n->sn_op2);
+    const sn_slot* res = sn_rec(n, n->sn_res);
+    const int r1 = a ? a->ss_reg_in : 0, r2 = b ? b->ss_reg_in : 0, rr = res ? res->ss_reg_out : 0;
+    const regset* c1 = rg_code_set(row->rd_op1);
+    const regset* c2 = rg_code_set(row->rd_op2);
+    const bool only_exchanged = r1 && r2 && rs_test(c1, r2) && rs_test(c2, r1) && !(rs_test(c1, r1) && rs_test(c2, r2));
+    const bool next_wb = n->sn_succ && n->sn_succ->sn_opr == OPR_WRITE_BACK;
+    if (row->rd_res == RC_OP1 && (!a || a->ss_uses) && !next_wb && dies(b)) {
+      rg_swap_operands(n, 0);
+    } else if (row->rd_res == RC_OP2 && (!b || b->ss_uses) && !next_wb && dies(a)) {
+      rg_swap_operands(n, 0);
+    } else if (dies(a) && dies(b) && (row->rd_res == RC_OP1 || row->rd_res == RC_OP2) &&
+               ((row->rd_res == RC_OP1 &&
+                 ((rr && r1 && rr != r1 && !r2) || (rs_test(c1, r2) && !rs_test(c1, r1)) ||
+                  (rs_test(c2, r1) && !rs_test(c1, r1) && !rs_test(c2, r2)) ||
+                  (rs_test(c2, r1) && rr && rr != r1 && rr == r2))) ||
+                (row->rd_res == RC_OP2 &&
+                 ((rr && r2 && rr != r2 && !r1) || (rs_test(c2, r1) && !rs_test(c2, r2)) ||
+                  (rs_test(c1, r2) && !rs_test(c2, r2) && !rs_test(c1, r1)) ||
+                  (rs_test(c1, r2) && rr && rr != r2 && rr == r1))))) {
+      sn_slot* keep = row->rd_res == RC_OP1 ? a : b;
+      const uint8_t saved = keep->ss_reg_in;
+      keep->ss_reg_in = 0;
+      rg_swap_operands(n, 2);
+      if (saved) keep->ss_reg_in = saved;
+    } else if (!only_exchanged && rg_swap_fits(n)) {
+      const uint16_t before = n->sn_op1;
+      rg_swap_operands(n, 2);
+      if (n->sn_op1 != before) n->sn_flags |= SN_SWAPPED;
+    } else if (only_exchanged) {
+      rg_swap_operands(n, 2);
+    }
+    row = rd_row_of(n);
+  }
+
+  // Bindings of calls and of the function entry (phase 1 walk only).
+  int pending = 0;
+  if (n->sn_opr == tCALL || n->sn_opr == tICALL || n->sn_opr == OPR_ENTRY) {
+    if (p == 1 && mode == 1) {
+      if (n->sn_opr == OPR_ENTRY) rg_bind_entry(n);
+      else rg_bind_call(n);
+      row = rd_row_of(n);
+    } else if (p == 1) {
+      ++pending;
+    }
+  }
+
+  int s[5], pt[5], pmode[5];
+  uint32_t q[5];
+  bool due[5], placed[5], fits[5];
+  for (int k = 1; k <= 4; ++k) {
+    s[k] = static_cast<int>(slot_of(n, k));
+    q[k] = code_of(row, k);
+    pt[k] = part_of(row, k);
+    const uint32_t named = refers(q[k]) ? code_of(row, static_cast<int>(q[k] - RC_OP1) + 1) : q[k];
+    due[k] = !s[k] || q[k] == 0 || rg_code_phase(named) <= p;
+    placed[k] = !s[k] || !sn_rec(n, static_cast<unsigned>(s[k]));
+    fits[k] = true;
+    pmode[k] = 3;
+  }
+
+  // An exchange node takes what its predecessor leaves.
+  if (n->sn_opr == OPR_REG_XCHG && s[1]) {
+    sn_slot* r = sn_rec(n, static_cast<unsigned>(s[1]));
+    const sn_slot* pr = n->sn_pred ? sn_rec(n->sn_pred, static_cast<unsigned>(s[1])) : nullptr;
+    if (r && pr && pr->ss_reg_out && pr->ss_reg_out != r->ss_reg_in && r->ss_reg_out &&
+        r->ss_reg_out != r->ss_reg_in && !(r->ss_flags & SS_FIXED)) {
+      r->ss_reg_in = pr->ss_reg_out;
+      c0->ss_reg_in = pr->ss_reg_out;
+      rg_flag_move(r);
+    }
+  }
+
+  // Placement test of operands with a class of their own.
+  for (int k = 1; k <= 3; ++k) {
+    if (!s[k] || refers(q[k])) continue;
+    sn_slot* r = sn_rec(n, static_cast<unsigned>(s[k]));
+    if (!r) continue;
+    const sn_slot* pr = n->sn_pred ? sn_rec(n->sn_pred, static_cast<unsigned>(s[k])) : nullptr;
+    const int cur = r->ss_reg_in;
+    const int chosen = rg_chosen(n, k);
+    const int want = chosen ? chosen : (pt[k] == 0 ? cur : 0);
+    const int before = (r->ss_flags & SS_WRITE) || !pr ? 0 : pr->ss_reg_out;
+    const int after = dies(r) ? 0 : r->ss_reg_out;
+    fits[k] = want && rs_test(rg_code_set(q[k]), want) && rg_reg_part(want, pt[k]) == cur && cur && due[k];
+    if (fits[k] && !(r->ss_flags & SS_WRITE) && (r->ss_flags & SS_ALTERED) && after == cur) rg_evict(static_cast<unsigned>(s[k]), n, 5, cur);
+    pmode[k] = fits[k] || mode == 2 ? 1 : 3;
+    placed[k] = fits[k] && (rg_pass_stage == 2 || before == cur || after == cur || (k == 1 && (r->ss_flags & SS_FIXED)));
+    if (n->sn_opr == OPR_REG_XCHG && k == 1) {
+      if (after == before && before && !((r->ss_flags ^ (pr ? pr->ss_flags : 0)) & SS_CHANGES)) {
+        if (mode != 2 && !(r->ss_flags & SS_FIXED) && (r->ss_flags & SS_CHOOSE)) {
+          sn_remove(n);
+          return 0;
+        }
+        placed[k] = true;
+      }
+      if (!placed[k] && (!before || !after) && !(r->ss_flags & SS_FIXED)) return 0;
+    }
+    if (placed[k]) clear(r, SS_CHOOSE);
+  }
+
+  // Operands 2 and 3 that share the register of the operand they name.
+  for (int k = 2; k <= 3; ++k) {
+    if (!s[k] || !refers(q[k])) continue;
+    const int j = static_cast<int>(q[k] - RC_OP1) + 1;
+    if (j >= k) {
+      er_report(ER_INTERNAL | 319, k == 2 ? "tgOP2" : "tgOP3", rd_groups[n->sn_opr], n->sn_variant, n->sn_row);
+      settle(n);
+      return 0;
+    }
+    const sn_slot* rk = sn_rec(n, static_cast<unsigned>(s[k]));
+    const sn_slot* rj = sn_rec(n, static_cast<unsigned>(s[j]));
+    const int ck = rg_chosen(n, k), cj = rg_chosen(n, j);
+    const bool ok = ck && ck == cj && rj && rk && rg_reg_part(cj, pt[j]) == rj->ss_reg_in &&
+                    rg_reg_part(ck, pt[k]) == rk->ss_reg_in;
+    placed[k] = ok;
+    placed[j] = placed[j] && ok;
+    due[k] = due[j];
+  }
+
+  // The result.
+  bool res_done = !s[4];
+  if (s[4]) {
+    sn_slot* r = sn_rec(n, static_cast<unsigned>(s[4]));
+    if (!r) {
+      placed[4] = true;
+    } else {
+      const int res = (r->ss_flags & SS_ADDR) ? r->ss_reg_in : r->ss_reg_out;
+      if (q[4] == 0) {
+        er_report(ER_INTERNAL | 307, "Illegal group", __LINE__, "b_regps3");
+        settle(n);
+        return 0;
+      }
+      if (!refers(q[4])) {
+        const int chosen = rg_chosen(n, 4);
+        const int want = chosen ? chosen : (pt[4] == 0 ? res : 0);
+        if (res >= 52 && !chosen && res != rg_memory_pseudo_reg(nullptr, static_cast<unsigned>(s[4]), n)) {
+          placed[4] = false;
+          fits[4] = false;
+        } else {
+          fits[4] = want && rs_test(rg_code_set(q[4]), want) && rg_reg_part(want, pt[4]) == res && res && due[4];
+          placed[4] = fits[4] && !(row->rd_flags & RF_ALT_RES && !(r->ss_flags & SS_WRITE));
+        }
+        if (void_only(q[4])) placed[4] = true;
+      } else {
+        const int j = static_cast<int>(q[4] - RC_OP1) + 1;
+        const sn_slot* rj = sn_rec(n, static_cast<unsigned>(s[j]));
+        const int cj = rg_chosen(n, j), cr = rg_chosen(n, 4);
+        const bool ok = cr && cr == cj && rj && rg_reg_part(cj, pt[j]) == rj->ss_reg_in && rg_reg_part(cr, pt[4]) == res;
+        placed[4] = ok;
+        placed[j] = placed[j] && ok;
+        due[4] = due[j];
+      }
+      if (placed[4] && (r->ss_flags & SS_WRITE)) {
+        if ((r->ss_reg_out == RD_DS || r->ss_reg_out == RD_SS) && (r->ss_flags & SS_CHANGES)) placed[4] = false;
+        else if (r->ss_flags & SS_CHANGES) rg_fix_changed(static_cast<unsigned>(s[4]), n);
+      } else if (placed[4]) {
+        clear(r, SS_CHOOSE);
+      }
+      res_done = placed[4];
+    }
+  }
+
+  // Another row when a register chosen earlier no longer fits.
+  bool misfit = false;
+  for (int k = 1; k <= 3; ++k) {
+    const sn_slot* r = s[k] ? sn_rec(n, static_cast<unsigned>(s[k])) : nullptr;
+    if (r && due[k] && !refers(q[k]) && !placed[k] && r->ss_reg_in && !fits[k]) misfit = true;
+  }
+  if (s[4] && !placed[4] && due[4]) {
+    const sn_slot* r = sn_rec(n, static_cast<unsigned>(s[4]));
+    if (r && r->ss_reg_out && !fits[4]) misfit = true;
+  }
+  if (misfit) {
+    const int fresh = (n->sn_flags & SN_ROW_COND) ? SN_NO_ROW : rg_match_row(n, 1);
+    if (fresh != SN_NO_ROW && fresh != n->sn_row && phase_depth < 8) {
+      n->sn_row = static_cast<uint8_t>(fresh);
+      for (unsigned i = 1; i < n->sn_max; ++i)
+        if (ss_scratch(n->sn_slots[i])) slot_free(&n->sn_slots[i]);
+      for (int k = 1; k <= 3; ++k)
+        if (s[k] && ss_touched(sn_rec(n, static_cast<unsigned>(s[k])))) sn_rec(n, static_cast<unsigned>(s[k]))->ss_flags |= SS_CHOOSE;
+      if (s[4] && sn_rec(n, static_cast<unsigned>(s[4])) && (sn_rec(n, static_cast<unsigned>(s[4]))->ss_flags & SS_ADDR))
+        sn_rec(n, static_cast<unsigned>(s[4]))->ss_flags |= SS_CHOOSE;
+      c0->ss_flags = 0;
+      ++phase_depth;
+      const int ans = rg_phase(n, p, mode);
+      --phase_depth;
+      return ans;
+    }
+    if (fresh == SN_NO_ROW)
+      for (int k = 1; k <= 3; ++k) {
+        sn_slot* r = s[k] ? sn_rec(n, static_cast<unsigned>(s[k])) : nullptr;
+        if (r && due[k] && !placed[k] && r->ss_reg_in && !fits[k] && !refers(q[k])) {
+          r->ss_reg_in = 0;
+          rg_set_chosen(n, k, 0);
+        }
+      }
+  }
+
+  // The lowest phase to work in; scratch registers of a lower phase than an
+  // operand's class are chosen first.
+  int start = p;
+  for (int k = 1; k <= 4; ++k)
+    if (s[k] && due[k] && !refers(q[k]) && q[k]) start = std::min(start, std::max(1, rg_code_phase(q[k])));
+  int min_scratch = 99;
+  for (int j = 0; j < 4 && row->rd_scratch[j]; ++j)
+    if (!(c0->ss_flags & (1u << j))) {
+      const int ph = std::max(1, rg_code_phase(row->rd_scratch[j]));
+      start = std::min(start, ph);
+      min_scratch = std::min(min_scratch, ph);
+    }
+  for (int k = 1; k <= 4; ++k) {
+    sn_slot* r = s[k] ? sn_rec(n, static_cast<unsigned>(s[k])) : nullptr;
+    if (!r || refers(q[k]) || !q[k] || min_scratch >= rg_code_phase(q[k]) || !placed[k]) continue;
+    const int reg = k == 4 ? r->ss_reg_out : r->ss_reg_in;
+    if (reg >= 1 && reg < 53) {
+      r->ss_flags |= k == 4 && !(r->ss_flags & SS_ADDR) ? SS_CHANGES : SS_CHOOSE;
+      placed[k] = false;
+      pmode[k] = 3;
+      rg_set_chosen(n, k, 0);
+      if (k == 4) res_done = false;
+    }
+  }
+
+  int resmode = 3;
+  auto group_done = [&](int k) {
+    sn_slot* r = sn_rec(n, static_cast<unsigned>(s[k]));
+    if (!r) return;
+    if (k == 4 && (r->ss_flags & SS_WRITE)) {
+      if (r->ss_flags & SS_CHANGES) rg_fix_changed(static_cast<unsigned>(s[k]), n);
+    } else {
+      clear(r, SS_CHOOSE);
+    }
+  };
+  auto op_mode = [&](int k) {
+    const sn_slot* r = sn_rec(n, static_cast<unsigned>(s[k]));
+    const sn_slot* pr = n->sn_pred ? sn_rec(n->sn_pred, static_cast<unsigned>(s[k])) : nullptr;
+    if (dies(r) && pr && pr->ss_reg_out) return 1;
+    return pmode[k];
+  };
+  for (int qp = start; qp <= p; ++qp) {
+    for (int j = 0; j < 4 && row->rd_scratch[j]; ++j) {
+      if (c0->ss_flags & (1u << j)) continue;
+      if (std::max(1, rg_code_phase(row->rd_scratch[j])) <= qp) {
+        rg_alloc_scratch(n, row->rd_scratch[j], row->rd_flags & RF_SCRATCH_ALT);
+        c0->ss_flags |= static_cast<uint16_t>(1u << j);
+      } else if (qp == p) {
+        ++pending;
+      }
+    }
+    if (s[1] && !placed[1] && rg_code_phase(q[1]) <= qp && q[2] != RC_OP1 && q[3] != RC_OP1) {
+      if (q[4] == RC_OP1 && s[4]) {
+        const rg_member m[2] = {{static_cast<unsigned>(s[1]), pt[1]}, {static_cast<unsigned>(s[4]), pt[4]}};
+        rg_alloc_group(n, resmode, rg_code_set(q[1]), 2, m);
+        group_done(4);
+        res_done = placed[4] = true;
+      } else {
+        const rg_member m{static_cast<unsigned>(s[1]), pt[1]};
+        rg_alloc_group(n, op_mode(1), rg_code_set(q[1]), 1, &m);
+      }
+      group_done(1);
+      placed[1] = true;
+    }
+    if (s[2] && !placed[2] && q[3] != RC_OP2) {
+      if (q[2] == RC_OP1) {
+        if (rg_code_phase(q[1]) <= qp) {
+          rg_member m[3] = {{static_cast<unsigned>(s[1]), pt[1]}, {static_cast<unsigned>(s[2]), pt[2]}, {0, 0}};
+          int cnt = 2;
+          if (s[4] && !res_done && (q[4] == RC_OP1 || q[4] == RC_OP2)) m[cnt++] = {static_cast<unsigned>(s[4]), pt[4]};
+          rg_alloc_group(n, cnt == 3 ? resmode : op_mode(1), rg_code_set(q[1]), cnt, m);
+          group_done(1);
+          group_done(2);
+          placed[1] = placed[2] = true;
+          if (cnt == 3) {
+            group_done(4);
+            res_done = placed[4] = true;
+          }
+        }
+      } else if (!refers(q[2]) && rg_code_phase(q[2]) <= qp) {
+        if (q[4] == RC_OP2 && s[4] && !res_done) {
+          const rg_member m[2] = {{static_cast<unsigned>(s[2]), pt[2]}, {static_cast<unsigned>(s[4]), pt[4]}};
+          rg_alloc_group(n, resmode, rg_code_set(q[2]), 2, m);
+          group_done(4);
+          res_done = placed[4] = true;
+        } else {
+          const rg_member m{static_cast<unsigned>(s[2]), pt[2]};
+          rg_alloc_group(n, op_mode(2), rg_code_set(q[2]), 1, &m);
+        }
+        group_done(2);
+        placed[2] = true;
+      }
+    }
+    if (s[3] && !placed[3]) {
+      int j = q[3] == RC_OP1 ? 1 : q[3] == RC_OP2 ? 2 : 3;
+      const uint32_t cls = j == 3 ? q[3] : q[j];
+      if (rg_code_phase(cls) <= qp) {
+        rg_member m[3];
+        int cnt = 0;
+        if (j != 3) m[cnt++] = {static_cast<unsigned>(s[j]), pt[j]};
+        m[cnt++] = {static_cast<unsigned>(s[3]), pt[3]};
+        const uint32_t rq = j == 1 ? RC_OP1 : j == 2 ? RC_OP2 : RC_OP3;
+        if (s[4] && !res_done && (q[4] == rq || q[4] == RC_OP3)) m[cnt++] = {static_cast<unsigned>(s[4]), pt[4]};
+        rg_alloc_group(n, cnt > 1 && m[cnt - 1].slot == static_cast<unsigned>(s[4]) ? resmode : op_mode(3),
+                       rg_code_set(cls), cnt, m);
+        for (int i = 0; i < cnt; ++i)
+          if (m[i].slot == static_cast<unsigned>(s[4])) {
+            group_done(4);
+            res_done = placed[4] = true;
+          }
+        group_done(3);
+        placed[3] = true;
+        if (j != 3) placed[j] = true;
+      }
+    }
+    if (s[4] && !res_done && sn_rec(n, static_cast<unsigned>(s[4]))) {
+      if (mode == 2) resmode = 0;
+      if (refers(q[4])) {
+        const int j = static_cast<int>(q[4] - RC_OP1) + 1;
+        if (s[j] && rg_code_phase(q[j]) <= qp) {
+          const rg_member m[2] = {{static_cast<unsigned>(s[j]), pt[j]}, {static_cast<unsigned>(s[4]), pt[4]}};
+          rg_alloc_group(n, resmode, rg_code_set(q[j]), 2, m);
+          group_done(j);
+          group_done(4);
+          placed[j] = true;
+          res_done = placed[4] = true;
+        }
+      } else if (rg_code_phase(q[4]) <= qp) {
+        if (!void_only(q[4])) {
+          const rg_member m{static_cast<unsigned>(s[4]), pt[4]};
+          rg_alloc_group(n, resmode, rg_code_set(q[4]), 1, &m);
+          group_done(4);
+        }
+        res_done = placed[4] = true;
+      }
+    }
+  }
+
+  // Pending moves.
+  int counted = 0;
+  auto pend = [&](unsigned slot) {
+    sn_slot* r = sn_rec(n, slot);
+    if (!slot || !r || !(r->ss_flags & SS_PENDING_MOVE)) return;
+    if (mode == 2) ++counted;
+    else rg_resolve_move(slot, n, p);
+  };
+  pend(static_cast<unsigned>(s[1]));
+  pend(static_cast<unsigned>(s[2]));
+  pend(static_cast<unsigned>(s[3]));
+  if (s[4] && !ss_writes(sn_rec(n, static_cast<unsigned>(s[4])))) pend(static_cast<unsigned>(s[4]));
+  if (n->sn_flags & SN_ALL_SLOTS)
+    for (unsigned i = 1; i < n->sn_max; ++i)
+      if (ss_touched(n->sn_slots[i])) pend(i);
+  // A value that only passes the node is moved where it is next used.
+  for (unsigned i = 1; i < n->sn_max; ++i)
+    if (n->sn_slots[i] && !ss_touched(n->sn_slots[i])) rg_clear_move(n->sn_slots[i]);
+
+  // Final test.
+  bool all = pending == 0 && counted == 0;
+  for (int k = 1; k <= 4 && all; ++k) {
+    if (!s[k]) continue;
+    const sn_slot* r = sn_rec(n, static_cast<unsigned>(s[k]));
+    if (!r) continue;
+    const uint32_t named = refers(q[k]) ? code_of(row, static_cast<int>(q[k] - RC_OP1) + 1) : q[k];
+    const bool d = q[k] == 0 || rg_code_phase(named) <= p;
+    if (!placed[k] || !d) all = false;
+    else if (k < 4 && !(k == 1 && (n->sn_flags & SN_ALL_SLOTS)) && !r->ss_reg_in) all = false;
+    else if (k == 4 && !void_only(q[4]) && !((r->ss_flags & SS_WRITE) ? r->ss_reg_out : r->ss_reg_in)) all = false;
+  }
+  if (all) {
+    settle(n);
+    return 0;
+  }
+  return 1;
+}
+
+void rg_pass3(snode* first) {
+  // Without the target's pattern tables there is nothing to choose from.
+  if (!first || !rd_tables_present()) return;
+  rg_queue_clear();
+  rg_pending_moves = 0;
+  for (snode* n = first; n; n = n->sn_succ) {
+    n->sn_variant = static_cast<uint8_t>(rg_node_variant(n));
+    n->sn_row = static_cast<uint8_t>(rg_match_row(n, 0));
+  }
+  for (snode* n = first; n; n = n->sn_succ)
+    if (n->sn_opr == tCALL) rg_call_clobbers(n);
+  const int k = rg_function_protocol();
+  rs_or(&rg_used_protocol_regs, &rg_used_protocol_regs, &rg_callee_saved_set[k]);
+  rg_have_protocols = !rs_empty(&rg_used_protocol_regs);
+
+  int bits = 0;
+  bool quiet_before = false;
+  for (int p = 1; p <= 6; ++p) {
+    bits = rg_queue_run(p);
+    for (snode* n = rg_first; n;) {
+      snode* next = n->sn_succ;
+      if (!(n->sn_flags & SN_SETTLED)) bits |= rg_phase(n, p, 1);
+      n = next;
+    }
+    if (bits == 0 && rg_pending_moves == 0) {
+      if (quiet_before) break;
+      quiet_before = true;
+    } else {
+      quiet_before = false;
+    }
+    if (p == 1) rg_promote(rg_first);
+  }
+  if (bits) er_report(ER_INTERNAL | 305);
+  rg_give_homes();
+  rg_break_move_cycles();
+  rg_pass_stage = 2;
+  for (int it = 0; rg_pending_moves != 0 && it < 20; ++it) {
+    for (snode* n = rg_first; n;) {
+      snode* next = n->sn_succ;
+      if (!(n->sn_flags & SN_SETTLED)) rg_phase(n, 6, 1);
+      n = next;
+    }
+    for (int guard = 0; !rg_queue_empty(); ++guard) {
+      if (guard == 1000) {
+        er_report(ER_INTERNAL | 305);
+        break;
+      }
+      rg_queue_run(6);
+    }
+    if (it == 19 && rg_pending_moves != 0) er_report(ER_INTERNAL | 305);
+  }
+  for (int guard = 0; !rg_queue_empty() && guard < 64; ++guard) rg_queue_run(6);
+  rg_queue_clear();
+  rg_break_move_cycles();
+  rg_final_rewrite();
+  rg_pass_stage = 3;
+  rg_saved_regs();
+}

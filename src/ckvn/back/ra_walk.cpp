@@ -1,0 +1,349 @@
+// The stretch walk of placements and conflict scans: backwards to the
+// value's definition or a fixed register, forwards through its uses to a
+// fixed register, following the links of jumps, branches and labels.
+#include "ra_walk.h"
+
+#include <vector>
+
+#include "ck_tree.h"
+#include "rgutil.h"
+
+namespace {
+
+int depth;
+std::vector<sn_slot*> marks;
+
+bool exit_fixed(const sn_slot* r) { return r && r->ss_reg_out && !(r->ss_flags & SS_CHANGES); }
+bool entry_set(const sn_slot* r) { return r && r->ss_reg_in && !(r->ss_flags & SS_CHOOSE); }
+bool reads_alters(const sn_slot* r) { return r && (r->ss_flags & SS_ALTERED) && !(r->ss_flags & SS_WRITE); }
+bool last_use(const sn_slot* r) { return r && r->ss_uses == 0; }
+
+void mark(sn_slot* r) {
+  if (r && !(r->ss_flags & SS_VISITED)) {
+    r->ss_flags |= SS_VISITED;
+    marks.push_back(r);
+  }
+}
+
+void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
+
+void add_reg(regset* a, int r) {
+  if (r >= 1 && r <= 51) rs_or(a, a, &rg_members[r]);
+}
+void add_chosen(regset* a, int r) {
+  if (r > 0 && r < 62) rs_or(a, a, &rg_members[r]);
+}
+
+bool group_shares(const rg_walk_ctx* c, snode* x, unsigned j, unsigned s) {
+  if (!c->group || x != c->origin) return false;
+  for (int k = 0; k < c->count; ++k)
+    if (c->group[k].slot == j && j != s) return true;
+  return false;
+}
+
+// Registers other values hold where s enters x.
+void start_side(unsigned s, snode* x, rg_walk_ctx* c) {
+  const sn_slot* rs = sn_rec(x, s);
+  for (unsigned i = 1; i < x->sn_max; ++i) {
+    const sn_slot* r = x->sn_slots[i];
+    if (!r || i == s || group_shares(c, x, i, s)) continue;
+    if ((r->ss_flags & SS_WRITE) && !(r->ss_flags & SS_ADDR) && !ss_scratch(r)) continue;
+    add_reg(c->avoid, ss_scratch(r) ? r->ss_reg_out : r->ss_reg_in);
+    if (ss_touched(r)) add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, i)));
+    if (reads_alters(rs) && ss_touched(r) && !(r->ss_flags & SS_WRITE)) add_reg(c->avoid, r->ss_reg_out);
+  }
+}
+
+// Registers other values hold where s leaves x.
+void end_side(unsigned s, snode* x, rg_walk_ctx* c) {
+  const sn_slot* rs = sn_rec(x, s);
+  const bool writes_s = rs && (rs->ss_flags & SS_WRITE);
+  for (unsigned j = 1; j < x->sn_max; ++j) {
+    const sn_slot* r = x->sn_slots[j];
+    if (!r || j == s || group_shares(c, x, j, s)) continue;
+    if (ss_scratch(r)) {
+      if (!(writes_s && (r->ss_flags & SS_ALTERED))) add_reg(c->avoid, r->ss_reg_out);
+      continue;
+    }
+    if (ss_touched(r) && r->ss_uses == 0 && !(r->ss_flags & SS_WRITE)) continue;
+    if ((r->ss_flags & SS_WRITE) && r->ss_uses == 0 && !(r->ss_flags & SS_LAST)) {
+      // A result nobody reads still takes its register at the node.
+    }
+    add_reg(c->avoid, r->ss_reg_out);
+    if (ss_touched(r) && j == x->sn_res) add_chosen(c->avoid, rg_chosen(x, 4));
+  }
+  if (reads_alters(rs)) {
+    add_reg(c->avoid, rs->ss_reg_in);
+    add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, s)));
+  }
+}
+
+// A call crossed by the value: registers the callee may change.
+void cross_call(snode* x, rg_walk_ctx* c) {
+  if (c->place) return;
+  if (!rg_have_protocols) {
+    c->to_memory = true;
+    return;
+  }
+  int k = rg_call_protocol(x);
+  if (k < 0 || k >= RG_MAX_PROTOCOL) k = 0;
+  rs_or(c->avoid, c->avoid, &rg_allocatable[k]);
+}
+
+}  // namespace
+
+int rg_position_of(const snode* n, unsigned s) {
+  if (!s) return 0;
+  const sn_slot* r = sn_rec(n, s);
+  if (r && (r->ss_flags & SS_WRITE) && n->sn_res == s) return 4;
+  if (n->sn_op1 == s) return 1;
+  if (n->sn_op2 == s) return 2;
+  if (n->sn_op3 == s) return 3;
+  if (n->sn_res == s) return 4;
+  return 0;
+}
+
+int rg_chosen(const snode* n, int position) {
+  const sn_slot* c = n->sn_slots[0];
+  switch (position) {
+    case 1: return c->ss_reg_in;
+    case 2: return c->ss_reg_out;
+    case 3: return c->ss_xchg;
+    case 4: return c->ss_aux;
+    default: return 0;
+  }
+}
+
+void rg_set_chosen(snode* n, int position, int r) {
+  sn_slot* c = n->sn_slots[0];
+  switch (position) {
+    case 1: c->ss_reg_in = static_cast<uint8_t>(r); break;
+    case 2: c->ss_reg_out = static_cast<uint8_t>(r); break;
+    case 3: c->ss_xchg = static_cast<uint16_t>(r); break;
+    case 4: c->ss_aux = static_cast<uint16_t>(r); break;
+    default: break;
+  }
+}
+
+void rg_flag_move(sn_slot* r) {
+  if (r && !(r->ss_flags & SS_PENDING_MOVE)) {
+    r->ss_flags |= SS_PENDING_MOVE;
+    ++rg_pending_moves;
+  }
+}
+
+void rg_clear_move(sn_slot* r) {
+  if (r && (r->ss_flags & SS_PENDING_MOVE)) {
+    r->ss_flags &= static_cast<uint16_t>(~SS_PENDING_MOVE);
+    --rg_pending_moves;
+  }
+}
+
+bool rg_is_link_node(const snode* x, bool forward) {
+  switch (x->sn_opr) {
+    case OPR_BRANCH_TRUE:
+    case OPR_BRANCH_FALSE:
+    case OPR_LABEL: return true;
+    case OPR_LABEL_JUMPED: return !forward;
+    case OPR_JUMP:
+    case OPR_SWITCH: return forward;
+    case OPR_LOOP_HEAD:
+    case OPR_LOOP_END: return x->sn_label != 0;
+    default: return false;
+  }
+}
+
+int rg_links_of(snode* x, snode** out, int max) {
+  int k = 0;
+  const snode_link* t = x->sn_links;
+  if (!t) return 0;
+  if (sn_is_label(x)) {
+    for (int i = 0; i < t[0].lk_label && k < max; ++i)
+      if (t[i].lk_node) out[k++] = t[i].lk_node;
+  } else if (x->sn_opr == OPR_SWITCH) {
+    for (int i = 0; i < t[0].lk_value && k < max; ++i)
+      if (t[i].lk_node) out[k++] = t[i].lk_node;
+  } else if (t[0].lk_node && max > 0) {
+    out[k++] = t[0].lk_node;
+  }
+  return k;
+}
+
+void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
+  sn_slot* rn = sn_rec(n, s);
+  if (!rn || (rn->ss_flags & SS_VISITED)) return;
+  ++depth;
+  if (depth == 1) {
+    c->origin = n;
+    if (!c->place) n->sn_flags |= SN_DELETING;
+  }
+  auto flag_move = [c](sn_slot* r) {
+    if (c->place && c->changed) rg_flag_move(r);
+  };
+  auto boundary = [&](snode* x, sn_slot* r) {
+    if (!c->place) return;
+    flag_move(r);
+    reopen(x);
+  };
+  auto follow = [&](snode* x, sn_slot* rx, bool forward) {
+    mark(rn);
+    mark(rx);
+    snode* linked[64];
+    int k = rg_links_of(x, linked, 64);
+    for (int i = 0; i < k; ++i) rg_walk(s, linked[i], m == 4 ? 4 : 3, c);
+    (void)forward;
+  };
+
+  // Backwards.
+  if (m != 5) {
+    for (snode* x = n; x; x = x->sn_pred) {
+      const bool first = x == n && depth == 1;
+      sn_slot* rx = sn_rec(x, s);
+      if (!first) {
+        if (!rx) break;
+        if (exit_fixed(rx)) {
+          if (sn_slot* rs = sn_rec(x->sn_succ, s)) boundary(x->sn_succ, rs);
+          break;
+        }
+        if (c->place) {
+          if (rx->ss_reg_out != c->reg) {
+            if (ss_touched(rx) && !(rx->ss_flags & SS_ADDR) && x->sn_opr != OPR_REG_XCHG &&
+                !(rx->ss_flags & SS_VISITED))
+              rg_queue_add(x);
+            rx->ss_reg_out = static_cast<uint8_t>(c->reg);
+            c->changed = true;
+          }
+          rx->ss_flags |= SS_CHANGES;
+        } else {
+          if (x->sn_opr == tCALL && !(rx->ss_flags & SS_WRITE)) cross_call(x, c);
+          end_side(s, x, c);
+          if (depth > 1) x->sn_flags &= static_cast<uint16_t>(~SN_DELETING);
+        }
+        if (rx->ss_flags & SS_VISITED) break;
+        if (reads_alters(rx)) {
+          boundary(x, rx);
+          break;
+        }
+      }
+      if (!(rx->ss_flags & SS_WRITE) || ss_scratch(rx)) {
+        const sn_slot* rp = x->sn_pred ? sn_rec(x->sn_pred, s) : nullptr;
+        if (entry_set(rx) && (ss_scratch(rx) || exit_fixed(rp))) {
+          if (c->place && rx->ss_reg_in != c->reg) boundary(x, rx);
+          if (!c->place && !first) start_side(s, x, c);
+          break;
+        }
+        if (m == 4 && ss_touched(rx)) {
+          if (c->place) {
+            if (x->sn_opr == OPR_REG_XCHG && !rx->ss_reg_in && rp) {
+              rx->ss_reg_in = rp->ss_reg_out;
+              c->changed = true;
+            } else if (rx->ss_reg_in) {
+              boundary(x, rx);
+            }
+          }
+          break;
+        }
+        if (c->place) {
+          if (rx->ss_reg_in == 0 || (rx->ss_flags & SS_CHOOSE)) {
+            if (rx->ss_reg_in != c->reg) c->changed = true;
+            rx->ss_reg_in = static_cast<uint8_t>(c->reg);
+            rx->ss_flags |= SS_CHOOSE;
+          } else if (rx->ss_reg_in != c->reg) {
+            boundary(x, rx);
+          }
+        } else {
+          start_side(s, x, c);
+        }
+      }
+      if (m == 0 || m == 1 || (rx->ss_flags & SS_WRITE)) break;
+      if (x != n && rg_is_link_node(x, false)) {
+        follow(x, rx, false);
+        if (sn_is_label(x)) break;
+      } else if (x == n && depth == 1 && rg_is_link_node(x, false)) {
+        follow(x, rx, false);
+        if (sn_is_label(x)) break;
+      }
+    }
+  }
+
+  // Forwards.
+  if (m == 0 || m == 3 || m == 4 || m == 5 || !ss_touched(rn)) {
+    for (snode* x = n; x; x = x->sn_succ) {
+      const bool first = x == n && depth == 1;
+      sn_slot* rx = sn_rec(x, s);
+      if (!rx) break;
+      if (!first) {
+        if ((rx->ss_flags & SS_WRITE) || (x != n && (rx->ss_flags & SS_VISITED))) break;
+        if (ss_touched(rx)) {
+          if ((last_use(rx) && entry_set(rx)) || m == 1 || m == 2) {
+            if (!c->place) start_side(s, x, c);
+            if (c->place && rx->ss_reg_in != c->reg) boundary(x, rx);
+            break;
+          }
+          if (rx->ss_reg_in && c->place && rx->ss_reg_in != c->reg && !(rx->ss_flags & SS_CHOOSE))
+            boundary(x, rx);
+          if (m == 0 || (m == 4 && x != n && rx->ss_reg_in)) {
+            if (!c->place) start_side(s, x, c);
+            break;
+          }
+        }
+        if (x != n || !ss_touched(rx)) {
+          if (c->place) {
+            if (rx->ss_reg_in == 0 || (rx->ss_flags & SS_CHOOSE)) {
+              if (rx->ss_reg_in != c->reg) c->changed = true;
+              rx->ss_reg_in = static_cast<uint8_t>(c->reg);
+              rx->ss_flags |= SS_CHOOSE;
+            } else if (rx->ss_reg_in != c->reg) {
+              boundary(x, rx);
+            }
+          } else {
+            if (x->sn_opr == tCALL && rx->ss_uses != 0 && !(rx->ss_flags & SS_WRITE)) cross_call(x, c);
+            start_side(s, x, c);
+          }
+        }
+        if (m == 4 && ss_touched(rx) && x != n) {
+          if (c->changed) boundary(x, rx);
+          break;
+        }
+      }
+      const bool lu = ss_touched(rx) && last_use(rx);
+      if (!lu) {
+        if ((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx)) {
+          if (!c->place && reads_alters(rx)) start_side(s, x, c);
+          if (c->place && c->changed && rx->ss_reg_in && rx->ss_reg_in != rx->ss_reg_out) boundary(x, rx);
+          break;
+        }
+        if (c->place) {
+          if (rx->ss_reg_out != c->reg) c->changed = true;
+          rx->ss_reg_out = static_cast<uint8_t>(c->reg);
+          rx->ss_flags |= SS_CHANGES;
+        } else {
+          end_side(s, x, c);
+        }
+      }
+      if (lu) break;
+      if (rg_is_link_node(x, true)) {
+        follow(x, rx, true);
+        if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_SWITCH) break;
+      }
+      if (!lu && reads_alters(rx) && m != 5) break;
+    }
+  }
+
+  if (--depth == 0) {
+    for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
+    marks.clear();
+    if (!c->place) {
+      if (m == 2 && !(n->sn_flags & SN_DELETING)) c->to_memory = true;
+      n->sn_flags &= static_cast<uint16_t>(~SN_DELETING);
+    } else if (ss_touched(rn) && !(rn->ss_flags & SS_WRITE)) {
+      if (c->changed) rg_flag_move(rn);
+      reopen(n);
+    }
+  }
+}
+
+void rg_clear_marks(unsigned, snode*) {
+  for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
+  marks.clear();
+}

@@ -1,0 +1,33 @@
+// The walk over the stretch of a value's range that a placement covers,
+// shared by the placement itself and by the conflict scan so that both
+// always cover the same stretch.
+#pragma once
+
+#include "ra.h"
+#include "t_regdef.h"
+
+struct rg_walk_ctx {
+  bool place;             // change records (placement) or collect conflicts (scan)
+  int reg;                // register placed
+  regset* avoid;          // scan: registers other values hold on the stretch
+  const rg_member* group; // scan: the group being allocated (its members share)
+  int count;
+  int written;            // scan: index of the group's written member, or -1
+  int part;               // scan: part of s in the group
+  snode* origin;
+  bool to_memory;         // scan: the value can only live in memory
+  bool changed;
+};
+
+void rg_walk(unsigned s, snode* n, int mode, rg_walk_ctx* c);
+// Linked nodes of a branch, jump, switch, label or numbered loop node.
+int rg_links_of(snode* x, snode** out, int max);
+bool rg_is_link_node(const snode* x, bool forward);
+// The operand position (1 to 3, 4 the result, 0 none) of slot s at node n.
+int rg_position_of(const snode* n, unsigned s);
+uint16_t* rg_chosen_cell(snode* n, int position, uint16_t* scratch);
+int rg_chosen(const snode* n, int position);
+void rg_set_chosen(snode* n, int position, int r);
+// Sets the pending-move bit on a record (counting it when new).
+void rg_flag_move(sn_slot* r);
+void rg_clear_move(sn_slot* r);

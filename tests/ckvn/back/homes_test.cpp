@@ -1,0 +1,104 @@
+// Spill areas, saved registers, memory pseudo registers and the breaking of
+// crossed register transfers, on hand-made nodes.
+#include <algorithm>
+
+#include "er.h"
+#include "ra_support.h"
+#include "rg.h"
+
+namespace {
+
+class HomesTest : public RaTest {};
+
+TEST_F(HomesTest, SpillAreasReuseTheSmallestGap) {
+  rg_spill_list* l = rg_spill_list_new();
+  EXPECT_EQ(rg_spill_take(l, 8, 1, nullptr), 0);
+  EXPECT_EQ(rg_spill_take(l, 4, 2, nullptr), 8);
+  EXPECT_EQ(rg_spill_take(l, 16, 3, nullptr), 12);
+  EXPECT_EQ(rg_spill_take(l, 4, 4, nullptr), 28);
+  rg_spill_release(l, 0);   // a gap of 8 at the front
+  rg_spill_release(l, 12);  // a gap of 16 after the second area
+  EXPECT_EQ(rg_spill_take(l, 4, 5, nullptr), 0) << "the smallest gap that fits";
+  EXPECT_EQ(rg_spill_take(l, 12, 6, nullptr), 12);
+  EXPECT_EQ(rg_spill_take(l, 8, 7, nullptr), 32) << "no gap is large enough: after the last area";
+  EXPECT_EQ(rg_spill_end(l), 40);
+  rg_spill_list_free(l);
+}
+
+TEST_F(HomesTest, SavedRegistersClimbToCompositeRegisters) {
+  struct Case {
+    std::vector<int> used;
+    std::vector<int> saved;
+  } cases[] = {
+      {{D(8), D(9)}, {E(8)}},            // both halves: the extended register once
+      {{D(8)}, {D(8)}},                  // one half: the half
+      {{D(2), D(9), A(12)}, {D(9), A(12)}},  // d2 is the callee's to change
+      {{RD_DS, D(10)}, {D(10)}},         // pseudo registers are never saved
+  };
+  for (const Case& c : cases) {
+    rs_clear(&rg_used_regs);
+    for (int r : c.used) rs_or(&rg_used_regs, &rg_used_regs, &rg_members[r]);
+    rg_saved_regs();
+    std::vector<int> got;
+    for (int r = 1; r <= 61; ++r)
+      if (rs_test(&rg_used_regs, r)) got.push_back(r);
+    std::vector<int> want = c.saved;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want);
+  }
+}
+
+TEST_F(HomesTest, MemoryPseudoRegisterOfValuesWithoutValueNode) {
+  std::vector<snode*> v = chain(2, 3);
+  value(v, 1, 0, 1);
+  regset s{};
+  for (int r : {D(1), int(RD_MEM), int(RD_DS), int(RD_SS), int(RD_IMM_V)}) rs_set(&s, r);
+  EXPECT_EQ(rg_memory_pseudo_reg(&s, 1, v[1]), RD_DS);
+  EXPECT_FALSE(rs_test(&s, RD_SS));
+  EXPECT_FALSE(rs_test(&s, RD_MEM));
+  EXPECT_FALSE(rs_test(&s, RD_IMM_V));
+  EXPECT_TRUE(rs_test(&s, D(1)));
+  regset only = rs_of(RD_DS);
+  rs_set(&only, RD_SS);
+  EXPECT_EQ(rg_memory_pseudo_reg(&only, 1, v[1]), RD_DS);
+  EXPECT_FALSE(rs_test(&only, RD_SS));
+}
+
+TEST_F(HomesTest, CrossedTransfersGoThroughMemory) {
+  // Node 1 reads value 1 (arriving in d1, wanted in d2) and value 2
+  // (arriving in d2, wanted in d1): one of them is routed through memory.
+  std::vector<snode*> v = chain(3, 3);
+  value(v, 1, 0, 2);
+  value(v, 2, 0, 2);
+  snode* n = v[2];
+  n->sn_opr = 82;
+  n->sn_op1 = 1;
+  n->sn_op2 = 2;
+  v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(1));
+  v[1]->sn_slots[2]->ss_reg_out = static_cast<uint8_t>(D(2));
+  n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(D(2));
+  n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(1));
+  rg_pending_moves = 0;
+  rg_break_move_cycles();
+  snode* x = v[1]->sn_succ;
+  ASSERT_NE(x, n);
+  EXPECT_EQ(x->sn_opr, OPR_REG_XCHG);
+  const unsigned routed = x->sn_op1;
+  EXPECT_EQ(routed, 1u) << "the transfer collected first";
+  EXPECT_EQ(x->sn_slots[routed]->ss_reg_in, RD_DS);
+  EXPECT_TRUE(x->sn_slots[routed]->ss_flags & SS_PENDING_MOVE);
+  EXPECT_TRUE(n->sn_slots[routed]->ss_flags & SS_PENDING_MOVE);
+  EXPECT_EQ(rg_pending_moves, 2);
+}
+
+TEST_F(HomesTest, FreeSlotGrowsTheArray) {
+  std::vector<snode*> v = chain(1, 3);
+  value(v, 1, 0, 0);
+  value(v, 2, 0, 0);
+  EXPECT_EQ(sn_free_slot(v[0]), 3u);
+  EXPECT_EQ(v[0]->sn_max, 4);
+  slot_new(&v[0]->sn_slots[3]);
+  EXPECT_EQ(sn_free_slot(v[0]), 4u);
+}
+
+}  // namespace
