@@ -14,7 +14,6 @@
 #define KVN_PENDING __attribute__((weak))
 
 // ---- later phases of the back end
-KVN_PENDING void rg_emit_nodes(snode*) {}
 KVN_PENDING void rg_debug_flush(snode*) {}
 KVN_PENDING void br_optimize(snode*) {}
 KVN_PENDING void br_forget(unsigned, snode*) {}
@@ -33,5 +32,3 @@ KVN_PENDING int32_t frame_arg_area(int32_t) { return 0; }
 KVN_PENDING int32_t frame_pos_bias() { return 1; }
 KVN_PENDING int32_t frame_neg_bias() { return 0; }
 KVN_PENDING int32_t frame_local_base() { return 0; }
-KVN_PENDING int rg_regs_overlap(int a, int b) { return a == b; }
-KVN_PENDING int rg_call_preserves(snode*, int) { return 0; }

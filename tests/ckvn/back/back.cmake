@@ -24,6 +24,7 @@ endif()
 if(TARGET ckvn_lib)
   kvn_add_gtest(ckvn_alloc_units
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/match_test.cpp ${CMAKE_CURRENT_LIST_DIR}/homes_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/emit_test.cpp
     LIBS ckvn_lib)
   kvn_add_gtest(ckvn_alloc_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp

@@ -1,0 +1,273 @@
+// The emission pass: one walk over the node list that brings every operand
+// into the register its row expects through the target's move rows, calls
+// each node's emitter, and keeps a table of what each register holds so
+// that a move is made only when the value is not already there.
+#include <vector>
+
+#include "er.h"
+#include "ra_walk.h"
+#include "rg.h"
+#include "rg_pseudo.h"
+#include "rgutil.h"
+#include "tree.h"
+
+void (*rg_move_hook)(snode* tmpl, int from, int to);
+
+namespace {
+
+// The register contents.  A table of its own rather than a word of the
+// class records: it holds work-register addresses.
+const workreg* contents[52];
+bool skipping;
+
+snode tmpl_node;
+sn_slot* tmpl_slots[3];
+bool tmpl_made;
+
+
+void record(unsigned i, snode* n, int r) {
+  int chosen = r;
+  if (n->sn_opr == OPR_NOP) {
+    unsigned d = 0;
+    for (unsigned k = 1; k < n->sn_max && !d; ++k)
+      if (ss_writes(n->sn_slots[k])) d = k;
+    if (!d) return;
+    i = d;
+    chosen = n->sn_slots[d]->ss_reg_out;
+  }
+  if (i == 0) return;
+  sn_slot* rec = sn_rec(n, i);
+  if (!rec) return;
+  workreg* w = rec->ss_wreg;
+  if (!w) {
+    if (chosen >= 1 && chosen <= 51) rg_contents_set(chosen, nullptr);
+    return;
+  }
+  if (rec->ss_flags & SS_WRITE) {
+    const sn_slot* o = n->sn_op1 ? sn_rec(n, n->sn_op1) : nullptr;
+    if ((n->sn_flags & SN_TEMP_COPY) && o && o->ss_wreg) {
+      w->wr_state = o->ss_wreg->wr_state;
+    } else {
+      w->wr_state &= static_cast<uint8_t>(~3u);
+      rg_contents_drop(w);
+      w->wr_curreg = 0;
+    }
+    if (!(rec->ss_flags & SS_RESULT) && rg_memory_pseudo_reg(nullptr, i, n) == RD_MEM) w->wr_state |= 2;
+    if (n->sn_slots[0]->ss_aux) chosen = n->sn_slots[0]->ss_aux;
+  }
+  if (sn_is_label(n) || n->sn_opr == OPR_ENTRY) {
+    w->wr_state &= static_cast<uint8_t>(~3u);
+    w->wr_curreg = 0;
+  }
+  if ((rec->ss_flags & SS_ALTERED) && !(rec->ss_flags & SS_WRITE)) rg_contents_drop(w);
+  if (chosen == RD_MEM) w->wr_state |= 2;
+  if (chosen == RD_DS || chosen == RD_SS) w->wr_state |= 1;
+  if (chosen != r) {
+    if (r >= 1 && r <= 51) rg_contents_set(r, nullptr);
+    rg_contents_set(chosen, w);
+  } else if (chosen != w->wr_curreg) {
+    rg_contents_set(chosen, w);
+  }
+  w->wr_curreg = chosen;
+}
+
+void emit_move(unsigned s, int from, snode* n) {
+  if (!tmpl_made) {
+    rg_make_move_template(&tmpl_node, tmpl_slots);
+    tmpl_made = true;
+  }
+  const sn_slot* rec = sn_rec(n, s);
+  const int src = from ? from : rec->ss_reg_in;
+  const int dst = from ? rec->ss_reg_in : rec->ss_reg_out;
+  tmpl_slots[1]->ss_wreg = rec->ss_wreg;
+  tmpl_slots[2]->ss_wreg = rec->ss_wreg;
+  tmpl_slots[1]->ss_reg_in = tmpl_slots[1]->ss_reg_out = static_cast<uint8_t>(src);
+  tmpl_slots[2]->ss_reg_in = tmpl_slots[2]->ss_reg_out = static_cast<uint8_t>(dst);
+  for (sn_slot* r : tmpl_slots) r->ss_flags &= static_cast<uint16_t>(~SS_ALTERED);
+  tmpl_node.sn_pred = tmpl_node.sn_succ = n;
+  tmpl_node.sn_slots[0]->ss_reg_in = tmpl_node.sn_slots[0]->ss_reg_out = 0;
+  tmpl_node.sn_slots[0]->ss_aux = tmpl_node.sn_slots[0]->ss_xchg = 0;
+  tmpl_node.sn_flags = 0;
+  tmpl_node.sn_row = SN_NO_ROW;
+  tmpl_node.sn_variant = static_cast<uint8_t>(rg_node_class(&tmpl_node));
+  const int row = rg_match_row(&tmpl_node, 0);
+  if (row == SN_NO_ROW) {
+    er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+    return;
+  }
+  tmpl_node.sn_row = static_cast<uint8_t>(row);
+  tmpl_node.sn_line = n->sn_line;
+  if (rg_move_hook) rg_move_hook(&tmpl_node, src, dst);
+  if (const rd_row* r = rd_row_of(&tmpl_node); r && r->rd_emit) r->rd_emit(&tmpl_node);
+}
+
+void slot_move(unsigned s, snode* n, int phase) {
+  sn_slot* rec = sn_rec(n, s);
+  if (!rec || (rec->ss_flags & SS_WRITE) || !rec->ss_wreg) return;
+  workreg* w = rec->ss_wreg;
+  const int c = w->wr_curreg;
+  if (c && c != rec->ss_reg_in && phase == 0) {
+    if (!rg_contents_holds(rec->ss_reg_in, w)) emit_move(s, c, n);
+    record(s, n, rec->ss_reg_in);
+  }
+  const int a = rec->ss_reg_out;
+  if (a && a != rec->ss_reg_in && a != w->wr_curreg) {
+    const bool after = rec->ss_flags & SS_RESULT;
+    if ((phase == 0 && !after) || (phase == 1 && after))
+      if (!rg_contents_holds(a, w)) emit_move(s, 0, n);
+  }
+}
+
+bool conflicts(int a, int b) {
+  if (a < 0 || b < 0 || a > 61 || b > 61) return false;
+  return rs_intersects(&rg_members[a], &rg_members[b]);
+}
+
+void order_moves(snode* n, int phase) {
+  std::vector<unsigned> list;
+  const bool all = n->sn_opr == OPR_END_MARK;
+  for (unsigned s = 1; s < n->sn_max; ++s) {
+    const sn_slot* r = n->sn_slots[s];
+    if (!r || (r->ss_flags & SS_WRITE) || !(all || ss_touched(r)) || !r->ss_wreg) continue;
+    const int b = r->ss_wreg->wr_curreg;
+    size_t at = list.size();
+    if (b < 52)
+      for (size_t k = 0; k < list.size(); ++k) {
+        const sn_slot* e = n->sn_slots[list[k]];
+        if ((b == 0 && (e->ss_reg_in == 0 || e->ss_reg_out == 0)) ||
+            (b && (conflicts(e->ss_reg_in, b) || conflicts(e->ss_reg_out, b)))) {
+          at = k;
+          break;
+        }
+      }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), s);
+    size_t me = at;
+    for (size_t k = at + 1; k < list.size(); ++k) {
+      const sn_slot* e = n->sn_slots[list[k]];
+      const int cur = e->ss_wreg ? e->ss_wreg->wr_curreg : 0;
+      if (cur >= 1 && cur <= 51 && (conflicts(cur, r->ss_reg_in) || conflicts(cur, r->ss_reg_out))) {
+        const unsigned moved = list[k];
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(me), moved);
+        ++me;
+      }
+    }
+  }
+  for (unsigned s : list) slot_move(s, n, phase);
+}
+
+}  // namespace
+
+void rg_contents_set(int r, workreg* w) {
+  if (r < 1 || r > 51) return;
+  for (int m = 0; m < 52; ++m)
+    if (rs_test(&rg_members[r], m)) contents[m] = w;
+}
+
+bool rg_contents_holds(int r, const workreg* w) {
+  if (r == 0) return true;
+  if (r <= 51) {
+    for (int m = 1; m < 52; ++m)
+      if (rs_test(&rg_members[r], m) && contents[m] != w) return false;
+    return true;
+  }
+  if (r == RD_MEM) return w && (w->wr_state & 2);
+  if (r == RD_DS || r == RD_SS) return w && (w->wr_state & 1);
+  if (r == RD_PD || r == RD_PD2) return false;
+  return true;
+}
+
+void rg_contents_clear() {
+  for (const workreg*& c : contents) c = nullptr;
+}
+
+void rg_contents_drop(const workreg* w) {
+  for (const workreg*& c : contents)
+    if (c == w) c = nullptr;
+}
+
+void rg_make_move_template(snode* node, sn_slot** slots) {
+  static sn_slot recs[3];
+  *node = snode{};
+  node->sn_opr = OPR_MOVE;
+  node->sn_max = 3;
+  node->sn_slots = slots;
+  for (int i = 0; i < 3; ++i) {
+    recs[i] = sn_slot{};
+    slots[i] = &recs[i];
+  }
+  slots[1]->ss_flags = SS_READ;
+  slots[2]->ss_flags = SS_WRITE | SS_READ | SS_RESULT;
+  slots[2]->ss_uses = 1;
+  node->sn_op1 = 1;
+  node->sn_res = 2;
+  node->sn_row = SN_NO_ROW;
+}
+
+void rg_emit_node(snode* n) {
+  if (n->sn_opr == OPR_END_MARK) {
+    skipping = !skipping;
+    return;
+  }
+  if (n->sn_opr == tASSIGN && n->sn_op1 && n->sn_res) {
+    const sn_slot* o = sn_rec(n, n->sn_op1);
+    const sn_slot* r = sn_rec(n, n->sn_res);
+    if (o && r && o->ss_wreg && r->ss_wreg && r->ss_wreg->wr_bits != 2 &&
+        rg_operand_class(n->sn_op1, n) == rg_operand_class(n->sn_res, n) && o->ss_reg_in == r->ss_reg_out) {
+      const int reg = o->ss_reg_in;
+      if (reg >= 1 && reg < 52) return;
+      if (reg == RD_DS && o->ss_wreg->wr_frame == r->ss_wreg->wr_frame && o->ss_wreg->wr_space == r->ss_wreg->wr_space)
+        return;
+      if (reg == RD_MEM && o->ss_wreg->wr_space == r->ss_wreg->wr_space && rg_same_storage(o->ss_wreg, r->ss_wreg))
+        return;
+    }
+  }
+  if (skipping) return;
+  if (const rd_row* row = rd_row_of(n); row && row->rd_emit) row->rd_emit(n);
+}
+
+void rg_emit_nodes(snode* first) {
+  if (!first || !rd_tables_present()) return;
+  rg_contents_clear();
+  for (snode* n = first; n; n = n->sn_succ) {
+    er_statement_line = n->sn_line;
+    if (sn_is_label(n) || n->sn_opr == OPR_ENTRY || n->sn_opr == OPR_END_MARK) {
+      rg_contents_clear();
+      for (unsigned i = 1; i < n->sn_max; ++i)
+        if (n->sn_slots[i]) record(i, n, n->sn_slots[i]->ss_reg_out);
+    }
+    order_moves(n, 0);
+    rg_emit_node(n);
+    order_moves(n, 1);
+    if (n->sn_res && sn_rec(n, n->sn_res)) record(n->sn_res, n, n->sn_slots[n->sn_res]->ss_reg_out);
+    for (unsigned i = 1; i < n->sn_max; ++i) {
+      sn_slot* r = n->sn_slots[i];
+      if (!r) continue;
+      if (ss_scratch(r)) {
+        const int reg = r->ss_reg_out ? r->ss_reg_out : r->ss_reg_in;
+        if (reg >= 1 && reg <= 51) rg_contents_set(reg, nullptr);
+        continue;
+      }
+      if (r->ss_flags & SS_WRITE) continue;
+      if (r->ss_reg_in && r->ss_reg_out && r->ss_reg_in != r->ss_reg_out) record(i, n, r->ss_reg_out);
+    }
+    if (n->sn_opr == tCALL) {
+      if (!rg_have_protocols) {
+        rg_contents_clear();
+      } else {
+        const int k = rg_call_protocol(n);
+        for (int r = 1; r < 52; ++r)
+          if (rs_test(&rg_allocatable[k], r)) contents[r] = nullptr;
+      }
+    }
+    rg_debug_lifetimes(n);
+  }
+  er_statement_line = 0;
+}
+
+int rg_regs_overlap(int a, int b) { return conflicts(a, b) ? 1 : 0; }
+
+int rg_call_preserves(snode* call, int reg) {
+  const int k = rg_call_protocol(call);
+  return reg >= 1 && reg <= 51 && rs_test(&rg_callee_saved_set[k], reg) ? 1 : 0;
+}
