@@ -14,10 +14,6 @@
 #define KVN_PENDING __attribute__((weak))
 
 // ---- later phases of the back end
-KVN_PENDING void rg_debug_flush(snode*) {}
-KVN_PENDING void br_optimize(snode*) {}
-KVN_PENDING void br_forget(unsigned, snode*) {}
-KVN_PENDING void br_slot_table_resize(unsigned) {}
 
 // ---- target and frame services that passes 1 and 2 ask for
 #include "enod_pending.h"

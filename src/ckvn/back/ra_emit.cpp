@@ -271,3 +271,7 @@ int rg_call_preserves(snode* call, int reg) {
   const int k = rg_call_protocol(call);
   return reg >= 1 && reg <= 51 && rs_test(&rg_callee_saved_set[k], reg) ? 1 : 0;
 }
+
+// The function's debug locations are closed and their table released: both
+// live in the function's pool, so none may outlive the function.
+void rg_debug_flush(snode*) { rg_debug_close_all(); }

@@ -375,7 +375,6 @@ unsigned rg_split_before(unsigned a, snode* n, snode* p) {
   if (ra && ra->ss_wreg) wreg_copy(w, ra->ss_wreg);
   w->wr_reads = 2;
   w->wr_bound = 0;
-  w->wr_refs = 0;
   // The copy's records.
   if (!c->sn_slots[a]) slot_new(&c->sn_slots[a]);
   if (ra && !c->sn_slots[a]->ss_wreg) wreg_assign(&c->sn_slots[a]->ss_wreg, ra->ss_wreg);

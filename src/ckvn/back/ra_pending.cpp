@@ -13,3 +13,7 @@ KVN_PENDING rd_class rd_classes[RC_CODES] = {};
 // Register phases of pass 3 (not in the build yet).
 #include "ra.h"
 KVN_PENDING int rg_phase(snode*, int, int) { return 0; }
+
+// The target's test of a branch on a hardware-loop counter (not in the build
+// yet): no branch is one.
+KVN_PENDING int tgt_after_loop_branch(snode*) { return 0; }

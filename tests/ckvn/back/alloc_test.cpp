@@ -17,6 +17,7 @@ namespace {
 constexpr uint32_t G = 'Z';  // data registers and the condition register
 rd_row general[16];
 int internal_messages;
+int (*outer_listener)(int code, va_list args);
 
 bool overlap(int a, int b) { return a >= 1 && a <= 51 && b >= 1 && b <= 51 && rs_intersects(&rg_members[a], &rg_members[b]); }
 
@@ -67,6 +68,7 @@ class AllocTest : public RaTest {
     rs_set(&rs_class_sets[G], RD_COND);
     g_back_after = after_pass3;
     internal_messages = 0;
+    outer_listener = er_listener;
     er_listener = [](int code, va_list args) {
       if (code & ER_INTERNAL) {
         ++internal_messages;
@@ -78,11 +80,11 @@ class AllocTest : public RaTest {
           va_end(c);
         }
       }
-      return 1;
+      return outer_listener ? outer_listener(code, args) : 1;
     };
   }
   void TearDown() override {
-    er_listener = nullptr;
+    er_listener = outer_listener;
     g_back_after = nullptr;
     reset_front_end();
     RaTest::TearDown();

@@ -25,10 +25,20 @@ if(TARGET ckvn_lib)
   kvn_add_gtest(ckvn_alloc_units
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/match_test.cpp ${CMAKE_CURRENT_LIST_DIR}/homes_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/emit_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/breach_test.cpp
     LIBS ckvn_lib)
   kvn_add_gtest(ckvn_alloc_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
             ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
     LIBS ckvn_lib)
   target_include_directories(ckvn_alloc_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+endif()
+if(TARGET ckvn_lib)
+  kvn_add_fuzzer(ckvn_alloc_fuzz
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/alloc_fuzz.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
+    LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus RUNS 20000)
+  if(TARGET ckvn_alloc_fuzz)
+    target_include_directories(ckvn_alloc_fuzz PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+  endif()
 endif()

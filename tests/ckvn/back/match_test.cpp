@@ -212,9 +212,10 @@ TEST_F(ScratchTest, LookupByClassAndPosition) {
   EXPECT_EQ(gn_scratch_reg_nth(n, C('@'), &pos), static_cast<unsigned>(D(7)));
   EXPECT_EQ(pos, 5u);
   int reported = 0;
+  auto* outer = er_listener;
   er_listener = [](int code, va_list) { return (code & 0x3ff) == 301 ? 1 : 0; };
   EXPECT_EQ(gn_scratch_reg_nth(n, C('@'), &pos), 0u);
-  er_listener = nullptr;
+  er_listener = outer;
   (void)reported;
 }
 

@@ -1,0 +1,1 @@
+Aint g; void t(void) { int u, v; if (g) u = 1; g = u + v; { int w; w = g; g = w - 1; } goto L; L: g = !g; }

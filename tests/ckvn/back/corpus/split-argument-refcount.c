@@ -1,0 +1,1 @@
+Aint g, k; int h(int); void t(int a, int b) { int i; for (i = 0; i < a; i++) { if (i & 1) g += h(i); else k = i ? a : b; } }
