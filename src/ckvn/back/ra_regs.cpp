@@ -1,4 +1,6 @@
 // The register picker and the parts of composite registers.
+#include <cstring>
+
 #include "ra.h"
 #include "rgutil.h"
 #include "t_regdef.h"
@@ -27,17 +29,38 @@ int rg_pick_reg(const regset* avoid, const regset* cand, const regset* pref) {
   return 0;
 }
 
-int rg_reg_part(int r, int k) {
-  if (r <= 0 || r > 61) return 0;
-  regset s = rg_members[r];
+namespace {
+// Parts of every register, rebuilt whenever the member sets change (once a
+// source file).
+int part_cache[62][16];
+regset cached_members[62];
+bool cache_valid;
+
+void build_parts() {
   const regset none{};
-  int cur = r;
-  for (int i = 0; i < k; ++i) {
-    rs_reset(&s, cur);
-    cur = rg_pick_reg(&none, &s, nullptr);
-    if (!cur) return 0;
+  for (int r = 0; r < 62; ++r) {
+    cached_members[r] = rg_members[r];
+    for (int k = 0; k < 16; ++k) part_cache[r][k] = 0;
+    if (r == 0) continue;
+    regset s = rg_members[r];
+    int cur = r;
+    part_cache[r][0] = r;
+    for (int k = 1; k < 16; ++k) {
+      rs_reset(&s, cur);
+      cur = rg_pick_reg(&none, &s, nullptr);
+      if (!cur) break;
+      part_cache[r][k] = cur;
+    }
   }
-  return cur;
+  cache_valid = true;
+}
+}  // namespace
+
+int rg_reg_part(int r, int k) {
+  if (r <= 0 || r > 61 || k < 0) return 0;
+  if (k > 15) return 0;
+  if (!cache_valid || std::memcmp(&cached_members[r], &rg_members[r], sizeof(regset)) != 0) build_parts();
+  return part_cache[r][k];
 }
 
 int rg_part_index(int r, const regset* set) {

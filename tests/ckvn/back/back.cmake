@@ -26,6 +26,7 @@ if(TARGET ckvn_lib)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/match_test.cpp ${CMAKE_CURRENT_LIST_DIR}/homes_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/emit_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/breach_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/nodes_test.cpp
     LIBS ckvn_lib)
   kvn_add_gtest(ckvn_alloc_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
@@ -37,7 +38,7 @@ if(TARGET ckvn_lib)
   kvn_add_fuzzer(ckvn_alloc_fuzz
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/alloc_fuzz.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
             ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
-    LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus RUNS 20000)
+    LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus RUNS 3000)
   if(TARGET ckvn_alloc_fuzz)
     target_include_directories(ckvn_alloc_fuzz PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
   endif()

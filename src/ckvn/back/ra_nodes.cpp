@@ -1,0 +1,191 @@
+// Node helpers of the allocator: the marking of address arithmetic in
+// expression trees, the constant displacement of an address expression,
+// branch targets that lead into a loop entry, and the copy of a value into
+// a new slot index before a node.
+#include <initializer_list>
+
+#include "enod_pending.h"
+#include "ra_walk.h"
+#include "rg.h"
+#include "tree.h"
+
+namespace {
+
+constexpr uint32_t MARK = 0x300, MARK_INT = 0x100, MARK_ADDR = 0x200;
+
+TNODE* value_of(TNODE* t) { return t && t->t_enod && t->t_enod->tree ? t->t_enod->tree : t; }
+bool is_pointer(const TNODE* t) { return (t->t_type.td_decl & 3) == DL_PTR; }
+void set_mark(TNODE* t, uint32_t m) { t->t_flags = (t->t_flags & ~MARK) | m; }
+
+void clear_cast_heads(TNODE* t) {
+  for (TNODE* c : {t->t_left, t->t_right})
+    for (; c && c->t_op == tCONV; c = c->t_left) c->t_flags &= ~MARK;
+}
+
+int32_t offset_of(TNODE* t, TNODE** base, TNODE** cst, bool ptr_sym) {
+  if (!t) return 0;
+  TNODE* v = value_of(t);
+  switch (v->t_op) {
+    case tLREF: case tREF: case tCONV: case tPLUS:
+      if (!v->t_left) return 0;
+      return static_cast<int32_t>(static_cast<uint32_t>(offset_of(v->t_left, base, cst, false)) +
+                                  static_cast<uint32_t>(offset_of(v->t_right, base, cst, false)));
+    case tMINUS:
+      if (!v->t_left) return 0;
+      return static_cast<int32_t>(static_cast<uint32_t>(offset_of(v->t_left, base, cst, false)) -
+                                  static_cast<uint32_t>(offset_of(v->t_right, base, cst, false)));
+    case tICON:
+      if ((v->t_flags & MARK_ADDR) || ptr_sym) {
+        if (base) *base = v;
+        return 0;
+      }
+      if (cst) *cst = v;
+      return v->t_value.ival;
+    case tFCON: case tSTRING:
+      if (cst) *cst = v;
+      return 0;
+    case tADDR:
+      if (base) *base = v;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+bool loop_entry_from(snode* node, snode* from, int depth) {
+  if (depth > 64) return false;
+  snode* targets[64];
+  const int k = rg_links_of(node, targets, 64);
+  for (int i = 0; i < k; ++i) {
+    snode* t = targets[i];
+    if (t == from || t == node) continue;
+    if (t->sn_flags & 0x300) return true;
+    if (loop_entry_from(t, node, depth + 1)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int32_t rg_address_offset(TNODE* t, TNODE** base, TNODE** constant) {
+  if (base) *base = nullptr;
+  if (constant) *constant = nullptr;
+  return offset_of(t, base, constant, t && t->t_op == tNAME && is_pointer(t));
+}
+
+int rg_mark_address_trees(TNODE* T, int* kind) {
+  if (!T) {
+    if (kind) *kind = 0;
+    return 0;
+  }
+  int lk = 0, rk = 1;
+  if (T->t_left) rg_mark_address_trees(T->t_left, &lk);
+  if (T->t_right && T->t_op != tICON && T->t_op != tFCON && T->t_op != tSTRING && T->t_op != tNAME &&
+      T->t_op != tVARDEST)
+    rg_mark_address_trees(T->t_right, &rk);
+  if (!kind) return 0;
+  TNODE* V = value_of(T);
+  int answer = 1;
+  bool as_add = false;
+  switch (T->t_op) {
+    case tLREF: case tCREF: case tCLREF: case tREF:
+      if ((lk && rk) || (V->t_flags & MARK)) {
+        if (T->t_left && T->t_left->t_op == tICON && lk == 2) set_mark(T->t_left, MARK_ADDR);
+        set_mark(T, (V != T && (V->t_flags & MARK)) ? (V->t_flags & MARK) : lk + rk == 3 ? MARK_ADDR : MARK_INT);
+      }
+      *kind = 0;
+      return 0;
+    case tICON: case tFCON: case tSTRING:
+      answer = is_pointer(T) ? 2 : 1;
+      break;
+    case tADDR:
+      if (T->t_left) set_mark(T, MARK_ADDR);
+      *kind = 2;
+      return 2;
+    case tCONV: {
+      TNODE* base = nullptr;
+      rg_address_offset(T->t_left, &base, nullptr);
+      if (lk == 2 && base && td_width(base->t_type) != td_width(T->t_type)) {
+        for (TNODE* c = T; c && c->t_op == tCONV; c = c->t_left) c->t_flags &= ~MARK;
+        answer = lk;
+      } else {
+        as_add = true;
+      }
+      break;
+    }
+    case tPLUS:
+      as_add = true;
+      break;
+    default:
+      break;
+  }
+  if (as_add) {
+    if (V != T && (V->t_flags & MARK)) {
+      set_mark(T, V->t_flags & MARK);
+      answer = static_cast<int>((V->t_flags & MARK) >> 8);
+    } else if (lk == 2 && rk == 2 && V->t_op == tMINUS) {
+      answer = 1;
+    } else {
+      set_mark(T, lk + rk == 3 ? MARK_ADDR : 0);
+      answer = lk + rk == 3 ? 2 : 1;
+    }
+  }
+  if (!(T->t_flags & MARK)) clear_cast_heads(T);
+  if (V != T) {
+    if (V->t_flags & MARK) answer = static_cast<int>((V->t_flags & MARK) >> 8);
+    else clear_cast_heads(V);
+  }
+  *kind = answer;
+  return answer;
+}
+
+int rg_target_has_loop_entry(snode* node, snode* from) { return loop_entry_from(node, from, 0) ? 1 : 0; }
+
+unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s) {
+  snode* at = node;
+  snode* also = nullptr;
+  if (node->sn_pred && node->sn_pred->sn_opr == OPR_EMPTY && node->sn_pred->sn_op3 == v) {
+    at = node->sn_pred;
+    also = node;
+  }
+  if (s == 0) {
+    s = 1;
+    while (s < at->sn_max && (at->sn_slots[s] || (also && s < also->sn_max && also->sn_slots[s]))) ++s;
+  }
+  const sn_slot* rv = sn_rec(at, v);
+  if (!rv || !rv->ss_wreg || !at->sn_pred) return 0;
+  if (!also)
+    for (snode* x = at->sn_pred; x; x = x->sn_pred) {
+      const sn_slot* rx = sn_rec(x, v);
+      if (!rx || rx->ss_wreg != rv->ss_wreg || (rx->ss_flags & SS_WRITE) || x == rg_stmt_start) break;
+      if (x->sn_op3 == v && x->sn_opr != OPR_MADD && x->sn_opr != OPR_MSUB) {
+        x->sn_op3 = static_cast<uint16_t>(s);
+        break;
+      }
+    }
+  snode* mv = sn_insert_after(at->sn_pred);
+  mv->sn_opr = 103;
+  mv->sn_flags |= SN_ALLOC_COPY;
+  mv->sn_line = at->sn_line;
+  workreg* w = nullptr;
+  wreg_new(&w);
+  wreg_copy(w, rv->ss_wreg);
+  for (snode* x : {mv, at, also}) {
+    if (!x) continue;
+    sn_grow(x, s > v ? s : v);
+    if (!x->sn_slots[s]) slot_new(&x->sn_slots[s]);
+    wreg_assign(&x->sn_slots[s]->ss_wreg, w);
+    x->sn_slots[s]->ss_uses = 1;
+  }
+  if (!mv->sn_slots[v]) {
+    slot_new(&mv->sn_slots[v]);
+    wreg_assign(&mv->sn_slots[v]->ss_wreg, rv->ss_wreg);
+  }
+  mv->sn_slots[v]->ss_flags |= SS_READ;
+  mv->sn_op1 = static_cast<uint16_t>(v);
+  mv->sn_res = static_cast<uint16_t>(s);
+  mv->sn_slots[s]->ss_flags = SS_DEF;
+  if (also) at->sn_op3 = static_cast<uint16_t>(s);
+  wreg_release(&w);
+  return s;
+}

@@ -1,0 +1,90 @@
+// Node helpers: address displacements, branch targets reaching a loop
+// entry, and the copy of a value into a new slot index.
+#include "ra_support.h"
+#include "tree.h"
+
+namespace {
+
+TNODE leaf(int op, int32_t v = 0) {
+  TNODE t{};
+  t.t_op = static_cast<uint8_t>(op);
+  t.t_value.ival = v;
+  return t;
+}
+
+TEST(AddressOffset, SumsDisplacementsAndReportsBaseAndConstant) {
+  TNODE a = leaf(tADDR), c8 = leaf(tICON, 8), c3 = leaf(tICON, 3);
+  TNODE sum = leaf(tPLUS), diff = leaf(tMINUS);
+  sum.t_left = &a;
+  sum.t_right = &c8;
+  diff.t_left = &sum;
+  diff.t_right = &c3;
+  TNODE* base = nullptr;
+  TNODE* cst = nullptr;
+  EXPECT_EQ(rg_address_offset(&diff, &base, &cst), 5);
+  EXPECT_EQ(base, &a);
+  EXPECT_EQ(cst, &c3);
+  // An address constant is a base, not a displacement.
+  c8.t_flags = 0x200;
+  EXPECT_EQ(rg_address_offset(&sum, &base, &cst), 0);
+  EXPECT_EQ(base, &c8);
+  TNODE empty = leaf(tMINUS);
+  EXPECT_EQ(rg_address_offset(&empty, &base, &cst), 0);
+}
+
+TEST(AddressTrees, AddressPlusIntegerIsMarkedAnAddress) {
+  TNODE sym = leaf(tNAME), a = leaf(tADDR), c = leaf(tICON, 4), sum = leaf(tPLUS), load = leaf(tREF);
+  a.t_left = &sym;
+  sum.t_left = &a;
+  sum.t_right = &c;
+  load.t_left = &sum;
+  int kind = -1;
+  rg_mark_address_trees(&load, &kind);
+  EXPECT_EQ(kind, 0);
+  EXPECT_EQ(sum.t_flags & 0x300, 0x200u);
+  EXPECT_EQ(load.t_flags & 0x300, 0x200u);
+  TNODE i1 = leaf(tICON, 1), i2 = leaf(tICON, 2), isum = leaf(tPLUS);
+  isum.t_left = &i1;
+  isum.t_right = &i2;
+  rg_mark_address_trees(&isum, &kind);
+  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(isum.t_flags & 0x300, 0u);
+}
+
+class NodesTest : public RaTest {};
+
+TEST_F(NodesTest, LoopEntryBehindABranchTarget) {
+  std::vector<snode*> v = chain(4, 2);
+  snode* br = v[0];
+  br->sn_opr = OPR_BRANCH_TRUE;
+  br->sn_links = rg_links_new(2);
+  br->sn_links[0].lk_node = v[2];
+  v[2]->sn_opr = OPR_JUMP;
+  v[2]->sn_links = rg_links_new(1);
+  v[2]->sn_links[0].lk_node = v[3];
+  EXPECT_EQ(rg_target_has_loop_entry(br, nullptr), 0);
+  v[3]->sn_flags |= 0x100;
+  EXPECT_EQ(rg_target_has_loop_entry(br, nullptr), 1);
+  EXPECT_EQ(rg_target_has_loop_entry(v[2], v[3]), 0) << "not back to where the walk came from";
+}
+
+TEST_F(NodesTest, CopyIntoTheLowestFreeIndex) {
+  std::vector<snode*> v = chain(3, 4);
+  workreg* w = value(v, 1, 0, 2);
+  value(v, 2, 0, 2);
+  snode* n = v[2];
+  const unsigned s = rg_copy_to_new_slot(1, n, 0);
+  EXPECT_EQ(s, 3u);
+  snode* mv = n->sn_pred;
+  ASSERT_NE(mv, v[1]);
+  EXPECT_EQ(mv->sn_opr, 103);
+  EXPECT_EQ(mv->sn_op1, 1);
+  EXPECT_EQ(mv->sn_res, 3);
+  EXPECT_TRUE(mv->sn_flags & SN_ALLOC_COPY);
+  ASSERT_NE(n->sn_slots[3], nullptr);
+  EXPECT_EQ(n->sn_slots[3]->ss_wreg, mv->sn_slots[3]->ss_wreg);
+  EXPECT_NE(n->sn_slots[3]->ss_wreg, w);
+  EXPECT_EQ(n->sn_slots[3]->ss_wreg->wr_bits, w->wr_bits);
+}
+
+}  // namespace
