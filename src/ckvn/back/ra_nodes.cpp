@@ -189,3 +189,81 @@ unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s) {
   wreg_release(&w);
   return s;
 }
+
+namespace {
+
+int propagate_depth;
+
+bool branch_like(const snode* x) {
+  const int op = x->sn_opr;
+  return (op >= OPR_BRANCH_TRUE && op <= OPR_SWITCH) || sn_is_label(x) ||
+         ((op == OPR_LOOP_HEAD || op == OPR_LOOP_END) && x->sn_label);
+}
+bool loop_entry(const snode* x) { return (x->sn_flags & 0x300) && x->sn_opr != OPR_END_MARK; }
+
+void spread_to_targets(unsigned i, snode* x, int r, bool by_exit) {
+  snode* targets[64];
+  const int k = rg_links_of(x, targets, 64);
+  for (int t = 0; t < k; ++t) {
+    const sn_slot* rt = sn_rec(targets[t], i);
+    if (rt && (by_exit ? rt->ss_reg_out : rt->ss_reg_in) != r) rg_propagate_reg(i, targets[t], r);
+  }
+}
+
+}  // namespace
+
+void rg_propagate_reg(unsigned i, snode* node, int r) {
+  sn_slot* rec = sn_rec(node, i);
+  if (!rec || propagate_depth > 64) return;
+  ++propagate_depth;
+  rec->ss_reg_in = rec->ss_reg_out = static_cast<uint8_t>(r);
+  rec->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+  if (branch_like(node)) spread_to_targets(i, node, r, true);
+  const bool real = r >= 1 && r <= 51;
+  if (!loop_entry(node) && !(rec->ss_flags & SS_WRITE) && node->sn_pred && node->sn_pred->sn_opr != OPR_JUMP &&
+      node->sn_pred->sn_opr != OPR_SWITCH) {
+    for (snode* x = node->sn_pred; x; x = x->sn_pred) {
+      sn_slot* rx = sn_rec(x, i);
+      if (!rx || rx->ss_reg_out == r || loop_entry(x)) break;
+      if (real && rg_target_has_loop_entry(x, nullptr)) {
+        snode* t = rg_insert_xchg(x, i);
+        rg_propagate_reg(i, t, rg_memory_pseudo_reg(nullptr, i, t));
+        break;
+      }
+      if (rx->ss_flags & SS_WRITE) {
+        rg_insert_xchg(x, i);
+        if (!rx->ss_reg_out) {
+          rx->ss_reg_out = static_cast<uint8_t>(r);
+          rx->ss_flags |= SS_CHANGES;
+        }
+        break;
+      }
+      rx->ss_reg_out = static_cast<uint8_t>(r);
+      rx->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
+      if (ss_touched(rx) && x->sn_opr != OPR_END_MARK) break;
+      rx->ss_reg_in = static_cast<uint8_t>(r);
+      rx->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+      if (branch_like(x)) spread_to_targets(i, x, r, false);
+      if (sn_is_label(x) || x->sn_opr == OPR_END_MARK) break;
+    }
+  }
+  if (rec->ss_uses != 0 && node->sn_opr != OPR_JUMP && node->sn_opr != OPR_SWITCH) {
+    for (snode* x = node->sn_succ; x; x = x->sn_succ) {
+      sn_slot* rx = sn_rec(x, i);
+      if (!rx || rx->ss_reg_in == r || loop_entry(x)) break;
+      if (real && x->sn_pred && rg_target_has_loop_entry(x, nullptr)) {
+        snode* t = rg_insert_xchg(x->sn_pred, i);
+        rg_propagate_reg(i, t, rg_memory_pseudo_reg(nullptr, i, t));
+        break;
+      }
+      rx->ss_reg_in = static_cast<uint8_t>(r);
+      rx->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+      if (ss_touched(rx) && x->sn_opr != OPR_END_MARK) break;
+      rx->ss_reg_out = static_cast<uint8_t>(r);
+      rx->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
+      if (branch_like(x)) spread_to_targets(i, x, r, false);
+      if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_SWITCH || x->sn_opr == OPR_END_MARK) break;
+    }
+  }
+  --propagate_depth;
+}

@@ -88,3 +88,32 @@ TEST_F(NodesTest, CopyIntoTheLowestFreeIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+class PropagateTest : public RaTest {};
+
+TEST_F(PropagateTest, SpreadsBackToTheDefinitionAndForwardToTheNextUse) {
+  std::vector<snode*> v = chain(5, 2);
+  value(v, 1, 0, 4);
+  v[4]->sn_slots[1]->ss_flags = SS_READ;
+  v[2]->sn_slots[1]->ss_flags = SS_READ;  // a use in the middle
+  rg_propagate_reg(1, v[2], D(3));
+  // The definition keeps its exit open behind an exchange node; the next
+  // use takes the register as its entry.
+  EXPECT_EQ(v[0]->sn_succ->sn_opr, OPR_REG_XCHG);
+  EXPECT_EQ(v[1]->sn_slots[1]->ss_reg_in, D(3));
+  EXPECT_EQ(v[3]->sn_slots[1]->ss_reg_in, D(3));
+  EXPECT_EQ(v[4]->sn_slots[1]->ss_reg_in, D(3));
+  EXPECT_EQ(v[4]->sn_slots[1]->ss_reg_out, 0) << "the walk stops at the next node that uses the value";
+}
+
+TEST_F(PropagateTest, ADefinitionDoesNotSpreadBackwards) {
+  std::vector<snode*> v = chain(3, 2);
+  value(v, 1, 1, 2);
+  rg_propagate_reg(1, v[1], D(6));
+  EXPECT_EQ(v[1]->sn_pred, v[0]);
+  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, D(6));
+}
+
+}  // namespace
