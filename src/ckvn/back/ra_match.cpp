@@ -67,10 +67,10 @@ const regset* rg_code_set(uint32_t code) {
   return &rs_class_sets[code];
 }
 
-int rg_code_phase(uint32_t code) { return code < RC_CODES ? rd_classes[code].rc_kind & RC_PHASE : 0; }
+int rg_code_phase(uint32_t code) { return code < RC_CODES ? rg_classes[code].rc_kind & RC_PHASE : 0; }
 
 const rd_row* rd_list_of(const snode* node) {
-  unsigned g = rd_groups[node->sn_opr];
+  unsigned g = rg_groups[node->sn_opr];
   if (g == 0 || g >= RD_GROUPS || node->sn_variant >= RD_VARIANTS) return nullptr;
   return rd_table[g][node->sn_variant];
 }
@@ -82,8 +82,9 @@ const rd_row* rd_row_of(const snode* node) {
 }
 
 bool rd_tables_present() {
-  for (uint16_t g : rd_groups)
-    if (g) return true;
+  if (!rg_alloc_enabled || !rg_groups) return false;
+  for (int op = 0; op < 256; ++op)
+    if (rg_groups[op]) return true;
   return false;
 }
 
@@ -231,7 +232,7 @@ int rg_test_par_check(int position, snode* n, const rd_row* row, unsigned slot) 
     if (row->rd_pred) ans = row->rd_pred(n);
   } else if (position >= 1 && position <= 4) {
     uint32_t code = named_code(row, row_code(row, position));
-    if (code < RC_CODES && rd_classes[code].rc_test) ans = rd_classes[code].rc_test(slot, n);
+    if (code < RC_CODES && rg_classes[code].rc_test) ans = rg_classes[code].rc_test(slot, n);
   } else {
     er_report(ER_INTERNAL | 307, "Wrong call to rg_test_par_check()", __LINE__, "b_regps3");
     return 0;

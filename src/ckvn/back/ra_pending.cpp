@@ -1,14 +1,13 @@
-// Pattern tables of the target, empty until the target's own tables are in
-// the build (each is a weak definition that the target's overrides; delete
-// an entry here when that happens).  Without tables the back end stops after
-// pass 2.
+// The pattern tables as the back end reads them, and the switch of pass 3.
 #include "rdtab.h"
 
 #define KVN_PENDING __attribute__((weak))
 
-KVN_PENDING const rd_row* rd_table[RD_GROUPS][RD_VARIANTS] = {};
-KVN_PENDING uint16_t rd_groups[256] = {};
-KVN_PENDING rd_class rd_classes[RC_CODES] = {};
+const uint16_t* rg_groups = rd_groups;
+const rd_class* rg_classes = rd_classes;
+// Off until the target's rows have been tried on whole programs: then the
+// back end's pass 3, breach recogniser and emission run for every function.
+bool rg_alloc_enabled = false;
 
 // Register phases of pass 3 (not in the build yet).
 #include "ra.h"

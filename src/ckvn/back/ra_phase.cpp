@@ -212,7 +212,7 @@ int rg_phase(snode* n, int p, int mode) {
     if (!s[k] || !refers(q[k])) continue;
     const int j = static_cast<int>(q[k] - RC_OP1) + 1;
     if (j >= k) {
-      er_report(ER_INTERNAL | 319, k == 2 ? "tgOP2" : "tgOP3", rd_groups[n->sn_opr], n->sn_variant, n->sn_row);
+      er_report(ER_INTERNAL | 319, k == 2 ? "tgOP2" : "tgOP3", rg_groups[n->sn_opr], n->sn_variant, n->sn_row);
       settle(n);
       return 0;
     }

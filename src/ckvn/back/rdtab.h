@@ -50,13 +50,20 @@ enum : uint16_t { RC_PHASE = 0x000f, RC_REFERS = 0x0100 };
 inline constexpr int RD_GROUPS = 52;
 inline constexpr int RD_VARIANTS = 17;
 
-extern const rd_row* rd_table[RD_GROUPS][RD_VARIANTS];
-extern uint16_t rd_groups[256];
-extern rd_class rd_classes[RC_CODES];
+// The target's tables.
+extern const rd_row* rd_table[52][17];
+extern const uint16_t rd_groups[256];
+extern const rd_class* const rd_classes;
+// What the back end reads them through (tests point these at tables of
+// their own).
+extern const uint16_t* rg_groups;
+extern const rd_class* rg_classes;
+// Pass 3, the breach recogniser and emission run only when this is set.
+extern bool rg_alloc_enabled;
 
 // The list of a node's group and variant, or none.
 const rd_row* rd_list_of(const snode* node);
 // The chosen row of a node, or none (no list, or row 255).
 const rd_row* rd_row_of(const snode* node);
-// True when the target has installed its tables.
+// True when the allocator is switched on and the group table is not empty.
 bool rd_tables_present();

@@ -61,9 +61,9 @@ class AllocTest : public RaTest {
       general[k] = rd_row{0, k & 1 ? G : 0, k & 2 ? G : 0, k & 4 ? G : 0, k & 8 ? G : 0, {}, nullptr, nullptr};
     general[15].rd_flags |= RF_LAST;
     for (int op = 1; op < 256; ++op)
-      if (op < OPR_LOOP_PRE || op > OPR_END_MARK) rd_groups[op] = 9;
+      if (op < OPR_LOOP_PRE || op > OPR_END_MARK) test_groups[op] = 9;
     for (int v = 0; v < RD_VARIANTS; ++v) rd_table[9][v] = general;
-    rd_classes[G].rc_kind = 3;
+    test_classes[G].rc_kind = 3;
     rs_class_sets[G] = rs_class_sets['D'];
     rs_set(&rs_class_sets[G], RD_COND);
     g_back_after = after_pass3;

@@ -55,7 +55,7 @@ int last_action;
 snode* last_node;
 
 TEST_F(BreachTest, MultiplyThenAddOffersAMultiplyAdd) {
-  rd_groups[82] = 1;  // tables present
+  test_groups[82] = 1;  // tables present
   std::vector<snode*> v = chain(4, 6);
   // v0 defines 1, 2 and 4; v1: 3 = 1 * 2; v2: 5 = 3 + 4; v3 reads 5.
   value(v, 1, 0, 1);
@@ -81,7 +81,7 @@ TEST_F(BreachTest, MultiplyThenAddOffersAMultiplyAdd) {
 }
 
 TEST_F(BreachTest, ALabelBetweenEndsEveryChain) {
-  rd_groups[82] = 1;
+  test_groups[82] = 1;
   std::vector<snode*> v = chain(5, 6);
   value(v, 1, 0, 1);
   value(v, 2, 0, 1);

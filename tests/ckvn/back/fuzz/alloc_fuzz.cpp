@@ -17,6 +17,8 @@
 namespace {
 constexpr uint32_t G = 'Z';
 rd_row general[16];
+uint16_t fuzz_groups[256];
+rd_class fuzz_classes[RC_CODES];
 
 std::string run(snode* first) {
   rg_pass3(first);
@@ -30,11 +32,14 @@ void install() {
     general[k] = rd_row{0, k & 1 ? G : 0, k & 2 ? G : 0, k & 4 ? G : 0, k & 8 ? G : 0, {}, nullptr, nullptr};
   general[15].rd_flags |= RF_LAST;
   for (int op = 1; op < 256; ++op)
-    if (op < OPR_LOOP_PRE || op > OPR_END_MARK) rd_groups[op] = 9;
+    if (op < OPR_LOOP_PRE || op > OPR_END_MARK) fuzz_groups[op] = 9;
   for (int v = 0; v < RD_VARIANTS; ++v) rd_table[9][v] = general;
-  for (unsigned c = 1; c < RC_CODES; ++c) rd_classes[c] = rd_class{1, nullptr, {0, 0, 0}};
-  rd_classes[RC_OP1].rc_kind = rd_classes[RC_OP2].rc_kind = rd_classes[RC_OP3].rc_kind = RC_REFERS;
-  rd_classes[G].rc_kind = 3;
+  for (unsigned c = 1; c < RC_CODES; ++c) fuzz_classes[c] = rd_class{1, nullptr, {0, 0, 0}};
+  fuzz_classes[RC_OP1].rc_kind = fuzz_classes[RC_OP2].rc_kind = fuzz_classes[RC_OP3].rc_kind = RC_REFERS;
+  fuzz_classes[G].rc_kind = 3;
+  rg_groups = fuzz_groups;
+  rg_classes = fuzz_classes;
+  rg_alloc_enabled = true;
 }
 }  // namespace
 
