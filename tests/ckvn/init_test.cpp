@@ -80,8 +80,9 @@ TEST_F(InitTest, StaticDataItems) {
   }
 }
 
-// Automatic objects: scalars and an aggregate given by one expression become
-// assignments, other aggregates a copy of their static image.
+// Automatic and register objects: scalars and an aggregate given by one
+// expression become assignments, other aggregates a copy of their static
+// image (a register array's items are the image's own).
 TEST_F(InitTest, AutomaticObjects) {
   g_flows.clear();
   EXPECT_EQ(items("struct S { int x, y; };\n"
@@ -90,13 +91,17 @@ TEST_F(InitTest, AutomaticObjects) {
                   "  struct S t;\n"
                   "  struct S s = t;\n"
                   "  int x = 5;\n"
-                  "  t.x = a[0] + s.x + x;\n"
+                  "  register int r[2] = {6, 7};\n"
+                  "  register struct S u = t;\n"
+                  "  t.x = a[0] + s.x + x + r[1] + u.y;\n"
                   "}\n"),
-            "1 #0 #0 #0 #0 #0 #0 #0 #0 ");
+            "1 #0 #0 #0 #0 #0 #0 #0 #0 | 6 7 ");
   ASSERT_EQ(g_flows.size(), 1u);
   EXPECT_NE(g_flows[0].find("e =(ainit)(&=a,"), std::string::npos) << g_flows[0];
   EXPECT_NE(g_flows[0].find("e =(init)(&=s,t)"), std::string::npos) << g_flows[0];
   EXPECT_NE(g_flows[0].find("e =(init)(&=x,5)"), std::string::npos) << g_flows[0];
+  EXPECT_NE(g_flows[0].find("e =(ainit)(&=r,"), std::string::npos) << g_flows[0];
+  EXPECT_NE(g_flows[0].find("e =(init)(&=u,t)"), std::string::npos) << g_flows[0];
 }
 
 TEST_F(InitTest, Diagnostics) {

@@ -60,6 +60,12 @@ SYMENT* char_descriptor() {
 }
 
 uint32_t own(uint32_t dw) { return dw & 3; }
+// A register array, struct or union lives in memory like an automatic one
+// and is initialised the same way: from a read-only image by one copy.
+bool automatic(const SYMENT* s) {
+  uint32_t c = s->se_class & SC_MASK;
+  return c == SC_AUTO || c == SC_REGISTER;
+}
 bool tag_sized(uint32_t tw) {
   uint32_t b = tw_basic(tw);
   return b == BT_STRUCT || b == BT_UNION || b == BT_ENUM;
@@ -205,10 +211,13 @@ bool past_end() {
 
 void emit(TNODE* value, SYMENT* desc) {
   int n = g.items++;
+  // The target finds the image of an automatic object by its number; a
+  // register object's items are handed to it as the image's own.
+  SYMENT* object = g.image && (g.object->se_class & SC_MASK) == SC_REGISTER ? g.image : g.object;
   if (it_emit_hook)
-    it_emit_hook(value, desc, g.object, n);
+    it_emit_hook(value, desc, object, n);
   else
-    tif_init_item(value, desc, g.object, n);
+    tif_init_item(value, desc, object, n);
 }
 
 // The zero leaf lives for one fill only: an initialiser abandoned by a
@@ -339,7 +348,7 @@ SYMENT* it_initializer(SYMENT* object) {
   if (!id || id->d_kind != DK_IDENT) return nullptr;
   g.object = object;
   g.image = nullptr;
-  if ((object->se_class & SC_MASK) == SC_AUTO &&
+  if (automatic(object) &&
       (own(dw) == DL_ARRAY || (dw == 0 && ac_type_size(object->se_type.td_type, 0, 0) < 0))) {
     // The target's image starts out naming the object's declarator chain; it
     // gets a chain of its own, since both symbols free theirs when removed.
@@ -404,7 +413,7 @@ void it_item(TNODE* tree, int owned) {
   }
   uint32_t b = tw_basic(g.object->se_type.td_type);
   if (g.position != g.level && g.level == g.root && !g.root->array &&
-      (g.object->se_class & SC_MASK) == SC_AUTO && (b == BT_STRUCT || b == BT_UNION)) {
+      automatic(g.object) && (b == BT_STRUCT || b == BT_UNION)) {
     g.position = g.root;
     g.data = false;
     g.by_expression = true;
@@ -655,7 +664,7 @@ void it_finish() {
   if (g.root) {
     SYMENT* s = sym_of(g.root);
     uint32_t b = s ? tw_basic(s->se_type.td_type) : 0;
-    if (!g.by_expression && s && (s->se_class & SC_MASK) == SC_AUTO && g.image &&
+    if (!g.by_expression && s && automatic(s) && g.image &&
         (g.root->array || ((b == BT_STRUCT || b == BT_UNION) && own(s->se_type.td_decl) != DL_PTR))) {
       // a fresh copy: the element count of an array without a size is known now
       dn_free(g.image->se_decl);
