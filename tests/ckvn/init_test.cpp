@@ -142,5 +142,8 @@ TEST_F(InitTest, AbandonedInitialisers) {
   }
   EXPECT_EQ(items("int a[4] = {1 +; int b[2] = {5};"), "5 #0 #0 #0 #0 ");
   EXPECT_EQ(reported_numbers(), std::vector<int>{42});
+  // a later string is not offered to the array its declaration dropped
+  reset_front_end();
+  EXPECT_EQ(items("(d){int a[]=;s{\""), "");
 }
 }  // namespace

@@ -379,9 +379,17 @@ void it_reset() {
   g = State{};
 }
 
+void it_abandon() {
+  if (g.root) free_shape(g.root);
+  g.root = nullptr;
+  g.by_expression = g.data = g.string_taken = false;
+}
+
 void it_forget_entry(const SYMENT* e) {
   // The shape tree is made of the object's declarator chain.
-  if (g.object == e) it_reset();
+  if (g.object != e) return;
+  it_abandon();
+  g.object = g.image = nullptr;
 }
 
 void it_open_brace() {

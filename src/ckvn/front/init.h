@@ -20,6 +20,8 @@ void it_finish();
 void it_reset();
 // An entry leaves the table: an initialiser of it left open is forgotten.
 void it_forget_entry(const SYMENT* e);
+// Drops the open initialiser (a syntax error ended its declaration).
+void it_abandon();
 // Test hook: when set, items go here instead of the target's data writer.
 extern void (*it_emit_hook)(TNODE* value, SYMENT* element, SYMENT* object, int index);
 

@@ -248,6 +248,8 @@ void act_unit_end() {
 
 void act_declaration_error() {
   er_report(42 | ER_ERROR, "declaration");
+  g_init_sym = nullptr;
+  it_abandon();
   // A declaration abandoned inside a parameter list or a struct body leaves
   // its scope and state behind: back to file scope.
   if (dc_state.level > 0) {
@@ -885,7 +887,11 @@ int act_if_else_end(int e, int) {
   return 7;
 }
 
-void act_statement_error() { er_report(42 | ER_ERROR, "statement"); }
+void act_statement_error() {
+  er_report(42 | ER_ERROR, "statement");
+  g_init_sym = nullptr;
+  it_abandon();
+}
 
 namespace {
 void save_loop(PVAL* v) {
