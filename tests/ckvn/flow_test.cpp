@@ -108,7 +108,7 @@ TEST_F(FlowTest, ErrorRecoveryAndAbort) {
   EXPECT_EQ(msgs(), "2:42");
   reset_front_end();
   // a parameter list left open inside a block closes only with the block
-  EXPECT_EQ(flow_of("void f(void) { { int i; { int g( ; } i = 1; } }"), "f:\nL0:\ne =(&=i,1)\n");
+  EXPECT_EQ(flow_of("void f(void) { { int i; { int g( ; } i = 1; i = 2; } }"), "f:\nL0:\ne =(&=i,2)\n");
   reset_front_end();
   EXPECT_EQ(parse_text("void f(void) { x = 1;"), 1);
   std::string m = msgs();
