@@ -25,6 +25,16 @@ find_program(KVN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(KVN_PYTHON3 python3)
 
 set(KVN_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(KVN_FIXTURES_DIR ${CMAKE_SOURCE_DIR}/../shared/fixtures)
+
+# The folders a unit binary finds by default when it runs outside ctest
+# (tests/test_env.cpp); kvn_qtest_env also puts Qt off screen.
+set(kvn_test_env_defs KVN_DEFAULT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    KVN_DEFAULT_BIN_DIR="${KVN_BIN_DIR}" KVN_DEFAULT_FIXTURES="${KVN_FIXTURES_DIR}")
+add_library(kvn_test_env OBJECT ${CMAKE_SOURCE_DIR}/tests/test_env.cpp)
+target_compile_definitions(kvn_test_env PRIVATE ${kvn_test_env_defs})
+add_library(kvn_qtest_env OBJECT ${CMAKE_SOURCE_DIR}/tests/test_env.cpp)
+target_compile_definitions(kvn_qtest_env PRIVATE ${kvn_test_env_defs} KVN_TEST_WINDOWS)
 
 # kvn_add_program(NAME src...): a console or desktop program in bin/.
 function(kvn_add_program name)
@@ -36,11 +46,11 @@ endfunction()
 function(kvn_add_gtest name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main kvn_test_env)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(env "KVN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "KVN_BIN_DIR=${KVN_BIN_DIR}"
-          "KVN_FIXTURES=${CMAKE_SOURCE_DIR}/../shared/fixtures" ${A_ENV})
+          "KVN_FIXTURES=${KVN_FIXTURES_DIR}" ${A_ENV})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
 endfunction()
 
