@@ -225,6 +225,9 @@ void diag_stop(const char *text);
 [[noreturn]] void diag_eol(const Token *tok);
 void diag_undefined(SymEntry *sym);
 void diag_position();
+// True the first time a message of this kind and text comes at the current
+// source position in the run (remembered from then on).
+bool diag_first(char kind, const char *text);
 void diag_tokens(const Token *list, const Token *caret, bool with_caret);
 [[noreturn]] void panic(const char *text);
 uint32_t diag_crc(int32_t line, const char *file, char kind, const char *text);

@@ -38,6 +38,13 @@ void diag_remember(char kind, const char *text) {
 
 } // namespace
 
+bool diag_first(char kind, const char *text) {
+    if (diag_seen(kind, text))
+        return false;
+    diag_remember(kind, text);
+    return true;
+}
+
 std::string strprintf(const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);

@@ -5,6 +5,8 @@
 #include <deque>
 
 #include "asycp.h"
+#include "cxmangle.h"
+#include "dbg_host.h"
 #include "xfloat.h"
 
 namespace asycp {
@@ -99,6 +101,63 @@ int lex_char(int delim) {
     }
 }
 
+// The text after "__MANGLED_NAME(" up to the matching ')', escapes processed.
+std::string lex_paren_text() {
+    std::string text;
+    int depth = 1;
+    for (;;) {
+        int c = lex_char(0);
+        if (c == '(')
+            depth++;
+        else if (c == ')' && --depth == 0)
+            break;
+        text.push_back(char(c & 0xFF));
+    }
+    return text;
+}
+
+// The mangler's warnings of one call, held so that a line read again in a
+// later pass does not repeat them.
+std::vector<std::pair<unsigned, std::string>> g_mangle_msgs;
+
+int hold_mangle_message(unsigned level, const char *format, va_list args) {
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, args);
+    g_mangle_msgs.emplace_back(level, text);
+    return 0;
+}
+
+// "__MANGLED_NAME(declaration)": the declaration's link name becomes the
+// identifier's text.
+int32_t lex_mangled_name() {
+    if (lex_token() != TOK_LPAREN)
+        diag_abort("poorly formed __MANGLED_NAME(name) macro");
+    std::string decl = lex_paren_text();
+    char area[2048];
+    char *out = area;
+    if (opt.cg_underscore)
+        *out++ = '_';
+    g_mangle_msgs.clear();
+    {
+        struct Hold {
+            decltype(dbg_hooks.message) shown = dbg_hooks.message;
+            Hold() { dbg_hooks.message = hold_mangle_message; }
+            ~Hold() { dbg_hooks.message = shown; }
+        } hold;
+        cx_mangle_decl(decl.c_str(), out, area + sizeof area);
+    }
+    for (const auto &[level, text] : g_mangle_msgs)
+        if (diag_first('m', text.c_str()))
+            dbg_message(level, "%s", text.c_str());
+    // An empty link name (an empty declaration) can name no symbol: the
+    // object would refer to the null name.
+    if (area[0] == '\0')
+        diag_abort("poorly formed __MANGLED_NAME(name) macro");
+    g_tok_text.emplace_back(area);
+    tok_last.v.text = g_tok_text.back().c_str();
+    return TOK_IDENT;
+}
+
 int32_t lex_string() {
     std::string buf;
     for (;;) {
@@ -166,6 +225,8 @@ int32_t lex_ident(int first) {
         else if (s == ".bcd")
             bcd_mode = true;
     }
+    if (opt.mangled_name && s == "__MANGLED_NAME")
+        return lex_mangled_name();
     g_tok_text.push_back(std::move(s));
     tok_last.v.text = g_tok_text.back().c_str();
     return TOK_IDENT;

@@ -1,5 +1,5 @@
 // Fuzz target: source text through the tokenizer, identifier resolution and
-// the expression parser, one line at a time.
+// the expression parser, one line at a time (__MANGLED_NAME(...) included).
 #include <cstdio>
 #include <cstdint>
 #include <string>
@@ -25,6 +25,7 @@ void setup() {
     pass = 1;
     subpass = 2;
     msg_file = "fuzz.s";
+    opt.mangled_name = true; // the mangled-name form is read too
     g_ready = true;
 }
 

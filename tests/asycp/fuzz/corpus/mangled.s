@@ -1,0 +1,1 @@
+	.word __MANGLED_NAME(ns::List<int>::iterator::operator++()) + 4
