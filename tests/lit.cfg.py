@@ -46,3 +46,13 @@ if os.path.isdir(fixtures):
 for key, exe in programs.items():
     if os.path.exists(os.path.join(bin_dir, exe)):
         config.available_features.add(key)
+
+# Device nodes made with mknod in a test's own folder (needs the privilege).
+import stat
+import tempfile
+with tempfile.TemporaryDirectory() as probe:
+    try:
+        os.mknod(os.path.join(probe, 'node'), stat.S_IFCHR | 0o666, os.makedev(1, 3))
+        config.available_features.add('mknod')
+    except OSError:
+        pass

@@ -244,8 +244,12 @@ void dbg_file_end() {
         h.revision = 10;
         const std::string &named = opt.dbg_name.empty() ? object_name : opt.dbg_name;
         char *file = gen_replace_ext(named.c_str(), "dbg");
-        // A file that cannot be opened is passed over silently.
-        dbg_write_file(nullptr, file, &g_tab);
+        // A symbol file that cannot be written fails the run like any
+        // other output.
+        if (!dbg_write_file(nullptr, file, &g_tab)) {
+            gen_syserror("Error writing %s: ", file);
+            error_count++;
+        }
         gen_free(file);
     }
     cur_section = saved;

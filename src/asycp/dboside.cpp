@@ -250,7 +250,9 @@ void dbo_file_end(int32_t line) {
     if (g_magic)
         STDbgBuild_FilePop(g_set, line + 1);
     STDbg_BuildFinish(g_set);
-    STDbg_WriteFile(g_set, nullptr, g_dbo_name.c_str());
+    // The library has reported a failure; it fails the run.
+    if (STDbg_WriteFile(g_set, nullptr, g_dbo_name.c_str()) != 0)
+        error_count++;
     cur_section = saved;
 }
 

@@ -8,6 +8,7 @@
 
 #include "asycp.h"
 #include "deps.h"
+#include "outputs.h"
 #include "viewpath.h"
 
 namespace asycp {
@@ -95,7 +96,7 @@ int dep_put_be32(uint32_t value, FILE *stream) {
 }
 
 FILE *dep_file_create(const char *name) {
-    FILE *f = gen_fopen(name, "wb");
+    FILE *f = out_open(name, "wb");
     g_dep_stream = nullptr;
     g_dep_list.clear();
     if (!f)
@@ -103,7 +104,7 @@ FILE *dep_file_create(const char *name) {
     if (dep_put_be32(2, f) != 0 || dep_put_be32(uint32_t(std::time(nullptr)), f) != 0 ||
         std::fputs("-\n*include*\n", f) == EOF) {
         // The stream is closed: nobody else would close it.
-        std::fclose(f);
+        out_close(f);
         return nullptr;
     }
     g_dep_stream = f;
@@ -151,7 +152,7 @@ int dep_file_close(FILE *stream) {
     }
     if (stream == g_dep_stream)
         g_dep_stream = nullptr;
-    return stream ? std::fclose(stream) : -1;
+    return stream ? out_close(stream) : -1;
 }
 
 bool dep_requested() { return !opt.inf_name.empty(); }
@@ -169,7 +170,8 @@ void dep_write(bool append) {
     for (const std::string &n : g_dep_names)
         dep_file_add(f, n.c_str());
     g_dep_names.clear();
-    dep_file_close(f);
+    if (dep_file_close(f) != 0)
+        diag_stop(strprintf("Can't create builder information file: %s", file).c_str());
 }
 
 } // namespace asycp

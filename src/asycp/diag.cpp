@@ -230,13 +230,6 @@ void panic(const char *text) {
         } catch (const AbandonStatement &) {
         }
     }
-    if (object_created) {
-        if (object_stream) {
-            std::fclose(object_stream);
-            object_stream = nullptr;
-        }
-        gen_remove(object_name.c_str());
-    }
     throw ExitProgram{3};
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "asycp.h"
+#include "outputs.h"
 #include "dbg/dbg_host.h"
 #include "debuginfo.h"
 #include "listing.h"
@@ -85,7 +86,7 @@ void pass2() {
     if (object_stream) {
         bool ok = std::fwrite(obj_image.data(), 1, obj_image.size(), object_stream) ==
                   obj_image.size();
-        if (std::fclose(object_stream) != 0)
+        if (out_close(object_stream) != 0)
             ok = false;
         object_stream = nullptr;
         if (!ok) {
@@ -191,19 +192,11 @@ void check_errors() {
     else
         std::fprintf(stderr, "errors detected: %d\n", error_count);
     std::fflush(stderr);
-    if (object_created) {
-        if (object_stream) {
-            std::fclose(object_stream);
-            object_stream = nullptr;
-        }
-        gen_remove(object_name.c_str());
-    }
     asycp_exit(1);
 }
 
 void asycp_exit(int status) {
     std::fflush(stdout);
-    close_listing();
     if (!opt.stderr_name.empty()) {
         if (std::fclose(stderr) != 0)
             gen_syserror("Error closing %s: ", opt.stderr_name.c_str());
@@ -242,7 +235,7 @@ void create_object() {
             }
         }
     }
-    object_stream = gen_fopen(object_name.c_str(), "wb");
+    object_stream = out_open(object_name.c_str(), "wb");
     if (!object_stream) {
         std::perror(object_name.c_str());
         asycp_exit(1);
@@ -255,10 +248,17 @@ int asycp_main(int argc, char **argv) {
         select_target(argc > 0 ? argv[0] : "");
         hook_tinit();
         gen_start(2, argc > 0 ? argv[0] : nullptr);
+        // A fatal message of the support library ends the program at once;
+        // the outputs of the run do not go into place then.
+        gen_hooks.exit = [](int status) {
+            out_finish(false);
+            std::fflush(stdout);
+            std::exit(status);
+        };
         // The debug-information library works through the support library.
         dbg_hooks = DbgHooks{gen_hooks.exit, gen_hooks.allocate,
-                             [](void *block) { gen_free(block); }, gen_hooks.message, gen_fopen,
-                             gen_fseek};
+                             [](void *block) { gen_free(block); }, gen_hooks.message, out_open,
+                             gen_fseek, out_close};
         init_sections();
         hook_priinit();
         blank_value = ExprValue{};
@@ -295,17 +295,18 @@ int asycp_main(int argc, char **argv) {
         check_errors();
         asycp_exit(0);
     } catch (const ExitProgram &e) {
+        // The outputs go into place only after a complete run.
+        int status = e.status;
+        object_stream = nullptr;
+        if (!out_finish(status == 0) && status == 0)
+            status = 1;
         std::fflush(stdout);
         std::fflush(stderr);
-        return e.status;
+        return status;
     } catch (const std::bad_alloc &) {
         // The containers' allocations end the run like the allocation hook.
-        if (object_created) {
-            if (object_stream)
-                std::fclose(object_stream);
-            object_stream = nullptr;
-            gen_remove(object_name.c_str());
-        }
+        object_stream = nullptr;
+        out_finish(false);
         gen_message(2, "Out of memory");
         return 3;
     }

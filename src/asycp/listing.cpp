@@ -8,6 +8,7 @@
 
 #include "debuginfo.h"
 #include "listing.h"
+#include "outputs.h"
 
 namespace asycp {
 
@@ -45,8 +46,6 @@ struct TocEntry {
 std::vector<TocEntry> g_toc;
 bool g_toc_started = false;
 
-bool g_file_open = false;
-std::string g_file_name;
 
 constexpr int64_t kForcePage = 10000;
 
@@ -501,23 +500,12 @@ void open_listing() {
         name = n;
         gen_free(n);
     }
-    std::fflush(stdout);
-    if (!gen_freopen(name.c_str(), "w", stdout)) {
+    // The listing goes into place at the end of the run, or is dropped when
+    // nothing was written to it (outputs.cpp).
+    if (!out_reopen_stdout(name.c_str())) {
         std::perror(name.c_str());
         asycp_exit(1);
     }
-    g_file_open = true;
-    g_file_name = name;
-}
-
-void close_listing() {
-    if (!g_file_open)
-        return;
-    g_file_open = false;
-    std::fflush(stdout);
-    // Standard output stays open (the way out still flushes it).
-    if (std::ftell(stdout) == 0)
-        gen_remove(g_file_name.c_str());
 }
 
 } // namespace asycp

@@ -28,8 +28,6 @@ void list_page_directive();
 void vers_check(const Token *t);
 void list_symbols();
 void open_listing();
-// Closes the listing file; removes it when nothing was written.
-void close_listing();
 bool listing_requested();
 extern std::vector<uint8_t> list_capture;
 extern bool list_capturing;

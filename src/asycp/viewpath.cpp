@@ -135,8 +135,15 @@ bool vp_relpath(const char *path, std::string &rel) {
         return false;
     std::string p = path;
     if (p.empty() || p[0] != '/') {
+        // A relative name lies in the view only when it names the top node
+        // itself: files of the lower nodes are reached by absolute names.
         p = join(g_cwd, p);
         V_compath(p);
+        std::string r;
+        if (!path_below(g_nodes[0], p, "/", r) || r != ".")
+            return false;
+        rel = r;
+        return true;
     }
     return path_below(g_nodes[0], p, "/", rel);
 }

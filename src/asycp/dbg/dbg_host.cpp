@@ -8,7 +8,8 @@
 namespace asycp {
 
 DbgHooks dbg_hooks = {dbg_default_exit,    dbg_default_allocate,  dbg_default_release,
-                      dbg_default_message, dbg_default_open_file, dbg_default_seek_file};
+                      dbg_default_message, dbg_default_open_file, dbg_default_seek_file,
+                      dbg_default_close_file};
 
 void dbg_default_exit(int status) { std::exit(status); }
 
@@ -67,6 +68,11 @@ int dbg_default_seek_file(const char *name, FILE *stream, int32_t offset, int or
         std::exit(1);
     }
     return r;
+}
+
+int dbg_default_close_file(FILE *stream) {
+    bool bad = std::ferror(stream) != 0;
+    return (std::fclose(stream) != 0 || bad) ? EOF : 0;
 }
 
 void *dbg_alloc(unsigned count, unsigned size) { return dbg_hooks.allocate(count, size); }

@@ -22,6 +22,9 @@ struct DbgHooks {
     FILE *(*open_file)(const char *path, const char *mode);
     // Seeks; on failure reports and ends the program.
     int (*seek_file)(const char *name, FILE *stream, int32_t offset, int origin);
+    // Closes a file that open_file gave; 0, or EOF when it could not be
+    // written completely.
+    int (*close_file)(FILE *stream);
 };
 extern DbgHooks dbg_hooks;
 
@@ -32,6 +35,7 @@ void dbg_default_release(void *block);
 int dbg_default_message(unsigned level, const char *format, va_list args);
 FILE *dbg_default_open_file(const char *path, const char *mode);
 int dbg_default_seek_file(const char *name, FILE *stream, int32_t offset, int origin);
+int dbg_default_close_file(FILE *stream);
 
 // Conveniences over the hooks.
 void *dbg_alloc(unsigned count, unsigned size);

@@ -143,10 +143,8 @@ int dbg_write_file(FILE *stream, const char *path, dbg_tables *t) {
     dbg_hooks.seek_file(path, stream, 0, SEEK_SET);
     dbg_write_header(stream, &h);
     if (own)
-        std::fclose(stream);
-    else
-        std::fflush(stream);
-    return 1;
+        return dbg_hooks.close_file(stream) == 0 ? 1 : 0;
+    return std::fflush(stream) == 0 && !std::ferror(stream) ? 1 : 0;
 }
 
 } // namespace asycp

@@ -67,7 +67,7 @@ GFile *gf_open(GFile *rec, FILE *stream, const char *name, int writing, uint32_t
     gf_put_byte(rec, 0);
     if (std::ferror(rec->stream)) {
         if (rec->owned)
-            std::fclose(rec->stream);
+            dbg_hooks.close_file(rec->stream);
         if (allocated)
             dbg_free(rec);
         return nullptr;
@@ -92,9 +92,12 @@ GFile *gf_open_write(GFile *rec, FILE *stream, const char *name, uint32_t kind, 
 
 int gf_close(GFile *gf) {
     errno = 0;
+    int result = 1;
     if (gf->owned && gf->stream) {
-        if (std::fclose(gf->stream) != 0)
+        if (dbg_hooks.close_file(gf->stream) != 0) {
             gf_report(gf, 1);
+            result = 0;
+        }
     }
     gf->owned = 0;
     gf->stream = nullptr;
@@ -104,7 +107,7 @@ int gf_close(GFile *gf) {
         gf_close_memory_map(gf, gf->mapAddress, gf->mapHandle);
     if (gf->allocated)
         dbg_free(gf);
-    return 1;
+    return result;
 }
 
 void gf_close_memory_map(GFile *, int32_t, int32_t) {

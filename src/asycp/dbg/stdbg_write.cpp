@@ -286,10 +286,10 @@ int STDbg_WriteFile(STDbg *set, FILE *stream, const char *path) {
     if (STDbg_FixupOffsets(gf, set, directory) ||
         libst_io_check(gf, 0, "fixing .dbg table offsets"))
         return fail();
-    if (stream)
-        std::fflush(stream);
-    gf_close(gf);
-    if (gf_has_error(gf)) {
+    if (stream && std::fflush(stream) != 0)
+        gf->readError = 1;
+    bool bad = gf_has_error(gf) != 0;
+    if (gf_close(gf) != 1 || bad) {
         gf = nullptr;
         return fail();
     }

@@ -12,6 +12,7 @@
 
 #include "asycp.h"
 #include "deps.h"
+#include "outputs.h"
 #include "run_util.h"
 
 using namespace asycp;
@@ -87,6 +88,34 @@ TEST_F(ViewPath, ReadsFromTheLowerNodeAndCopiesUpForUpdates) {
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     EXPECT_EQ(vp_locate("^/src/new.s", 2), top + "/src/new.s");
+}
+
+TEST_F(ViewPath, RelativeNamesStayInTheTopNode) {
+    char here[1024];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(top.c_str()), 0);
+    gen_viewpathing(2);
+    // The same file named relative to the working directory (the top node)
+    // is not looked for below.
+    errno = 0;
+    FILE *f = gen_fopen("src/a.s", "r");
+    int err = errno;
+    struct stat st;
+    int stat_result = gen_stat("src/a.s", &st);
+    std::string rel;
+    bool top_itself = vp_relpath(".", rel);
+    FILE *g = gen_fopen((top + "/src/a.s").c_str(), "r");
+    ASSERT_EQ(chdir(here), 0);
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(err, ENOENT);
+    EXPECT_EQ(stat_result, -1);
+    EXPECT_TRUE(top_itself);
+    EXPECT_EQ(rel, ".");
+    EXPECT_NE(g, nullptr);
+    if (f)
+        std::fclose(f);
+    if (g)
+        std::fclose(g);
 }
 
 TEST_F(ViewPath, WriteModesAndSwitches) {
@@ -187,6 +216,8 @@ TEST(SourceRoots, RootsAndDependencyLines) {
         dep_file_add(f, n);
     dep_file_add(stdout, "ignored");
     EXPECT_EQ(dep_file_close(f), 0);
+    EXPECT_NE(access(path.c_str(), F_OK), 0) << "in place only at the end of the run";
+    EXPECT_TRUE(out_finish(true));
     std::string text = read_file(path);
     ASSERT_EQ(text.size(), 20u + 12u);
     EXPECT_EQ(text.substr(0, 4), std::string("\0\0\0\2", 4));
