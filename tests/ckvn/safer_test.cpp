@@ -6,6 +6,8 @@
 #include <string>
 
 #include "expr.h"
+#include "fnode.h"
+#include "opt.h"
 #include "in.h"
 #include "parse_support.h"
 #include "safer.h"
@@ -93,5 +95,19 @@ TEST_F(SaferTest, StaticObjectUsedByOneFunction) {
   EXPECT_EQ(ext->se_safer, 0);
   for (SYMENT* s : {one, two, init, ext}) sc_check_static_scope(s);
   EXPECT_EQ(reported_numbers(), std::vector<int>{209});
+}
+
+// The optimisation driver's use count is what records a function's uses.
+TEST_F(SaferTest, UseCountsRecordStaticUses) {
+  SYMENT* solo = test_object("solo", BT_INT);
+  solo->se_class = SC_STATIC | SC_DEFINED;
+  FNODE stmt{};
+  stmt.f_op = 'e';
+  stmt.f_tree.tree = ex_build(tUMINUS, ex_new_ident(solo), nullptr);
+  const int32_t saved = st_function_count;
+  st_function_count = 7;
+  st_reset_use_counts(&stmt, nullptr);
+  st_function_count = saved;
+  EXPECT_EQ(solo->se_safer, 7);
 }
 }  // namespace

@@ -373,7 +373,9 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
   bool had_fn = false;
   uint32_t dw = sym->se_type.td_decl;
   if (dw != 0 && dw != DL_PTR) had_fn = dc_param_list(sym);
-  uint32_t written = node->d_type.td_mem & MW_SPACE;
+  // A memory the declarator chose by default (an array or pointer level) is
+  // not written: the object's own size decides it below.
+  uint32_t written = (sym->se_flags & SF_DEFMEM) ? 0 : node->d_type.td_mem & MW_SPACE;
   switch (sym->se_class & 7) {
     case SC_AUTO:
       if (written && !(sym->se_class & SC_PARAM)) {

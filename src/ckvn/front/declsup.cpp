@@ -290,6 +290,25 @@ int32_t ac_case_value(int32_t value, uint32_t tw) {
   return static_cast<int32_t>(v);
 }
 
+const char* ac_string_char(const char* p, int32_t* value) {
+  int32_t v;
+  if (p[0] == '\\' && p[1] >= '0' && p[1] <= '7' && p[2] && p[3]) {
+    v = (p[1] - '0') * 64 + (p[2] - '0') * 8 + (p[3] - '0');
+    p += 4;
+  } else {
+    v = static_cast<uint8_t>(*p++);
+  }
+  *value = static_cast<signed char>(static_cast<uint8_t>(v));
+  return p;
+}
+
+uint32_t ac_string_elements(const char* text) {
+  uint32_t n = 1;
+  int32_t v;
+  for (const char* p = text; *p; ++n) p = ac_string_char(p, &v);
+  return n;
+}
+
 SYMENT* ac_string_symbol(const char* text, uint32_t length, uint32_t tw) {
   tw = fe_const_in_code ? (tw | TW_CONST) : (tw & ~TW_CONST);
   SYMENT* first = sy_lookup(text);

@@ -12,6 +12,12 @@ TDESC ac_type_at(SYMENT* sym, uint32_t dw);
 TDESC ac_merge_specifiers(TDESC a, TDESC b);
 TDESC ac_finish_specifiers(TDESC t, int typedef_mode);
 SYMENT* ac_string_symbol(const char* text, uint32_t length, uint32_t tw);
+// One character of a string's stored text (an escape is stored as a
+// backslash and three octal digits): its value, sign-extended from a byte,
+// and the text after it.
+const char* ac_string_char(const char* text, int32_t* value);
+// Elements of a stored text with its terminating zero.
+uint32_t ac_string_elements(const char* text);
 SYMENT* ac_concat_strings(SYMENT* first, uint32_t length, const char* text, uint32_t tw);
 void ac_check_labels();
 // Keeps the types of an old-style identifier list whose entries are going.

@@ -41,24 +41,9 @@ TNODE* take_result(TNODE* node, TNODE* leaf) {
 bool string_char(const SYMENT* str, int32_t index, int32_t* out) {
   if (index < 0) return false;
   const char* p = str->se_name;
-  size_t n = std::strlen(p);
-  size_t i = 0;
-  for (int32_t k = 0; i < n; ++k) {
+  for (int32_t k = 0; *p; ++k) {
     int32_t v;
-    if (p[i] == '\\' && i + 1 < n) {
-      v = 0;
-      size_t j = i + 1;
-      for (int d = 0; d < 3 && j < n && p[j] >= '0' && p[j] <= '7'; ++d, ++j) v = v * 8 + (p[j] - '0');
-      if (j == i + 1) {  // not an octal escape: the character itself
-        v = static_cast<signed char>(p[i + 1]);
-        j = i + 2;
-      }
-      v = static_cast<signed char>(static_cast<uint8_t>(v));
-      i = j;
-    } else {
-      v = static_cast<signed char>(p[i]);
-      ++i;
-    }
+    p = ac_string_char(p, &v);
     if (k == index) {
       *out = v;
       return true;

@@ -625,12 +625,7 @@ int it_string(SYMENT* str) {
       ISHAPE* arr = g.position->parent;
       for (const char* p = str->se_name; *p;) {
         int32_t v;
-        if (p[0] == '\\' && p[1] >= '0' && p[1] <= '7' && p[2] && p[3]) {
-          v = (p[1] - '0') * 64 + (p[2] - '0') * 8 + (p[3] - '0');
-          p += 4;
-        } else {
-          v = static_cast<signed char>(*p++);
-        }
+        p = ac_string_char(p, &v);
         k->t_value.ival = v;
         it_item(k, 0);
       }

@@ -1,5 +1,6 @@
 // Macro processor.
 #include "mc.h"
+#include "decl.h"
 #include "drv.h"
 #include "er.h"
 #include "in.h"
@@ -436,6 +437,8 @@ void mc_define(const char *name_in, const char *body_in, int kind) {
         if (ops > 1)
             sc_violation(98);
     }
+    if (dc_state.level != 0)
+        sc_violation(91);
     if (function_like) {
         std::vector<std::string> names = param_names(params.c_str());
         for (size_t i = 0; i < names.size(); i++)
@@ -472,6 +475,8 @@ void mc_define(const char *name_in, const char *body_in, int kind) {
 }
 
 int mc_undef(const char *name) {
+    if (dc_state.level != 0)
+        sc_violation(91);
     sc_violation(92);
     unsigned h = hash(name);
     for (MC_MACRO **pp = &table[h]; *pp; pp = &(*pp)->next) {

@@ -1101,7 +1101,10 @@ TNODE* act_string_expr(SYMENT* s) {
 SYMENT* act_string(SYMENT* first, PVAL* tok, int wide) {
   uint32_t tw = wide ? BT_INT | TW_CONST : BT_CHAR | TW_CONST;
   const char* text = tok->txt ? tok->txt : "";
-  uint32_t len = tok->len;
+  // The token's value is the length of the stored text, where an escape
+  // takes four characters: the string's bound counts its elements and the
+  // terminating zero.
+  uint32_t len = ac_string_elements(text);
   if (!first) return ac_string_symbol(text, len, tw);
   return ac_concat_strings(first, len, text, tw);
 }

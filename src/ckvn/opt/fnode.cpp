@@ -7,6 +7,7 @@
 #include "opt.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "expr.h"
 #include "fe_services.h"
@@ -47,6 +48,15 @@ struct LabelEntry {
 };
 constexpr int kBuckets = 128;
 LabelEntry* g_hash[kBuckets];
+// The front entry of each number's bucket chain, so that a lookup costs the
+// same however long the chains grow (a function of many statements has
+// hundreds of thousands of labels).
+std::unordered_map<int32_t, LabelEntry*> g_label_index;
+
+void clear_labels() {
+  for (auto& b : g_hash) b = nullptr;
+  g_label_index.clear();
+}
 FNODE* g_mark;
 FNODE* g_deferred;
 TNODE g_marker_node;
@@ -147,7 +157,7 @@ TNODE* st_label_marker() { return &g_marker_node; }
 void st_begin_function(SYMENT* fn) {
   if (!fn) {
     st_first = st_last = st_current = nullptr;
-    for (auto& b : g_hash) b = nullptr;
+    clear_labels();
     return;
   }
   if ((fn->se_class & 7) == SC_INLINE) {
@@ -155,7 +165,7 @@ void st_begin_function(SYMENT* fn) {
     ex_inline_body = 1;
     mm_current_pool = MM_MODULE;
   }
-  for (auto& b : g_hash) b = nullptr;  // entries of an unfinished function are gone with their pool
+  clear_labels();  // entries of an unfinished function are gone with their pool
   st_removed_labels = nullptr;
   FNODE* head = st_new_node('l');
   head->f_target.count = 1;
@@ -169,7 +179,7 @@ void st_begin_function(SYMENT* fn) {
 }
 
 void st_end_function(SYMENT* fn) {
-  for (auto& b : g_hash) b = nullptr;
+  clear_labels();
   st_in_function = 0;
   if (st_inline_body) {
     st_inline_body = 0;
@@ -191,12 +201,13 @@ FNODE* st_new_node(int op) {
 
 FNODE* st_label(int32_t n, int fresh) {
   int b = bucket_of(n);
-  if (!fresh)
-    for (LabelEntry* e = g_hash[b]; e; e = e->next)
-      if (e->number == n) {
-        ++e->node->f_target.count;
-        return e->node;
-      }
+  if (!fresh) {
+    auto found = g_label_index.find(n);
+    if (found != g_label_index.end()) {
+      ++found->second->node->f_target.count;
+      return found->second->node;
+    }
+  }
   FNODE* l = st_new_node('l');
   l->f_label = n;
   l->f_target.count = 1;
@@ -205,6 +216,7 @@ FNODE* st_label(int32_t n, int fresh) {
   e->node = l;
   e->next = g_hash[b];
   g_hash[b] = e;
+  g_label_index[n] = e;
   return l;
 }
 

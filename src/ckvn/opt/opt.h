@@ -123,6 +123,5 @@ void tif_defer_loop_pass(FNODE* first, SYMENT* fn);
 int tif_same_circ(const TNODE* a, const TNODE* b);
 void frame_reset();
 void rg_args_calls_first(TNODE* call);
-void sc_note_static_use(TNODE* leaf, int count);
 int sc_enabled(int rule);
 void sc_violation(int rule);

@@ -8,6 +8,7 @@
 #include "drv.h"
 #include "fe_services.h"
 #include "fold.h"
+#include "safer.h"
 #include "tree.h"
 
 int8_t st_pass_stamp;
