@@ -8,6 +8,7 @@
 #include "rg_pseudo.h"
 #include "rgutil.h"
 #include "t_out.h"
+#include "t_pipe.h"
 #include "t_regdef.h"
 
 int32_t out_area_size;
@@ -149,9 +150,13 @@ void pg_debug_pseudo(snode* n) {
       rg_debug_var_location(n);
       break;
     case OPR_PRAGMA:
-      // The extension tracker holds nothing back yet, so the pragma goes out
-      // directly.
-      if (f) rg_pseudo_pragma(f->f_sub, static_cast<const char*>(f->f_target.ptr), f->f_tree.arg);
+      // Extensions held back must be out before the pragma: inline assembly
+      // after it may read the registers.
+      tpipe_ext_release();
+      if (f) {
+        rg_pseudo_pragma(f->f_sub, static_cast<const char*>(f->f_target.ptr), f->f_tree.arg);
+        if (f->f_sub == 3 || f->f_sub == 4) inasm_scratch_regs(n);
+      }
       break;
     default:
       break;

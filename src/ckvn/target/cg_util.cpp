@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "cg.h"
+#include "declsup.h"
 #include "enod_pending.h"
 #include "er.h"
 #include "fnode.h"
@@ -39,7 +40,9 @@ void pg_empty(snode*) {}
 int cg_reg(const snode* n, unsigned i) {
   const sn_slot* s = sn_rec(n, i);
   if (!s || i == 0) return 0;
-  return i == n->sn_res ? s->ss_reg_out : s->ss_reg_in;
+  // A register-indirect slot is read for its address even when the node
+  // writes through it.
+  return i == n->sn_res && !(s->ss_flags & SS_ADDR) ? s->ss_reg_out : s->ss_reg_in;
 }
 
 namespace {
@@ -136,6 +139,18 @@ int32_t gc_const_op3(const snode* n) { return gc_const_of(n, n->sn_op3); }
 int32_t gc_access_bits(const snode* n, unsigned i) {
   const TDESC* t = tdesc_of(n, i);
   const workreg* w = wreg_of(n, i);
+  const sn_slot* s = sn_rec(n, i);
+  if (t && s && (s->ss_flags & SS_ADDR) && (t->td_decl & 3) == DL_PTR) {
+    // A register-indirect slot carries the pointer: the access is the
+    // object it points to.
+    const uint32_t inner = t->td_decl >> 2;
+    if ((inner & 3) == DL_PTR) return 32;
+    if (inner == 0 && !(t->td_type & TW_BITFIELD)) {
+      if ((t->td_type & TW_BASIC) == BT_BIT) return 1;
+      const int32_t bytes = ac_type_size(t->td_type, t->td_mem, t->td_cw);
+      if (bytes > 0 && bytes <= 8) return bytes * 8;
+    }
+  }
   if (t && ((t->td_decl & 3) == DL_PTR || (t->td_type & TW_BITFIELD))) return 32;
   if (t && (t->td_type & TW_BASIC) == BT_BIT) return 1;
   return w ? w->wr_bits : 32;

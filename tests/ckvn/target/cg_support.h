@@ -156,7 +156,8 @@ inline void link(snode* a, snode* b) {
 
 inline bool code_fits(uint32_t code, const snode* n, unsigned slot, bool result) {
   if (!code) return true;
-  int r = result ? n->sn_slots[slot]->ss_reg_out : n->sn_slots[slot]->ss_reg_in;
+  const sn_slot* s = n->sn_slots[slot];
+  int r = result && !(s->ss_flags & SS_ADDR) ? s->ss_reg_out : s->ss_reg_in;
   if (code == 'O') return r == n->sn_slots[n->sn_op1]->ss_reg_in;
   if (code == 'P') return r == n->sn_slots[n->sn_op2]->ss_reg_in;
   if (code == 'Q') return r == n->sn_slots[n->sn_op3]->ss_reg_in;

@@ -434,6 +434,16 @@ snode* move(int dst, uint32_t tw, int b2, bool s2, int src, int b1, bool s1, uin
   return b.n;
 }
 const uint32_t UC = BT_CHAR | TW_UNSIGNED;
+// A store of `src` through the pointer in a4, as the allocator leaves it: the
+// pointer is read, nothing is written to a register.
+snode* store_through(int src, uint32_t tw, int bits, int32_t disp = 0, bool with_disp = false) {
+  Node b(tLREF, rd_type_class(tw));
+  b.op1(src, var("x", tw), bits);
+  if (with_disp) b.imm2(disp);
+  b.n->sn_res = static_cast<uint16_t>(b.slot(a(4), 0, ptr("p"), 32, false, SS_WRITE_ADDR));
+  b.n->sn_slots[b.n->sn_res]->ss_wreg->wr_node->tree->t_type.td_type = tw;
+  return b.n;
+}
 }  // namespace
 
 TEST(Codegen, LoadsStoresAndMoves) {
@@ -460,6 +470,14 @@ TEST(Codegen, LoadsStoresAndMoves) {
        "\tsat16.b\td2\n"},
       {"int into a _bit register", [] { return move(d(2), BT_BIT, 1, false, d(3), 32, true); }, "\tne\td2,d3,#0\n"},
       {"int register copy", [] { return move(d(2), BT_INT, 32, true, d(3), 32, true); }, "\tmov16\td2,d3\n"},
+      // Stores through a pointer take the width of the object pointed to.
+      {"char through a4", [] { return store_through(d(4), BT_CHAR, 32); }, "\tst16.b\t[a4],d4\n"},
+      {"short through a4 at 6", [] { return store_through(d(4), BT_INT | TW_SHORT, 32, 6, true); },
+       "\tst.h\t[a4]6,d4\n"},
+      {"int through a4", [] { return store_through(d(15), BT_INT, 32); }, "\tst16.w\t[a4],d15\n"},
+      {"int through a4 at 0", [] { return store_through(d(5), BT_INT, 32, 0, true); }, "\tst.w\t[a4],d5\n"},
+      {"double through a4 at 8", [] { return store_through(e(4), BT_DOUBLE, 64, 8, true); },
+       "\tst.d\t[a4]8,e4\n"},
   });
 }
 

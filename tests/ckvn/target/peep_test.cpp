@@ -16,6 +16,7 @@
 #include "fnode.h"
 #include "inode.h"
 #include "t_out.h"
+#include "cg.h"
 #include "t_pipe.h"
 
 namespace {
@@ -486,6 +487,25 @@ TEST(ExtensionTracker, HeldAndDroppedExtensions) {
     ph_flush();
     EXPECT_EQ(c.text(), k.out) << k.in;
   }
+  {
+    // A pragma node writes what is held before its pragma.
+    Capture c(O_Y, O_Z);
+    tpipe_ext_release();
+    snode* node;
+    out_instr in = parse("extr d2,d2,#0,#8", &node);
+    tpipe_track_state(&in, 0, node);
+    EXPECT_EQ(c.text(), "");
+    FNODE f{};
+    f.f_op = 'p';
+    f.f_sub = 7;
+    f.f_target.ptr = const_cast<char*>("");
+    snode* pragma = sn_new(1);
+    pragma->sn_opr = OPR_PRAGMA;
+    pragma->sn_src = &f;
+    pg_debug_pseudo(pragma);
+    ph_flush();
+    EXPECT_EQ(c.text(), "extr d2,d2,#0,#8");
+  }
   // Without peephole optimisation nothing is held.
   Capture c(0, O_Y | O_Z);
   snode* node;
@@ -627,7 +647,13 @@ TEST(InlineAssembly, ScratchRegistersInBlockLines) {
     n->sn_slots[1] = &slots[reg == 3 ? 2 : 3];
     n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(reg);
   }
-  inasm_scratch_regs(pragma);
+  // The block's pragma node hands the claims on when it is emitted.
+  FNODE asm_pragma{};
+  asm_pragma.f_op = 'p';
+  asm_pragma.f_sub = 3;
+  asm_pragma.f_target.ptr = const_cast<char*>("");
+  pragma->sn_src = &asm_pragma;
+  pg_debug_pseudo(pragma);
   EXPECT_EQ(inasm_scratch_reg[0], 3);
   EXPECT_EQ(inasm_scratch_reg[1], 35);
 
