@@ -115,9 +115,10 @@ TEST_F(Match, WorkedEncodings)
         {"ld.a a2,[a4]-4", 32,
          place(0x2609, 6, 8, 22) | place(0x2609, 8, 0, 0) | place(2, 4, 0, 8) |
              place(((uint32_t)-4 & 0x3FF) << 4 | 4u, 4, 10, 28) | place(((uint32_t)-4 & 0x3FF) << 4 | 4u, 10, 0, 12)},
-        // 16-bit post-decrement load: the offset is checked as written and
-        // places no bits.
-        {"ld16.w d2,[a3-]", 16, 0x44 | place(2, 4, 0, 8) | place(3, 4, 0, 12)},
+        // 16-bit post-increment load: the step places no bits; the
+        // post-decrement form has an opcode of its own.
+        {"ld16.w d2,[a3+]", 16, 0x44 | place(2, 4, 0, 8) | place(3, 4, 0, 12)},
+        {"ld16.w d2,[a3-]", 16, 0x8e | place(2, 4, 0, 8) | place(3, 4, 0, 12)},
         {"nop16", 16, 0x0000},
     };
     for (const Case &c : cases) {
@@ -192,10 +193,10 @@ TEST_F(Match, DefectWarningsWhileMatching)
 {
     kvn_defects[3].state = 1;     // KV112_COR10
     kvn_defects[17].state = 1;    // KV113_LFI2
-    EXPECT_NE(assemble("swap.w [p2+c]4,d1", 30), nullptr);
+    EXPECT_NE(assemble("swap.w d1,[a2/a3+c]4", 30), nullptr);
     EXPECT_EQ(messages(30), "W173: suspicious instruction concerning CPU functional defect KV112_COR10\n"
                             "W180: suspicious instruction concerning CPU functional defect KV113_LFI2\n");
-    EXPECT_NE(assemble("swap.w [p2+c]0,d1", 31), nullptr);
+    EXPECT_NE(assemble("swap.w d1,[a2/a3+c]0", 31), nullptr);
     EXPECT_EQ(messages(31), "W180: suspicious instruction concerning CPU functional defect KV113_LFI2\n");
     // A load in base-plus-offset mode warns only for swap.w.
     EXPECT_NE(assemble("ld.w d1,[a2]4", 32), nullptr);

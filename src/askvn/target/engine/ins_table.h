@@ -143,7 +143,9 @@ struct INSTR_MNEMONIC {
     const FORM_ENTRY *forms;
 };
 
-enum { INS_MNEMONIC_COUNT = 720 };
+// The 720 mnemonics of the instruction set and the six FPU mnemonics that
+// the code generator writes.
+enum { INS_MNEMONIC_COUNT = 726 };
 extern const INSTR_MNEMONIC ins_mnemonics[INS_MNEMONIC_COUNT + 1];
 
 // The row set of a node and the like, for readers of the tables.
