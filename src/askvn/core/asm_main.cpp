@@ -5,6 +5,8 @@
 #include "asm_output.h"
 
 #include "cont.h"
+#include "enc.h"
+#include "i3e.h"
 #include "dir.h"
 #include "fio.h"
 #include "flow.h"
@@ -122,13 +124,23 @@ static void asm_avl_fatal(int number)
     std::exit(2);
 }
 
+// The @ERR hook: a failed check of an expression written into the object
+// (an alignment or a range of an instruction field), at the item's position.
+static void asm_err_hook(const char *text)
+{
+    if (!g_asm || !g_asm->msgs)
+        return;
+    int number = std::strcmp(text, exp_err_text(4)) == 0 ? 275 : 293;
+    msg_assembling(g_asm->msgs, msg_error_text(g_asm->msgs, number));
+}
+
 void asm_startup(void)
 {
     sig_install(asm_interrupt);
     mmi_set_error_handler(asm_alloc_failed);
     mmi_init((int)(sizeof asm_pool_rows / sizeof asm_pool_rows[0]), asm_pool_rows);
-    // The instruction engine registers its pools here once it is part of
-    // the build.
+    exp_set_err_hook(asm_err_hook);
+    enc_pools_init();
     ws_set_hooks(asm_block_alloc, asm_block_free, msg_temp_fail_cb, asm_fatal_cb, 401, 405, 0);
     fio_set_hooks(asm_block_alloc, asm_block_free, 0, msg_temp_fail_cb, asm_fatal_cb, 405);
     fio_set_line_hooks(asm_block_alloc, asm_block_free, nullptr);

@@ -3,6 +3,7 @@
 
 #include "expr.h"
 #include "i3e.h"
+#include "mmi.h"
 #include "xr.h"
 
 #include <cstdlib>
@@ -13,10 +14,23 @@ void (*enc_report_e241)(void);
 static ENC_WORK *free_list;
 static int32_t free_count;
 
+// The bytes of a record with the given counts (the header, the fields, the
+// condition pairs and the opcode words).
+static int32_t record_bytes(int32_t bits, int32_t nf, int32_t nc)
+{
+    return (int32_t)(sizeof(ENC_RECORD) + (size_t)nf * sizeof(ENC_RELOC) + (size_t)nc * sizeof(ENC_COND) +
+                     (size_t)((bits + 31) / 32) * 4);
+}
+
 void enc_pools_init(void)
 {
-    // Records are allocated with their exact size from the C heap; the
-    // work buffers are recycled through the free list below.
+    // The record sizes of nearly every instruction: 32 and 64 bits, up to
+    // three fields and one condition pair; and the work buffers.
+    for (int32_t bits = 32; bits <= 64; bits += 32)
+        for (int32_t nf = 0; nf <= 3; nf++)
+            for (int32_t nc = 0; nc <= 1; nc++)
+                mmi_pool(record_bytes(bits, nf, nc), 10, 500);
+    mmi_pool((int32_t)sizeof(ENC_WORK), 5, 5);
 }
 
 ENC_WORK *enc_work_new(int32_t bits, const uint32_t *initial)
@@ -26,7 +40,7 @@ ENC_WORK *enc_work_new(int32_t bits, const uint32_t *initial)
         free_list = w->next_free;
         free_count--;
     } else {
-        w = static_cast<ENC_WORK *>(std::malloc(sizeof(ENC_WORK)));
+        w = static_cast<ENC_WORK *>(mmi_alloc((int32_t)sizeof(ENC_WORK)));
         if (!w)
             std::abort();
     }
@@ -51,7 +65,7 @@ void enc_work_free(ENC_WORK *w)
         free_list = w;
         free_count++;
     } else {
-        std::free(w);
+        mmi_free(w, (int32_t)sizeof(ENC_WORK));
     }
 }
 
@@ -195,9 +209,7 @@ void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_R
 
 static ENC_RECORD *record_alloc(int32_t bits, int32_t nf, int32_t nc)
 {
-    size_t size = sizeof(ENC_RECORD) + (size_t)nwords(bits) * 4 + (size_t)nf * sizeof(ENC_RELOC) +
-                  (size_t)nc * sizeof(ENC_COND) + 16;
-    char *p = static_cast<char *>(std::calloc(1, size));
+    char *p = static_cast<char *>(mmi_calloc(record_bytes(bits, nf, nc)));
     if (!p)
         std::abort();
     ENC_RECORD *r = reinterpret_cast<ENC_RECORD *>(p);
@@ -247,7 +259,7 @@ ENC_RECORD *enc_add_relocs(ENC_RECORD *old, int32_t count, const ENC_FIELD *f, E
         r->fields[old->nfields + i] = ENC_RELOC{expr, value, (uint8_t)check, f[i].width, f[i].src, f[i].tgt};
     for (int32_t i = 0; i < old->nconds; i++)
         r->conds[i] = old->conds[i];
-    std::free(old);     // its expressions now belong to the new record
+    mmi_free(old, enc_record_size(old));     // its expressions now belong to the new record
     return r;
 }
 
@@ -271,14 +283,12 @@ void enc_free_record(ENC_RECORD *r)
         once(r->fields[i].expr);
     for (int32_t i = 0; i < r->nconds; i++)
         once(r->conds[i].expr);
-    std::free(r);
+    mmi_free(r, enc_record_size(r));
 }
 
 int32_t enc_record_size(const ENC_RECORD *r)
 {
-    return r ? (int32_t)(sizeof(ENC_RECORD) + (size_t)nwords(r->bits) * 4 + (size_t)r->nfields * sizeof(ENC_RELOC) +
-                         (size_t)r->nconds * sizeof(ENC_COND))
-             : 0;
+    return r ? record_bytes(r->bits, r->nfields, r->nconds) : 0;
 }
 int32_t enc_bits(const ENC_RECORD *r) { return r ? r->bits : 0; }
 int32_t enc_reloc_count(const ENC_RECORD *r) { return r ? r->nfields : 0; }
