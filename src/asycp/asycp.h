@@ -401,6 +401,14 @@ bool sect_is_bss(int i);
 bool sect_is_omitted(int i);
 bool sect_is_absolute(int i);
 bool is_section_type(int type);
+// Bounds of a section: its location counter stays below 4 GiB with a size
+// that still rounds to a word; a section with contents holds at most
+// kMaxSectionData bytes, which the pass-2 buffer keeps in memory.
+constexpr uint64_t kMaxSectionData = 0x10000000;
+uint64_t sect_limit(int i);
+// Abandons the statement with "data too large" (the caret at `at` when
+// given) when `bytes` more would take the current section past its bound.
+void sect_check_extent(uint64_t bytes, const Token *at);
 uint32_t sect_round_size(int index, uint32_t size);
 void out_place();
 void out_write(const uint8_t *bytes, size_t n);

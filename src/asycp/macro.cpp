@@ -48,6 +48,12 @@ std::deque<MacroDef> g_defs;  // every definition lives for the whole run
 int g_unique = 0;
 int g_unique_pass = -1;
 
+// Lines that macro and repeat expansions may give in one file pass, so that
+// a few bytes of input cannot make unbounded work.
+constexpr uint64_t kMaxExpandedLines = 1u << 20;
+uint64_t g_expanded = 0;
+int g_expanded_pass = -1;
+
 void push_level(Level &&l) {
     g_levels.push_back(std::move(l));
     msl = int(g_levels.size());
@@ -105,6 +111,8 @@ void rept_start() {
     g_rept_body.reset();
     if (!body || body->empty() || g_rept_count <= 0)
         return;
+    if (uint64_t(g_rept_count) * body->size() > kMaxExpandedLines)
+        diag_abort("repeat count too large");
     if (msl + 1 > kMaxLevels)
         diag_abort("recursive macro/rept loop");
     Level l;
@@ -245,6 +253,16 @@ bool macro_next_stmt(Stmt *st) {
     macro_drop_finished();
     if (g_levels.empty())
         return false;
+    if (g_expanded_pass != file_pass_serial) {
+        g_expanded_pass = file_pass_serial;
+        g_expanded = 0;
+    }
+    if (++g_expanded > kMaxExpandedLines) {
+        g_levels.clear();
+        msl = 0;
+        diag_stop("too many lines from macro and repeat expansions");
+        return false;
+    }
     Level &l = g_levels.back();
     const BodyLine &line = (*l.lines)[l.next];
     st->ntok = 0;

@@ -1,7 +1,9 @@
 // Output files written through temporaries beside their targets.
 #include "outputs.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -17,6 +19,43 @@ namespace asycp {
 
 namespace {
 
+// Temporaries that a signal ending the run removes.  Nodes are complete
+// before they are published and never freed, so the handler can walk them.
+struct SigTemp {
+    char *name;
+    volatile sig_atomic_t live;
+    SigTemp *next;
+};
+std::atomic<SigTemp *> g_sig_temps{nullptr};
+bool g_handlers_set = false;
+
+void on_signal(int sig) {
+    for (SigTemp *n = g_sig_temps.load(); n; n = n->next)
+        if (n->live)
+            unlink(n->name);
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+SigTemp *sig_track(const std::string &temp) {
+    if (!g_handlers_set) {
+        g_handlers_set = true;
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction old;
+            // A signal the caller ignores stays ignored.
+            if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+                std::signal(sig, on_signal);
+        }
+    }
+    char *name = static_cast<char *>(std::malloc(temp.size() + 1));
+    if (!name)
+        return nullptr;
+    std::memcpy(name, temp.c_str(), temp.size() + 1);
+    SigTemp *n = new SigTemp{name, 1, g_sig_temps.load()};
+    g_sig_temps.store(n);
+    return n;
+}
+
 struct Output {
     std::string target; // the name the user gave
     std::string path;   // the name used (view path applied)
@@ -24,9 +63,30 @@ struct Output {
     FILE *stream = nullptr;
     bool listing = false;
     bool failed = false;
+    SigTemp *sig = nullptr;
 };
 
 std::vector<Output> g_outputs;
+
+void drop_temp(Output &o) {
+    if (o.sig)
+        o.sig->live = 0;
+    if (!o.temp.empty())
+        unlink(o.temp.c_str());
+}
+
+// A second output to the same place (the debug object of each source)
+// supersedes the first.
+void supersede(const std::string &path) {
+    for (size_t i = 0; i < g_outputs.size(); i++) {
+        Output &o = g_outputs[i];
+        if (o.path == path && !o.stream && !o.temp.empty() && !o.failed) {
+            drop_temp(o);
+            g_outputs.erase(g_outputs.begin() + long(i));
+            return;
+        }
+    }
+}
 
 // The name to use, the temporary's name (empty: write in place), or false
 // with errno when the target must not be written.
@@ -76,15 +136,17 @@ FILE *out_open(const char *target, const char *mode) {
     for (const char *p = mode; *p; p++)
         if (*p != 'c' && *p != 'n' && *p != 't')
             m += *p;
+    SigTemp *sig = temp.empty() ? nullptr : sig_track(temp);
     FILE *f = std::fopen(temp.empty() ? path.c_str() : temp.c_str(), m.c_str());
     if (!f) {
         int err = errno;
-        if (!temp.empty())
-            unlink(temp.c_str());
+        Output gone{target, path, temp, nullptr, false, false, sig};
+        drop_temp(gone);
         errno = err;
         return nullptr;
     }
-    g_outputs.push_back({target, path, temp, f, false, false});
+    supersede(path);
+    g_outputs.push_back({target, path, temp, f, false, false, sig});
     return f;
 }
 
@@ -93,14 +155,15 @@ bool out_reopen_stdout(const char *target) {
     if (!plan(target, path, temp))
         return false;
     std::fflush(stdout);
+    SigTemp *sig = temp.empty() ? nullptr : sig_track(temp);
     if (!std::freopen(temp.empty() ? path.c_str() : temp.c_str(), "w", stdout)) {
         int err = errno;
-        if (!temp.empty())
-            unlink(temp.c_str());
+        Output gone{target, path, temp, nullptr, false, false, sig};
+        drop_temp(gone);
         errno = err;
         return false;
     }
-    g_outputs.push_back({target, path, temp, stdout, true, false});
+    g_outputs.push_back({target, path, temp, stdout, true, false, sig});
     return true;
 }
 
@@ -145,13 +208,17 @@ bool out_finish(bool success) {
         if (o.temp.empty())
             continue;
         bool keep = !o.failed && !empty[i] && ((success && ok) || o.listing);
-        if (keep && std::rename(o.temp.c_str(), o.path.c_str()) != 0) {
-            gen_syserror("Error writing %s: ", o.target.c_str());
-            ok = false;
-            keep = false;
+        if (keep) {
+            if (o.sig)
+                o.sig->live = 0;
+            if (std::rename(o.temp.c_str(), o.path.c_str()) != 0) {
+                gen_syserror("Error writing %s: ", o.target.c_str());
+                ok = false;
+                keep = false;
+            }
         }
         if (!keep)
-            unlink(o.temp.c_str());
+            drop_temp(o);
     }
     g_outputs.clear();
     return ok;

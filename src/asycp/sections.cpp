@@ -119,6 +119,16 @@ bool is_section_type(int type) { return type >= T_TEXT && type <= T_BSS; }
 
 uint32_t sect_round_size(int, uint32_t size) { return round4(size); }
 
+uint64_t sect_limit(int i) { return sect_is_bss(i) ? 0xFFFFFFFCu : kMaxSectionData; }
+
+void sect_check_extent(uint64_t bytes, const Token *at) {
+    if (uint64_t(sect_st[size_t(cur_section)].location) + bytes > sect_limit(cur_section)) {
+        if (at)
+            diag_at_token("data too large", at);
+        diag_abort("data too large");
+    }
+}
+
 void out_place() {
     if (sect_is_bss(cur_section))
         return;

@@ -318,7 +318,7 @@ bool assemble_file(const std::string &name) {
         if (size != 0) {
             uint32_t &loc = sect_st[size_t(cur_section)].location;
             int64_t next = int64_t(loc) + size;
-            if (next < 0 || next > 0xFFFFFFFFll) {
+            if (next < 0 || uint64_t(next) > sect_limit(cur_section)) {
                 size = 0;
                 try {
                     diag_abort("location counter out of range");

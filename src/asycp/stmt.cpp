@@ -210,6 +210,7 @@ int32_t assign_symbol(SymEntry *s, const Token *t) {
             if (v.w0 < location())
                 diag_abort("dot cannot decrease");
             uint32_t d = v.w0 - location();
+            sect_check_extent(d, t);
             write_zeros(d);
             return int32_t(d);
         }
@@ -318,8 +319,9 @@ uint32_t count_operand(const Token *&t) {
 
 uint32_t grow(uint32_t total, uint64_t add, const Token *at) {
     uint64_t next = uint64_t(total) + add;
-    if (next > 0x7FFFFFFFu || uint64_t(location()) + next > 0xFFFFFFFFu)
+    if (next > 0x7FFFFFFFu)
         diag_at_token("data too large", at);
+    sect_check_extent(next, at);
     return uint32_t(next);
 }
 
@@ -536,8 +538,9 @@ int32_t space_directive(const Token *t, uint32_t unit, bool offset) {
         g_special.counter += uint32_t(bytes * g_special.step);
         return 0;
     }
-    if (bytes + location() > 0xFFFFFFFFu || bytes > 0x7FFFFFFFu)
+    if (bytes > 0x7FFFFFFFu)
         diag_at_token("data too large", at);
+    sect_check_extent(bytes, at);
     write_zeros(uint32_t(bytes));
     return int32_t(bytes);
 }
@@ -554,8 +557,7 @@ int32_t align_location(uint32_t n, uint32_t fill) {
         s.align = n;
     uint32_t r = s.location % n;
     uint32_t p = r ? n - r : 0;
-    if (uint64_t(s.location) + p > 0xFFFFFFFFu)
-        diag_abort("data too large");
+    sect_check_extent(p, nullptr);
     if (pass == 2 && p && !sect_is_bss(cur_section)) {
         out_place();
         for (uint32_t i = 0; i < p; i++) {
@@ -679,8 +681,10 @@ void comm_directive(const Token *t, int code) {
         if (a <= 0)
             a = (size % 8 == 0 && size) ? 8 : (size % 4 == 0 && size) ? 4 : (size % 2 == 0 && size) ? 2 : 1;
         uint32_t r = ts.location % uint32_t(a);
-        if (r)
-            ts.location += uint32_t(a) - r;
+        uint64_t pad = r ? uint32_t(a) - r : 0;
+        if (ts.location + pad + uint64_t(size) > sect_limit(target))
+            diag_at_token("data too large", size_tok);
+        ts.location += uint32_t(pad);
         if (ts.align < uint32_t(a))
             ts.align = uint32_t(a);
         s->val = ExprValue{};
@@ -693,8 +697,6 @@ void comm_directive(const Token *t, int code) {
             s->def_stmt = stmt_count;
         else if (pass == 1 && subpass == 1 && s->def_stmt != stmt_count)
             diag_at_token("symbol redefined", name_tok);
-        if (uint64_t(ts.location) + size > 0xFFFFFFFFu)
-            diag_at_token("data too large", size_tok);
         ts.location += size;
     } else {
         if (pass == 1 && subpass == 1 && s->val.type != T_UNDEF)
