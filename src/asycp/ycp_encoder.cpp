@@ -7,7 +7,22 @@ namespace asycp {
 
 namespace {
 
-bool is_const(const ExprValue &v) { return v.type == T_CONST; }
+// A constant that needs no relocation: an external symbol plus a number is
+// of constant type too, but its value is only the number.
+bool is_const(const ExprValue &v) { return v.type == T_CONST && v.rel == R_ABS; }
+
+// The field of a relocated operand: without addends in the relocation
+// records (-rel) it carries the addend, as a data item does, and an addend
+// that does not fit is refused; with addends it is 0.
+int32_t reloc_field(bool recorded, const ExprValue &v, int32_t lo, int32_t hi, const char *too_big,
+                    const Token *at) {
+    if (!recorded || !opt.rel)
+        return 0;
+    int32_t a = int32_t(v.w0);
+    if (a < lo || a > hi)
+        diag_at_token(too_big, at);
+    return a;
+}
 
 // Kinds 1 to 5: {class, limit}.
 const struct {
@@ -163,7 +178,8 @@ int ycp_iasm(Stmt *st, const Token *t, SymEntry *row, uint8_t *listing) {
                     diag_at_token("constant must be in [0,63]", at);
                 field = int32_t(v.w0);
             } else {
-                add_relocation(0, v, 2, 267);
+                bool rec = add_relocation(0, v, 2, 267);
+                field = reloc_field(rec, v, 0, 63, "constant must be in [0,63]", at);
             }
             break;
         case 17:
@@ -185,8 +201,8 @@ int ycp_iasm(Stmt *st, const Token *t, SymEntry *row, uint8_t *listing) {
                     diag_at_token("jc.a destination must be a code address", at);
                 if (v.rel == R_ABS && pass == 2 && (v.w0 & 1u))
                     diag_at_token("destination not 16-bit aligned", at);
-                add_relocation(2, v, 2, 268);
-                field = 0;
+                bool rec = add_relocation(2, v, 2, 268);
+                field = reloc_field(rec, v, -0x8000, 0xFFFF, "constant out of range", at);
             } else if (v.rel == R_ABS) {
                 uint32_t x = v.w0;
                 if (v.auxreloc == TOK_HI)
@@ -197,13 +213,14 @@ int ycp_iasm(Stmt *st, const Token *t, SymEntry *row, uint8_t *listing) {
                     diag_at_token("constant out of range", at);
                 field = int32_t(x);
             } else {
+                bool rec = false;
                 if (v.auxreloc == TOK_HI)
-                    add_relocation(2, v, 2, 148);
+                    rec = add_relocation(2, v, 2, 148);
                 else if (v.auxreloc == TOK_LO)
-                    add_relocation(2, v, 2, 149);
+                    rec = add_relocation(2, v, 2, 149);
                 else
                     diag_at_token("inappropriate relocation type", at);
-                field = 0;
+                field = reloc_field(rec, v, -0x8000, 0xFFFF, "constant out of range", at);
             }
             insert_bits(work, 16 + d.low, d.width, field);
             continue;
