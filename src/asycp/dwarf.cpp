@@ -23,6 +23,7 @@ struct DwarfState {
     uint32_t cu_end = 0, line_end = 0;
     bool warned = false;
     std::string prev_pass_name;
+    size_t files_done = 0;  // source files of this pass ended so far
 } g_dw;
 
 uint32_t loc_of(int section) { return sect_st[size_t(section)].location; }
@@ -64,6 +65,7 @@ void dwarf_pass_start(const char *first_source) {
         return;
     if (sdi_mode == 0)
         sdi_mode = 1;
+    g_dw.files_done = 0;
     dwarf_file_begin(first_source);
 }
 
@@ -109,7 +111,16 @@ void dwarf_file_begin(const char *source) {
 void dwarf_proc_end() {
     if (!dwarf_on() || !g_dw.fn_open)
         return;
-    define_label_stmt(numbered("__dbg_LHI", g_dw.k), false);
+    // A function's end is a .text address, whatever section is current when
+    // it is closed (.efunc after a switch, or the end of the file).
+    if (cur_section != 0) {
+        KeepPrevious keep;
+        gen_stmt_word(".text");
+        define_label_stmt(numbered("__dbg_LHI", g_dw.k), false);
+        gen_stmt_word(".previous");
+    } else {
+        define_label_stmt(numbered("__dbg_LHI", g_dw.k), false);
+    }
     g_dw.fn_open = false;
 }
 
@@ -186,6 +197,10 @@ void dwarf_file_end() {
         return;
     KeepPrevious keep;
     dwarf_proc_end();
+    // Several sources make one compile unit (it began once, before the
+    // first): its end labels and line-table end follow the last source only.
+    if (++g_dw.files_done < sources.size())
+        return;
     gen_stmt_name(".section", ".debug");
     if (g_dw.n > 0) {
         define_label_stmt(numbered("__dbg_LD", g_dw.n + 1), false);

@@ -194,6 +194,42 @@ TEST(Dwarf, CodeWithoutFunctionsAndEmptyFiles) {
     EXPECT_EQ(dw.rows.size(), 1u);
 }
 
+// The .text end of every function, by name.
+std::map<std::string, Ref> function_ends(const Dwarf &dw) {
+    std::map<std::string, Ref> ends;
+    for (const Entry &e : dw.entries)
+        if (e.tag == 6)
+            ends[e.name] = e.high;
+    return ends;
+}
+
+TEST(Dwarf, FunctionsEndInTextAndSeveralSourcesMakeOneUnit) {
+    RunResult r;
+    // A function still open when its file ends in .data ends in .text.
+    Dwarf dw = dwarf_of(" .text\nf:: nop\n nop\n .data\n .word 1\n", r);
+    ASSERT_EQ(r.status, 0) << r.err;
+    check_frame(dw, "ends in .data");
+    EXPECT_TRUE(function_ends(dw)["f"] == (Ref{".text", 4}));
+
+    // Two sources: one compile unit over both, the functions of each.
+    std::string dir = scratch_dir();
+    {
+        std::ofstream f(dir + "/a.s", std::ios::binary);
+        f << " .text\ng:: nop\n .data\n .word 2\n";
+    }
+    r = assemble(" .text\nh:: nop\n nop\n", {"-g", dir + "/a.s"});
+    std::string cleanup = "rm -rf '" + dir + "'";
+    if (std::system(cleanup.c_str()) != 0) {
+    }
+    ASSERT_EQ(r.status, 0) << r.err;
+    Dwarf two{Elf(r.object)};
+    check_frame(two, "two sources");
+    std::map<std::string, Ref> ends = function_ends(two);
+    EXPECT_TRUE(ends["g"] == (Ref{".text", 2}));
+    EXPECT_TRUE(ends["h"] == (Ref{".text", 6}));
+    EXPECT_EQ(two.rows.back().delta, 6u) << "the line table ends after the last source";
+}
+
 TEST(Dwarf, RenamedTextSectionsAndSideFileOptions) {
     RunResult r;
     Dwarf dw = dwarf_of(" .section code, \"ax\"\nf:: nop\n .bfunc \"g\"\n nop\n", r);
