@@ -19,6 +19,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "safer.h"
+#include "t_target.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -102,6 +103,7 @@ int32_t dc_sizeof(SYMENT* sym, int report) {
 int32_t dc_sizeof_checked(SYMENT* sym) { return dc_sizeof(sym, 1); }
 
 void dc_file_start() {
+  tgt_builtin_prototypes();
   dc_tag_counter = 0;
   dc_member_kind_next = SK_MEMBER;
   dc_state = DeclState{};

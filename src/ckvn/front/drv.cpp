@@ -10,6 +10,7 @@
 #include "parse.h"
 #include "pp.h"
 #include "qlr.h"
+#include "rgutil.h"
 #include "t_target.h"
 
 #include <csignal>

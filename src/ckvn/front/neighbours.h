@@ -1,9 +1,7 @@
 // Entries of the compiler's other modules that the driver, the input layer,
 // the preprocessor and the lexer call.  Every one of them belongs to a module
 // of its own (statement lists, symbol table, parser, Safer C checks, the
-// target's writers and debug records, the back end).  Until such a module is
-// part of the build, pending.cpp holds a definition that does nothing; the
-// module that brings the real entry removes it from there.
+// target's writers and debug records, the back end).
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -36,7 +34,6 @@ void sc_violation(int rule);
 
 // Back end.
 void rg_pseudo_error(int number);
-void rg_init_registers();
 
 // Target: module, pragmas, inline assembly, debug records, intrinsics.
 void tif_module_begin(const char *base);
@@ -53,4 +50,3 @@ void dbginfo_file_end(int level);
 void dbginfo_line(int line);
 void bi_list(FILE *stream);
 void tsect_rename(const char *name);
-void tgt_builtin_prototypes();

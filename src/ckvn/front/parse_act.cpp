@@ -8,6 +8,7 @@
 
 #include "decl.h"
 #include "declsup.h"
+#include "drv.h"
 #include "expr.h"
 #include "fe_services.h"
 #include "fnode.h"
@@ -222,9 +223,20 @@ int ps_parse_file() {
 }
 
 // ---------------------------------------------------------------- unit
+namespace {
+// The source listing switch and the debug word, off while the intrinsics'
+// declarations are read.
+int g_saved_merge;
+uint32_t g_saved_debug;
+}  // namespace
+
 void act_begin_builtins() {
   ps_sizeof_depth = 0;
   ps_in_builtins = 1;
+  g_saved_merge = drv_merge_source;
+  g_saved_debug = drv_g_word;
+  drv_merge_source = 0;
+  drv_g_word = 0;
   tgt_start_of_file = 1;
   ps_switch = nullptr;
   reset_collector();
@@ -234,6 +246,8 @@ void act_begin_builtins() {
 void act_end_builtins() {
   ps_prev_token = 59;
   ps_in_builtins = 0;
+  drv_merge_source = g_saved_merge;
+  drv_g_word = g_saved_debug;
   tgt_start_of_file = 0;
   ps_switch = nullptr;
   reset_collector();

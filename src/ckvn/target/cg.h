@@ -93,8 +93,10 @@ inline int cg_high(int r) { return gc_pair_high(r); }
 int32_t cg_new_label();
 
 // ------------------------------------------------------------ scratch registers
-int gn_scratch_reg(const snode* n, int code);
-int gn_scratch_reg_nth(const snode* n, int code, unsigned* position);
+// The allocator's lookups: the register of the first (or the next after
+// `position`) scratch slot of a class.
+unsigned gn_scratch_reg(snode* node, uint32_t code);
+unsigned gn_scratch_reg_nth(snode* node, uint32_t code, unsigned* position);
 unsigned gu_scratch_slot(const snode* n, int code, unsigned start);
 
 // ------------------------------------------------------------ operands
@@ -159,7 +161,7 @@ int rt_jump_helper(int n);
 // Kinds of rg_memory_base: a static or external symbol, an automatic
 // variable's own home, any other form, a constant address.
 enum { MB_STATIC = 0, MB_LOCAL = 1, MB_OTHER = 2, MB_CONST = 3 };
-int rg_memory_base(const workreg* w, workreg** copy, TNODE** leaf);
+int rg_memory_base(const workreg* w, const workreg** out, TNODE** leaf);
 
 // ------------------------------------------------------------ switch statements
 void sw_pragma(const char* word);

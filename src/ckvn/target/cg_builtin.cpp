@@ -10,6 +10,7 @@
 #include "er.h"
 #include "frame.h"
 #include "mc.h"
+#include "syment.h"
 #include "t_out.h"
 #include "t_regdef.h"
 
@@ -189,6 +190,7 @@ void bi_prototypes() {
     if (!all && std::strncmp(r->name, "__", 2) != 0) continue;
     std::string text = std::string("builtin ") + r->result + "\t" + r->name + " ( " + r->params + " );\n";
     mc_push_copy(text.c_str());
+    sy_lookup(r->name)->se_value = r->operation;
   }
 }
 

@@ -1,6 +1,7 @@
 // Target initialisation, target options, debug-mode settling, predefined
 // macros, the message table and the message prefix.
 #include "t_target.h"
+#include "cg.h"
 #include "drv.h"
 #include "er.h"
 #include "in.h"
@@ -135,6 +136,15 @@ void tgt_options_done() {
         drv_g_word = 0;
     else if (drv_g_word == 0)
         drv_g_word = 3;
+}
+
+// At the start of each translation unit: the intrinsics' declarations are
+// read before the source, without macro expansion (the stack reads the text
+// pushed last first).
+void tgt_builtin_prototypes() {
+  mc_push_text("\n#pragma macro\n");
+  bi_prototypes();
+  mc_push_text("\n#pragma nomacro\n");
 }
 
 void tgt_predefine_macros() {

@@ -18,6 +18,8 @@ int tgt_option(char *text);
 void tgt_options_done();
 void tgt_predefine_macros();
 void tgt_predefine_fp_macros();
+// Queues the intrinsics' declarations in front of a translation unit.
+void tgt_builtin_prototypes();
 
 // Messages.
 extern const char *tgt_texts[71];

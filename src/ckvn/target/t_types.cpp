@@ -11,10 +11,6 @@
 #include "tree.h"
 
 int32_t tgt_align_pragma;
-// The thresholds belong to the target's options; these weak definitions
-// stand until that module is linked.
-__attribute__((weak)) int32_t tgt_near_threshold = 8;
-__attribute__((weak)) int32_t tgt_far_threshold = 0;
 int tgt_single_fp;
 int tgt_cor16;
 int tgt_ext_keywords;

@@ -113,6 +113,7 @@ struct Node {
       ENOD* v = &enods().back();
       *v = ENOD{};
       v->tree = tree;
+      v->op = tree->t_op;
       w->wr_node = v;
     }
     return i;

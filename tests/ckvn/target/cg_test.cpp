@@ -409,7 +409,12 @@ TEST(Codegen, Calls) {
 namespace {
 // A variable of `bits` living in a frame slot at displacement disp (an
 // incoming parameter position, so the offset is the displacement itself).
-TNODE* local(const char* name, uint32_t tw) { return var(name, tw, SC_AUTO); }
+// An automatic variable that lives in its frame home.
+TNODE* local(const char* name, uint32_t tw) {
+  TNODE* t = var(name, tw, SC_AUTO);
+  t->t_value.sym->se_flags |= SF_MEMORY;
+  return t;
+}
 void frame_at(workreg* w, int32_t disp) {
   w->wr_frame = -1;
   w->wr_offset = disp;
@@ -689,6 +694,13 @@ TEST(Codegen, Intrinsics) {
   EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), "void             _enable       ( void );\n");
   EXPECT_EQ(listing.find("__insert"), std::string::npos);
   EXPECT_NE(listing.find("int              _insert       ( int,int,int,int );\n"), std::string::npos) << listing;
+  // Declaring the intrinsics tags each symbol with its operation.
+  Capture c;
+  bi_prototypes();
+  EXPECT_EQ(sy_lookup("_enable")->se_value, 140);
+  EXPECT_EQ(sy_lookup("__insert")->se_value, 148);
+  EXPECT_EQ(sy_lookup("__initpackb_bb")->se_value, 141);
+  ckvn_test_setup();
 }
 
 namespace {
