@@ -2,6 +2,7 @@
 #   make demo   set up, build, and run the tool chain on the bundled examples
 #   make test   set up, build, run the suite; then the same suite again in a
 #               clang build with AddressSanitizer, UBSan and the fuzz targets
+#   make fuzz   long exploratory runs of the fuzz targets (see README)
 JOBS     ?= $(shell nproc)
 BUILD    ?= build
 SANBUILD ?= build-san
@@ -16,7 +17,11 @@ SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_r
            LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build build-san test test-fast test-san demo bench clean
+# make fuzz: seconds per target, and a ctest pattern choosing targets.
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?= .
+
+.PHONY: all deps build build-san test test-fast test-san fuzz demo bench clean
 
 all: build
 
@@ -41,6 +46,10 @@ test-san: build-san
 	$(SAN_ENV) ctest --test-dir $(SANBUILD) -j $(JOBS) --output-on-failure
 
 test: test-fast test-san
+
+fuzz: build-san
+	KVN_FUZZ_SECONDS=$(FUZZ_SECONDS) $(SAN_ENV) ctest --test-dir $(SANBUILD) -C explore \
+	  -L fuzz-explore -R '$(FUZZ_TARGETS)' -j $(JOBS) --output-on-failure
 
 demo: build
 	@scripts/demo $(CURDIR)/$(BUILD)/bin

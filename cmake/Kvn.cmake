@@ -71,10 +71,13 @@ function(kvn_add_lit_suite name)
 endfunction()
 
 # kvn_add_fuzzer(NAME SOURCES src... LIBS lib... [CORPUS dir] [RUNS n]):
-# a libFuzzer target, built and run briefly (fixed seed and run count) only
-# in the sanitizer build.
+# a libFuzzer target, built only in the sanitizer build.  The suite replays
+# its corpus and then runs new inputs up to n in all, the same inputs on
+# every machine (scripts/fuzz-run replay; label "fuzz").  "make fuzz" runs
+# the long exploratory form (label "fuzz-explore", configuration "explore"
+# only, so that a plain ctest leaves it out).
 function(kvn_add_fuzzer name)
-  cmake_parse_arguments(A "" "CORPUS;RUNS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "RUNS" "SOURCES;LIBS;CORPUS" ${ARGN})
   if(NOT KVN_FUZZ)
     return()
   endif()
@@ -85,13 +88,13 @@ function(kvn_add_fuzzer name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-  set(out ${CMAKE_BINARY_DIR}/fuzz-out/${name})
-  file(MAKE_DIRECTORY ${out})
-  set(corpus)
-  if(A_CORPUS)
-    set(corpus ${A_CORPUS})
-  endif()
+  set(run sh ${CMAKE_SOURCE_DIR}/scripts/fuzz-run)
   add_test(NAME ${name}
-           COMMAND ${name} -seed=1 -runs=${A_RUNS} -max_total_time=60
-                   -artifact_prefix=${out}/ ${out} ${corpus})
+           COMMAND ${run} replay $<TARGET_FILE:${name}> ${CMAKE_BINARY_DIR}/fuzz-out/${name}
+                   ${A_RUNS} ${A_CORPUS})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+  add_test(NAME ${name}_explore CONFIGURATIONS explore
+           COMMAND ${run} explore $<TARGET_FILE:${name}> ${CMAKE_BINARY_DIR}/fuzz-explore/${name}
+                   600 ${A_CORPUS})
+  set_tests_properties(${name}_explore PROPERTIES LABELS fuzz-explore TIMEOUT 86400)
 endfunction()
