@@ -336,7 +336,11 @@ TEST(Scanner, LineEnds)
         std::string text;
         std::vector<std::string> lines;
     } cases[] = {
-        {"a\nlast", {"a\n", "last"}},
+        {"a\nlast", {"a\n", "last\n"}},
+        {"a\r", {"a\n"}},
+        {std::string(5000, 'x') + "\nb\n", {std::string(4094, 'x') + "\n", "b\n"}},
+        {std::string(4096, 'x') + "\nb", {std::string(4094, 'x') + "\n", "b\n"}},
+        {std::string(4095, 'x') + "\n", {std::string(4095, 'x') + "\n"}},
         {"a\r\nb\r\n", {"a\n", "b\n"}},
         {"a\x1a", {"a\n"}},
         {"x \\\ny\n", {"x y\n"}},
@@ -381,6 +385,7 @@ TEST(Scanner, IncludeStack)
     EXPECT_EQ(scan_next_token(f.s), TK_IDENT);
     EXPECT_STREQ(dstr_cstr(tok_at(f.s, 0)->text), "inc");
     EXPECT_STREQ(dstr_cstr(scan_file_name(f.s)), "i.inc");
+    EXPECT_EQ(scan_next_token(f.s), TK_NEWLINE);    // the last line's missing newline
     EXPECT_EQ(scan_next_token(f.s), TK_END_INCLUDE);
     EXPECT_STREQ(dstr_cstr(scan_file_name(f.s)), "t.src");
     EXPECT_EQ(scan_next_token(f.s), TK_IDENT);

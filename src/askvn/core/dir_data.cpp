@@ -49,18 +49,23 @@ void emit(DATA_VAL *d)
 
 DLIST *args_to_expr_list(DLIST *args, int zero_end)
 {
-    int32_t n = dirarg_count(args);
-    if (n == 0)
+    if (dirarg_count(args) == 0)
         return nullptr;
     DLIST *list = dlist_new();
     bool expecting = true;
-    for (int32_t i = 0; i < n;) {
-        DIR_ARG *a = dirarg_nth(args, i);
+    // One walk along the arguments: a data line of any length costs time
+    // in proportion to its items.
+    for (DLIST_NODE *p = args->head; p;) {
+        DIR_ARG *a = static_cast<DIR_ARG *>(p->data);
+        if (!a) {
+            p = p->next;
+            continue;
+        }
         if (expecting) {
             if (a->kind == ARG_EXPR) {
                 dlist_insert(list, 1, a->value.expr, nullptr);
                 a->value.expr = nullptr;
-                i++;
+                p = p->next;
             } else if (a->kind == ARG_TOKEN && a->value.token == ',') {
                 append_zero(list);
             } else {
@@ -70,7 +75,7 @@ DLIST *args_to_expr_list(DLIST *args, int zero_end)
         } else {
             if (a->kind != ARG_TOKEN || a->value.token != ',')
                 internal_error();
-            i++;
+            p = p->next;
             expecting = true;
         }
     }

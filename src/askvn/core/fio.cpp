@@ -423,6 +423,27 @@ void ws_copy_to(int slot, FILE *dest, int final)
     ws_clear_slot(slot);
 }
 
+void ws_discard(int slot)
+{
+    WSTREAM *s = ws_slot(slot);
+    if (!s)
+        return;
+    for (WS_BLOCK *b = s->first; b;) {
+        WS_BLOCK *next = b->next;
+        ws_block_free(b);
+        b = next;
+    }
+    if (s->spill) {
+        std::fclose(s->spill);
+        fio_remove_temp(s->spill_name);
+        if (s->temp_flags & FIO_TEMP_OWNED)
+            std::free(s->spill_name);
+        s->spill_name = nullptr;
+        s->temp_flags = 0;
+    }
+    ws_clear_slot(slot);
+}
+
 void ws_clear_slot(int slot)
 {
     WSTREAM *s = ws_slot(slot);

@@ -71,5 +71,8 @@ int ws_index(const WSTREAM *s);
 void ws_putc_slot(int byte, WSTREAM *s);
 void ws_copy_to(int slot, FILE *dest, int final);
 void ws_clear_slot(int slot);
+// Drops a stream that is not needed: its blocks and its spill file go, the
+// slot is free again.
+void ws_discard(int slot);
 
 #endif

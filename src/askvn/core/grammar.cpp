@@ -871,8 +871,30 @@ static void operand_onto_stack(int minimum)
         push_int(0);
 }
 
+// Nesting of operands (parentheses, signs, function arguments) is bounded:
+// deeper input ends the run with "parser stack overflow" before it can
+// exhaust the machine's stack.
+enum { EXPR_MAX_DEPTH = 500 };
+static int32_t g_expr_depth;
+
+struct ExprDepth {
+    ExprDepth()
+    {
+        if (++g_expr_depth > EXPR_MAX_DEPTH) {
+            g_expr_depth = 0;
+            msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 406);
+        }
+    }
+    ~ExprDepth()
+    {
+        if (g_expr_depth > 0)
+            g_expr_depth--;
+    }
+};
+
 void rule_expr_prec(int minimum)
 {
+    ExprDepth depth;
     if (minimum <= 20) {
         int32_t before = g_pushed;
         if (expr_start(symb()))

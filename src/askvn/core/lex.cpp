@@ -433,7 +433,9 @@ relex:
         int32_t wlen = 0;
         const char *wtext = nullptr;
         DSTR *word = scratch(&g_word);
-        if (s->start_chars[c]) {
+        // A point before a digit starts a real number (".5"), not a name.
+        bool point_number = c == '.' && std::isdigit((unsigned char)text[i + 1]);
+        if (s->start_chars[c] && !point_number) {
             wlen = scan_ident_len(s, text + i);
             dstr_append_mem(word, text + i, wlen);
             wtext = text + i;
@@ -472,7 +474,7 @@ relex:
             classify_word(s, t, dstr_cstr(word), wlen);
         } else if (!std::isdigit(c)) {
             bool number = false;
-            if (c != '.') {
+            if (c != '.' || point_number) {
                 int mask = NC_BIN | NC_OCT | NC_DEC | NC_HEX | NC_REAL;
                 number = num_scan(&s->numbers, text + i, mask) > 0;
                 if (number && c == '%')

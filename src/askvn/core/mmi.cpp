@@ -3,15 +3,25 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <new>
 
 struct alignas(16) PMM_BLOCK {
     PMM_BLOCK *next;
     PMM_BLOCK *prev;        // the newer neighbour in the list
+    PMM_BLOCK *open_next;   // links of the pool's list of blocks with a free unit
+    PMM_BLOCK *open_prev;
     uint32_t flags;         // bit 0 delete when empty, bit 1 fixed size
     int32_t total_words;    // units * unit words
     int32_t alloc_words;    // words handed out
     int32_t first_free;     // word index of the first free unit; >= total when none
+};
+
+// The blocks of a pool by the address of their unit area: a release finds
+// its block in logarithmic time however many blocks the pool has.
+struct PMM_INDEX {
+    std::map<uintptr_t, PMM_BLOCK *> by_addr;
+    std::map<uintptr_t, PMM_BLOCK *>::iterator last = by_addr.end();
 };
 
 enum { BLK_DELETE_EMPTY = 1, BLK_FIXED = 2 };
@@ -68,6 +78,8 @@ static PMM_BLOCK *pmm_block_new(int32_t unit_words, int32_t units)
     PMM_BLOCK *b = new (mem) PMM_BLOCK;
     b->next = nullptr;
     b->prev = nullptr;
+    b->open_next = nullptr;
+    b->open_prev = nullptr;
     b->flags = BLK_DELETE_EMPTY | BLK_FIXED;
     b->total_words = total;
     b->alloc_words = 0;
@@ -81,6 +93,54 @@ static PMM_BLOCK *pmm_block_new(int32_t unit_words, int32_t units)
     return b;
 }
 
+static uintptr_t area_start(PMM_BLOCK *b)
+{
+    return reinterpret_cast<uintptr_t>(block_area(b));
+}
+
+static bool block_has_free(const PMM_BLOCK *b)
+{
+    return b->first_free >= 0 && b->first_free < b->total_words;
+}
+
+static void open_link(PMM_POOL *pool, PMM_BLOCK *b)
+{
+    b->open_prev = nullptr;
+    b->open_next = pool->open;
+    if (pool->open)
+        pool->open->open_prev = b;
+    pool->open = b;
+}
+
+static void open_unlink(PMM_POOL *pool, PMM_BLOCK *b)
+{
+    if (b->open_prev)
+        b->open_prev->open_next = b->open_next;
+    else if (pool->open == b)
+        pool->open = b->open_next;
+    if (b->open_next)
+        b->open_next->open_prev = b->open_prev;
+    b->open_next = nullptr;
+    b->open_prev = nullptr;
+}
+
+// Puts a new block at the front of the pool's lists; false when the index
+// cannot take it (the block is then not part of the pool).
+static bool pool_add_block(PMM_POOL *pool, PMM_BLOCK *b)
+{
+    try {
+        pool->index->by_addr.emplace(area_start(b), b);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    b->next = pool->blocks;
+    if (pool->blocks)
+        pool->blocks->prev = b;
+    pool->blocks = b;
+    open_link(pool, b);
+    return true;
+}
+
 PMM_POOL *pmm_pool_new(int32_t size, int32_t units, int32_t overflow)
 {
     PMM_POOL *p = static_cast<PMM_POOL *>(std::malloc(sizeof(PMM_POOL)));
@@ -92,16 +152,21 @@ PMM_POOL *pmm_pool_new(int32_t size, int32_t units, int32_t overflow)
     p->unit_words = words;
     p->overflow = overflow;
     p->blocks = nullptr;
-    p->hint = nullptr;
-    p->free_words = 0;
+    p->open = nullptr;
+    p->index = new (std::nothrow) PMM_INDEX;
+    if (!p->index) {
+        std::free(p);
+        return nullptr;
+    }
     if (units > 0) {
-        p->blocks = pmm_block_new(words, units);
-        if (!p->blocks) {
+        PMM_BLOCK *b = pmm_block_new(words, units);
+        if (!b || !pool_add_block(p, b)) {
+            std::free(b);
+            delete p->index;
             std::free(p);
             return nullptr;
         }
-        p->blocks->flags &= ~(uint32_t)BLK_DELETE_EMPTY;   // the first block stays
-        p->free_words = p->blocks->total_words;
+        b->flags &= ~(uint32_t)BLK_DELETE_EMPTY;   // the first block stays
     }
     return p;
 }
@@ -111,18 +176,19 @@ void *pmm_alloc(PMM_POOL *pool)
     if (!pool)
         return nullptr;
     for (int attempt = 0; attempt < 2; attempt++) {
-        // With no free unit anywhere the scan is skipped: a growing pool
-        // costs one block allocation per block, not a walk over all.
-        for (PMM_BLOCK *b = pool->free_words > 0 ? pool->blocks : nullptr; b; b = b->next) {
-            if (b->first_free < 0 || b->first_free >= b->total_words)
-                continue;
+        // Only blocks with a free unit are on the open list, so the first
+        // one serves the request: no walk over full blocks.
+        while (PMM_BLOCK *b = pool->open) {
             uint32_t *unit = block_area(b) + b->first_free;
-            if ((int32_t)unit[1] != pool->unit_words)
-                continue;   // damaged free list: leave this block alone
+            if ((int32_t)unit[1] != pool->unit_words) {
+                open_unlink(pool, b);   // damaged free list: leave this block alone
+                continue;
+            }
             int32_t next = (int32_t)unit[0];
             b->first_free = next < 0 ? b->total_words : next;
             b->alloc_words += pool->unit_words;
-            pool->free_words -= pool->unit_words;
+            if (!block_has_free(b))
+                open_unlink(pool, b);
             return unit;
         }
         if (attempt || pool->overflow <= 0)
@@ -130,19 +196,12 @@ void *pmm_alloc(PMM_POOL *pool)
         PMM_BLOCK *nb = pmm_block_new(pool->unit_words, pool->overflow);
         if (!nb)
             return nullptr;
-        nb->next = pool->blocks;
-        if (pool->blocks)
-            pool->blocks->prev = nb;
-        pool->blocks = nb;
-        pool->free_words += nb->total_words;
+        if (!pool_add_block(pool, nb)) {
+            std::free(nb);
+            return nullptr;
+        }
     }
     return nullptr;
-}
-
-static bool block_holds(PMM_BLOCK *b, const char *addr)
-{
-    const char *lo = reinterpret_cast<const char *>(block_area(b));
-    return addr >= lo && addr < lo + (size_t)b->total_words * 4;
 }
 
 int pmm_free(PMM_POOL *pool, void *block)
@@ -150,44 +209,46 @@ int pmm_free(PMM_POOL *pool, void *block)
     if (!pool || !block)
         return -1;
     const char *addr = static_cast<const char *>(block);
-    // Records are mostly released in runs from one block, often in the
-    // order they were made: the block of the last release and its two
-    // neighbours are looked at first.
-    PMM_BLOCK *b = nullptr;
-    if (PMM_BLOCK *h = pool->hint) {
-        if (block_holds(h, addr))
-            b = h;
-        else if (h->prev && block_holds(h->prev, addr))
-            b = h->prev;
-        else if (h->next && block_holds(h->next, addr))
-            b = h->next;
+    uintptr_t a = reinterpret_cast<uintptr_t>(addr);
+    auto &by_addr = pool->index->by_addr;
+    // Records mostly go back in runs from one block: the block of the last
+    // release is tried before the index.
+    auto it = pool->index->last;
+    if (it == by_addr.end() || a < it->first ||
+        a - it->first >= (uintptr_t)it->second->total_words * 4) {
+        it = by_addr.upper_bound(a);
+        if (it == by_addr.begin())
+            return -1;
+        --it;
     }
-    for (PMM_BLOCK *x = pool->blocks; !b && x; x = x->next)
-        if (block_holds(x, addr))
-            b = x;
-    if (!b)
+    PMM_BLOCK *b = it->second;
+    size_t off = (size_t)(a - it->first);
+    if (off >= (size_t)b->total_words * 4)
         return -1;
-    size_t off = (size_t)(addr - reinterpret_cast<const char *>(block_area(b)));
+    pool->index->last = it;
     // Only the start of a unit can go back on the free list.
     if (off % ((size_t)pool->unit_words * 4) != 0)
         return -1;
+    bool was_full = !block_has_free(b);
     uint32_t *unit = const_cast<uint32_t *>(reinterpret_cast<const uint32_t *>(addr));
     unit[0] = (uint32_t)(b->first_free >= b->total_words ? -1 : b->first_free);
     unit[1] = (uint32_t)pool->unit_words;
     b->first_free = (int32_t)(off / 4);
     b->alloc_words -= pool->unit_words;
-    pool->free_words += pool->unit_words;
-    pool->hint = b;
     if ((b->flags & BLK_DELETE_EMPTY) && b->alloc_words <= 0) {
+        if (!was_full)
+            open_unlink(pool, b);
         if (b->prev)
             b->prev->next = b->next;
         else
             pool->blocks = b->next;
         if (b->next)
             b->next->prev = b->prev;
-        pool->hint = b->prev ? b->prev : b->next;
-        pool->free_words -= b->total_words;
+        by_addr.erase(it);
+        pool->index->last = by_addr.end();
         std::free(b);
+    } else if (was_full) {
+        open_link(pool, b);
     }
     return 0;
 }
@@ -206,6 +267,7 @@ void pmm_pool_free(PMM_POOL *pool)
         pool->blocks = b->next;
         std::free(b);
     }
+    delete pool->index;
     std::free(pool);
 }
 

@@ -13,13 +13,14 @@ enum { MMI_ERR_NOMEM = 1, MMI_ERR_ARG = 2, MMI_ERR_UNKNOWN_SIZE = 5 };
 typedef void (*mmi_error_fn)(int code);
 
 struct PMM_BLOCK;
+struct PMM_INDEX;
 
 struct PMM_POOL {
     int32_t unit_words;     // unit size in 32-bit words
     int32_t overflow;       // units of each block added when the pool runs out
     PMM_BLOCK *blocks;      // newest first
-    PMM_BLOCK *hint;        // the block of the last release, tried first
-    int64_t free_words;     // free unit words in all blocks
+    PMM_BLOCK *open;        // the blocks with a free unit, most recently opened first
+    PMM_INDEX *index;       // the blocks by address, for releases
 };
 
 struct MMI_CLASS {

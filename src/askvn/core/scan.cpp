@@ -50,14 +50,24 @@ const char *read_physical(FILE *fp, int32_t *len)
     int c = getc_unlocked(fp);
     if (c == EOF)
         return nullptr;
-    while (c != EOF) {
-        dstr_putc(g_raw, c);
-        if (c == '\n')
-            break;
+    // A line keeps at most LINE_KEEP characters: a longer one is cut there
+    // and the rest of it, up to its newline, is passed over.
+    enum { LINE_KEEP = 4094 };
+    int64_t kept = 0;
+    while (c != EOF && c != '\n') {
+        if (kept <= LINE_KEEP)
+            dstr_putc(g_raw, c);
+        kept++;
         c = getc_unlocked(fp);
     }
+    if (kept > LINE_KEEP + 1)
+        dstr_set_len(g_raw, LINE_KEEP);
+    // Every line ends with a newline, the last line of a file too.
+    dstr_putc(g_raw, '\n');
     char *p = g_raw->data;
     int32_t n = dstr_len(g_raw);
+    if (c == EOF && n >= 2 && (p[n - 2] == '\r' || p[n - 2] == 26))
+        n--;
     if (n >= 2 && p[n - 2] == '\r' && p[n - 1] == '\n') {
         p[n - 2] = '\n';
         n--;

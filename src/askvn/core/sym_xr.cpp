@@ -18,6 +18,11 @@ EXPR_N *name_expr(const char *name, int32_t length, int16_t section, uint32_t po
     ASM_SYM *s = lbl_reference(n.c_str(), section, ext, pos);
     if (!s)
         return nullptr;
+    // A numeric label (digits and N or P) must be defined in this module,
+    // as in the expressions of directives.
+    size_t d = n.find_first_not_of("0123456789");
+    if (d > 0 && d != std::string::npos && d + 1 == n.size() && (n[d] == 'N' || n[d] == 'P'))
+        s->flags |= SYM_MUST_DEFINE;
     exp_push_mufom(&s->m);
     return exp_pop();
 }

@@ -21,6 +21,17 @@ struct XPS {
     DSTR *err;
     SCANNER *s;
     bool skip;
+    int32_t depth = 0;      // open operands: parentheses, signs, conditionals
+};
+
+// Operands nest at most this deep: deeper input is refused with a message
+// before it can exhaust the stack.
+enum { XP_MAX_DEPTH = 500 };
+
+struct DEPTH_GUARD {
+    int32_t &depth;
+    explicit DEPTH_GUARD(int32_t &d) : depth(d) { depth++; }
+    ~DEPTH_GUARD() { depth--; }
 };
 
 void error(XPS &st, int32_t pos, const char *msg)
@@ -212,6 +223,11 @@ XP_NODE *parse_call(XPS &st, int32_t &pos, TOKEN *t, int32_t at)
 
 XP_NODE *parse_primary(XPS &st, int32_t &pos)
 {
+    DEPTH_GUARD guard(st.depth);
+    if (st.depth > XP_MAX_DEPTH) {
+        error(st, pos, "expression nested too deeply");
+        return nullptr;
+    }
     TOKEN *t = token_new();
     skip_blanks(st, pos);
     int32_t at = pos;
@@ -351,7 +367,7 @@ XP_NODE *parse_expr(XPS &st, int32_t &pos)
 struct PARSE_SCOPE {
     XPS st;
     uint32_t saved_flags;
-    PARSE_SCOPE(const char *text, DSTR *err, SCANNER *s) : st{text ? text : "", 0, err, s, true}
+    PARSE_SCOPE(const char *text, DSTR *err, SCANNER *s) : st{text ? text : "", 0, err, s, true, 0}
     {
         if (err)
             dstr_reset(err);

@@ -4,6 +4,7 @@
 #include "asm.h"
 #include "emit.h"
 #include "expr.h"
+#include "fio.h"
 #include "flow.h"
 #include "linemap.h"
 #include "msg.h"
@@ -18,25 +19,43 @@
 
 namespace {
 
-// The work streams of the debug part are byte buffers; the emitter reaches
-// them through stand-in stream pointers.
+// The debug part is built in work streams (memory blocks that move to a
+// temporary file when memory runs out); the emitter reaches them through
+// stand-in stream pointers, the slot records.
 struct Sink {
-    std::vector<uint8_t> bytes;
+    int slot = -1;
+    int64_t size = 0;   // bytes written since the stream was opened
 };
 
 Sink g_types, g_functions, g_lines, g_section;
 
 FILE *as_stream(Sink &s)
 {
-    return reinterpret_cast<FILE *>(&s);
+    return reinterpret_cast<FILE *>(ws_slot(s.slot));
 }
 
 Sink *sink_of(FILE *f)
 {
     for (Sink *s : {&g_types, &g_functions, &g_lines, &g_section})
-        if (reinterpret_cast<FILE *>(s) == f)
+        if (s->slot >= 0 && reinterpret_cast<FILE *>(ws_slot(s->slot)) == f)
             return s;
     return nullptr;
+}
+
+// Opens the sink's work stream afresh; the bytes of an earlier use go.
+void sink_open(Sink &s)
+{
+    ws_discard(s.slot);
+    s.slot = ws_open();
+    s.size = 0;
+}
+
+// Writes the sink's bytes to the object file and frees its stream.
+void sink_copy(Sink &s, FILE *f)
+{
+    ws_copy_to(s.slot, f, 1);
+    s.slot = -1;
+    s.size = 0;
 }
 
 emlw_out_fn g_saved_out;
@@ -44,7 +63,8 @@ emlw_out_fn g_saved_out;
 int route(int byte, FILE *f)
 {
     if (Sink *s = sink_of(f)) {
-        s->bytes.push_back((uint8_t)byte);
+        ws_putc(byte, s->slot);
+        s->size++;
         return byte;
     }
     if (g_saved_out)
@@ -127,7 +147,7 @@ void module_block(FILE *obj)
         uint32_t size = 0;
         int32_t kind = 2;
         hll_section_info(i, &size, &kind);
-        g_section.bytes.clear();
+        sink_open(g_section);
         FILE *b = as_stream(g_section);
         emlw_name(s && s->name && s->name[0] != ' ' ? s->name : "", b);
         emlw_number32((uint32_t)kind, b);
@@ -137,8 +157,8 @@ void module_block(FILE *obj)
         emlw_record(REC_BE, 0, b);
         emlw_number32(size, b);
         emlw_record(REC_BB, 11, obj);
-        emlw_number32((uint32_t)(3 + g_section.bytes.size()), obj);
-        emlw_bytes(g_section.bytes.data(), (int)g_section.bytes.size(), obj);
+        emlw_number32((uint32_t)(3 + g_section.size), obj);
+        sink_copy(g_section, obj);
     }
     emlw_record(REC_BE, 0, obj);
 }
@@ -174,9 +194,9 @@ void symb_set_input(const char *text, const EXPR_N *address)
 
 void symb_pass_begin(FILE *object, int32_t level, int32_t local)
 {
-    g_types.bytes.clear();
-    g_functions.bytes.clear();
-    g_lines.bytes.clear();
+    sink_open(g_types);
+    sink_open(g_functions);
+    sink_open(g_lines);
     g_saved_out = emlw_set_output(route);
     g_w.object = object;
     g_w.local = local;
@@ -211,16 +231,20 @@ void symb_pass_end(void)
         header_blocks();
     emlw_record(REC_BE, 0, as_stream(g_types));
     emlw_record(REC_BE, 0, as_stream(g_functions));
-    int64_t total = (int64_t)(g_types.bytes.size() + g_functions.bytes.size() + g_lines.bytes.size());
+    int64_t total = g_types.size + g_functions.size + g_lines.size;
     emlw_set_output(g_saved_out);
     if (!g_w.object) {
         g_w.counted = total;
+        for (Sink *s : {&g_types, &g_functions, &g_lines}) {
+            ws_discard(s->slot);
+            s->slot = -1;
+        }
     } else {
         FILE *f = g_w.object;
         long end = std::ftell(f);
         std::fseek(f, (long)g_w.gap, SEEK_SET);
         for (Sink *s : {&g_types, &g_functions, &g_lines})
-            emlw_bytes(s->bytes.data(), (int)s->bytes.size(), f);
+            sink_copy(*s, f);
         int64_t d = (int64_t)std::ftell(f) - (g_w.gap + g_w.counted);
         if (d != 0) {
             char detail[64];
