@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 ASM_CONTEXT *g_asm;
@@ -32,7 +33,6 @@ static volatile sig_atomic_t g_interrupted;
 static int g_exiting;
 // Set from the opening of the object file until it has been closed
 // without error.
-static bool g_object_pending;
 
 // The pool table of the driver: size, units of the first block, overflow.
 static const MMI_ROW asm_pool_rows[] = {
@@ -65,16 +65,10 @@ void asm_exit(int code)
     ASM_CONTEXT *ctx = g_asm;
     if (asm_exit_source_hook)
         asm_exit_source_hook();
-    if (ctx && ctx->object_stream) {
-        FILE *obj = ctx->object_stream;
-        ctx->object_stream = nullptr;
-        std::fclose(obj);
-    }
     // A run that ends while the object file is being written leaves no
-    // object module behind: what was written is none.
-    if (ctx && g_object_pending && code != 0 && dstr_len(ctx->object_name) > 0)
-        unlink(dstr_cstr(ctx->object_name));
-    g_object_pending = false;
+    // object module behind: its temporary goes, the target is untouched.
+    if (ctx && ctx->object_stream)
+        fio_discard(&ctx->object_stream);
     // The listing object (and its work file) belongs to the listing layer,
     // which is not part of this build yet; its temporary files are removed
     // below with every other one.
@@ -404,6 +398,15 @@ static void replace_ext(DSTR *buf, const char *path, const char *ext)
     dstr_append(buf, ext);
 }
 
+// A stale output of an earlier run is removed when it is a regular file;
+// a device or pipe of that name is never touched.
+static void remove_stale(const char *path)
+{
+    struct stat st;
+    if (lstat(path, &st) == 0 && S_ISREG(st.st_mode))
+        unlink(path);
+}
+
 static void object_open_failed(const char *name)
 {
     msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 403, "output", name);
@@ -411,14 +414,16 @@ static void object_open_failed(const char *name)
 
 void asm_open_object(ASM_CONTEXT *ctx)
 {
-    ctx->object_stream = fio_open(dstr_cstr(ctx->object_name), "w+b", "output", object_open_failed);
-    g_object_pending = ctx->object_stream != nullptr;
+    ctx->object_stream = fio_open_output(dstr_cstr(ctx->object_name), object_open_failed);
 }
 
 void asm_close_object(ASM_CONTEXT *ctx)
 {
-    fio_close(&ctx->object_stream, 1);
-    g_object_pending = false;
+    // With -e an object of a run with errors is never put into place.
+    if ((ctx->run_flags & RF_REMOVE_OBJ) && msg_error_count(ctx->msgs) > 0)
+        fio_discard(&ctx->object_stream);
+    else
+        fio_close(&ctx->object_stream, 1);
 }
 
 void asm_passes(ASM_CONTEXT *ctx)
@@ -439,7 +444,7 @@ void asm_passes(ASM_CONTEXT *ctx)
             overwrite_stop(ctx, "error", "source");
         if (path_compare(err, obj) == 0)
             overwrite_stop(ctx, "error", "output");
-        unlink(err);
+        remove_stale(err);
         msg_set_error_file(ctx->msgs, ctx->error_name);
     }
     asm_derive_name(ctx->module_name, src, nullptr);
@@ -510,6 +515,6 @@ void asm_passes(ASM_CONTEXT *ctx)
     }
     if ((ctx->run_flags & RF_REMOVE_OBJ) && msg_error_count(ctx->msgs) > 0) {
         msg_assembling(ctx->msgs, msg_error_text(ctx->msgs, 200, "removed object file"));
-        unlink(obj);
+        remove_stale(obj);
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -70,14 +71,126 @@ FILE *fio_open_input(const char *name, fio_name_cb fail)
     return fio_open(name, "r", "input", fail);
 }
 
+// Temporary files made by this run, removed at exit unless renamed.
+static std::vector<std::string> g_temps;
+
+// ------------------------------------------------------------- outputs
+
+// An output file is written to a temporary beside its target and renamed
+// into place when it is closed without a write error: a run that fails or
+// is stopped leaves the old file as it was and no half-written one.  A
+// target that exists and is no regular file (a device, a pipe) gets an
+// ordinary temporary file (the writers seek in their output) whose bytes
+// are copied to it at the close; it is never replaced or removed.
+struct REPLACING {
+    FILE *stream;
+    std::string temp;
+    std::string target;
+    bool copy;      // the target is a device: copy, do not rename
+};
+static std::vector<REPLACING> g_replacing;
+
+static void forget_temp(const std::string &name);
+
+static FILE *open_replacing(const char *name, const char *mode, const char *kind, fio_name_cb fail)
+{
+    if (!name)
+        return fio_open(name, mode, kind, fail);
+    struct stat st;
+    bool device = stat(name, &st) == 0 && !S_ISREG(st.st_mode);
+    if (device && S_ISDIR(st.st_mode))
+        return fio_open(name, mode, kind, fail);    // fails with the usual message
+    if (device) {
+        // Writable at all?  Asked before anything is written.
+        FILE *probe = std::fopen(name, "ab");
+        if (!probe)
+            return fio_open(name, mode, kind, fail);
+        std::fclose(probe);
+    }
+    std::string temp;
+    if (device) {
+        const char *dir = std::getenv("TMPDIR");
+        temp = dir && *dir ? std::string(dir) + "/" : std::string();
+        temp += "As_XXXXXX";
+    } else {
+        temp = std::string(name) + ".XXXXXX";
+    }
+    int fd = mkstemp(temp.data());
+    FILE *fp = nullptr;
+    if (fd >= 0) {
+        g_temps.push_back(temp);
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+        fp = fdopen(fd, mode);
+        if (!fp) {
+            close(fd);
+            fio_remove_temp(temp.c_str());
+        }
+    }
+    if (!fp) {
+        if (fail)
+            fail(name);
+        return nullptr;
+    }
+    g_replacing.push_back(REPLACING{fp, temp, name, device});
+    trace(kind, name);
+    return fp;
+}
+
+// Copies a finished output to the device it is meant for.
+static bool copy_file(const char *from, const char *to)
+{
+    FILE *in = std::fopen(from, "rb");
+    FILE *out = in ? std::fopen(to, "wb") : nullptr;
+    bool ok = in && out;
+    char buf[8192];
+    size_t n;
+    while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        ok = std::fwrite(buf, 1, n, out) == n;
+    if (in && std::ferror(in))
+        ok = false;
+    if (in)
+        std::fclose(in);
+    if (out && std::fclose(out) != 0)
+        ok = false;
+    return ok;
+}
+
+// Takes the stream's entry out of the table; false when it has none.
+static bool take_replacing(FILE *fp, REPLACING *out)
+{
+    for (size_t i = 0; i < g_replacing.size(); i++) {
+        if (g_replacing[i].stream == fp) {
+            *out = g_replacing[i];
+            g_replacing.erase(g_replacing.begin() + (long)i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void fio_discard(FILE **fp)
+{
+    if (!fp || !*fp)
+        return;
+    FILE *f = *fp;
+    *fp = nullptr;
+    REPLACING r;
+    bool temp = take_replacing(f, &r);
+    std::fclose(f);
+    if (temp)
+        fio_remove_temp(r.temp.c_str());
+}
+
 FILE *fio_open_output(const char *name, fio_name_cb fail)
 {
-    return fio_open(name, "w+b", "output", fail);
+    return open_replacing(name, "w+b", "output", fail);
 }
 
 FILE *fio_open_error(const char *name, fio_name_cb fail)
 {
-    FILE *fp = fio_open(name, "w", "error", fail);
+    FILE *fp = open_replacing(name, "w", "error", fail);
     if (!fp && name)
         return stderr;
     return fp;
@@ -85,7 +198,7 @@ FILE *fio_open_error(const char *name, fio_name_cb fail)
 
 FILE *fio_open_list(const char *name, fio_name_cb fail)
 {
-    return fio_open(name, "w", "list", fail);
+    return open_replacing(name, "w", "list", fail);
 }
 
 int fio_probe(const char *name, const char *ext, DSTR *buffer)
@@ -126,10 +239,23 @@ void fio_close(FILE **fp, int flush)
     }
     // A failing close (data that could not be written back) is a write
     // error as well; the stream is gone before the error is reported.
+    REPLACING r;
+    bool temp = take_replacing(f, &r);
     if (f != stdout && f != stderr) {
         if (std::fclose(f) != 0)
             failed = true;
     }
+    if (temp && !failed) {
+        if (r.copy) {
+            failed = !copy_file(r.temp.c_str(), r.target.c_str());
+            fio_remove_temp(r.temp.c_str());
+        } else if (std::rename(r.temp.c_str(), r.target.c_str()) != 0) {
+            failed = true;
+        } else {
+            forget_temp(r.temp);
+        }
+    }
+    // The temporary of a failed output stays listed and goes at exit.
     if (failed && g_fatal)
         g_fatal(g_write_code);
 }
@@ -170,8 +296,6 @@ char *fio_read_line(FILE **fp)
 }
 
 // ------------------------------------------------------- temporary files
-
-static std::vector<std::string> g_temps;
 
 FILE *fio_temp_name_open(const char *prefix, char **name, uint32_t *flags)
 {
@@ -243,6 +367,16 @@ void fio_remove_temp(const char *name)
     for (size_t i = 0; i < g_temps.size(); i++) {
         if (g_temps[i] == name) {
             unlink(g_temps[i].c_str());
+            g_temps.erase(g_temps.begin() + (long)i);
+            return;
+        }
+    }
+}
+
+static void forget_temp(const std::string &name)
+{
+    for (size_t i = 0; i < g_temps.size(); i++) {
+        if (g_temps[i] == name) {
             g_temps.erase(g_temps.begin() + (long)i);
             return;
         }

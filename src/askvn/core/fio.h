@@ -25,11 +25,16 @@ void fio_set_poll(fio_poll_fn poll);
 
 FILE *fio_open(const char *name, const char *mode, const char *kind, fio_name_cb fail);
 FILE *fio_open_input(const char *name, fio_name_cb fail);
+// The output, error and list files are written to a temporary beside the
+// target and renamed into place by fio_close when no write failed; a
+// target that is no regular file (a device) is written in place.
 FILE *fio_open_output(const char *name, fio_name_cb fail);
 FILE *fio_open_error(const char *name, fio_name_cb fail);
 FILE *fio_open_list(const char *name, fio_name_cb fail);
 int fio_probe(const char *name, const char *ext, DSTR *buffer);
 void fio_close(FILE **fp, int flush);
+// Closes an output without putting it into place: its temporary goes.
+void fio_discard(FILE **fp);
 char *fio_read_line(FILE **fp);
 
 // Temporary files are made exclusively (mkstemp) in TMPDIR, or in the

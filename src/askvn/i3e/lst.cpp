@@ -90,8 +90,9 @@ void lst_destroy(LISTING *l)
     if (!l)
         return;
     close_work(l);
+    // A listing that was not finished is not put into place.
     if (l->list_stream && l->list_stream != stdout)
-        std::fclose(l->list_stream);
+        fio_discard(&l->list_stream);
     for (auto &e : *l->line_info)
         mmi_free(e.second, sizeof(LINE_INFO));
     delete l->line_info;
