@@ -93,7 +93,15 @@ void supersede(const std::string &path) {
 bool plan(const char *target, std::string &path, std::string &temp) {
     path = vp_locate(target, 2);
     struct stat st;
-    if (lstat(path.c_str(), &st) == 0) {
+    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // A symbolic link stays: the file it names is the one replaced.
+        char *real = realpath(path.c_str(), nullptr);
+        if (real) {
+            path = real;
+            std::free(real);
+        }
+    }
+    if (stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) {
             temp.clear();
             return true;

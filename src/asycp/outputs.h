@@ -1,8 +1,9 @@
 // The files a run writes.  Each goes to a temporary file beside its target
 // and is renamed into place when the run succeeds, so that a failed or
 // interrupted run leaves the old file as it was and no half-written one.
-// A target that exists and is not a regular file (a device, a pipe, a
-// symbolic link) is written in place and never removed.
+// A target that exists and is not a regular file (a device, a pipe) is
+// written in place and never removed; a symbolic link is kept, and the file
+// it names is replaced.
 #pragma once
 #include <cstdio>
 
