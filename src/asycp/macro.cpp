@@ -50,7 +50,7 @@ int g_unique_pass = -1;
 
 // Lines that macro and repeat expansions may give in one file pass, so that
 // a few bytes of input cannot make unbounded work.
-constexpr uint64_t kMaxExpandedLines = 1u << 20;
+constexpr uint64_t kMaxExpandedLines = 1u << 18;
 uint64_t g_expanded = 0;
 int g_expanded_pass = -1;
 
@@ -111,7 +111,12 @@ void rept_start() {
     g_rept_body.reset();
     if (!body || body->empty() || g_rept_count <= 0)
         return;
-    if (uint64_t(g_rept_count) * body->size() > kMaxExpandedLines)
+    // The lines this block gives, times the repeats of the blocks around it.
+    uint64_t lines = uint64_t(g_rept_count) * body->size();
+    for (const Level &outer : g_levels)
+        if (outer.rept && lines <= kMaxExpandedLines)
+            lines *= uint64_t(outer.count > 0 ? outer.count : 1);
+    if (lines > kMaxExpandedLines)
         diag_abort("repeat count too large");
     if (msl + 1 > kMaxLevels)
         diag_abort("recursive macro/rept loop");
