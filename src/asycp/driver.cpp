@@ -73,7 +73,28 @@ void pass1() {
     }
 }
 
+// The object holds every section's data in memory and gives each section
+// an address after the one before: both totals are bounded like a section.
+void check_object_extent() {
+    uint64_t data = 0, addresses = 0;
+    for (size_t i = 0; i < sect_st.size(); i++) {
+        uint64_t size = sect_st[i].size;
+        if (!sect_is_absolute(int(i)))
+            addresses += size;
+        if (!sect_is_bss(int(i)))
+            data += (size + 3) & ~uint64_t(3);
+    }
+    if (data > kMaxSectionData || addresses > 0xFFFFFFFFu) {
+        gen_error("the sections are too large for one object: %llu bytes of data, %llu of addresses",
+                  static_cast<unsigned long long>(data), static_cast<unsigned long long>(addresses));
+        error_count++;
+        fatal_error_seen = true;  // a listing does not carry the run on
+        check_errors();
+    }
+}
+
 void pass2() {
+    check_object_extent();
     std::vector<uint32_t> bss_sizes(sect_hdr.size(), 0);
     elf_prepare(bss_sizes);
     if (opt.dbg && opt.debug)
