@@ -54,7 +54,16 @@ void pass1() {
     auto loc = [](size_t i) { return i < sect_st.size() ? sect_st[i].location : 0u; };
     if (trace_on('v'))
         std::printf("SDI%d  %04x %04x %4d.\n", sdi_mode, loc(0), loc(1), 0);
-    for (;;) {
+    // Sizes that keep changing (a value that depends on its own effect) end
+    // the run rather than loop forever.
+    constexpr int kMaxFilePasses = 100;
+    for (int passes = 0;; passes++) {
+        if (passes == kMaxFilePasses) {
+            gen_error("section sizes still change after %d file passes", kMaxFilePasses);
+            error_count++;
+            fatal_error_seen = true;
+            check_errors();
+        }
         size_t nsect = sect_st.size();
         sizes.resize(nsect);
         for (size_t i = 0; i < nsect; i++)
