@@ -426,28 +426,36 @@ void pp_pragma() {
     if (!lx_read_ident(name))
         name[0] = 0;
     int code = lookup(name, pragma_names, P_OTHER);
-    if (code == P_ASM || code == P_ASM_NOFLUSH) {
-        if (!pp_skipping && asm_block) {
+    // A second block start inside a block, and an end without a block, are
+    // dropped before anyone acts on them.
+    if (!pp_skipping) {
+        if ((code == P_ASM || code == P_ASM_NOFLUSH) && asm_block) {
             er_report(ER_ERROR | 214);
             skip_to_eol();
             return;
         }
-        if (!pp_skipping)
-            in_directive++;
-        asm_block = 1;
-    } else if (code == P_ENDASM) {
-        if (!pp_skipping) {
-            if (asm_block || (drv_e_word != 0)) {
-                if (in_directive > 1)
-                    in_directive--;
-            } else {
-                er_report(ER_ERROR | 215);
-                skip_to_eol();
-                return;
-            }
+        if (code == P_ENDASM && !asm_block && drv_e_word == 0) {
+            er_report(ER_ERROR | 215);
+            skip_to_eol();
+            return;
         }
-        asm_block = 0;
     }
+    // The block marks change when the front end takes an assembly pragma;
+    // inside a function the target takes such a pragma first and pushes it
+    // back, to be read (and taken by the front end) once more.
+    auto block_marks = [code] {
+        if (code == P_ASM || code == P_ASM_NOFLUSH) {
+            if (!pp_skipping)
+                in_directive++; // spliced lines reach the assembly text unjoined
+            asm_block = 1;
+        } else if (code == P_ENDASM) {
+            if (!pp_skipping && in_directive > 1)
+                in_directive--;
+            asm_block = 0;
+        }
+    };
+    if (pp_skipping || drv_e_word != 0)
+        block_marks();
     if (pp_skipping)
         return;
     if ((drv_e_word != 0) && !(drv_e_word & E_M)) {
@@ -462,6 +470,7 @@ void pp_pragma() {
     }
     if (tpragma_target(name))
         return;
+    block_marks();
     switch (code) {
     case P_SOURCE:
     case P_NOSOURCE:

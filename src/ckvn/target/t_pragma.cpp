@@ -12,6 +12,9 @@
 #include "neighbours.h"
 #include "t_out.h"
 #include "cg.h"
+#include "decl.h"
+#include "in.h"
+#include "t_pipe.h"
 #include "t_types.h"
 
 int32_t tpragma_enum_int;
@@ -27,6 +30,7 @@ struct Switch {
 int32_t defects[11];
 int32_t align_value;
 int asm_alternation;
+int32_t asm_start_line;  // line before the block-start pragma that the target acted on
 std::vector<uint32_t> opt_stack;
 
 Switch sw_defect[11] = {
@@ -223,10 +227,29 @@ int tpragma_target(const char* name) {
       return 1;
     case P_ASM:
     case P_ASM_NOFLUSH:
-    case P_ENDASM:
-      // Inline-assembly blocks are copied by the front end until the
-      // target's own block handling is part of the build.
-      return 0;
+    case P_ENDASM: {
+      // Inside a function the pragma line comes twice: the target binds the
+      // block's registers on the first pass (pushing declarations and the
+      // pragma itself back onto the input) and leaves the second to the
+      // front end, which copies the block's lines.
+      if (dc_state.level >= 2) asm_alternation = !asm_alternation;
+      if (!asm_alternation) {
+        asm_start_line = 0;
+        return 0;
+      }
+      // The include-listing flag stands for the listing-nesting value: the
+      // texts pushed here are no include file to list.
+      const int saved_listing = in_listinc;
+      in_listinc = 0;
+      if (index == P_ENDASM) {
+        inasm_pragma_endasm();
+      } else {
+        asm_start_line = in_current_line() - 1;
+        inasm_pragma_asm(index == P_ASM ? "#pragma asm" : "#pragma asm_noflush");
+      }
+      in_listinc = saved_listing;
+      return 1;
+    }
     case P_NOP:
       st_pragma(75, nullptr, 0);
       skip_line();
