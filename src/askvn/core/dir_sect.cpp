@@ -208,9 +208,10 @@ void dir_defsect(DLIST *args, EXPR_N **at)
         dstr_putc(letters, 'B');
     else if (g[A_INIT])
         dstr_putc(letters, 'I');
+    // CODE and DATA both reach the target's hook, which refuses the pair.
     if (g[A_CODE])
         dstr_putc(letters, 'X');
-    else if (g[A_DATA] && !g[A_ROMDATA])
+    if (g[A_DATA] && !g[A_ROMDATA])
         dstr_putc(letters, 'W');
     if (g[A_ROMDATA])
         dstr_putc(letters, 'R');

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 static TARGET_DESC kvn_target;
 
@@ -120,9 +121,18 @@ void kvn_fill_target(TARGET_DESC *t)
     t->debug_block_value = 1;
 }
 
+// The FPU option written in another letter case ("-fpu") is a mistyped
+// option, not the argument file "pu": it stays on the command line, where
+// it is reported as an illegal option.
+static int kvn_argfile_prescan(char **arg, char **)
+{
+    return *arg && strcasecmp(*arg, "-fpu") == 0 ? 1 : 0;
+}
+
 int askvn_main(int argc, char **argv)
 {
     qlr_product_line = "Korvane assembler";
+    qlr_argfile_set_prescan(kvn_argfile_prescan);
     kvn_fill_target(&kvn_target);
     return asm_main(&kvn_target, argc, argv);
 }

@@ -201,6 +201,11 @@ TEST_F(Match, DefectWarningsWhileMatching)
     // A load in base-plus-offset mode warns only for swap.w.
     EXPECT_NE(assemble("ld.w d1,[a2]4", 32), nullptr);
     EXPECT_EQ(messages(32), "");
+    // Bit-reverse addressing: ldmst warns, st.d of the same form does not.
+    EXPECT_NE(assemble("ldmst [a2/a3+r],e4", 33), nullptr);
+    EXPECT_EQ(messages(33), "W180: suspicious instruction concerning CPU functional defect KV113_LFI2\n");
+    EXPECT_NE(assemble("st.d [a2/a3+r],e4", 34), nullptr);
+    EXPECT_EQ(messages(34), "");
 }
 
 TEST_F(Match, OperandRangesAndNegation)
