@@ -2,6 +2,7 @@
 // failing statement reports.
 #include "expr.h"
 #include "ins.h"
+#include "kvn_isa_decode.h"
 #include "kvn_target.h"
 #include "msg.h"
 
@@ -128,6 +129,62 @@ TEST_F(Match, WorkedEncodings)
         EXPECT_EQ(word(r), c.want) << c.text << std::hex << " got " << word(r) << " want " << c.want;
     }
     EXPECT_EQ(messages(), "");
+}
+
+// The simulator's decoder table read back what the assembler encoded: one
+// entry matches the word, with the statement's mnemonic and operand values.
+TEST_F(Match, DecoderTableReadsBackTheEncoding)
+{
+    struct Case {
+        const char *text;
+        const char *mnemonic;
+        std::vector<int64_t> operands;
+    } cases[] = {
+        {"abs d1,d2", "abs", {1, 2}},
+        {"mov32 d2,#-1000", "mov", {2, -1000}},
+        {"mov.u d2,#0xffff", "mov.u", {2, 0xffff}},
+        {"ld.w d1,[a2]-100", "ld.w", {1, 2, -100}},
+        {"ld32.w d1,[a2-]8", "ld.w", {1, 2, -8}},
+        {"ld16.w d3,[a2+]", "ld.w", {3, 2, 4}},
+        {"ld.da a2/a3,[a4]8", "ld.da", {2, 4, 8}},
+        {"madd.h e2,e4,d3,d4ul,#1", "madd.h", {2, 4, 3, 0x34, 1}},
+        {"ld.w d1,0xd0001234", "ld.w", {1, 0xd0001234}},
+        {"st.t 0xd0000010,#3,#1", "st.t", {0xd0000010, 3, 1}},
+        {"and.t d2,d3:5,d4:7", "and.t", {2, 3, 5, 4, 7}},
+        {"ld16.w d15,[a2]12", "ld.w", {2, 12}},
+        {"add16 d15,d3,d4", "add", {3, 4}},
+    };
+    for (const Case &c : cases) {
+        INSTR_REC *r = assemble(c.text);
+        ASSERT_NE(r, nullptr) << c.text << ": " << messages();
+        int bits = enc_bits(ins_variant_encoding(r, 0));
+        uint32_t w = word(r);
+        ASSERT_EQ(bits, (w & 1) ? 32 : 16) << c.text;
+        const KVN_DEC_ENTRY *hit = nullptr;
+        for (int i = 0; i < kvn_dec_count; i++) {
+            const KVN_DEC_ENTRY &e = kvn_dec_table[i];
+            if (e.size == bits && (w & e.mask) == e.match) {
+                EXPECT_EQ(hit, nullptr) << c.text << " matches " << hit->syntax << " and " << e.syntax;
+                hit = &e;
+            }
+        }
+        ASSERT_NE(hit, nullptr) << c.text;
+        EXPECT_STREQ(hit->mnemonic, c.mnemonic) << c.text;
+        std::vector<int64_t> got;
+        for (int k = 0; k < hit->nopnd; k++) {
+            const KVN_DEC_OPND &o = hit->opnd[k];
+            uint64_t v = 0;
+            for (int p = 0; p < o.npieces; p++)
+                v |= (uint64_t)((w >> o.piece[p].tgt) & ((1u << o.piece[p].width) - 1)) << o.piece[p].src;
+            int64_t x = (int64_t)v;
+            if (o.sign && o.top > 0 && (v >> (o.top - 1)) & 1)
+                x -= (int64_t)1 << o.top;
+            if (o.npieces == 0)
+                x = o.fixed;
+            got.push_back(x);
+        }
+        EXPECT_EQ(got, c.operands) << c.text << " as " << hit->syntax;
+    }
 }
 
 TEST_F(Match, CaseAndBlanksDoNotChangeTheEncoding)
