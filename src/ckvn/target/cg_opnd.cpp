@@ -214,7 +214,9 @@ out_opnd gu_slot_operand(unsigned i, const snode* n, bool input) {
   const sn_slot* s = sn_rec(n, i);
   if (!s) return gu_reg_operand(0);
   bool indirect = (s->ss_flags & SS_ADDR) != 0;
-  int r = (input || indirect) ? s->ss_reg_in : s->ss_reg_out;
+  // A scratch slot (no work register) holds its register as the entry one,
+  // as the scratch lookups read it.
+  int r = (input || indirect || !s->ss_wreg) ? s->ss_reg_in : s->ss_reg_out;
   const workreg* w = s->ss_wreg;
   if (r >= 1 && r <= RD_LOWER) {
     out_opnd o = gu_reg_operand(r);

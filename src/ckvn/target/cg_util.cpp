@@ -7,6 +7,7 @@
 #include "enod_pending.h"
 #include "er.h"
 #include "fnode.h"
+#include "opt.h"
 #include "regset.h"
 #include "t_out.h"
 #include "t_regdef.h"
@@ -158,7 +159,10 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
 
 int32_t gc_slot_offset(const snode* n, unsigned i) { return gu_node_operand(i, n).value; }
 
-int32_t cg_new_label() { return ++st_label_count; }
+// The flow labels take their final numbers from the file-wide counter, and
+// so do the target's own: the function's counter starts again in every
+// function and would name a label twice in one module.
+int32_t cg_new_label() { return ++st_file_label_count; }
 
 // ------------------------------------------------------------ scratch registers
 namespace {

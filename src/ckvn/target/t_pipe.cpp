@@ -11,6 +11,7 @@
 #include "mm.h"
 #include "t_out.h"
 #include "t_pipe.h"
+#include "cg.h"
 
 namespace {
 
@@ -333,7 +334,7 @@ void tpipe_cpu5_workaround(ph_entry* e) {
       ph_copy_comment(sync->comment, "KV113_CPU5");
       cpu5_insert(at + 1, sync);
       ph_entry* again = copy_entry(cpu5_entries[at]);
-      again->instr.op[0].value = ++st_label_count;
+      again->instr.op[0].value = cg_new_label();
       cpu5_insert(at + 2, again);
       e->instr.op[1].value = again->instr.op[0].value;
     }

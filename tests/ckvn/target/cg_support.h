@@ -135,13 +135,13 @@ struct Node {
     n->sn_res = static_cast<uint16_t>(slot(in, reg, t, bits, sign, SS_DEF));
     return *this;
   }
-  // A scratch-register slot reserving register r.
+  // A scratch-register slot reserving register r, as the allocator leaves
+  // it: the register is the slot's entry register.
   Node& scratch(int r) {
     unsigned i = n->sn_max;
     sn_grow(n, i);
     slot_new(&n->sn_slots[i]);
     n->sn_slots[i]->ss_reg_in = static_cast<uint8_t>(r);
-    n->sn_slots[i]->ss_reg_out = static_cast<uint8_t>(r);
     n->sn_slots[i]->ss_flags = SS_DEF;
     return *this;
   }

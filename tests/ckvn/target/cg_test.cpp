@@ -6,6 +6,7 @@
 #include "cg_support.h"
 #include "er.h"
 #include "fnode.h"
+#include "opt.h"
 
 using namespace cgt;
 
@@ -602,6 +603,22 @@ TEST(Codegen, Switches) {
     std::string text = c.take();
     EXPECT_NE(text.find("\tdextr\td2,d2,d2,#30\n\tmin.u\td2,d2,#12\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\tji\ta2\n"), std::string::npos) << text;
+  }
+  {
+    // Tables of two functions of one module get labels of their own, after
+    // the flow labels the module has numbered so far.
+    Capture c;
+    st_file_label_count = 500;
+    std::vector<std::string> labels;
+    for (int fn = 0; fn < 2; ++fn) {
+      st_label_count = 10000;
+      ASSERT_TRUE(emit(switch_node(d(2), {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44}, true)));
+      std::string text = c.take();
+      size_t at = text.find("@his(");
+      ASSERT_NE(at, std::string::npos) << text;
+      labels.push_back(text.substr(at + 5, text.find(')', at) - at - 5));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"_501", "_502"}));
   }
   er_listener = count_messages;
   counted_code = 543;

@@ -15,6 +15,7 @@
 #include "drv.h"
 #include "fnode.h"
 #include "inode.h"
+#include "opt.h"
 #include "t_out.h"
 #include "cg.h"
 #include "t_pipe.h"
@@ -445,7 +446,7 @@ TEST(LoopWorkaround, IsyncBehindTheLoopLabel) {
   {
     Capture c(0, O_Y | O_Z);
     tpragma_set_defect(7, 1);
-    st_label_count = 40;
+    st_file_label_count = 40;
     append_all(seq);
     EXPECT_EQ(c.text(), "");  // held until the function ends
     ph_flush();
