@@ -11,8 +11,14 @@ namespace {
 
 bool same1(const snode* n) { return cg_reg(n, n->sn_res) && cg_reg(n, n->sn_res) == cg_reg(n, n->sn_op1); }
 
-// The whole extended register of the result.
-int whole(const snode* n) { return cg_reg(n, n->sn_res); }
+// The whole extended register of the result: the node's result names the
+// half it takes (the low register for a quotient, the high one for a
+// remainder), or the pair itself.
+int whole(const snode* n) {
+  const int r = cg_reg(n, n->sn_res);
+  if (r >= RD_D0 && r < RD_D0 + 16) return RD_E0 + (r - RD_D0) / 2;
+  return r;
+}
 
 void final_shift(snode* n, int k) {
   if (k > 8) gc_instr(n, I_sha, "rrC", -k);

@@ -191,6 +191,21 @@ TEST(Codegen, MultiplicationAndDivision) {
        "\tdvinit\te2,d3,d4\n\tdvstep\te2,e2,d4\n\tdvstep\te2,e2,d4\n\tdvstep\te2,e2,d4\n\tdvstep\te2,e2,d4\n"
        "\tdvadj\te2,e2,d4\n"},
   });
+  // The allocator may name the result by the half of the pair that holds the
+  // value: the steps still work on the whole pair.
+  Capture c;
+  drv_o_word = O_S;
+  pg_div_unrolled(binop(tMOD, 4, d(7), d(3), var("x"), d(4), var("y")));
+  EXPECT_EQ(c.take(),
+            "\tdvinit\te6,d3,d4\n\tdvstep\te6,e6,d4\n\tdvstep\te6,e6,d4\n\tdvstep\te6,e6,d4\n\tdvstep\te6,e6,d4\n"
+            "\tdvadj\te6,e6,d4\n");
+  drv_o_word = 0;
+  snode* n = binop(tDIV, 5, d(6), d(3), var("x"), d(4), var("y"));
+  Node{n}.scratch(a(15));
+  pg_div_loop_unsigned(n);
+  std::string text = c.take();
+  EXPECT_EQ(text.substr(0, text.find('\n') + 1), "\tdvinit.u e6,d3,d4\n");
+  EXPECT_NE(text.find("\tdvstep.u e6,e6,d4\n"), std::string::npos) << text;
 }
 
 namespace {
