@@ -77,6 +77,9 @@ fn:
 	mul.h	e2,d3,d4ul,#1			; CHECK: LD 20 8D 43 53
 	madd.h	e2,e4,d3,d4u,#0
 	mulr.h	d2,d3,d4l,#1
+	mul.q	d2,d3u,d4l,#1
+	msub.q	d2,d5,d3u,d4l,#1
+	mul.q	d2,d3,d4,#1
 	mul	e4,d2,d3
 	unpack	e2,d1
 	dvinit	e2,d4,d5
