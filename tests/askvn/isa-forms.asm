@@ -188,7 +188,8 @@
 	eq16	d15,d1,#-3                ; s_d15dc      CHECK-NEXT: LD D1 2E
 	add16	d1,d15,#-3               ; s_dd15c      CHECK-NEXT: LD D1 32
 	cmov16	d1,d15,d2               ; s_dd15d      CHECK-NEXT: LD 21 3C
-	nor16	d1                       ; s_sr_d       CHECK-NEXT: LD 01 02
+	nor16	d1,#0                    ; s_sr_z       CHECK-NEXT: LD 01 02
+	sat16.b	d1                     ; s_sr_d       CHECK-NEXT: LD 21 02
 	add16.a	a1,a2                  ; s_aa         CHECK-NEXT: LD 21 40
 	add16.a	a1,#-3                 ; s_ac4        CHECK-NEXT: LD D1 46
 	mov16.a	a1,d2                  ; s_ad         CHECK-NEXT: LD 21 4A
@@ -203,7 +204,7 @@
 	jz16	d1,*+8                    ; s_jd         CHECK-NEXT: LD 41 6A
 	jz16.a	a1,*+8                  ; s_ja         CHECK-NEXT: LD 41 76
 	jz16.t	d15:5,*+8               ; s_jt         CHECK-NEXT: LD 45 7A
-	loop16	a1,*-8                  ; s_loop       CHECK-NEXT: LR #17E R1 #2BC + #8 - R1 #2BC + - dup 1 & 0 != 4 err 1E & B << | size 2
+	loop16	a1,*-8                  ; s_loop       CHECK-NEXT: LR #17E R1 #2BE + #8 - R1 #2BE + - dup 1 & 0 != 4 err 1E & B << | size 2
 	ld16.bu	d1,[a2]                ; s_ldind      CHECK-NEXT: LD 21 80
 	ld16.a	a1,[a2]                 ; s_ldinda     CHECK-NEXT: LD 21 86
 	ld16.bu	d1,[a2+]               ; s_ldpost     CHECK-NEXT: LD 21 88

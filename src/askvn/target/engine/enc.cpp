@@ -392,6 +392,14 @@ const ENC_CHUNK *enc_chunk_relocs(const ENC_RECORD *r, int32_t n)
                 overlapping++;
         }
         if (overlapping == 0) {
+            // A checked operand that places no bits here (a fixed step that
+            // is written out) is still tested once, so that a value outside
+            // its range is reported instead of silently encoding the step.
+            if (n == 0 && r->fields[j].check) {
+                EXPR_N *g = exp_copy(e);
+                expr_evaluate(g, 0, 0);
+                exp_free(g);
+            }
             j = k;
             continue;
         }
