@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvn::desktop {
@@ -23,5 +24,23 @@ void writeTextFile(const std::string& path, const std::string& text);
 // Latin-1 bytes to UTF-8 and back (characters outside Latin-1 become "?").
 std::string latin1ToUtf8(const std::string& s);
 std::string utf8ToLatin1(const std::string& s);
+
+// How a text file's bytes stand for characters.  Files written today are
+// UTF-8 (with or without a byte-order mark); the older ones are Windows-1252.
+enum class TextEncoding { Utf8, Utf8Bom, Windows1252 };
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+// A file's bytes as UTF-8 text: valid UTF-8 stays as it is (a leading
+// byte-order mark is dropped), anything else is read as Windows-1252.  The
+// encoding found goes to `found` when given.
+std::string decodeText(std::string_view bytes, TextEncoding* found = nullptr);
+// UTF-8 text as the bytes of an encoding.  A text that Windows-1252 cannot
+// hold whole is written as UTF-8 instead, so that no character is lost; the
+// encoding used goes to `used` when given.
+std::string encodeText(std::string_view text, TextEncoding encoding, TextEncoding* used = nullptr);
+// Number of characters (code points) of UTF-8 text.
+size_t characterCount(std::string_view text);
 
 }  // namespace kvn::desktop

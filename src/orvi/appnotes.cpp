@@ -52,7 +52,10 @@ std::vector<AppNoteFile> listAppNoteFiles(const std::string& projectFilePath, co
 }
 
 std::string infoText(const std::string& content) {
-  return content.size() < 2 ? std::string() : content.substr(0, content.size() - 2);
+  size_t n = content.size();
+  if (n >= 2 && content.compare(n - 2, 2, "\r\n") == 0) return content.substr(0, n - 2);
+  if (n >= 1 && (content[n - 1] == '\n' || content[n - 1] == '\r')) return content.substr(0, n - 1);
+  return content;
 }
 
 }  // namespace orvi

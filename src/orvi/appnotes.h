@@ -23,8 +23,8 @@ std::vector<std::string> scanItems(const std::string& upperName, const std::stri
 // `readFile` gives a file's text or raises a failure.
 std::vector<AppNoteFile> listAppNoteFiles(const std::string& projectFilePath, const std::string& projectFolder);
 
-// Text shown by the short info window: the file without its last two
-// characters.
+// Text shown by the short info window: the file without its final line end
+// (CR LF, LF or CR); a file without one is shown whole.
 std::string infoText(const std::string& content);
 
 }  // namespace orvi

@@ -71,11 +71,11 @@ bool textFormat(std::string& value, std::string_view format, std::string_view ca
   value = trimBlanks(value);
   int64_t n = lengthLimit(format);
   std::string c(caption);
-  if (static_cast<int64_t>(value.size()) > n) {
+  if (static_cast<int64_t>(kd::characterCount(value)) > n) {
     message = "The value " + c + " may not be longer than " + decimal(n) + " characters";
     return false;
   }
-  if (atLeastThree && value.size() < 3) {
+  if (atLeastThree && kd::characterCount(value) < 3) {
     message = "The value " + c + " must be at least 3 characters long";
     return false;
   }
@@ -94,7 +94,7 @@ bool textFormat(std::string& value, std::string_view format, std::string_view ca
 bool trimmedFits(std::string& value, std::string_view format, std::string_view caption, std::string& message) {
   value = trimBlanks(value);
   int64_t n = lengthLimit(format);
-  if (static_cast<int64_t>(value.size()) <= n) return true;
+  if (static_cast<int64_t>(kd::characterCount(value)) <= n) return true;
   message = std::string(caption) + " may not be longer than " + decimal(n) + " characters";
   return false;
 }

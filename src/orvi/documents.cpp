@@ -42,9 +42,11 @@ std::string shellOpenMessage(int result) {
   }
 }
 
-void pdfCommand(const Settings& settings, const std::string& path, const std::string& page,
+bool pdfCommand(const Settings& settings, const std::string& path, const std::string& page,
                 std::string& program, std::vector<std::string>& args) {
-  program = settings.readIniString("PDF", "Exe", appPathWithSlash() + "acroread");
+  program = trimBlanks(settings.readIniString("PDF", "Exe", ""));
+  args.clear();
+  if (program.empty()) return false;
   std::string templ = settings.readIniString("PDF", "Args", "%1");
   args.clear();
   size_t i = 0;
@@ -64,9 +66,19 @@ void pdfCommand(const Settings& settings, const std::string& path, const std::st
     }
     args.push_back(arg);
   }
+  return true;
 }
 
-void openDocument(const std::string& path, DocumentHost& host) {
+namespace {
+
+// What the user can change when no document program answers.
+std::string readerHint(const Settings& settings) {
+  return "Check the settings in section [PDF] of " + getFileName(settings.path()) + ".";
+}
+
+}  // namespace
+
+void openDocument(const std::string& path, DocumentHost& host, const std::string& hint) {
   if (!host.fileExists(path)) {
     host.showError("Can not access '" + path + "'.", "");
     return;
@@ -75,9 +87,10 @@ void openDocument(const std::string& path, DocumentHost& host) {
   if (result > 32) return;
   std::string message = shellOpenMessage(result);
   if (!message.empty())
-    host.showError(message, "");
+    host.showError(message, hint);
   else
-    host.showError("Can not open the document '" + path + "'.", "The document could not be opened.");
+    host.showError("Can not open the document '" + path + "'.",
+                   "The document could not be opened." + (hint.empty() ? std::string() : " " + hint));
 }
 
 void showPdfDocument(const std::string& path, const std::string& page, const Settings& settings,
@@ -88,10 +101,12 @@ void showPdfDocument(const std::string& path, const std::string& page, const Set
   }
   std::string program;
   std::vector<std::string> args;
-  pdfCommand(settings, path, page, program, args);
+  if (!pdfCommand(settings, path, page, program, args)) {
+    openDocument(path, host, readerHint(settings));
+    return;
+  }
   if (!host.start(program, args))
-    host.showError("Can not start the Acrobat Reader " + program +
-                       ". Check the settings in the General Options dialog.",
+    host.showError("Can not start the Acrobat Reader " + program + ". " + readerHint(settings),
                    "The program could not be started.");
 }
 
@@ -102,9 +117,9 @@ void openDocumentPage(const std::string& reference, const std::string& projectFo
     host.showError("No document file specified", "");
     return;
   }
-  std::string path = projectFolder + fromProjectName(r.document);
-  openDocument(path, host);
-  showPdfDocument(path, r.page, settings, host);
+  // One request opens the document once: through the reader of the
+  // settings file when one is set, else through the desktop's opener.
+  showPdfDocument(projectFolder + fromProjectName(r.document), r.page, settings, host);
 }
 
 }  // namespace orvi

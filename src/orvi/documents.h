@@ -1,8 +1,10 @@
 // Document references ("name;page") and opening documents.
 //
-// The PDF reader is started with an argument vector built from a template
-// in the settings file: section PDF, key Exe (the reader program, default
-// "acroread" in the program folder) and key Args (default "%1"), whose
+// A document page opens once: in the PDF reader that the settings file
+// names, else with the desktop's opener (which cannot turn to the page).
+// The reader is started with an argument vector built from a template
+// in the settings file: section PDF, key Exe (the reader program; none is
+// set by default) and key Args (default "%1"), whose
 // blank-separated words are the arguments, "%1" standing for the document
 // path and "%2" for the page.  A reader with a page option takes for
 // example "--page=%2 %1".  The words are split before the path is put in,
@@ -27,8 +29,9 @@ DocumentReference parseReference(const std::string& reference);
 // The message of a shell-open result of 32 or less ("" for the others).
 std::string shellOpenMessage(int result);
 
-// The reader's program and its arguments for a document page.
-void pdfCommand(const Settings& settings, const std::string& path, const std::string& page,
+// The reader's program and its arguments for a document page; false when
+// the settings file names no reader.
+bool pdfCommand(const Settings& settings, const std::string& path, const std::string& page,
                 std::string& program, std::vector<std::string>& args);
 
 // What opening documents needs of the program.
@@ -42,7 +45,8 @@ class DocumentHost {
   virtual bool start(const std::string& program, const std::vector<std::string>& args) = 0;
 };
 
-void openDocument(const std::string& path, DocumentHost& host);
+// `hint`, when given, is the detail of a failure's box.
+void openDocument(const std::string& path, DocumentHost& host, const std::string& hint = "");
 void showPdfDocument(const std::string& path, const std::string& page, const Settings& settings,
                      DocumentHost& host);
 void openDocumentPage(const std::string& reference, const std::string& projectFolder,

@@ -6,11 +6,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace orvi {
+
+namespace kd = kvn::desktop;
 
 std::string trimBlanks(std::string_view s) {
   size_t b = 0, e = s.size();
@@ -19,37 +22,35 @@ std::string trimBlanks(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
+// Texts are UTF-8.  Letter case follows the Latin-1 letters: a-z and the
+// accented letters U+00C0 to U+00FE (not U+00D7, U+00F7), which UTF-8 writes
+// as 0xC3 and a second byte; every other character stays as it is.
 namespace {
-unsigned char upperChar(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-  return c;
-}
-unsigned char lowerChar(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  return c;
+std::string mapCase(std::string_view s, bool upper) {
+  std::string r(s);
+  for (size_t i = 0; i < r.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(r[i]);
+    if (c == 0xC3 && i + 1 < r.size()) {
+      unsigned char b = static_cast<unsigned char>(r[i + 1]);
+      if (upper && b >= 0xA0 && b <= 0xBE && b != 0xB7) r[i + 1] = static_cast<char>(b - 0x20);
+      if (!upper && b >= 0x80 && b <= 0x9E && b != 0x97) r[i + 1] = static_cast<char>(b + 0x20);
+      ++i;
+    } else if (upper && c >= 'a' && c <= 'z') {
+      r[i] = static_cast<char>(c - 32);
+    } else if (!upper && c >= 'A' && c <= 'Z') {
+      r[i] = static_cast<char>(c + 32);
+    }
+  }
+  return r;
 }
 }  // namespace
 
-std::string upperCase(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(upperChar(static_cast<unsigned char>(c)));
-  return r;
-}
+std::string upperCase(std::string_view s) { return mapCase(s, true); }
 
-std::string lowerCase(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(lowerChar(static_cast<unsigned char>(c)));
-  return r;
-}
+std::string lowerCase(std::string_view s) { return mapCase(s, false); }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (upperChar(static_cast<unsigned char>(a[i])) != upperChar(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+  return a.size() == b.size() && mapCase(a, true) == mapCase(b, true);
 }
 
 std::string getFileName(std::string_view path) {
@@ -138,7 +139,14 @@ std::vector<std::string> splitLines(std::string_view text) {
   return lines;
 }
 
-bool readWholeFile(const std::string& path, std::string& out) {
+bool readWholeFile(const std::string& path, std::string& out, kd::TextEncoding* found) {
+  std::string bytes;
+  if (!readFileBytes(path, bytes)) return false;
+  out = kd::decodeText(bytes, found);
+  return true;
+}
+
+bool readFileBytes(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream ss;
@@ -148,43 +156,130 @@ bool readWholeFile(const std::string& path, std::string& out) {
   return true;
 }
 
-std::string replaceFile(const std::string& path, std::string_view content) {
-  std::string folder = path.find('/') == std::string::npos ? std::string(".") : getDirectory(path);
-  std::string tmpl = folder + "/." + getFileName(path) + ".XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) return std::strerror(errno);
+namespace {
+
+std::string reason(int err) { return std::strerror(err); }
+
+bool writeAll(int fd, std::string_view content, int& err) {
   size_t done = 0;
   while (done < content.size()) {
     ssize_t n = ::write(fd, content.data() + done, content.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(name.data());
-      return why;
+      err = errno;
+      return false;
     }
     done += static_cast<size_t>(n);
   }
-  // Keep the permissions of the file replaced; a new file gets the usual ones.
+  if (::fsync(fd) != 0 && errno != EINVAL) {
+    err = errno;
+    return false;
+  }
+  return true;
+}
+
+// Overwrites a file's content where it stands, keeping its inode, mode and
+// owner: used where its folder takes no temporary file.  A complete copy of
+// the old content goes to the system's temporary folder first; when the
+// write fails, the old content is put back, and when even that fails the
+// reason names the copy, which is then kept.
+std::string writeInPlace(const std::string& path, std::string_view content) {
+  std::string old;
+  if (!readFileBytes(path, old)) return reason(errno ? errno : EIO) + ": " + path;
+  const char* tmpdir = std::getenv("TMPDIR");
+  std::string tmpl = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/orvi-" + getFileName(path) + ".XXXXXX";
+  std::vector<char> copy(tmpl.begin(), tmpl.end());
+  copy.push_back('\0');
+  int cfd = ::mkstemp(copy.data());
+  if (cfd < 0) return reason(errno) + ": " + tmpl;
+  int err = 0;
+  bool copied = writeAll(cfd, old, err);
+  if (::close(cfd) != 0 && copied) copied = false, err = errno;
+  if (!copied) {
+    ::unlink(copy.data());
+    return reason(err) + ": " + copy.data();
+  }
+  auto overwrite = [&](std::string_view bytes, int& e) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+    if (fd < 0) {
+      e = errno;
+      return false;
+    }
+    bool ok = writeAll(fd, bytes, e);
+    if (::close(fd) != 0 && ok) ok = false, e = errno;
+    return ok;
+  };
+  if (overwrite(content, err)) {
+    ::unlink(copy.data());
+    return {};
+  }
+  int ignored = 0;
+  if (overwrite(old, ignored)) {
+    ::unlink(copy.data());
+    return reason(err) + ": " + path;
+  }
+  return reason(err) + ": " + path + " (its old content is kept in " + copy.data() + ")";
+}
+
+}  // namespace
+
+std::string replaceFile(const std::string& given, std::string_view content) {
+  // A link is followed: the file it names is replaced, the link stays.
+  std::string path = given;
+  if (char* real = ::realpath(given.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  }
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0) {
-    ::fchmod(fd, st.st_mode & 07777);
+  bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists) {
+    if (!S_ISREG(st.st_mode)) return "Not a regular file: " + path;
+    // A file without any write permission is read-only for everybody, the
+    // system's administrator included.
+    if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+      return "The file is read-only: " + path;
+  }
+  std::string folder = path.find('/') == std::string::npos ? std::string(".") : getDirectory(path);
+  if (folder.empty()) folder = "/";
+  std::string tmpl = withSlash(folder) + "." + getFileName(path) + ".XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    int err = errno;
+    if (exists && (err == EACCES || err == EPERM)) return writeInPlace(path, content);
+    return reason(err) + ": " + path;
+  }
+  auto fail = [&](int err) {
+    ::close(fd);
+    ::unlink(name.data());
+    return reason(err) + ": " + path;
+  };
+  int err = 0;
+  if (!writeAll(fd, content, err)) return fail(err);
+  if (exists) {
+    // The new file keeps the old one's mode and owner; where the owner
+    // cannot be given to it, the old file is overwritten in place instead.
+    if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
+    if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+      ::close(fd);
+      ::unlink(name.data());
+      return writeInPlace(path, content);
+    }
   } else {
     mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0) return fail(errno);
   }
   if (::close(fd) != 0) {
-    std::string why = std::strerror(errno);
+    err = errno;
     ::unlink(name.data());
-    return why;
+    return reason(err) + ": " + path;
   }
   if (::rename(name.data(), path.c_str()) != 0) {
-    std::string why = std::strerror(errno);
+    err = errno;
     ::unlink(name.data());
-    return why;
+    return reason(err) + ": " + path;
   }
   return {};
 }

@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/textfile.h"
+
 namespace orvi {
 
 // Blanks (space characters only) removed at both ends.
 std::string trimBlanks(std::string_view s);
-// Upper case of the 8-bit (Latin-1) text: a-z and the accented small letters.
+// Texts are UTF-8 (files are read through readWholeFile, which decodes them).
+// Upper case: a-z and the accented small letters of Latin-1.
 std::string upperCase(std::string_view s);
 std::string lowerCase(std::string_view s);
 // Letter case ignored.
@@ -48,11 +51,19 @@ std::string commaToPoint(std::string_view s);
 
 // Lines of a text without their line ends (CR LF, LF or a lone CR).
 std::vector<std::string> splitLines(std::string_view text);
-// Whole content of a file; false when it cannot be read.
-bool readWholeFile(const std::string& path, std::string& out);
-// Replaces a file through an exclusive temporary file in the same folder and
-// a rename, so that a failed write leaves the old file intact.  Empty on
-// success, the system's reason otherwise.
+// Whole content of a text file as UTF-8 (see kvn::desktop::decodeText); the
+// file's encoding goes to `found`.  False when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& out, kvn::desktop::TextEncoding* found = nullptr);
+// The file's bytes as they are.
+bool readFileBytes(const std::string& path, std::string& out);
+// Replaces a file's bytes.  An existing file that is read-only (no write
+// permission at all, or none for this user) is left untouched.  Otherwise
+// the bytes go to an exclusive temporary file in the same folder, which
+// takes the old file's mode and owner and is renamed over it, so that a
+// failed write leaves the old file intact.  Where the folder takes no
+// temporary file but the file is writable, or the owner cannot be kept, the
+// file is overwritten in place after a complete copy of its old content
+// elsewhere.  Empty on success, the reason otherwise.
 std::string replaceFile(const std::string& path, std::string_view content);
 
 // Decimal text of a whole number.

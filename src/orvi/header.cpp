@@ -126,9 +126,14 @@ std::string headerText(PageState& state, const HeaderContext& ctx) {
 
 bool saveHeaderFile(PageState& state, const HeaderContext& ctx) {
   std::string path = headerFilePath(ctx.projectFolder, ctx.table->getProjectValue("General", "ConfigurationFile", ""));
-  std::string text = headerText(state, ctx);
-  // Written beside the old file and renamed over it: a failed write leaves
-  // the old header intact.
+  // The header is written back in the encoding it was read in (Windows-1252
+  // for the older files); a new header is UTF-8.
+  std::string old;
+  kvn::desktop::TextEncoding encoding = kvn::desktop::TextEncoding::Utf8;
+  readWholeFile(path, old, &encoding);
+  std::string text = kvn::desktop::encodeText(headerText(state, ctx), encoding);
+  // replaceFile leaves a read-only header untouched and a failed write
+  // leaves the old header intact.
   std::string why = replaceFile(path, text);
   if (!why.empty()) {
     if (ctx.show) ctx.show({"Can not save the changes", why, false});

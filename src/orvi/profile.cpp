@@ -136,9 +136,11 @@ std::string writeProfileText(std::string_view section, std::string_view key,
 
 bool writeProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::string& path) {
+  // The file is written back in the encoding it was read in; a new file is UTF-8.
   std::string text;
-  readWholeFile(path, text);
-  return replaceFile(path, writeProfileText(section, key, value, text)).empty();
+  kvn::desktop::TextEncoding encoding = kvn::desktop::TextEncoding::Utf8;
+  readWholeFile(path, text, &encoding);
+  return replaceFile(path, kvn::desktop::encodeText(writeProfileText(section, key, value, text), encoding)).empty();
 }
 
 }  // namespace orvi

@@ -56,3 +56,27 @@ TEST(TextFile, Latin1RoundTrip) {
   EXPECT_EQ(utf8ToLatin1(latin1ToUtf8(l1)), l1);
   EXPECT_EQ(utf8ToLatin1("\xE2\x82\xAC"), "?");
 }
+
+// Files are UTF-8 when their bytes are well-formed UTF-8, else Windows-1252;
+// writing goes back to the encoding read unless a character would be lost.
+TEST(TextFile, EncodingsReadAndWrittenBack) {
+  struct Case { const char* bytes; const char* text; TextEncoding enc; } cases[] = {
+      {"M\xC3\xBCller", "M\xC3\xBCller", TextEncoding::Utf8},
+      {"\xEF\xBB\xBF" "a", "a", TextEncoding::Utf8Bom},
+      {"M\xFCller", "M\xC3\xBCller", TextEncoding::Windows1252},
+      {"\x80 \x9F \x81", "\xE2\x82\xAC \xC5\xB8 \xC2\x81", TextEncoding::Windows1252},
+      {"\xC0\xAF", "\xC3\x80\xC2\xAF", TextEncoding::Windows1252},              // overlong "/"
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC", TextEncoding::Windows1252},  // a surrogate
+      {"\xC3", "\xC3\x83", TextEncoding::Windows1252},                          // cut short
+  };
+  for (const Case& c : cases) {
+    TextEncoding found{};
+    EXPECT_EQ(decodeText(c.bytes, &found), c.text) << c.bytes;
+    EXPECT_EQ(found, c.enc) << c.bytes;
+    EXPECT_EQ(encodeText(c.text, found), c.bytes) << c.bytes;
+  }
+  TextEncoding used{};
+  EXPECT_EQ(encodeText("\xE2\x82\xAC \xCE\xB1", TextEncoding::Windows1252, &used), "\xE2\x82\xAC \xCE\xB1");
+  EXPECT_EQ(used, TextEncoding::Utf8);
+  EXPECT_EQ(characterCount("M\xC3\xBCller \xE2\x82\xAC"), 8u);
+}

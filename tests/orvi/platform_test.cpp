@@ -190,7 +190,9 @@ struct FakeDocs : DocumentHost {
   std::vector<std::string> log;
   std::set<std::string> files;
   int shell = 33;
-  void showError(const std::string& m, const std::string&) override { log.push_back("error " + m); }
+  void showError(const std::string& m, const std::string& d) override {
+    log.push_back("error " + m + (d.empty() ? "" : " | " + d));
+  }
   bool fileExists(const std::string& p) override { return files.count(p) > 0; }
   int shellOpen(const std::string& p) override {
     log.push_back("open " + p);
@@ -206,34 +208,47 @@ struct FakeDocs : DocumentHost {
 
 }  // namespace
 
+// Each reference opens its document once: in the reader the settings name,
+// else with the desktop's opener; failures name the [PDF] section.
 TEST(Documents, ReferencesAndPages) {
   orvi_test::TempDir dir;
-  Settings settings(dir.write("orvi.ini", "[PDF]\nExe=/usr/bin/reader\nArgs=--page=%2 %1\n"));
-  struct Case { const char* ref; std::vector<std::string> log; } cases[] = {
-      {"manual.pdf;12", {"open /p/manual.pdf", "start /usr/bin/reader [--page=12] [/p/manual.pdf]"}},
-      {"manual.pdf", {"open /p/manual.pdf", "start /usr/bin/reader [--page=1] [/p/manual.pdf]"}},
-      {"manual.pdf;abc", {"open /p/manual.pdf", "start /usr/bin/reader [--page=0] [/p/manual.pdf]"}},
-      {";3", {"error No document file specified"}},
-      {"gone.pdf;1", {"error Can not access '/p/gone.pdf'.", "error Can not access the document '/p/gone.pdf'."}},
-      {"my doc.pdf;2", {"open /p/my doc.pdf", "start /usr/bin/reader [--page=2] [/p/my doc.pdf]"}},
+  Settings reader(dir.write("orvi.ini", "[PDF]\nExe=/usr/bin/reader\nArgs=--page=%2 %1\n"));
+  Settings none(dir.path("none.ini"));
+  const std::string hint = "Check the settings in section [PDF] of ";
+  struct Case { const Settings* settings; const char* ref; int shell; std::vector<std::string> log; } cases[] = {
+      {&reader, "manual.pdf;12", 33, {"start /usr/bin/reader [--page=12] [/p/manual.pdf]"}},
+      {&reader, "manual.pdf", 33, {"start /usr/bin/reader [--page=1] [/p/manual.pdf]"}},
+      {&reader, "manual.pdf;abc", 33, {"start /usr/bin/reader [--page=0] [/p/manual.pdf]"}},
+      {&reader, "my doc.pdf;2", 33, {"start /usr/bin/reader [--page=2] [/p/my doc.pdf]"}},
+      {&reader, ";3", 33, {"error No document file specified"}},
+      {&reader, "gone.pdf;1", 33, {"error Can not access the document '/p/gone.pdf'."}},
+      {&none, "manual.pdf;12", 33, {"open /p/manual.pdf"}},
+      {&none, "gone.pdf;1", 33, {"error Can not access the document '/p/gone.pdf'."}},
+      {&none, "manual.pdf;12", 31,
+       {"open /p/manual.pdf",
+        "error There is no application associated with the given filename extension. | " + hint + "none.ini."}},
   };
   for (auto& c : cases) {
     FakeDocs h;
     h.files = {"/p/manual.pdf", "/p/my doc.pdf"};
-    openDocumentPage(c.ref, "/p/", settings, h);
+    h.shell = c.shell;
+    openDocumentPage(c.ref, "/p/", *c.settings, h);
     EXPECT_EQ(h.log, c.log) << c.ref;
   }
+  // A reader that cannot be started.
+  struct : FakeDocs {
+    bool start(const std::string&, const std::vector<std::string>&) override { return false; }
+  } dead;
+  dead.files = {"/p/manual.pdf"};
+  openDocumentPage("manual.pdf;1", "/p/", reader, dead);
+  EXPECT_EQ(dead.log, std::vector<std::string>{"error Can not start the Acrobat Reader /usr/bin/reader. " + hint +
+                                               "orvi.ini. | The program could not be started."});
+
   FakeDocs h;
   h.files = {"/p/x.txt"};
   h.shell = 31;
   openDocument("/p/x.txt", h);
   EXPECT_EQ(h.log.back(), "error There is no application associated with the given filename extension.");
-
-  std::string program;
-  std::vector<std::string> args;
-  pdfCommand(Settings(dir.path("none.ini")), "/p/a.pdf", "3", program, args);
-  EXPECT_EQ(program, appPathWithSlash() + "acroread");
-  EXPECT_EQ(args, std::vector<std::string>{"/p/a.pdf"});
 }
 
 TEST(AppNotes, ListsExistingFilesAndTheirItems) {
@@ -252,8 +267,15 @@ TEST(AppNotes, ListsExistingFilesAndTheirItems) {
   EXPECT_EQ(files[1].items, std::vector<std::string>{"MAX(a,b)"});
   EXPECT_EQ(files[2].name, "test.ch");
   EXPECT_EQ(files[2].items, (std::vector<std::string>{"f1", "M1"}));
-  EXPECT_EQ(infoText("ab\r\n"), "ab");
-  EXPECT_EQ(infoText("a"), "");
+}
+
+// The info window drops the final line end only, whichever form it takes.
+TEST(AppNotes, InfoTextKeepsTheLastCharacter) {
+  struct Case { const char* file; const char* shown; } cases[] = {
+      {"ab\r\n", "ab"}, {"ab\n", "ab"}, {"ab\r", "ab"}, {"ab", "ab"},
+      {"a\nb\n\n", "a\nb\n"}, {"a", "a"}, {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(infoText(c.file), c.shown) << c.file;
 }
 
 TEST(Menus, ToolsAndHelpEntries) {

@@ -97,9 +97,12 @@ TEST(ProjectTable, SortsLargeTablesAndFindsEveryKey) {
 
 TEST(ProjectTable, KeysAreUpperCasedWithLatin1Letters) {
   ProjectTable t;
-  ASSERT_TRUE(t.loadProjectText("[Gr\xe4t]\nk\xfc=v\n"));
-  EXPECT_EQ(t.at(1).Key, "GR\xc4T__________K\xdc");
-  EXPECT_EQ(t.getProjectValue("GR\xc4T", "K\xdc"), "v");
+  // Text is UTF-8 here ("Gr\u00e4t", "k\u00fc"); multi-byte letters of other
+  // scripts stay as they are.
+  ASSERT_TRUE(t.loadProjectText("[Gr\xc3\xa4t]\nk\xc3\xbc=v\n[\xce\xb1]\nx=w\n"));
+  EXPECT_EQ(t.at(1).Key, "GR\xc3\x84T__________K\xc3\x9c");
+  EXPECT_EQ(t.getProjectValue("GR\xc3\x84T", "K\xc3\x9c"), "v");
+  EXPECT_EQ(t.getProjectValue("\xce\xb1", "X"), "w");
 }
 
 TEST(Profile, ReadRules) {

@@ -7,10 +7,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "desktop/doubles.h"
 #include "desktop/forms.h"
 #include "desktop/numbers.h"
+#include "desktop/textfile.h"
 #include "orvi/general.h"
 #include "orvi/ui/forms.h"
 #include "orvi/ui/mainform.h"
@@ -91,6 +94,10 @@ class OrviUiTest : public QObject {
   void repositoryChooser();
   void applicationNoteFiles();
   void aboutAndSplash();
+  void headerPermissions_data();
+  void headerPermissions();
+  void textEncodingsRoundTrip_data();
+  void textEncodingsRoundTrip();
   void openingFromTheCommandLine();
 };
 
@@ -340,17 +347,26 @@ void OrviUiTest::documentsHelpAndPopup() {
   f.app->settings.writeIniString("PDF", "Exe", "/usr/bin/pdf reader");
   f.app->settings.writeIniString("PDF", "Args", "--page=%2 %1");
   m.abClick("Overview");
+  // One request opens the document once, in the configured reader.
   QString manual = qs(f.dir.path("DATA/Blinky/manual.pdf"));
-  QCOMPARE(f.fakes.shell.opened, QStringList{manual});
+  QCOMPARE(f.fakes.shell.opened, QStringList{});
   QCOMPARE(f.starter.started.size(), size_t(1));
   QCOMPARE(f.starter.started[0].first, std::string("/usr/bin/pdf reader"));
   QCOMPARE(f.starter.started[0].second, (std::vector<std::string>{"--page=1", ss(manual)}));
 
-  // A missing document gives the two boxes.
+  // A missing document gives one box.
   m.abClick("AdditionalHelpEntry", "errata.pdf");
   std::string errata = f.dir.path("DATA/Blinky/errata.pdf");
-  QCOMPARE(f.boxes(), (QStringList{qs("Can not access '" + errata + "'."),
-                                   qs("Can not access the document '" + errata + "'.")}));
+  QCOMPARE(f.boxes(), (QStringList{qs("Can not access the document '" + errata + "'.")}));
+  f.fakes.messages.clear();
+
+  // Without a reader in the settings the desktop's opener opens it, once.
+  f.app->settings.writeIniString("PDF", "Exe", "");
+  m.abClick("ContextHelp", "manual.pdf;12");
+  QCOMPARE(f.fakes.shell.opened, QStringList{manual});
+  QCOMPARE(f.starter.started.size(), size_t(1));
+  QVERIFY(f.boxes().isEmpty());
+  f.app->settings.writeIniString("PDF", "Exe", "/usr/bin/pdf reader");
 
   // The right button on a page pops up its help; each popup takes a new id.
   m.pageMouseDown(2);
@@ -497,7 +513,8 @@ void OrviUiTest::applicationNoteFiles() {
   QVERIFY(info->isOpen());
   QCOMPARE(info->windowTitle(), qs(f.dir.path("DATA/Blinky/main.c")));
   QCOMPARE(info->textBox()->textCursor().selectedText(), QString("void toggle_led(void)"));
-  QVERIFY(!info->textBox()->toPlainText().endsWith("}"));  // the last two characters are left out
+  // The file's final line end is left out; its last character stays.
+  QVERIFY(info->textBox()->toPlainText().endsWith("}"));
   render(info, "short-info");
   tree->setCurrentItem(tree->topLevelItem(1));
   s->viewClick();
@@ -523,7 +540,140 @@ void OrviUiTest::aboutAndSplash() {
   render(&about, "about");
   IntroForm intro;
   QCOMPARE(intro.size(), QSize(310, 170));
+  // The splash is painted before the start goes on to its wait.
+  QVERIFY(!intro.painted());
+  QVERIFY(intro.showPainted());
+  QImage picture = intro.grab().toImage();
+  QVERIFY(picture.pixelColor(155, 85) != QColor(Qt::black));
   render(&intro, "splash");
+}
+
+// Saving over the header file in each permission case: what is written, the
+// box shown, and the mode, owner and identity of the file afterwards.
+enum class Needs { AnyUser, NotRoot, Root };
+Q_DECLARE_METATYPE(Needs)
+
+void OrviUiTest::headerPermissions_data() {
+  QTest::addColumn<int>("fileMode");
+  QTest::addColumn<int>("folderMode");
+  QTest::addColumn<int>("owner");  // -1: the tester's own
+  QTest::addColumn<Needs>("needs");
+  QTest::addColumn<bool>("saved");
+  QTest::addColumn<bool>("inPlace");
+  QTest::newRow("writable file keeps its mode") << 0640 << 0755 << -1 << Needs::AnyUser << true << false;
+  QTest::newRow("read-only file is not touched") << 0444 << 0755 << -1 << Needs::AnyUser << false << false;
+  QTest::newRow("read-only file in a read-only folder") << 0444 << 0555 << -1 << Needs::AnyUser << false << false;
+  QTest::newRow("file the user may not write") << 0464 << 0755 << -1 << Needs::NotRoot << false << false;
+  QTest::newRow("read-only folder, writable file: written in place")
+      << 0644 << 0555 << -1 << Needs::NotRoot << true << true;
+  QTest::newRow("another user's file keeps its owner") << 0664 << 0755 << 65534 << Needs::Root << true << false;
+}
+
+void OrviUiTest::headerPermissions() {
+  QFETCH(int, fileMode);
+  QFETCH(int, folderMode);
+  QFETCH(int, owner);
+  QFETCH(Needs, needs);
+  QFETCH(bool, saved);
+  QFETCH(bool, inPlace);
+  bool root = ::geteuid() == 0;
+  if (needs == Needs::NotRoot && root)
+    QSKIP("needs a user other than root: root may write where the permissions forbid it");
+  if (needs == Needs::Root && !root) QSKIP("needs root: only root can give a file to another user");
+
+  Fixture f;
+  std::string folder = f.dir.path("DATA/Blinky/cfg"), header = folder + "/app_cfg.h";
+  // The in-place write keeps its copy of the old content here.
+  std::string tmp = f.dir.path("tmp");
+  fs::create_directories(tmp);
+  QByteArray savedTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QByteArray::fromStdString(tmp));
+  struct Restore {
+    std::string folder;
+    QByteArray tmp;
+    ~Restore() {
+      ::chmod(folder.c_str(), 0755);
+      if (tmp.isNull()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", tmp);
+    }
+  } restore{folder, savedTmp};
+  QCOMPARE(::chmod(header.c_str(), static_cast<mode_t>(fileMode)), 0);
+  if (owner >= 0) QCOMPARE(::chown(header.c_str(), static_cast<uid_t>(owner), static_cast<gid_t>(owner)), 0);
+  struct stat before {};
+  QCOMPARE(::stat(header.c_str(), &before), 0);
+  QCOMPARE(::chmod(folder.c_str(), static_cast<mode_t>(folderMode)), 0);
+  std::string old = f.header();
+
+  f.control<QLineEdit>("App_Name")->setText("Saved");
+  QVERIFY(f.main->ProjectChanged);
+  f.main->abClick("Save");
+
+  struct stat after {};
+  QCOMPARE(::stat(header.c_str(), &after), 0);
+  QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+  QCOMPARE(after.st_uid, before.st_uid);
+  QCOMPARE(after.st_gid, before.st_gid);
+  if (saved) {
+    QCOMPARE(f.boxes(), QStringList{});
+    QVERIFY(!f.main->ProjectChanged);
+    QVERIFY(f.header().find("#define\tAPP_NAME\t\"Saved\"\r\n") != std::string::npos);
+    QCOMPARE(after.st_ino == before.st_ino, inPlace);
+  } else {
+    QCOMPARE(f.boxes().size(), 1);
+    QVERIFY2(f.boxes()[0].startsWith("Can not save the changes\n"), qPrintable(f.boxes()[0]));
+    QVERIFY(f.main->ProjectChanged);
+    QCOMPARE(f.header(), old);
+    QCOMPARE(after.st_ino, before.st_ino);
+  }
+  // Nothing is left behind: no temporary file beside the header, no copy.
+  QCOMPARE(QDir(qs(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"app_cfg.h"});
+  QVERIFY(fs::is_empty(tmp));
+}
+
+// Project, header and settings text in UTF-8 and in the older Windows-1252:
+// shown whole, and each file written back in the encoding it was read in.
+void OrviUiTest::textEncodingsRoundTrip_data() {
+  QTest::addColumn<bool>("utf8");
+  QTest::addColumn<QByteArray>("juergen");
+  QTest::addColumn<QByteArray>("mueller");
+  QTest::newRow("UTF-8") << true << QByteArray("J\xC3\xBCrgen") << QByteArray("M\xC3\xBCller");
+  QTest::newRow("Windows-1252") << false << QByteArray("J\xFCrgen") << QByteArray("M\xFCller");
+}
+
+void OrviUiTest::textEncodingsRoundTrip() {
+  QFETCH(bool, utf8);
+  QFETCH(QByteArray, juergen);
+  QFETCH(QByteArray, mueller);
+  Fixture f(false);
+  std::string j = juergen.toStdString(), m = mueller.toStdString();
+  auto edit = [&](const std::string& name, const std::string& from, const std::string& to) {
+    std::string text = orvi_test::readFile(f.dir.path(name));
+    text.replace(text.find(from), from.size(), to);
+    f.dir.write(name, text);
+  };
+  edit("DATA/Blinky/blinky.orv", "Projectname=Blinky Demo", "Projectname=" + j + " Demo");
+  edit("DATA/Blinky/cfg/app_cfg.h", "\"Blinky\"", "\"" + j + "\"");
+  f.dir.write("orvi.ini", "; " + m + "\n[Main]\nTop=1\n");
+  f.open(f.dir.path("DATA/Blinky/blinky.orv"));
+  QCOMPARE(f.control<QLineEdit>("App_Name")->text(), QString::fromUtf8("J\u00FCrgen"));
+  QCOMPARE(f.main->statusPanel(1), QString::fromUtf8("J\u00FCrgen Demo"));
+
+  f.control<QLineEdit>("App_Name")->setText(QString::fromUtf8("M\u00FCller"));
+  f.main->abClick("Save");
+  QCOMPARE(f.boxes(), QStringList{});
+  std::string header = f.header();
+  QVERIFY(header.find("#define\tAPP_NAME\t\"" + m + "\"\r\n") != std::string::npos);
+  QVERIFY(header.find("// @Project       " + j + " Demo\r\n") != std::string::npos);
+  QCOMPARE(kd::isValidUtf8(header), utf8);
+  f.main->close();  // saves the window's place into orvi.ini
+  std::string ini = orvi_test::readFile(f.dir.path("orvi.ini"));
+  QVERIFY(ini.find("; " + m + "\n") == 0);
+  QVERIFY(ini.find("Top=1\n") == std::string::npos);
+  QCOMPARE(kd::isValidUtf8(ini), utf8);
+
+  // Read again, the saved name comes back whole.
+  f.main.reset();
+  f.open(f.dir.path("DATA/Blinky/blinky.orv"));
+  QCOMPARE(f.control<QLineEdit>("App_Name")->text(), QString::fromUtf8("M\u00FCller"));
 }
 
 void OrviUiTest::openingFromTheCommandLine() {

@@ -10,8 +10,8 @@ namespace orvi {
 
 namespace kd = kvn::desktop;
 
-QString qs(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string ss(const QString& s) { return s.toLatin1().toStdString(); }
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
 
 App::App(kd::Services svc, Settings set, ProgramStarter* st)
     : services(svc), settings(std::move(set)), starter(st), programFolder(appPathWithSlash()) {

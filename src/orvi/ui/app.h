@@ -18,7 +18,7 @@ namespace orvi {
 
 inline constexpr const char* kAppTitle = "ORVI";
 
-QString qs(const std::string& s);   // 8-bit text to a QString
+QString qs(const std::string& s);   // UTF-8 text to a QString
 std::string ss(const QString& s);   // and back
 
 class App {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -14,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 
 #include "desktop/forms.h"
 #include "desktop/numbers.h"
@@ -281,6 +283,25 @@ IntroForm::IntroForm() {
     int areaTop = r.height() / 2 - 482 / 2, areaLeft = r.width() / 2 - 626 / 2;
     move(areaLeft + 626 / 2 - 310 / 2, areaTop + 482 / 2 - 170 / 2);
   }
+}
+
+bool IntroForm::showPainted() {
+  show();
+  raise();
+  QElapsedTimer t;
+  t.start();
+  // Only the paint and the window system's own events: no input reaches the
+  // program before the chooser stands.
+  while (!painted_ && t.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    if (!painted_) QThread::msleep(5);
+  }
+  return painted_;
+}
+
+void IntroForm::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  painted_ = true;
 }
 
 AboutForm::AboutForm(App& app, QWidget* main) : QDialog(main) {

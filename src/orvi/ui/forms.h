@@ -80,6 +80,17 @@ class IntroForm : public QWidget {
   Q_OBJECT
  public:
   IntroForm();
+  // Shows the splash and lets the window system's first paint through, so
+  // that the picture stands during the wait that follows (which processes
+  // no events).  True once the window has been painted.
+  bool showPainted();
+  bool painted() const { return painted_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool painted_ = false;
 };
 
 class AboutForm : public QDialog {

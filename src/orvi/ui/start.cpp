@@ -69,8 +69,7 @@ int runOrvi(int argc, char** argv) {
     app.ProjectFilePath = path;
     if (path.empty()) {
       intro = std::make_unique<IntroForm>();
-      intro->show();
-      intro->repaint();
+      intro->showPainted();
       // The splash stands for one to two seconds; no events are processed.
       std::time_t noted = std::time(nullptr);
       while (std::time(nullptr) - noted < 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
