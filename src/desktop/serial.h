@@ -51,6 +51,10 @@ class SerialPort : public QObject {
  signals:
   // Received bytes wait to be read.
   void received();
+  // The device went away while open (an adapter pulled out, the far end of a
+  // line closed); the port has been closed.  `reason` names the device and
+  // what the system said.
+  void lost(const QString& reason);
 
  protected:
   const LineSettings& line() const { return line_; }

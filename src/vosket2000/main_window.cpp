@@ -239,7 +239,10 @@ MainWindow::MainWindow(kvn::desktop::Services services, kvn::desktop::SerialPort
   connect(cmdHelp, &QPushButton::clicked, this, &MainWindow::cmdHelp_Click);
   connect(cmdDefault, &QPushButton::clicked, this, &MainWindow::cmdDefault_Click);
   connect(cmdSelect, &QPushButton::clicked, this, &MainWindow::cmdSelect_Click);
-  if (port_) connect(port_, &kvn::desktop::SerialPort::received, this, &MainWindow::MSComm1_OnComm);
+  if (port_) {
+    connect(port_, &kvn::desktop::SerialPort::received, this, &MainWindow::MSComm1_OnComm);
+    connect(port_, &kvn::desktop::SerialPort::lost, this, &MainWindow::MSComm1_Lost);
+  }
 
   QRect screen(0, 0, 1024, 768);
   if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry();
@@ -912,12 +915,33 @@ void MainWindow::debugText(bool send, const QString& caption, const std::string&
 
 // ----------------------------------------------------------- serial frames
 
+// A port that cannot be used ends cyclic receive: each further tick would
+// only meet the same failure.
+void MainWindow::portProblem(const QString& description) {
+  if (!port_->isOpen() && CyclicTimer->enabled()) {
+    CyclicTimer->setEnabled(false);
+    mnuFileOpen->setEnabled(true);
+  }
+  portProblemShown_ = true;
+  services_.messages->show("Problems affecting your CommPort" + QString(kLB) + description, Icon::Critical,
+                           Buttons::Ok, "Error!");
+}
+
+void MainWindow::MSComm1_Lost(const QString& reason) {
+  imgNotConnected->raise();
+  ShowSimulationStopped();
+  // A write that met the loss has told the user already.
+  if (exchangeBusy_ && portProblemShown_) {
+    CyclicTimer->setEnabled(false);
+    mnuFileOpen->setEnabled(true);
+    return;
+  }
+  portProblem(reason);
+}
+
 void MainWindow::SendData() {
-  auto portProblem = [this](const Failure& f) {
-    services_.messages->show("Problems affecting your CommPort" + QString(kLB) + q(f.description()),
-                             Icon::Critical, Buttons::Ok, "Error!");
-  };
   if (!port_) return;
+  portProblemShown_ = false;
   try {
     if (!port_->isOpen()) {
       port_->setPortName(portPath(commPort));
@@ -926,7 +950,7 @@ void MainWindow::SendData() {
     ReceiveBuffer.clear();
     for (uint8_t b : frames::wireBytes(SendStream)) port_->write(b);
   } catch (const Failure& f) {
-    portProblem(f);
+    portProblem(q(f.description()));
     return;
   }
   // The wait for the answer: turns of the event loop, with a short sleep
@@ -1126,6 +1150,7 @@ void MainWindow::CyclicTimer_Timer() {
       failureBox(f);
     }
     SendData();
+    if (!CyclicTimer->enabled() && !port_->isOpen()) return;  // the port failed and cyclic receive ended
     if (!CheckReceivedRecord()) return;
     decodeAnswer(rec);
     if (CyclicTimer->enabled() && rec->CycleSaveOn) {

@@ -80,6 +80,9 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   // Frames and commands.
   void SendData();
   void MSComm1_OnComm();
+  // The port's device vanished: the port is closed already; cyclic receive
+  // stops and the port's error box tells why.
+  void MSComm1_Lost(const QString& reason);
   bool CheckReceivedRecord();
   void CheckSendMsg();
   void PrintErrorMessage();
@@ -157,6 +160,7 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   void debugText(bool send, const QString& caption, const std::string& text);
   void decodeAnswer(const std::shared_ptr<datarecord>& rec);
   void applyCommSettings(const std::string& text);
+  void portProblem(const QString& description);
   QString q(const std::string& s) const;
 
   kvn::desktop::Services services_;
@@ -167,6 +171,7 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   QPushButton* defaultButton_ = nullptr;
   std::vector<QLabel*> panels_;
   bool exchangeBusy_ = false;
+  bool portProblemShown_ = false;  // by the exchange now running
 };
 
 }  // namespace vosket

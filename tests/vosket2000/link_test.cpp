@@ -85,7 +85,7 @@ class LinkTest : public QObject {
     w.reset();
     port.reset();
     notifier.reset();
-    ::close(master);
+    if (master >= 0) ::close(master);
     ::close(slave);
   }
 
@@ -199,6 +199,31 @@ class LinkTest : public QObject {
     QCOMPARE(fakes.messages.shown[0].title, QString("Error!"));
     fakes.messages.clear();
     w->mnuPort_Click(1);
+  }
+
+  // The board's end of the line goes away during cyclic receive (an adapter
+  // pulled out): the port is closed, cyclic receive stops, the user is told
+  // once, and nothing keeps running.  Last, since it ends the line.
+  void aVanishedDeviceClosesThePort() {
+    board.records[10] = {1, 0, 1, 0, 3, 0};
+    w->cmdCyclic_Click();
+    QVERIFY(w->CyclicTimer->trigger());
+    QVERIFY(port->isOpen());
+    QVERIFY(w->CyclicTimer->enabled());
+    fakes.messages.clear();
+    notifier.reset();
+    ::close(master);
+    master = -1;
+    QVERIFY(waitFor([&] { return !port->isOpen(); }));
+    QVERIFY(!w->CyclicTimer->enabled());
+    QVERIFY(!w->Timer1->enabled());
+    QVERIFY(w->mnuFileOpen->isEnabled());
+    QTest::qWait(100);
+    QStringList texts = fakes.messages.texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith("Problems affecting your CommPort\r\n" + slavePath), qPrintable(texts[0]));
+    QCOMPARE(fakes.messages.shown[0].title, QString("Error!"));
+    QCOMPARE(w->panel("Test")->text(), QString("No Simulation in Progress"));
   }
 };
 
