@@ -1,8 +1,13 @@
 #include "forms.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 
 namespace kvn::desktop {
@@ -50,6 +55,70 @@ int leftTwips(const QWidget* w) { return twipsOf(w, "kvnTwipsLeft", w->x()); }
 int topTwips(const QWidget* w) { return twipsOf(w, "kvnTwipsTop", w->y()); }
 int widthTwips(const QWidget* w) { return twipsOf(w, "kvnTwipsWidth", w->width()); }
 int heightTwips(const QWidget* w) { return twipsOf(w, "kvnTwipsHeight", w->height()); }
+
+namespace {
+
+// The rectangle the style draws a button's label in, for a button of `size`.
+QRect labelRect(const QPushButton* b, QSize size) {
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.rect = QRect(QPoint(0, 0), size);
+  opt.text = b->text();
+  return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+}
+
+// Words joined into lines no wider than `width` (a longer word stands alone).
+QString wrapWords(const QString& text, const QFontMetrics& fm, int width) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+    QString joined = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && fm.size(Qt::TextShowMnemonic, joined).width() > width) {
+      lines << line;
+      line = word;
+    } else {
+      line = joined;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines.join('\n');
+}
+
+}  // namespace
+
+void fitCaption(QPushButton* b) {
+  QString caption = b->text();
+  caption.replace('\n', ' ');
+  QFontMetrics fm(b->font());
+  QRect inner = labelRect(b, b->size());
+  QString wrapped = wrapWords(caption, fm, inner.width());
+  QSize need = fm.size(Qt::TextShowMnemonic, wrapped);
+  QSize extra(std::max(0, need.width() - inner.width()), std::max(0, need.height() - inner.height()));
+  if (extra.width() > 0 || extra.height() > 0) {
+    QRect g = b->geometry();
+    g.adjust(-extra.width() / 2, -extra.height() / 2, extra.width() - extra.width() / 2,
+             extra.height() - extra.height() / 2);
+    b->setGeometry(g);
+  }
+  if (wrapped != b->text()) b->setText(wrapped);
+}
+
+void fitLabel(QLabel* l, int minLeft, int maxHeight) {
+  QFontMetrics fm(l->font());
+  int margins = l->width() - l->contentsRect().width() + 2 * l->margin() + 2;
+  int one = fm.horizontalAdvance(l->text()) + margins;
+  QRect g = l->geometry();
+  if (one > g.width()) g.setLeft(std::max(minLeft, g.right() + 1 - one));
+  l->setGeometry(g);
+  if (one > g.width()) {
+    l->setWordWrap(true);
+    int h = l->heightForWidth(g.width());
+    if (h > g.height()) {
+      g.setHeight(std::min(h, std::max(maxHeight, g.height())));
+      l->setGeometry(g);
+    }
+  }
+}
 
 void copyControl(const QWidget* from, QWidget* to) {
   to->setGeometry(from->geometry());

@@ -3,7 +3,9 @@
 // interval 0 never ticks, and one turn of the event loop.
 #pragma once
 
+#include <QLabel>
 #include <QObject>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +34,17 @@ int heightTwips(const QWidget* w);
 // geometry, font, palette, colours, tool tip, enabled state and the "text",
 // "alignment", "wordWrap", "readOnly" and "editable" properties.
 void copyControl(const QWidget* from, QWidget* to);
+
+// Captions that fit their controls, the way the forms run time shows them at
+// any font.  fitCaption breaks a button's caption into lines at blanks so
+// that each line fits the width the style leaves for the label, and grows
+// the button about its centre where a word or the lines need more room.
+// fitLabel grows a label to the left (its right edge stays, so it keeps its
+// place before its control) down to `minLeft` pixels, then breaks it into
+// lines and grows it downwards up to `maxHeight` pixels.  Both are called
+// again after a caption changes.
+void fitCaption(QPushButton* b);
+void fitLabel(QLabel* l, int minLeft, int maxHeight);
 
 // A control array: element 0 exists from the start; element i is loaded as an
 // invisible copy of element 0 and unloaded again.  Element 0 can be neither

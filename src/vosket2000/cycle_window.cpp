@@ -1,6 +1,9 @@
 #include "cycle_window.h"
 
 #include <QCloseEvent>
+#include <QScrollBar>
+#include <QTextBlockFormat>
+#include <algorithm>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -41,12 +44,35 @@ void CycleWindow::ShowTable(int n, const std::string& text) {
     l->setVisible(true);
   }
   setTwipsGeometry(cmdSave, 120, 120 + 260 * n, 1095, 255);
+  kvn::desktop::fitCaption(cmdSave);
   cmdSave->setVisible(true);
   setTwipsGeometry(rtbDisplay, 1440, 120, 3855, 260 * n + 260);
-  resize(toPixels(5415), toPixels(260 * n + 800));
   text_ = text;
   rtbDisplay->setPlainText(QString::fromStdString(kvn::desktop::latin1ToUtf8(text)).remove('\r'));
+  // Each line of the text is as high as the labels' step, so that a field's
+  // results stand beside its label; the box is made high enough for every
+  // line and the scroll bar under them.
+  rtbDisplay->document()->setDocumentMargin(1);
+  QTextCursor all(rtbDisplay->document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat rows;
+  rows.setLineHeight(toPixels(260), QTextBlockFormat::FixedHeight);
+  all.mergeBlockFormat(rows);
+  int frame = 2 * rtbDisplay->frameWidth();
+  int need = n * toPixels(260) + 2 + frame + rtbDisplay->horizontalScrollBar()->sizeHint().height();
+  if (need > rtbDisplay->height()) rtbDisplay->resize(rtbDisplay->width(), need);
+  int bottom = std::max(rtbDisplay->geometry().bottom(), cmdSave->geometry().bottom()) + toPixels(120);
+  resize(toPixels(5415), std::max(toPixels(260 * n + 800), bottom + 1));
+  // The window may be made larger; the text box grows with it.
+  setMinimumSize(size());
   show();
+}
+
+void CycleWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  QRect g = rtbDisplay->geometry();
+  int right = toPixels(5415 - 1440 - 3855);
+  rtbDisplay->resize(std::max(toPixels(3855), width() - g.left() - right), std::max(g.height(), height() - g.top() - toPixels(120)));
 }
 
 void CycleWindow::AppendRow(int i, int code, const std::string& value, const std::string& text) {
@@ -61,7 +87,10 @@ void CycleWindow::AppendRow(int i, int code, const std::string& value, const std
   f.setFontWeight(QFont::Bold);
   f.setForeground(code == 1 ? QColor(0, 0, 255) : code == 2 ? QColor(255, 0, 0) : QColor(0, 0, 0));
   c.insertText(QString::fromStdString(kvn::desktop::latin1ToUtf8(value)), f);
-  rtbDisplay->setTextCursor(QTextCursor(rtbDisplay->document()));
+  // Nothing selected, and the newest value in view.
+  c.clearSelection();
+  rtbDisplay->setTextCursor(c);
+  rtbDisplay->ensureCursorVisible();
 }
 
 void CycleWindow::unload() {

@@ -36,6 +36,7 @@ class CycleWindow : public QWidget, public CycleView {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   kvn::desktop::Services services_;

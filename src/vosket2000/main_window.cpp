@@ -170,6 +170,12 @@ MainWindow::MainWindow(kvn::desktop::Services services, kvn::desktop::SerialPort
   for (QPushButton* b : {cmdDefault, cmdSelect}) {
     b->setStyleSheet("text-align: center;");
   }
+  // Captions are broken into lines where the default font needs it (as the
+  // forms run time shows them), never cut.
+  for (QPushButton* b : {cmdMainMenu, cmdGroupMenu, cmdSend, cmdReceive, cmdCyclic, cmdStop, cmdHelp, cmdDefault,
+                         cmdSelect})
+    kvn::desktop::fitCaption(b);
+  kvn::desktop::fitLabel(lblSelect, lblSelect->x(), cmdSelect->y() - lblSelect->y() - 2);
 
   sbrStatus = new QWidget(client);
   setTwipsGeometry(sbrStatus, 0, 7920, 9990, 375);
@@ -178,16 +184,24 @@ MainWindow::MainWindow(kvn::desktop::Services services, kvn::desktop::SerialPort
   lay->setSpacing(2);
   const char* keys[4] = {"Port", "Receive", "Test", "ConnectTime"};
   const char* texts[4] = {"CommPort:", "Receive:  ", "Simulation in Progress", "00:00:00"};
-  const int stretch[4] = {2, 4, 3, 2};
+  // Each panel is as wide as the longest text it shows; the receive panel
+  // takes the rest of the bar.
+  const char* widest[4] = {"CommPort:  4", "", "No Simulation in Progress", "00:00:00 "};
   for (int i = 0; i < 4; ++i) {
     auto* l = new QLabel(texts[i], sbrStatus);
     l->setObjectName(keys[i]);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lay->addWidget(l, stretch[i]);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest[i]) + 4 * l->frameWidth() + l->fontMetrics().horizontalAdvance('x'));
+    lay->addWidget(l, i == 1 ? 1 : 0);
     panels_.push_back(l);
   }
-  Picture1 = new QWidget(client);
-  setTwipsGeometry(Picture1, 8160, 7920, 495, 360);
+  // The lamp stands at the left end of the clock's panel, whose text begins
+  // after it, so that it never covers a digit.
+  QLabel* clock = panel("ConnectTime");
+  Picture1 = new QWidget(clock);
+  setTwipsGeometry(Picture1, 15, 0, 495, 360);
+  clock->setIndent(Picture1->width() + 2);
+  clock->setMinimumWidth(clock->minimumWidth() + clock->indent());
   imgConnected = new QLabel(Picture1);
   imgConnected->setPixmap(lamp(QColor(0, 200, 0)));
   imgConnected->setToolTip("Simulation in Progress");
@@ -418,6 +432,8 @@ void MainWindow::ConstructMainMenu() {
       for (int i = 0; i < n; ++i)
         (*cmdGroup)[i]->setText(q(Groups[static_cast<size_t>(i)]->GroupName));
     }
+    for (int i = 0; i <= cmdGroup->ubound(); ++i)
+      if (cmdGroup->exists(i)) kvn::desktop::fitCaption((*cmdGroup)[i]);
     (*cmdGroup)[0]->setFocus();
   } catch (const Failure& f) {
     failureBox(f);
@@ -442,8 +458,10 @@ void MainWindow::ConstructGroupMenu() {
     Group& g = *Groups[CurGroup];
     int n = g.NoOfDataRecords();
     layoutButtons(*cmdTest, n, false);
-    for (int i = 0; i < n && i <= 10 && cmdTest->exists(i); ++i)
+    for (int i = 0; i < n && i <= 10 && cmdTest->exists(i); ++i) {
       (*cmdTest)[i]->setText(q(g.getDatarecordName(static_cast<int16_t>(i))));
+      kvn::desktop::fitCaption((*cmdTest)[i]);
+    }
     Frame[1]->setTitle(q(g.GroupName) + " Menu");
     bringToFront(1);
     (*cmdTest)[0]->setFocus();
@@ -580,12 +598,27 @@ void MainWindow::ConstructTestFrame() {
       setBackground(t, inactiveBorderColour());
       t->setText(q(f0->LockedValue));
     }
+    fitFieldLabels(rec, col1);
     bringToFront(2);
     if (defaultButton_) defaultButton_->setDefault(false);
     cmdGroupMenu->setDefault(true);
     defaultButton_ = cmdGroupMenu;
   } catch (const Failure& f) {
     failureBox(f);
+  }
+}
+
+// Each field's label stands 1900 twips before its control, 1725 wide and
+// right-aligned; a longer description takes the room to its left (up to the
+// frame's edge, or the first column's controls) and then a second line.
+void MainWindow::fitFieldLabels(const std::shared_ptr<datarecord>& rec, int col1) {
+  for (int i = 0; i <= LastField; ++i) {
+    QWidget* ctrl = rec->getDatafield(i)->isList() ? static_cast<QWidget*>((*testList)[i]) : (*testField)[i];
+    QLabel* lbl = (*lblField)[i];
+    int left = kvn::desktop::leftTwips(ctrl);
+    setTwipsGeometry(lbl, left - 1900, kvn::desktop::topTwips(ctrl), 1725, 555);
+    int minLeft = left > col1 ? col1 + 1095 + 60 : 90;
+    kvn::desktop::fitLabel(lbl, toPixels(minLeft), toPixels(700));
   }
 }
 

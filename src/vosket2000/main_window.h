@@ -149,6 +149,7 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   void connectGroupButton(int i);
   void connectTestButton(int i);
   void connectField(int i, bool list);
+  void fitFieldLabels(const std::shared_ptr<datarecord>& rec, int col1);
   void removeFieldControls(const std::shared_ptr<datarecord>& rec, int upTo);
   // Reads a configuration and builds the main menu; otherwise shows the
   // collected messages or `failText`, and tells which happened.

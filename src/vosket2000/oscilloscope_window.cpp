@@ -56,23 +56,48 @@ void OscilloscopeWindow::Form_Resize() {
 
 void OscilloscopeWindow::resizeEvent(QResizeEvent*) { Form_Resize(); }
 
+// Labels are printed with their top left corner at the given point.  Where
+// the grid lines lie closer than a line of text, a label that would run into
+// one printed before it is left out, so that every label shown can be read.
+std::vector<OscilloscopeWindow::ShownLabel> OscilloscopeWindow::shownLabels() const {
+  std::vector<ShownLabel> shown;
+  QFontMetricsF fm(font());
+  double k = 1.0 / kvn::desktop::twipsPerPixel();
+  for (const Text& t : texts) {
+    QString text = QString::fromStdString(t.text);
+    QRectF r(t.x * k, t.y * k, fm.horizontalAdvance(text), fm.height());
+    bool clear = true;
+    for (const ShownLabel& s : shown) clear = clear && !s.rect.intersects(r);
+    if (clear) shown.push_back({r, text});
+  }
+  return shown;
+}
+
 void OscilloscopeWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   double k = 1.0 / kvn::desktop::twipsPerPixel();
-  p.scale(k, k);
   QPen black(Qt::black, 0), grey(QColor(123, 123, 123), 0);
+  // Grid first, then the labels, then the axes and the points over them.
+  p.save();
+  p.scale(k, k);
   for (const Line& l : lines) {
-    p.setPen(l.grey ? grey : black);
+    if (!l.grey) continue;
+    p.setPen(grey);
+    p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+  }
+  p.restore();
+  p.setPen(black);
+  p.setFont(font());
+  for (const ShownLabel& s : shownLabels()) p.drawText(s.rect, Qt::AlignLeft | Qt::AlignTop, s.text);
+  p.scale(k, k);
+  for (const Line& l : lines) {
+    if (l.grey) continue;
+    p.setPen(black);
     p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   }
   p.setPen(black);
   for (const Circle& c : circles) p.drawEllipse(QPointF(c.x, c.y), c.r, c.r);
-  QFont f = font();
-  f.setPointSizeF(f.pointSizeF() / k);
-  p.setFont(f);
-  for (const Text& t : texts)
-    p.drawText(QRectF(t.x, t.y, 3000, 400), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(t.text));
 }
 
 }  // namespace vosket

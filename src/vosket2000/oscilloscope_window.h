@@ -2,6 +2,8 @@
 // and paints it; every resize draws the graph of its oscilloscope again.
 #pragma once
 
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -35,6 +37,14 @@ class OscilloscopeWindow : public QWidget, public OscCanvas {
   void print(double x, double y, const std::string& text) override;
 
   void Form_Resize();
+
+  // The labels as painted, in pixels: those that overlap one before them are
+  // left out.
+  struct ShownLabel {
+    QRectF rect;
+    QString text;
+  };
+  std::vector<ShownLabel> shownLabels() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

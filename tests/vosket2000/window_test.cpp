@@ -1,6 +1,10 @@
 // The main window on the offscreen platform, with the service doubles and a
 // simulated board on an in-memory serial port.
 #include <QDir>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,6 +18,7 @@
 #include "main_window.h"
 
 using namespace kvn::desktop;
+using vosket::CycleWindow;
 using vosket::MainWindow;
 
 namespace {
@@ -30,6 +35,38 @@ void shot(QWidget* w, const QString& name) {
   if (dir.isEmpty() || !w) return;
   QDir().mkpath(dir);
   w->grab().save(QString(dir) + "/" + name + ".png");
+}
+
+// The texts of a window that do not fit the room they are drawn in: button
+// captions line by line against the style's label rectangle, labels against
+// their contents (word-wrapped ones by the height they need).
+QStringList cutTexts(QWidget* top) {
+  QStringList cut;
+  for (QPushButton* b : top->findChildren<QPushButton*>()) {
+    if (!b->isVisibleTo(top) || b->text().isEmpty()) continue;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    QSize need = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
+    if (need.width() > room.width() || need.height() > room.height()) cut << "button: " + b->text();
+  }
+  for (QLabel* l : top->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(top) || l->text().isEmpty()) continue;
+    QFontMetrics fm(l->font());
+    int indent = l->indent() >= 0 ? l->indent() : l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0;
+    int room = l->contentsRect().width() - 2 * l->margin() - indent;
+    bool fits = true;
+    if (l->wordWrap()) {
+      for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
+        fits = fits && fm.horizontalAdvance(word) <= room;
+      fits = fits && l->heightForWidth(l->width()) <= l->height();
+    } else {
+      fits = fm.horizontalAdvance(l->text()) <= room && fm.height() <= l->contentsRect().height();
+    }
+    if (!fits) cut << "label: " + l->text();
+  }
+  return cut;
 }
 
 }  // namespace
@@ -356,6 +393,81 @@ class WindowTest : public QObject {
     QVERIFY(!w->CyclicTimer->trigger());
   }
 
+  // The welcome frame, a record of 16 fields with long captions and its
+  // cyclic results, at the default font: every caption whole, the lamp
+  // beside the clock, the results window showing all rows and the newest
+  // values.
+  void captionsAreWhole() {
+    start(false);
+    QCOMPARE(w->frameInFront(), w->Frame[3]);
+    fakes.messages.clear();
+    QCOMPARE(cutTexts(w.get()), QStringList());
+    QVERIFY(!w->grab().isNull());
+    shot(w.get(), "welcome");
+
+    fakes.files.choices.push_back(QString(qgetenv("KVN_SOURCE_DIR")) + "/tests/vosket2000/Inputs/layout.cfg");
+    w->cmdSelect_Click();
+    QCOMPARE(fakes.messages.texts(), QStringList());
+    QCOMPARE(cutTexts(w.get()), QStringList());
+    shot(w.get(), "long-group");
+    openRecord(0, 0);
+    QCOMPARE(w->LastField, int16_t(15));
+    QCOMPARE(cutTexts(w.get()), QStringList());
+    // Labels keep their places before their controls and overlap none.
+    for (int i = 0; i <= 15; ++i) {
+      QLabel* l = (*w->lblField)[i];
+      QWidget* c = i > 0 && w->testList->exists(i) ? static_cast<QWidget*>((*w->testList)[i]) : (*w->testField)[i];
+      QVERIFY(std::abs(l->geometry().right() + 1 - (c->x() - kvn::desktop::toPixels(175))) <= 1);
+      for (QWidget* other : w->Frame[2]->findChildren<QWidget*>())
+        if (other != l && other->isVisible() && (qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other)))
+          QVERIFY2(!l->geometry().intersects(other->geometry()), qPrintable(l->text()));
+    }
+    // The longest texts of the status panels.
+    for (const char* t : {"Receive:  Error-please resubmit receive request",
+                          "Receive:  Error- data incorrectly transmitted"}) {
+      w->panel("Receive")->setText(t);
+      QCOMPARE(cutTexts(w->sbrStatus), QStringList());
+    }
+    w->panel("Receive")->setText("Receive:");
+    // The lamp stands before the clock's digits.
+    QLabel* clock = w->panel("ConnectTime");
+    QVERIFY(w->Picture1->geometry().right() < clock->contentsRect().left() + clock->indent());
+    shot(w.get(), "sixteen-fields");
+
+    BoardSim::Bytes values;
+    for (int i = 0; i < 16; ++i) values.insert(values.end(), {static_cast<uint8_t>(i), 0});
+    board.records[20] = values;
+    w->cmdCyclic_Click();
+    for (int turn = 0; turn < 30; ++turn) {
+      values[0] = static_cast<uint8_t>(100 + turn);
+      board.records[20] = values;
+      QVERIFY(w->CyclicTimer->trigger());
+    }
+    QCOMPARE(fakes.messages.texts(), QStringList());
+    CycleWindow* cyc = w->frmCycle.get();
+    QVERIFY(cyc && cyc->isVisible());
+    QCOMPARE(cutTexts(cyc), QStringList());
+    QTextEdit* box = cyc->rtbDisplay;
+    // All sixteen rows in view, each beside its label, and the newest value.
+    QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+    QTextBlock last = box->document()->findBlockByNumber(15);
+    QRect lastRow = box->cursorRect(QTextCursor(last));
+    QVERIFY(lastRow.top() >= 0 && lastRow.bottom() < box->viewport()->height());
+    int labelMiddle = (*cyc->lblDatafield)[15]->geometry().center().y();
+    int rowMiddle = box->viewport()->mapTo(cyc, lastRow.center()).y();
+    QVERIFY2(std::abs(labelMiddle - rowMiddle) <= 4, qPrintable(QString("%1 %2").arg(labelMiddle).arg(rowMiddle)));
+    QTextCursor end(box->document()->findBlockByNumber(0));
+    end.movePosition(QTextCursor::EndOfBlock);
+    QVERIFY(box->viewport()->rect().contains(box->cursorRect(end)));
+    QVERIFY(!box->textCursor().hasSelection());
+    shot(cyc, "cyclic-results-16");
+    // The window grows, and the text box with it.
+    int before = box->width();
+    cyc->resize(cyc->width() + 200, cyc->height() + 50);
+    QCOMPARE(box->width(), before + 200);
+    QVERIFY(box->geometry().bottom() <= cyc->height());
+  }
+
   void oscilloscopeDrawsAfterSend() {
     start();
     openRecord(0, 1);
@@ -377,6 +489,17 @@ class WindowTest : public QObject {
     QCOMPARE(w->frmOscilloscope->windowTitle(), QString("VOSKET 2000      Oscilloscope"));
     QCOMPARE(w->frmOscilloscope->circles.size(), size_t(100));
     shot(w->frmOscilloscope.get(), "oscilloscope");
+    // In a small window the grid lines lie closer than a line of text: the
+    // labels that would run into others are left out.
+    w->frmOscilloscope->resize(400, 650);
+    auto labels = w->frmOscilloscope->shownLabels();
+    QVERIFY(labels.size() > 4);
+    QVERIFY(labels.size() < w->frmOscilloscope->texts.size());
+    QCOMPARE(labels[0].text, QString("0"));
+    for (size_t i = 0; i < labels.size(); ++i)
+      for (size_t j = i + 1; j < labels.size(); ++j)
+        QVERIFY2(!labels[i].rect.intersects(labels[j].rect), qPrintable(labels[i].text + " " + labels[j].text));
+    shot(w->frmOscilloscope.get(), "oscilloscope-small");
     // Too few messages declared for the values: no window, no message.
     w->frmOscilloscope.reset();
     w->Groups[0]->getDatarecord(1)->Oscilloscope()->NoOfMessages = 1;
