@@ -41,13 +41,12 @@ class QtSerialPort : public SerialPort {
   explicit QtSerialPort(QObject* parent) : SerialPort(parent) {
     connect(&port_, &QSerialPort::readyRead, this, &SerialPort::received);
     // A device that vanishes keeps its descriptor reporting an error; the
-    // port is closed at once (else its notifier fires without end) and the
-    // loss is told from the event loop, outside the port's own code.
+    // port is closed at once (else its notifier fires without end).
     connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
       if (e != QSerialPort::ResourceError || !port_.isOpen()) return;
       QString reason = portName() + ": " + port_.errorString();
       port_.close();
-      QMetaObject::invokeMethod(this, [this, reason] { emit lost(reason); }, Qt::QueuedConnection);
+      emit lost(reason);
     });
   }
   void setPortName(const QString& path) override {

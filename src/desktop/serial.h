@@ -53,7 +53,8 @@ class SerialPort : public QObject {
   void received();
   // The device went away while open (an adapter pulled out, the far end of a
   // line closed); the port has been closed.  `reason` names the device and
-  // what the system said.
+  // what the system said.  Emitted from within the port's own handling: a
+  // receiver that opens windows does so later, from the event loop.
   void lost(const QString& reason);
 
  protected:

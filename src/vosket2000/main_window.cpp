@@ -955,26 +955,28 @@ void MainWindow::portProblem(const QString& description) {
     CyclicTimer->setEnabled(false);
     mnuFileOpen->setEnabled(true);
   }
-  portProblemShown_ = true;
+  ++portBoxes_;
   services_.messages->show("Problems affecting your CommPort" + QString(kLB) + description, Icon::Critical,
                            Buttons::Ok, "Error!");
 }
 
 void MainWindow::MSComm1_Lost(const QString& reason) {
+  CyclicTimer->setEnabled(false);
+  mnuFileOpen->setEnabled(true);
   imgNotConnected->raise();
   ShowSimulationStopped();
-  // A write that met the loss has told the user already.
-  if (exchangeBusy_ && portProblemShown_) {
-    CyclicTimer->setEnabled(false);
-    mnuFileOpen->setEnabled(true);
-    return;
-  }
-  portProblem(reason);
+  // The box comes from the event loop; a write that met the loss and has
+  // shown the box by then is not told twice.
+  int shown = portBoxes_;
+  QMetaObject::invokeMethod(
+      this, [this, reason, shown] {
+        if (portBoxes_ == shown) portProblem(reason);
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::SendData() {
   if (!port_) return;
-  portProblemShown_ = false;
   try {
     if (!port_->isOpen()) {
       port_->setPortName(portPath(commPort));

@@ -172,7 +172,7 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   QPushButton* defaultButton_ = nullptr;
   std::vector<QLabel*> panels_;
   bool exchangeBusy_ = false;
-  bool portProblemShown_ = false;  // by the exchange now running
+  int portBoxes_ = 0;  // port error boxes shown so far
 };
 
 }  // namespace vosket

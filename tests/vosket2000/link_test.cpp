@@ -215,9 +215,10 @@ class LinkTest : public QObject {
     ::close(master);
     master = -1;
     QVERIFY(waitFor([&] { return !port->isOpen(); }));
-    QVERIFY(!w->CyclicTimer->enabled());
+    QVERIFY(!w->CyclicTimer->enabled());  // at once: no tick opens the port again
     QVERIFY(!w->Timer1->enabled());
     QVERIFY(w->mnuFileOpen->isEnabled());
+    QVERIFY(waitFor([&] { return !fakes.messages.shown.empty(); }));
     QTest::qWait(100);
     QStringList texts = fakes.messages.texts();
     QCOMPARE(texts.size(), 1);
