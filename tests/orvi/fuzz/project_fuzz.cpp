@@ -1,16 +1,21 @@
 // Fuzz target: project files and profile files, header files of defines and
-// wizard conditions, all read from the same input.
+// wizard conditions, all read from the same input, and the input's decoding
+// (UTF-8 or Windows-1252), which must write back to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "desktop/textfile.h"
 #include "orvi/defines.h"
 #include "orvi/expr.h"
 #include "orvi/profile.h"
 #include "orvi/project.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string text(reinterpret_cast<const char*>(data), size);
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  kvn::desktop::TextEncoding found{};
+  std::string text = kvn::desktop::decodeText(bytes, &found);
+  if (!kvn::desktop::isValidUtf8(text) || kvn::desktop::encodeText(text, found) != bytes) __builtin_trap();
   orvi::ProjectTable t;
   if (t.loadProjectText(text)) {
     for (int32_t i = 1; i <= t.count(); ++i)
