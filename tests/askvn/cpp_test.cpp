@@ -4,11 +4,10 @@
 #include "asm_output.h"
 #include "cpp.h"
 #include "dir.h"
-#include "kvn_target.h"
 #include "msg.h"
+#include "run_fixture.h"
 #include "scan.h"
 #include "sect.h"
-#include "sym.h"
 
 #include <gtest/gtest.h>
 
@@ -20,41 +19,13 @@
 
 namespace {
 
-struct Cpp : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
-    std::string dir;
-
+struct Cpp : AsmRunTest {
     static void SetUpTestSuite()
     {
         sect_setup();
         emit_setup();
         dir_setup();
         cpp_setup();
-    }
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/askvn_cppXXXXXX";
-        dir = mkdtemp(tmpl);
-        kvn_fill_target(&t);
-        asm_context_init(&ctx, &t, "askvn");
-        g_asm = &ctx;
-    }
-    void TearDown() override
-    {
-        asm_context_free(&ctx);
-        sym_free_all();
-        g_asm = nullptr;
-        std::string cmd = "rm -rf " + dir;
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
-    std::string write(const std::string &name, const std::string &text)
-    {
-        std::string path = dir + "/" + name;
-        FILE *f = std::fopen(path.c_str(), "w");
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-        return path;
     }
     // The preprocessor's output lines, joined.
     std::string run(const std::string &text, CPP_STATE **keep = nullptr)

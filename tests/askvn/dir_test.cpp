@@ -7,12 +7,12 @@
 #include "expr.h"
 #include "flow.h"
 #include "ins.h"
-#include "kvn_target.h"
 #include "msg.h"
+#include "msgtext.h"
+#include "run_fixture.h"
 #include "sect.h"
 #include "sym.h"
 #include "xr.h"
-#include "msgtext.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,7 @@
 
 namespace {
 
-struct Asm : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
-    std::string dir;
+struct Asm : AsmRunTest {
     FILE *out = nullptr;
 
     static void SetUpTestSuite()
@@ -39,32 +36,16 @@ struct Asm : ::testing::Test {
     }
     void SetUp() override
     {
-        char tmpl[] = "/tmp/askvn_dirXXXXXX";
-        dir = mkdtemp(tmpl);
-        kvn_fill_target(&t);
+        AsmRunTest::SetUp();
         // The core's own attribute letters, without the target's rewrite.
-        t.sect_attr_hook = nullptr;
-        asm_context_init(&ctx, &t, "askvn");
-        g_asm = &ctx;
+        ctx.target.sect_attr_hook = nullptr;
         ctx.mode_flags &= ~MF_OBJECT;
         out = std::tmpfile();
     }
     void TearDown() override
     {
         std::fclose(out);
-        asm_context_free(&ctx);
-        sym_free_all();
-        g_asm = nullptr;
-        std::string cmd = "rm -rf " + dir;
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
-    std::string write(const std::string &name, const std::string &text)
-    {
-        std::string path = dir + "/" + name;
-        FILE *f = std::fopen(path.c_str(), "w");
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-        return path;
+        AsmRunTest::TearDown();
     }
     // Assembles the text; the messages as printed.
     std::string run(const std::string &text)
@@ -86,7 +67,7 @@ struct Asm : ::testing::Test {
     {
         std::string s = flushed_messages(ctx.msgs, out);
         // Source names without the test's directory.
-        return std::regex_replace(s, std::regex("\"/tmp/askvn_dir[^/]*/"), "\"");
+        return std::regex_replace(s, std::regex(std::string("\"") + k_scratch + "[^/]*/"), "\"");
     }
     SECTION *section(const char *name)
     {

@@ -3,10 +3,10 @@
 #include "asm.h"
 #include "death.h"
 #include "fio.h"
-#include "kvn_target.h"
 #include "msg.h"
-#include "util.h"
 #include "msgtext.h"
+#include "run_fixture.h"
+#include "util.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +17,7 @@
 
 namespace {
 
-struct Exit : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
-    std::string dir;
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/askvn_exitXXXXXX";
-        dir = mkdtemp(tmpl);
-        kvn_fill_target(&t);
-        asm_context_init(&ctx, &t, "askvn");
-        g_asm = &ctx;
-    }
-    void TearDown() override
-    {
-        asm_context_free(&ctx);
-        g_asm = nullptr;
-        std::string cmd = "rm -rf " + dir;
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
-};
+using Exit = AsmRunTest;
 
 TEST_F(Exit, InterruptIsActedOnWhereThePassesPoll)
 {
@@ -119,11 +100,8 @@ struct Passes : Exit {
     void SetUp() override
     {
         Exit::SetUp();
-        src = dir + "/a.asm";
+        src = write("a.asm", " nop\n");
         obj = dir + "/a.obj";
-        FILE *f = std::fopen(src.c_str(), "w");
-        std::fputs(" nop\n", f);
-        std::fclose(f);
         dstr_assign(ctx.source_name, src.c_str());
         dstr_assign(ctx.object_name, obj.c_str());
     }

@@ -1,29 +1,14 @@
 // Fuzz target: the reader of the locator's map file, over a module with a
 // few public, external and local symbols and sections.
-#include "asm.h"
-#include "asm_output.h"
-#include "dir.h"
-#include "kvn_target.h"
-#include "msg.h"
-#include "sect.h"
-#include "sym.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
+#include "fuzz_run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static TARGET_DESC t;
+    // One module for every input: the map file is read against it.
     static ASM_CONTEXT ctx;
-    static char path[] = "/tmp/askvn_map_fuzzXXXXXX";
     static bool ready = false;
     if (!ready) {
-        kvn_fill_target(&t);
-        sect_setup();
-        emit_setup();
-        dir_setup();
-        asm_context_init(&ctx, &t, "askvn");
+        asm_context_init(&ctx, &askvn_fuzz::services(), "askvn");
         g_asm = &ctx;
         int st = 0;
         sect_define("code", "XCY1", &st, ctx.msgs);
@@ -31,18 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         lbl_declare_global("pub", ctx.msgs, 1);
         lbl_declare_extern("ext", ctx.msgs, 1);
         lbl_declare_local("loc", ctx.msgs, 1);
-        int fd = mkstemp(path);
-        if (fd < 0)
-            std::abort();
-        close(fd);
-        std::atexit([] { unlink(path); });
         ready = true;
     }
-    FILE *f = std::fopen(path, "wb");
-    if (!f)
+    const char *path = askvn_fuzz::input_file(data, size);
+    if (!path)
         return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
     DSTR *err = dstr_new(16);
     map_read(path, "m", ctx.msgs, err);
     dstr_free(err);

@@ -2,20 +2,10 @@
 // (the first byte chooses), with every directive action except those that
 // open files or end the run.  Expansions are bounded so that a short input
 // cannot ask for billions of lines.
-#include "asm.h"
-#include "asm_output.h"
 #include "cpp.h"
-#include "dir.h"
-#include "kvn_target.h"
+#include "fuzz_run.h"
 #include "mpp.h"
-#include "msg.h"
 #include "parse.h"
-#include "sect.h"
-#include "sym.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -45,14 +35,9 @@ CPP_STATE *bounded_cpp_create(ASM_CONTEXT *ctx, MSG_OBJ *msgs)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static TARGET_DESC t;
-    static char path[] = "/tmp/askvn_pp_fuzzXXXXXX";
+    TARGET_DESC &t = askvn_fuzz::services();
     static bool ready = false;
     if (!ready) {
-        kvn_fill_target(&t);
-        sect_setup();
-        emit_setup();
-        dir_setup();
         mac_setup();
         cpp_setup();
         grammar_action_fn *a = parse_services.actions;
@@ -64,32 +49,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         real_cpp_create = src_services.cpp_create;
         src_services.mac_create = bounded_mac_create;
         src_services.cpp_create = bounded_cpp_create;
-        int fd = mkstemp(path);
-        if (fd < 0)
-            std::abort();
-        close(fd);
-        std::atexit([] { unlink(path); });
         ready = true;
     }
     if (size == 0)
         return 0;
-    FILE *f = std::fopen(path, "wb");
-    if (!f)
+    const char *path = askvn_fuzz::input_file(data + 1, size - 1);
+    if (!path)
         return 0;
-    std::fwrite(data + 1, 1, size - 1, f);
-    std::fclose(f);
 
-    ASM_CONTEXT ctx{};
-    asm_context_init(&ctx, &t, "askvn");
-    g_asm = &ctx;
+    askvn_fuzz::Run run(t);
+    ASM_CONTEXT &ctx = run.ctx;
     ctx.pp_kind = data[0] & 1;
     if (data[0] & 2)
         ctx.run_flags &= ~(uint32_t)RF_CASE;
     dstr_assign(ctx.source_name, path);
     asm_parse_source(&ctx);
-    msg_clear(ctx.msgs);
-    asm_context_free(&ctx);
-    sym_free_all();
-    g_asm = nullptr;
     return 0;
 }

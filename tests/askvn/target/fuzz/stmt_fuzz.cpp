@@ -1,18 +1,12 @@
 // Fuzz target: each line of the input is an instruction statement for the
 // engine (mnemonic lookup, form matching, operand expressions through the
 // operand parser and the scanner's lexer, records and their encodings).
-#include "asm.h"
-#include "asm_output.h"
-#include "dir.h"
+#include "../../fuzz/fuzz_run.h"
 #include "enc.h"
 #include "expr.h"
 #include "ins.h"
-#include "kvn_target.h"
 #include "kwtab.h"
-#include "msg.h"
 #include "scan.h"
-#include "sect.h"
-#include "sym.h"
 
 #include <cstring>
 #include <string>
@@ -35,18 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The program's services once; a fresh run state for every input (the
     // symbols and items of one input are freed with it).  The statements
     // go into one code section, names become the symbol layer's references.
-    static TARGET_DESC t;
-    static bool ready = false;
-    if (!ready) {
-        kvn_fill_target(&t);
-        sect_setup();
-        emit_setup();
-        dir_setup();
-        ready = true;
-    }
-    ASM_CONTEXT ctx{};
-    asm_context_init(&ctx, &t, "askvn");
-    g_asm = &ctx;
+    TARGET_DESC &t = askvn_fuzz::services();
+    askvn_fuzz::Run run(t);
+    ASM_CONTEXT &ctx = run.ctx;
     if (ctx.target.init_hook)
         ctx.target.init_hook(&ctx);
     int st;
@@ -84,8 +69,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ins_emit_record = nullptr;
     scan_free(scan);
     sectab_free_all();
-    asm_context_free(&ctx);
-    sym_free_all();
-    g_asm = nullptr;
     return 0;
 }
