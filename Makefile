@@ -7,8 +7,11 @@ JOBS     ?= $(shell nproc)
 BUILD    ?= build
 SANBUILD ?= build-san
 
-CCACHE   := $(shell command -v ccache 2>/dev/null)
-LAUNCHER := $(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Looked up when a build folder is configured, after deps has run: on a fresh
+# machine deps installs ccache, and a launcher found only by the next make
+# would change every compile command and rebuild the whole tree.
+CCACHE    = $(shell command -v ccache 2>/dev/null)
+LAUNCHER  = $(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Paths relative to the tree, so that clones in other folders share the cache.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
