@@ -1,51 +1,11 @@
 // Instruction nodes: allocation and growth of slot arrays, insertion and
 // removal in the list, the use-count repair of a removal, link tables, and
 // the sharing of work registers between slot records.
-#include <gtest/gtest.h>
-
-#include "inode.h"
-#include "mm.h"
+#include "node_support.h"
 
 namespace {
-class NodeTest : public ::testing::Test {
+class NodeTest : public NodeListTest {
  protected:
-  void TearDown() override {
-    rg_first = rg_current = rg_last = rg_tail = nullptr;
-    rg_pass_stage = 0;
-    mm_reset_pool(MM_FUNCTION);
-  }
-  // A list of n nodes of `slots` slots each, linked in order.
-  std::vector<snode*> chain(int n, int slots) {
-    std::vector<snode*> v;
-    for (int k = 0; k < n; k++) {
-      snode* s = sn_new(slots);
-      s->sn_line = 100 + k;
-      if (!v.empty()) {
-        v.back()->sn_succ = s;
-        s->sn_pred = v.back();
-      }
-      v.push_back(s);
-    }
-    rg_first = v.front();
-    rg_last = rg_tail = v.back();
-    return v;
-  }
-  // One value in slot i from node `def` to node `last`, sharing a work
-  // register, with pass-2 distances (0 at the last node).
-  workreg* value(std::vector<snode*>& v, unsigned i, int def, int last) {
-    workreg* w = nullptr;
-    wreg_new(&w);
-    for (int k = def; k <= last; k++) {
-      slot_new(&v[k]->sn_slots[i]);
-      sn_slot* r = v[k]->sn_slots[i];
-      wreg_assign(&r->ss_wreg, w);
-      r->ss_uses = static_cast<uint16_t>(last - k);
-      if (k == def) r->ss_flags = SS_DEF;
-      if (k == last) r->ss_flags = SS_READ;
-    }
-    wreg_release(&w);
-    return v[def]->sn_slots[i]->ss_wreg;
-  }
   std::vector<int> uses(unsigned i) {
     std::vector<int> u;
     for (snode* n = rg_first; n; n = n->sn_succ) u.push_back(sn_rec(n, i) ? sn_rec(n, i)->ss_uses : -1);

@@ -3,13 +3,9 @@
 // afterwards) and makes small node lists with values in given slots.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstring>
-#include <vector>
 
-#include "inode.h"
-#include "mm.h"
+#include "node_support.h"
 #include "ra.h"
 #include "rgutil.h"
 #include "t_regdef.h"
@@ -24,7 +20,7 @@ inline constexpr uint32_t C(char c) { return static_cast<uint32_t>(c); }  // con
 inline uint16_t test_groups[256];
 inline rd_class test_classes[RC_CODES];
 
-class RaTest : public ::testing::Test {
+class RaTest : public NodeListTest {
  protected:
   const rd_row* saved_table[RD_GROUPS][RD_VARIANTS];
   const uint16_t* saved_groups;
@@ -53,48 +49,12 @@ class RaTest : public ::testing::Test {
     rg_groups = saved_groups;
     rg_classes = saved_classes;
     rg_alloc_enabled = saved_enabled;
-    rg_first = rg_current = rg_last = rg_tail = nullptr;
-    rg_pass_stage = 0;
     rg_queue_clear();
-    mm_reset_pool(MM_FUNCTION);
+    NodeListTest::TearDown();
   }
   // Rows for operation `op` in group g, variant v.
   void install(int op, int g, int v, const rd_row* rows) {
     test_groups[op] = static_cast<uint16_t>(g);
     rd_table[g][v] = rows;
-  }
-  std::vector<snode*> chain(int n, int slots) {
-    std::vector<snode*> v;
-    for (int k = 0; k < n; k++) {
-      snode* s = sn_new(slots);
-      s->sn_opr = OPR_NOP;
-      s->sn_line = 100 + k;
-      if (!v.empty()) {
-        v.back()->sn_succ = s;
-        s->sn_pred = v.back();
-      }
-      v.push_back(s);
-    }
-    rg_first = v.front();
-    rg_last = rg_tail = v.back();
-    return v;
-  }
-  // One value in slot i, defined at node def and last read at node last.
-  workreg* value(std::vector<snode*>& v, unsigned i, int def, int last, int bits = 32, bool sg = true) {
-    workreg* w = nullptr;
-    wreg_new(&w);
-    w->wr_bits = bits;
-    w->wr_flags = sg ? WR_SIGNED : 0;
-    for (int k = def; k <= last; k++) {
-      slot_new(&v[k]->sn_slots[i]);
-      sn_slot* r = v[k]->sn_slots[i];
-      wreg_assign(&r->ss_wreg, w);
-      r->ss_uses = static_cast<uint16_t>(last - k);
-      if (k == def) r->ss_flags = SS_DEF;
-      if (k == last && k != def) r->ss_flags = SS_READ;
-    }
-    if (last > def) v[last]->sn_slots[i]->ss_flags |= SS_LAST;
-    wreg_release(&w);
-    return v[def]->sn_slots[i]->ss_wreg;
   }
 };

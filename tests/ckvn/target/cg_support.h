@@ -48,6 +48,11 @@ struct Capture {
     if (drv_output == f) drv_output = nullptr;
     std::free(buf);
   }
+  // Everything written so far, kept.
+  std::string text() {
+    std::fflush(f);
+    return std::string(buf, len);
+  }
   // The instruction lines written so far, then forgotten.
   std::string take() {
     ph_flush();

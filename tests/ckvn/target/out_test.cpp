@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../units/support.h"
+#include "cg_support.h"
 #include "drv.h"
 #include "er.h"
 #include "frame.h"
@@ -24,26 +24,7 @@
 namespace {
 
 // Captures what the target writes to the assembly stream.
-struct Capture {
-  char* buf = nullptr;
-  size_t len = 0;
-  FILE* f = nullptr;
-  Capture() {
-    ckvn_test_setup();
-    f = open_memstream(&buf, &len);
-    drv_output = f;
-    data_reset_module();
-  }
-  ~Capture() {
-    std::fclose(f);
-    if (drv_output == f) drv_output = nullptr;
-    std::free(buf);
-  }
-  std::string text() {
-    std::fflush(f);
-    return std::string(buf, len);
-  }
-};
+using cgt::Capture;
 
 int warnings_502;
 int count_502(int code, va_list) {
