@@ -295,7 +295,9 @@ int vp_copy_up(const char *path) {
         return -1;
     struct stat st;
     mode_t perm = fstat(in, &st) == 0 ? ((st.st_mode & 0777) | 0222) : 0666;
-    int out = open(path, O_WRONLY | O_CREAT, perm);
+    // Made here (never an existing file), so that a failed copy removes only
+    // what it wrote.
+    int out = open(path, O_WRONLY | O_CREAT | O_EXCL, perm);
     if (out < 0) {
         close(in);
         return -1;
