@@ -1,4 +1,5 @@
-// Generated tables of the YCP target: instruction rows, operand formats,
+// Transcribed mechanically from the YCP target tables by a one-off script; edit by hand only to fix a transcription error.
+// Tables of the YCP target: instruction rows, operand formats,
 // keyword rows, directive rows, token spellings and help lines.
 #include "ycp_tables.h"
 

@@ -1,4 +1,4 @@
-// Static tables of the YCP target (generated source, see ycp_tables.cpp).
+// Static tables of the YCP target (transcribed, see ycp_tables.cpp).
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// Generated from the reserved-word list; do not edit by hand.
+// Transcribed mechanically from the reserved-word list by a one-off script; edit by hand only to fix a transcription error.
 #include "kwtab.h"
 
 const KW_TROW kw_base_rows[] = {

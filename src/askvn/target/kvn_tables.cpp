@@ -1,4 +1,4 @@
-// Generated from the Korvane target tables; do not edit by hand.
+// Transcribed mechanically from the Korvane target tables by a one-off script; edit by hand only to fix a transcription error.
 #include "kvn_target.h"
 
 const char *const kvn_defect_names[KVN_DEFECT_COUNT] = {
