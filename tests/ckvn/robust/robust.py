@@ -102,8 +102,9 @@ def check_csmith(ckvn, seed, inc):
     with tempfile.TemporaryDirectory() as tmp:
         gen = os.path.join(tmp, 'cs.c')
         pre = os.path.join(tmp, 'pre.c')
+        # csmith leaves a platform.info in its working folder.
         subprocess.run(['csmith', '--no-longlong', '--seed', str(seed), '-o', gen],
-                       check=True, stdout=subprocess.DEVNULL)
+                       check=True, stdout=subprocess.DEVNULL, cwd=tmp)
         name = 'csmith seed %d' % seed
         if not preprocess(gen, pre, ['-I', inc]):
             return (name, 'not taken by gcc -std=c89')
