@@ -247,7 +247,7 @@ void dbg_file_end() {
         // A symbol file that cannot be written fails the run like any
         // other output.
         if (!dbg_write_file(nullptr, file, &g_tab)) {
-            gen_syserror("Error writing %s: ", file);
+            gen_syserror("Error writing %s", file);
             error_count++;
         }
         gen_free(file);

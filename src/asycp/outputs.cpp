@@ -131,7 +131,7 @@ Output *find(FILE *stream) {
 
 void report_write_failure(Output &o) {
     o.failed = true;
-    gen_syserror("Error writing %s: ", o.target.c_str());
+    gen_syserror("Error writing %s", o.target.c_str());
 }
 
 } // namespace
@@ -220,7 +220,7 @@ bool out_finish(bool success) {
             if (o.sig)
                 o.sig->live = 0;
             if (std::rename(o.temp.c_str(), o.path.c_str()) != 0) {
-                gen_syserror("Error writing %s: ", o.target.c_str());
+                gen_syserror("Error writing %s", o.target.c_str());
                 ok = false;
                 keep = false;
             }
