@@ -9,8 +9,12 @@
 #include "msg.h"
 #include "sect.h"
 
+#include "sym.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 DIR_SERVICES dir_services;
 
@@ -110,10 +114,84 @@ void push_symbol(void *sym)
     exp_push_mufom(static_cast<MUFOM *>(sym));
 }
 
+// The symbols named in a tree.
+void collect_records(const EXPR_N *e, std::vector<MUFOM *> &out, int depth)
+{
+    if (!e || depth > 100000)
+        return;
+    if (exp_is_var(e)) {
+        if (e->u.var.rec)
+            out.push_back(e->u.var.rec);
+        return;
+    }
+    if (exp_is_operand_code(e->code) || e->code == EXPR_NOP || (e->code >= XOP_LOR && expr_usr_is_oprnd(e))) {
+        collect_records(e->u.op.a, out, depth + 1);
+        collect_records(e->u.op.b, out, depth + 1);
+    }
+}
+
+// Frees an operand that is never evaluated.  A symbol that only it named
+// (no other tree refers to it and nothing declared or defined it) goes
+// with it, so that it does not become an external.
+void drop_unevaluated(EXPR_N *tree)
+{
+    std::vector<MUFOM *> recs;
+    collect_records(tree, recs, 0);
+    std::sort(recs.begin(), recs.end());
+    recs.erase(std::unique(recs.begin(), recs.end()), recs.end());
+    for (MUFOM *r : recs)
+        r->refs++;
+    exp_free(tree);
+    for (MUFOM *r : recs) {
+        ASM_SYM *s = sym_of(r);
+        // Held by the name table and by this walk only: the record goes.
+        bool alone = r->refs <= 2 && !(s->flags & (SYM_DEFINED | SYM_SCOPE | SYM_EQUATE));
+        mf_unref(r);
+        if (alone && r->name && mf_find_name(r->name) == r) {
+            mf_unlink_name(r->name);
+            sym_delete(s);
+        }
+    }
+}
+
+// 1 || x is 1 and 0 && x is 0 whatever x is: -1 when the left operand does
+// not decide the operator (it is not a constant yet).
+int decided_by_left(int32_t code, const EXPR_N *left)
+{
+    EXPR_N *a = exp_copy(left);
+    int r = exp_fold(a, sym_value_cb, &mf_tables);
+    if (a->code == EXPR_FLOAT || a->code == EXPR_STRING) {
+        r = expr_to_number(a);
+    }
+    int decided = -1;
+    if (r == 0 && exp_is_number(a)) {
+        bool truth = expr_is_nonzero(a);
+        if (code == XOP_LOR && truth)
+            decided = 1;
+        else if (code == XOP_LAND && !truth)
+            decided = 0;
+    }
+    exp_free(a);
+    return decided;
+}
+
 // Operators of the source syntax and functions are built-in nodes over
 // their operands; the object format's own operators keep their layout.
 void apply_operator(int32_t code, int32_t operands)
 {
+    if ((code == XOP_LOR || code == XOP_LAND) && operands == 2 && exp_stack_depth() >= 2) {
+        EXPR_N *b = exp_pop();
+        EXPR_N *a = exp_pop();
+        int decided = decided_by_left(code, a);
+        if (decided >= 0) {
+            exp_free(a);
+            drop_unevaluated(b);
+            exp_push_int(decided);
+            return;
+        }
+        exp_push(a);
+        exp_push(b);
+    }
     if (code >= EXPR_USER)
         exp_function((unsigned)code, operands);
     else

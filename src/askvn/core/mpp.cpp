@@ -97,11 +97,13 @@ EXPR_N *eval_value(MUFOM *rec)
     if (g_eval_depth > 64)
         return nullptr;
     g_eval_depth++;
-    EXPR_N *v = expr_value_fn ? expr_value_fn(rec) : nullptr;
+    // The symbol layer's own callback: the folder's user nodes install the
+    // callback of the fold in progress (this one) as the current one.
+    EXPR_N *v = sym_value_cb(rec);
     if (!v && rec && rec->name) {
         MUFOM *other = mac_find_symbol(rec->name);
-        if (other && other != rec && expr_value_fn)
-            v = expr_value_fn(other);
+        if (other && other != rec)
+            v = sym_value_cb(other);
     }
     g_eval_depth--;
     return v;

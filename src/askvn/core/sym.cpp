@@ -336,7 +336,30 @@ void sym_type_from_value(ASM_SYM *s)
     if (!s || !s->value)
         return;
     XR_RANGE r{};
-    if (!sym_range_analysis || !sym_range_analysis(s->value, &r) || r.kind != 1) {
+    // The analysis walks a copy with the symbol marked busy: a value that
+    // leads back to the symbol is found there (the analysis then drops the
+    // symbol's value) and no tree is freed while it is walked.
+    EXPR_N *value = s->value;
+    EXPR_N *copy = exp_copy(value);
+    int32_t busy = s->busy_mark;
+    s->busy_mark = 1;
+    int found = sym_range_analysis ? sym_range_analysis(copy, &r) : 0;
+    s->busy_mark = busy;
+    exp_free(copy);
+    if (!s->value) {
+        exp_free(value);
+        MSG_OBJ *m = g_asm ? g_asm->msgs : nullptr;
+        if (m)
+            msg_report(m, s->def_pos,
+                       msg_error_text(m, 253, s->m.name ? s->m.name : "<nameless>"));
+        // The symbol stands as 0 from here on, so that the object module
+        // never names a record it does not declare.
+        exp_push_int(0);
+        s->value = exp_pop();
+        sym_untyped(s);
+        return;
+    }
+    if (!found || r.kind != 1) {
         sym_untyped(s);
         return;
     }

@@ -755,10 +755,21 @@ static int h_logical(EXPR_N *node)
         expr_report('F', 409, "Assembler internal error");
         return 2;
     }
+    if (node->code != XOP_LAND && node->code != XOP_LOR) {
+        expr_report('F', 409, "Assembler internal error");
+        return 2;
+    }
+    // The right operand is not looked at when the left one decides.
     int ra = fold_logical_operand(a);
+    bool ca = ra == 0 && exp_is_number(a);
+    bool ta = ca && expr_is_nonzero(a);
+    if (ca && ta == (node->code == XOP_LOR)) {
+        set_number(node, ta ? 1 : 0);
+        return 0;
+    }
     int rb = fold_logical_operand(b);
-    bool ca = ra == 0 && exp_is_number(a), cb = rb == 0 && exp_is_number(b);
-    bool ta = ca && expr_is_nonzero(a), tb = cb && expr_is_nonzero(b);
+    bool cb = rb == 0 && exp_is_number(b);
+    bool tb = cb && expr_is_nonzero(b);
     if (node->code == XOP_LAND) {
         if (ca && !ta) {
             set_number(node, 0);
