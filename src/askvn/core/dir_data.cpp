@@ -121,15 +121,22 @@ void dir_align(EXPR_N **align)
     uint32_t pos = dir_pos();
     sect_require_active(&g_asm->active, g_asm->msgs, g_asm->listing, pos);
     SECTION *s = sect_get(g_asm->active.current);
-    if (s && !sect_has_attr(s, 'A')) {
-        EXPR_N *e = static_cast<EXPR_N *>(d->first);
-        if (expr_evaluate(e, 0, 0) == 0 && exp_is_number(e) && cnv_unsigned_size(e) <= 4) {
-            uint32_t v = (uint32_t)cnv_to_u64(e);
-            if (v > s->align)
-                s->align = v;
-        }
+    bool code = sect_has_attr(s, 'X');
+    EXPR_N *e = static_cast<EXPR_N *>(d->first);
+    bool known = expr_evaluate(e, 0, 0) == 0 && exp_is_number(e) && cnv_unsigned_size(e) <= 4;
+    int64_t v = known ? (int64_t)(uint32_t)cnv_to_u64(e) : 0;
+    if (known && sect_align_refused(v, code)) {
+        msg_report(g_asm->msgs, pos, msg_error_text(g_asm->msgs, 293));
+        dval_free(d);
+        return;
     }
-    d->third = sect_has_attr(s, 'X') ? 1 : 0;
+    // The section records the alignment the directive pads to.
+    if (s && !sect_has_attr(s, 'A') && known) {
+        uint32_t a = sect_align_of(v);
+        if (a > s->align)
+            s->align = a;
+    }
+    d->third = code ? 1 : 0;
     if (sect_emit_data(g_asm->active.current, pos, cur_subline(), d) < 0)
         dval_free(d);
 }

@@ -6,7 +6,9 @@
 #include "mmi.h"
 #include "msg.h"
 #include "rtval.h"
+#include "util.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -495,4 +497,14 @@ void sect_print_summary(const TARGET_DESC *t, FILE *out)
         std::fprintf(out, "%5ld ", (long)s->cycles);
         std::fprintf(out, "%s\n", s->name && s->name[0] != ' ' ? s->name : "");
     }
+}
+
+uint32_t sect_align_of(int64_t value)
+{
+    return pow2_ceil((uint32_t)std::clamp<int64_t>(value, 0, 0x40000000));
+}
+
+bool sect_align_refused(int64_t value, bool executable)
+{
+    return executable && value > SECT_CODE_ALIGN_MAX;
 }

@@ -50,6 +50,14 @@ struct SECTION : SECT_LIB {
 void sectab_free_all(void);
 inline int16_t sect_index(const SECTION *s) { return s ? (int16_t)s->index : 0; }
 bool sect_has_attr(const SECTION *s, char letter);
+// The alignment an ALIGN value pads to: the smallest power of two that is
+// at least the value, and at least 2.
+uint32_t sect_align_of(int64_t value);
+// Pads in code are written out as zero units: an ALIGN above this many
+// units in an executable section is refused (E293), so that a few bytes of
+// source cannot make a gigabyte of object.
+enum { SECT_CODE_ALIGN_MAX = 0x10000 };
+bool sect_align_refused(int64_t value, bool executable);
 
 // What sections need of the symbol layer, the expression library, the
 // scanner and the listing; empty entries answer "none".

@@ -304,6 +304,23 @@ static void announce(LISTING *l, int64_t pos, int with_code, int64_t group, int3
     lst_emit_item(l, (int32_t)pos, with_code, (int32_t)group, sub, index);
 }
 
+// Moves the section's current offset.  Offsets are 32-bit: a section that
+// grows beyond them is reported, and the run stops before an object with a
+// wrapped size could be put into place.
+static void advance(SECTION *s, int32_t n, MSG_OBJ *msgs)
+{
+    if ((int64_t)s->emit_offset + n > INT32_MAX) {
+        if (msgs) {
+            msg_assembling(msgs, msg_error_text(msgs, 300, s->name ? s->name : "",
+                                                "size beyond 32-bit offsets"));
+            msg_fatal(msgs, nullptr, 414);
+        }
+        s->emit_offset = INT32_MAX;
+        return;
+    }
+    s->emit_offset += n;
+}
+
 // The pad before an item or label aligned to a: filled in executable
 // sections, skipped in the others; it moves the current offset.
 static void pad_to(SECTION *s, int32_t a, FILE *writer, LISTING *l)
@@ -313,7 +330,7 @@ static void pad_to(SECTION *s, int32_t a, FILE *writer, LISTING *l)
     int32_t pad = emit_align_pad(s, a);
     if (pad > 0) {
         emit_pad(s, pad, executable(s), writer, l);
-        s->emit_offset += pad;
+        advance(s, pad, g_asm ? g_asm->msgs : nullptr);
     }
 }
 
@@ -456,7 +473,7 @@ int32_t emit_item(const TARGET_DESC *t, SECTION *s, FLOW_WALKER *w, FILE *writer
     if (msgs)
         msg_pop_pos(msgs);
     if (size > 0)
-        s->emit_offset += size;
+        advance(s, size, msgs);
     return size;
 }
 

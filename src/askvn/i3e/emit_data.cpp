@@ -458,7 +458,12 @@ int32_t alignment(Out &o, const DATA_VAL *d, MSG_OBJ *msgs, DSTR *msgbuf)
             emit_prefer_error(msgbuf, msg_error_text(msgs, 237, "alignment"));
         return 0;
     }
-    uint32_t a = pow2_ceil((uint32_t)std::clamp<int64_t>(v, 0, 0x40000000));
+    if (sect_align_refused(v, d->third != 0)) {
+        if (msgs)
+            emit_prefer_error(msgbuf, msg_error_text(msgs, 293));
+        return 0;
+    }
+    uint32_t a = sect_align_of(v);
     char letter = (char)(d->second & 0xFF);
     if ((int64_t)a != v && msgs && (d->kind == 11 || letter == 'R' || letter == 'r'))
         emit_prefer_error(msgbuf, msg_warning_text(msgs, 121, (long)a));
@@ -605,7 +610,9 @@ IVL emit_data_size_range(const TARGET_DESC *t, int16_t section, DATA_VAL *d, IVL
         int64_t v;
         if (!constant_of(static_cast<EXPR_N *>(d->first), &v))
             return final ? IVL{0, 0} : ivl_empty();
-        int32_t a = (int32_t)pow2_ceil((uint32_t)std::clamp<int64_t>(v, 0, 0x40000000));
+        if (sect_align_refused(v, d->third != 0))
+            return IVL{0, 0};
+        int32_t a = (int32_t)sect_align_of(v);
         return emit_align_pad_range(t, sect_get(section), a, addr, final);
     }
     case 13: {
