@@ -153,6 +153,11 @@ void mac_dupc_setup(MACRO_PP *mp, const std::string &formal, const std::string &
 void mac_dupf_setup(MACRO_PP *mp, const std::string &formal, EXPR_N *start, EXPR_N *end,
                     EXPR_N *step);
 int mac_defining(const MACRO_PP *mp);
+// Ends the definition being recorded, however deep it is nested.
+void mac_close_definition(MACRO_PP *mp);
+// True when the expansion has delivered the last line of its body (or is
+// over): a definition that began inside it ends there.
+bool mac_body_read(const MACRO_PP *mp, const MAC_EXP *e);
 void mac_record_line(MACRO_PP *mp, const char *line);
 void mac_call(MACRO_PP *mp, MAC_DEF *def, std::vector<std::string> actuals);
 int mac_start_dup(MACRO_PP *mp);

@@ -331,16 +331,27 @@ void act_record_body(const char *name)
     SCANNER *s = scanner();
     if (!mp)
         return;
+    // A definition that begins inside an expansion ends with that
+    // expansion's body: reading on would start the next repetition of a
+    // DUP body, which the definition takes in again, without end.
+    const MAC_EXP *inside = mp->expansions.empty() ? nullptr : mp->expansions.back();
     while (mac_defining(mp)) {
+        if (inside && mac_body_read(mp, inside))
+            break;
         const char *line = s ? scan_read_line(s) : nullptr;
         if (!line)
             break;
         mac_record_line(mp, line);
     }
     if (mac_defining(mp)) {
+        // One closing line per open level; a DEFINE symbol may have renamed
+        // the keyword in recorded lines, so the definition is then closed
+        // outright.
         std::string endm = std::string(mac_kw(mp, MK_ENDM, "ENDM")) + "\n";
-        while (mac_defining(mp))
+        for (int32_t open = mp->def_depth; open > 0 && mac_defining(mp); open--)
             mac_record_line(mp, endm.c_str());
+        if (mac_defining(mp))
+            mac_close_definition(mp);
         mac_msg(mp, 'E', 260, name ? name : "");
     }
     if (s)

@@ -201,6 +201,27 @@ int mac_defining(const MACRO_PP *mp)
     return mp && mp->def_depth > 0;
 }
 
+void mac_close_definition(MACRO_PP *mp)
+{
+    MAC_BODY *body = mp->defining ? &mp->defining->body
+                     : mp->dup_defining ? &mp->dup_defining->body : nullptr;
+    if (body)
+        body->closed = true;
+    mp->def_depth = 0;
+    mp->defining = nullptr;
+    mp->dup_dropped = false;
+}
+
+bool mac_body_read(const MACRO_PP *mp, const MAC_EXP *e)
+{
+    if (!e)
+        return false;
+    for (const MAC_EXP *x : mp->expansions)
+        if (x == e)
+            return x->cursor >= x->body->lines.size();
+    return true;    // the expansion is over
+}
+
 void mac_record_line(MACRO_PP *mp, const char *line)
 {
     if (!mac_defining(mp))
@@ -233,12 +254,8 @@ void mac_record_line(MACRO_PP *mp, const char *line)
         mp->def_depth++;
         break;
     case MK_ENDM:
-        if (--mp->def_depth == 0) {
-            if (body)
-                body->closed = true;
-            mp->defining = nullptr;
-            mp->dup_dropped = false;
-        }
+        if (--mp->def_depth == 0)
+            mac_close_definition(mp);
         break;
     default:
         break;
