@@ -36,6 +36,11 @@ programs = {
 for key, exe in programs.items():
     config.substitutions.append(('%' + key, os.path.join(bin_dir, exe)))
 config.substitutions.append(('%bin', bin_dir))
+# The test-only simulator lives with the test binaries, not in bin/.
+kvnsim = os.path.join(build_dir, 'test-tools', 'kvnsim')
+config.substitutions.append(('%kvnsim', kvnsim))
+if os.path.exists(kvnsim):
+    config.available_features.add('kvnsim')
 config.substitutions.append(('%python', '/usr/bin/python3'))
 
 src_root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
