@@ -24,7 +24,7 @@ SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_r
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?= .
 
-.PHONY: all deps build build-san test test-fast test-san fuzz demo bench clean
+.PHONY: all deps build build-san test test-fast test-san fuzz demo bench difftest clean
 
 all: build
 
@@ -56,6 +56,12 @@ fuzz: build-san
 
 demo: build
 	@scripts/demo $(CURDIR)/$(BUILD)/bin
+
+# The differential test of ckvn, askvn and kvnsim against the host gcc:
+# make difftest N=100 runs csmith seeds 1..100.
+N ?= 12
+difftest: build
+	tests/difftest/run --build $(CURDIR)/$(BUILD) --jobs $(JOBS) $(N)
 
 bench: build
 	@scripts/bench $(CURDIR)/$(BUILD)/bin

@@ -229,14 +229,16 @@ bool Program::link(std::string& err)
     for (size_t mi = 0; mi < modules.size(); ++mi) {
         const Module& m = modules[mi];
         for (auto& [i, e] : m.public_values) {
+            auto named = m.publics.find(i);
+            std::string name = named == m.publics.end() ? "" : named->second;
             int64_t v = 0;
             if (!eval(m, e, v, err)) {
-                err = m.path + ": public " + m.publics.at(i) + ": " + err;
+                err = m.path + ": public " + (name.empty() ? "I" + std::to_string(i) : name) + ": " + err;
                 return false;
             }
             pub_addr[mi][i] = static_cast<uint32_t>(v);
-            const std::string& name = m.publics.count(i) ? m.publics.at(i) : "";
-            if (globals.count(name) && !name.empty()) {
+            if (name.empty()) continue;
+            if (globals.count(name)) {
                 err = "duplicate definition of " + name + " in " + m.path;
                 return false;
             }

@@ -153,6 +153,7 @@ void read_records(Reader& r, Module& m)
             continue;
         }
         int rec = r.peek();
+        if ((rec == 0xED || rec == 0xBE) && !m.sections.count(cur)) throw Bad{"data outside every section"};
         if (lr_open && rec == 0xBE) {
             r.byte();
             Expr e = r.expr();
