@@ -25,6 +25,7 @@ struct Tok {
     char kind = 0;       // D A E P I T, '5' d15, 'F' a15, 'S' sp, 'M' memory
     int op = -1;         // operand index (register or value)
     int off = -1;        // memory: offset operand, -1 = 0
+    int base = -1;       // memory: fixed base register (sp, a15), -1 = operand
     Mode mode = M_NONE;
 };
 
@@ -64,13 +65,15 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
             if (memory && t[0] == 'I') k.kind = 'M', k.mode = M_ABS, k.off = k.op;
         } else if (t[0] == '[') {
             k.kind = 'M';
+            if (t.find("[sp]") != std::string::npos) k.base = 10;
+            if (t.find("[a15]") != std::string::npos) k.base = 15;
             for (char c : t)
                 if (c >= 'A' && c <= 'Z') {
-                    if (k.op < 0) k.op = next++;
+                    if (k.op < 0 && k.base < 0) k.op = next++;
                     else k.off = next++;
                 }
-            if (t.find("[+") != std::string::npos) k.mode = M_PRE;
-            else if (t.find("+]") != std::string::npos) k.mode = M_POST;
+            if (t.find("[+") != std::string::npos || t.find("[-") != std::string::npos) k.mode = M_PRE;
+            else if (t.find("+]") != std::string::npos || t.find("-]") != std::string::npos) k.mode = M_POST;
             else if (t.find("+r") != std::string::npos) k.mode = M_BITREV;
             else if (t.find("+c") != std::string::npos) k.mode = M_CIRC;
             else k.mode = M_OFF;
@@ -211,7 +214,8 @@ uint32_t f_to_u(double x)
 
 // ---- binding forms to semantics
 
-static void bind()
+namespace {
+void bind()
 {
     std::vector<DecodeEntry>& t = decode_table_mut();
     forms().resize(t.size());
@@ -224,6 +228,8 @@ static void bind()
         t[i].handler = f.id ? static_cast<int>(i) : -1;
     }
 }
+
+}  // namespace
 
 void bind_semantics()
 {
@@ -243,7 +249,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
 
     auto reg = [&](const Tok& k) -> uint32_t {
         switch (k.kind) {
-        case 'D': return m.d[ops[k.op] & 15];
+        case 'D': case 'H': return m.d[ops[k.op] & 15];
         case 'A': return m.a[ops[k.op] & 15];
         case 'I': case 'T': return static_cast<uint32_t>(ops[k.op]);
         case '5': return m.d[15];
@@ -254,7 +260,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     };
     auto set = [&](const Tok& k, uint32_t v) {
         switch (k.kind) {
-        case 'D': m.d[ops[k.op] & 15] = v; break;
+        case 'D': case 'H': m.d[ops[k.op] & 15] = v; break;
         case 'A': m.a[ops[k.op] & 15] = v; break;
         case '5': m.d[15] = v; break;
         case 'F': m.a[15] = v; break;
@@ -283,15 +289,16 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     // Effective address of a memory operand, with its address update.
     auto ea = [&](const Tok& k, uint32_t size) -> uint32_t {
         uint32_t off = k.off >= 0 ? static_cast<uint32_t>(ops[k.off]) : 0;
+        uint32_t& base = m.a[k.base >= 0 ? k.base : ops[k.op] & 15];
         switch (k.mode) {
         case M_ABS: return off;
-        case M_OFF: return m.a[ops[k.op] & 15] + off;
+        case M_OFF: return base + off;
         case M_POST: {
-            uint32_t at = m.a[ops[k.op] & 15];
-            m.a[ops[k.op] & 15] = at + off;
+            uint32_t at = base;
+            base = at + off;
             return at;
         }
-        case M_PRE: return m.a[ops[k.op] & 15] += off;
+        case M_PRE: return base += off;
         default: m.trap(ST_BAD_INSN, "addressing mode without semantics in " + e.mnemonic);
         }
         (void)size;
@@ -452,23 +459,54 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     }
 
     // ---- multiplication and division
-    case K_mul: set(T[0], src1() * src2()); break;
+    case K_mul:
+        if (T[0].kind == 'E') set64(T[0], static_cast<uint64_t>(int64_t{s32(src1())} * s32(src2())));
+        else set(T[0], src1() * src2());
+        break;
     case K_muls: set(T[0], sat_s(int64_t{s32(src1())} * s32(src2()))); break;
     case K_muls_u: set(T[0], sat_u(static_cast<int64_t>(uint64_t{src1()} * src2() > UINT32_MAX ? UINT32_MAX : uint64_t{src1()} * src2()))); break;
     case K_mul_u: set64(T[0], uint64_t{reg(T[1])} * reg(T[2])); break;
-    case K_mul_h: case K_mul_q:
-        set64(T[0], static_cast<uint64_t>((int64_t{s32(reg(T[1]))} * s32(reg(T[2]))) * (int64_t{1} << (reg(T[3]) & 1))));
+    // Fractional products: (a * b) << n, the 32-bit forms keep the upper word.
+    case K_mul_h: case K_mul_q: {
+        int64_t p = int64_t{s32(reg(T[1]))} * s32(reg(T[2]));
+        uint64_t v = static_cast<uint64_t>(p) << (reg(T[3]) & 1);
+        if (T[0].kind == 'E') set64(T[0], v);
+        else set(T[0], static_cast<uint32_t>(v >> 32));
         break;
-    case K_madd: set(T[0], reg(T[1]) + reg(T[2]) * reg(T[3])); break;
-    case K_madds: set(T[0], sat_s(int64_t{s32(reg(T[1]))} + int64_t{s32(reg(T[2]))} * s32(reg(T[3])))); break;
-    case K_madds_u: set(T[0], sat_u(static_cast<int64_t>(uint64_t{reg(T[1])} + uint64_t{reg(T[2])} * reg(T[3]) > UINT32_MAX ? UINT32_MAX : uint64_t{reg(T[1])} + uint64_t{reg(T[2])} * reg(T[3])))); break;
-    case K_msub: set(T[0], reg(T[1]) - reg(T[2]) * reg(T[3])); break;
-    case K_msubs: set(T[0], sat_s(int64_t{s32(reg(T[1]))} - int64_t{s32(reg(T[2]))} * s32(reg(T[3])))); break;
-    case K_msubs_u: set(T[0], sat_u(static_cast<int64_t>(reg(T[1])) - static_cast<int64_t>(uint64_t{reg(T[2])} * reg(T[3])))); break;
+    }
+    // Multiply-add and -subtract: 32-bit, or 64-bit with an extended
+    // destination and accumulator.
+    case K_madd: case K_madds: case K_madds_u: case K_msub: case K_msubs: case K_msubs_u: {
+        bool sub = f.id == K_msub || f.id == K_msubs || f.id == K_msubs_u;
+        bool uns = f.id == K_madds_u || f.id == K_msubs_u;
+        bool satur = f.id != K_madd && f.id != K_msub;
+        __int128 p = uns ? static_cast<__int128>(uint64_t{reg(T[2])} * reg(T[3]))
+                         : static_cast<__int128>(int64_t{s32(reg(T[2]))} * s32(reg(T[3])));
+        if (T[0].kind == 'E') {
+            uint64_t acc0 = e64(T[1]);
+            __int128 a0 = uns ? static_cast<__int128>(acc0) : static_cast<__int128>(static_cast<int64_t>(acc0));
+            __int128 r = sub ? a0 - p : a0 + p;
+            if (satur) {
+                __int128 lo = uns ? 0 : static_cast<__int128>(INT64_MIN), hi = uns ? static_cast<__int128>(UINT64_MAX) : static_cast<__int128>(INT64_MAX);
+                r = r < lo ? lo : r > hi ? hi : r;
+            }
+            set64(T[0], static_cast<uint64_t>(r));
+        } else {
+            int64_t a0 = uns ? static_cast<int64_t>(reg(T[1])) : s32(reg(T[1]));
+            int64_t r = static_cast<int64_t>(sub ? a0 - p : a0 + p);
+            set(T[0], !satur ? static_cast<uint32_t>(r) : uns ? sat_u(r) : sat_s(r));
+        }
+        break;
+    }
     case K_madd_q: case K_msub_q: {
-        int64_t p = int64_t{s32(reg(T[2]))} * s32(reg(T[3])) * (int64_t{1} << (reg(T[4]) & 1));
-        uint64_t acc0 = e64(T[1]);
-        set64(T[0], f.id == K_madd_q ? acc0 + static_cast<uint64_t>(p) : acc0 - static_cast<uint64_t>(p));
+        uint64_t p = static_cast<uint64_t>(int64_t{s32(reg(T[2]))} * s32(reg(T[3]))) << (reg(T[4]) & 1);
+        if (T[0].kind == 'E') {
+            uint64_t acc0 = e64(T[1]);
+            set64(T[0], f.id == K_madd_q ? acc0 + p : acc0 - p);
+        } else {
+            uint32_t hi = static_cast<uint32_t>(p >> 32);
+            set(T[0], f.id == K_madd_q ? reg(T[1]) + hi : reg(T[1]) - hi);
+        }
         break;
     }
     // The division steps: dvinit puts the dividend's magnitude in the low
@@ -530,7 +568,12 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         break;
     }
     case K_extr: case K_extr_u:
-        set(T[0], extract(reg(T[1]), static_cast<int>(reg(T[2]) & 31), static_cast<int>(reg(T[3])), f.id == K_extr));
+        if (T[2].kind == 'E') {   // position in the low, width in the high register
+            uint64_t pw = e64(T[2]);
+            set(T[0], extract(reg(T[1]), static_cast<int>(pw & 31), static_cast<int>(pw >> 32 & 63), f.id == K_extr));
+        } else {
+            set(T[0], extract(reg(T[1]), static_cast<int>(reg(T[2]) & 31), static_cast<int>(reg(T[3])), f.id == K_extr));
+        }
         break;
     case K_dextr: {
         uint64_t v = uint64_t{reg(T[1])} << 32 | reg(T[2]);

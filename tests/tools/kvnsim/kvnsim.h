@@ -123,7 +123,7 @@ struct DecodeEntry {
 struct Decoded {
     const DecodeEntry* entry = nullptr;
     uint32_t word = 0;
-    int64_t ops[4] = {0, 0, 0, 0};
+    int64_t ops[6] = {0, 0, 0, 0, 0, 0};
     int nops = 0;
 };
 

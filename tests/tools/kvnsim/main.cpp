@@ -21,6 +21,7 @@ int usage()
 
 int list_forms()
 {
+    bind_semantics();
     for (const DecodeEntry& e : decode_table())
         std::printf("%c %-10s %-16s %2d %08X %08X\n", e.handler >= 0 ? '*' : ' ', e.mnemonic.c_str(),
                     e.shape.c_str(), e.width, e.mask, e.bits);

@@ -106,5 +106,7 @@ struct Machine {
 
 // One instruction; false when the decoded form has no semantics here.
 bool execute(Machine& m, const Decoded& in, uint32_t next);
+// Gives every decoder entry the semantics of its mnemonic and shape.
+void bind_semantics();
 
 }  // namespace kvnsim
