@@ -49,6 +49,7 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
 {
     std::vector<Tok> out;
     int next = 0;
+    bool absolute_seen = false;
     size_t i = 0;
     while (i < shape.size()) {
         size_t j = shape.find(',', i);
@@ -62,7 +63,8 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
         else if (t.size() == 1) {
             k.kind = t[0];
             k.op = next++;
-            if (memory && t[0] == 'I') k.kind = 'M', k.mode = M_ABS, k.off = k.op;
+            // The first bare number of a load or store is its address.
+            if (memory && t[0] == 'I' && !absolute_seen) k.kind = 'M', k.mode = M_ABS, k.off = k.op, absolute_seen = true;
         } else if (t[0] == '[') {
             k.kind = 'M';
             if (t.find("[sp]") != std::string::npos) k.base = 10;
@@ -96,7 +98,7 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
     X(xor_t) X(andn_t) X(nand_t) X(nor_t) X(orn_t) X(xnor_t) X(eq) X(ne) X(lt) X(lt_u) X(ge) X(ge_u) \
     X(eq_a) X(ne_a) X(lt_a) X(ge_a) X(eqz_a) X(nez_a) X(eq_b) X(eq_h) X(lt_b) X(lt_bu) X(lt_h) \
     X(lt_hu) X(min) X(min_u) X(max) X(max_u) X(min_b) X(min_bu) X(min_h) X(min_hu) X(max_b) \
-    X(max_bu) X(max_h) X(max_hu) X(mul) X(muls) X(muls_u) X(mul_u) X(mul_h) X(mul_q) X(madd) X(madds) \
+    X(max_bu) X(max_h) X(max_hu) X(mul) X(muls) X(muls_u) X(mul_u) X(mul_q) X(madd) X(madds) \
     X(madds_u) X(msub) X(msubs) X(msubs_u) X(madd_q) X(msub_q) X(dvinit) X(dvinit_u) X(dvstep) \
     X(dvstep_u) X(dvadj) X(sh) X(sha) X(shas) X(sh_h) X(sha_h) X(extr) X(extr_u) X(dextr) X(insert) \
     X(ins_t) X(insn_t) X(sat_b) X(sat_bu) X(sat_h) X(sat_hu) X(abs) X(abs_b) X(abs_h) X(abss) \
@@ -259,15 +261,17 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         }
     };
     auto set = [&](const Tok& k, uint32_t v) {
+        int r = -1;
         switch (k.kind) {
-        case 'D': case 'H': m.d[ops[k.op] & 15] = v; break;
-        case 'A': m.a[ops[k.op] & 15] = v; break;
-        case '5': m.d[15] = v; break;
-        case 'F': m.a[15] = v; break;
-        case 'S': m.a[10] = v; break;
-        case 'E': m.d[ops[k.op] & 14] = v; break;
-        default: break;
+        case 'D': case 'H': case 'E': r = static_cast<int>(ops[k.op] & (k.kind == 'E' ? 14 : 15)); break;
+        case 'A': r = 16 + static_cast<int>(ops[k.op] & 15); break;
+        case '5': r = 15; break;
+        case 'F': r = 31; break;
+        case 'S': r = 26; break;
+        default: return;
         }
+        (r < 16 ? m.d[r] : m.a[r - 16]) = v;
+        m.written |= 1u << r;
     };
     auto e64 = [&](const Tok& k) -> uint64_t {
         if (k.kind == 'E') return m.e(static_cast<int>(ops[k.op] & 14));
@@ -279,6 +283,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     };
     auto set64 = [&](const Tok& k, uint64_t v) {
         int r = static_cast<int>(ops[k.op] & 14);
+        m.written |= 3u << (k.kind == 'P' ? 16 + r : r);
         if (k.kind == 'P') {
             m.a[r] = static_cast<uint32_t>(v);
             m.a[r + 1] = static_cast<uint32_t>(v >> 32);
@@ -289,7 +294,9 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     // Effective address of a memory operand, with its address update.
     auto ea = [&](const Tok& k, uint32_t size) -> uint32_t {
         uint32_t off = k.off >= 0 ? static_cast<uint32_t>(ops[k.off]) : 0;
-        uint32_t& base = m.a[k.base >= 0 ? k.base : ops[k.op] & 15];
+        int b = k.base >= 0 ? k.base : static_cast<int>(ops[k.op] & 15);
+        uint32_t& base = m.a[b];
+        if (k.mode == M_POST || k.mode == M_PRE) m.written |= 1u << (16 + b);
         switch (k.mode) {
         case M_ABS: return off;
         case M_OFF: return base + off;
@@ -387,7 +394,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         set(T[0], static_cast<uint32_t>(r));
         break;
     }
-    case K_rsub: set(T[0], n == 1 ? 0 - reg(T[0]) : reg(T[2]) - reg(T[1])); break;
+    case K_rsub: set(T[0], reg(T[n - 1]) - reg(T[n - 2])); break;   // the number minus the register
     case K_rsubs: set(T[0], sat_s(int64_t{s32(src2())} - s32(src1()))); break;
     case K_rsubs_u: set(T[0], sat_u(int64_t{src2()} - src1())); break;
 
@@ -395,7 +402,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_and: set(T[0], src1() & src2()); break;
     case K_or: set(T[0], src1() | src2()); break;
     case K_xor: set(T[0], src1() ^ src2()); break;
-    case K_nor: set(T[0], n == 1 ? ~reg(T[0]) : ~(src1() | src2())); break;
+    case K_nor: set(T[0], ~(src1() | src2())); break;
     case K_nand: set(T[0], ~(src1() & src2())); break;
     case K_xnor: set(T[0], ~(src1() ^ src2())); break;
     case K_andn: set(T[0], src1() & ~src2()); break;
@@ -467,7 +474,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_muls_u: set(T[0], sat_u(static_cast<int64_t>(uint64_t{src1()} * src2() > UINT32_MAX ? UINT32_MAX : uint64_t{src1()} * src2()))); break;
     case K_mul_u: set64(T[0], uint64_t{reg(T[1])} * reg(T[2])); break;
     // Fractional products: (a * b) << n, the 32-bit forms keep the upper word.
-    case K_mul_h: case K_mul_q: {
+    case K_mul_q: {
         int64_t p = int64_t{s32(reg(T[1]))} * s32(reg(T[2]));
         uint64_t v = static_cast<uint64_t>(p) << (reg(T[3]) & 1);
         if (T[0].kind == 'E') set64(T[0], v);
@@ -665,7 +672,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         break;
     }
     case K_st_t: {   // st.t address, bit, value
-        uint32_t at = reg(T[0]), bit = reg(T[1]) & 7;
+        uint32_t at = ea(T[0], 1), bit = reg(T[1]) & 7;
         uint32_t b = m.load(at, 1, 1);
         m.store(at, 1, (b & ~(1u << bit)) | (reg(T[2]) & 1) << bit, 1);
         break;
@@ -891,6 +898,7 @@ int Machine::run(std::string& message)
             if (trace)
                 std::fprintf(stderr, "%08X %-8s %s\n", at, in.entry->mnemonic.c_str(), in.entry->shape.c_str());
             uint32_t od[16], oa[16];
+            written = 0;
             if (show_writes) {
                 std::memcpy(od, d, sizeof od);
                 std::memcpy(oa, a, sizeof oa);
@@ -900,9 +908,9 @@ int Machine::run(std::string& message)
                 trap(ST_BAD_INSN, "no semantics for " + in.entry->mnemonic + " " + in.entry->shape);
             if (show_writes) {
                 for (int r = 0; r < 16; ++r)
-                    if (d[r] != od[r]) std::fprintf(out, " d%d=%08X", r, d[r]);
+                    if (d[r] != od[r] || (written >> r & 1)) std::fprintf(out, " d%d=%08X", r, d[r]);
                 for (int r = 0; r < 16; ++r)
-                    if (a[r] != oa[r]) std::fprintf(out, " a%d=%08X", r, a[r]);
+                    if (a[r] != oa[r] || (written >> (16 + r) & 1)) std::fprintf(out, " a%d=%08X", r, a[r]);
                 std::fputc('\n', out);
             }
         }

@@ -72,6 +72,7 @@ struct Machine {
     FILE* out = stdout;
     bool trace = false;
     bool show_writes = false;   // print every register and memory write
+    uint32_t written = 0;       // registers the instruction wrote: d0-d15, a0-a15
 
     explicit Machine(Program& p) : prog(p) {}
 
