@@ -92,22 +92,22 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
 #define MNEMONICS(X) \
     X(add) X(addi) X(addih) X(add_a) X(addih_a) X(addsc_a) X(adds) X(adds_u) X(adds_h) X(adds_hu) \
     X(add_b) X(add_h) X(addc) X(addx) X(sub) X(sub_a) X(subs) X(subs_u) X(subs_h) X(subs_hu) \
-    X(sub_b) X(sub_h) X(subc) X(subx) X(rsub) X(rsubs) X(rsubs_u) X(and) X(or) X(xor) X(nor) X(nand) \
-    X(xnor) X(andn) X(orn) X(and_eq) X(and_ne) X(or_eq) X(or_ne) X(xor_eq) X(xor_ne) X(and_lt) \
-    X(and_lt_u) X(and_ge) X(and_ge_u) X(or_lt) X(or_lt_u) X(or_ge) X(or_ge_u) X(and_t) X(or_t) \
-    X(xor_t) X(andn_t) X(nand_t) X(nor_t) X(orn_t) X(xnor_t) X(eq) X(ne) X(lt) X(lt_u) X(ge) X(ge_u) \
+    X(sub_b) X(sub_h) X(subc) X(subx) X(rsub) X(rsubs) X(rsubs_u) X(and) X(or) X(xor) X(nor) \
+    X(xnor) X(and_eq) X(or_ne) \
+    X(and_t) X(or_t) \
+    X(xor_t) X(eq) X(ne) X(lt) X(lt_u) X(ge) X(ge_u) \
     X(eq_a) X(ne_a) X(lt_a) X(ge_a) X(eqz_a) X(nez_a) X(eq_b) X(eq_h) X(lt_b) X(lt_bu) X(lt_h) \
-    X(lt_hu) X(min) X(min_u) X(max) X(max_u) X(min_b) X(min_bu) X(min_h) X(min_hu) X(max_b) \
-    X(max_bu) X(max_h) X(max_hu) X(mul) X(muls) X(muls_u) X(mul_u) X(mul_q) X(madd) X(madds) \
+    X(lt_hu) X(min) X(min_u) X(max) X(max_u) X(min_b) X(min_bu) X(min_h) X(min_hu) \
+    X(mul) X(muls) X(muls_u) X(mul_q) X(madd) X(madds) \
     X(madds_u) X(msub) X(msubs) X(msubs_u) X(madd_q) X(msub_q) X(dvinit) X(dvinit_u) X(dvstep) \
     X(dvstep_u) X(dvadj) X(sh) X(sha) X(shas) X(sh_h) X(sha_h) X(extr) X(extr_u) X(dextr) X(insert) \
     X(ins_t) X(insn_t) X(sat_b) X(sat_bu) X(sat_h) X(sat_hu) X(abs) X(abs_b) X(abs_h) X(abss) \
-    X(abss_h) X(clo) X(cls) X(clz) X(parity) X(csub) X(csubn) X(cadd) X(caddn) X(cmov) X(cmovn) X(sel) \
-    X(seln) X(mov) X(mov_u) X(movh) X(movh_a) X(mov_a) X(mov_aa) X(mov_d) X(lea) X(ld_a) X(ld_b) \
+    X(abss_h) X(clo) X(cls) X(clz) X(parity) X(csub) X(csubn) X(cmov) X(cmovn) \
+    X(mov) X(mov_u) X(movh) X(movh_a) X(mov_a) X(mov_aa) X(mov_d) X(lea) X(ld_a) X(ld_b) \
     X(ld_bu) X(ld_h) X(ld_hu) X(ld_w) X(ld_d) X(ld_da) X(ld_q) X(st_a) X(st_b) X(st_h) X(st_w) X(st_d) \
-    X(st_da) X(st_q) X(st_t) X(j) X(ja) X(jl) X(jla) X(ji) X(jli) X(call) X(calla) X(calli) X(callg) \
-    X(jg) X(jlg) X(ret) X(rfe) X(jeq) X(jne) X(jlt) X(jlt_u) X(jge) X(jge_u) X(jz) X(jnz) X(jgez) \
-    X(jgtz) X(jlez) X(jltz) X(jeq_a) X(jne_a) X(jz_a) X(jnz_a) X(jz_t) X(jnz_t) X(jned) X(jnei) X(loop) \
+    X(st_da) X(st_q) X(st_t) X(j) X(jl) X(ji) X(call) X(calli) X(callg) \
+    X(jg) X(ret) X(rfe) X(jeq) X(jne) X(jlt) X(jlt_u) X(jge) X(jge_u) X(jgez) \
+    X(jeq_a) X(jne_a) X(jz_a) X(jnz_a) X(loop) \
     X(nop) X(debug) X(dsync) X(isync) X(enable) X(disable) X(svlcx) X(rslcx) X(bisr) X(mfcr) X(mtcr) \
     X(add_f) X(sub_f) X(mul_f) X(div_f) X(madd_f) X(msub_f) X(cmp_f) X(itof) X(utof) X(ftoi) X(ftou) \
     X(ftoq31) X(q31tof)
@@ -225,8 +225,10 @@ void bind()
         Form& f = forms()[i];
         f.id = id_of(t[i].mnemonic);
         f.toks = parse_shape(t[i].shape, is_memory_mnemonic(t[i].mnemonic));
+        // Circular and bit-reverse addressing and the half-register
+        // operands of the packed forms have no semantics here.
         for (const Tok& k : f.toks)
-            if (k.kind == '?') f.id = 0;
+            if (k.kind == '?' || k.kind == 'H' || k.mode == M_BITREV || k.mode == M_CIRC) f.id = 0;
         t[i].handler = f.id ? static_cast<int>(i) : -1;
     }
 }
@@ -403,32 +405,12 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_or: set(T[0], src1() | src2()); break;
     case K_xor: set(T[0], src1() ^ src2()); break;
     case K_nor: set(T[0], ~(src1() | src2())); break;
-    case K_nand: set(T[0], ~(src1() & src2())); break;
     case K_xnor: set(T[0], ~(src1() ^ src2())); break;
-    case K_andn: set(T[0], src1() & ~src2()); break;
-    case K_orn: set(T[0], src1() | ~src2()); break;
     case K_and_eq: acc(reg(T[1]) == reg(T[2]), 0); break;
-    case K_and_ne: acc(reg(T[1]) != reg(T[2]), 0); break;
-    case K_and_lt: acc(s32(reg(T[1])) < s32(reg(T[2])), 0); break;
-    case K_and_lt_u: acc(reg(T[1]) < reg(T[2]), 0); break;
-    case K_and_ge: acc(s32(reg(T[1])) >= s32(reg(T[2])), 0); break;
-    case K_and_ge_u: acc(reg(T[1]) >= reg(T[2]), 0); break;
-    case K_or_eq: acc(reg(T[1]) == reg(T[2]), 1); break;
     case K_or_ne: acc(reg(T[1]) != reg(T[2]), 1); break;
-    case K_or_lt: acc(s32(reg(T[1])) < s32(reg(T[2])), 1); break;
-    case K_or_lt_u: acc(reg(T[1]) < reg(T[2]), 1); break;
-    case K_or_ge: acc(s32(reg(T[1])) >= s32(reg(T[2])), 1); break;
-    case K_or_ge_u: acc(reg(T[1]) >= reg(T[2]), 1); break;
-    case K_xor_eq: acc(reg(T[1]) == reg(T[2]), 2); break;
-    case K_xor_ne: acc(reg(T[1]) != reg(T[2]), 2); break;
     case K_and_t: bitop(0); break;
     case K_or_t: bitop(1); break;
     case K_xor_t: bitop(2); break;
-    case K_andn_t: bitop(3); break;
-    case K_nand_t: bitop(4); break;
-    case K_nor_t: bitop(5); break;
-    case K_orn_t: bitop(6); break;
-    case K_xnor_t: bitop(7); break;
 
     // ---- comparisons
     case K_eq: set(T[0], src1() == src2()); break;
@@ -455,13 +437,10 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_min_u: set(T[0], std::min(src1(), src2())); break;
     case K_max: set(T[0], s32(src1()) > s32(src2()) ? src1() : src2()); break;
     case K_max_u: set(T[0], std::max(src1(), src2())); break;
-    case K_min_b: case K_min_bu: case K_min_h: case K_min_hu: case K_max_b: case K_max_bu: case K_max_h:
-    case K_max_hu: {
-        int w = f.id == K_min_b || f.id == K_min_bu || f.id == K_max_b || f.id == K_max_bu ? 8 : 16;
-        bool sgn = f.id == K_min_b || f.id == K_min_h || f.id == K_max_b || f.id == K_max_h;
-        bool mn = f.id <= K_min_hu;
-        auto fn = mn ? +[](int64_t x, int64_t y, int) { return std::min(x, y); } : +[](int64_t x, int64_t y, int) { return std::max(x, y); };
-        set(T[0], lanes(src1(), src2(), w, fn, sgn));
+    case K_min_b: case K_min_bu: case K_min_h: case K_min_hu: {
+        int w = f.id == K_min_b || f.id == K_min_bu ? 8 : 16;
+        bool sgn = f.id == K_min_b || f.id == K_min_h;
+        set(T[0], lanes(src1(), src2(), w, +[](int64_t x, int64_t y, int) { return std::min(x, y); }, sgn));
         break;
     }
 
@@ -472,7 +451,6 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         break;
     case K_muls: set(T[0], sat_s(int64_t{s32(src1())} * s32(src2()))); break;
     case K_muls_u: set(T[0], sat_u(static_cast<int64_t>(uint64_t{src1()} * src2() > UINT32_MAX ? UINT32_MAX : uint64_t{src1()} * src2()))); break;
-    case K_mul_u: set64(T[0], uint64_t{reg(T[1])} * reg(T[2])); break;
     // Fractional products: (a * b) << n, the 32-bit forms keep the upper word.
     case K_mul_q: {
         int64_t p = int64_t{s32(reg(T[1]))} * s32(reg(T[2]));
@@ -621,23 +599,12 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     // Conditional forms: the first source is the condition.
     case K_csub: set(T[0], reg(T[1]) ? reg(T[2]) - reg(T[3]) : reg(T[2])); break;
     case K_csubn: set(T[0], !reg(T[1]) ? reg(T[2]) - reg(T[3]) : reg(T[2])); break;
-    case K_cadd: case K_caddn:
-        if (n == 2) {   // short form: condition d15
-            bool c = f.id == K_cadd ? m.d[15] != 0 : m.d[15] == 0;
-            if (c) set(T[0], reg(T[0]) + reg(T[1]));
-        } else {
-            bool c = f.id == K_cadd ? reg(T[1]) != 0 : reg(T[1]) == 0;
-            set(T[0], c ? reg(T[2]) + reg(T[3]) : reg(T[2]));
-        }
-        break;
     case K_cmov: case K_cmovn: {   // short forms: condition d15
         bool c = f.id == K_cmov ? m.d[15] != 0 : m.d[15] == 0;
         if (n == 2 && c) set(T[0], reg(T[1]));
         else if (n == 3 && (f.id == K_cmov ? reg(T[1]) != 0 : reg(T[1]) == 0)) set(T[0], reg(T[2]));
         break;
     }
-    case K_sel: set(T[0], reg(T[1]) ? reg(T[2]) : reg(T[3])); break;
-    case K_seln: set(T[0], reg(T[1]) ? reg(T[3]) : reg(T[2])); break;
 
     // ---- moves
     case K_mov: if (T[0].kind == 'E') set64(T[0], static_cast<uint64_t>(static_cast<int64_t>(s32(unary())))); else set(T[0], unary()); break;
@@ -679,11 +646,10 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     }
 
     // ---- jumps, calls and returns
-    case K_j: case K_ja: case K_jg: m.pc = reg(T[0]); break;
+    case K_j: case K_jg: m.pc = reg(T[0]); break;
     case K_ji: m.pc = reg(T[0]) & ~1u; break;
-    case K_jl: case K_jla: case K_jlg: m.a[11] = next; m.pc = reg(T[0]); break;
-    case K_jli: m.a[11] = next; m.pc = reg(T[0]) & ~1u; break;
-    case K_call: case K_calla: case K_callg: m.call(reg(T[0]), next); break;
+    case K_jl: m.a[11] = next; m.pc = reg(T[0]); break;
+    case K_call: case K_callg: m.call(reg(T[0]), next); break;
     case K_calli: m.call(reg(T[0]) & ~1u, next); break;
     case K_ret: case K_rfe: m.ret(); break;
     case K_jeq: case K_jne: case K_jlt: case K_jlt_u: case K_jge: case K_jge_u: case K_jeq_a: case K_jne_a: {
@@ -700,26 +666,12 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         branch(c, T[2]);
         break;
     }
-    case K_jz: case K_jnz: case K_jz_a: case K_jnz_a: {
+    case K_jz_a: case K_jnz_a: {
         bool z = reg(T[0]) == 0;
-        branch(f.id == K_jz || f.id == K_jz_a ? z : !z, T[n - 1]);
+        branch(f.id == K_jz_a ? z : !z, T[n - 1]);
         break;
     }
     case K_jgez: branch(s32(reg(T[0])) >= 0, T[1]); break;
-    case K_jgtz: branch(s32(reg(T[0])) > 0, T[1]); break;
-    case K_jlez: branch(s32(reg(T[0])) <= 0, T[1]); break;
-    case K_jltz: branch(s32(reg(T[0])) < 0, T[1]); break;
-    case K_jz_t: case K_jnz_t: {
-        bool bit = reg(T[0]) >> (reg(T[1]) & 31) & 1;
-        branch(f.id == K_jnz_t ? bit : !bit, T[2]);
-        break;
-    }
-    case K_jned: case K_jnei: {
-        uint32_t x = reg(T[0]), y = reg(T[1]);
-        set(T[0], f.id == K_jned ? x - 1 : x + 1);
-        branch(x != y, T[2]);
-        break;
-    }
     case K_loop: {
         uint32_t x = reg(T[0]);
         set(T[0], x - 1);
@@ -847,6 +799,15 @@ void Machine::clobber_lower(int keep_d, int keep_a)
         if (!(keep_a >> i & 1)) a[i] = 0xDEAD0010u | static_cast<uint32_t>(i);
 }
 
+void Machine::show_changes(const uint32_t* od, const uint32_t* oa, uint32_t wrote)
+{
+    for (int r = 0; r < 16; ++r)
+        if (d[r] != od[r] || (wrote >> r & 1)) std::fprintf(out, " d%d=%08X", r, d[r]);
+    for (int r = 0; r < 16; ++r)
+        if (a[r] != oa[r] || (wrote >> (16 + r) & 1)) std::fprintf(out, " a%d=%08X", r, a[r]);
+    std::fputc('\n', out);
+}
+
 int Machine::run(std::string& message)
 {
     bind_semantics();
@@ -868,7 +829,17 @@ int Machine::run(std::string& message)
                 insn_pc = pc;
                 bool via_call = called_host;
                 called_host = false;
-                if (uint32_t to = host((pc - HOST_BASE) / 4)) pc = to;
+                uint32_t od[16], oa[16];
+                std::memcpy(od, d, sizeof od);
+                std::memcpy(oa, a, sizeof oa);
+                size_t k = (pc - HOST_BASE) / 4;
+                uint32_t to = host(k);
+                if (show_writes) {
+                    // The routine's results and the registers it left changed.
+                    std::fprintf(out, "host %s", prog.host_names[k].c_str());
+                    show_changes(od, oa, written);
+                }
+                if (to) pc = to;
                 else if (via_call) ret();
                 else pc = a[11];
                 continue;
@@ -906,13 +877,7 @@ int Machine::run(std::string& message)
             }
             if (!execute(*this, in, at + (in.entry->width == 32 ? 4 : 2)))
                 trap(ST_BAD_INSN, "no semantics for " + in.entry->mnemonic + " " + in.entry->shape);
-            if (show_writes) {
-                for (int r = 0; r < 16; ++r)
-                    if (d[r] != od[r] || (written >> r & 1)) std::fprintf(out, " d%d=%08X", r, d[r]);
-                for (int r = 0; r < 16; ++r)
-                    if (a[r] != oa[r] || (written >> (16 + r) & 1)) std::fprintf(out, " a%d=%08X", r, a[r]);
-                std::fputc('\n', out);
-            }
+            if (show_writes) show_changes(od, oa, written);
         }
     } catch (const Stop& s) {
         if (s.status == ST_EXIT || s.status == ST_ABORT) {

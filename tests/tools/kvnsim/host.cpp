@@ -156,6 +156,7 @@ uint32_t Machine::host(size_t k)
     } else if (name == "__rt_switch4") {
         uint32_t to = switch_target(*this, a[3], d[3]);
         clobber_lower(0, 0);
+        written = 0;
         return to;
     }
     else if (name == "__f_add") fbin([](float p, float q) { return p + q; });
@@ -198,6 +199,7 @@ uint32_t Machine::host(size_t k)
     else if (name == "__d_dtoui") { d[2] = std::isnan(x) || x <= 0 ? 0 : x >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(x); keep_d = 4; }
     else trap(ST_UNKNOWN_HELPER, "call of " + name + ", which neither the program nor the simulator defines");
     clobber_lower(keep_d, keep_a);
+    written = static_cast<uint32_t>(keep_d) | static_cast<uint32_t>(keep_a) << 16;
     return 0;
 }
 

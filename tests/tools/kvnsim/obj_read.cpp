@@ -146,9 +146,13 @@ void read_records(Reader& r, Module& m)
     bool lr_open = false;
     while (!r.end()) {
         if (parts[4] && r.at == parts[4]) {
+            // The debug part ends where the next part begins; the reader
+            // only ever moves forward.
             size_t end = r.b_size();
             for (int i = 5; i < 8; ++i)
                 if (parts[i]) { end = parts[i]; break; }
+            if (end <= r.at || end > r.b_size()) throw Bad{"debug part without an end"};
+            parts[4] = 0;
             read_debug(r, end, m);
             continue;
         }

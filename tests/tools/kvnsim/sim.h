@@ -96,6 +96,9 @@ struct Machine {
     bool called_host = false;   // the last instruction called a host stub
     // Values left in the registers that a call need not keep.
     void clobber_lower(int keep_d, int keep_a);
+    // With show_writes: the registers that differ from od/oa or that the
+    // mask says were written, then the end of the line.
+    void show_changes(const uint32_t* od, const uint32_t* oa, uint32_t wrote);
 
     uint64_t e(int n) const { return static_cast<uint64_t>(d[n + 1]) << 32 | d[n]; }
     void set_e(int n, uint64_t v)
