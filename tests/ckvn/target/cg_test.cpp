@@ -208,6 +208,33 @@ TEST(Codegen, MultiplicationAndDivision) {
   EXPECT_NE(text.find("\tdvstep.u e6,e6,d4\n"), std::string::npos) << text;
 }
 
+TEST(Codegen, StructureCopies) {
+  // y = x for near structures of 12, 6 and 4 bytes (a struct's type class
+  // is 15; both stay in memory).
+  struct Row {
+    int bytes;
+    const char* loop;  // the copy's load and store (the 16-bit forms step by their width)
+  };
+  const Row rows[] = {{12, "\tld16.w\td0,[a2+]\n\tst16.w\t[a3+],d0\n"},
+                      {6, "\tld16.h\td0,[a2+]\n\tst16.h\t[a3+],d0\n"}};
+  for (const Row& r : rows) {
+    Capture c;
+    Node b(tASSIGN, 15);
+    b.op1(RD_MEM, var("x", BT_STRUCT), r.bytes * 8).res(RD_MEM, var("y", BT_STRUCT), r.bytes * 8);
+    b.scratch(a(2)).scratch(a(3)).scratch(d(0)).scratch(a(4));
+    pg_block_copy(b.n);
+    std::string text = c.take();
+    EXPECT_NE(text.find(r.loop), std::string::npos) << r.bytes << text;
+    EXPECT_NE(text.find("loop16\ta4,"), std::string::npos) << r.bytes << text;
+  }
+  Capture c;
+  Node b(tASSIGN, 15);
+  b.op1(RD_MEM, var("x", BT_STRUCT), 32).res(RD_MEM, var("y", BT_STRUCT), 32);
+  b.scratch(a(2)).scratch(a(3)).scratch(d(0)).scratch(a(4));
+  pg_block_copy(b.n);
+  EXPECT_EQ(c.take(), "\tld.w\td0,x\n\tst.w\ty,d0\n");
+}
+
 namespace {
 snode* unop(int op, int variant, int res, int r1, TNODE* t1, uint32_t tw = BT_INT) {
   Node b(op, variant);
