@@ -107,7 +107,9 @@ void load_leaf(snode* n, unsigned dst, unsigned leaf_slot) {
     else load_fconst(n, dst, t->t_value.sym);
     return;
   }
-  gc_load_address(n, dst, leaf_slot, leaf_slot);
+  // A leaf node's value is its own expression (slot 0): its result slot
+  // names only where the value goes.
+  gc_load_address(n, dst, leaf_slot == n->sn_res ? 0 : leaf_slot, leaf_slot);
 }
 
 }  // namespace

@@ -518,6 +518,24 @@ TEST(Codegen, LoadsStoresAndMoves) {
        "\tsat16.b\td2\n"},
       {"int into a _bit register", [] { return move(d(2), BT_BIT, 1, false, d(3), 32, true); }, "\tne\td2,d3,#0\n"},
       {"int register copy", [] { return move(d(2), BT_INT, 32, true, d(3), 32, true); }, "\tmov16\td2,d3\n"},
+      // The address of an object into an address register: the node's value
+      // is its own expression, whatever its result slot was read from.
+      {"address of a near array",
+       [] {
+         Node b(tADDR, 13);
+         TNODE* arr = var("arr");
+         b.res(a(7), typed(ex_new_node(tADDR, arr, nullptr), BT_INT, DL_PTR));
+         return b.n;
+       },
+       "\tlea\ta7,arr\n"},
+      {"address of a far array",
+       [] {
+         Node b(tADDR, 13);
+         TNODE* arr = var("farr", BT_INT, SC_STATIC, MS_FAR);
+         b.res(a(7), typed(ex_new_node(tADDR, arr, nullptr), BT_INT, DL_PTR));
+         return b.n;
+       },
+       "\tmovh.a\ta7,#@his(farr)\n\tlea\ta7,[a7]@los(farr)\n"},
       // Stores through a pointer take the width of the object pointed to.
       {"char through a4", [] { return store_through(d(4), BT_CHAR, 32); }, "\tst16.b\t[a4],d4\n"},
       {"short through a4 at 6", [] { return store_through(d(4), BT_INT | TW_SHORT, 32, 6, true); },
