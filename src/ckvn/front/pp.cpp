@@ -37,6 +37,7 @@ int asm_pending;       // 3 asm, 4 asm_noflush, 0 none
 int asm_block;         // inside #pragma asm ... #pragma endasm
 int asm_comments_off;  // comment detection switched off for the block
 int32_t asm_lines;
+int asm_after_pushed;  // the block's start pragma was read from a pushed text
 int64_t directive_position;
 std::string asm_file;
 
@@ -278,6 +279,7 @@ void pp_reset() {
     asm_block = 0;
     set_asm_comments(false);
     asm_lines = 0;
+    asm_after_pushed = 0;
     asm_file.clear();
 }
 
@@ -448,6 +450,7 @@ void pp_pragma() {
             if (!pp_skipping)
                 in_directive++; // spliced lines reach the assembly text unjoined
             asm_block = 1;
+            asm_after_pushed = !mc_at_source();
         } else if (code == P_ENDASM) {
             if (!pp_skipping && in_directive > 1)
                 in_directive--;
@@ -541,6 +544,16 @@ void pp_directive() {
                 if (blanks[0])
                     mc_push_copy(blanks);
                 break;
+            }
+            // The block's lines are copied from the file: a line of a text
+            // pushed in front of the block is none of them, and neither is
+            // the end of the pragma line read after such a text.
+            if (!mc_at_source())
+                continue;
+            if (asm_after_pushed) {
+                asm_after_pushed = 0;
+                if (mc_ch == '\n')
+                    continue;
             }
             if (asm_lines++ == 0) {
                 st_pragma(asm_pending, nullptr, directive_position);

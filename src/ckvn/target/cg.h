@@ -172,6 +172,8 @@ void sw_free();
 // ------------------------------------------------------------ intrinsics
 struct bi_row;
 const bi_row* bi_find(const snode* n);
+// The function an intrinsic call node calls (null when none).
+const SYMENT* bi_called_symbol(const snode* n);
 void bi_prototypes();
 void bi_list(FILE* out);
 

@@ -65,15 +65,20 @@ const TNODE* call_tree(const snode* n) {
 }
 
 const char* called_name(const snode* n) {
-  const TNODE* t = call_tree(n);
-  const TNODE* f = t ? t->t_left : nullptr;
-  if (f && f->t_op == tADDR) f = f->t_left;
-  return f && (f->t_op == tNAME || f->t_op == tVARDEST) && f->t_value.sym ? f->t_value.sym->se_name : nullptr;
+  const SYMENT* s = bi_called_symbol(n);
+  return s ? s->se_name : nullptr;
 }
 
 bool immediate(const snode* n, unsigned i) { return i && cg_reg(n, i) == RD_IMM_V; }
 
 }  // namespace
+
+const SYMENT* bi_called_symbol(const snode* n) {
+  const TNODE* t = call_tree(n);
+  const TNODE* f = t ? t->t_left : nullptr;
+  if (f && f->t_op == tADDR) f = f->t_left;
+  return f && (f->t_op == tNAME || f->t_op == tVARDEST) ? f->t_value.sym : nullptr;
+}
 
 const bi_row* bi_find(const snode* n) {
   const char* name = called_name(n);

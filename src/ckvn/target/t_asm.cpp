@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cg.h"
 #include "ck_tree.h"
 #include "er.h"
 #include "inode.h"
@@ -37,19 +38,30 @@ struct Binding {
 Binding regs[62];
 Binding scratch[10];
 
-// Rows of the inline group: one per register-constraint builtin of the
-// module.  A row ties a builtin to its register or scratch class; flags 1
-// marks the end of the list.
-struct InlineRow {
-  uint32_t flags;
-  int reg;        // register number, or 0 for a scratch class
-  int cls;        // scratch class when reg is 0
-  int result_same_as_operand;
-  SYMENT* symbol;
-};
+// Rows of the inline group, in the back end's layout: one per
+// register-constraint builtin of the module, tying the builtin's calls to its
+// register or scratch class; flags 1 marks the end of the list.  The list
+// serves every type class of the group.
 constexpr int ROWS = 104;
-InlineRow rows[ROWS + 1];
+rd_row rows[ROWS + 1];
+const SYMENT* row_owner[ROWS + 1];
 int row_count;
+constexpr int INLINE_GROUP = 51;
+// Constraint codes of the scratch classes (data, address, extended,
+// circular registers) and of "the same register as operand 1".
+const uint32_t class_code[5] = {0, '@', 'A', 'B', 'C'};
+constexpr uint32_t SAME_AS_OP1 = 'O';
+
+// The row applies to the calls of its own builtin only.
+int inasm_row_test(snode* n) {
+  return n->sn_row <= ROWS && row_owner[n->sn_row] && row_owner[n->sn_row] == bi_called_symbol(n) ? 2 : 0;
+}
+
+rd_row end_row() {
+  rd_row r{};
+  r.rd_flags = RF_LAST;
+  return r;
+}
 
 void check(const char* what, int line) { er_report(ER_INTERNAL | 507, what, line, "t_asm"); }
 
@@ -121,13 +133,23 @@ void make_builtin(const std::string& name, bool nop, int reg, int cls) {
   s->se_class = t->se_class;
   s->se_type = t->se_type;
   s->se_decl = dn_copy(t->se_decl);
+  s->se_value = OPR_ASM_CLAIM;  // the back end gives its calls this operation
   if (row_count >= ROWS) {
     check("table overflow", 180);
     return;
   }
-  rows[row_count] = InlineRow{nop ? 32u : 0u, reg, reg ? 0 : cls, nop ? 1 : 0, s};
+  const uint32_t code = reg ? static_cast<uint32_t>(reg) : class_code[cls];
+  rd_row& r = rows[row_count];
+  r = rd_row{};
+  r.rd_flags = nop ? static_cast<uint32_t>(RF_OP1_ALTERED) : 0u;
+  r.rd_op1 = nop ? code : 0;
+  r.rd_res = nop ? SAME_AS_OP1 : code;
+  r.rd_pred = inasm_row_test;
+  r.rd_emit = pg_empty;
+  row_owner[row_count] = s;
   ++row_count;
-  rows[row_count] = InlineRow{1u, 0, 0, 0, nullptr};
+  rows[row_count] = end_row();
+  row_owner[row_count] = nullptr;
 }
 
 std::string builtin_name(bool nop, const Binding* b, int reg, int index) {
@@ -210,7 +232,9 @@ int skip_separators(int t) {
 
 void inasm_init() {
   row_count = 0;
-  rows[0] = InlineRow{1u, 0, 0, 0, nullptr};
+  rows[0] = end_row();
+  row_owner[0] = nullptr;
+  for (auto& list : rd_table[INLINE_GROUP]) list = rows;
 }
 
 void inasm_module_end() {}
