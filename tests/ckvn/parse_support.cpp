@@ -10,6 +10,7 @@
 #include "mm.h"
 #include "syment.h"
 #include "fnode.h"
+#include "rgutil.h"
 #include "opt.h"
 #include "drv.h"
 
@@ -380,6 +381,9 @@ int parse_text(const char* text) {
     st_file_label_count = 2;
     st_optimize_hook = st_optimize_entry;
     st_before_codegen_hook = capture_flow;
+    // The back end runs after the capture: its registers are set up once
+    // per source file, as the driver does.
+    rg_init_registers();
   }
   return ps_parse_file();
 }

@@ -175,14 +175,30 @@ void bind_params(snode* n, bool call) {
   regset taken = rg_sp_members;
   for (auto& pass : table->pt_pass)
     for (rg_param_rule& rule : pass) rule.pr_used = 0;
+  // Pass 1 numbers the parameters downwards (the first declared one has the
+  // highest home slot) after the hidden structure pointer in home slot 1:
+  // position m is bound in declaration order, the hidden pointer first.
+  unsigned top = 0;
+  const bool hidden = !call && rg_retstruct_sym.se_bword == 1;
+  if (!call)
+    for (unsigned i = 1; i < n->sn_max; ++i)
+      if (const sn_slot* r = n->sn_slots[i]; r && r->ss_wreg && r->ss_wreg->wr_home_slot > top)
+        top = r->ss_wreg->wr_home_slot;
+  auto home_of = [&](int m) -> int {
+    if (hidden) return m == 1 ? 1 : static_cast<int>(top) - (m - 2);
+    return static_cast<int>(top) + 1 - m;
+  };
   for (int m = 1; m < 1000; ++m) {
     unsigned slot = 0;
+    const int home = call ? 0 : home_of(m);
+    if (!call && home < 1) break;
     for (unsigned i = 1; i < n->sn_max && !slot; ++i) {
       const sn_slot* r = n->sn_slots[i];
       if (!ss_touched(r) && !(r && !call)) continue;
-      if (call ? r->ss_aux == m : (r->ss_wreg && r->ss_wreg->wr_home_slot == m)) slot = i;
+      if (call ? r->ss_aux == m : (r->ss_wreg && r->ss_wreg->wr_home_slot == home)) slot = i;
     }
-    if (!slot) break;
+    if (!slot && call) break;
+    if (!slot) continue;
     sn_slot* rec = n->sn_slots[slot];
     if (call ? rec->ss_reg_in : rec->ss_reg_out) continue;
     const workreg* w = rec->ss_wreg;

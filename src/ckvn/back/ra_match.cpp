@@ -69,6 +69,11 @@ const regset* rg_code_set(uint32_t code) {
 
 int rg_code_phase(uint32_t code) { return code < RC_CODES ? rg_classes[code].rc_kind & RC_PHASE : 0; }
 
+// The pattern tables as the back end reads them (tests point these at
+// tables of their own).
+const uint16_t* rg_groups = rd_groups;
+const rd_class* rg_classes = rd_classes;
+
 const rd_row* rd_list_of(const snode* node) {
   unsigned g = rg_groups[node->sn_opr];
   if (g == 0 || g >= RD_GROUPS || node->sn_variant >= RD_VARIANTS) return nullptr;
@@ -82,7 +87,7 @@ const rd_row* rd_row_of(const snode* node) {
 }
 
 bool rd_tables_present() {
-  if (!rg_alloc_enabled || !rg_groups) return false;
+  if (!rg_groups) return false;
   for (int op = 0; op < 256; ++op)
     if (rg_groups[op]) return true;
   return false;
@@ -119,9 +124,11 @@ int rg_size_class(int32_t bits) {
 }
 
 const regset* rg_size_set(int32_t bits, int is_unsigned) {
-  // The condition register holds only values of one or two bits.
+  // The condition register holds only values of one or two bits.  A
+  // condition value (two bits) that a row writes into a register is 0 or 1
+  // there, so it fits wherever a one-bit value does.
   static regset wide[RG_SIZE_CLASSES][2];
-  const int c = rg_size_class(bits);
+  const int c = rg_size_class(bits == 2 ? 1 : bits);
   const int u = is_unsigned ? 1 : 0;
   if (bits <= 2) return &rg_size_first[c][u];
   wide[c][u] = rg_size_first[c][u];

@@ -306,7 +306,9 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
           break;
         }
       }
-      const bool lu = ss_touched(rx) && last_use(rx);
+      // A value the node writes is not used up there, even when nothing
+      // reads it later: the write itself still takes the register.
+      const bool lu = ss_touched(rx) && last_use(rx) && !(x == n && (rx->ss_flags & SS_WRITE));
       if (!lu) {
         if ((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx)) {
           if (!c->place && reads_alters(rx)) start_side(s, x, c);

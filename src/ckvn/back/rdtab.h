@@ -58,12 +58,10 @@ extern const rd_class* const rd_classes;
 // their own).
 extern const uint16_t* rg_groups;
 extern const rd_class* rg_classes;
-// Pass 3, the breach recogniser and emission run only when this is set.
-extern bool rg_alloc_enabled;
 
 // The list of a node's group and variant, or none.
 const rd_row* rd_list_of(const snode* node);
 // The chosen row of a node, or none (no list, or row 255).
 const rd_row* rd_row_of(const snode* node);
-// True when the allocator is switched on and the group table is not empty.
+// True when the group table is not empty.
 bool rd_tables_present();

@@ -99,6 +99,8 @@ void rg_count_refs();
 void rg_lifetimes();
 void rg_delete_node(snode* node);
 void rg_delete_node_wrap(unsigned slot, snode* node);
+// Marks the last node of every value whose uses node deletions removed.
+void rg_mark_last_nodes();
 void rg_forget_use(unsigned slot, snode* node);
 void rg_drop_use(unsigned slot, snode* node);
 workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w);

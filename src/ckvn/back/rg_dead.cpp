@@ -7,24 +7,19 @@
 #include "rg_int.h"
 #include "syment.h"
 
+#include <unordered_set>
+#include <vector>
+
 namespace {
 bool touches(const sn_slot* r) { return r && (r->ss_flags & SS_TOUCH); }
 
-// The first record (from the end of the list) that holds w becomes the
-// value's last node again.
-void mark_last(const workreg* w) {
-  bool found = false;
-  for (snode* n = rg_last; n; n = n->sn_pred) {
-    n->sn_flags &= static_cast<uint16_t>(~SN_SCANNED);
-    if (found) continue;
-    for (unsigned i = 1; i < n->sn_max; i++)
-      if (n->sn_slots[i] && n->sn_slots[i]->ss_wreg == w) {
-        n->sn_slots[i]->ss_flags |= SS_LAST;
-        found = true;
-        break;
-      }
-  }
-}
+// The first record (from the end of the list) that holds a value whose
+// use was removed becomes the value's last node again.  The values are
+// collected and marked together in one walk (rg_mark_last_nodes), so that
+// deleting many nodes costs one pass over the list, not one per node.
+std::vector<workreg*> last_pending;
+
+void mark_last(workreg* w) { last_pending.push_back(wreg_ref(w)); }
 
 void unlink_from_label(snode* node) {
   snode* label = node->sn_links ? node->sn_links[0].lk_node : nullptr;
@@ -84,6 +79,18 @@ void rg_delete_node(snode* node) {
 }
 
 void rg_delete_node_wrap(unsigned, snode* node) { rg_delete_node(node); }
+
+void rg_mark_last_nodes() {
+  if (last_pending.empty()) return;
+  std::unordered_set<const workreg*> open(last_pending.begin(), last_pending.end());
+  for (snode* n = rg_last; n; n = n->sn_pred) {
+    n->sn_flags &= static_cast<uint16_t>(~SN_SCANNED);
+    for (unsigned i = 1; i < n->sn_max && !open.empty(); i++)
+      if (sn_slot* r = n->sn_slots[i]; r && open.erase(r->ss_wreg)) r->ss_flags |= SS_LAST;
+  }
+  for (workreg*& w : last_pending) wreg_release(&w);
+  last_pending.clear();
+}
 
 void rg_lifetimes() {
   for (snode* n = rg_first; n;) {

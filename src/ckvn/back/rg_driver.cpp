@@ -3,6 +3,7 @@
 // everything that belongs to the function.
 #include "enod_pending.h"
 #include "rg.h"
+#include "rg_int.h"
 #include "syment.h"
 
 void rg_backend(FNODE* first) {
@@ -60,6 +61,7 @@ void rg_release_nodes(snode* first) {
   wreg_release(reinterpret_cast<workreg**>(&rg_retstruct_sym.se_bregs));
   rg_retstruct_sym.se_bword = 0;
   br_slot_table_resize(0);
+  rg_varslots_reset();
 }
 
 #include <cstring>

@@ -470,10 +470,6 @@ snode* general(TNODE* a, ENOD* N, int level, int mode) {
     N->be_state = -2;
     return n;
   }
-  if (a->t_op == tRETURN) {
-    N->be_state = -2;
-    return n;
-  }
   bool leaf = is_leaf(a->t_op) || (a->t_op == tADDR && !w);
   workreg* r = result(n, slot, a, leaf ? SS_WRITE : SS_DEF, leaf ? 0 : WR_PRODUCED);
   chain_value(N, r);
@@ -498,6 +494,9 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
     if (node && node->sn_op3)
       if (sn_slot* r = sn_rec(node, node->sn_op3)) r->ss_flags |= SS_KEEP;
     rg_flush_post(level);
+    // The statement has read its value: the root's user entries go, so that
+    // the slots of the statement's values become free again.
+    if (ENOD* root = a->t_enod) rg_mark_consumed(root->number, root);
     return node;
   }
   if (a->t_op == tCREF) return translate(a->t_right, level, parent, mode);

@@ -23,3 +23,11 @@ int rg_struct_by_pointer(SYMENT* fn, void* decl, int32_t bits);
 void cgedge_note(SYMENT* from, SYMENT* to, int32_t data = 0);
 void tgt_position_hook(struct FNODE* f);
 void rg_mark_memory_ops(TNODE* tree, int* result);
+
+// Reuse of variable slot indexes (pass 1): the plan of the function's flow
+// list, the note that pass 1 is done with a statement, and a free index for
+// a variable met for the first time at node `at` (0 when none is free).
+void rg_varslots_plan(struct FNODE* first);
+void rg_varslots_passed(const struct FNODE* f);
+unsigned rg_varslots_take(const struct snode* at);
+void rg_varslots_reset();

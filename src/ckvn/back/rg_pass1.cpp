@@ -106,6 +106,7 @@ snode* rg_pass1(FNODE* first) {
   rg_function = st_function;
   loop_label = 0;
   loop_count_node = nullptr;
+  rg_varslots_plan(first);
   rg_pass1_statements(first, nullptr);
   rg_depth++;
   rg_open_op(OPR_EXIT, nullptr);
@@ -180,6 +181,7 @@ snode* rg_pass1_statements(FNODE* list, FNODE* loop) {
         break;
     }
     if (f->f_side) rg_pass1_statements(f->f_side, nullptr);
+    rg_varslots_passed(f);
     if (state == 3) state = rg_loop_step(3, loop, &head, &label_cell);
   }
   if (state == 1) rg_loop_step(1, loop, &head, &label_cell);

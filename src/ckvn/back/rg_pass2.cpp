@@ -358,5 +358,7 @@ void rg_pass2(snode* first) {
   rg_storage_analysis();
   rg_count_refs();
   rg_lifetimes();
+  rg_mark_last_nodes();
   br_optimize(rg_first);
+  rg_mark_last_nodes();
 }

@@ -114,7 +114,12 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
     if (i > rg_var_slot_next && !above) above = i;
     last = i;
   }
-  unsigned chosen = above ? above : last ? last : c->sn_max;
+  // A free index at or below rg_var_slot_next belongs to a variable that is
+  // not live here: a value put there would have to move as soon as the
+  // variable is assigned again, and each such move costs a fresh index for
+  // the whole stretch of the value.  A new index is cheaper.
+  unsigned chosen = above ? above : c->sn_max;
+  (void)last;
   ENOD* n = tree ? tree->t_enod : nullptr;
   if (n && is_var_enod(n)) {
     SYMENT* s = tree->t_value.sym;
@@ -122,7 +127,16 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
     if (s->se_bword) {
       idx = n->be_slot ? n->be_slot : s->se_bword;
     } else {
-      idx = rg_var_slot_next++;
+      // A variable met for the first time takes the next index that no
+      // value holds here: taking an occupied one would move that value
+      // (and a long-lived one to a fresh index over its whole stretch).
+      // An index given up by a variable whose life is over comes first.
+      idx = rg_varslots_take(c);
+      if (!idx) {
+        idx = rg_var_slot_next;
+        while (idx < c->sn_max && c->sn_slots[idx] && c->sn_slots[idx]->ss_wreg) ++idx;
+        rg_var_slot_next = idx + 1;
+      }
       s->se_bword = idx;
     }
     sn_slot* r = sn_rec(c, idx);
@@ -227,12 +241,27 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
   while (lo->sn_pred && sn_rec(lo->sn_pred, i) && sn_rec(lo->sn_pred, i)->ss_wreg == w) lo = lo->sn_pred;
   snode* hi = n;
   while (hi->sn_succ && sn_rec(hi->sn_succ, i) && sn_rec(hi->sn_succ, i)->ss_wreg == w) hi = hi->sn_succ;
-  unsigned j = 0;
+  unsigned top = 0;
   for (snode* m = lo;; m = m->sn_succ) {
-    j = std::max<unsigned>(j, m->sn_max);
+    top = std::max<unsigned>(top, m->sn_max);
     if (m == hi) break;
   }
-  j = std::max(j, rg_var_slot_next);
+  top = std::max(top, rg_var_slot_next);
+  // In pass 1 the value takes the lowest index above the variables' that
+  // is free over its whole stretch, so that the index space stays as small
+  // as the number of values live at once; later passes count every index
+  // they hand out anew and take a fresh one.
+  unsigned j = top;
+  if (rg_pass_stage == 0)
+    for (unsigned k = rg_var_slot_next; k < top && j == top; ++k) {
+      if (k == i) continue;
+      bool free = true;
+      for (snode* m = lo; free; m = m->sn_succ) {
+        if (k < m->sn_max && m->sn_slots[k]) free = false;
+        if (m == hi) break;
+      }
+      if (free) j = k;
+    }
   for (snode* m = lo;; m = m->sn_succ) {
     sn_grow(m, j);
     m->sn_slots[j] = m->sn_slots[i];

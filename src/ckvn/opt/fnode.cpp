@@ -35,10 +35,9 @@ int32_t st_line_override;
 int fe_line;
 int st_opt_entry_copy = 1;
 int st_opt_entry_fold = 1;
-// The optimiser's entry is st_optimize_entry; it is installed once the back
-// end, which then runs on every function, keeps its dead-node removal within
-// time on large functions.
-void (*st_optimize_hook)(SYMENT* fn, FNODE* first);
+// The parser hands every finished function to the optimiser, which then
+// runs the back end on it.
+void (*st_optimize_hook)(SYMENT* fn, FNODE* first) = st_optimize_entry;
 
 namespace {
 struct LabelEntry {

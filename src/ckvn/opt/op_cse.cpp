@@ -372,6 +372,12 @@ void rmchain(ESET* set, ENOD* prev, ENOD* x) {
   else set->first = x->next;
   if (set->last == x) set->last = prev;
   ENOD** p = nullptr;
+  // The value's own chain first; the others only when an alias has moved it.
+  for (ENOD** q = &set->heads[bucket(x->op, x->left, reinterpret_cast<uintptr_t>(x->right.enod))]; *q; q = &(*q)->chain)
+    if (*q == x) {
+      p = q;
+      break;
+    }
   for (int b = 0; b < ESET_BUCKETS && !p; ++b)
     for (ENOD** q = &set->heads[b]; *q; q = &(*q)->chain)
       if (*q == x) {

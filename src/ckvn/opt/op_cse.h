@@ -52,7 +52,10 @@ enum : uint8_t {
   EN_VARIANT = 0x80,    // computed in its header and used after it as well
 };
 
-constexpr int ESET_BUCKETS = 19;
+// Hash chains of a value set.  A lookup only ever matches values of one key,
+// which all share a chain whatever the chain count, so the count changes no
+// result; it is large so that the chains of a long function stay short.
+constexpr int ESET_BUCKETS = 1021;
 struct ESET {
   ENOD* heads[ESET_BUCKETS];
   ENOD* first;

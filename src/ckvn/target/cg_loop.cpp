@@ -287,3 +287,15 @@ void lr_rewrite(FNODE* first) {
   if (!(drv_o_word & O_V)) return;
   walk(first);
 }
+
+// The breach optimiser's test that a node is followed (past no-operation
+// nodes) by a branch on a hardware-loop counter: the loop rewrite names
+// those counters with '#' as the third character.
+int tgt_after_loop_branch(snode* n) {
+  const snode* x = n;
+  while (x && x->sn_opr == OPR_NOP) x = x->sn_succ;
+  if (!x || x->sn_opr != OPR_BRANCH_TRUE || !x->sn_op1) return 0;
+  const TNODE* t = cg_tree(x, x->sn_op1);
+  const SYMENT* s = t && (t->t_op == tNAME || t->t_op == tVARDEST) ? t->t_value.sym : nullptr;
+  return s && s->se_name && std::strlen(s->se_name) > 2 && s->se_name[2] == '#' ? 1 : 0;
+}

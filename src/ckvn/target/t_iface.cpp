@@ -188,7 +188,10 @@ void tif_defer_loop_pass(FNODE* first, SYMENT*) {
 }
 
 void tif_codegen_function(FNODE* first) {
-  rg_backend(first);
+  // Code generation is off once the source file has an error: its output
+  // is not kept, and the back end is not asked to translate a function
+  // the front end could not finish.
+  if (!er_errors) rg_backend(first);
   tif_pending_loop = nullptr;
 }
 

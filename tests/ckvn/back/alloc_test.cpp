@@ -103,8 +103,11 @@ class AllocTest : public RaTest {
 };
 
 TEST_F(AllocTest, ParametersArriveInTheirRegisters) {
+  // Pass 1 numbers the parameters from the top down (a is slot 3); they
+  // bind in declaration order: the first scalar in d4, the next in d5, the
+  // first pointer in a4.
   const std::string d = alloc("int t(int a, int b, int *p) { return a + b + *p; }");
-  EXPECT_EQ(line_of(d, "128 "), "128 r0 | 1:->a4 2:->d4 3:->d5");
+  EXPECT_EQ(line_of(d, "128 "), "128 r0 | 1:->a4 2:->d5 3:->d4");
   EXPECT_EQ(line_of(d, "saved:"), "saved:");
   EXPECT_EQ(d.find("clash"), std::string::npos) << d;
   EXPECT_EQ(internal_messages, 0);

@@ -3,6 +3,8 @@
 // {loop count} | slot:w<work register>/<flags>/<uses>[work-register kind]".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <sstream>
 
@@ -78,9 +80,9 @@ TEST_F(Pass1, LabelsAfterJumpsAndAfterCode) {
   std::string d = pass1("void t(int a) { if (a) g = 1; else g = 2; k = a; }");
   EXPECT_EQ(ops(d), "entry dlocal nop bfalse icon = jump jlabel icon = nop label nop = exit");
   // Reached only by the branch: the label takes the branch's slots alone.
-  EXPECT_TRUE(has_line(d, "jlabel L10001 <3> | 1:w1/100/2")) << d;
+  EXPECT_TRUE(has_line(d, "jlabel L10001 <3> | 1:w1/0/1")) << d;
   // After ordinary code: a NOP stands before the label as its fall-through.
-  EXPECT_TRUE(has_line(d, "label L10002 <10,6> | 1:w1/100/2 2:w3/100/0 4:w4/0/1 6:w2/0/1")) << d;
+  EXPECT_TRUE(has_line(d, "label L10002 <10,6> | 1:w1/0/1")) << d;
 }
 
 TEST_F(Pass1, LoopCountRisesAtTheLoopHeadAndFallsAfterTheBackwardJump) {
@@ -96,7 +98,7 @@ TEST_F(Pass1, LoopCountRisesAtTheLoopHeadAndFallsAfterTheBackwardJump) {
     bool inside = k >= head && k <= back;
     EXPECT_EQ(v[k].find(" {1} ") != std::string::npos, inside) << v[k];
   }
-  EXPECT_TRUE(has_line(d, "label L10001 <4,11> {1} | 1:w1/100/2")) << d;
+  EXPECT_TRUE(has_line(d, "label L10001 <4,11> {1} | 1:w1/0/1")) << d;
 }
 
 TEST_F(Pass1, UninitialisedRegisterVariable) {
@@ -116,7 +118,7 @@ TEST_F(Pass1, PostIncrementCopiesTheOldValueFirstOrWaitsInsideADereference) {
   std::string d = pass1("void t(int y) { int x; x = y++; g = x; }");
   // The old value of y goes to a slot of its own (a copy) before the update.
   EXPECT_EQ(ops(d), "entry dlocal dlocal nop = nop icon + = = nop = exit");
-  EXPECT_TRUE(has_line(d, "= (1,0,6>6) | 1:w1/1004/2 6:w2/10a/0[1000]")) << d;
+  EXPECT_TRUE(has_line(d, "= (1,0,3>3) | 1:w1/1004/2 3:w2/10a/0[1000]")) << d;
   // *p++: the load reads p's old value; the update comes after the store.
   d = pass1("void t(int *p) { g = *p++; }");
   EXPECT_EQ(ops(d), "entry dlocal nop tREF = nop icon + = exit");
@@ -127,13 +129,13 @@ TEST_F(Pass1, LogicalAndAndConditionalOperatorLeaveTheValueInOneSlot) {
   // The left side into f, the branch on f, the right side into f, a NOP,
   // the label with both links, then the node that reads f.
   EXPECT_EQ(ops(d), "entry dlocal dlocal nop = bfalse load = nop label = exit");
-  EXPECT_TRUE(has_line(d, "bfalse (6,0,0>0) L10001 | 1:w1/0/2 6:w2/4/2")) << d;
-  EXPECT_TRUE(has_line(d, "= (2,0,6>6) | 1:w1/0/2 2:w3/4/1 6:w2/a/3")) << d;
-  EXPECT_TRUE(has_line(d, "label L10001 <8,5> | 1:w1/0/2 2:w3/0/1 6:w2/0/3")) << d;
+  EXPECT_TRUE(has_line(d, "bfalse (3,0,0>0) L10001 | 1:w1/0/2 3:w2/4/2")) << d;
+  EXPECT_TRUE(has_line(d, "= (2,0,3>3) | 1:w1/0/2 2:w3/4/1 3:w2/a/3")) << d;
+  EXPECT_TRUE(has_line(d, "label L10001 <8,5> | 1:w1/0/2 2:w3/0/1 3:w2/0/3")) << d;
   d = pass1("void t(int a) { g = a ? 3 : 4; }");
   EXPECT_EQ(ops(d), "entry dlocal nop bfalse icon = jump jlabel icon = nop label = exit");
   std::vector<std::string> v = lines(d);
-  EXPECT_EQ(v[v.size() - 3].substr(0, 33), "label (0,0,3>0) L10002 <10,6> | 3");
+  EXPECT_EQ(v[v.size() - 3].substr(0, 33), "label (0,0,4>0) L10002 <10,6> | 4");
 }
 
 TEST_F(Pass1, SwitchLinksEveryCaseLabel) {
@@ -142,8 +144,36 @@ TEST_F(Pass1, SwitchLinksEveryCaseLabel) {
   EXPECT_TRUE(has_line(d, "switch (1,0,0>0) | 1:w1/104/2")) << d;
   // Nothing is carried past the switch; the default label is reached from
   // the fall-through, the break and the switch.
-  EXPECT_TRUE(has_line(d, "jlabel L10002 <3> | 1:w1/100/2")) << d;
-  EXPECT_TRUE(has_line(d, "label L10001 <11,7,3> | 1:w1/100/2 2:w3/100/0 3:w2/0/1 4:w4/0/1")) << d;
+  EXPECT_TRUE(has_line(d, "jlabel L10002 <3> |")) << d;
+  EXPECT_TRUE(has_line(d, "label L10001 <11,7,3> |")) << d;
+}
+
+// The highest slot index of a dump (records are written " <index>:w").
+unsigned highest_slot(const std::string& d) {
+  unsigned top = 0;
+  for (size_t at = d.find(":w"); at != std::string::npos; at = d.find(":w", at + 2)) {
+    size_t from = d.rfind(' ', at) + 1;
+    top = std::max<unsigned>(top, static_cast<unsigned>(std::stoul(d.substr(from, at - from))));
+  }
+  return top;
+}
+
+TEST_F(Pass1, SlotIndexesAreReusedInLongFunctions) {
+  // Each block brings a variable of its own while an earlier value (the
+  // address of g) stays live; a function of many blocks needs no more
+  // indexes than one of a few.
+  auto body = [](int blocks) {
+    std::string t = "void t(int a) { int z = 0, *p = &g; ";
+    for (int k = 0; k < blocks; ++k) {
+      const std::string v = "v" + std::to_string(k);
+      t += "{ int " + v + " = a * " + std::to_string(k + 2) + "; z = z + " + v + " + *p; } ";
+    }
+    return t + "g = z + *p; }";
+  };
+  const unsigned few = highest_slot(pass1(body(3)));
+  const unsigned many = highest_slot(pass1(body(60)));
+  EXPECT_GT(few, 0u);
+  EXPECT_LE(many, few + 2) << "3 blocks: " << few << ", 60 blocks: " << many;
 }
 
 TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
@@ -193,8 +223,8 @@ TEST_F(Pass2, ArgumentNodesGoAndTheCallReadsTheArgumentSlotsByPosition) {
   std::string d = pass2("int f(int, int); void t(int x, int y) { f(x, h(y)); }");
   EXPECT_EQ(ops(d), "entry dlocal dlocal nop tCALL nop tCALL exit");
   // h(y) first; then f reads x (argument 1) and h's result (argument 2).
-  EXPECT_TRUE(has_line(d, "tCALL (0,0,0>4) | 1:w1/4004/0#1r2 2:w2/0/2 4:w3/10a/2[4000]")) << d;
-  EXPECT_TRUE(has_line(d, "tCALL (0,0,0>5) | 2:w2/4004/0#1r2 4:w3/4004/0#2r2 5:w4/410a/0r1[4000]")) << d;
+  EXPECT_TRUE(has_line(d, "tCALL (0,0,0>5) | 1:w1/4004/0#1r2 2:w2/0/2 5:w3/10a/2[4000]")) << d;
+  EXPECT_TRUE(has_line(d, "tCALL (0,0,0>3) | 2:w2/4004/0#1r2 3:w4/410a/0r1[4000] 5:w3/4004/0#2r2")) << d;
 }
 
 TEST_F(Pass2, DistancesCountBackFromTheLastUse) {
@@ -202,12 +232,12 @@ TEST_F(Pass2, DistancesCountBackFromTheLastUse) {
   // a: defined at the entry, last used by the multiplication.
   std::vector<std::string> v = lines(d);
   std::vector<std::string> want{"entry | 1:w1/a/5", "dlocal | 1:w1/0/4", "dlocal | 1:w1/0/3",
-                                "nop | 1:w1/1100/2", "icon (0,0,0>4) | 1:w1/1100/1 4:w2/102/1"};
+                                "nop | 1:w1/1100/2", "icon (0,0,0>3) | 1:w1/1100/1 3:w2/102/1"};
   ASSERT_GE(v.size(), want.size());
   for (size_t k = 0; k < want.size(); k++) EXPECT_EQ(v[k], want[k]);
   // b is never read: its move goes; the product keeps only the record at
   // its definition, whose value is touched once.
-  EXPECT_EQ(v[5], "* (1,4,0>3) | 1:w1/4004/0r2 3:w3/410a/0r1[4000] 4:w2/4004/0r2");
+  EXPECT_EQ(v[5], "* (1,3,0>4) | 1:w1/4004/0r2 3:w2/4004/0r2 4:w3/410a/0r1[4000]");
   EXPECT_EQ(v[6], "exit |");
 }
 
@@ -307,11 +337,12 @@ std::set<std::string> wregs_of_slot(const std::string& dump, const std::string& 
 
 TEST(Paths, VariableAssignedOnOnePathOnly) {
   back_compile("int g; void t(int a) { int v; if (a) v = 1; g = v; }");
-  // One warning for the path without the assignment; the read itself finds
-  // the value in the variable's slot (a NOP, no load and no warning 132).
+  // One warning for the path without the assignment, which defines the
+  // slot (undefined) after the entry; the read itself finds the value in
+  // the variable's slot (a NOP, no load and no warning 132).
   EXPECT_EQ(reported_numbers(), std::vector<int>{303});
   const std::string& d = back_of("t")->pass1;
-  EXPECT_EQ(ops(d), "entry dlocal dlocal nop bfalse icon = nop label nop = exit");
+  EXPECT_EQ(ops(d), "entry nop dlocal dlocal nop bfalse icon = nop label nop = exit");
   EXPECT_EQ(wregs_of_slot(d, "2").size(), 1u) << d;
   // An extern or static variable is never a register variable: no warning.
   back_compile("int g; void t(void) { static int s; extern int e; g = s + e; }");
@@ -324,7 +355,7 @@ TEST(Paths, ALoopVariableKeepsOneWorkRegisterAroundTheLoop) {
   const std::string& d = back_of("t")->pass2;
   EXPECT_EQ(wregs_of_slot(d, "2").size(), 1u) << d;
   // The parameter stays live to the loop's backward branch.
-  EXPECT_NE(d.find("btrue (5,0,0>0) L10001 {1} | 1:w1/4000/8r3"), std::string::npos) << d;
+  EXPECT_NE(d.find("btrue (4,0,0>0) L10001 {1} | 1:w1/4000/8r3"), std::string::npos) << d;
   reset_front_end();
 }
 }  // namespace
@@ -352,11 +383,11 @@ TEST(MultiplyAdd, AProductUsedOnceJoinsTheAdditionOrSubtraction) {
     const char* fused;
   } rows[] = {
       {"int g; void t(int a, int b, int c) { g = a + b * c; }", "entry dlocal dlocal dlocal nop nop nop madd = wback exit",
-       "madd (2,1,3>6) | 1:w1/4004/0r2 2:w2/4004/0r2 3:w3/5004/0r2 6:w4/10a/1[4000]"},
-      {"int g; void t(int a, int b, int c) { g = a - b * c; }", "entry dlocal dlocal dlocal nop nop nop msub = wback exit", "msub (2,1,3>6)"},
+       "madd (2,1,3>5) | 1:w1/4004/0r2 2:w2/4004/0r2 3:w3/5004/0r2 5:w4/10a/1[4000]"},
+      {"int g; void t(int a, int b, int c) { g = a - b * c; }", "entry dlocal dlocal dlocal nop nop nop msub = wback exit", "msub (2,1,3>5)"},
       // The product must be the operand evaluated second (here the right one).
       {"int g; void t(int a, int b, int c) { g = b * c + a; }",
-       "entry dlocal dlocal dlocal nop nop * nop + = wback exit", "+ (6,3,0>5)"},
+       "entry dlocal dlocal dlocal nop nop * nop + = wback exit", "+ (5,3,0>6)"},
   };
   for (const Row& row : rows) {
     back_compile(row.text);

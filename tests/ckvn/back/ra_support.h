@@ -25,17 +25,14 @@ class RaTest : public NodeListTest {
   const rd_row* saved_table[RD_GROUPS][RD_VARIANTS];
   const uint16_t* saved_groups;
   const rd_class* saved_classes;
-  bool saved_enabled;
 
   void SetUp() override {
     std::memcpy(saved_table, rd_table, sizeof saved_table);
     saved_groups = rg_groups;
     saved_classes = rg_classes;
-    saved_enabled = rg_alloc_enabled;
     for (uint16_t& g : test_groups) g = 0;
     rg_groups = test_groups;
     rg_classes = test_classes;
-    rg_alloc_enabled = true;
     rg_init_registers();
     for (unsigned c = 1; c < RC_CODES; ++c) test_classes[c] = rd_class{1, nullptr, {0, 0, 0}};
     test_classes[RC_OP1].rc_kind = test_classes[RC_OP2].rc_kind = test_classes[RC_OP3].rc_kind = RC_REFERS;
@@ -48,7 +45,6 @@ class RaTest : public NodeListTest {
     std::memcpy(rd_table, saved_table, sizeof saved_table);
     rg_groups = saved_groups;
     rg_classes = saved_classes;
-    rg_alloc_enabled = saved_enabled;
     rg_queue_clear();
     NodeListTest::TearDown();
   }

@@ -39,7 +39,6 @@ void install() {
   fuzz_classes[G].rc_kind = 3;
   rg_groups = fuzz_groups;
   rg_classes = fuzz_classes;
-  rg_alloc_enabled = true;
 }
 }  // namespace
 

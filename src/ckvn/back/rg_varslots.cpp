@@ -1,0 +1,109 @@
+// Reuse of the slot indexes of variables: before pass 1 the flow list is
+// numbered in the order pass 1 walks it, and every variable learns the
+// statement after which it is never named again (stretched to the end of
+// every loop or backward jump that names it, since its value may go round
+// again).  Once pass 1 has passed that statement the variable's index is
+// free for the next variable that is met for the first time, so the index
+// space grows with the variables live at once, not with the function.
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "fnode.h"
+#include "rg.h"
+#include "rg_int.h"
+#include "syment.h"
+#include "tree.h"
+
+namespace {
+
+struct Interval {
+  int first, last;
+};
+
+std::unordered_map<const FNODE*, int> ordinal;
+std::map<int, std::vector<SYMENT*>> release_at;
+std::set<unsigned> free_indexes;
+
+struct Planner {
+  int next = 0;
+  std::unordered_map<SYMENT*, Interval> named;  // first and last statement naming it
+  std::vector<Interval> loops;
+  std::vector<const FNODE*> jumps;
+
+  void name(SYMENT* s, int k) {
+    if (!s) return;
+    auto [it, fresh] = named.try_emplace(s, Interval{k, k});
+    if (!fresh) it->second.last = k;
+  }
+  void tree(const TNODE* t, int k) {
+    for (; t; t = t->t_right) {
+      if (t->t_op == tNAME || t->t_op == tVARDEST) name(t->t_value.sym, k);
+      tree(t->t_left, k);
+    }
+  }
+  // Post-order: a statement's number is given when pass 1 is done with it.
+  void list(const FNODE* f) {
+    for (; f; f = f->f_next) {
+      const int start = next;
+      if (f->f_op == 'L' || f->f_op == 'b') list(f->f_target.node);
+      if (f->f_side) list(f->f_side);
+      const int k = next++;
+      ordinal[f] = k;
+      switch (f->f_op) {
+        case 'e': case 'H': case 'f': case 't': case 's': tree(f->f_tree.tree, k); break;
+        case 'o': name(f->f_target.sym, k); break;
+        default: break;
+      }
+      if (f->f_op == 'L') loops.push_back({start, k});
+      if ((f->f_op == 'j' || f->f_op == 'f' || f->f_op == 't') && f->f_target.node) jumps.push_back(f);
+    }
+  }
+};
+
+}  // namespace
+
+void rg_varslots_plan(FNODE* first) {
+  rg_varslots_reset();
+  Planner p;
+  p.list(first);
+  for (const FNODE* j : p.jumps) {
+    auto at = ordinal.find(j->f_target.node);
+    if (at != ordinal.end() && at->second <= ordinal[j]) p.loops.push_back({at->second, ordinal[j]});
+  }
+  for (auto& [s, span] : p.named) {
+    int last = span.last;
+    for (const Interval& l : p.loops)
+      if (l.first <= span.last && l.last >= span.first && l.last > last) last = l.last;
+    release_at[last].push_back(s);
+  }
+}
+
+void rg_varslots_passed(const FNODE* f) {
+  auto k = ordinal.find(f);
+  if (k == ordinal.end()) return;
+  auto r = release_at.find(k->second);
+  if (r == release_at.end()) return;
+  for (SYMENT* s : r->second)
+    if (s->se_bword && !(s->se_class & SC_PARAM) && s != &rg_retstruct_sym)
+      free_indexes.insert(static_cast<unsigned>(s->se_bword));
+  release_at.erase(r);
+}
+
+unsigned rg_varslots_take(const snode* at) {
+  for (auto it = free_indexes.begin(); it != free_indexes.end(); ++it) {
+    const unsigned k = *it;
+    if (k >= at->sn_max || !at->sn_slots[k] || !at->sn_slots[k]->ss_wreg) {
+      free_indexes.erase(it);
+      return k;
+    }
+  }
+  return 0;
+}
+
+void rg_varslots_reset() {
+  ordinal.clear();
+  release_at.clear();
+  free_indexes.clear();
+}
