@@ -239,7 +239,27 @@ int rg_test_par_check(int position, snode* n, const rd_row* row, unsigned slot) 
     if (row->rd_pred) ans = row->rd_pred(n);
   } else if (position >= 1 && position <= 4) {
     uint32_t code = named_code(row, row_code(row, position));
-    if (code < RC_CODES && rg_classes[code].rc_test) ans = rg_classes[code].rc_test(slot, n);
+    if (code < RC_CODES && rg_classes[code].rc_test) {
+      // A class of memory or immediate operands is tested on the place the
+      // operand would take; before the operand has one (the first choice of
+      // a row) that is the pseudo register the value can live in.
+      sn_slot* r = sn_rec(n, slot);
+      uint8_t* cell = r ? (slot == n->sn_res && !(r->ss_flags & SS_ADDR) ? &r->ss_reg_out : &r->ss_reg_in) : nullptr;
+      const regset* set = rg_code_set(code);
+      int guess = 0;
+      if (cell && *cell == 0 && !rs_empty(set)) {
+        bool pseudo = false;
+        for (int q = 53; q <= 60 && !pseudo; ++q) pseudo = rs_test(set, q);
+        if (pseudo) {
+          regset copy = *set;
+          guess = rg_memory_pseudo_reg(&copy, slot, n);
+          if (guess < 53 || !rs_test(set, guess)) guess = 0;
+        }
+      }
+      if (guess) *cell = static_cast<uint8_t>(guess);
+      ans = rg_classes[code].rc_test(slot, n);
+      if (guess) *cell = 0;
+    }
   } else {
     er_report(ER_INTERNAL | 307, "Wrong call to rg_test_par_check()", __LINE__, "b_regps3");
     return 0;

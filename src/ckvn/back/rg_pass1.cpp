@@ -3,6 +3,7 @@
 // hardware loops, debug and pragma nodes, and the returned-structure
 // pseudo variable.
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "declsup.h"
@@ -337,44 +338,75 @@ void rg_entry() {
 }
 
 // ---------------------------------------------------------------- labels and jumps
-snode* rg_find_label_back(int32_t label, snode* from, snode* jump) {
-  for (snode* p = from; p; p = p->sn_pred) {
-    if (sn_is_label(p) && p->sn_label == label) {
-      rg_link_add(p, jump);
-      return p;
+// Labels, jumps and switches of the list by label number, filled as the
+// searches below reach new nodes, so that a search costs what it finds and
+// not a walk back over the function.  Pass 1 removes only empty nodes, so
+// the index never holds a node that goes away; the cursor rests on the
+// last indexed node that is not empty.
+namespace {
+std::unordered_map<int32_t, snode*> label_index;
+std::unordered_map<int32_t, std::vector<snode*>> jump_index;
+snode* indexed;
+snode* indexed_first;
+
+void index_up_to(snode* from) {
+  if (indexed_first != rg_first) {
+    label_index.clear();
+    jump_index.clear();
+    indexed = nullptr;
+    indexed_first = rg_first;
+  }
+  if (!from) return;
+  for (snode* p = indexed ? indexed->sn_succ : rg_first; p; p = p->sn_succ) {
+    if (p->sn_opr != OPR_EMPTY) {
+      if (sn_is_label(p)) label_index[p->sn_label] = p;
+      if (sn_is_jump(p) && p->sn_links) jump_index[p->sn_label].push_back(p);
+      if (p->sn_opr == OPR_SWITCH && p->sn_links)
+        for (int k = 0; k < p->sn_links[0].lk_value; k++) {
+          std::vector<snode*>& v = jump_index[k == 0 ? p->sn_links[0].lk_label : p->sn_links[k].lk_label];
+          if (v.empty() || v.back() != p) v.push_back(p);
+        }
+      indexed = p;
     }
+    if (p == from) break;
+  }
+}
+}  // namespace
+
+snode* rg_find_label_back(int32_t label, snode* from, snode* jump) {
+  index_up_to(from);
+  auto it = label_index.find(label);
+  snode* p = it == label_index.end() ? nullptr : it->second;
+  if (p && sn_is_label(p) && p->sn_label == label) {
+    rg_link_add(p, jump);
+    return p;
   }
   return nullptr;
 }
 
-namespace {
-snode* search_switch;   // switch whose entries a search goes on in
-int search_pos;
-}  // namespace
-
 snode* rg_find_jump_back(int32_t label, snode* from, snode* label_node) {
-  for (snode* p = from; p; p = p->sn_pred) {
+  index_up_to(from);
+  auto it = jump_index.find(label);
+  if (it == jump_index.end()) return nullptr;
+  std::vector<snode*>& v = it->second;
+  // The nearest one first: the entries behind the last unfilled one are
+  // filled already, so they are dropped.
+  while (!v.empty()) {
+    snode* p = v.back();
     if (p->sn_opr == OPR_SWITCH && p->sn_links) {
-      if (p != search_switch) {
-        search_switch = p;
-        search_pos = 0;
-      }
-      for (int k = search_pos; k < p->sn_links[0].lk_value; k++) {
+      for (int k = 0; k < p->sn_links[0].lk_value; k++) {
         snode_link& e = p->sn_links[k];
         int32_t number = k == 0 ? p->sn_links[0].lk_label : e.lk_label;
         if (number == label && !e.lk_node) {
           e.lk_node = label_node;
-          search_pos = k + 1;
           return p;
         }
       }
-      search_switch = nullptr;
-      continue;
-    }
-    if (sn_is_jump(p) && p->sn_label == label && p->sn_links && !p->sn_links[0].lk_node) {
+    } else if (sn_is_jump(p) && p->sn_label == label && p->sn_links && !p->sn_links[0].lk_node) {
       p->sn_links[0].lk_node = label_node;
       return p;
     }
+    v.pop_back();
   }
   return nullptr;
 }
@@ -392,7 +424,6 @@ void rg_label(FNODE* f) {
     p = p->sn_pred;
   int before = sn_loop_count(n);
   bool after_jump = p && (p->sn_opr == OPR_JUMP || p->sn_opr == OPR_SWITCH);
-  search_switch = nullptr;
   if (R == 1 && after_jump) {
     n->sn_opr = OPR_LABEL_JUMPED;
     n->sn_links = rg_links_new(R + 1);
@@ -431,7 +462,6 @@ void rg_label(FNODE* f) {
     }
     if (n->sn_links[0].lk_label == 0 && p) rg_carry_slots(n, p);
   }
-  search_switch = nullptr;
   if (f->f_sub != 127) n->sn_slots[0]->ss_uses = static_cast<uint16_t>(before);
 }
 

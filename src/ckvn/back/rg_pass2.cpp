@@ -307,7 +307,29 @@ void rg_storage_analysis() {
       n->sn_flags |= SN_ALL_SLOTS;
       first_of_call = true;
     } else if (n->sn_opr == tICALL) {
-      if (position >= 4) n->sn_flags |= SN_ALL_SLOTS;
+      // A builtin call: the remembered slot (or operand 1 when the call has
+      // no argument) holds the builtin's value, which the operation does
+      // not read; the node takes the builtin's class as its operation.
+      unsigned value = fslot;
+      if (first_of_call) {
+        value = n->sn_op1;
+        n->sn_op1 = n->sn_op2 = n->sn_op3 = 0;
+        position = 0;
+      }
+      const auto* tree = static_cast<const TNODE*>(n->sn_src);
+      const TNODE* f = tree ? tree->t_left : nullptr;
+      while (f && (f->t_op == tCONV || f->t_op == tADDR)) f = f->t_left;
+      const SYMENT* sym = f && (f->t_op == tNAME || f->t_op == tVARDEST) ? f->t_value.sym : nullptr;
+      if (sym && sym->se_value >= OPR_BUILTIN && sym->se_value <= OPR_ASM_CLAIM)
+        n->sn_opr = static_cast<uint8_t>(sym->se_value);
+      if (sn_slot* r = sn_rec(n, value); r && value != n->sn_op1 && value != n->sn_op2 && value != n->sn_op3)
+        r->ss_flags &= static_cast<uint16_t>(~SS_READ);
+      if (position >= 4) {
+        n->sn_flags |= SN_ALL_SLOTS;
+      } else {
+        for (unsigned v : {n->sn_op1, n->sn_op2, n->sn_op3})
+          if (sn_slot* r = sn_rec(n, v)) r->ss_aux = 0;
+      }
       first_of_call = true;
     }
     n = next;
