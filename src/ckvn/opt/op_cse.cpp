@@ -5,7 +5,9 @@
 #include "op_cse.h"
 
 #include <initializer_list>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "declsup.h"
 #include "drv.h"
@@ -129,7 +131,16 @@ uint32_t stamp_for(const ENOD* e) {
 }
 
 // ----------------------------------------------------------------- sets
-ESET* new_set() { return static_cast<ESET*>(mm_alloc(MM_FUNCTION, sizeof(ESET), 1)); }
+// The chain heads of a set are too many for the function pool's blocks:
+// they come from the heap and are kept for the function's run.
+std::vector<std::unique_ptr<ENOD*[]>> g_heads;
+
+ESET* new_set() {
+  auto* set = static_cast<ESET*>(mm_alloc(MM_FUNCTION, sizeof(ESET), 1));
+  g_heads.emplace_back(new ENOD*[ESET_BUCKETS]());
+  set->heads = g_heads.back().get();
+  return set;
+}
 
 unsigned bucket(int op, ENOD* left, uintptr_t right) {
   uintptr_t l = 0;
@@ -838,6 +849,7 @@ int op_deref_class(const TNODE* t) {
 }
 
 void op_cse(FNODE* list) {
+  g_heads.clear();  // the previous function's sets are gone with its pool
   if (!op_same_type_hook) op_same_type_hook = same_type_default;
   uint32_t o = st_o_word();
   g_prop = o & O_E;

@@ -57,7 +57,7 @@ enum : uint8_t {
 // result; it is large so that the chains of a long function stay short.
 constexpr int ESET_BUCKETS = 1021;
 struct ESET {
-  ENOD* heads[ESET_BUCKETS];
+  ENOD** heads;  // ESET_BUCKETS chain heads, kept until the next function
   ENOD* first;
   ENOD* last;
 };

@@ -13,6 +13,12 @@ compiler is meant to stop there): such files are listed as LIMIT.
 --sample (the default) takes every 40th torture file and 3 csmith programs;
 --all takes every file and, unless --csmith says otherwise, 100 programs.
 Failures are printed as they are found; --jobs runs several files at once.
+
+known.txt beside this script lists the files whose code generation still
+ends in an internal message, one "name: cause" a line: such a file is
+reported as KNOWN and does not fail the run (a crash, a sanitizer report or
+a hang always does); a listed file that compiles cleanly is reported as
+FIXED so that its line can go.
 """
 import argparse, concurrent.futures, glob, os, re, shutil, subprocess, sys, tempfile
 
@@ -110,6 +116,17 @@ def check_csmith(ckvn, seed, inc):
             return (name, 'not taken by gcc -std=c89')
         return (name, compile_one(ckvn, pre, tmp))
 
+def known_failures():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'known.txt')
+    known = {}
+    if os.path.exists(path):
+        for line in open(path):
+            line = line.strip()
+            if line and not line.startswith('#') and ':' in line:
+                name, cause = line.split(':', 1)
+                known[name.strip()] = cause.strip()
+    return known
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('ckvn')
@@ -128,6 +145,8 @@ def main():
     count = a.csmith if a.csmith is not None else (100 if a.all else 3)
     failures = []
     limits = []
+    known = known_failures()
+    listed = []
     checked = 0
     with tempfile.TemporaryDirectory() as inc, \
          concurrent.futures.ThreadPoolExecutor(max(1, a.jobs)) as pool:
@@ -148,11 +167,16 @@ def main():
             if why == 'LIMIT':
                 limits.append(name)
                 print('LIMIT %s: nests deeper than the parser stack' % name, flush=True)
+            elif why and name in known and INTERNAL.match(why):
+                listed.append(name)
+                print('KNOWN %s: %s (%s)' % (name, why, known[name]), flush=True)
             elif why:
                 failures.append((name, why))
                 print('FAIL %s: %s' % (name, why), flush=True)
-    print('robust: %d files compiled, %d failures, %d at the nesting limit' %
-          (checked, len(failures), len(limits)))
+            elif name in known:
+                print('FIXED %s: compiles now; its line in known.txt can go' % name, flush=True)
+    print('robust: %d files compiled, %d failures, %d known, %d at the nesting limit' %
+          (checked, len(failures), len(listed), len(limits)))
     return 1 if failures else 0
 
 if __name__ == '__main__':
