@@ -55,3 +55,9 @@ void frame_add_saved(int32_t size) { saved = add(saved, size); }
 int32_t frame_soff_adjust() { return 1; }
 
 int32_t frame_saved_adjust() { return saved != 0 ? add(saved, -1) : 0; }
+
+// The biases of frame offsets for a downward frame: a positive offset (a
+// local) moves up by one past the frame base, a negative one (a temporary)
+// down past the saved registers.
+int32_t frame_pos_bias() { return frame_soff_adjust(); }
+int32_t frame_neg_bias() { return frame_saved_adjust(); }

@@ -14,3 +14,5 @@ int32_t frame_arg_build(int32_t size);
 void frame_add_saved(int32_t size);
 int32_t frame_soff_adjust();
 int32_t frame_saved_adjust();
+int32_t frame_pos_bias();
+int32_t frame_neg_bias();

@@ -2,7 +2,8 @@
 // registers or to the stack by the target's parameter rules, and the type
 // words those rules test.
 #include "decl.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "frame.h"
 #include "ra_walk.h"
@@ -239,7 +240,7 @@ void bind_params(snode* n, bool call) {
 
 }  // namespace
 
-__attribute__((weak)) rg_param_table* rg_param_rules(SYMENT* function, TNODE* call) {
+rg_param_table* rg_param_rules(SYMENT* function, TNODE* call) {
   SYMENT* fn = function;
   if (call) {
     const TNODE* c = call->t_left;
@@ -251,6 +252,10 @@ __attribute__((weak)) rg_param_table* rg_param_rules(SYMENT* function, TNODE* ca
     if (d->d_kind == DK_FUNC && d->d_value.fattr && (d->d_value.fattr->fa_tflags & 4)) return &stack_table;
   return &default_table;
 }
+
+// Structure results of more than 64 bits come back through a hidden pointer;
+// smaller ones in registers.
+int rg_struct_by_pointer(SYMENT*, void*, int32_t bits) { return bits > 64; }
 
 void rg_bind_call(snode* node) {
   bind_params(node, true);

@@ -6,7 +6,8 @@
 // could take the value over.
 #include <vector>
 
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "ra.h"
 #include "t_out.h"

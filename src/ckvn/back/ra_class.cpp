@@ -1,5 +1,6 @@
 // Type classes (the variants of the row table) of nodes, operands and trees.
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "ra.h"
 #include "syment.h"

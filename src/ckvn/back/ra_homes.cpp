@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "decl.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "frame.h"
 #include "ra_walk.h"

@@ -3,7 +3,8 @@
 // registers chosen so far accept the node.
 #include <utility>
 
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "ra.h"
 #include "rgutil.h"
@@ -81,8 +82,10 @@ const rd_row* rd_list_of(const snode* node) {
 }
 
 const rd_row* rd_row_of(const snode* node) {
-  const rd_row* l = rd_list_of(node);
+  const rd_row* l = node ? rd_list_of(node) : nullptr;
   if (!l || node->sn_row == SN_NO_ROW) return nullptr;
+  for (unsigned i = 0; i < node->sn_row; ++i)
+    if (l[i].rd_flags & RF_LAST) return nullptr;  // past the end of the list
   return &l[node->sn_row];
 }
 

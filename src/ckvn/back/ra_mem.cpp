@@ -4,7 +4,8 @@
 // memory operand behind a work register.
 #include <initializer_list>
 
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "ra.h"
 #include "rg.h"
 #include "rgutil.h"

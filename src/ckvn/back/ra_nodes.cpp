@@ -4,7 +4,8 @@
 // a new slot index before a node.
 #include <initializer_list>
 
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "ra_walk.h"
 #include "rg.h"
 #include "tree.h"

@@ -2,7 +2,8 @@
 // the counts show to be dead goes: definitions never used, write-backs not
 // needed and if/else shapes with empty arms.  Nodes are taken out by
 // rg_delete_node, which keeps the live ranges and the label links right.
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"

@@ -1,7 +1,8 @@
 // The back-end driver: one function from its finished flow list through the
 // optimiser's two analyses, passes 1 to 3 and emission, then the release of
 // everything that belongs to the function.
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"

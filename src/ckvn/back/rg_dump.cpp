@@ -7,7 +7,8 @@
 #include <map>
 #include <string>
 
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "rg.h"
 #include "tree.h"
 

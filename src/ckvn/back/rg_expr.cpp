@@ -6,7 +6,8 @@
 
 #include "declsup.h"
 #include "drv.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "mm.h"
 #include "rg.h"
@@ -561,6 +562,16 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
 }  // namespace
 
 snode* rg_pass1_expr(TNODE* a, int level, TNODE* parent, int mode) { return translate(a, level, parent, mode); }
+
+// Addressing-mode marking of a statement's loads and stores.  The Korvane
+// rows reach memory operands through the allocator's memory pseudo
+// registers (the near and far memory classes and the stack home), which
+// take a load or store of a variable or of a constant address as it stands;
+// no form needs the translator to split an address into parts first, so no
+// tree node is marked and the result cell, when given, says so with 0.
+void rg_mark_memory_ops(TNODE*, int* result) {
+  if (result) *result = 0;
+}
 
 namespace {
 bool clear_entry(ENOD* operand, ENOD* user, unsigned k) {

@@ -1,7 +1,8 @@
 // Pass 1: logical and, logical or and the conditional operator become
 // branches, moves, jumps and labels that leave the value in one slot on
 // every path; and the move or conversion of a value between slots.
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "fnode.h"
 #include "rg.h"
 #include "rg_int.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "declsup.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "fnode.h"
 #include "rg.h"

@@ -8,7 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "rg.h"
 #include "rg_int.h"

@@ -13,7 +13,8 @@
 #include "mm.h"
 #include "rg.h"
 #include "syment.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 
 void (*rg_pseudo_append)(const out_pseudo*) = ph_append_pseudo;
 void (*rg_pseudo_flush)() = ph_flush;

@@ -3,6 +3,8 @@
 // peephole ring and are carried out when they leave the pipeline.
 #pragma once
 
+#include "frame.h"
+
 #include <cstdint>
 
 struct snode;
@@ -75,10 +77,6 @@ void dbginfo_exec_dlabel(intptr_t kind, intptr_t line);
 void dbginfo_exec_local(SYMENT* sym);
 void dbginfo_symbol(SYMENT* sym);
 void dbginfo_exec_dgoto(SYMENT* sym);
-int32_t frame_arg_area(int32_t bytes);
-int32_t frame_pos_bias();
-int32_t frame_neg_bias();
-int32_t frame_local_base();
 // Whether two register numbers share a part (their member sets meet).
 int rg_regs_overlap(int a, int b);
 // Whether the callee of a call node preserves a register.

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "declsup.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "rg.h"
 #include "rg_int.h"

@@ -9,41 +9,13 @@
 #include "cg_names.h"
 #include "ck_tree.h"
 #include "inode.h"
+#include "rdtab.h"
 #include "syment.h"
 #include "t_instr.h"
 
 // ------------------------------------------------------------ pattern rows
-// One row of a pattern list; the last row of a list has bit 0 of rd_flags.
-struct rd_row {
-  uint32_t rd_flags;
-  uint32_t rd_op1, rd_op2, rd_op3, rd_res;
-  uint32_t rd_scratch[4];
-  int (*rd_pred)(snode*);
-  void (*rd_emit)(snode*);
-};
-
-enum : uint32_t {
-  RF_LAST = 0x1, RF_SWAP = 0x2, RF_OVERLAP = 0x8, RF_RES_ALTERED = 0x10, RF_OP1_ALTERED = 0x20,
-  RF_OP2_ALTERED = 0x40, RF_OP3_ALTERED = 0x80,
-};
-
-// One constraint code: the first assignment phase in its low four bits
-// (0x100 for the codes that name another operand), the class test of an
-// operand (slot index, node) answering 0 or 2, and words the emission pass
-// may use.
-struct rd_class {
-  uint16_t rc_kind;
-  int (*rc_test)(unsigned slot, snode* n);
-  uint32_t rc_words[3];
-};
-extern const rd_class* const rd_classes;
-
-// The lists by group and type class; group 51 (inline assembly) is filled
-// at run time.
-extern const rd_row* rd_table[52][17];
-extern const uint16_t rd_groups[256];
-// The chosen row of a node (null when it has none).
-const rd_row* rd_node_row(const snode* n);
+// The row records, the constraint-code records and the tables are the back
+// end's (rdtab.h); rd_row_of gives the chosen row of a node.
 // The emitter that writes nothing.
 void pg_empty(snode* n);
 

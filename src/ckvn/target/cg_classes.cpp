@@ -2,7 +2,8 @@
 // each code, the operand ties, and the class tests that look at the
 // operand's type and memory form.
 #include "cg.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "t_out.h"
 #include "t_regdef.h"
 

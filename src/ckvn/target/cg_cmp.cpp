@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "cg.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "t_out.h"
 #include "t_regdef.h"
 

@@ -6,7 +6,8 @@
 
 #include "cg.h"
 #include "drv.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "frame.h"
 #include "t_out.h"

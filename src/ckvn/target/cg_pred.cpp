@@ -2,7 +2,8 @@
 // forms, types, options and CPU-defect switches.
 #include "cg.h"
 #include "drv.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "t_out.h"
 #include "t_regdef.h"
 #include "t_target.h"

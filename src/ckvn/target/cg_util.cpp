@@ -4,7 +4,7 @@
 
 #include "cg.h"
 #include "declsup.h"
-#include "enod_pending.h"
+#include "op_cse.h"
 #include "er.h"
 #include "fnode.h"
 #include "opt.h"
@@ -26,15 +26,6 @@ struct TableInit {
   }
 } table_init;
 }  // namespace
-
-const rd_row* rd_node_row(const snode* n) {
-  if (!n || n->sn_row == SN_NO_ROW || n->sn_variant > 16) return nullptr;
-  const rd_row* list = rd_table[rd_groups[n->sn_opr]][n->sn_variant];
-  if (!list) return nullptr;
-  for (unsigned i = 0; i < n->sn_row; ++i)
-    if (list[i].rd_flags & RF_LAST) return nullptr;
-  return &list[n->sn_row];
-}
 
 void pg_empty(snode*) {}
 

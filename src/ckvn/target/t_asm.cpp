@@ -141,7 +141,7 @@ void make_builtin(const std::string& name, bool nop, int reg, int cls) {
   const uint32_t code = reg ? static_cast<uint32_t>(reg) : class_code[cls];
   rd_row& r = rows[row_count];
   r = rd_row{};
-  r.rd_flags = nop ? static_cast<uint32_t>(RF_OP1_ALTERED) : 0u;
+  r.rd_flags = nop ? static_cast<uint32_t>(RF_ALT_OP1) : 0u;
   r.rd_op1 = nop ? code : 0;
   r.rd_res = nop ? SAME_AS_OP1 : code;
   r.rd_pred = inasm_row_test;

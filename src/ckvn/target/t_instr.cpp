@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "er.h"
 #include "inode.h"
 #include "t_instr.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fnode.h"
 #include "drv.h"
 #include "er.h"
 #include "lx.h"
@@ -275,3 +276,7 @@ int tpragma_target(const char* name) {
       return 0;
   }
 }
+
+// The position hook of a pragma's flow node: this target keeps no position
+// of its own for pragmas, so nothing is done before the pragma node is made.
+void tgt_position_hook(FNODE*) {}

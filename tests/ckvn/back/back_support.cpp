@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "drv.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "parse_support.h"
 #include "rg.h"
 #include "syment.h"

@@ -11,7 +11,8 @@
 #include "../units/support.h"
 #include "cg.h"
 #include "drv.h"
-#include "enod_pending.h"
+#include "op_cse.h"
+#include "opt.h"
 #include "frame.h"
 #include "mm.h"
 #include "regset.h"
@@ -195,7 +196,7 @@ inline bool emit(snode* n) {
   int row = choose(n);
   if (row == 255) return false;
   n->sn_row = static_cast<uint8_t>(row);
-  rd_node_row(n)->rd_emit(n);
+  rd_row_of(n)->rd_emit(n);
   return true;
 }
 
