@@ -323,6 +323,12 @@ void src_define(MACRO_PP *mp, DSTR *name, DSTR *value)
         mac_define(mp, dstr_cstr(name), value ? dstr_cstr(value) : "1");
 }
 
+void src_undefine(MACRO_PP *mp, DSTR *name)
+{
+    if (mp && name)
+        mac_undefine(mp, dstr_cstr(name));
+}
+
 } // namespace
 
 void act_record_body(const char *name)
@@ -399,6 +405,7 @@ void mac_setup(void)
 
     src_services.mac_create = mac_create;
     src_services.mac_define = src_define;
+    src_services.mac_undefine = src_undefine;
     src_services.mac_check_open_ifs = mac_check_open_ifs;
     src_services.mac_destroy = mac_destroy;
 }

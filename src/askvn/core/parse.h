@@ -173,6 +173,7 @@ typedef int (*src_emission_hook)(ASM_CONTEXT *ctx, int16_t section, int kind, vo
 struct SRC_SERVICES {
     MACRO_PP *(*mac_create)(MSG_OBJ *msgs);
     void (*mac_define)(MACRO_PP *mp, DSTR *name, DSTR *value);
+    void (*mac_undefine)(MACRO_PP *mp, DSTR *name);
     void (*mac_check_open_ifs)(MACRO_PP *mp);
     void (*mac_destroy)(MACRO_PP *mp);
     CPP_STATE *(*cpp_create)(ASM_CONTEXT *ctx, MSG_OBJ *msgs);

@@ -107,6 +107,19 @@ static void define_symbol(const char *name, const char *value)
     }
 }
 
+// Removes a preprocessor symbol before a control gives it a new value, so
+// that the control's redefinition is no user redefinition (W126).
+static void undefine_symbol(const char *name)
+{
+    if (kvn_define_symbol)
+        return;
+    if (g_asm && g_asm->macro_pp && src_services.mac_undefine) {
+        DSTR *n = dstr_from_cstr(name);
+        src_services.mac_undefine(g_asm->macro_pp, n);
+        dstr_free(n);
+    }
+}
+
 void kvn_define_fpu_symbol(void)
 {
     define_symbol("_FPU", kvn_fpu_flag ? "1" : "0");
@@ -229,6 +242,7 @@ void kvn_control_hook(void *, const char *line)
         }
         if (kvn_fpu_control_seen)
             report_warning(run_msgs(), here(), 170, "$FPU");
+        undefine_symbol("_FPU");
         define_symbol("_FPU", "1");
         kvn_fpu_flag = 1;
         kvn_fpu_control_seen = 1;
