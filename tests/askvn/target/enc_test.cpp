@@ -141,6 +141,46 @@ TEST(Encoder, CheckOnlyEntriesAndDistinctConditions)
     enc_free_record(r);
 }
 
+TEST(Encoder, AddedCheckOnlyFieldCarriesTheExpressionButNoBits)
+{
+    // A 16-bit record with one register field; a field through the
+    // check-only triplet is added afterwards.
+    struct Case {
+        const char *expr;
+        const char *reloc;      // null: the chunk has constant bits only
+    } cases[] = {
+        {"-1", nullptr},                    // all bits set, none placed
+        {"0x7FFF", nullptr},
+        {"v:X:6", "v:X:6 0 &"},             // travels with the chunk
+    };
+    for (const Case &c : cases) {
+        ENC_WORK *w = enc_work_new(16, nullptr);
+        const ENC_FIELD op[] = {{8, 0, 0}}, reg[] = {{4, 0, 8}};
+        enc_put_const(w, 1, op, 0x1A);
+        enc_put_reloc(w, 1, reg, rpn("2"), 0, nullptr, 0);
+        ENC_RECORD *r = enc_make_record(w);
+        enc_work_free(w);
+        r = enc_add_relocs(r, 1, &ENC_CHECK_ONLY, rpn(c.expr), 0, 0);
+        ASSERT_EQ(enc_reloc_count(r), 2) << c.expr;
+        EXPECT_EQ(enc_reloc_field(r, 0)->width, 4);
+        EXPECT_EQ(enc_low_word(r), 0x1Au);
+        EXPECT_STREQ(enc_hex_image(r), "021A") << c.expr;
+        const ENC_CHUNK *k = enc_chunk_relocs(r, 0);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->bytes[6], 0x02) << c.expr;
+        EXPECT_EQ(k->bytes[7], 0x1A) << c.expr;
+        if (c.reloc) {
+            ASSERT_NE(k->reloc, nullptr);
+            EXPR_N *want = rpn(c.reloc);
+            EXPECT_EQ(i3e_test::expr_hex(k->reloc), i3e_test::expr_hex(want));
+            exp_free(want);
+        } else {
+            EXPECT_EQ(k->reloc, nullptr) << c.expr;
+        }
+        enc_free_record(r);
+    }
+}
+
 TEST(Encoder, FieldCheckExpression)
 {
     static const FIELD_CHECK even = {1, {1, 0}, 0, {0, 0}};

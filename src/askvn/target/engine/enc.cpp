@@ -250,6 +250,8 @@ ENC_RECORD *enc_make_record(const ENC_WORK *w)
 ENC_RECORD *enc_add_relocs(ENC_RECORD *old, int32_t count, const ENC_FIELD *f, EXPR_N *expr, int32_t value,
                            int check)
 {
+    if (old->nfields + count > ENC_MAX_FIELDS)
+        internal_limit();
     ENC_RECORD *r = record_alloc(old->bits, old->nfields + count, old->nconds);
     int32_t n = nwords(old->bits);
     std::memcpy(r->words, old->words, (size_t)n * 4);
@@ -392,14 +394,6 @@ const ENC_CHUNK *enc_chunk_relocs(const ENC_RECORD *r, int32_t n)
                 overlapping++;
         }
         if (overlapping == 0) {
-            // A checked operand that places no bits here (a fixed step that
-            // is written out) is still tested once, so that a value outside
-            // its range is reported instead of silently encoding the step.
-            if (n == 0 && r->fields[j].check) {
-                EXPR_N *g = exp_copy(e);
-                expr_evaluate(g, 0, 0);
-                exp_free(g);
-            }
             j = k;
             continue;
         }
@@ -424,6 +418,15 @@ const ENC_CHUNK *enc_chunk_relocs(const ENC_RECORD *r, int32_t n)
             int32_t v = f.tgt - c, b = f.src, w = f.width;
             if (more)
                 exp_operator(EXPR_DUPL);
+            if (b >= 32) {
+                // Places nothing: the expression only travels with the
+                // chunk so that its range check is made.
+                exp_push_uint(0);
+                exp_operator(EXPR_AND);
+                if (more)
+                    exp_operator(EXPR_EXCH);
+                continue;
+            }
             IVL range = xr_value_interval(e, 0);
             bool inside = !ivl_is_all(range) && !ivl_is_empty(range) && range.lo >= 0 &&
                           (w > 31 || (int64_t)range.hi <= (int64_t)low_mask(w));
@@ -498,7 +501,7 @@ const char *enc_hex_image(const ENC_RECORD *r)
         bytes[nbytes - 1 - i] = (uint8_t)get_bits(r->words, nw, 8 * i, 8);
     for (int32_t i = 0; i < r->nfields; i++) {
         const ENC_RELOC &f = r->fields[i];
-        if (!f.width)
+        if (!f.width || f.src >= 32)
             continue;
         if (exp_is_number(f.expr)) {
             uint64_t v = (cnv_to_u64(f.expr) >> f.src) & low_mask(f.width);

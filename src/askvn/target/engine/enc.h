@@ -54,6 +54,11 @@ struct ENC_CHUNK {
     uint8_t bytes[8];       // most significant first, right-aligned
 };
 
+// A triplet that places no bits (its source bit is beyond a value's 32):
+// a field through it takes its expression into the emitted chunk only so
+// that the expression's range check is made there.
+inline constexpr ENC_FIELD ENC_CHECK_ONLY = {1, 32, 0};
+
 void enc_pools_init(void);
 ENC_WORK *enc_work_new(int32_t bits, const uint32_t *initial);
 void enc_work_free(ENC_WORK *w);

@@ -97,6 +97,27 @@ int ins_check_fields(INSTR_VARIANT *v, SECTION *s, int32_t address, const TARGET
     return result;
 }
 
+// The last variant of a record fails the test of a checked operand that
+// places no bits (a fixed step, a constant 0 written out): the variant
+// stays, and its check is given a field of its own, so that the emission
+// reports a known value outside the range and carries the check of a value
+// known only later into the object.
+static void keep_failed_checks(INSTR_VARIANT *v, SECTION *s, int32_t address)
+{
+    for (int32_t i = 0; i < enc_reloc_count(v->enc); i++) {
+        const ENC_RELOC f = *enc_reloc_field(v->enc, i);
+        if (!f.check || f.width != 0 || field_fits(f.expr, s, address) > 0)
+            continue;
+        bool carried = false;
+        for (int32_t j = 0; j < enc_reloc_count(v->enc) && !carried; j++) {
+            const ENC_RELOC *g = enc_reloc_field(v->enc, j);
+            carried = g->expr == f.expr && g->width != 0;
+        }
+        if (!carried)
+            v->enc = enc_add_relocs(v->enc, 1, &ENC_CHECK_ONLY, f.expr, f.value, 0);
+    }
+}
+
 int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t address, int check)
 {
     if (!r)
@@ -125,6 +146,8 @@ int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t 
             break;
         }
         if (ins_variant_count(r) < 2) {
+            if (c == 0 && check)
+                keep_failed_checks(v, s, address);
             result = -1;
             break;
         }
