@@ -251,11 +251,13 @@ bool Program::link(std::string& err)
     }
     // Externals that no module defines go to host routines, one stub each:
     // the library routines and every run-time helper name ("__"), so that
-    // a helper the simulator lacks stops the run with its name.
+    // a helper the simulator lacks stops the run with its name.  _START,
+    // which the compiler names in the module that defines main, is the
+    // start-up the simulator itself plays.
     for (const Module& m : modules)
         for (auto& [i, name] : m.externals) {
             if (globals.count(name)) continue;
-            if (!library_routine(name) && name.rfind("__", 0) != 0) {
+            if (!library_routine(name) && name.rfind("__", 0) != 0 && name != "_START") {
                 err = m.path + ": undefined " + name;
                 return false;
             }

@@ -143,6 +143,7 @@ void read_records(Reader& r, Module& m)
     uint64_t parts[8] = {0};
     uint32_t cur = 0;     // section of the data part
     uint32_t pc = 0;      // its location counter
+    std::map<uint32_t, uint32_t> counters;  // the others' location counters
     bool lr_open = false;
     while (!r.end()) {
         if (parts[4] && r.at == parts[4]) {
@@ -238,7 +239,12 @@ void read_records(Reader& r, Module& m)
             }
             break;
         }
-        case 0xE5: cur = static_cast<uint32_t>(r.number()); pc = 0;
+        case 0xE5:
+            // Each section keeps its own location counter: a section taken
+            // up again continues where it last stopped.
+            counters[cur] = pc;
+            cur = static_cast<uint32_t>(r.number());
+            pc = counters[cur];
             if (!m.sections.count(cur)) throw Bad{"data for an unknown section"};
             break;
         case 0xED: {
