@@ -1,0 +1,13 @@
+// A loop summing an array through a pointer and a count.
+// XFAIL: *
+// Cause: the allocator leaves an operand without a register (written as ???), which askvn refuses
+// REQUIRES: kvnsim
+// RUN: %exec 55 -O0
+// RUN: %exec 55
+
+int sum(int *p, int n) { int s = 0, i; for (i = 0; i < n; i++) s += p[i]; return s; }
+int main(void) {
+    int a[10], i;
+    for (i = 0; i < 10; i++) a[i] = i + 1;
+    return sum(a, 10);
+}

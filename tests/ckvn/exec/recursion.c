@@ -1,0 +1,9 @@
+// Recursion keeping a value across the call.
+// XFAIL: *
+// Cause: ckvn stops with S320 (an allocator assertion) in the function with the construct
+// REQUIRES: kvnsim
+// RUN: %exec 89 -O0
+// RUN: %exec 89
+
+int fib(int n) { return n < 2 ? 1 : fib(n - 1) + fib(n - 2); }
+int main(void) { return fib(10); }

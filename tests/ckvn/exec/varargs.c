@@ -1,0 +1,9 @@
+// A call to a routine with a variable argument list.
+// XFAIL: *
+// Cause: the allocator leaves an operand without a register (written as ???), which askvn refuses
+// REQUIRES: kvnsim
+// RUN: %exec 0 -O0
+// RUN: %exec 0
+
+int printf(const char *, ...);
+int main(void) { return printf("%d%s", 1234, "56") - 6; }
