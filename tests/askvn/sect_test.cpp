@@ -43,7 +43,7 @@ struct Sections : ::testing::Test {
     }
     void TearDown() override
     {
-        sectab_free_all();
+        sectab_reset();
         asm_context_free(&ctx);
         g_asm = nullptr;
         sect_services = SECT_SERVICES{};
@@ -167,7 +167,7 @@ TEST_F(Sections, NameExpansion)
         if (std::strcmp(c.name, c.want) != 0) {
             EXPECT_EQ(sectab_find(c.name), 0) << c.name;
         }
-        sectab_free_all();
+        sectab_reset();
     }
 }
 

@@ -282,6 +282,10 @@ void asm_close_object(ASM_CONTEXT *ctx);
 // The hook run by asm_exit for the current source pass state (scanner
 // input); none until a source pass is running.
 extern void (*asm_exit_source_hook)(void);
+// Called by asm_exit after the run's state is released, in place of ending
+// the process, when set (a harness that runs many sources in one process
+// installs it; it must not return).
+extern void (*asm_exit_hook)(int code);
 
 // Options.
 int asm_options(ASM_CONTEXT *ctx, int argc, char **argv);

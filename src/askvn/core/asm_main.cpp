@@ -28,6 +28,7 @@
 
 ASM_CONTEXT *g_asm;
 void (*asm_exit_source_hook)(void);
+void (*asm_exit_hook)(int code);
 
 static volatile sig_atomic_t g_interrupted;
 static int g_exiting;
@@ -81,6 +82,10 @@ void asm_exit(int code)
         asm_context_free(ctx);
     fio_remove_all_temps();
     std::fflush(stdout);
+    if (asm_exit_hook) {
+        g_exiting = 0;
+        asm_exit_hook(code);
+    }
     std::exit(code);
 }
 
@@ -248,7 +253,7 @@ void asm_context_free(ASM_CONTEXT *ctx)
         sect_free_pseudo(ctx->active.pseudo);
         ctx->active.pseudo = nullptr;
     }
-    sectab_free_all();
+    sectab_reset();
 }
 
 void asm_usage_cb(FILE *out)

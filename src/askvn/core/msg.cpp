@@ -425,6 +425,10 @@ void msg_fatal(MSG_OBJ *m, FILE *out, int number, ...)
 {
     if (g_in_fatal)
         return;
+    // Cleared again if the exit hook leaves through an exception.
+    struct Guard {
+        ~Guard() { g_in_fatal = 0; }
+    } guard;
     g_in_fatal = 1;
     if (number == 401) {
         // Memory is gone: one direct line, nothing that could allocate.

@@ -41,11 +41,6 @@ static char *copy_text(const char *t)
 }
 
 
-void sectab_free_all(void)
-{
-    sectab_reset();
-}
-
 // ------------------------------------------------------ section records
 
 static SECTION *g_pseudo;

@@ -44,10 +44,9 @@ struct SECTION : SECT_LIB {
     int32_t spare_words[4];
 };
 
-// The section records live in the library's section name table (records
-// numbered from 1; sectab_count is the bound of every loop).
-// sectab_free_all frees every record.
-void sectab_free_all(void);
+// The section records live in the object writer's section name table
+// (i3e.h: records numbered from 1; sectab_count is the bound of every loop,
+// sectab_reset frees every record).
 inline int16_t sect_index(const SECTION *s) { return s ? (int16_t)s->index : 0; }
 bool sect_has_attr(const SECTION *s, char letter);
 // The alignment an ALIGN value pads to: the smallest power of two that is

@@ -897,13 +897,21 @@ EXPR_N *expr_symbol_value(MUFOM *sym)
     EXPR_N *result = nullptr;
     if (sym_busy(sym)) {
         expr_report('E', 253, "recursive definition of symbol \"%.40s\"", sym->name ? sym->name : "<nameless>");
-        if (slot && *slot) {
-            exp_free(*slot);
+        // The value is being folded further up: the fold that marked the
+        // symbol busy frees it once it is done with it.
+        if (slot)
             *slot = nullptr;
-        }
     } else if (slot && *slot) {
+        EXPR_N *own = *slot;
         sym_set_busy(sym, true);
-        exp_fold(*slot, expr_symbol_value, g_tables);
+        exp_fold(own, expr_symbol_value, g_tables);
+        if (*slot != own) {
+            exp_free(own);
+            sym_set_busy(sym, false);
+            if (pushed)
+                msg_pop_pos(m);
+            return nullptr;
+        }
         EXPR_N *v = *slot;
         if (v && exp_is_var(v) && v->u.var.rec && v->u.var.rec != sym) {
             EXPR_N *other = expr_symbol_value(v->u.var.rec);

@@ -197,7 +197,11 @@ void symb_pass_begin(FILE *object, int32_t level, int32_t local)
     sink_open(g_types);
     sink_open(g_functions);
     sink_open(g_lines);
-    g_saved_out = emlw_set_output(route);
+    // A pass that a fatal message ended left this writer installed: the
+    // output it replaced is kept, never the writer itself.
+    emlw_out_fn previous = emlw_set_output(route);
+    if (previous != route)
+        g_saved_out = previous;
     g_w.object = object;
     g_w.local = local;
     if (!object) {

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     scan_free(p);
     sect_free_pseudo(ctx.active.pseudo);
     ctx.active.pseudo = nullptr;
-    sectab_free_all();
+    sectab_reset();
     msg_clear(ctx.msgs);
     g_asm = nullptr;
     return 0;

@@ -210,7 +210,7 @@ struct Emit : ::testing::Test {
     void TearDown() override
     {
         // The items give their trees back through the services.
-        sectab_free_all();
+        sectab_reset();
         asm_context_free(&ctx);
         g_asm = nullptr;
         emit_services = EMIT_SERVICES{};
@@ -515,7 +515,7 @@ TEST(EmitSizes, RangesWhileAddressesAreOpen)
         EXPECT_EQ(r.hi, cases[i].want.hi) << i;
         dval_free(cases[i].d);
     }
-    sectab_free_all();
+    sectab_reset();
 }
 
 } // namespace

@@ -31,7 +31,7 @@ struct Symb : ::testing::Test {
     void TearDown() override
     {
         std::fclose(obj);
-        sectab_free_all();
+        sectab_reset();
         asm_context_free(&ctx);
         g_asm = nullptr;
     }

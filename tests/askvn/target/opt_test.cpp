@@ -37,7 +37,7 @@ struct Opt : ::testing::Test {
     void TearDown() override
     {
         scan_free(scan);
-        sectab_free_all();
+        sectab_reset();
         asm_context_free(&ctx);
         g_asm = nullptr;
         std::fclose(out);

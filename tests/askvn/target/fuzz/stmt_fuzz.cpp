@@ -68,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     enc_chunk_relocs(nullptr, 0);
     ins_emit_record = nullptr;
     scan_free(scan);
-    sectab_free_all();
+    sectab_reset();
     return 0;
 }
