@@ -230,7 +230,8 @@ int leaf(TNODE* x, int ctx, int force) {
     g_warned[i] = 1;
   }
   if (g_cur->uninit[i]) {
-    er_report(183 | ER_WARNING, s->se_name);
+    // Compiler temporaries (names beginning with '$') are never warned about.
+    if (s->se_name[0] != '$') er_report(183 | ER_WARNING, s->se_name);
     g_cur->uninit[i] = 0;
   }
   TNODE* v = def_value(d);
