@@ -11,6 +11,7 @@
 #include "mc.h"
 #include "mm.h"
 #include "parse.h"
+#include "rg.h"
 #include "syment.h"
 #include "t_target.h"
 
@@ -24,8 +25,10 @@ namespace {
 std::string g_dir;
 FILE* g_sink;
 
-// After a fatal message the file's own clean-up did not run.
+// After a fatal message the file's own clean-up did not run (the program
+// itself ends there): the back end's node list of the function goes first.
 void after_exit() {
+    rg_release_nodes(rg_first);
     if (drv_output && drv_output != stdout)
         std::fclose(drv_output);
     drv_output = nullptr;
