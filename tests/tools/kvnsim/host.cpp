@@ -2,8 +2,9 @@
 // that test programs call and the run-time helpers that ckvn calls by
 // name.  Arguments and results follow the calling contract: integers in
 // d4-d7, pointers in a4-a7, doubles in e4 and e6; results in d2, a2 or
-// e2.  The arguments of printf after its format are on the stack, one
-// word each from sp upwards.
+// e2.  A variadic call passes its last named argument and the rest on the
+// stack (the target has no variadic hook), so printf finds its format at
+// sp and the values after it, one word each.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -32,8 +33,8 @@ int32_t sat_int(double x, double lo, double hi)
 // of those; anything else stops the run.
 int host_printf(Machine& m)
 {
-    std::string fmt = m.cstring(m.a[4]);
-    uint32_t arg = m.a[10];
+    std::string fmt = m.cstring(m.load(m.a[10], 4, 4));
+    uint32_t arg = m.a[10] + 4;
     auto next = [&]() {
         uint32_t v = m.load(arg, 4, 4);
         arg += 4;
