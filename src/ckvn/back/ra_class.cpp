@@ -11,6 +11,9 @@ namespace {
 
 unsigned default_result_slot(const snode* n) {
   if (n->sn_opr == tCONV || n->sn_opr == OPR_SWITCH || n->sn_opr == tNOT) return n->sn_op1;
+  // An exchange node's result is its operand; its rows are variant 0's
+  // whatever the value's type.
+  if (n->sn_opr == OPR_REG_XCHG) return 0;
   return n->sn_res;
 }
 

@@ -129,6 +129,7 @@ snode* rg_insert_xchg(snode* a, unsigned i) {
   sn_grow(n, i);
   n->sn_opr = OPR_REG_XCHG;
   n->sn_op1 = static_cast<uint16_t>(i);
+  n->sn_res = static_cast<uint16_t>(i);  // read and given on in another register
   if (!n->sn_slots[i]) {
     slot_new(&n->sn_slots[i]);
     if (const sn_slot* ra = sn_rec(a, i)) {

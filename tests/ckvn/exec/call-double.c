@@ -1,6 +1,6 @@
 // Double arguments and a double result.
 // XFAIL: *
-// Cause: ckvn stops with S320 (an allocator assertion) in the function with the construct
+// Cause: ckvn stops with S320: no row for the int-to-double conversion (operation 'L', variant 4)
 // REQUIRES: kvnsim
 // RUN: %exec 37 -O0
 // RUN: %exec 37

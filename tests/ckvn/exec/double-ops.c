@@ -1,6 +1,6 @@
 // Double arithmetic, division and comparison.
 // XFAIL: *
-// Cause: ckvn stops with S320 (an allocator assertion) in the function with the construct
+// Cause: ckvn stops with S320: no row for the int-to-double conversion (operation 'L', variant 4)
 // REQUIRES: kvnsim
 // RUN: %exec 14 -O0
 // RUN: %exec 14

@@ -1,6 +1,6 @@
 // Calls through a table of pointers to functions.
 // XFAIL: *
-// Cause: ckvn stops with S320 (an allocator assertion) in the function with the construct
+// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and d4-d6/a4-a6 are never stored to their homes (the default -O runs right)
 // REQUIRES: kvnsim
 // RUN: %exec 26 -O0
 // RUN: %exec 26

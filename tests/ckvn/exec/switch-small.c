@@ -1,6 +1,6 @@
 // A switch of two cases with fall-through.
 // XFAIL: *
-// Cause: ckvn stops with S320 (an allocator assertion) in the function with the construct
+// Cause: the allocator leaves an operand without a register (written as ???), which askvn refuses
 // REQUIRES: kvnsim
 // RUN: %exec 9 -O0
 // RUN: %exec 9

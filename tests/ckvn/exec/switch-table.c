@@ -1,6 +1,6 @@
 // A dense switch (a jump table).
 // XFAIL: *
-// Cause: ckvn stops with S320 (an allocator assertion) in the function with the construct
+// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and d4-d6/a4-a6 are never stored to their homes (the default -O runs right)
 // REQUIRES: kvnsim
 // RUN: %exec 38 -O0
 // RUN: %exec 38
