@@ -819,8 +819,10 @@ def write_decoder(d, path, entries, keys):
                 elif op['fix'] and 'negate' in op['fix']:
                     kind = 'KVN_OPND_NEG'
                 elif op['pcrel']:
+                    # A displacement is signed unless its range is forward
+                    # only (the short jumps' 0..30).
                     kind = 'KVN_OPND_PCREL'
-                    sign = 1
+                    sign = 0 if any(i[0] in (15, 16) and i[1] >= 0 for i in op['items']) else 1
                 else:
                     kind = 'KVN_OPND_IMM'
             pieces = [p for p in f.pieces if p[0] > 0]
