@@ -515,6 +515,16 @@ void ws_putc_slot(int byte, WSTREAM *s)
     ws_putc(byte, ws_index(s));
 }
 
+// Removes a stream's spill file and forgets its name.
+static void drop_spill_name(WSTREAM *s)
+{
+    fio_remove_temp(s->spill_name);
+    if (s->temp_flags & FIO_TEMP_OWNED)
+        std::free(s->spill_name);
+    s->spill_name = nullptr;
+    s->temp_flags = 0;
+}
+
 void ws_copy_to(int slot, FILE *dest, int final)
 {
     WSTREAM *s = ws_slot(slot);
@@ -548,11 +558,7 @@ void ws_copy_to(int slot, FILE *dest, int final)
         }
         s->spill = nullptr;
         // The spill file has served its purpose.
-        fio_remove_temp(s->spill_name);
-        if (s->temp_flags & FIO_TEMP_OWNED)
-            std::free(s->spill_name);
-        s->spill_name = nullptr;
-        s->temp_flags = 0;
+        drop_spill_name(s);
     }
     ws_clear_slot(slot);
 }
@@ -569,11 +575,7 @@ void ws_discard(int slot)
     }
     if (s->spill) {
         std::fclose(s->spill);
-        fio_remove_temp(s->spill_name);
-        if (s->temp_flags & FIO_TEMP_OWNED)
-            std::free(s->spill_name);
-        s->spill_name = nullptr;
-        s->temp_flags = 0;
+        drop_spill_name(s);
     }
     ws_clear_slot(slot);
 }

@@ -26,20 +26,6 @@ struct Stopped {};
     throw Stopped{};
 }
 
-MACRO_PP *(*real_mac_create)(MSG_OBJ *);
-
-void nest_stop(MACRO_PP *) {}
-
-// Expansions are bounded so that a short input cannot ask for billions of
-// lines.
-MACRO_PP *bounded_mac_create(MSG_OBJ *msgs)
-{
-    MACRO_PP *mp = real_mac_create(msgs);
-    mp->start_budget = 300;
-    mp->nest_fatal = nest_stop;
-    return mp;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -60,12 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static bool ready = false;
     if (!ready) {
         asm_startup();
-        // Includes open files by name: not from here.
-        parse_services.actions[ACT_DIR_INCLUDE_QUOTED] = nullptr;
-        parse_services.actions[ACT_DIR_INCLUDE_ANGLE] = nullptr;
-        src_services.dir_include_quoted = nullptr;
-        real_mac_create = src_services.mac_create;
-        src_services.mac_create = bounded_mac_create;
+        askvn_fuzz::bound_preprocessors();
         asm_exit_hook = stop;
         ready = true;
     }

@@ -6,9 +6,12 @@
 
 #include "asm.h"
 #include "asm_output.h"
+#include "cpp.h"
 #include "dir.h"
 #include "kvn_target.h"
+#include "mpp.h"
 #include "msg.h"
+#include "parse.h"
 #include "sect.h"
 #include "sym.h"
 
@@ -54,6 +57,46 @@ inline const char *input_file(const uint8_t *data, size_t size)
     std::fwrite(data, 1, size, f);
     std::fclose(f);
     return path;
+}
+
+namespace bounded {
+inline MACRO_PP *(*real_mac_create)(MSG_OBJ *);
+inline CPP_STATE *(*real_cpp_create)(ASM_CONTEXT *, MSG_OBJ *);
+
+inline void nest_stop(MACRO_PP *) {}
+
+inline MACRO_PP *mac_create(MSG_OBJ *msgs)
+{
+    MACRO_PP *mp = real_mac_create(msgs);
+    mp->start_budget = 300;
+    mp->nest_limit = 50;
+    mp->nest_fatal = nest_stop;
+    return mp;
+}
+
+inline CPP_STATE *cpp_create(ASM_CONTEXT *ctx, MSG_OBJ *msgs)
+{
+    CPP_STATE *c = real_cpp_create(ctx, msgs);
+    c->push_budget = 1 << 16;
+    c->include = nullptr;
+    return c;
+}
+} // namespace bounded
+
+// Once, after the preprocessors' entries are set: expansions bounded so
+// that a short input cannot ask for billions of lines, and no directive
+// that opens files by name or ends the run.
+inline void bound_preprocessors()
+{
+    grammar_action_fn *a = parse_services.actions;
+    a[ACT_DIR_INCLUDE_QUOTED] = nullptr;
+    a[ACT_DIR_INCLUDE_ANGLE] = nullptr;
+    a[ACT_DIR_FAIL] = nullptr;
+    src_services.dir_include_quoted = nullptr;
+    bounded::real_mac_create = src_services.mac_create;
+    bounded::real_cpp_create = src_services.cpp_create;
+    src_services.mac_create = bounded::mac_create;
+    src_services.cpp_create = bounded::cpp_create;
 }
 
 // One input's run: a fresh context made current, and on leaving its
