@@ -1002,7 +1002,10 @@ void record(void)
         uint32_t n = parse_hash_number();
         MUFOM *sym = mf_find_name(name.c_str());
         EXPR_N **slot = sym && emit_services.value_slot ? emit_services.value_slot(sym) : nullptr;
-        if (!sym || !slot || !*slot)
+        // As for the value of a name in an expression: only a local name
+        // without a value expression has none; an external symbol's value
+        // is the symbol itself.
+        if (!sym || ((!slot || !*slot) && sym->code == 0xCE))
             r.fail("undefined label found");
         else
             sym->type_index = (int16_t)n;
