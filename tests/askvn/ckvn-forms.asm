@@ -28,6 +28,9 @@ fn:
 	lea	a2,[a2]0xffff8000
 	addih	d3,d3,#0x1234
 	addih.a	a2,a2,#0x10
+; A negative high half (subtracting 0x10000, 0x80000000) is its 16 bits.
+	addih	d3,d3,#-1			; CHECK: LD 3F FF F3 BF
+	addih.a	a2,a2,#-32768			; CHECK-NEXT: LD 28 00 02 DF
 ; Addresses: lea of a symbol (18-bit absolute), @his/@los with and without
 ; '#'; a relocatable low part keeps its whole 16-bit field.
 	lea	a3,gvar
