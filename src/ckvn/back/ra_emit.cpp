@@ -21,7 +21,7 @@ const workreg* contents[52];
 bool skipping;
 
 snode tmpl_node;
-sn_slot* tmpl_slots[3];
+sn_slot* tmpl_slots[RG_MOVE_TEMPLATE_SLOTS];
 bool tmpl_made;
 
 
@@ -90,13 +90,45 @@ void emit_move(unsigned s, int from, snode* n) {
   tmpl_node.sn_flags = 0;
   tmpl_node.sn_row = SN_NO_ROW;
   tmpl_node.sn_variant = static_cast<uint8_t>(rg_node_class(&tmpl_node));
-  const int row = rg_match_row(&tmpl_node, 0);
+  // The registers of both ends are known: the row must fit them (a move
+  // into memory is a store, not a register move).
+  int row = rg_match_row(&tmpl_node, 2);
+  // A register pair that no move row names (a value of a data class in an
+  // address register): the first row of the class moves it register to
+  // register.
+  if (row == SN_NO_ROW && src >= 1 && src <= 51 && dst >= 1 && dst <= 51) row = rg_match_row(&tmpl_node, 0);
   if (row == SN_NO_ROW) {
     er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
     return;
   }
   tmpl_node.sn_row = static_cast<uint8_t>(row);
   tmpl_node.sn_line = n->sn_line;
+  // Scratch registers of the row (a store into far memory needs an address
+  // register): registers that no value holds at the node.
+  if (const rd_row* r = rd_row_of(&tmpl_node)) {
+    regset busy = rs_of(src);
+    rs_or(&busy, &busy, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
+    rs_or(&busy, &busy, &rg_sp_members);
+    for (const snode* x : {n->sn_pred, n})
+      for (unsigned i = 1; x && i < x->sn_max; ++i)
+        if (const sn_slot* o = x->sn_slots[i])
+          for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
+            if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);
+    for (int j = 0; j < 2; ++j) {
+      sn_slot* t = tmpl_slots[3 + j];
+      t->ss_reg_in = t->ss_reg_out = 0;
+      const uint32_t code = r->rd_scratch[j];
+      if (!code || (j == 1 && !r->rd_scratch[0])) continue;
+      const int pick = rg_pick_reg(&busy, rg_code_set(code), nullptr);
+      if (pick < 1 || pick > 51) {
+        er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+        return;
+      }
+      t->ss_reg_in = t->ss_reg_out = static_cast<uint8_t>(pick);
+      rs_or(&busy, &busy, &rg_members[pick]);
+      rs_set(&rg_used_regs, pick);
+    }
+  }
   if (rg_move_hook) rg_move_hook(&tmpl_node, src, dst);
   if (const rd_row* r = rd_row_of(&tmpl_node); r && r->rd_emit) r->rd_emit(&tmpl_node);
 }
@@ -187,15 +219,17 @@ void rg_contents_drop(const workreg* w) {
 }
 
 void rg_make_move_template(snode* node, sn_slot** slots) {
-  static sn_slot recs[3];
+  static sn_slot recs[RG_MOVE_TEMPLATE_SLOTS];
   *node = snode{};
   node->sn_opr = OPR_MOVE;
-  node->sn_max = 3;
+  node->sn_max = RG_MOVE_TEMPLATE_SLOTS;
   node->sn_slots = slots;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < RG_MOVE_TEMPLATE_SLOTS; ++i) {
     recs[i] = sn_slot{};
     slots[i] = &recs[i];
   }
+  // Slots 3 and 4 are the scratch registers of the move's row.
+  slots[3]->ss_flags = slots[4]->ss_flags = SS_DEF;
   slots[1]->ss_flags = SS_READ;
   slots[2]->ss_flags = SS_WRITE | SS_READ | SS_RESULT;
   slots[2]->ss_uses = 1;
