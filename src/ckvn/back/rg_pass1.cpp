@@ -103,7 +103,24 @@ void rg_init_retstruct() {
 }
 
 // ---------------------------------------------------------------- the walk
+namespace {
+void reset_label_index();
+}  // namespace
+
 snode* rg_pass1(FNODE* first) {
+  // A function whose translation ended in an internal message left its list
+  // and state behind, their memory gone with the pool: start afresh (after a
+  // finished function the release has done the same).
+  rg_first = rg_current = rg_tail = rg_last = nullptr;
+  rg_next_slots = 1;
+  rg_pass_stage = 0;
+  rg_var_slot_next = 1;
+  rg_depth = 0;
+  rg_back_jumps = 0;
+  rg_enod_chain = nullptr;
+  *reinterpret_cast<workreg**>(&rg_retstruct_sym.se_bregs) = nullptr;
+  rg_retstruct_sym.se_bword = 0;
+  reset_label_index();
   if (!retstruct_built) rg_init_retstruct();
   rg_function = st_function;
   loop_label = 0;
@@ -349,6 +366,13 @@ std::unordered_map<int32_t, snode*> label_index;
 std::unordered_map<int32_t, std::vector<snode*>> jump_index;
 snode* indexed;
 snode* indexed_first;
+
+void reset_label_index() {
+  label_index.clear();
+  jump_index.clear();
+  indexed = nullptr;
+  indexed_first = nullptr;
+}
 
 void index_up_to(snode* from) {
   if (indexed_first != rg_first) {
