@@ -1,6 +1,6 @@
 // Float arithmetic and conversions.
 // XFAIL: *
-// Cause: ckvn stops with S507 (an emitter assertion) on the float comparison used as a value
+// Cause: ckvn stops with S507: the float compare is tried on integer rows (its variant is its result's), whose predicate reads the float constant
 // REQUIRES: kvnsim
 // RUN: %exec 28 -O0
 // RUN: %exec 28
