@@ -1,6 +1,6 @@
 // Bit-fields written, read signed and unsigned.
 // XFAIL: *
-// Cause: the allocator leaves an operand without a register (written as ???), which askvn refuses
+// Cause: the bit-field code is written as text askvn refuses (E287 in a debug record, lines beginning with a comma)
 // REQUIRES: kvnsim
 // RUN: %exec 73 -O0
 // RUN: %exec 73

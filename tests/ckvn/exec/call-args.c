@@ -1,6 +1,6 @@
 // Calls with 0 to 8 int arguments; each argument weighted by its place.
 // XFAIL: *
-// Cause: the allocator leaves an operand without a register (written as ???), which askvn refuses
+// Cause: ckvn stops with S320: a node without a matching row in main's calls
 // REQUIRES: kvnsim
 // RUN: %exec 204 -O0
 // RUN: %exec 204

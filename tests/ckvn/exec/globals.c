@@ -1,6 +1,6 @@
 // Globals near and far, and a static local.
 // XFAIL: *
-// Cause: the allocator leaves an operand without a register (written as ???), which askvn refuses
+// Cause: ckvn stops with S320: a node without a matching row
 // REQUIRES: kvnsim
 // RUN: %exec 78 -O0
 // RUN: %exec 78

@@ -1,6 +1,6 @@
 // A 12-byte structure assigned whole, then read field by field.
 // XFAIL: *
-// Cause: the allocator leaves an operand without a register (written as ???), which askvn refuses
+// Cause: the copy reads above the stack (0x70100000): the local is addressed outside its frame
 // REQUIRES: kvnsim
 // RUN: %exec 66 -O0
 // RUN: %exec 66

@@ -1,6 +1,6 @@
 // A 12-byte structure returned by value.
 // XFAIL: *
-// Cause: the allocator leaves an operand without a register (written as ???), which askvn refuses
+// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and d4-d6/a4-a6 are never stored to their homes; at the default -O the result is stored through a null hidden pointer
 // REQUIRES: kvnsim
 // RUN: %exec 123 -O0
 // RUN: %exec 123

@@ -1,6 +1,6 @@
 // A switch of two cases with fall-through.
 // XFAIL: *
-// Cause: the allocator leaves an operand without a register (written as ???), which askvn refuses
+// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and d4-d6/a4-a6 are never stored to their homes (the default -O runs right)
 // REQUIRES: kvnsim
 // RUN: %exec 9 -O0
 // RUN: %exec 9
