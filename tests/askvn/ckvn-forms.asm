@@ -31,6 +31,9 @@ fn:
 ; A negative high half (subtracting 0x10000, 0x80000000) is its 16 bits.
 	addih	d3,d3,#-1			; CHECK: LD 3F FF F3 BF
 	addih.a	a2,a2,#-32768			; CHECK-NEXT: LD 28 00 02 DF
+; The peephole's short add of a constant into d15 from another register.
+	add16	d15,d7,#1			; CHECK-NEXT: LD 17 EE
+	add16	d15,d2,#-8			; CHECK-NEXT: LD 82 EE
 ; Addresses: lea of a symbol (18-bit absolute), @his/@los with and without
 ; '#'; a relocatable low part keeps its whole 16-bit field.
 	lea	a3,gvar
