@@ -16,6 +16,8 @@
 #include "mpp.h"
 #include "parse.h"
 #include "sect.h"
+#include "sym.h"
+#include "expr.h"
 #include "util.h"
 
 #include "qlr.h"
@@ -314,11 +316,21 @@ void asm_signon(ASM_CONTEXT *ctx, int *argc, char ***argv)
         asm_exit(0);
 }
 
-void asm_predefine(ASM_CONTEXT *ctx, const char *, const char *, int32_t)
+void asm_predefine(ASM_CONTEXT *ctx, const char *name, const char *text, int32_t number)
 {
-    // The predefined symbol goes into the object writer's name table, which
-    // is not part of this build yet.  Whatever it defines must not block -c
-    // or $CASE.
+    if (name && *name) {
+        ASM_SYM *s = sym_of(mf_declare_w(name, sym_init));
+        s->flags |= SYM_EXTERN | SYM_PREDEFINED;
+        if (text) {
+            EXPR_N *n = exp_node_alloc();
+            expr_set_string(n, dstr_from_cstr(text));
+            sym_set_value(s, n);
+        } else {
+            exp_push_int(number);
+            sym_set_value(s, exp_pop());
+        }
+    }
+    // This definition must not block -c or $CASE.
     ctx->symbol_count = 0;
 }
 

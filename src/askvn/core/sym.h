@@ -26,6 +26,8 @@ constexpr uint32_t SYM_EQUATE = 0x200;
 constexpr uint32_t SYM_MUST_DEFINE = 0x400;
 constexpr uint32_t SYM_DUP_REPORTED = 0x800;
 constexpr uint32_t SYM_SCOPE_REPORTED = 0x1000;
+// The assembler's own name (given before the source is read).
+constexpr uint32_t SYM_PREDEFINED = 0x2000;
 constexpr uint32_t SYM_REACH_LIMITED = 0x4000;
 constexpr uint32_t SYM_SCOPE = SYM_EXTERN | SYM_GLOBAL | SYM_LOCAL;
 // The SET mark shares its bit with the must-define mark.

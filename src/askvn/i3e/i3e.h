@@ -222,6 +222,9 @@ void mf_rename(MUFOM *rec, const char *name);
 MUFOM *mf_new_w(void);
 int32_t mf_assign_w(MUFOM *rec);
 MUFOM *mf_declare_x(const char *name, mf_rec_fn init);
+// A named record at the next W index: a name that is never written as an
+// external, so the X numbering of the module's externals stays unchanged.
+MUFOM *mf_declare_w(const char *name, mf_rec_fn init);
 int32_t mf_assign_i(MUFOM *rec);
 MUFOM *mf_declare_n(const char *name, mf_rec_fn init);
 int32_t mf_assign_n(MUFOM *rec);

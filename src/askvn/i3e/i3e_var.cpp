@@ -195,6 +195,18 @@ MUFOM *mf_declare_x(const char *name, mf_rec_fn init)
     return r;
 }
 
+MUFOM *mf_declare_w(const char *name, mf_rec_fn init)
+{
+    MUFOM *r = mf_intern_name(name);
+    if (r->code)
+        return r;
+    mf_run_init(r, init);
+    while (mf_insert('W', g_next_w, r) != 0)
+        g_next_w++;
+    g_next_w++;
+    return r;
+}
+
 MUFOM *mf_declare_n(const char *name, mf_rec_fn init)
 {
     MUFOM *r = mf_intern_name(name);
