@@ -85,10 +85,14 @@ int32_t ins_mnemonic_len(const char *text)
     return 1;
 }
 
+// Upper case of an ASCII letter, as toupper in the C locale the program
+// runs in, without a library call per character of the hot matching loops.
+static inline int upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
+
 int ins_mnemonic_equal(const char *name, const char *text, int32_t length)
 {
     for (int32_t i = 0; i < length; i++) {
-        int a = std::toupper((unsigned char)name[i]), b = std::toupper((unsigned char)text[i]);
+        int a = upper((unsigned char)name[i]), b = upper((unsigned char)text[i]);
         if (a != b)
             return a - b;
         if (!a)
@@ -126,36 +130,46 @@ static void quote_token(DSTR *out, const char *p)
     dstr_putc(out, '"');
 }
 
-static void candidate(MATCH_STATE *st, int32_t at, DSTR *text, bool same_pos_wins = false)
+// Keeps the furthest error (the later one at the same position when
+// same_pos_wins); its text is made by error_message when it is reported.
+static void candidate(MATCH_STATE *st, int32_t at, int number, const char *word, bool quote, int32_t tok,
+                      bool same_pos_wins = false)
 {
-    if (!text)
+    if (!st->msgs)
         return;
     if (at > st->err_pos || (same_pos_wins && at == st->err_pos)) {
         st->err_pos = at;
-        st->err_text = text;
+        st->err_number = number;
+        st->err_word = word;
+        st->err_quote = quote;
+        st->err_tok = tok;
     }
 }
 
-static DSTR *error_text(MATCH_STATE *st, int number, const char *a, const char *b = nullptr)
+static DSTR *error_message(const MATCH_STATE *st)
 {
-    if (!st->msgs)
-        return nullptr;
-    return b ? msg_error_text(st->msgs, number, a, b) : msg_error_text(st->msgs, number, a);
+    DSTR *word = dstr_new(48), *tok = dstr_new(48);
+    if (st->err_quote)
+        quote_token(word, st->err_word);
+    else
+        dstr_append(word, st->err_word);
+    if (st->err_tok >= 0)
+        quote_token(tok, st->text + st->err_tok);
+    DSTR *t;
+    if (st->err_number == 205)
+        t = msg_error_text(st->msgs, 205, dstr_cstr(word), dstr_cstr(tok));
+    else if (st->err_tok >= 0)
+        t = msg_error_text(st->msgs, st->err_number, dstr_cstr(tok));
+    else
+        t = msg_error_text(st->msgs, st->err_number, dstr_cstr(word));
+    dstr_free(word);
+    dstr_free(tok);
+    return t;
 }
 
 static void expected_error(MATCH_STATE *st, int32_t at, const char *expected_word, bool quote)
 {
-    if (at <= st->err_pos)
-        return;
-    DSTR *exp = dstr_new(48), *found = dstr_new(48);
-    if (quote)
-        quote_token(exp, expected_word);
-    else
-        dstr_append(exp, expected_word);
-    quote_token(found, st->text + at);
-    candidate(st, at, error_text(st, 205, dstr_cstr(exp), dstr_cstr(found)));
-    dstr_free(exp);
-    dstr_free(found);
+    candidate(st, at, 205, expected_word, quote, at);
 }
 
 // ------------------------------------------------------------ literals
@@ -192,7 +206,7 @@ static int match_literal(const char *pat, int32_t at, int32_t *len, MATCH_STATE 
                 continue;
             }
         }
-        if (std::toupper(pc) != std::toupper(tc))
+        if (upper(pc) != upper(tc))
             goto mismatch;
         i++;
         j++;
@@ -211,7 +225,7 @@ mismatch:
             ws++;
         expected_error(st, ws, pat + ps, true);
     }
-    return std::toupper((unsigned char)pat[i]) - std::toupper((unsigned char)t[j]);
+    return upper((unsigned char)pat[i]) - upper((unsigned char)t[j]);
 }
 
 // ------------------------------------------------------------ operands
@@ -366,10 +380,7 @@ static int32_t parse_operand(int32_t at, EXPR_N **out, MATCH_STATE *st)
         // The parser's message is recorded one beyond the operand's start,
         // so that it wins over a literal error there.
         if (err_at >= 0 && st->err_pos <= at) {
-            DSTR *tok = dstr_new(48);
-            quote_token(tok, st->text + at + err_at);
-            candidate(st, at + 1, error_text(st, 206, dstr_cstr(tok)));
-            dstr_free(tok);
+            candidate(st, at + 1, 206, "", false, at + err_at);
         }
         return n;
     }
@@ -439,10 +450,7 @@ static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t
         return;
     case SN_NO_BLANK:
         if (is_blank((unsigned char)text[at])) {
-            DSTR *tok = dstr_new(16);
-            quote_token(tok, text + at);
-            candidate(st, at, error_text(st, 206, dstr_cstr(tok)));
-            dstr_free(tok);
+            candidate(st, at, 206, "", false, at);
         } else {
             match_node(next, next + 1, at, prev, link, st);
         }
@@ -454,7 +462,7 @@ static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t
             const CLASS_ROW &row = rows[i];
             if (row.kind == CR_ERROR) {
                 if (st->err_pos <= at)
-                    candidate(st, at, error_text(st, 217, row.text), true);
+                    candidate(st, at, 217, row.text, false, -1, true);
                 quiet = true;
                 continue;
             }
@@ -535,13 +543,10 @@ static void ins_match_end(int32_t at, MATCH_FRAME *frames, MATCH_STATE *st)
         return;
     }
     if ((unsigned char)c < 32) {
-        candidate(st, at, error_text(st, 201, ""));
+        candidate(st, at, 201, "", false, -1);
         return;
     }
-    DSTR *tok = dstr_new(48);
-    quote_token(tok, t + at);
-    candidate(st, at, error_text(st, 206, dstr_cstr(tok)));
-    dstr_free(tok);
+    candidate(st, at, 206, "", false, at);
 }
 
 // ------------------------------------------------------------ statement
@@ -574,7 +579,7 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
     MATCH_STATE st{};
     st.text = copy;
     st.err_pos = -2;
-    st.err_text = nullptr;
+    st.err_number = 0;
     st.rec = ins_new_record();
     st.section = section;
     st.pos = pos;
@@ -588,7 +593,7 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
         for (const ATTR_ROW *a = form->attrs; a && a->key != AK_END; a++)
             synthetic = synthetic || a->key == AK_SYNTHETIC;
         if (hardware_only && synthetic) {
-            candidate(&st, -1, error_text(&st, 219, ""));
+            candidate(&st, -1, 219, "", false, -1);
             continue;
         }
         st.form = form;
@@ -607,8 +612,8 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
             DSTR *t;
             if (st.cond_message)
                 t = msg_error_text(msgs, 217, st.cond_message);
-            else if (st.err_text)
-                t = st.err_text;
+            else if (st.err_number)
+                t = error_message(&st);
             else
                 t = msg_error_text(msgs, 218, std::string(copy, (size_t)wlen).c_str());
             msg_report(msgs, pos, t);

@@ -23,7 +23,13 @@ struct MATCH_FRAME {
 struct MATCH_STATE {
     const char *text;
     int32_t err_pos;            // furthest error position (-2: none)
-    DSTR *err_text;
+    // The message of the furthest error, made only when it is reported:
+    // its number, a word of the tables (quoted as a token when err_quote)
+    // and the text position of the token found there (-1: none).
+    int err_number;
+    const char *err_word;
+    bool err_quote;
+    int32_t err_tok;
     const char *cond_message;
     INSTR_REC *rec;
     const INSTR_FORM *form;
