@@ -51,6 +51,11 @@ fn:
 	ld.w	d3,[sp]600
 	ld.w	d2,[a2+]4
 	ld16.w	d2,[a2+]
+; The short post-increment steps by the size of the access.
+	ld16.bu	d2,[a2+]1
+	ld16.h	d2,[a2+]2
+	st16.b	[a2+]1,d2
+	st16.h	[a2+]2,d2
 	ld.h	d2,[a2-]2
 	ld.w	d1,[+a3]4
 	ld.b	d1,[-a3]1
