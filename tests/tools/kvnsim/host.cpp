@@ -51,30 +51,30 @@ int host_printf(Machine& m)
         while (j < fmt.size() && (std::isdigit(static_cast<unsigned char>(fmt[j])) || fmt[j] == '.')) ++j;
         while (j < fmt.size() && fmt[j] == 'l') ++j;   // long is int here
         if (j >= fmt.size()) m.trap(ST_HOST, "printf format ends inside a conversion");
-        std::string spec = fmt.substr(i, j - i);
-        spec.erase(std::remove(spec.begin(), spec.end(), 'l'), spec.end());
+        std::string flags = fmt.substr(i, j - i);
+        flags.erase(std::remove(flags.begin(), flags.end(), 'l'), flags.end());
         char c = fmt[j];
         char buf[512];
         switch (c) {
         case '%': out += '%'; break;
         case 'd': case 'i':
-            std::snprintf(buf, sizeof buf, (spec + 'd').c_str(), static_cast<int32_t>(next()));
+            std::snprintf(buf, sizeof buf, (flags + 'd').c_str(), static_cast<int32_t>(next()));
             out += buf;
             break;
         case 'u': case 'x': case 'X':
-            std::snprintf(buf, sizeof buf, (spec + c).c_str(), next());
+            std::snprintf(buf, sizeof buf, (flags + c).c_str(), next());
             out += buf;
             break;
         case 'c':
-            std::snprintf(buf, sizeof buf, (spec + 'c').c_str(), static_cast<int>(next() & 0xFF));
+            std::snprintf(buf, sizeof buf, (flags + 'c').c_str(), static_cast<int>(next() & 0xFF));
             out += buf;
             break;
         case 's': {
             std::string s = m.cstring(next());
-            if (spec.size() == 1) out += s;
+            if (flags.size() == 1) out += s;
             else {
                 std::vector<char> big(s.size() + 512);
-                std::snprintf(big.data(), big.size(), (spec + 's').c_str(), s.c_str());
+                std::snprintf(big.data(), big.size(), (flags + 's').c_str(), s.c_str());
                 out += big.data();
             }
             break;
