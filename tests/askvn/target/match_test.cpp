@@ -177,7 +177,7 @@ TEST_F(Match, DecoderTableReadsBackTheEncoding)
             for (int p = 0; p < o.npieces; p++)
                 v |= (uint64_t)((w >> o.piece[p].tgt) & ((1u << o.piece[p].width) - 1)) << o.piece[p].src;
             int64_t x = (int64_t)v;
-            if (o.sign && o.top > 0 && (v >> (o.top - 1)) & 1)
+            if ((o.sign == 1 && o.top > 0 && (v >> (o.top - 1)) & 1) || o.sign == 2)
                 x -= (int64_t)1 << o.top;
             if (o.npieces == 0)
                 x = o.fixed;

@@ -73,7 +73,8 @@ Table build()
             case KVN_OPND_CALLG: f.kind = 't'; break;
             default: f.kind = 'i'; break;
             }
-            f.is_signed = o.sign != 0;
+            f.is_signed = o.sign == 1;
+            f.ones = o.sign == 2;
             f.pcrel = o.kind == KVN_OPND_PCREL;
             for (int p = 0; p < o.npieces; ++p) {
                 const KVN_DEC_PIECE& pc = o.piece[p];
@@ -142,7 +143,7 @@ bool decode(uint32_t word, uint32_t pc, Decoded& out)
                 else
                     v = static_cast<uint32_t>(pc + static_cast<uint32_t>((v ^ (int64_t{1} << top)) - (int64_t{1} << top)));
             } else {
-                if (f.is_signed && (v >> top & 1)) v -= int64_t{1} << (top + 1);
+                if ((f.is_signed && (v >> top & 1)) || f.ones) v -= int64_t{1} << (top + 1);
                 if (f.pcrel) v = static_cast<uint32_t>(pc + static_cast<uint32_t>(v));
                 if (f.negate) v = -v;
             }

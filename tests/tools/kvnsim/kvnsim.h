@@ -106,6 +106,7 @@ enum Status : int {
 struct OperandField {
     char kind;                     // 'd' 'a' 'e' 'p' register, 'i' number, 't' call target
     bool is_signed = false;
+    bool ones = false;             // a backward-only displacement: every bit above is 1
     bool pcrel = false;
     bool negate = false;
     std::vector<int8_t> bits;      // instruction bit of each value bit, -1 = none
