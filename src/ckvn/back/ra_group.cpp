@@ -248,8 +248,12 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
           }
           if (rr && (is_copy(n) || rk->ss_uses == 0)) add_real(&pref, rr->ss_reg_out);
         }
+        // A value already settled in one register round the node is only
+        // looked at here; the written member still places its result, or it
+        // would be left without a register.
         if (all_one)
-          for (int j = 0; j < N; ++j) modes[j] = 1;
+          for (int j = 0; j < N; ++j)
+            if (j != written) modes[j] = 1;
         rs_reset(&pref, 0);
         if (rs_empty(&pref) && rk->ss_wreg && rk->ss_wreg->wr_refs < 20) rg_near_regs(s, n, &pref);
         rg_range_conflicts(s, m, N, written, n, modes[k], &avoid, &A2);

@@ -126,6 +126,10 @@ void rg_set_chosen(snode* n, int position, int r) {
 }
 
 void rg_flag_move(sn_slot* r) {
+  // A value the node writes has nothing to be brought in there: pass 3
+  // resolves moves of operands and of results read through, never of a
+  // written result, so such a bit would stay counted for ever.
+  if (r && (r->ss_flags & SS_WRITE)) return;
   if (r && !(r->ss_flags & SS_PENDING_MOVE)) {
     r->ss_flags |= SS_PENDING_MOVE;
     ++rg_pending_moves;

@@ -4,6 +4,7 @@
 
 #include "inode.h"
 #include "mm.h"
+#include "ra.h"
 
 void wreg_new(workreg** cell) {
   wreg_assign(cell, static_cast<workreg*>(mm_alloc(MM_FUNCTION, sizeof(workreg), 1)));
@@ -46,6 +47,10 @@ void wreg_hand_over(workreg** cell, workreg* w) {
 
 void slot_free(sn_slot** cell) {
   if (!cell || !*cell) return;
+  // The count of pending moves is the number of live records that carry
+  // the bit: a record that dies with it (a removed exchange node, a
+  // dropped scratch register) takes its count along.
+  if ((*cell)->ss_flags & SS_PENDING_MOVE) --rg_pending_moves;
   wreg_release(&(*cell)->ss_wreg);
   mm_free(MM_FUNCTION, sizeof(sn_slot), *cell);
   *cell = nullptr;
