@@ -84,6 +84,9 @@ void rg_mark_changed(unsigned s, snode* n);
 unsigned rg_split_before(unsigned a, snode* n, snode* p);
 unsigned sn_free_slot(snode* n);
 void rg_resolve_move(unsigned s, snode* n, int phase);
+// Moves on the edges into labels where a value arrives in another register
+// than the label takes it in (after the pending moves are resolved).
+void rg_resolve_link_moves();
 
 // ---------------------------------------------------------------- memory pseudo registers
 int rg_memory_pseudo_reg(regset* allowed, unsigned s, snode* n);

@@ -410,3 +410,75 @@ unsigned rg_split_before(unsigned a, snode* n, snode* p) {
   c->sn_row = static_cast<uint8_t>(rg_match_row(c, 0));
   return i;
 }
+
+namespace {
+
+// Whether a slot of x other than s holds a register overlapping r where
+// x starts or ends.
+bool other_holds(snode* x, unsigned s, int r) {
+  for (unsigned j = 1; j < x->sn_max; ++j) {
+    const sn_slot* o = x->sn_slots[j];
+    if (!o || j == s) continue;
+    if (overlaps(o->ss_reg_in, r) || overlaps(o->ss_reg_out, r)) return true;
+  }
+  return false;
+}
+
+// The value of slot s leaves x (a jump, a branch or the node before a
+// label) in another register than the label l takes it in: an exchange
+// node before x (after x when x falls through into l) brings it there.
+void mend_edge(unsigned s, snode* x, snode* l, bool after) {
+  sn_slot* rx = sn_rec(x, s);
+  const sn_slot* rl = sn_rec(l, s);
+  if (!rx || !rl || (rl->ss_flags & SS_WRITE)) return;
+  const int want = rl->ss_reg_in;
+  const int have = rx->ss_reg_out;
+  if (!want || !have || want == have) return;
+  if (after) {
+    if (other_holds(l, s, want)) return;
+    snode* m = rg_insert_xchg(x, s);
+    if (sn_slot* rm = sn_rec(m, s)) {
+      rm->ss_reg_in = rm->ss_reg_out = static_cast<uint8_t>(want);
+      rm->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+      rg_clear_move(rm);
+    }
+    m->sn_flags |= SN_SETTLED;
+    return;
+  }
+  // Before a branch the value must not be wanted elsewhere on the path
+  // that falls through, and nothing else may hold the register there.
+  if (x->sn_opr != OPR_JUMP) {
+    const sn_slot* rn = x->sn_succ ? sn_rec(x->sn_succ, s) : nullptr;
+    if (rn && rn->ss_reg_in != want) return;
+  }
+  if (other_holds(x, s, want) || !x->sn_pred) return;
+  rx->ss_reg_in = rx->ss_reg_out = static_cast<uint8_t>(want);
+  snode* m = rg_insert_xchg(x->sn_pred, s);
+  if (sn_slot* rm = sn_rec(m, s)) {
+    rm->ss_reg_in = rm->ss_reg_out = static_cast<uint8_t>(want);
+    rm->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+    rg_clear_move(rm);
+  }
+  m->sn_flags |= SN_SETTLED;
+}
+
+}  // namespace
+
+void rg_resolve_link_moves() {
+  for (snode* l = rg_first; l; l = l->sn_succ) {
+    if (!sn_is_label(l)) continue;
+    snode* from[64];
+    const int k = rg_links_of(l, from, 64);
+    for (unsigned s = 1; s < l->sn_max; ++s) {
+      if (!l->sn_slots[s]) continue;
+      for (int e = 0; e < k; ++e) {
+        snode* x = from[e];
+        if (x == l->sn_pred && x->sn_opr != OPR_JUMP && !sn_is_jump(x) && x->sn_opr != OPR_SWITCH) {
+          mend_edge(s, x, l, true);
+        } else if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_BRANCH_TRUE || x->sn_opr == OPR_BRANCH_FALSE) {
+          mend_edge(s, x, l, false);
+        }
+      }
+    }
+  }
+}

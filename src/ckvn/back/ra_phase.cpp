@@ -534,6 +534,7 @@ void rg_pass3(snode* first) {
   }
   for (int guard = 0; !rg_queue_empty() && guard < 64; ++guard) rg_queue_run(6);
   rg_queue_clear();
+  rg_resolve_link_moves();
   rg_break_move_cycles();
   rg_final_rewrite();
   rg_pass_stage = 3;

@@ -77,6 +77,12 @@ void write_back(unsigned i, snode* t, workreg* w) {
 // record of the slot that holds the first holds the survivor from now on.
 void merge_values(unsigned i, workreg* gone, workreg* survivor) {
   workreg* hold = wreg_ref(gone);
+  // A parameter's value keeps its home slot and the register it arrives
+  // in, so that the entry still binds it.
+  if (gone->wr_home_slot && !survivor->wr_home_slot) {
+    survivor->wr_home_slot = gone->wr_home_slot;
+    survivor->wr_bound = gone->wr_bound;
+  }
   for (snode* n = rg_first; n; n = n->sn_succ) {
     sn_slot* r = sn_rec(n, i);
     if (r && r->ss_wreg == gone) wreg_assign(&r->ss_wreg, survivor);
@@ -354,7 +360,19 @@ void rg_count_refs() {
     for (snode* n = rg_last; n; n = n->sn_pred) {
       if (n->sn_opr != OPR_MADD && n->sn_opr != OPR_MSUB && !(n->sn_opr >= 140 && n->sn_opr <= 161)) n->sn_op3 = 0;
       sn_slot* r = sn_rec(n, i);
-      if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED) || counted.count(r->ss_wreg)) continue;
+      if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED)) continue;
+      if (counted.count(r->ss_wreg)) {
+        // Another stretch of a value already counted: the reads at the top
+        // of a loop before the value is assigned again in the loop.  What
+        // follows its last read is dead; the reads reach back to the
+        // definitions round the loop.
+        if (!touches(r)) {
+          slot_free(&n->sn_slots[i]);
+          continue;
+        }
+        extend(i, n, r->ss_wreg, 0, 0);
+        continue;
+      }
       workreg* w = wreg_ref(r->ss_wreg);
       workreg* own = rg_scan_value(i, n, 0, w);
       counted.insert(w);

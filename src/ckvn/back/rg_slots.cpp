@@ -352,6 +352,11 @@ int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
     if (sn_is_label(p) && p->sn_links) {
       int result = -1;
       int filled = p->sn_links[0].lk_label;
+      // A label that only backward jumps reach, none of them made yet (the
+      // top of a loop whose test follows its body): the value comes round
+      // the loop from before the jump that enters it, as the backward
+      // search found it; pass 2 carries it over the backward jump.
+      if (filled == 0 && p->sn_opr == OPR_LABEL_JUMPED) continue;
       for (int k = 0; k < filled; k++) {
         snode* from = p->sn_links[k].lk_node;
         if (!from || vs.depth > 64) continue;

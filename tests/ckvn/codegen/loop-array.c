@@ -1,8 +1,5 @@
 // A loop over an array: the pointer walks the array in an address register
 // and the sum stays in d2 around the loop.
-// XFAIL: *
-// Expected to fail until the loop's strength-reduced pointer is set up
-// before the loop (today the loop reads an address register never set).
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src
