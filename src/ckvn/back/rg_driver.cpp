@@ -1,6 +1,7 @@
 // The back-end driver: one function from its finished flow list through the
 // optimiser's two analyses, passes 1 to 3 and emission, then the release of
 // everything that belongs to the function.
+#include "er.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "rg.h"
@@ -42,6 +43,8 @@ void rg_release_nodes(snode* first) {
     sn_free(n);
     n = next;
   }
+  // Messages after the function name their own lines again.
+  er_statement_line = 0;
   rg_next_slots = 1;
   rg_pass_stage = 0;
   rg_var_slot_next = 1;

@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "ck_tree.h"
+#include "ra.h"
+#include "tree.h"
 #include "er.h"
 #include "t_out.h"
 
@@ -93,7 +95,19 @@ void rd_build_class_sets(regset* c) {
   set_range(&c[rd_code('Z')], 1, 60);
 }
 
+unsigned rd_result_slot(const snode* n) {
+  // A value whose register changes at an exchange node keeps its own type;
+  // the node's rows are those of variant 0 whatever that type is.
+  if (n->sn_opr == OPR_REG_XCHG) return 0;
+  if (!(n->sn_flags & SN_ALLOC_COPY) && n->sn_line) er_statement_line = n->sn_line;
+  if (n->sn_opr == tNOT || n->sn_opr == OPR_SWITCH) return n->sn_op1;
+  // A cast is chosen by the type it makes: its row lists are those of the
+  // result's class, with the operand's kind told apart by the rows.
+  return n->sn_res;
+}
+
 void rd_regs_for_size(regset* first, regset* second, int32_t bits) {
+  rg_result_slot_hook = rd_result_slot;
   regset add{};
   bool cond = false;
   switch (bits) {

@@ -21,7 +21,12 @@ int rd_type_class(uint32_t tw);
 int rd_pointer_class(uint32_t mw);
 void rd_build_register_members(regset* members);
 void rd_build_class_sets(regset* classes);
+// Installs rd_result_slot as the back end's result-slot hook.
 void rd_regs_for_size(regset* first, regset* second, int32_t bits);
+// The slot whose value decides a node's type class (its row variant); it
+// also makes the node's line the line of the messages.
+struct snode;
+unsigned rd_result_slot(const snode* node);
 
 // Callee-saved registers of protocol k; answers 1 when another protocol
 // follows.
