@@ -53,7 +53,13 @@ int rg_tree_class(const TNODE* t) {
     er_report(ER_INTERNAL | 318);
     return 0;
   }
-  if (is_compare(t) && t->t_left && t->t_left->t_type.td_decl) return rg_tree_class(t->t_left);
+  // A comparison is chosen by the type it compares (its own type is int):
+  // unsigned, float and double operands have rows of their own; chars,
+  // shorts and bit-fields are compared as the ints they promote to.
+  if (is_compare(t) && t->t_left) {
+    const int c = rg_tree_class(t->t_left);
+    return c <= 3 || c == 6 ? 4 : c;
+  }
   if (is_pointer(t)) return rd_pointer_class(t->t_type.td_mem);
   if ((t->t_type.td_decl & 3) == DL_ARRAY) return 15;
   return rd_type_class(t->t_type.td_type);

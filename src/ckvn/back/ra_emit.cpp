@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "er.h"
+#include "t_regdef.h"
 #include "ra_walk.h"
 #include "rg.h"
 #include "rg_pseudo.h"
@@ -71,14 +72,22 @@ void record(unsigned i, snode* n, int r) {
   w->wr_curreg = chosen;
 }
 
-void emit_move(unsigned s, int from, snode* n) {
-  if (!tmpl_made) {
-    rg_make_move_template(&tmpl_node, tmpl_slots);
-    tmpl_made = true;
-  }
-  const sn_slot* rec = sn_rec(n, s);
-  const int src = from ? from : rec->ss_reg_in;
-  const int dst = from ? rec->ss_reg_in : rec->ss_reg_out;
+// Registers that a value holds where a move is written before n.
+regset busy_at(const snode* n, int src, int dst) {
+  regset busy = rs_of(src);
+  rs_or(&busy, &busy, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
+  rs_or(&busy, &busy, &rg_sp_members);
+  for (const snode* x : {static_cast<const snode*>(n->sn_pred), n})
+    for (unsigned i = 1; x && i < x->sn_max; ++i)
+      if (const sn_slot* o = x->sn_slots[i])
+        for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
+          if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);
+  return busy;
+}
+
+// One move of rec's value from src to dst before n through the move rows;
+// false when no row moves it.
+bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
   tmpl_slots[1]->ss_wreg = rec->ss_wreg;
   tmpl_slots[2]->ss_wreg = rec->ss_wreg;
   tmpl_slots[1]->ss_reg_in = tmpl_slots[1]->ss_reg_out = static_cast<uint8_t>(src);
@@ -97,33 +106,20 @@ void emit_move(unsigned s, int from, snode* n) {
   // address register): the first row of the class moves it register to
   // register.
   if (row == SN_NO_ROW && src >= 1 && src <= 51 && dst >= 1 && dst <= 51) row = rg_match_row(&tmpl_node, 0);
-  if (row == SN_NO_ROW) {
-    er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
-    return;
-  }
+  if (row == SN_NO_ROW) return false;
   tmpl_node.sn_row = static_cast<uint8_t>(row);
   tmpl_node.sn_line = n->sn_line;
   // Scratch registers of the row (a store into far memory needs an address
   // register): registers that no value holds at the node.
   if (const rd_row* r = rd_row_of(&tmpl_node)) {
-    regset busy = rs_of(src);
-    rs_or(&busy, &busy, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
-    rs_or(&busy, &busy, &rg_sp_members);
-    for (const snode* x : {n->sn_pred, n})
-      for (unsigned i = 1; x && i < x->sn_max; ++i)
-        if (const sn_slot* o = x->sn_slots[i])
-          for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
-            if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);
+    regset busy = busy_at(n, src, dst);
     for (int j = 0; j < 2; ++j) {
       sn_slot* t = tmpl_slots[3 + j];
       t->ss_reg_in = t->ss_reg_out = 0;
       const uint32_t code = r->rd_scratch[j];
       if (!code || (j == 1 && !r->rd_scratch[0])) continue;
       const int pick = rg_pick_reg(&busy, rg_code_set(code), nullptr);
-      if (pick < 1 || pick > 51) {
-        er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
-        return;
-      }
+      if (pick < 1 || pick > 51) return false;
       t->ss_reg_in = t->ss_reg_out = static_cast<uint8_t>(pick);
       rs_or(&busy, &busy, &rg_members[pick]);
       rs_set(&rg_used_regs, pick);
@@ -131,6 +127,30 @@ void emit_move(unsigned s, int from, snode* n) {
   }
   if (rg_move_hook) rg_move_hook(&tmpl_node, src, dst);
   if (const rd_row* r = rd_row_of(&tmpl_node); r && r->rd_emit) r->rd_emit(&tmpl_node);
+  return true;
+}
+
+void emit_move(unsigned s, int from, snode* n) {
+  if (!tmpl_made) {
+    rg_make_move_template(&tmpl_node, tmpl_slots);
+    tmpl_made = true;
+  }
+  const sn_slot* rec = sn_rec(n, s);
+  const int src = from ? from : rec->ss_reg_in;
+  const int dst = from ? rec->ss_reg_in : rec->ss_reg_out;
+  if (move_between(rec, src, dst, n)) return;
+  // A constant into memory or onto the stack (an argument of a variadic
+  // call) goes through a free register of its class.
+  if (src >= RD_IMM_A && src <= RD_IMM_S && dst >= RD_MEM && dst <= RD_PD2) {
+    const int cls = tmpl_node.sn_variant == 13 ? rd_code('A') : tmpl_node.sn_variant == 9 ? rd_code('B') : rd_code('@');
+    regset busy = busy_at(n, src, dst);
+    const int via = rg_pick_reg(&busy, rg_code_set(static_cast<uint32_t>(cls)), nullptr);
+    if (via >= 1 && via <= 51) {
+      rs_set(&rg_used_regs, via);
+      if (move_between(rec, src, via, n) && move_between(rec, via, dst, n)) return;
+    }
+  }
+  er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
 }
 
 void slot_move(unsigned s, snode* n, int phase) {

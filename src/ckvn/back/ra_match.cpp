@@ -324,10 +324,20 @@ int rg_match_row(snode* n, int mode) {
   if (chosen == SN_NO_ROW) return SN_NO_ROW;
   const rd_row* row = &list[chosen];
   const uint32_t alt[5] = {RF_ALT_RES, RF_ALT_OP1, RF_ALT_OP2, RF_ALT_OP3, RF_ALT_RES};
+  // Fixed scratch registers that the row alters (the lower context of a
+  // helper call) alter an operand held in one of their members as well: a
+  // value that lives on after the node must leave that register.
+  regset clobbered{};
+  if (row->rd_flags & RF_SCRATCH_ALT)
+    for (int j = 0; j < 4 && row->rd_scratch[j]; ++j)
+      if (row->rd_scratch[j] >= 1 && row->rd_scratch[j] < RD_PSEUDO)
+        rs_or(&clobbered, &clobbered, &rg_members[row->rd_scratch[j]]);
   for (int k = 1; k <= 4; ++k) {
     sn_slot* r = sn_rec(n, op_slot(n, k));
     if (!op_slot(n, k) || !r) continue;
-    if (row->rd_flags & alt[k == 4 ? 0 : k]) r->ss_flags |= SS_ALTERED;
+    const uint32_t code = row_code(row, k);
+    const bool in_scratch = k < 4 && code >= 1 && code < RD_PSEUDO && rs_intersects(&rg_members[code], &clobbered);
+    if ((row->rd_flags & alt[k == 4 ? 0 : k]) || in_scratch) r->ss_flags |= SS_ALTERED;
     else r->ss_flags &= static_cast<uint16_t>(~SS_ALTERED);
   }
   return chosen;

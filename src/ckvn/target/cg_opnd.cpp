@@ -284,14 +284,18 @@ int32_t param_bytes(const sn_slot* s) {
 }  // namespace
 
 int32_t gu_param_offset(unsigned i, const snode* n) {
+  // The call that takes the value: the next one with an argument of the same
+  // work register (a move is written from a template node whose slot
+  // numbers are not the call's).
   const sn_slot* mine = sn_rec(n, i);
-  const snode* call = n;
-  while (call && !(call->sn_opr == tCALL && sn_rec(call, i) && sn_rec(call, i)->ss_wreg)) call = call->sn_succ;
+  const snode* call = nullptr;
   unsigned number = 0;
-  if (call && mine) {
-    for (unsigned k = 1; k < call->sn_max; ++k) {
-      const sn_slot* s = call->sn_slots[k];
-      if (s && s->ss_wreg && s->ss_wreg == mine->ss_wreg && s->ss_aux) {
+  for (const snode* x = n; x && mine && mine->ss_wreg && !number; x = x->sn_succ) {
+    if (x->sn_opr != tCALL && x->sn_opr != tICALL) continue;
+    for (unsigned k = 1; k < x->sn_max; ++k) {
+      const sn_slot* s = x->sn_slots[k];
+      if (s && s->ss_wreg == mine->ss_wreg && s->ss_aux) {
+        call = x;
         number = s->ss_aux;
         break;
       }

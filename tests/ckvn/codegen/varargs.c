@@ -1,8 +1,6 @@
 // A call of a variadic function passes the arguments after the named ones
-// on the stack.
-// XFAIL: *
-// Expected to fail until stack arguments are stored into the outgoing area
-// (today the call ends in an internal error).
+// on the stack (the format as well); a call in the tail position becomes a
+// jump, which leaves the arguments where the callee finds them.
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src
@@ -11,6 +9,8 @@
 
 int printf(const char *, ...);
 // CHECK-LABEL: {{^}}pr:
-// CHECK:       st.w [sp]
-// CHECK:       callg printf
+// CHECK:       st.w [sp]4,d4
+// CHECK:       st16.a [sp],a15
+// CHECK:       st16.w [sp]8,d15
+// CHECK-NEXT:  jg printf
 void pr(int a) { printf("%d %d\n", a, a + 1); }

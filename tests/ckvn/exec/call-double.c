@@ -1,6 +1,6 @@
 // Double arguments and a double result.
 // XFAIL: *
-// Cause: ckvn stops with S320: no row for the int-to-double conversion (operation 'L', variant 4)
+// Cause: at -O0 the parameters are read from the frame where nothing stored them; at -O the first double parameter (e4) is overwritten by the int argument of __d_itod before it is kept
 // REQUIRES: kvnsim
 // RUN: %exec 37 -O0
 // RUN: %exec 37

@@ -1,6 +1,6 @@
 // Double arithmetic, division and comparison.
 // XFAIL: *
-// Cause: ckvn stops with S320: no row for the int-to-double conversion (operation 'L', variant 4)
+// Cause: at -O0 the parameters are read from the frame where nothing stored them; at -O the loop loses its count and pointer registers, and a double kept across __d_dtoi is put in a6/a7, which the call destroys
 // REQUIRES: kvnsim
 // RUN: %exec 14 -O0
 // RUN: %exec 14

@@ -1,6 +1,6 @@
 // Float arithmetic and conversions.
 // XFAIL: *
-// Cause: ckvn stops with S507: the float compare is tried on integer rows (its variant is its result's), whose predicate reads the float constant
+// Cause: at -O0 the parameters are read from the frame where nothing stored them
 // REQUIRES: kvnsim
 // RUN: %exec 28 -O0
 // RUN: %exec 28

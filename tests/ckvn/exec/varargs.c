@@ -1,6 +1,4 @@
 // A call to a routine with a variable argument list.
-// XFAIL: *
-// Cause: ckvn stops with S507 on the call to printf
 // REQUIRES: kvnsim
 // RUN: %exec 0 -O0
 // RUN: %exec 0

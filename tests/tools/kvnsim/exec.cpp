@@ -829,7 +829,6 @@ int Machine::run(std::string& message)
                     return static_cast<int>(d[2] & 0xFF);
                 }
                 insn_pc = pc;
-                bool via_call = called_host;
                 called_host = false;
                 uint32_t od[16], oa[16];
                 std::memcpy(od, d, sizeof od);
@@ -841,9 +840,11 @@ int Machine::run(std::string& message)
                     std::fprintf(out, "host %s", prog.host_names[k].c_str());
                     show_changes(od, oa, written);
                 }
+                // A routine ends with ret whether it was called or jumped to:
+                // reached by a jump (a tail call), its return leaves the
+                // function that jumped, restoring that function's caller.
                 if (to) pc = to;
-                else if (via_call) ret();
-                else pc = a[11];
+                else ret();
                 continue;
             }
             insn_pc = pc;
