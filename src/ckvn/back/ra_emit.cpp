@@ -140,8 +140,13 @@ void emit_move(unsigned s, int from, snode* n) {
   const int dst = from ? rec->ss_reg_in : rec->ss_reg_out;
   if (move_between(rec, src, dst, n)) return;
   // A constant into memory or onto the stack (an argument of a variadic
-  // call) goes through a free register of its class.
-  if (src >= RD_IMM_A && src <= RD_IMM_S && dst >= RD_MEM && dst <= RD_PD2) {
+  // call), or a value between memory and a register that no load or store
+  // of its class names (a float kept in an address register), goes through
+  // a free register of its class.
+  auto real = [](int r) { return r >= 1 && r <= 51; };
+  auto memory = [](int r) { return r >= RD_MEM && r <= RD_PD2; };
+  const bool constant = src >= RD_IMM_A && src <= RD_IMM_S;
+  if ((memory(dst) && (constant || real(src))) || (memory(src) && real(dst))) {
     const int cls = tmpl_node.sn_variant == 13 ? rd_code('A') : tmpl_node.sn_variant == 9 ? rd_code('B') : rd_code('@');
     regset busy = busy_at(n, src, dst);
     const int via = rg_pick_reg(&busy, rg_code_set(static_cast<uint32_t>(cls)), nullptr);

@@ -169,14 +169,24 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
   if (!rn || (rn->ss_flags & SS_VISITED)) return;
   ++evict_depth;
   if (m != 5) {
+    // A fixed exit register (a parameter where it arrives, a result where
+    // its row leaves it) of a value that lives on after n stays: an exchange
+    // node after the definition takes the value on from there.
+    snode* fixed_at = nullptr;
+    int fixed_reg = 0;
     for (snode* x = n; x; x = x->sn_pred) {
       sn_slot* rx = sn_rec(x, s);
       if (!rx) break;
       if (x != n && (rx->ss_flags & SS_VISITED)) break;
       if (overlaps(rx->ss_reg_out, r)) {
-        rx->ss_reg_out = 0;
-        rx->ss_flags |= SS_CHANGES;
-        reopen(x);
+        if (x != n && rn->ss_uses && (rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHANGES) && rx->ss_reg_out <= 51) {
+          fixed_at = x;
+          fixed_reg = rx->ss_reg_out;
+        } else {
+          rx->ss_reg_out = 0;
+          rx->ss_flags |= SS_CHANGES;
+          reopen(x);
+        }
       }
       if (rx->ss_flags & SS_WRITE) {
         if (x != n && (x->sn_opr == tASSIGN || x->sn_opr == tCONV) && x->sn_op1) {
@@ -198,6 +208,16 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
       }
       if (x != n && ss_touched(rx) && (m == 4 || !(rx->ss_flags & SS_CHOOSE))) break;
       if (sn_is_label(x) && x != n) break;
+    }
+    if (fixed_at) {
+      snode* xn = rg_insert_xchg(fixed_at, s);
+      if (sn_slot* rx = sn_rec(xn, s)) {
+        rx->ss_reg_in = static_cast<uint8_t>(fixed_reg);
+        rx->ss_reg_out = 0;
+        rx->ss_flags |= SS_CHANGES;
+      }
+      reopen(xn);
+      rg_queue_add(xn);
     }
   }
   for (snode* x = n->sn_succ; x; x = x->sn_succ) {

@@ -62,7 +62,10 @@ void end_side(unsigned s, snode* x, rg_walk_ctx* c) {
     const sn_slot* r = x->sn_slots[j];
     if (!r || j == s || group_shares(c, x, j, s)) continue;
     if (ss_scratch(r)) {
-      if (!(writes_s && (r->ss_flags & SS_ALTERED))) add_reg(c->avoid, r->ss_reg_out);
+      // A scratch register the row destroys holds nothing after x even
+      // when an operand took it from the scratch (whose exit went then).
+      const bool altered = r->ss_flags & SS_ALTERED;
+      if (!(writes_s && altered)) add_reg(c->avoid, altered && !r->ss_reg_out ? r->ss_reg_in : r->ss_reg_out);
       continue;
     }
     if (ss_touched(r) && r->ss_uses == 0 && !(r->ss_flags & SS_WRITE)) continue;

@@ -1,6 +1,6 @@
 // Double arithmetic, division and comparison.
 // XFAIL: *
-// Cause: at -O0 the parameters are read from the frame where nothing stored them; at -O the loop loses its count and pointer registers, and a double kept across __d_dtoi is put in a6/a7, which the call destroys
+// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and a4/d4 are never stored to their homes; at the default -O the loop's pointer, count and running sum are not brought into the registers the loop reads (as in loop-array.c)
 // REQUIRES: kvnsim
 // RUN: %exec 14 -O0
 // RUN: %exec 14
