@@ -1,6 +1,6 @@
 // Double arithmetic, division and comparison.
 // XFAIL: *
-// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and a4/d4 are never stored to their homes; at the default -O the loop's pointer, count and running sum are not brought into the registers the loop reads (as in loop-array.c)
+// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and a4/d4 are never stored to their homes (the default -O runs right)
 // REQUIRES: kvnsim
 // RUN: %exec 14 -O0
 // RUN: %exec 14
