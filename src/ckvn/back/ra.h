@@ -113,8 +113,14 @@ void rg_spill_release(rg_spill_list* l, int32_t offset);
 int32_t rg_spill_end(const rg_spill_list* l);
 
 // ---------------------------------------------------------------- promotion
+// The candidates sit in a tree sorted by weight (heaviest leftmost; of
+// equal weights the later inserted first).
+struct rg_promote_rec;
 void rg_promote(snode* first);
 int rg_promote_weight(unsigned i, snode* n);
+rg_promote_rec* rg_promote_insert(unsigned i, snode* n, rg_promote_rec* tree, int weight);
+void rg_promote_walk(rg_promote_rec* tree);
+void rg_promote_value(unsigned i, snode* start);
 
 // ---------------------------------------------------------------- calls and parameters
 void rg_bind_call(snode* node);
