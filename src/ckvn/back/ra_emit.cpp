@@ -55,6 +55,14 @@ void record(unsigned i, snode* n, int r) {
     }
     if (!(rec->ss_flags & SS_RESULT) && rg_memory_pseudo_reg(nullptr, i, n) == RD_MEM) w->wr_state |= 2;
     if (n->sn_slots[0]->ss_aux) chosen = n->sn_slots[0]->ss_aux;
+    // A result in one part of the register chosen for it (the remainder in
+    // the high half of a division's e register): the other parts hold
+    // something else.
+    const rd_row* row = i == n->sn_res ? rd_row_of(n) : nullptr;
+    if (row && rd_part_res(row) && chosen >= 1 && chosen <= 51) {
+      rg_contents_set(chosen, nullptr);
+      chosen = rg_reg_part(chosen, static_cast<int>(rd_part_res(row)));
+    }
   }
   if (sn_is_label(n) || n->sn_opr == OPR_ENTRY) {
     w->wr_state &= static_cast<uint8_t>(~3u);
