@@ -45,6 +45,8 @@ bool rg_class_fits_size(const regset* set, int part, int32_t bits, int is_unsign
 // Size class of a value of `bits` bits (index into the size sets).
 int rg_size_class(int32_t bits);
 const regset* rg_size_set(int32_t bits, int is_unsigned);
+// Narrows candidate registers to those a value of its kind moves through.
+void rg_narrow_candidates(const workreg* w, regset* cand);
 extern regset rg_used_protocol_regs;
 extern bool rg_have_protocols;
 

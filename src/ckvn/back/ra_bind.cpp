@@ -1,6 +1,8 @@
 // Calls and function entries: arguments and parameters bound to parameter
 // registers or to the stack by the target's parameter rules, and the type
 // words those rules test.
+#include <initializer_list>
+
 #include "decl.h"
 #include "op_cse.h"
 #include "opt.h"
@@ -102,10 +104,13 @@ int bind_arg(snode* call, unsigned slot, int r, int k) {
         if (r == RD_PD2) callee->se_flags |= 0x8000;
         else callee->se_flags &= ~0x8000u;
       }
-      rec->ss_reg_in = 0;
-      rg_place(slot, call, 1, r);
-      rg_set_chosen(call, rg_position_of(call, slot), 0);
-      rec->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+      // The argument is stored into the outgoing area by an exchange node of
+      // its own just before the call.
+      snode* x = rg_insert_xchg(call->sn_pred, slot);
+      rg_mark_changed(slot, x);
+      rg_place(slot, x, 5, r);
+      rg_operands_placed(call, 3);
+      if (sn_slot* rx = sn_rec(x, slot)) rx->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
     } else {
       rg_alloc_group(call, 2, &one, 1, &m);
     }
@@ -115,6 +120,58 @@ int bind_arg(snode* call, unsigned slot, int r, int k) {
   rec = sn_rec(call, slot);
   if (rec) rec->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
   return rec ? rec->ss_reg_in : 0;
+}
+
+bool debug_node(const snode* n) { return n->sn_opr >= OPR_DBG_FILE && n->sn_opr <= OPR_DBG_LOCAL; }
+
+// A copy of the entry's record for slot i at node x, the value standing in
+// its entry register; the record before it gains the use.
+void carry_record(const sn_slot* e, snode* x, snode* before, unsigned i) {
+  sn_slot* c = rg_slot_fresh(x, i);
+  slot_copy(c, e);
+  c->ss_flags = 0;
+  c->ss_uses = 0;
+  c->ss_reg_in = c->ss_reg_out;
+  ++sn_rec(before, i)->ss_uses;
+}
+
+// A parameter that arrives in a register but lives in memory is stored to
+// its frame area right after the entry and the debug nodes that follow it:
+// an exchange node moves it from its register into the stack home.
+void store_to_home(snode* entry, unsigned i) {
+  sn_slot* rec = sn_rec(entry, i);
+  const int home = rg_home_reg();
+  if (rec->ss_uses == 0) {
+    rec->ss_flags &= static_cast<uint16_t>(~SS_LAST);
+    snode* before = entry;
+    while (before->sn_succ && debug_node(before->sn_succ)) {
+      carry_record(rec, before->sn_succ, before, i);
+      before = before->sn_succ;
+    }
+    snode* reached = before->sn_succ;
+    if (!reached || sn_rec(reached, i)) {
+      reached = sn_insert_after(before);
+      reached->sn_opr = OPR_NOP;
+    }
+    carry_record(rec, reached, before, i);
+    snode* x = rg_insert_xchg(before, i);
+    sn_rec(x, i)->ss_flags |= SS_CHOOSE;
+    rg_place(i, x, 1, home);
+    if (sn_slot* rx = sn_rec(x, i)) {
+      rx->ss_flags = static_cast<uint16_t>((rx->ss_flags & ~SS_CHOOSE) | SS_FIXED | SS_LAST);
+      rx->ss_uses = 0;
+    }
+    slot_free(&reached->sn_slots[i]);
+    return;
+  }
+  snode* before = entry;
+  while (before->sn_succ && debug_node(before->sn_succ)) before = before->sn_succ;
+  snode* x = rg_insert_xchg(before, i);
+  sn_slot* rx = sn_rec(x, i);
+  rx->ss_flags |= SS_CHOOSE;
+  rg_place(i, x, 1, home);
+  rx = sn_rec(x, i);
+  rx->ss_flags = static_cast<uint16_t>((rx->ss_flags & ~SS_CHOOSE) | SS_FIXED);
 }
 
 int bind_param(snode* entry, unsigned slot, int r) {
@@ -142,7 +199,25 @@ int bind_param(snode* entry, unsigned slot, int r) {
   const rg_member m{slot, 0};
   rg_alloc_group(entry, 3, &one, 1, &m);
   rg_operands_placed(entry, 3);
-  return rec->ss_reg_out;
+  rec = sn_rec(entry, slot);
+  const int used = rec ? rec->ss_reg_out : 0;
+  if (sym && (sym->se_flags & SF_MEMORY)) {
+    workreg* own = *reinterpret_cast<workreg**>(&sym->se_bregs);
+    if (!own) {
+      sym->se_flags &= ~SF_MEMORY;
+    } else {
+      const int32_t off = frame_alloc_local(dc_sizeof_checked(sym));
+      sym->se_locoff = static_cast<uint32_t>(off);
+      sym->se_locreg = static_cast<uint32_t>(rg_home_reg());
+      for (workreg* x : {own, w})
+        if (x) {
+          x->wr_frame = off;
+          x->wr_flags = static_cast<uint16_t>((x->wr_flags & ~WR_HOME_MASK) | 0x2);
+        }
+      store_to_home(entry, slot);
+    }
+  }
+  return used;
 }
 
 void bind_params(snode* n, bool call) {

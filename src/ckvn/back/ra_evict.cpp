@@ -365,10 +365,12 @@ void rg_resolve_move(unsigned s, snode* n, int) {
         rs_or(&avoid, &avoid, &rg_members[ox->ss_reg_out]);
     }
     const workreg* w = rn->ss_wreg;
-    int t = rg_pick_reg(&avoid, rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED)), nullptr);
+    regset via = *rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED));
+    rg_narrow_candidates(w, &via);
+    int t = rg_pick_reg(&avoid, &via, nullptr);
     while (t > 51) {
       rs_set(&avoid, t);
-      t = rg_pick_reg(&avoid, rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED)), nullptr);
+      t = rg_pick_reg(&avoid, &via, nullptr);
     }
     if (rx && t) {
       rx->ss_reg_in = static_cast<uint8_t>(P);

@@ -163,6 +163,7 @@ int rg_free_reg_at(unsigned i, snode* n, regset* avoid, int mode) {
   if (bits > 64) return 0;
   regset cand = *rg_size_set(bits, 0);
   rs_andnot(&cand, &cand, &rg_pseudo_regs);
+  rg_narrow_candidates(w, &cand);
   regset pref{};
   rg_near_regs(i, n, &pref);
   rg_range_conflicts(i, nullptr, 0, -1, n, mode, avoid, &cand);

@@ -52,6 +52,24 @@ bool keeps_register(const snode* n, unsigned s, int r) {
 
 int rg_home_reg() { return bh_stack_down() ? RD_DS : RD_SS; }
 
+// The target's narrowing of the registers a value may be given on its way
+// to or from a memory home: an address travels in an address register,
+// every other value in data registers (extended ones above 32 bits), since
+// only those moves have rows.  Memory pseudo registers stay; a set without
+// a register of the kind stays whole.
+void rg_narrow_candidates(const workreg* w, regset* cand) {
+  if (!w) return;
+  const TNODE* t = w->wr_node ? w->wr_node->tree : nullptr;
+  const SYMENT* s = !t && w->wr_tree && w->wr_home_slot ? static_cast<const SYMENT*>(w->wr_tree) : nullptr;
+  const uint32_t decl = t ? t->t_type.td_decl : s ? s->se_type.td_decl : 0;
+  const uint32_t code = (decl & 3) == DL_PTR && w->wr_bits == 32 ? 'A' : w->wr_bits > 32 ? 'B' : '@';
+  regset narrowed{}, pseudo{};
+  rs_and(&narrowed, cand, rg_code_set(code));
+  if (rs_empty(&narrowed)) return;
+  rs_and(&pseudo, cand, &rg_pseudo_regs);
+  rs_or(cand, &narrowed, &pseudo);
+}
+
 TNODE* rg_addr_leaf(TNODE* t) {
   if (!t) return nullptr;
   const ENOD* v = t->t_enod;

@@ -13,6 +13,15 @@ bool rg_queue_empty();
 
 namespace {
 
+// The class set of a row code; at an exchange node the value's own kind
+// narrows it, since the node's rows take every register.
+regset xchg_set(const snode* n, uint32_t code, int slot) {
+  regset set = *rg_code_set(code);
+  const sn_slot* r = n->sn_opr == OPR_REG_XCHG ? sn_rec(n, static_cast<unsigned>(slot)) : nullptr;
+  if (r) rg_narrow_candidates(r->ss_wreg, &set);
+  return set;
+}
+
 bool refers(uint32_t code) { return code >= RC_OP1 && code <= RC_OP3; }
 bool void_only(uint32_t code) {
   if (code == RC_VOID) return true;
@@ -364,7 +373,8 @@ int rg_phase(snode* n, int p, int mode) {
         res_done = placed[4] = true;
       } else {
         const rg_member m{static_cast<unsigned>(s[1]), pt[1]};
-        rg_alloc_group(n, op_mode(1), rg_code_set(q[1]), 1, &m);
+        const regset set = xchg_set(n, q[1], s[1]);
+        rg_alloc_group(n, op_mode(1), &set, 1, &m);
       }
       group_done(1);
       placed[1] = true;
@@ -435,7 +445,8 @@ int rg_phase(snode* n, int p, int mode) {
       } else if (rg_code_phase(q[4]) <= qp) {
         if (!void_only(q[4])) {
           const rg_member m{static_cast<unsigned>(s[4]), pt[4]};
-          rg_alloc_group(n, resmode, rg_code_set(q[4]), 1, &m);
+          const regset set = xchg_set(n, q[4], s[4]);
+          rg_alloc_group(n, resmode, &set, 1, &m);
           group_done(4);
         }
         res_done = placed[4] = true;

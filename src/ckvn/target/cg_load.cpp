@@ -184,8 +184,19 @@ void gc_load_address(snode* n, unsigned dst, unsigned src, unsigned expr) {
   cg_ins(I_lea).reg(a).op(o).emit(n, static_cast<int>(dst));
 }
 
+namespace {
+// Offset of a slot's frame object: the slot's own stack location, or for a
+// slot that holds the object's address in a register (an address-of result)
+// the location of the object its expression names.
+int32_t stack_slot_offset(const snode* n, unsigned slot) {
+  out_opnd o = gu_node_operand(slot, n);
+  if (o.kind != OK_STACK) o = gu_leaf_operand(slot, n);
+  return o.value;
+}
+}  // namespace
+
 void gc_stack_address(snode* n, unsigned slot, int reg) {
-  int32_t off = gu_node_operand(slot, n).value;
+  int32_t off = stack_slot_offset(n, slot);
   if (static_cast<uint32_t>(off) < 0x8000u) {
     gc_instr(n, I_lea, "RR*C", reg, RD_SP, off);
   } else {
@@ -195,7 +206,7 @@ void gc_stack_address(snode* n, unsigned slot, int reg) {
 }
 
 void gc_stack_load_a(snode* n, unsigned slot, int reg) {
-  int32_t off = gu_node_operand(slot, n).value;
+  int32_t off = stack_slot_offset(n, slot);
   if (static_cast<uint32_t>(off) < 0x8000u) {
     gc_instr(n, I_ld_a, "RR*C", reg, RD_SP, off);
   } else {

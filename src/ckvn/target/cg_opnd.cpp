@@ -119,12 +119,33 @@ int gu_commit(const out_instr* in, int ref_slot, snode* node) {
   return 0;
 }
 
-int32_t gu_stack_offset(const workreg* w) {
-  if (!w) return 0;
-  int32_t pos = w->wr_frame, d = w->wr_offset;
+namespace {
+// Incoming stack parameters (negative positions) lie above the whole frame;
+// locals are counted downward from the top of the unpadded local area,
+// which lies above the outgoing-argument area.
+int32_t frame_position_offset(int32_t pos, int32_t d) {
   if (pos < 0) return final_frame_size + (-pos - 1) + d;
   return out_area_size + frame_locals_size() - frame_pad_size - pos - 1 + d;
 }
+}  // namespace
+
+int32_t gu_stack_offset(const workreg* w) { return w ? frame_position_offset(w->wr_frame, w->wr_offset) : 0; }
+
+namespace {
+// The frame slot of a local or parameter that lives in memory, at a
+// displacement into it; a work register's own frame position stands in for
+// a symbol that has no frame area.
+out_opnd symbol_stack_operand(const SYMENT* s, int32_t disp, const workreg* w) {
+  if (!s || !(s->se_flags & SF_MEMORY)) {
+    out_opnd o = gu_stack_operand(w);
+    if (!w) o.value += disp;
+    return o;
+  }
+  out_opnd o = blank(OK_STACK);
+  o.value = frame_position_offset(static_cast<int32_t>(s->se_locoff), disp);
+  return o;
+}
+}  // namespace
 
 out_opnd gu_stack_operand(const workreg* w) {
   out_opnd o = blank(OK_STACK);
@@ -146,6 +167,14 @@ out_opnd gu_memory_operand(const workreg* w) {
     o.mem = pointee_memory(leaf);
     return o;
   }
+  // A local that lives in memory is read and written at its symbol's own
+  // frame area: the work register holding the loaded value has no frame
+  // position of its own unless it was given a spill slot.
+  if (kind == MB_LOCAL && leaf && leaf->t_value.sym && (w->wr_flags & WR_HOME_MASK) != WR_HOME_MASK) {
+    out_opnd o = blank(OK_STACK);
+    o.value = frame_position_offset(static_cast<int32_t>(leaf->t_value.sym->se_locoff), w->wr_offset);
+    return o;
+  }
   return gu_stack_operand(w);
 }
 
@@ -158,8 +187,8 @@ out_opnd gu_address_operand(TNODE* t, int32_t disp, const workreg* w) {
     SYMENT* s = t->t_value.sym;
     if (local_class(s)) {
       s->se_flags |= SF_USED;
-      o = gu_stack_operand(w);
-      disp = 0;  // the work register's displacement is already counted
+      o = symbol_stack_operand(s, disp, w);
+      disp = 0;
     } else {
       o = gu_symbol_operand(s);
       o.flags |= OF_PLUS1;
@@ -201,7 +230,7 @@ out_opnd gu_leaf_operand(unsigned i, const snode* n) {
     if ((t->t_op == tNAME || t->t_op == tVARDEST) && t->t_value.sym) {
       SYMENT* s = t->t_value.sym;
       s->se_flags |= SF_USED;
-      if (local_class(s)) return gu_stack_operand(w);
+      if (local_class(s)) return symbol_stack_operand(s, w ? w->wr_offset : 0, w);
       out_opnd o = gu_symbol_operand(s);
       o.flags |= OF_PLUS1;
       o.offset = w ? w->wr_offset : 0;

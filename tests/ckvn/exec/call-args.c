@@ -1,6 +1,4 @@
 // Calls with 0 to 8 int arguments; each argument weighted by its place.
-// XFAIL: *
-// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and d4-d7 are never stored to their homes (the default -O runs right)
 // REQUIRES: kvnsim
 // RUN: %exec 204 -O0
 // RUN: %exec 204

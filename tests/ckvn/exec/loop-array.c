@@ -1,6 +1,6 @@
 // A loop summing an array through a pointer and a count.
 // XFAIL: *
-// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and d4-d6/a4-a6 are never stored to their homes; at the default -O an operand is left without a register (???)
+// Cause: at the default -O the strength-reduced loop steps the pointer in a4 but reads through a15, which is never set
 // REQUIRES: kvnsim
 // RUN: %exec 55 -O0
 // RUN: %exec 55

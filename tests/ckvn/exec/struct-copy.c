@@ -1,6 +1,6 @@
 // A 12-byte structure assigned whole, then read field by field.
 // XFAIL: *
-// Cause: the copy reads above the stack (0x70100000): the local is addressed outside its frame
+// Cause: the whole-structure assignment copies only its first word (a move through d15, no block copy)
 // REQUIRES: kvnsim
 // RUN: %exec 66 -O0
 // RUN: %exec 66

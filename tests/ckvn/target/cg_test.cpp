@@ -461,6 +461,7 @@ TNODE* local(const char* name, uint32_t tw) {
 void frame_at(workreg* w, int32_t disp) {
   w->wr_frame = -1;
   w->wr_offset = disp;
+  w->wr_node->tree->t_value.sym->se_locoff = static_cast<uint32_t>(-1);
 }
 snode* load_local(int dst, uint32_t tw, int bits, bool sign, int32_t disp) {
   final_frame_size = 0;
