@@ -215,6 +215,7 @@
 	ld16.h	d15,[a1]6               ; s_ld15h      CHECK-NEXT: LD 13 96
 	ld16.bu	d15,[a1]3              ; s_ld15b      CHECK-NEXT: LD 13 98
 	ld16.w	d1,[sp]12               ; s_ldsp       CHECK-NEXT: LD 31 9A
+	ld16.a	a15,[sp]12              ; s_ldspa      CHECK-NEXT: LD 30 C2
 	st16.b	[a1],d2                 ; s_stind      CHECK-NEXT: LD 12 9C
 	st16.a	[a1],a2                 ; s_stinda     CHECK-NEXT: LD 12 A2
 	st16.b	[a1+],d2                ; s_stpost     CHECK-NEXT: LD 12 A4
@@ -224,4 +225,5 @@
 	st16.h	[a1]6,d15               ; s_st15h      CHECK-NEXT: LD 13 B0
 	st16.b	[a1]3,d15               ; s_st15b      CHECK-NEXT: LD 13 B2
 	st16.w	[sp]12,d2               ; s_stsp       CHECK-NEXT: LD 32 B4
+	st16.a	[sp]12,a15              ; s_stspa      CHECK-NEXT: LD 30 C4
 	addsc16.a	a1,a2,d15,#1         ; s_addsc      CHECK-NEXT: LD 21 50

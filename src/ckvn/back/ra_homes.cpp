@@ -344,6 +344,7 @@ void rg_final_rewrite() {
   const int32_t base = frame_locals_size();
   const int32_t align = tif_stack_align > 0 ? tif_stack_align : 4;
   rg_spill_list* list = rg_spill_list_new();
+  int32_t largest_end = 0;
   for (snode* n = rg_first; n; n = n->sn_succ) {
     for (unsigned i = 1; i < n->sn_max; ++i) {
       sn_slot* r = n->sn_slots[i];
@@ -360,8 +361,10 @@ void rg_final_rewrite() {
         } else {
           const int32_t bytes = (w->wr_bits + 7) / 8;
           const int32_t size = (bytes + align - 1) / align * align;
-          const int32_t off = rg_spill_take(list, size > 0 ? size : align, i, w);
-          w->wr_frame = off + base + (bh_stack_down() ? size - 1 : 0);
+          const int32_t taken = size > 0 ? size : align;
+          const int32_t off = rg_spill_take(list, taken, i, w);
+          w->wr_frame = off + base + (bh_stack_down() ? taken - 1 : 0);
+          if (off + taken > largest_end) largest_end = off + taken;
           set_home_state(w, 3);
         }
       }
@@ -384,6 +387,8 @@ void rg_final_rewrite() {
     }
   }
   rg_spill_list_free(list);
+  // The spill areas join the frame's local area, above the locals.
+  if (largest_end) frame_alloc_local(largest_end);
   for (snode* n = rg_first; n; n = n->sn_succ)
     n->sn_flags &= static_cast<uint16_t>(~(SN_SETTLED | SN_ALLOC_COPY | SN_ROW_COND | SN_DELETING | SN_SCANNED));
 }
