@@ -1,6 +1,4 @@
 // A loop summing an array through a pointer and a count.
-// XFAIL: *
-// Cause: at the default -O the strength-reduced loop steps the pointer in a4 but reads through a15, which is never set
 // REQUIRES: kvnsim
 // RUN: %exec 55 -O0
 // RUN: %exec 55
