@@ -104,13 +104,14 @@ int bind_arg(snode* call, unsigned slot, int r, int k) {
         if (r == RD_PD2) callee->se_flags |= 0x8000;
         else callee->se_flags &= ~0x8000u;
       }
-      // The argument is stored into the outgoing area by an exchange node of
-      // its own just before the call.
-      snode* x = rg_insert_xchg(call->sn_pred, slot);
-      rg_mark_changed(slot, x);
-      rg_place(slot, x, 5, r);
-      rg_operands_placed(call, 3);
-      if (sn_slot* rx = sn_rec(x, slot)) rx->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
+      // The argument is placed in the outgoing area at the call itself and
+      // its move is written just before the call.  An exchange node of its
+      // own there would let the transfer breaking route every other stack
+      // argument through a spill slot.
+      rec->ss_reg_in = 0;
+      rg_place(slot, call, 1, r);
+      rg_set_chosen(call, rg_position_of(call, slot), 0);
+      rec->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
     } else {
       rg_alloc_group(call, 2, &one, 1, &m);
     }

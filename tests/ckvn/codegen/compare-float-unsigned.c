@@ -35,8 +35,8 @@ int dge(double a, double b) { return a >= b; }
 double itod(int i) { return i; }
 
 // CHECK-LABEL: {{^}}keep:
-// CHECK-NEXT:  mov16 d15,d4
+// CHECK-NEXT:  mov16 d[[K:1[0-5]]],d4
 // CHECK-NEXT:  callg __f_ftoi
-// CHECK:       mov16 d4,d15
+// CHECK:       mov16 d4,d[[K]]
 // CHECK-NEXT:  callg __f_fgt
 int keep(float a) { return (int)a + (a > 1.0f); }

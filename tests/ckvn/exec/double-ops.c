@@ -1,6 +1,4 @@
 // Double arithmetic, division and comparison.
-// XFAIL: *
-// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and a4/d4 are never stored to their homes (the default -O runs right)
 // REQUIRES: kvnsim
 // RUN: %exec 14 -O0
 // RUN: %exec 14

@@ -1,6 +1,4 @@
 // Float arithmetic and conversions.
-// XFAIL: *
-// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and d4/d5 are never stored to their homes (the default -O runs right)
 // REQUIRES: kvnsim
 // RUN: %exec 28 -O0
 // RUN: %exec 28
