@@ -7,6 +7,7 @@
 
 #include "ck_tree.h"
 #include "rgutil.h"
+#include "t_regdef.h"
 
 namespace {
 
@@ -65,7 +66,13 @@ void end_side(unsigned s, snode* x, rg_walk_ctx* c) {
       // A scratch register the row destroys holds nothing after x even
       // when an operand took it from the scratch (whose exit went then).
       const bool altered = r->ss_flags & SS_ALTERED;
-      if (!(writes_s && altered)) add_reg(c->avoid, altered && !r->ss_reg_out ? r->ss_reg_in : r->ss_reg_out);
+      const int held = altered && !r->ss_reg_out ? r->ss_reg_in : r->ss_reg_out;
+      if (!(writes_s && altered)) {
+        add_reg(c->avoid, held);
+        // A row that calls a routine (its lower context destroyed) leaves
+        // no condition behind either, as a call does not.
+        if (altered && held == RD_LOWER) add_reg(c->avoid, RD_COND);
+      }
       continue;
     }
     if (ss_touched(r) && r->ss_uses == 0 && !(r->ss_flags & SS_WRITE)) continue;
