@@ -90,7 +90,7 @@ int take_from(rg_param_rule* rule, regset* taken, const workreg* w) {
 int bind_arg(snode* call, unsigned slot, int r, int k) {
   sn_slot* rec = sn_rec(call, slot);
   if (!rec) return 0;
-  if (rec->ss_uses != 0 && r <= 51 && !rs_test(&rg_callee_saved_set[k], r)) {
+  if (rec->ss_uses != 0 && (r > 51 || !rs_test(&rg_callee_saved_set[k], r))) {
     rec->ss_reg_in = rec->ss_reg_out;
     slot = rg_split_before(slot, call, nullptr);
     rec = sn_rec(call, slot);

@@ -157,7 +157,12 @@ void emit_move(unsigned s, int from, snode* n) {
   if ((memory(dst) && (constant || real(src))) || (memory(src) && real(dst))) {
     const int cls = tmpl_node.sn_variant == 13 ? rd_code('A') : tmpl_node.sn_variant == 9 ? rd_code('B') : rd_code('@');
     regset busy = busy_at(n, src, dst);
-    const int via = rg_pick_reg(&busy, rg_code_set(static_cast<uint32_t>(cls)), nullptr);
+    // Only registers the allocator may give a value of this size: never the
+    // return address or the system's global address registers.
+    const workreg* w = rec->ss_wreg;
+    regset via_set{};
+    rs_and(&via_set, rg_code_set(static_cast<uint32_t>(cls)), rg_size_set(w ? w->wr_bits : 32, 0));
+    const int via = rg_pick_reg(&busy, &via_set, nullptr);
     if (via >= 1 && via <= 51) {
       rs_set(&rg_used_regs, via);
       if (move_between(rec, src, via, n) && move_between(rec, via, dst, n)) return;

@@ -10,6 +10,7 @@
 #include "opt.h"
 #include "er.h"
 #include "frame.h"
+#include "ra.h"
 #include "t_out.h"
 #include "t_pipe.h"
 #include "t_regdef.h"
@@ -224,6 +225,13 @@ out_opnd gu_leaf_operand(unsigned i, const snode* n) {
       return gu_address_operand(t->t_left, w ? w->wr_offset : 0, w);
     default:
       break;
+  }
+  // An address constant: an object's address plus a constant, kept as an
+  // immediate (#s, #a) instead of in a register.
+  if ((t->t_flags & 0x300) && (t->t_op == tPLUS || t->t_op == tMINUS)) {
+    TNODE* base = nullptr;
+    const int32_t off = rg_address_offset(t, &base, nullptr);
+    if (base && base->t_op == tADDR) return gu_address_operand(base->t_left, off, nullptr);
   }
   uint32_t decl = t->t_type.td_decl & 3;
   if ((decl == DL_ARRAY || decl == DL_FUNC) && t->t_op != tREF && t->t_op != tLREF) {
