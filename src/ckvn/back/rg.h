@@ -64,7 +64,7 @@ void rg_open_node();
 snode* rg_open_op(int opcode, FNODE* f);
 unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree);
 void rg_carry_slots(snode* to, snode* from);
-unsigned rg_pending_uses(const ENOD_USE* users);
+unsigned rg_pending_uses(const ENOD* e);
 unsigned rg_slot_of_wreg(const workreg* w);
 int rg_slot_stale(snode* node, snode* reader, unsigned i);
 void rg_wreg_from_symbol(workreg* w, const SYMENT* s);

@@ -578,6 +578,7 @@ bool clear_entry(ENOD* operand, ENOD* user, unsigned k) {
   if (!operand) return false;
   for (ENOD_USE* u = operand->use_list; u; u = u->next)
     if (u->user == user && u->user_number == k) {
+      if (k) operand->pending_users--;
       u->user_number = 0;
       return true;
     }
@@ -598,7 +599,7 @@ void rg_mark_consumed(unsigned k, ENOD* v) {
     if (r && r->op == tPOST) rg_mark_consumed(r->number, r);
     return;
   }
-  if ((v->op == tASSIGN || v->op == tCOMP || v->op == tLREF || v->op == tPOST) && rg_pending_uses(v->use_list))
+  if ((v->op == tASSIGN || v->op == tCOMP || v->op == tLREF || v->op == tPOST) && rg_pending_uses(v))
     return;
   ENOD* l = v->left;
   ENOD* r = v->right.enod;

@@ -98,6 +98,7 @@ void rg_init_retstruct() {
   retstruct_enod.tree = &rg_retstruct_tree;
   retstruct_use = ENOD_USE{nullptr, nullptr, 0xFFFF};
   retstruct_enod.use_list = &retstruct_use;
+  retstruct_enod.pending_users = 1;
   rg_retstruct_tree.t_enod = &retstruct_enod;
   retstruct_built = true;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "op_cse.h"
@@ -36,6 +37,29 @@ bool wreg_differs(const workreg* w, const TNODE* t) {
   if (!t) return false;
   if (w->wr_bits != rg_tree_bit_size(t)) return true;
   return ((w->wr_flags & WR_SIGNED) != 0) != (rg_tree_is_signed(t) != 0);
+}
+
+// The nodes holding each value at the slot index being counted, so that a
+// merge rewrites the records of the value that goes without a walk over the
+// whole list.  Every record made at the index while it is counted is
+// entered; an entry whose record has since been freed, moved away or given
+// another value is only skipped.
+struct Holders {
+  unsigned slot = 0;
+  bool active = false;
+  std::unordered_map<const workreg*, std::vector<snode*>> at;
+} holders;
+
+void note_holder(unsigned i, snode* n) {
+  if (!holders.active || i != holders.slot) return;
+  if (const sn_slot* r = sn_rec(n, i); r && r->ss_wreg) holders.at[r->ss_wreg].push_back(n);
+}
+
+void start_holders(unsigned i) {
+  holders.at.clear();
+  holders.slot = i;
+  holders.active = true;
+  for (snode* n = rg_first; n; n = n->sn_succ) note_holder(i, n);
 }
 
 // The write-back of a variable value that was last touched at node t.
@@ -71,6 +95,7 @@ void write_back(unsigned i, snode* t, workreg* w) {
   sn_slot* r = rg_slot_fresh(wb, i);
   wreg_assign(&r->ss_wreg, w);
   r->ss_flags = SS_READ;
+  note_holder(i, wb);
 }
 
 // Two work registers that turn out to hold the same variable value: every
@@ -83,9 +108,24 @@ void merge_values(unsigned i, workreg* gone, workreg* survivor) {
     survivor->wr_home_slot = gone->wr_home_slot;
     survivor->wr_bound = gone->wr_bound;
   }
-  for (snode* n = rg_first; n; n = n->sn_succ) {
-    sn_slot* r = sn_rec(n, i);
-    if (r && r->ss_wreg == gone) wreg_assign(&r->ss_wreg, survivor);
+  if (holders.active && holders.slot == i) {
+    auto it = holders.at.find(gone);
+    if (it != holders.at.end()) {
+      std::vector<snode*> nodes = std::move(it->second);
+      holders.at.erase(it);
+      std::vector<snode*>& kept = holders.at[survivor];
+      for (snode* n : nodes) {
+        sn_slot* r = sn_rec(n, i);
+        if (!r || r->ss_wreg != gone) continue;
+        wreg_assign(&r->ss_wreg, survivor);
+        kept.push_back(n);
+      }
+    }
+  } else {
+    for (snode* n = rg_first; n; n = n->sn_succ) {
+      sn_slot* r = sn_rec(n, i);
+      if (r && r->ss_wreg == gone) wreg_assign(&r->ss_wreg, survivor);
+    }
   }
   wreg_release(&hold);
 }
@@ -112,6 +152,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     if (!r) {
       r = rg_slot_fresh(q, i);
       wreg_assign(&r->ss_wreg, w);
+      note_holder(i, q);
     }
     r->ss_uses = static_cast<uint16_t>(dist++);
     r->ss_xchg = static_cast<uint16_t>(later);
@@ -134,6 +175,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       wreg_assign(&d->ss_wreg, w);
       d->ss_flags = SS_WRITE;
       d->ss_uses = static_cast<uint16_t>(dist);
+      note_holder(i, def);
       def->sn_flags |= SN_SCANNED;
       if (s) {
         def->sn_opr = OPR_NOP;
@@ -356,6 +398,7 @@ void rg_count_refs() {
       to_count.clear();
     }
     unsigned i = work[k];
+    start_holders(i);
     std::set<const workreg*> counted;
     for (snode* n = rg_last; n; n = n->sn_pred) {
       if (n->sn_opr != OPR_MADD && n->sn_opr != OPR_MSUB && !(n->sn_opr >= 140 && n->sn_opr <= 161)) n->sn_op3 = 0;
@@ -391,6 +434,8 @@ void rg_count_refs() {
       if (touches(r)) r->ss_wreg->wr_reads++;
     }
   }
+  holders.active = false;
+  holders.at.clear();
   rg_pass_stage = 1;
 }
 

@@ -83,11 +83,10 @@ snode* rg_open_op(int opcode, FNODE* f) {
   return rg_current;
 }
 
-unsigned rg_pending_uses(const ENOD_USE* users) {
-  for (const ENOD_USE* u = users; u; u = u->next)
-    if (u->user_number) return 0xFFFF;
-  return 0;
-}
+// The value node counts the entries of its user list that still carry a
+// number, so that the answer takes no walk over a list that grows with
+// every statement reading the value.
+unsigned rg_pending_uses(const ENOD* e) { return e->pending_users ? 0xFFFF : 0; }
 
 unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
   if (eval > rg_depth) rg_depth = static_cast<uint16_t>(eval);
@@ -102,7 +101,7 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
     bool is_free = !r || !r->ss_wreg;
     if (!is_free) {
       ENOD* e = r->ss_wreg->wr_node;
-      if (e && rg_pending_uses(e->use_list) < rg_depth && !(r->ss_flags & SS_KEEP)) {
+      if (e && rg_pending_uses(e) < rg_depth && !(r->ss_flags & SS_KEEP)) {
         if (c->sn_succ && i < c->sn_succ->sn_max) slot_free(&c->sn_succ->sn_slots[i]);
         if (!(r->ss_flags & SS_TOUCH)) {
           slot_free(&c->sn_slots[i]);
@@ -187,7 +186,7 @@ void rg_carry_slots(snode* to, snode* from) {
     if (!r) continue;
     workreg* w = r->ss_wreg;
     ENOD* e = w ? w->wr_node : nullptr;
-    bool carry = (r->ss_flags & SS_KEEP) || !w || !e || rg_pending_uses(e->use_list) >= rg_depth;
+    bool carry = (r->ss_flags & SS_KEEP) || !w || !e || rg_pending_uses(e) >= rg_depth;
     if (!carry) continue;
     if (is_var_enod(e) && e->be_slot) {
       if (to->sn_opr == OPR_LABEL && to->sn_links && to->sn_links[0].lk_node != from) {

@@ -442,12 +442,24 @@ int drv_compile_next(int argc, char **argv) {
         if (drv_o_name)
             drv_o_name[0] = 0;
     }
+    drv_release_file();
+    return result;
+}
+
+void drv_release_file() {
     mc_free_all();
     in_close_all();
-    mm_free_counted(MM_MODULE, drv_text);
+    if (drv_text)
+        mm_free_counted(MM_MODULE, drv_text);
     drv_text = nullptr;
     mm_reset_pool(MM_MODULE);
-    return result;
+}
+
+void drv_run_defaults() {
+    er_warnings_on = 1;
+    drv_old_call_check = 1;
+    drv_a_on = drv_o_on = 0;
+    drv_a_allowed = drv_o_allowed = ~0u;
 }
 
 int drv_main(int argc, char **argv) {
@@ -455,10 +467,7 @@ int drv_main(int argc, char **argv) {
     in_reset();
     install_signals();
     er_stream = stderr;
-    er_warnings_on = 1;
-    drv_old_call_check = 1;
-    drv_a_on = drv_o_on = 0;
-    drv_a_allowed = drv_o_allowed = ~0u;
+    drv_run_defaults();
     qlr_product_line = DRV_PRODUCT;
     qlr_version = DRV_VERSION;
     qlr_revision = DRV_REVISION;

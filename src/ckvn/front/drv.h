@@ -71,6 +71,11 @@ constexpr const char *DRV_DEPEND_FORMAT = "%s.obj :\t%s\n";
 int drv_main(int argc, char **argv);
 int drv_compile_next(int argc, char **argv);
 void drv_compile_file(const char *source);
+// The per-file clean-up at the end of drv_compile_next: macros, inputs, the
+// text buffer and the file's pool.
+void drv_release_file();
+// The option state a run starts from, before its first file.
+void drv_run_defaults();
 [[noreturn]] void drv_exit(int signal, int code);
 // Called by drv_exit just before the process ends (unit tests and fuzz
 // targets install one that throws, to stay in the process).

@@ -748,6 +748,7 @@ void use_record(ENOD* e, ENOD* user) {
   u->user_number = user ? user->number : 0;
   u->next = e->use_list;
   e->use_list = u;
+  if (u->user_number) e->pending_users++;
 }
 
 void number_tree(TNODE* t, ENOD* user) {

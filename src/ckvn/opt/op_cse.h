@@ -33,6 +33,7 @@ struct ENOD {
   ENOD* held;
   ENOD* repr;
   ENOD_USE* use_list;
+  uint32_t pending_users;  // entries of use_list whose user_number is not 0
   TNODE* tree;
   ENOD* next;
   ENOD* alias;

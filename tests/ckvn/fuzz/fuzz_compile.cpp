@@ -7,8 +7,6 @@
 #include "drv.h"
 #include "er.h"
 #include "fnode.h"
-#include "in.h"
-#include "mc.h"
 #include "mm.h"
 #include "parse.h"
 #include "rg.h"
@@ -36,11 +34,7 @@ void after_exit() {
         st_end_function(ps_function);
     ps_function = nullptr;
     st_begin_function(nullptr);
-    mc_free_all();
-    in_close_all();
-    if (drv_text)
-        mm_free_counted(MM_MODULE, drv_text);
-    drv_text = nullptr;
+    drv_release_file();
     sy_clear_table();
     for (int p = 0; p < 3; ++p)
         mm_reset_pool(p);
@@ -57,10 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     // stay out: the sanitizers report crashes here).
     ckvn_test_setup();
     er_stream = g_sink;
-    er_warnings_on = 1;
-    drv_old_call_check = 1;
-    drv_a_on = drv_o_on = 0;
-    drv_a_allowed = drv_o_allowed = ~0u;
+    drv_run_defaults();
     tgt_init();
     return 0;
 }
