@@ -614,7 +614,8 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_movh: case K_movh_a: set(T[0], unary() << 16); break;
     case K_mov_a: case K_mov_aa: case K_mov_d: set(T[0], unary()); break;
 
-    // ---- memory
+    // ---- memory: data words and double words need only halfword
+    // alignment (the compiler lays an int out 2-aligned); addresses a word.
     case K_lea: set(T[0], ea(T[1], 0)); break;
     case K_ld_a: set(T[0], m.load(ea(T[1], 4), 4, 4)); break;
     case K_ld_b: set(T[0], extract(m.load(ea(T[1], 1), 1, 1), 0, 8, true)); break;
@@ -622,22 +623,23 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_ld_h: set(T[0], extract(m.load(ea(T[1], 2), 2, 2), 0, 16, true)); break;
     case K_ld_hu: set(T[0], m.load(ea(T[1], 2), 2, 2)); break;
     case K_ld_q: set(T[0], m.load(ea(T[1], 2), 2, 2) << 16); break;
-    case K_ld_w: set(T[0], m.load(ea(T[1], 4), 4, 4)); break;
+    case K_ld_w: set(T[0], m.load(ea(T[1], 4), 4, 2)); break;
     case K_ld_d: case K_ld_da: {
         uint32_t at = ea(T[1], 8);
-        uint32_t lo = m.load(at, 4, 4), hi = m.load(at + 4, 4, 4);
+        uint32_t lo = m.load(at, 4, 2), hi = m.load(at + 4, 4, 2);
         set64(T[0], uint64_t{hi} << 32 | lo);
         break;
     }
-    case K_st_a: case K_st_w: { uint32_t v = reg(T[1]); m.store(ea(T[0], 4), 4, v, 4); break; }
+    case K_st_a: { uint32_t v = reg(T[1]); m.store(ea(T[0], 4), 4, v, 4); break; }
+    case K_st_w: { uint32_t v = reg(T[1]); m.store(ea(T[0], 4), 4, v, 2); break; }
     case K_st_b: { uint32_t v = reg(T[1]); m.store(ea(T[0], 1), 1, v, 1); break; }
     case K_st_h: { uint32_t v = reg(T[1]); m.store(ea(T[0], 2), 2, v, 2); break; }
     case K_st_q: { uint32_t v = reg(T[1]) >> 16; m.store(ea(T[0], 2), 2, v, 2); break; }
     case K_st_d: case K_st_da: {
         uint64_t v = e64(T[1]);
         uint32_t at = ea(T[0], 8);
-        m.store(at, 4, static_cast<uint32_t>(v), 4);
-        m.store(at + 4, 4, static_cast<uint32_t>(v >> 32), 4);
+        m.store(at, 4, static_cast<uint32_t>(v), 2);
+        m.store(at + 4, 4, static_cast<uint32_t>(v >> 32), 2);
         break;
     }
     case K_st_t: {   // st.t address, bit, value
