@@ -80,11 +80,10 @@ void set_wreg_type(workreg* w, TNODE* a) {
   if (rg_tree_is_signed(a)) w->wr_flags |= WR_SIGNED;
   if (!is_pointer(a) && (bt == BT_FLOAT || bt == BT_DOUBLE)) w->wr_flags |= WR_FLOAT;
   if (!is_pointer(a) && bt == BT_FRACT) w->wr_flags |= WR_FIXED;
-  if ((a->t_type.td_type & TW_BITFIELD) && (a->t_bitpos >> 8 & 0xff) <= 32) {
-    uint32_t width = a->t_bitpos >> 8 & 0xff;
-    uint32_t pos = a->t_bitpos & 0xff;
+  uint32_t width = 0, pos = 0;
+  if (dc_tree_bitfield(a, &width, &pos)) {
     w->wr_bitwidth = static_cast<uint8_t>(width);
-    w->wr_bitpos = static_cast<uint8_t>(tw_basic(a->t_type.td_type) == BT_CHAR ? pos % 8 : pos % 16);
+    w->wr_bitpos = static_cast<uint8_t>(pos);
   }
 }
 
@@ -234,16 +233,25 @@ snode* variable_read(TNODE* a, ENOD* N) {
 snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   TNODE* target = a->t_left;
   assign_depth++;
-  snode* vnode = translate(a->t_right, level, a, 1);
-  unsigned v = value_of(vnode);
+  bool through = target && (target->t_op == tLREF || target->t_op == tCLREF);
   unsigned addr = 0;
   snode* anode = nullptr;
-  bool through = target && (target->t_op == tLREF || target->t_op == tCLREF);
-  if (through) {
+  // A compound target shares its address with the read in the value: the
+  // address is translated first, so that the read finds it in its slot.
+  if (through && target->t_op == tCLREF) {
     int saved = access_ctx;
     if (!access_ctx) access_ctx = 1;
-    TNODE* address = target->t_op == tCLREF ? target->t_right : target->t_left;
-    anode = translate(address, level, target, 1);
+    anode = translate(target->t_right, level, target, 1);
+    access_ctx = saved;
+  }
+  snode* vnode = translate(a->t_right, level, a, 1);
+  unsigned v = value_of(vnode);
+  if (through && target->t_op == tCLREF) {
+    addr = value_of(anode);
+  } else if (through) {
+    int saved = access_ctx;
+    if (!access_ctx) access_ctx = 1;
+    anode = translate(target->t_left, level, target, 1);
     addr = value_of(anode);
     access_ctx = saved;
   }
@@ -646,8 +654,24 @@ int rg_tree_same(const TNODE* a, const TNODE* b) {
 }
 
 int rg_tree_bit_size(const TNODE* t) {
+  const bool leaf = t->t_op == tNAME || t->t_op == tVARDEST;
+  if (leaf && (t->t_type.td_decl & 3) == DL_ARRAY && t->t_value.sym) {
+    int32_t bytes = dc_sizeof_quiet(t->t_value.sym);
+    return bytes > 0 ? bytes * 8 : 32;
+  }
   if ((t->t_type.td_decl & 3) == DL_PTR) return td_width(t->t_type) > 0 ? td_width(t->t_type) : 32;
   uint32_t bt = tw_basic(t->t_type.td_type);
+  if (bt == BT_STRUCT || bt == BT_UNION) {
+    // A structure value's size is its tag's, reached through the value
+    // symbol that every node of these operators carries.
+    static constexpr uint8_t sized[] = {tREF, tLREF, tNAME, tVARDEST, tCALL, tICALL, tCOLON,
+                                        tQUEST, tCOMMA, tNAME2, tNAME2DEST, tRETURN};
+    bool carries = false;
+    for (uint8_t op : sized) carries = carries || t->t_op == op;
+    const SYMENT* tag = carries && t->t_value.sym ? t->t_value.sym->se_tag : nullptr;
+    int32_t bytes = tag ? dc_sizeof_type(t->t_type, nullptr, tag, 0) : 0;
+    if (bytes > 0) return bytes * 8;
+  }
   if (t->t_type.td_decl || bt == BT_STRUCT || bt == BT_UNION) {
     int32_t bytes = dc_sizeof_type(t->t_type, nullptr, nullptr, 0);
     return bytes > 0 ? bytes * 8 : 32;

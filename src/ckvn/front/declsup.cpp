@@ -146,6 +146,24 @@ int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, in
   return clamp32(level_size(dw, chain, elem, t.td_mem, nullptr));
 }
 
+bool dc_tree_bitfield(const TNODE* t, uint32_t* width, uint32_t* pos) {
+  if (!t || !(t->t_type.td_type & TW_BITFIELD) || t->t_type.td_decl) return false;
+  uint32_t w = t->t_bitpos >> 8 & 0xff, p = t->t_bitpos & 0xff;
+  if (!w) {
+    // Only a load or store through the member's address names the member.
+    if (t->t_op != tREF && t->t_op != tLREF && t->t_op != tCREF && t->t_op != tCLREF) return false;
+    const SYMENT* m = t->t_value.sym;
+    if (!m) return false;
+    for (const DNODE* d = m->se_decl; d && !w; d = d->d_inner)
+      if (d->d_kind == DK_BITFIELD) w = static_cast<uint32_t>(d->d_value.count);
+    p = static_cast<uint32_t>(m->se_value);
+  }
+  if (!w || w > 32) return false;
+  *width = w;
+  *pos = tw_basic(t->t_type.td_type) == BT_CHAR ? p % 8 : p % 16;
+  return true;
+}
+
 int32_t dc_sizeof_quiet(SYMENT* sym) {
   if (sym->se_kind == SK_STRING) {
     const DNODE* d = sym->se_decl;

@@ -39,6 +39,12 @@ SYMENT* ac_at_symbol(DNODE* decl);
 int32_t dc_sizeof_quiet(SYMENT* sym);
 // Size of a type given as TDESC plus its declarator chain (null: no levels).
 int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, int report);
+// The bit-field an expression of bit-field type accesses: its width, and its
+// bit position within the word that starts at the access's address (the
+// member's byte offset is rounded down to even unless it is a char field).
+// A tree's own bit-field word wins; 0 there takes both from its member
+// symbol.  False for any other tree.
+bool dc_tree_bitfield(const TNODE* t, uint32_t* width, uint32_t* pos);
 
 // Options that the declarations read.
 extern int fe_single_float;   // -F: double treated as float

@@ -20,6 +20,18 @@ int (*op_same_leaf_hook)(const TNODE* node, const TNODE* candidate);
 uint32_t op_value_number = 111;
 
 namespace {
+
+// Two bit-field accesses through one address are one value only when they
+// read the same field: the same bit offset (from the tree's own word, or
+// when that is 0 from the member symbol) and width.
+bool same_field(const TNODE* a, const TNODE* b) {
+  uint32_t wa = 0, pa = 0, wb = 0, pb = 0;
+  bool fa = dc_tree_bitfield(a, &wa, &pa), fb = dc_tree_bitfield(b, &wb, &pb);
+  if (fa != fb) return false;
+  if (!fa) return (a->t_bitpos & 0xff) == (b->t_bitpos & 0xff);
+  return wa == wb && pa == pb;
+}
+
 constexpr int kClasses = 62;
 constexpr uint32_t kNeverKilled = 0xFFFF;
 constexpr uint32_t kPtrOffset = 0x40;  // tree-node mark of a pointer offset constant
@@ -208,8 +220,7 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
                           (op == tNAME2 && t->t_op == tNAME2DEST);
     if (((c->flags & EN_NOREUSE) != 0) != nr && !read_by_assign) continue;
     if (!c->tree) continue;
-    if ((op == tREF || op == tLREF || op == tCLREF) && (t->t_type.td_type & TW_BITFIELD) &&
-        (c->tree->t_bitpos & 0xff) != (t->t_bitpos & 0xff))
+    if ((op == tREF || op == tLREF || op == tCLREF) && (t->t_type.td_type & TW_BITFIELD) && !same_field(c->tree, t))
       continue;
     if (op == tICON && c->tree->t_value.ival != t->t_value.ival) continue;
     if (!type_match(t, c->tree, mask)) continue;

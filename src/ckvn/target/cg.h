@@ -38,6 +38,8 @@ int cg_op(const snode* n);
 // Width in bits and signedness of a slot's value.
 int cg_bits(const snode* n, unsigned slot);
 bool cg_signed(const snode* n, unsigned slot);
+// Alignment in bytes of a structure or union value (0 when unknown).
+int32_t cg_struct_align(const snode* n, unsigned slot);
 // Bit-field position and width of a slot's value (width 0 for none).
 int cg_field_pos(const snode* n, unsigned slot);
 int cg_field_width(const snode* n, unsigned slot);

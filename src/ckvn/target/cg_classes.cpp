@@ -21,9 +21,25 @@ int pseudo_reg(const snode* n, unsigned i) {
   return i == n->sn_res ? s->ss_reg_out : s->ss_reg_in;
 }
 
-int t_data(unsigned i, snode* n) { int c = cls(n, i); return ok(c != 9 && c != 13); }
+// A structure or union value goes through a register only when one load
+// and one store of the register's width move it whole: 1, 2 or 4 bytes in
+// a data register, 8 in an extended register, aligned for that access.
+// Any other one (3 bytes, 6, 12, or a word of chars) stays in memory and
+// the rows of the block copy move it.
+bool struct_fits(const snode* n, unsigned i, int32_t bytes) {
+  const int32_t size = cg_bits(n, i) / 8;
+  if (size != bytes && !(bytes == 4 && (size == 1 || size == 2))) return false;
+  return size == 1 || cg_struct_align(n, i) >= 2;
+}
+int t_data(unsigned i, snode* n) {
+  int c = cls(n, i);
+  return ok(c != 9 && c != 13 && (c != 15 || struct_fits(n, i, 4)));
+}
 int t_addr(unsigned i, snode* n) { return ok(cls(n, i) == 13); }
-int t_ext(unsigned i, snode* n) { int c = cls(n, i); return ok(c != 8 && c != 13 && c != 14); }
+int t_ext(unsigned i, snode* n) {
+  int c = cls(n, i);
+  return ok(c != 8 && c != 13 && c != 14 && (c != 15 || struct_fits(n, i, 8)));
+}
 int t_pair(unsigned i, snode* n) { int c = cls(n, i); return ok(c == 13 || c == 14); }
 int t_fract(unsigned i, snode* n) { int c = cls(n, i); return ok(c >= 10 && c <= 12); }
 

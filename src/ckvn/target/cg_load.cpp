@@ -305,8 +305,10 @@ void pg_load_a_far(snode* n) {
 void pg_load_a_entry(snode* n) {
   int32_t a = cg_mem_operand(n, n->sn_op1 ? n->sn_op1 : 0).value;
   bool wide = cg_bits(n, n->sn_res) == 64;
-  bool short_a15 = cg_reg(n, n->sn_res) == RD_A0 + 15 && a >= 0 && a < 64 && a % 4 == 0;
-  if (wide || (a != 0 && !short_a15)) {
+  // The short load with a displacement has a15 as its base, not as the
+  // register loaded (the assembler knows no other form): with a
+  // displacement the long form is written.
+  if (wide || a != 0) {
     if (a > 0x7FFF) pg_load_a_far(n);
     else pg_load_a(n);
   } else {

@@ -1,5 +1,7 @@
 // Stores, register moves and block copies: assignments and value moves,
 // the copies the register allocator inserts and stores through a pointer.
+#include <algorithm>
+
 #include "cg.h"
 #include "t_out.h"
 #include "t_regdef.h"
@@ -159,8 +161,10 @@ void pg_store_a_far(snode* n) {
 void pg_store_a_entry(snode* n) {
   int32_t a = gu_node_operand(n->sn_res, n).value;
   bool wide = cg_bits(n, n->sn_op1) == 64;
-  bool short_a15 = cg_reg(n, n->sn_op1) == RD_A0 + 15 && a >= 0 && a < 64 && a % 4 == 0;
-  if (wide || (a != 0 && !short_a15)) {
+  // The short store with a displacement has a15 as its base, not as the
+  // register stored (the assembler knows no other form): with a
+  // displacement the long form is written.
+  if (wide || a != 0) {
     if (a >= 512) pg_store_a_far(n);
     else pg_store_a(n);
   } else {
@@ -293,7 +297,10 @@ void pg_block_copy(snode* n) {
   if (!indirect(n, src) && !indirect(n, dst) && so.kind == dopd.kind && so.value == dopd.value && so.sym == dopd.sym &&
       so.offset == dopd.offset)
     return;
+  // Halfword and word accesses need an address aligned to two: a structure
+  // of chars alone (alignment 1) is copied byte by byte.
   int unit = bytes % 4 == 0 ? 4 : bytes % 4 == 2 ? 2 : 1;
+  if (std::max(cg_struct_align(n, src), cg_struct_align(n, dst)) == 1) unit = 1;
   int32_t k = bytes / unit;
   unsigned p = 0;
   int a1 = gn_scratch_reg_nth(n, 'A', &p);

@@ -90,17 +90,41 @@ int cg_bits(const snode* n, unsigned i) {
   return w ? w->wr_bits : 32;
 }
 
+int32_t cg_struct_align(const snode* n, unsigned i) {
+  const TNODE* t = cg_tree(n, i);
+  const SYMENT* tag = t && t->t_value.sym ? t->t_value.sym->se_tag : nullptr;
+  return tag && tag->se_align > 0 ? tag->se_align : 0;
+}
+
 bool cg_signed(const snode* n, unsigned i) {
   const workreg* w = wreg_of(n, i);
   return w && (w->wr_flags & WR_SIGNED);
 }
 
+namespace {
+// The bit-field that a load or store through a pointer accesses: the
+// register-indirect slot carries the address, the expression the node was
+// made from (an assignment's target) the member.
+bool indirect_field(const snode* n, unsigned i, uint32_t* width, uint32_t* pos) {
+  const sn_slot* s = sn_rec(n, i);
+  if (!s || !(s->ss_flags & SS_ADDR) || (n->sn_opr != tLREF && n->sn_opr != tREF) || !n->sn_src) return false;
+  const TNODE* x = static_cast<const TNODE*>(n->sn_src);
+  if (!(x->t_type.td_type & TW_BITFIELD)) return false;
+  if (x->t_op != tREF && x->t_op != tLREF && x->t_left) x = x->t_left;
+  return dc_tree_bitfield(x, width, pos);
+}
+}  // namespace
+
 int cg_field_pos(const snode* n, unsigned i) {
+  uint32_t width = 0, pos = 0;
+  if (indirect_field(n, i, &width, &pos)) return static_cast<int>(pos);
   const workreg* w = wreg_of(n, i);
   return w ? w->wr_bitpos : 0;
 }
 
 int cg_field_width(const snode* n, unsigned i) {
+  uint32_t width = 0, pos = 0;
+  if (indirect_field(n, i, &width, &pos)) return static_cast<int>(width);
   const workreg* w = wreg_of(n, i);
   return w ? w->wr_bitwidth : 0;
 }
@@ -132,6 +156,23 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
   const TDESC* t = tdesc_of(n, i);
   const workreg* w = wreg_of(n, i);
   const sn_slot* s = sn_rec(n, i);
+  if (s && (s->ss_flags & SS_ADDR) && (n->sn_opr == tLREF || n->sn_opr == tREF) && n->sn_src) {
+    // A load or store through a pointer accesses an object of the type of
+    // the expression it was made from; the pointer's own type may be that of
+    // a whole structure whose member is accessed at a displacement.
+    const TNODE* x = static_cast<const TNODE*>(n->sn_src);
+    const TDESC& xt = x->t_type;
+    if ((xt.td_decl & 3) == DL_PTR || (xt.td_type & TW_BITFIELD)) return 32;
+    if (xt.td_decl == 0) {
+      const uint32_t basic = xt.td_type & TW_BASIC;
+      if (basic == BT_BIT) return 1;
+      const SYMENT* tag = x->t_value.sym ? x->t_value.sym->se_tag : nullptr;
+      const int32_t bytes = basic == BT_STRUCT || basic == BT_UNION
+                                ? (tag ? dc_sizeof_type(xt, nullptr, tag, 0) : 0)
+                                : ac_type_size(xt.td_type, xt.td_mem, xt.td_cw);
+      if (bytes > 0) return bytes * 8;
+    }
+  }
   if (t && s && (s->ss_flags & SS_ADDR) && (t->td_decl & 3) == DL_PTR) {
     // A register-indirect slot carries the pointer: the access is the
     // object it points to.

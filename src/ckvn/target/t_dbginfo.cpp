@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "drv.h"
 #include "fnode.h"
@@ -160,6 +161,10 @@ int32_t tag_number(SYMENT* tag) {
   uint32_t b = tag->se_type.td_type & TW_BASIC;
   if (b == BT_UNION || b == BT_UNTAG) kind = 'U';
   else if (b == BT_ENUM) kind = 'N';
+  // The members' type numbers, made (and their records written) before the
+  // tag's own record: numbering a bit-field or a function type again would
+  // write a second record into the middle of this one.
+  std::vector<int32_t> member_numbers;
   if (!(tag->se_flags & SF_EMITTED) && tag->se_decl) {
     tag->se_flags |= SF_EMITTED;
     just_marked = true;
@@ -169,7 +174,7 @@ int32_t tag_number(SYMENT* tag) {
         SYMENT* ms = id ? id->d_value.sym : nullptr;
         if (!ms) continue;
         if ((ms->se_type.td_type & TW_BASIC) == BT_BIT || (ms->se_type.td_type & TW_BITFIELD)) kind = 'G';
-        symbout_type_number(ms);
+        member_numbers.push_back(symbout_type_number(ms));
       }
     }
   }
@@ -192,6 +197,7 @@ int32_t tag_number(SYMENT* tag) {
   } else {
     std::fprintf(f, ", %ld", static_cast<long>(bytes));
   }
+  size_t member = 0;
   for (DNODE* m = tag->se_decl; m; m = m->d_right) {
     DNODE* id = last_level(m);
     SYMENT* ms = id ? id->d_value.sym : nullptr;
@@ -201,7 +207,8 @@ int32_t tag_number(SYMENT* tag) {
       std::fprintf(f, ", %ld", static_cast<long>(ms->se_value));
       continue;
     }
-    int32_t tn = symbout_type_number(ms);
+    int32_t tn = member < member_numbers.size() ? member_numbers[member] : symbout_type_number(ms);
+    ++member;
     bool bits = kind == 'G' && ((ms->se_type.td_type & TW_BASIC) == BT_BIT || (ms->se_type.td_type & TW_BITFIELD));
     int32_t off = bits ? ms->se_value : ms->se_value / 8;
     std::fprintf(f, ", #%ld, %ld", static_cast<long>(tn), static_cast<long>(off));

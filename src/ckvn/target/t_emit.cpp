@@ -133,7 +133,11 @@ void write_operand(Writer& w, out_instr& in, int i, const char* sep) {
       char buf[32];
       std::snprintf(buf, sizeof buf, forms[o.kind - OK_POSTINC], reg_text(o.value));
       w.put(buf);
-      continue_bracket(true);
+      // A short form steps by its access size; a long form's step is
+      // written, since the assembler takes a missing one as 4 whatever
+      // the access.
+      const char* mn = gc_mnemonics[in.mnemonic >= 0 && in.mnemonic < 405 ? in.mnemonic : 0];
+      continue_bracket(std::strstr(mn, "16") != nullptr);
       break;
     }
     case OK_HELPER: w.put(rt_helper_name(o.value)); break;

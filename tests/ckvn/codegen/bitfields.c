@@ -1,7 +1,4 @@
 // Bit-fields are read with an extract and written with an insert.
-// XFAIL: *
-// Expected to fail until the debug records of bit-field members take askvn's
-// syntax (askvn E287 and E218 on the continued member list).
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src
@@ -15,3 +12,12 @@ int rb(void) { return bb.b; }
 // CHECK-LABEL: {{^}}wb:
 // CHECK:       insert
 void wb(int v) { bb.c = v; }
+// The member list names the field types written before it, and no record
+// starts inside it.
+// CHECK:       .symb TYPE, [[A:[0-9]+]], 'g', 0, 3
+// CHECK-NEXT:  .symb TYPE, [[B:[0-9]+]], 'g', 0, 5
+// CHECK-NEXT:  .symb TYPE, [[C:[0-9]+]], 'g', 1, 7
+// CHECK-NEXT:  .symb TYPE, {{[0-9]+}}, "B", 'S', 2,\
+// CHECK-NEXT:  "a", #[[A]], 0,\
+// CHECK-NEXT:  "b", #[[B]], 3,\
+// CHECK-NEXT:  "c", #[[C]], 8

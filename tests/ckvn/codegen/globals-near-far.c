@@ -1,8 +1,5 @@
 // Globals in near memory are stored and loaded directly; a far one
 // through an address register.
-// XFAIL: *
-// Expected to fail until the short store form takes only d15 with an
-// offset (askvn rejects 'st16.w [a15]12,d4').
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src

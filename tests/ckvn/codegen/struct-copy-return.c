@@ -1,8 +1,6 @@
 // Structure copy and structure return move every word of the structure.
 // XFAIL: *
-// Expected to fail until whole-structure copies are written as block copies
-// (today one word of the four is copied) and locals are addressed inside
-// their frame.
+// Expected to fail until locals are addressed inside their frame.
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src

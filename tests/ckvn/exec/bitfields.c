@@ -1,6 +1,4 @@
 // Bit-fields written, read signed and unsigned.
-// XFAIL: *
-// Cause: the bit-field code is written as text askvn refuses (E287 in a debug record, lines beginning with a comma)
 // REQUIRES: kvnsim
 // RUN: %exec 73 -O0
 // RUN: %exec 73

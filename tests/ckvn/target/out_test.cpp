@@ -62,7 +62,9 @@ TEST(Writer, InstructionLines) {
   EXPECT_EQ(line_of(162, {reg(1), {OK_INDIRECT, 0, 19, 0, OF_BITPOS, nullptr}, con(4, 0)}), "\tld.w\td0,[a2]4\n");
   EXPECT_EQ(line_of(162, {reg(1), {OK_INDIRECT, 0, 19, 0, OF_BITPOS, nullptr}, con(0)}), "\tld.w\td0,[a2]\n");
   EXPECT_EQ(line_of(162, {reg(1), {OK_CIRC, 0, 43, 0, OF_BITPOS, nullptr}, con(0)}), "\tld.w\td0,[a4/a5+c]0\n");
-  EXPECT_EQ(line_of(162, {reg(1), {OK_POSTINC, 0, 19, 0, OF_BITPOS, nullptr}, con(8)}), "\tld.w\td0,[a2+]\n");
+  // an auto-increment step: implied by a short form, written after a long one
+  EXPECT_EQ(line_of(166, {reg(1), {OK_POSTINC, 0, 19, 0, OF_BITPOS, nullptr}, con(4)}), "\tld16.w\td0,[a2+]\n");
+  EXPECT_EQ(line_of(162, {reg(1), {OK_POSTINC, 0, 19, 0, OF_BITPOS, nullptr}, con(8)}), "\tld.w\td0,[a2+]8\n");
   // halves of an extended register, register suffixes, hex constants
   EXPECT_EQ(line_of(218, {reg(35, OF_LOW), reg(35, OF_HIGH)}), "\tmov\td4,d5\n");  // e4
   EXPECT_EQ(line_of(218, {reg(5), reg(4, 3u << OF_SUFFIX_SHIFT), con(0)}), "\tmov\td4,d3ul,#0\n");

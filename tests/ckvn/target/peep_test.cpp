@@ -261,14 +261,18 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"ld.w d15,[a4]8", "ld16.w d15,[a4]8"},
       {"ld.w d2,[a4]8", "ld.w d2,[a4]8"},
       {"ld.w d15,[a4]6", "ld.w d15,[a4]6"},
-      {"st.b [a15]3,d2", "st16.b [a15]3,d2"},
+      {"st.b [a4]3,d15", "st16.b [a4]3,d15"},
+      {"st.b [a15]3,d2", "st.b [a15]3,d2"},  // the assembler's short form needs d15
+      {"ld.w d2,[a15]8", "ld.w d2,[a15]8"},
+      {"ld.a a2,[a15]8", "ld16.a a2,[a15]8"},
+      {"ld.a a15,[a4]8", "ld.a a15,[a4]8"},
       // post- and pre-increment
       {"ld16.bu d2,[a4]0 ; add16.a a4,#1", "ld16.bu d2,[a4+]"},
-      {"ld16.bu d2,[a4]0 ; add16.a a4,#-1", "ld.bu d2,[a4-]"},
+      {"ld16.bu d2,[a4]0 ; add16.a a4,#-1", "ld.bu d2,[a4-]1"},
       {"ld16.bu d2,[a4]0 ; add16.a a5,#1", "add16.a a5,#1 ; ld16.bu d2,[a4]"},
       {"ld16.bu d2,[a4]0 ; add16.a a4,#2", "ld16.bu d2,[a4] ; add16.a a4,#2"},
-      {"add16.a a4,#-2 ; ld16.h d2,[a4]0", "ld.h d2,[-a4]"},
-      {"add16.a a4,#4 ; st16.w [a4]0,d3", "st.w [+a4],d3"},
+      {"add16.a a4,#-2 ; ld16.h d2,[a4]0", "ld.h d2,[-a4]2"},
+      {"add16.a a4,#4 ; st16.w [a4]0,d3", "st.w [+a4]4,d3"},
       // arithmetic
       {"add16.a a4,#3 ; add16.a a4,#5", "lea a4,[a4]8"},
       {"add16.a a4,#3 ; add16.a a4,#-3", ""},
