@@ -140,7 +140,10 @@ const regset* rg_size_set(int32_t bits, int is_unsigned) {
 }
 
 bool rg_class_fits_size(const regset* set, int part, int32_t bits, int is_unsigned) {
-  if (bits > 64) return true;
+  // A value wider than 64 bits (a structure) fits only the memory, stack
+  // and constant forms of its size class, as in the group allocation that
+  // follows the row choice: a row that names a register for it (a call's
+  // result in d2) would leave that allocation an empty set.
   regset s = *set;
   if (part >= 1) {
     int r = rg_pick_reg(&rg_sp_members, set, nullptr);

@@ -127,7 +127,8 @@ TEST_F(MatchTest, SizeCheckOfClasses) {
   } cases[] = {
       {data, 0, 32, true}, {data, 0, 64, false}, {ext, 0, 64, true}, {ext, 0, 32, false},
       {ext, 1, 32, true},  // the high half of an extended register holds 32 bits
-      {data, 0, 96, true},  // wider than 64 bits: every class fits
+      {data, 0, 96, false},  // wider than 64 bits: no register class fits,
+      {rg_code_set(C('U')), 0, 96, true},  // a class with the frame does
   };
   for (const Case& c : cases)
     EXPECT_EQ(rg_class_fits_size(c.set, c.part, c.bits, 0), c.fits) << c.bits << " part " << c.part;
