@@ -191,7 +191,7 @@ snode* rg_logic_expr(TNODE* t, int level) {
     r->ss_flags |= SS_READ;
     r->ss_uses++;
   }
-  br->sn_label = ++st_label_count;
+  br->sn_label = ++st_file_label_count;
   bh_code_section(br->sn_label);
   br->sn_links = rg_links_new(2);
   snode* rn = rg_pass1_expr(t->t_right, level, t, 1);
@@ -216,7 +216,7 @@ snode* rg_cond_expr(TNODE* t, int level) {
   TNODE* arms = t->t_right;
   TNODE* e1 = arms ? arms->t_left : nullptr;
   TNODE* e2 = arms ? arms->t_right : nullptr;
-  int32_t F = ++st_label_count;
+  int32_t F = ++st_file_label_count;
   bh_code_section(F);
   if (e1 && e2 && e1->t_enod && e1->t_enod == e2->t_enod && !e1->t_enod->be_wreg)
     rg_pass1_expr(e1, level, arms, 0);
@@ -256,7 +256,7 @@ snode* rg_cond_expr(TNODE* t, int level) {
   snode* jump = rg_current;
   jump->sn_opr = OPR_JUMP;
   jump->sn_op3 = 0;
-  int32_t E = ++st_label_count;
+  int32_t E = ++st_file_label_count;
   jump->sn_label = E;
   jump->sn_links = rg_links_new(1);
   rg_slot_alloc(0, N ? N->number : 0, t);

@@ -218,7 +218,7 @@ int rg_loop_step(int state, FNODE* loop, snode** head, int32_t* label) {
     case 3: {
       snode* pre = rg_open_op(OPR_LOOP_PRE, loop);
       if (hw) {
-        *label = ++st_label_count;
+        *label = ++st_file_label_count;
         pre->sn_label = *label;
       }
       return 2;

@@ -48,7 +48,7 @@ SYMENT* sy_float_named(const char* name, uint32_t tw) {
   ty_set_class(&e->se_type, 0, e->se_type.td_mem);
   if ((e->se_class & SC_TENTATIVE) && !fe_in_static_init) {
     e->se_class = static_cast<uint8_t>((e->se_class & ~SC_TENTATIVE) | SC_DEFINED);
-    e->se_number = ++tif_data_label_count;
+    e->se_number = tif_next_data_label();
     tif_declare_symbol(e);
   }
   return e;

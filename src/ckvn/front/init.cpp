@@ -657,7 +657,7 @@ int it_string(SYMENT* str) {
   }
   if (str->se_class & SC_TENTATIVE) {
     str->se_class = SC_DEFINED;
-    str->se_number = ++tif_data_label_count;
+    str->se_number = tif_next_data_label();
     tif_declare_symbol(str);
   }
   return 0;

@@ -477,7 +477,7 @@ void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index) {
       target = tif_numbered_symbol(object->se_number);
       tgt_symbol_alignment(target);
     }
-    if (block_static(target) && !target->se_number) target->se_number = ++tif_data_label_count;
+    if (block_static(target) && !target->se_number) target->se_number = tif_next_data_label();
     uint32_t address = is_absolute(target) ? static_cast<uint32_t>(target->se_value) : 0;
     data_begin_object(tif_data_kind(target), static_cast<int>(target->se_section), address);
     data_align(target->se_align);
@@ -501,7 +501,7 @@ void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index) {
     return;
   }
   auto name_of = [](SYMENT* s) {
-    if (block_static(s) && !s->se_number && !tif_is_pool_entry(s)) s->se_number = ++tif_data_label_count;
+    if (block_static(s) && !s->se_number && !tif_is_pool_entry(s)) s->se_number = tif_next_data_label();
     return std::string(tif_asm_name(s));
   };
   TDESC t = element_type(element);
@@ -583,7 +583,7 @@ void tif_init_end(SYMENT* object, SYMENT*) {
 }
 
 SYMENT* tif_string_symbol(SYMENT* object) {
-  uint32_t n = ++tif_data_label_count;
+  uint32_t n = tif_next_data_label();
   object->se_number = n;
   SYMENT* s = tif_numbered_symbol(n);
   s->se_kind = SK_IDENT;

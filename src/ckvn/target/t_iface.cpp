@@ -9,6 +9,7 @@
 #include "fnode.h"
 #include "frame.h"
 #include "neighbours.h"
+#include "opt.h"
 #include "rg.h"
 #include "t_instr.h"
 #include "t_out.h"
@@ -21,7 +22,7 @@ std::string tif_module_name;
 SYMENT* tif_current_function;
 int tif_stack_align = 4;
 FNODE* tif_pending_loop;
-uint32_t tif_data_label_count;
+uint32_t tif_next_data_label() { return static_cast<uint32_t>(++st_file_label_count); }
 
 namespace {
 std::string name_buf;
@@ -58,13 +59,13 @@ const char* tif_asm_name_parts(SYMENT* sym, const char** name, uint32_t* number)
   }
   sym->se_flags |= SF_USED;
   if (tif_is_pool_entry(sym) || sym->se_kind == SK_LABEL) {
-    if (!sym->se_number) sym->se_number = ++tif_data_label_count;
+    if (!sym->se_number) sym->se_number = tif_next_data_label();
     *number = sym->se_number;
     return "_";
   }
   uint8_t c = sym->se_class & 7;
   if (c == SC_STATIC && sym->se_level > 1) {
-    if (!sym->se_number) sym->se_number = ++tif_data_label_count;
+    if (!sym->se_number) sym->se_number = tif_next_data_label();
     *number = sym->se_number;
     return "_";
   }
@@ -152,7 +153,7 @@ void tif_declare_symbol(SYMENT* sym) {
   tif_apply_at(sym, context);
   if (sym->se_class != SC_EXTERN) tif_resolve_atbit(sym, context);
   if (!fn && sym->se_class == (SC_STATIC | SC_DEFINED) && sym->se_level > 1 && !(sym->se_flags & SF_EMITTED)) {
-    if (!sym->se_number) sym->se_number = ++tif_data_label_count;
+    if (!sym->se_number) sym->se_number = tif_next_data_label();
     pending_static = sym;
   }
   if (c == SC_TYPEDEF && (drv_g_word & G_F)) dbginfo_symbol(sym);

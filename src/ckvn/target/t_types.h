@@ -79,4 +79,7 @@ void tgt_attr_copy(FATTR* to, const FATTR* from);
 
 // Object size in bytes for memory defaults (declaration support).
 int32_t dc_sizeof_quiet(SYMENT* sym);
-extern uint32_t tif_data_label_count;  // file-wide data-label counter
+// The next number of a data label ("_n", a constant or a block static):
+// drawn from the file-wide label counter that numbers the code labels too,
+// so that no two labels of a module share a name.
+uint32_t tif_next_data_label();

@@ -127,15 +127,17 @@ TEST_F(Pass1, PostIncrementCopiesTheOldValueFirstOrWaitsInsideADereference) {
 TEST_F(Pass1, LogicalAndAndConditionalOperatorLeaveTheValueInOneSlot) {
   std::string d = pass1("void t(int a) { int u; u = (a && g); }");
   // The left side into f, the branch on f, the right side into f, a NOP,
-  // the label with both links, then the node that reads f.
+  // the label with both links, then the node that reads f.  Their labels
+  // come from the file-wide counter (2 at the start of the file), so that
+  // two functions never write one label.
   EXPECT_EQ(ops(d), "entry dlocal dlocal nop = bfalse load = nop label = exit");
-  EXPECT_TRUE(has_line(d, "bfalse (3,0,0>0) L10001 | 1:w1/0/2 3:w2/4/2")) << d;
+  EXPECT_TRUE(has_line(d, "bfalse (3,0,0>0) L3 | 1:w1/0/2 3:w2/4/2")) << d;
   EXPECT_TRUE(has_line(d, "= (2,0,3>3) | 1:w1/0/2 2:w3/4/1 3:w2/a/3")) << d;
-  EXPECT_TRUE(has_line(d, "label L10001 <8,5> | 1:w1/0/2 2:w3/0/1 3:w2/0/3")) << d;
+  EXPECT_TRUE(has_line(d, "label L3 <8,5> | 1:w1/0/2 2:w3/0/1 3:w2/0/3")) << d;
   d = pass1("void t(int a) { g = a ? 3 : 4; }");
   EXPECT_EQ(ops(d), "entry dlocal nop bfalse icon = jump jlabel icon = nop label = exit");
   std::vector<std::string> v = lines(d);
-  EXPECT_EQ(v[v.size() - 3].substr(0, 33), "label (0,0,4>0) L10002 <10,6> | 4");
+  EXPECT_EQ(v[v.size() - 3].substr(0, 29), "label (0,0,4>0) L5 <10,6> | 4");
 }
 
 TEST_F(Pass1, SwitchLinksEveryCaseLabel) {
