@@ -66,7 +66,8 @@ void pg_store_core(snode* n, unsigned src, bool short_ok, bool via_a) {
   if (fw) {
     const TNODE* t = dest_tree(n);
     const sn_slot* ds = sn_rec(n, dst);
-    bool absolute = t && (t->t_flags & 0x300) && ds && !(ds->ss_flags & SS_KEEP);
+    // st.t addresses its byte absolutely: never through an address register.
+    bool absolute = t && (t->t_flags & 0x300) && ds && !(ds->ss_flags & SS_KEEP) && !indirect(n, dst) && !via_a;
     int32_t c = 0;
     if (fw == 1 && !tpragma_defect_flag(10) && absolute && cg_reg(n, src) == RD_IMM_V && cg_is_icon(n, src, &c) &&
         pt_res_plain_store(n)) {
