@@ -1,10 +1,12 @@
 // The peephole ring of a function body and its matcher: every instruction
 // and pseudo-instruction waits here while the rule set may rewrite the most
 // recent entries; the oldest entry leaves for the scheduler.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drv.h"
@@ -62,6 +64,30 @@ struct Record {
 constexpr int BUFFER = 10;
 Record buffer[BUFFER];
 int fill;
+
+// ------------------------------------------------------------ label uses
+// The jumps of the function's instructions that name each local label,
+// counted as entries come into the ring and as rewrites delete them: the
+// use count of a label, which the flow statement alone does not know once
+// the back end has split a condition into several branches.
+std::unordered_map<int32_t, int> label_jumps;
+
+void count_jumps(const ph_entry* e, int step) {
+  if (!e || e->status != PH_INSTR || e->instr.mnemonic == MN_LABEL) return;
+  for (const out_opnd& o : e->instr.op)
+    if (o.kind == OK_LABEL) label_jumps[static_cast<int32_t>(o.value)] += step;
+}
+
+// Whether control reaches the entry after e from e (it is no unconditional
+// jump or return).
+bool falls_through(const ph_entry* e) {
+  if (!e || e->status != PH_INSTR) return true;
+  static const char* const stops[] = {"j", "j16", "ja", "ji", "ji16", "jg", "ret", "ret16", "rfe", "rfe16"};
+  int32_t m = e->instr.mnemonic;
+  for (const char* stop : stops)
+    if (m == ph_mn(stop)) return false;
+  return true;
+}
 
 const ph_entry empty_entry{};
 
@@ -138,6 +164,7 @@ void ph_copy_comment(char* dst, const char* src) {
 
 void ph_reset() {
   for (ph_entry*& e : ring) e = nullptr;
+  label_jumps.clear();
   write_pos = read_pos = 0;
   ring_started = true;
   fill = 0;
@@ -154,6 +181,7 @@ void ph_append_instr(const out_instr* in, const char* comment, int32_t line, sno
   ph_copy_comment(e->comment, comment);
   e->line = line;
   e->node = node;
+  count_jumps(e, 1);
   ph_advance(e);
 }
 
@@ -398,7 +426,14 @@ int ph_label_uses(int e) {
   if (!f) return 42;  // unknown: the label stays
   for (FNODE* s = f->f_side; s; s = s->f_next)
     if (s->f_op == 'd' && s->f_target.node && s->f_target.node->f_label == f->f_label) return 42;
-  return static_cast<int>(f->f_target.count & 0xffff);
+  // One for every jump that targets the label and one for falling into it;
+  // the flow statement's count (which a switch table adds to) when it is
+  // higher.
+  int jumps = 0;
+  for (const out_opnd& o : x->instr.op)
+    if (o.kind == OK_LABEL) jumps = std::max(jumps, label_jumps[static_cast<int32_t>(o.value)]);
+  jumps += falls_through(ph_window_entry(e + 1)) ? 1 : 0;
+  return std::max(jumps, static_cast<int>(f->f_target.count & 0xffff));
 }
 
 void ph_drop_label_use(int e) {
@@ -418,7 +453,10 @@ void ph_delete(int n) {
       count = 0;
       continue;
     }
-    if (ph_entry* w = window[count % WIN]) w->status = PH_DELETED;
+    if (ph_entry* w = window[count % WIN]) {
+      count_jumps(w, -1);
+      w->status = PH_DELETED;
+    }
   }
   state = saved_state[count % WIN];
 }

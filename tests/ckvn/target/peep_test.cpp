@@ -324,6 +324,9 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"ge d2,d3,#10 ; sel d5,d2!,d3,#9", "max d5,d3,#9"},
       {"ge d2,d3,#10 ; sel d5,d2!,d3,#10", "ge d2,d3,#10 ; sel d5,d2,d3,#10"},
       {"jeq d15,#0,_5 ; mov16 d2,#3 ; _5:=1", "cmov16 d2,d15,#3"},
+      // a second branch of the condition still jumps to the label: it stays
+      {"jne d4,#2,_5 ; add16 d3,#1 ; jne d2,#0,_5 ; mov16 d14,#1 ; _5:=2",
+       "jne d4,#2,_5 ; add16 d3,#1 ; sel d14,d2,d14,#1 ; _5:"},
       {"jeq d15,#0,_5 ; add16 d2,#2 ; _5:=1", "cadd16 d2,d15,#2"},
       {"jeq d3,#0,_5 ; mov16 d2,#3 ; _5:=1", "seln d2,d3,d2,#3"},
       {"jne d3,#0,_5 ; mov16 d2,d4 ; _5:=1", "sel d2,d3,d2,d4"},
