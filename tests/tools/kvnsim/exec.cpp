@@ -107,7 +107,7 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
     X(ld_bu) X(ld_h) X(ld_hu) X(ld_w) X(ld_d) X(ld_da) X(ld_q) X(st_a) X(st_b) X(st_h) X(st_w) X(st_d) \
     X(st_da) X(st_q) X(st_t) X(j) X(jl) X(ji) X(call) X(calli) X(callg) \
     X(jg) X(ret) X(rfe) X(jeq) X(jne) X(jlt) X(jlt_u) X(jge) X(jge_u) X(jgez) \
-    X(jeq_a) X(jne_a) X(jz_a) X(jnz_a) X(loop) \
+    X(jeq_a) X(jne_a) X(jz_a) X(jnz_a) X(jz_t) X(jnz_t) X(loop) \
     X(nop) X(debug) X(dsync) X(isync) X(enable) X(disable) X(svlcx) X(rslcx) X(bisr) X(mfcr) X(mtcr) \
     X(add_f) X(sub_f) X(mul_f) X(div_f) X(madd_f) X(msub_f) X(cmp_f) X(itof) X(utof) X(ftoi) X(ftou) \
     X(ftoq31) X(q31tof)
@@ -673,6 +673,12 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_jz_a: case K_jnz_a: {
         bool z = reg(T[0]) == 0;
         branch(f.id == K_jz_a ? z : !z, T[n - 1]);
+        break;
+    }
+    case K_jz_t: case K_jnz_t: {   // short forms: the bit of d15
+        uint32_t x = n == 3 ? reg(T[0]) : m.d[15], bit = reg(T[n - 2]) & 31;
+        bool set = (x >> bit) & 1;
+        branch(f.id == K_jz_t ? !set : set, T[n - 1]);
         break;
     }
     case K_jgez: branch(s32(reg(T[0])) >= 0, T[1]); break;
