@@ -1,6 +1,5 @@
-// Structure copy and structure return move every word of the structure.
-// XFAIL: *
-// Expected to fail until locals are addressed inside their frame.
+// Structure copy and structure return move every word of the structure:
+// a counted loop of word copies.
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src
@@ -10,7 +9,10 @@
 struct S { int a, b, c, d; };
 struct S g1, g2;
 // CHECK-LABEL: {{^}}copy:
-// CHECK-COUNT-4: st{{.*}}.w
+// CHECK:       mov16.a [[C:a[0-9]+]],#3
+// CHECK:       ld16.w [[D:d[0-9]+]],[{{a[0-9]+}}+]
+// CHECK-NEXT:  st16.w [{{a[0-9]+}}+],[[D]]
+// CHECK-NEXT:  loop16 [[C]],
 void copy(void) { g1 = g2; }
 // CHECK-LABEL: {{^}}make:
 // CHECK-NOT:   [sp]{{[2-9][0-9]}}

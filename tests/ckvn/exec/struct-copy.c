@@ -1,6 +1,4 @@
 // A 12-byte structure assigned whole, then read field by field.
-// XFAIL: *
-// Cause: the whole-structure assignment copies only its first word (a move through d15, no block copy)
 // REQUIRES: kvnsim
 // RUN: %exec 66 -O0
 // RUN: %exec 66

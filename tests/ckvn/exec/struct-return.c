@@ -1,6 +1,4 @@
 // A 12-byte structure returned by value.
-// XFAIL: *
-// Cause: at -O0 the parameters are read from [sp]-1: no frame is made and d4-d6/a4-a6 are never stored to their homes; at the default -O the result is stored through a null hidden pointer
 // REQUIRES: kvnsim
 // RUN: %exec 123 -O0
 // RUN: %exec 123
