@@ -6,7 +6,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "declsup.h"
@@ -47,13 +46,10 @@ int g_nocount, g_nouse, g_noheld;
 ENOD* g_last_left;
 ENOD* g_last_right;
 uint32_t g_gen;
-// Generation in which each value's copy link was set (set copies and merges
-// clear the links of the values they walk by starting a new generation).
-std::unordered_map<const ENOD*, uint32_t> g_copy_gen;
-uint32_t copy_gen(const ENOD* e) {
-  auto it = g_copy_gen.find(e);
-  return it == g_copy_gen.end() ? 0 : it->second;
-}
+// Set copies and merges clear the copy links of the values they walk by
+// starting a new generation: a link counts only when the value's copy_gen
+// is the current one (values are made with 0, below every generation).
+uint32_t copy_gen(const ENOD* e) { return e->copy_gen; }
 bool g_prop;   // -Oe
 bool g_carry;  // -Oc
 bool g_alias;  // -Oa
@@ -348,7 +344,7 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
     result = e;
   }
   e->copy = result;
-  g_copy_gen[e] = g_gen;
+  e->copy_gen = g_gen;
   return result;
 }
 
@@ -385,7 +381,7 @@ ENOD* find_equiv(ESET* b, ENOD* x) {
   }
   if (ok && x->tree) y = enter(b, x->tree, l, x->op, r, false);
   x->copy = y;
-  g_copy_gen[x] = g_gen;
+  x->copy_gen = g_gen;
   return y;
 }
 
@@ -878,7 +874,6 @@ void op_cse(FNODE* list) {
   number_list(last);
   g_count = 0;
   g_set = nullptr;
-  g_copy_gen.clear();
 }
 
 void op_cse_free(FNODE* list) {

@@ -38,6 +38,7 @@ struct ENOD {
   ENOD* next;
   ENOD* alias;
   ENOD* copy;
+  uint32_t copy_gen;  // generation of the set copy or merge that set copy
   FNODE* stmt;
   ENOD* lvalue_form;
   // Words of the back end's expression translation (zero when made).
