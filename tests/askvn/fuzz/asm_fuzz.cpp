@@ -42,19 +42,14 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    TARGET_DESC &t = askvn_fuzz::services();
-    static bool ready = false;
-    if (!ready) {
+    const char *path = askvn_fuzz::begin_input(data, size, [] {
         asm_startup();
         askvn_fuzz::bound_preprocessors();
         asm_exit_hook = stop;
-        ready = true;
-    }
-    if (size == 0)
-        return 0;
-    const char *path = askvn_fuzz::input_file(data + 1, size - 1);
+    });
     if (!path)
         return 0;
+    TARGET_DESC &t = askvn_fuzz::services();
     std::string obj = std::string(path) + ".obj", lst = std::string(path) + ".lst";
     __lsan_disable();
     {

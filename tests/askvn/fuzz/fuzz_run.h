@@ -99,6 +99,22 @@ inline void bound_preprocessors()
     src_services.cpp_create = bounded::cpp_create;
 }
 
+// The opening of every target's input: the services, the target's own
+// set-up once per process (`once`), and the input after its first byte as
+// a file; null when the input is empty or cannot be written.
+inline const char *begin_input(const uint8_t *data, size_t size, void (*once)())
+{
+    services();
+    static bool ready = false;
+    if (!ready) {
+        once();
+        ready = true;
+    }
+    if (size == 0)
+        return nullptr;
+    return input_file(data + 1, size - 1);
+}
+
 // One input's run: a fresh context made current, and on leaving its
 // messages, the context and the run's symbols freed.
 struct Run {

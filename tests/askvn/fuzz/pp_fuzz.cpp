@@ -9,19 +9,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    TARGET_DESC &t = askvn_fuzz::services();
-    static bool ready = false;
-    if (!ready) {
+    const char *path = askvn_fuzz::begin_input(data, size, [] {
         mac_setup();
         cpp_setup();
         askvn_fuzz::bound_preprocessors();
-        ready = true;
-    }
-    if (size == 0)
-        return 0;
-    const char *path = askvn_fuzz::input_file(data + 1, size - 1);
+    });
     if (!path)
         return 0;
+    TARGET_DESC &t = askvn_fuzz::services();
 
     askvn_fuzz::Run run(t);
     ASM_CONTEXT &ctx = run.ctx;
