@@ -211,11 +211,25 @@ int pmm_free(PMM_POOL *pool, void *block)
     const char *addr = static_cast<const char *>(block);
     uintptr_t a = reinterpret_cast<uintptr_t>(addr);
     auto &by_addr = pool->index->by_addr;
-    // Records mostly go back in runs from one block: the block of the last
-    // release is tried before the index.
+    // Records mostly go back in runs from one block, or from the block
+    // beside it: the block of the last release and its two neighbours are
+    // tried before the index.
+    auto inside = [a](std::map<uintptr_t, PMM_BLOCK *>::iterator i) {
+        return a >= i->first && a - i->first < (uintptr_t)i->second->total_words * 4;
+    };
     auto it = pool->index->last;
-    if (it == by_addr.end() || a < it->first ||
-        a - it->first >= (uintptr_t)it->second->total_words * 4) {
+    bool found = false;
+    if (it != by_addr.end()) {
+        if (inside(it)) {
+            found = true;
+        } else if (a > it->first) {
+            if (++it != by_addr.end() && inside(it))
+                found = true;
+        } else if (it != by_addr.begin() && inside(--it)) {
+            found = true;
+        }
+    }
+    if (!found) {
         it = by_addr.upper_bound(a);
         if (it == by_addr.begin())
             return -1;

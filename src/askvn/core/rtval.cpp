@@ -296,18 +296,6 @@ int pvec_remove_at(PVEC *v, int32_t index)
     return 0;
 }
 
-void *pvec_get(const PVEC *v, int32_t index)
-{
-    if (!v || index < 0 || index >= v->cap)
-        return nullptr;
-    return v->items[index];
-}
-
-int32_t pvec_count(const PVEC *v)
-{
-    return v ? v->count : 0;
-}
-
 int pvec_clear(PVEC *v)
 {
     if (!v)

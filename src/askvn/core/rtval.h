@@ -43,8 +43,14 @@ int pvec_set(PVEC *v, int32_t index, void *item);
 int pvec_append(PVEC *v, void *item);
 int pvec_insert_at(PVEC *v, int32_t index, void *item);
 int pvec_remove_at(PVEC *v, int32_t index);
-void *pvec_get(const PVEC *v, int32_t index);
-int32_t pvec_count(const PVEC *v);
+// The slot at index (null beyond the capacity or for a null vector).
+inline void *pvec_get(const PVEC *v, int32_t index)
+{
+    if (!v || index < 0 || index >= v->cap)
+        return nullptr;
+    return v->items[index];
+}
+inline int32_t pvec_count(const PVEC *v) { return v ? v->count : 0; }
 int pvec_clear(PVEC *v);
 typedef void *(*pvec_copy_fn)(void *item);
 int pvec_copy(PVEC *dst, const PVEC *src, pvec_copy_fn copy);

@@ -5,26 +5,77 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 void mf_run_init(MUFOM *rec, mf_rec_fn init);
 void mf_alloc_reset(void);
 void mf_tables_reset(void);
 
-enum { NAME_BUCKETS = 1367 };
-
-static MUFOM *g_names[NAME_BUCKETS];
+// mf_name_hash is the 1367-bucket hash the library has always named; the
+// records themselves sit in a table that grows with the number of names,
+// under a stronger hash of the same case-folded characters, so that a
+// lookup stays short however many symbols a module has.  Records that share
+// a name share a chain, newest first.
+static MUFOM **g_names;
+static uint32_t g_name_mask;        // buckets - 1 (a power of two), 0: no table yet
+static uint32_t g_name_count;
 static int g_nocase;
 static uint32_t g_next_w = 32, g_next_x = 32, g_next_i = 32, g_next_n = 32;
+
+static inline int fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
+
+static uint32_t table_hash(const char *name)
+{
+    uint32_t h = 2166136261u;
+    for (const unsigned char *p = (const unsigned char *)name; *p; p++)
+        h = (h ^ (uint32_t)(g_nocase ? fold(*p) : *p)) * 16777619u;
+    return h ^ (h >> 15);
+}
+
+static MUFOM **bucket_of(const char *name)
+{
+    return &g_names[table_hash(name) & g_name_mask];
+}
+
+// Doubles the table when it holds more names than buckets; each chain keeps
+// its order.
+static void names_grow(void)
+{
+    uint32_t old_size = g_names ? g_name_mask + 1 : 0;
+    if (g_names && g_name_count < old_size)
+        return;
+    uint32_t size = old_size ? old_size * 2 : 1024;
+    MUFOM **table = static_cast<MUFOM **>(std::calloc(size, sizeof(MUFOM *)));
+    if (!table)
+        mf_out_of_memory();
+    MUFOM **old = g_names;
+    g_names = table;
+    g_name_mask = size - 1;
+    std::vector<MUFOM *> chain;
+    for (uint32_t i = 0; i < old_size; i++) {
+        chain.clear();
+        for (MUFOM *r = old[i]; r; r = r->next)
+            chain.push_back(r);
+        for (size_t k = chain.size(); k-- > 0;) {
+            MUFOM **b = bucket_of(chain[k]->name);
+            chain[k]->next = *b;
+            *b = chain[k];
+        }
+    }
+    std::free(old);
+}
 
 // Takes this very record out of its name-hash bucket (records that share a
 // name are told apart by address) and frees its name.
 static void drop_name(MUFOM *rec)
 {
-    MUFOM **pp = &g_names[mf_name_hash(rec->name)];
+    MUFOM **pp = bucket_of(rec->name);
     while (*pp && *pp != rec)
         pp = &(*pp)->next;
-    if (*pp)
+    if (*pp) {
         *pp = rec->next;
+        g_name_count--;
+    }
     std::free(rec->name);
     rec->name = nullptr;
 }
@@ -71,7 +122,7 @@ uint32_t mf_name_hash(const char *name)
         int ch = g_nocase ? std::toupper((unsigned char)*p) : (unsigned char)*p;
         h = 4 * h + (uint32_t)(int32_t)(signed char)ch;
     }
-    return h % NAME_BUCKETS;
+    return h % 1367;
 }
 
 static bool names_equal(const char *a, const char *b)
@@ -88,7 +139,9 @@ static bool names_equal(const char *a, const char *b)
 
 MUFOM *mf_find_name(const char *name)
 {
-    for (MUFOM *r = g_names[mf_name_hash(name)]; r; r = r->next)
+    if (!g_names)
+        return nullptr;
+    for (MUFOM *r = *bucket_of(name); r; r = r->next)
         if (r->name && names_equal(r->name, name))
             return r;
     return nullptr;
@@ -106,9 +159,11 @@ static char *copy_name(const char *name)
 
 static void link_name(MUFOM *r)
 {
-    uint32_t b = mf_name_hash(r->name);
-    r->next = g_names[b];
-    g_names[b] = r;
+    names_grow();
+    MUFOM **b = bucket_of(r->name);
+    r->next = *b;
+    *b = r;
+    g_name_count++;
 }
 
 MUFOM *mf_intern_name(const char *name)
@@ -124,12 +179,15 @@ MUFOM *mf_intern_name(const char *name)
 
 MUFOM *mf_unlink_name(const char *name)
 {
-    MUFOM **pp = &g_names[mf_name_hash(name)];
+    if (!g_names)
+        return nullptr;
+    MUFOM **pp = bucket_of(name);
     for (; *pp; pp = &(*pp)->next)
         if ((*pp)->name && names_equal((*pp)->name, name)) {
             MUFOM *r = *pp;
             *pp = r->next;
             r->next = nullptr;
+            g_name_count--;
             return r;
         }
     return nullptr;
@@ -229,13 +287,15 @@ uint32_t mf_next_n(void)
 
 void mf_reset(void)
 {
-    for (MUFOM *&head : g_names) {
-        for (MUFOM *r = head; r; r = r->next) {
+    for (uint32_t i = 0; g_names && i <= g_name_mask; i++)
+        for (MUFOM *r = g_names[i]; r; r = r->next) {
             std::free(r->name);
             r->name = nullptr;
         }
-        head = nullptr;
-    }
+    std::free(g_names);
+    g_names = nullptr;
+    g_name_mask = 0;
+    g_name_count = 0;
     mf_tables_reset();
     mf_alloc_reset();
     g_next_w = g_next_x = g_next_i = g_next_n = 32;

@@ -12,6 +12,7 @@
 #include "xp.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -104,7 +105,10 @@ int ins_mnemonic_equal(const char *name, const char *text, int32_t length)
 // ------------------------------------------------------------ errors
 
 static bool is_blank(int c) { return c == ' ' || c == '\t'; }
-static bool word_char(int c) { return std::isalnum(c) || c == '_' || c == '.'; }
+static bool word_char(int c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.';
+}
 
 // The token at a position as the messages quote it.
 static void quote_token(DSTR *out, const char *p)
@@ -174,10 +178,11 @@ static void expected_error(MATCH_STATE *st, int32_t at, const char *expected_wor
 
 // ------------------------------------------------------------ literals
 
-// 0 on a match (with the consumed length), else the difference of the
-// first mismatching characters; with a state, a mismatch beyond the
-// furthest error records E205.
-static int match_literal(const char *pat, int32_t at, int32_t *len, MATCH_STATE *st, const char *text)
+// Compares a pattern with the text at `at`: true on a match (with the
+// consumed length), else false with where the mismatch is reported: the
+// text position (both words from their starts) and the pattern's word.
+static bool literal_compare(const char *pat, int32_t at, const char *text, int32_t *len, int32_t *err_at,
+                            const char **err_word)
 {
     const char *t = text + at;
     int32_t i = 0, j = 0;
@@ -185,11 +190,11 @@ static int match_literal(const char *pat, int32_t at, int32_t *len, MATCH_STATE 
         unsigned char pc = (unsigned char)pat[i], tc = (unsigned char)t[j];
         if (pc == 0) {
             *len = j;
-            return 0;
+            return true;
         }
         if (is_blank(pc)) {
             if (!is_blank(tc))
-                goto mismatch;
+                break;
             while (is_blank((unsigned char)pat[i]))
                 i++;
             while (is_blank((unsigned char)t[j]))
@@ -207,25 +212,123 @@ static int match_literal(const char *pat, int32_t at, int32_t *len, MATCH_STATE 
             }
         }
         if (upper(pc) != upper(tc))
-            goto mismatch;
+            break;
         i++;
         j++;
     }
-mismatch:
-    if (st) {
-        int32_t where = at + j;
-        // Both words from their starts.
-        int32_t ws = where;
-        while (ws > at && word_char((unsigned char)text[ws - 1]) && word_char((unsigned char)text[ws]))
-            ws--;
-        int32_t ps = i;
-        while (ps > 0 && word_char((unsigned char)pat[ps - 1]))
-            ps--;
-        while (is_blank((unsigned char)text[ws]))
-            ws++;
-        expected_error(st, ws, pat + ps, true);
+    int32_t where = at + j;
+    int32_t ws = where;
+    while (ws > at && word_char((unsigned char)text[ws - 1]) && word_char((unsigned char)text[ws]))
+        ws--;
+    int32_t ps = i;
+    while (ps > 0 && word_char((unsigned char)pat[ps - 1]))
+        ps--;
+    while (is_blank((unsigned char)text[ws]))
+        ws++;
+    *err_at = ws;
+    *err_word = pat + ps;
+    return false;
+}
+
+// A literal node: true on a match; a mismatch beyond the furthest error
+// records E205.
+static bool match_literal(const char *pat, int32_t at, int32_t *len, MATCH_STATE *st, const char *text)
+{
+    int32_t err_at;
+    const char *err_word;
+    if (literal_compare(pat, at, text, len, &err_at, &err_word))
+        return true;
+    expected_error(st, err_at, err_word, true);
+    return false;
+}
+
+// What a row set gives at one position of the statement, as the steps its
+// walk takes: a row that matches (with its length), the error of a row
+// that does not, an error row.  Every form of a mnemonic walks the same
+// row sets at the same positions, so the steps are made once per statement
+// and replayed.  Of the failing rows between two other steps only those
+// whose error lies further right than every earlier one in that stretch
+// are kept: the others could not move the furthest error.
+enum { ROW_MATCH, ROW_MISMATCH, ROW_ERROR };
+
+struct ROW_STEP {
+    int32_t kind;
+    int32_t row;
+    int32_t n;                  // match: the length; mismatch: the error position
+    const char *word;           // mismatch: the expected word
+};
+
+struct ROWS_SEEN {
+    const CLASS_ROW *rows;
+    int32_t at;
+    std::vector<ROW_STEP> steps;
+};
+
+static std::vector<ROWS_SEEN> rows_seen;
+static size_t rows_seen_count;      // entries of this statement
+
+static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at, const char *text)
+{
+    for (size_t k = 0; k < rows_seen_count; k++)
+        if (rows_seen[k].rows == rows && rows_seen[k].at == at)
+            return rows_seen[k].steps;
+    if (rows_seen_count == rows_seen.size())
+        rows_seen.emplace_back();
+    ROWS_SEEN &e = rows_seen[rows_seen_count++];
+    e.rows = rows;
+    e.at = at;
+    e.steps.clear();
+    // A row whose text starts with another character than the text's
+    // first after blanks fails there.
+    int32_t first = at;
+    while (is_blank((unsigned char)text[first]))
+        first++;
+    int first_up = upper((unsigned char)text[first]);
+    int32_t word_end = first;
+    while (word_char((unsigned char)text[word_end]))
+        word_end++;
+    bool quiet = false;             // rows after an error row report nothing
+    int32_t furthest = INT32_MIN;   // of the failing rows since the last other step
+    for (int32_t i = 0; rows[i].kind != CR_END; i++) {
+        if (rows[i].kind == CR_ERROR) {
+            e.steps.push_back(ROW_STEP{ROW_ERROR, i, 0, nullptr});
+            quiet = true;
+            furthest = INT32_MIN;
+            continue;
+        }
+        const char *t = rows[i].text;
+        int32_t len = 0, err_at = first;
+        const char *word = t;
+        bool match = true;
+        if (t && *t) {
+            if (!is_blank((unsigned char)*t) && upper((unsigned char)*t) != first_up) {
+                match = false;
+            } else {
+                // A row of word characters against the text's word: a
+                // prefix of it matches, a difference inside it fails at
+                // the word's start; other cases take the full comparison.
+                int32_t k = 0;
+                while (t[k] && word_char((unsigned char)t[k]) && first + k < word_end &&
+                       upper((unsigned char)t[k]) == upper((unsigned char)text[first + k]))
+                    k++;
+                if (!t[k]) {
+                    len = first + k - at;
+                } else if (word_char((unsigned char)t[k]) && first + k < word_end) {
+                    match = false;
+                } else {
+                    match = literal_compare(t, at, text, &len, &err_at, &word);
+                }
+            }
+        }
+        if (match) {
+            e.steps.push_back(ROW_STEP{ROW_MATCH, i, len, nullptr});
+            furthest = INT32_MIN;
+        } else if (!quiet && err_at > furthest) {
+            e.steps.push_back(ROW_STEP{ROW_MISMATCH, i, err_at, word});
+            furthest = err_at;
+        }
     }
-    return upper((unsigned char)pat[i]) - upper((unsigned char)t[j]);
+    return e.steps;
 }
 
 // ------------------------------------------------------------ operands
@@ -241,13 +344,20 @@ static int32_t generation;
 // Operands beyond the cache live until the statement ends.
 static std::vector<EXPR_N *> uncached;
 
+// The positions whose entry holds an expression.
+static int32_t cache_used[CACHE_SIZE];
+static int32_t cache_used_count;
+
 static void cache_flush(void)
 {
-    for (CACHE_ENTRY &c : cache) {
+    for (int32_t i = 0; i < cache_used_count; i++) {
+        CACHE_ENTRY &c = cache[cache_used[i]];
         if (c.expr)
             exp_free(c.expr);
         c = CACHE_ENTRY{0, nullptr, 0};
     }
+    cache_used_count = 0;
+    rows_seen_count = 0;
     for (EXPR_N *e : uncached)
         exp_free(e);
     uncached.clear();
@@ -389,6 +499,8 @@ static int32_t parse_operand(int32_t at, EXPR_N **out, MATCH_STATE *st)
     if (at < CACHE_SIZE) {
         if (cache[at].expr)
             exp_free(cache[at].expr);
+        else
+            cache_used[cache_used_count++] = at;
         cache[at] = CACHE_ENTRY{generation, *out, n};
     } else {
         uncached.push_back(*out);
@@ -442,7 +554,7 @@ static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t
         return;
     case SN_LITERAL: {
         int32_t len = 0;
-        if (match_literal(node_text(node), at, &len, st, text) == 0)
+        if (match_literal(node_text(node), at, &len, st, text))
             match_node(next, next + 1, at + len, prev, link, st);
         return;
     }
@@ -456,24 +568,25 @@ static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t
         }
         return;
     case SN_ROWS: {
-        bool quiet = false;
         const CLASS_ROW *rows = node_rows(node);
-        for (int32_t i = 0; rows[i].kind != CR_END; i++) {
-            const CLASS_ROW &row = rows[i];
-            if (row.kind == CR_ERROR) {
+        // The steps' own array: the walk below may add row sets of this
+        // statement, which moves the records but not their arrays.
+        const std::vector<ROW_STEP> &seen = row_steps(rows, at, text);
+        const ROW_STEP *steps = seen.data();
+        size_t count = seen.size();
+        for (size_t k = 0; k < count; k++) {
+            const ROW_STEP step = steps[k];
+            if (step.kind == ROW_ERROR) {
                 if (st->err_pos <= at)
-                    candidate(st, at, 217, row.text, false, -1, true);
-                quiet = true;
-                continue;
+                    candidate(st, at, 217, rows[step.row].text, false, -1, true);
+            } else if (step.kind == ROW_MISMATCH) {
+                expected_error(st, step.n, step.word, true);
+            } else {
+                MATCH_FRAME f = new_frame(node, at, prev, link);
+                f.row = step.row;
+                f.len = step.n;
+                match_node(next, next + 1, at + step.n, &f, link, st);
             }
-            const char *t = row.text;
-            int32_t len = 0;
-            if (t && *t && match_literal(t, at, &len, quiet ? nullptr : st, text) != 0)
-                continue;
-            MATCH_FRAME f = new_frame(node, at, prev, link);
-            f.row = i;
-            f.len = len;
-            match_node(next, next + 1, at + len, &f, link, st);
         }
         return;
     }

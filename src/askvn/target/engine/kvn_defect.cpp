@@ -128,6 +128,13 @@ void kvn_report_defect(const KVN_PATTERN *p, uint32_t pos)
 
 void kvn_try_patterns(uint32_t pos)
 {
+    // Only the rows of a defect that is on can report: with every defect
+    // off (the common case) the walk over the rows is skipped.
+    bool any = false;
+    for (int i = 0; i < KVN_DEFECT_COUNT && !any; i++)
+        any = kvn_defects[i].copy == 1;
+    if (!any)
+        return;
     for (int32_t i = kvn_next_pattern(0); i >= 0; i = kvn_next_pattern(i + 1))
         kvn_report_defect(&kvn_patterns[i], pos);
 }
