@@ -265,14 +265,16 @@ int32_t byte_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
 IVL byte_list_size(const TARGET_DESC *t, int16_t index, const DATA_VAL *d)
 {
     Units u = units_of(t, index);
-    std::vector<EXPR_N *> values = list_of(d);
+    const DLIST *list = static_cast<const DLIST *>(d->first);
+    int32_t count = dlist_count(list);
     if (u.m == 1)
-        return IVL{(int32_t)values.size(), (int32_t)values.size()};
+        return IVL{count, count};
     int64_t bytes = 0;
-    for (EXPR_N *v : values)
-        bytes += v->code == EXPR_STRING ? std::max<int32_t>(0, dstr_len(expr_string_of(v))) : 1;
+    for (const DLIST_NODE *node = list ? list->head : nullptr; node; node = node->next)
+        if (const EXPR_N *v = static_cast<const EXPR_N *>(node->data))
+            bytes += v->code == EXPR_STRING ? std::max<int32_t>(0, dstr_len(expr_string_of(v))) : 1;
     bool flag = (d->second & 1) != 0;
-    bool single = values.size() == 1;
+    bool single = count == 1;
     // A lone character or a lone value takes a MAU of its own.
     int64_t n = flag || single ? bytes : (bytes + u.B - 1) / u.B;
     int32_t k = (int32_t)std::min<int64_t>(n, INT32_MAX);
@@ -346,17 +348,25 @@ int32_t word_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
 IVL word_list_size(const TARGET_DESC *t, int16_t index, const DATA_VAL *d)
 {
     Units un = units_of(t, index);
-    std::vector<EXPR_N *> values = list_of(d);
-    if (un.m == 1)
-        return IVL{(int32_t)values.size(), (int32_t)values.size()};
+    const DLIST *list = static_cast<const DLIST *>(d->first);
+    if (un.m == 1) {
+        int32_t count = dlist_count(list);
+        return IVL{count, count};
+    }
     int32_t w = list_width(t, d->kind, un.m);
     int32_t u = std::max(1, (w + un.m - 1) / un.m);
     int32_t n = std::max(1, (int32_t)(((int64_t)un.m * u + 7) / 8));
     bool flag = (d->second & 1) != 0;
     int64_t total = 0;
-    for (EXPR_N *v : values)
+    // The live values in list order, as list_of gives them, without a copy:
+    // sizes are asked for at every pass over the section.
+    for (const DLIST_NODE *node = list ? list->head : nullptr; node; node = node->next) {
+        const EXPR_N *v = static_cast<const EXPR_N *>(node->data);
+        if (!v)
+            continue;
         total += v->code == EXPR_STRING ? (int64_t)string_values(std::max<int32_t>(0, dstr_len(expr_string_of(v))), flag, n) * u
                                         : u;
+    }
     int32_t k = (int32_t)std::min<int64_t>(total, INT32_MAX);
     return IVL{k, k};
 }
@@ -601,7 +611,7 @@ IVL emit_data_size_range(const TARGET_DESC *t, int16_t section, DATA_VAL *d, IVL
     case 10: {
         Units un = units_of(t, section);
         int32_t units = un.m > 0 ? float_width(d) / un.m : 0;
-        int64_t n = (int64_t)list_of(d).size() * units;
+        int64_t n = (int64_t)dlist_count(static_cast<const DLIST *>(d->first)) * units;
         int32_t k = (int32_t)std::min<int64_t>(n, INT32_MAX);
         return IVL{k, k};
     }

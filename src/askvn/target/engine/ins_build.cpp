@@ -53,11 +53,19 @@ void attach(INSTR_VARIANT *v, const ATTR_ROW *table, const ATTR_ROW *node_table,
         return;
     if (!v->lists)
         v->lists = pvec_new(4);
+    // The list is made (or grown) to the size of the rows it takes: a
+    // vector's own growth would give every list 36 slots.
+    int32_t rows = 0;
+    for (const ATTR_ROW *t : {table, node_table})
+        for (const ATTR_ROW *a = t; a && a->type != 0; a++)
+            rows++;
     PVEC *list;
     if (merge && pvec_count(v->lists) > 0) {
         list = static_cast<PVEC *>(pvec_get(v->lists, 0));
+        if (list && pvec_count(list) + rows > list->cap)
+            pvec_grow(list, pvec_count(list) + rows - list->cap);
     } else {
-        list = pvec_new(4);
+        list = pvec_new(rows);
         pvec_insert_at(v->lists, 0, list);
     }
     for (const ATTR_ROW *t : {table, node_table}) {
