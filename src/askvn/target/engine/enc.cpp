@@ -4,6 +4,7 @@
 #include "expr.h"
 #include "i3e.h"
 #include "mmi.h"
+#include "sym.h"
 #include "xr.h"
 
 #include <cstdlib>
@@ -521,4 +522,57 @@ const char *enc_hex_image(const ENC_RECORD *r)
     }
     text[2 * nbytes] = 0;
     return text;
+}
+
+// ------------------------------------------------------- branch stubs
+
+// A PC-relative branch to a symbol whose section, reach and group show
+// that the target may lie out of reach goes to a stub label instead
+// (sym_branch_stub).  Reach is judged here, when the record is written:
+// only then are the target's section and value final.  Judged when the
+// statement is matched, a name declared .global before its definition
+// would still be reach-limited and in no section, and an ordinary call
+// within one section would go to a stub.  Targets that are not a plain
+// symbol (a number, a label plus an offset) keep the range check of their
+// field; so does a target that is itself a stub.
+static void stub_target(EXPR_N *e, const char *prefix, int call)
+{
+    if (!e || exp_is_number(e) || exp_is_var(e) || e->code == EXPR_FLOAT || e->code == EXPR_STRING)
+        return;
+    if (e->code == EXPR_PCREL) {
+        EXPR_N *x = e->u.op.a;
+        if (!x || !exp_is_var(x) || !x->u.var.rec || !mf_letter(x->u.var.rec) || sym_of(x->u.var.rec)->alias)
+            return;
+        int16_t section = (int16_t)reinterpret_cast<const EXPR_USR *>(e)->w[0];
+        // The stub's reference may reuse the copy's node: told apart by
+        // the record it names.
+        EXPR_N *to = sym_branch_stub(prefix, call, exp_copy(x), section);
+        if (to && exp_is_var(to) && to->u.var.rec != x->u.var.rec) {
+            exp_free(x);
+            e->u.op.a = to;
+        } else {
+            exp_free(to);
+        }
+        return;
+    }
+    // Down through the object format's operators and the range checks.
+    if ((e->code >= 0x90 && e->code <= 0xBF) || e->code == EXPR_RANGE_ERR || e->code == EXPR_RANGE_WARN) {
+        stub_target(e->u.op.a, prefix, call);
+        if (!exp_is_paired(e))
+            stub_target(e->u.op.b, prefix, call);
+    }
+}
+
+void enc_branch_stubs(ENC_RECORD *r, const char *prefix, int call)
+{
+    if (!r)
+        return;
+    // Fields that share an expression are one operand: it is judged once.
+    for (int32_t i = 0; i < r->nfields; i++) {
+        bool seen = false;
+        for (int32_t k = 0; k < i && !seen; k++)
+            seen = r->fields[k].expr == r->fields[i].expr;
+        if (!seen)
+            stub_target(r->fields[i].expr, prefix, call);
+    }
 }

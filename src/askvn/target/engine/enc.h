@@ -60,6 +60,9 @@ struct ENC_CHUNK {
 inline constexpr ENC_FIELD ENC_CHECK_ONLY = {1, 32, 0};
 
 void enc_pools_init(void);
+// Sends the record's PC-relative branches whose target may lie out of reach
+// to their stub labels (with the stub prefix; call: the branch links).
+void enc_branch_stubs(ENC_RECORD *r, const char *prefix, int call);
 ENC_WORK *enc_work_new(int32_t bits, const uint32_t *initial);
 void enc_work_free(ENC_WORK *w);
 void enc_put_const(ENC_WORK *w, int32_t count, const ENC_FIELD *f, uint32_t value);

@@ -20,8 +20,11 @@ struct INSTR_VARIANT {
     const INSTR_FORM *form;
     ENC_RECORD *enc;
     PVEC *lists;            // PVEC of PVEC of ATTR_ROW*
-    uint32_t flags;         // bits 0-7 cycles, 8-11 pipeline class, 12-15 alignment
+    uint32_t flags;         // bits 0-7 cycles, 8-11 pipeline class, 12-15 alignment, VF_CALL
 };
+
+// The variant's mnemonic links (a call): its branch stubs are call stubs.
+constexpr uint32_t VF_CALL = 0x10000;
 
 struct INSTR_REC {
     int32_t refs;
@@ -40,6 +43,9 @@ int32_t ins_pipe_class(const INSTR_REC *r);
 bool ins_is_simple(const INSTR_REC *r);
 uint32_t ins_first_word(const INSTR_REC *r);
 ENC_RECORD *ins_variant_encoding(const INSTR_REC *r, int32_t n);
+// Sends the branches of the record's first variant whose target may lie out
+// of reach to their stubs (once its size is final).
+void ins_branch_stubs(INSTR_REC *r);
 int32_t ins_variant_count(const INSTR_REC *r);
 INSTR_VARIANT *ins_variant(const INSTR_REC *r, int32_t n);
 void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v);

@@ -190,6 +190,19 @@ void fill_encoding(INSTR_VARIANT *v, ENC_WORK *w, bool merge, MATCH_FRAME *last,
     }
 }
 
+// Whether the statement's mnemonic links: the calls and the jumps and link
+// (jl, jla, jlg, jli; not jlt or jlez), with or without their size suffix.
+bool links(const char *text)
+{
+    int32_t n = ins_mnemonic_len(text);
+    if (n > 2 && (std::strncmp(text + n - 2, "16", 2) == 0 || std::strncmp(text + n - 2, "32", 2) == 0))
+        n -= 2;
+    for (const char *m : {"call", "calla", "callg", "calli", "jl", "jla", "jlg", "jli"})
+        if ((int32_t)std::strlen(m) == n && ins_mnemonic_equal(m, text, n) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void ins_add_variant(int32_t, MATCH_FRAME *last, MATCH_STATE *st)
@@ -220,6 +233,8 @@ void ins_add_variant(int32_t, MATCH_FRAME *last, MATCH_STATE *st)
             st->cond_message = message;
         return;
     }
+    if (links(st->text))
+        v->flags |= VF_CALL;
     ins_add_variant_sorted(st->rec, v);
     st->added = 1;
 }

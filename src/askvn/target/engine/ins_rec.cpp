@@ -4,6 +4,7 @@
 #include "ins.h"
 #include "ins_match.h"
 
+#include "asm.h"
 #include "expr.h"
 #include "i3e.h"
 
@@ -103,6 +104,12 @@ ENC_RECORD *ins_variant_encoding(const INSTR_REC *r, int32_t n)
 {
     const INSTR_VARIANT *v = ins_variant(r, n);
     return v ? v->enc : nullptr;
+}
+
+void ins_branch_stubs(INSTR_REC *r)
+{
+    if (INSTR_VARIANT *v = ins_variant(r, 0))
+        enc_branch_stubs(v->enc, g_asm ? g_asm->target.lc_prefix : nullptr, (v->flags & VF_CALL) != 0);
 }
 
 void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v)

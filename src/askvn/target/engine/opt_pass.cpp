@@ -35,16 +35,22 @@ int opt_strip_section(ASM_CONTEXT *ctx, SECTION *s)
 }
 
 // Labels get their value expressions: R of the section plus the offset
-// that the last walk gave them.
-static void set_label_values(ASM_CONTEXT *ctx, SECTION *s)
+// that the last walk gave them.  On the walk after the sizes are final
+// (stubs) the instructions' branches out of reach go to their stubs: only
+// then are the targets' sections final.
+static void set_label_values(ASM_CONTEXT *ctx, SECTION *s, bool stubs)
 {
     if (!flow_services.label_set_value)
         return;
     FLOW_WALKER *w = flow_walker_new(&s->flow);
     s->walker = w;
-    while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, 1))
-        if (flow_kind(item) == FK_LABEL)
+    while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, 1)) {
+        int kind = flow_kind(item);
+        if (kind == FK_LABEL)
             flow_services.label_set_value(reinterpret_cast<void *>(item->payload), s->index, flow_walk_addr(w).lo);
+        else if (stubs && kind == FK_INSTR && item->payload)
+            ins_branch_stubs(reinterpret_cast<INSTR_REC *>(item->payload));
+    }
     s->walker = nullptr;
     flow_walker_free(w, 0);
 }
@@ -91,7 +97,7 @@ void opt_run(ASM_CONTEXT *ctx)
             continue;
         while (opt_strip_section(ctx, s))
             ;
-        set_label_values(ctx, s);
+        set_label_values(ctx, s, false);
         s->flags |= SECT_OPTIMISED;
     }
     opt_passes = 0;
@@ -113,7 +119,7 @@ void opt_run(ASM_CONTEXT *ctx)
         SECTION *s = sect_get(i);
         if (!s)
             continue;
-        set_label_values(ctx, s);
+        set_label_values(ctx, s, true);
         s->flags |= SECT_OPTIMISED;
     }
     // Sizes are final: every label's value becomes R of its section plus
