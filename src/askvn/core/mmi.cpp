@@ -293,10 +293,17 @@ int pmm_block_count(const PMM_POOL *pool)
     return n;
 }
 
+// The classes of the small sizes by size / 4, beside the hash table: the
+// class of every allocation and release without a walk of its bucket.
+enum { DIRECT_SIZES = 256 };
+static MMI_CLASS *g_direct[DIRECT_SIZES / 4 + 1];
+
 MMI_CLASS *mmi_class_of(int32_t rounded)
 {
     if (!g_classes_ready || rounded <= 0)
         return nullptr;
+    if (rounded <= DIRECT_SIZES && rounded % 4 == 0)
+        return g_direct[rounded / 4];
     for (MMI_CLASS *c = g_classes[(uint32_t)rounded % CLASS_BUCKETS]; c; c = c->next)
         if (c->size == rounded)
             return c;
@@ -307,6 +314,7 @@ int mmi_pool(int32_t size, int32_t units, int32_t overflow)
 {
     if (!g_classes_ready) {
         std::memset(g_classes, 0, sizeof g_classes);
+        std::memset(g_direct, 0, sizeof g_direct);
         g_classes_ready = true;
     }
     if (size < 0) {
@@ -335,6 +343,8 @@ int mmi_pool(int32_t size, int32_t units, int32_t overflow)
     unsigned bucket = (uint32_t)r % CLASS_BUCKETS;
     c->next = g_classes[bucket];
     g_classes[bucket] = c;
+    if (r <= DIRECT_SIZES && r % 4 == 0)
+        g_direct[r / 4] = c;
     return 0;
 }
 

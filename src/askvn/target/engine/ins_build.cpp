@@ -44,6 +44,17 @@ void slot_set(SLOTS &s, int32_t k, EXPR_N *e)
     s.slot[k] = e;
 }
 
+// Puts a list in front of the variant's lists; the vector grows by the one
+// slot it needs (its own growth would add 32).
+void lists_push_front(INSTR_VARIANT *v, PVEC *list)
+{
+    if (!v->lists)
+        v->lists = pvec_new(1);
+    else if (pvec_count(v->lists) == v->lists->cap)
+        pvec_grow(v->lists, 1);
+    pvec_insert_at(v->lists, 0, list);
+}
+
 // Attaches a table and a node table: a new first list, or with merge the
 // rows go to the first list.  Rows naming a slot become copies holding the
 // slot's expression.
@@ -51,8 +62,6 @@ void attach(INSTR_VARIANT *v, const ATTR_ROW *table, const ATTR_ROW *node_table,
 {
     if ((!table || table->type == 0) && (!node_table || node_table->type == 0))
         return;
-    if (!v->lists)
-        v->lists = pvec_new(4);
     // The list is made (or grown) to the size of the rows it takes: a
     // vector's own growth would give every list 36 slots.
     int32_t rows = 0;
@@ -66,7 +75,7 @@ void attach(INSTR_VARIANT *v, const ATTR_ROW *table, const ATTR_ROW *node_table,
             pvec_grow(list, pvec_count(list) + rows - list->cap);
     } else {
         list = pvec_new(rows);
-        pvec_insert_at(v->lists, 0, list);
+        lists_push_front(v, list);
     }
     for (const ATTR_ROW *t : {table, node_table}) {
         for (const ATTR_ROW *a = t; a && a->type != 0; a++) {
@@ -161,11 +170,8 @@ void fill_encoding(INSTR_VARIANT *v, ENC_WORK *w, bool merge, MATCH_FRAME *last,
         case SN_SUBFORM: {
             const INSTR_FORM *sub = node_form(node);
             apply_costs(v, sub->cycles, sub->align, sub->pclass);
-            if (!merge) {
-                if (!v->lists)
-                    v->lists = pvec_new(4);
-                pvec_insert_at(v->lists, 0, pvec_new(4));
-            }
+            if (!merge)
+                lists_push_front(v, pvec_new(0));
             ENC_WORK *sw = enc_work_new(sub->size, nullptr);
             SLOTS sub_slots = slots_new(sub->cond_slots);
             fill_encoding(v, sw, true, f->sub_last, f, sub_slots, st);
