@@ -198,8 +198,14 @@ void order_moves(snode* n, int phase) {
   const bool all = n->sn_opr == OPR_END_MARK;
   for (unsigned s = 1; s < n->sn_max; ++s) {
     const sn_slot* r = n->sn_slots[s];
-    if (!r || (r->ss_flags & SS_WRITE) || !(all || ss_touched(r)) || !r->ss_wreg) continue;
+    if (!r || (r->ss_flags & SS_WRITE) || !r->ss_wreg) continue;
     const int b = r->ss_wreg->wr_curreg;
+    // A value that the node does not touch but that pass 3 placed in
+    // another register from here on than the one it is in (a parameter
+    // kept across calls in a saved register) moves there now: the next
+    // label would take it to be there.
+    const bool placed_away = b >= 1 && b <= 51 && r->ss_reg_in >= 1 && r->ss_reg_in <= 51 && b != r->ss_reg_in;
+    if (!(all || ss_touched(r) || placed_away)) continue;
     size_t at = list.size();
     if (b < 52)
       for (size_t k = 0; k < list.size(); ++k) {
