@@ -91,8 +91,10 @@ int cg_bits(const snode* n, unsigned i) {
 }
 
 int32_t cg_struct_align(const snode* n, unsigned i) {
+  // The value's tree names its tag; a parameter's value has only its symbol.
   const TNODE* t = cg_tree(n, i);
-  const SYMENT* tag = t && t->t_value.sym ? t->t_value.sym->se_tag : nullptr;
+  const SYMENT* s = t ? t->t_value.sym : sym_of(wreg_of(n, i));
+  const SYMENT* tag = s ? s->se_tag : nullptr;
   return tag && tag->se_align > 0 ? tag->se_align : 0;
 }
 

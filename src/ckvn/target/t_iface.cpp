@@ -31,10 +31,17 @@ std::string name_buf;
 // (or the function or module end) shows that none did.
 SYMENT* pending_static;
 
+// An ordinary identifier; a function-local static reaches the target from
+// the end-of-function check after its block has closed, as a deleted entry
+// that was one.
+bool ordinary_identifier(const SYMENT* s) {
+  return s->se_kind == SK_IDENT || (s->se_kind == SK_DELETED && s->se_oldkind == SK_IDENT);
+}
+
 void flush_pending_static() {
   SYMENT* s = pending_static;
   pending_static = nullptr;
-  if (s && !(s->se_flags & SF_EMITTED) && s->se_kind == SK_IDENT) tif_define_uninitialised(s);
+  if (s && !(s->se_flags & SF_EMITTED) && ordinary_identifier(s)) tif_define_uninitialised(s);
 }
 
 bool is_function(const SYMENT* s) { return (s->se_type.td_decl & 3) == DL_FUNC; }
@@ -142,7 +149,7 @@ void tif_module_begin(const char* source_name) {
 void tif_declare_symbol(SYMENT* sym) {
   if (sym != pending_static) flush_pending_static();
   tgt_symbol_alignment(sym);
-  if (sym->se_kind != SK_IDENT) return;
+  if (!ordinary_identifier(sym)) return;
   uint8_t c = sym->se_class & 7;
   bool fn = is_function(sym);
   if (c != SC_TYPEDEF && c != SC_REGISTER && !(sym->se_class & SC_TENTATIVE)) {
