@@ -1,6 +1,7 @@
 // Unsigned and float comparisons, as values and as branches: each takes
 // the rows of what it compares; 63 is what the host computes.
 // REQUIRES: kvnsim
+// RUN: %exec 63 -O0
 // RUN: %exec 63
 
 unsigned big = 0x80000000u, one = 1;

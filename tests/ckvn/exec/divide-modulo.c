@@ -2,6 +2,7 @@
 // an e register: the quotient is its low half, the remainder its high half,
 // which reaches d2 for the return (44 is what the host computes).
 // REQUIRES: kvnsim
+// RUN: %exec 44 -O0
 // RUN: %exec 44
 
 int q(int a, int b) { return a / b; }

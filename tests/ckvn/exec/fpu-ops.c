@@ -2,6 +2,7 @@
 // (ftoi, itof), the compare, add and divide; a volatile int at file scope
 // takes the result.
 // REQUIRES: kvnsim
+// RUN: %exec 16 -O0 -FPU
 // RUN: %exec 16 -FPU
 
 volatile int vv;
