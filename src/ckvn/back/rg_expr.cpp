@@ -536,9 +536,6 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
       case tQUEST:
         out = rg_cond_expr(a, level);
         break;
-      case tNOT:
-        out = translate(a->t_left, level, a, 1);
-        break;
       case tCALL:
       case tICALL:
         out = call(a, N, level);

@@ -182,6 +182,14 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
     if ((inner & 3) == DL_PTR) return 32;
     if (inner == 0 && !(t->td_type & TW_BITFIELD)) {
       if ((t->td_type & TW_BASIC) == BT_BIT) return 1;
+      // A member reached through its structure's or union's address: the
+      // access is as wide as the value moved (a double stored into a union).
+      const uint32_t bt = t->td_type & TW_BASIC;
+      if (bt == BT_STRUCT || bt == BT_UNION) {
+        const unsigned v = i == n->sn_res ? n->sn_op1 : n->sn_res;
+        const workreg* vw = v && v != i ? wreg_of(n, v) : nullptr;
+        if (vw && vw->wr_bits > 0 && vw->wr_bits <= 64) return vw->wr_bits;
+      }
       const int32_t bytes = ac_type_size(t->td_type, t->td_mem, t->td_cw);
       if (bytes > 0 && bytes <= 8) return bytes * 8;
     }
