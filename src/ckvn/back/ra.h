@@ -86,6 +86,16 @@ void rg_mark_changed(unsigned s, snode* n);
 unsigned rg_split_before(unsigned a, snode* n, snode* p);
 unsigned sn_free_slot(snode* n);
 void rg_resolve_move(unsigned s, snode* n, int phase);
+// The registers that a move row of variant v takes a value into from
+// register a (added to T); x allows rows with scratch registers or that
+// alter their operand.
+void rg_move_targets(unsigned s, snode* n, int a, regset* T, int v, bool x);
+int rg_move_via(unsigned s, snode* n, int mode, int from, int to, int phase);
+unsigned rg_move_via_temp(unsigned s, snode* n, int phase);
+// The simplifications tried before a pending move is resolved.
+void rg_collapse_temp_copy(unsigned s, snode* n, int phase);
+void rg_swap_for_move(unsigned s, snode* n, int phase);
+void rg_move_from_pseudo(unsigned s, snode* n, int phase);
 // Moves on the edges into labels where a value arrives in another register
 // than the label takes it in (after the pending moves are resolved).
 void rg_resolve_link_moves();

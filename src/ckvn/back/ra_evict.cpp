@@ -1,6 +1,5 @@
 // Eviction of the values that hold a register, settling and reopening of a
-// node's operands and of whole ranges, splits of a range, and the
-// resolution of a pending move at a node.
+// node's operands and of whole ranges, and splits of a range.
 #include "er.h"
 #include "ra_walk.h"
 #include "rgutil.h"
@@ -8,10 +7,7 @@
 
 namespace {
 
-bool overlaps(int a, int b) {
-  if (a <= 0 || b <= 0 || a > 61 || b > 61) return false;
-  return rs_intersects(&rg_members[a], &rg_members[b]);
-}
+bool overlaps(int a, int b) { return rg_real_overlap(a, b); }
 
 void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
 
@@ -342,48 +338,6 @@ void rg_mark_changed(unsigned s, snode* n) {
   }
 }
 
-void rg_resolve_move(unsigned s, snode* n, int) {
-  sn_slot* rn = sn_rec(n, s);
-  if (!rn) return;
-  if (rn->ss_flags & SS_WRITE) {
-    rg_clear_move(rn);
-    return;
-  }
-  const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
-  const int P = rp ? rp->ss_reg_out : 0;
-  const int I = rn->ss_reg_in;
-  // Memory to memory: through a register at an exchange node before n.
-  if (P >= RD_MEM && I >= RD_MEM && P != I && P <= RD_PD2 && I <= RD_PD2 && n->sn_pred) {
-    snode* x = rg_insert_xchg(n->sn_pred, s);
-    sn_slot* rx = sn_rec(x, s);
-    regset avoid{};
-    for (unsigned j = 1; j < n->sn_max; ++j) {
-      const sn_slot* o = n->sn_slots[j];
-      if (o && j != s && o->ss_reg_in >= 1 && o->ss_reg_in <= 51) rs_or(&avoid, &avoid, &rg_members[o->ss_reg_in]);
-      const sn_slot* ox = sn_rec(x, j);
-      if (ox && j != s && ox->ss_reg_out >= 1 && ox->ss_reg_out <= 51)
-        rs_or(&avoid, &avoid, &rg_members[ox->ss_reg_out]);
-    }
-    const workreg* w = rn->ss_wreg;
-    regset via = *rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED));
-    rg_narrow_candidates(w, &via);
-    int t = rg_pick_reg(&avoid, &via, nullptr);
-    while (t > 51) {
-      rs_set(&avoid, t);
-      t = rg_pick_reg(&avoid, &via, nullptr);
-    }
-    if (rx && t) {
-      rx->ss_reg_in = static_cast<uint8_t>(P);
-      rx->ss_reg_out = static_cast<uint8_t>(t);
-      rx->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
-      rg_clear_move(rx);
-      rs_set(&rg_used_regs, t);
-      x->sn_flags |= SN_SETTLED;
-    }
-  }
-  rg_clear_move(rn);
-}
-
 unsigned rg_split_before(unsigned a, snode* n, snode* p) {
   if (!p) p = n->sn_pred;
   const unsigned i = sn_free_slot(n);
@@ -431,76 +385,4 @@ unsigned rg_split_before(unsigned a, snode* n, snode* p) {
   c->sn_variant = static_cast<uint8_t>(rg_node_variant(c));
   c->sn_row = static_cast<uint8_t>(rg_match_row(c, 0));
   return i;
-}
-
-namespace {
-
-// Whether a slot of x other than s holds a register overlapping r where
-// x starts or ends.
-bool other_holds(snode* x, unsigned s, int r) {
-  for (unsigned j = 1; j < x->sn_max; ++j) {
-    const sn_slot* o = x->sn_slots[j];
-    if (!o || j == s) continue;
-    if (overlaps(o->ss_reg_in, r) || overlaps(o->ss_reg_out, r)) return true;
-  }
-  return false;
-}
-
-// The value of slot s leaves x (a jump, a branch or the node before a
-// label) in another register than the label l takes it in: an exchange
-// node before x (after x when x falls through into l) brings it there.
-void mend_edge(unsigned s, snode* x, snode* l, bool after) {
-  sn_slot* rx = sn_rec(x, s);
-  const sn_slot* rl = sn_rec(l, s);
-  if (!rx || !rl || (rl->ss_flags & SS_WRITE)) return;
-  const int want = rl->ss_reg_in;
-  const int have = rx->ss_reg_out;
-  if (!want || !have || want == have) return;
-  if (after) {
-    if (other_holds(l, s, want)) return;
-    snode* m = rg_insert_xchg(x, s);
-    if (sn_slot* rm = sn_rec(m, s)) {
-      rm->ss_reg_in = rm->ss_reg_out = static_cast<uint8_t>(want);
-      rm->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
-      rg_clear_move(rm);
-    }
-    m->sn_flags |= SN_SETTLED;
-    return;
-  }
-  // Before a branch the value must not be wanted elsewhere on the path
-  // that falls through, and nothing else may hold the register there.
-  if (x->sn_opr != OPR_JUMP) {
-    const sn_slot* rn = x->sn_succ ? sn_rec(x->sn_succ, s) : nullptr;
-    if (rn && rn->ss_reg_in != want) return;
-  }
-  if (other_holds(x, s, want) || !x->sn_pred) return;
-  rx->ss_reg_in = rx->ss_reg_out = static_cast<uint8_t>(want);
-  snode* m = rg_insert_xchg(x->sn_pred, s);
-  if (sn_slot* rm = sn_rec(m, s)) {
-    rm->ss_reg_in = rm->ss_reg_out = static_cast<uint8_t>(want);
-    rm->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
-    rg_clear_move(rm);
-  }
-  m->sn_flags |= SN_SETTLED;
-}
-
-}  // namespace
-
-void rg_resolve_link_moves() {
-  for (snode* l = rg_first; l; l = l->sn_succ) {
-    if (!sn_is_label(l)) continue;
-    snode* from[64];
-    const int k = rg_links_of(l, from, 64);
-    for (unsigned s = 1; s < l->sn_max; ++s) {
-      if (!l->sn_slots[s]) continue;
-      for (int e = 0; e < k; ++e) {
-        snode* x = from[e];
-        if (x == l->sn_pred && x->sn_opr != OPR_JUMP && !sn_is_jump(x) && x->sn_opr != OPR_SWITCH) {
-          mend_edge(s, x, l, true);
-        } else if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_BRANCH_TRUE || x->sn_opr == OPR_BRANCH_FALSE) {
-          mend_edge(s, x, l, false);
-        }
-      }
-    }
-  }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ra.h"
+#include "rgutil.h"
 #include "t_regdef.h"
 
 struct rg_walk_ctx {
@@ -20,6 +21,11 @@ struct rg_walk_ctx {
 };
 
 void rg_walk(unsigned s, snode* n, int mode, rg_walk_ctx* c);
+// Two real or pseudo registers that share a member (0 and 62 up share none).
+inline bool rg_real_overlap(int a, int b) {
+  if (a <= 0 || b <= 0 || a > 61 || b > 61) return false;
+  return rs_intersects(&rg_members[a], &rg_members[b]);
+}
 // Linked nodes of a branch, jump, switch, label or numbered loop node.
 int rg_links_of(snode* x, snode** out, int max);
 bool rg_is_link_node(const snode* x, bool forward);

@@ -1,0 +1,452 @@
+// Resolution of a pending move at a node, where a value arrives in one
+// register and must be in another: the registers a move row reaches from a
+// register, a move through an intermediate register at an exchange node,
+// a copy through a temporary, the simplifications tried first, and the
+// moves on the edges into labels.
+#include <utility>
+
+#include "ra_walk.h"
+#include "rg.h"
+#include "tree.h"
+
+namespace {
+
+// The move probe: a move node (operation 139) whose operand and result
+// records carry the value, standing beside the node being resolved.
+snode probe_node;
+sn_slot* probe_slots[RG_MOVE_TEMPLATE_SLOTS];
+bool probe_made;
+
+snode* move_probe(unsigned s, snode* n, int from) {
+  if (!probe_made) {
+    rg_make_move_template(&probe_node, probe_slots);
+    probe_made = true;
+  }
+  const sn_slot* rn = sn_rec(n, s);
+  workreg* w = rn ? rn->ss_wreg : nullptr;
+  // The probe borrows the work register: it is no record of the list.
+  probe_slots[1]->ss_wreg = probe_slots[2]->ss_wreg = w;
+  probe_slots[1]->ss_flags = SS_READ;
+  probe_slots[2]->ss_flags = SS_WRITE | SS_READ | SS_RESULT;
+  probe_slots[1]->ss_reg_in = static_cast<uint8_t>(from);
+  probe_slots[1]->ss_reg_out = probe_slots[2]->ss_reg_in = probe_slots[2]->ss_reg_out = 0;
+  for (int k = 3; k < RG_MOVE_TEMPLATE_SLOTS; ++k) probe_slots[k]->ss_reg_in = probe_slots[k]->ss_reg_out = 0;
+  probe_node.sn_pred = probe_node.sn_succ = n;
+  probe_node.sn_line = n->sn_line;
+  probe_node.sn_flags = 0;
+  probe_node.sn_row = SN_NO_ROW;
+  probe_node.sn_variant = static_cast<uint8_t>(w ? rg_node_variant(&probe_node) : 0);
+  return &probe_node;
+}
+
+void probe_done() { probe_slots[1]->ss_wreg = probe_slots[2]->ss_wreg = nullptr; }
+
+uint32_t named(const rd_row* r, uint32_t code) {
+  if (code == RC_OP1) return r->rd_op1;
+  if (code == RC_OP2) return r->rd_op2;
+  if (code == RC_OP3) return r->rd_op3;
+  return code;
+}
+
+bool in_code(int r, uint32_t code, int part) {
+  const regset* set = rg_code_set(code);
+  return rs_test(set, r) || rg_part_in_set(r, set, part);
+}
+
+bool needs_scratch(const rd_row* row) {
+  for (uint32_t code : row->rd_scratch) {
+    if (!code) break;
+    if (!rs_none_allocatable(rg_code_set(code))) return true;
+  }
+  return false;
+}
+
+// The move rows of the probe's variant whose class tests accept the probe,
+// one call of `take` each.
+template <class F>
+void each_move_row(snode* probe, F take) {
+  const unsigned g = rg_groups[OPR_MOVE];
+  if (!g || g >= RD_GROUPS || probe->sn_variant >= RD_VARIANTS) return;
+  const rd_row* list = rd_table[g][probe->sn_variant];
+  if (!list) return;
+  for (int k = 0; k < SN_NO_ROW; ++k) {
+    const rd_row* row = &list[k];
+    probe->sn_row = static_cast<uint8_t>(k);
+    if (rg_test_par_check(1, probe, row, 1) && rg_test_par_check(4, probe, row, 2)) take(row);
+    if (row->rd_flags & RF_LAST) break;
+  }
+  probe->sn_row = SN_NO_ROW;
+}
+
+void settle_xchg(snode* x, unsigned s, int reg) {
+  if (sn_slot* r = sn_rec(x, s)) {
+    r->ss_reg_in = r->ss_reg_out = static_cast<uint8_t>(reg);
+    r->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+    rg_clear_move(r);
+  }
+  x->sn_flags |= SN_SETTLED;
+}
+
+// A free real register of the value's size at the exchange node x before
+// n, for a move whose direct form no row has.
+int free_between(unsigned s, snode* x, snode* n, int a, int b) {
+  regset avoid{};
+  for (snode* y : {x, n})
+    for (unsigned j = 1; j < y->sn_max; ++j) {
+      const sn_slot* o = y->sn_slots[j];
+      if (!o || j == s) continue;
+      for (int r : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
+        if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_members[r]);
+    }
+  for (int r : {a, b})
+    if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_members[r]);
+  rs_or(&avoid, &avoid, &rg_pseudo_regs);
+  const sn_slot* rn = sn_rec(n, s);
+  const workreg* w = rn ? rn->ss_wreg : nullptr;
+  regset via = *rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED));
+  rg_narrow_candidates(w, &via);
+  return rg_pick_reg(&avoid, &via, nullptr);
+}
+
+bool dies_at(const sn_slot* r) { return r && r->ss_uses == 0; }
+
+}  // namespace
+
+void rg_move_targets(unsigned s, snode* n, int a, regset* T, int v, bool x) {
+  sn_slot* rn = sn_rec(n, s);
+  const uint16_t saved = rn ? rn->ss_flags : 0;
+  if (rn) rn->ss_flags &= static_cast<uint16_t>(~SS_ADDR);
+  snode* probe = move_probe(s, n, a);
+  probe->sn_variant = static_cast<uint8_t>(v);
+  each_move_row(probe, [&](const rd_row* row) {
+    if (!rg_test_par_check(0, probe, row, 0)) return;
+    if (!x && (needs_scratch(row) || (row->rd_flags & RF_ALT_OP1))) return;
+    if (!in_code(a, row->rd_op1, static_cast<int>(rd_part_op1(row)))) return;
+    rs_or(T, T, rg_code_set(named(row, row->rd_res)));
+  });
+  probe_done();
+  if (rn) rn->ss_flags = saved;
+}
+
+int rg_move_via(unsigned s, snode* n, int m, int a, int b, int h) {
+  sn_slot* rn = sn_rec(n, s);
+  if (!rn) return 1;
+  const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
+  const workreg* w = rp && rp->ss_wreg ? rp->ss_wreg : rn->ss_wreg;
+  const int32_t bits = w ? w->wr_bits : 32;
+  const int uns = !w || !(w->wr_flags & WR_SIGNED);
+  if (m != 4) rn->ss_reg_in = 0;
+  const uint16_t saved = rn->ss_flags;
+  rn->ss_flags &= static_cast<uint16_t>(~SS_ADDR);
+  snode* probe = move_probe(s, n, a);
+  const int v = probe->sn_variant;
+  regset S{};
+  each_move_row(probe, [&](const rd_row* row) {
+    if (rs_test(rg_code_set(named(row, row->rd_res)), b)) rs_or(&S, &S, rg_code_set(row->rd_op1));
+  });
+  probe_done();
+  rn->ss_flags = saved;
+  regset T{};
+  rg_move_targets(s, n, a, &T, v, true);
+  rs_and(&T, &T, &S);
+  for (int r : {a, b})
+    if (r >= 1 && r <= 61) rs_andnot(&T, &T, &rg_members[r]);
+  for (int r = 1; r <= 61; ++r) {
+    if (!rs_test(&T, r)) continue;
+    const regset one = rs_of(r);
+    if (!rg_class_fits_size(&one, 0, bits, uns)) rs_reset(&T, r);
+  }
+  if (!rs_none_allocatable(&T)) {
+    const rg_member mem{s, 0};
+    rg_alloc_group(n, m, &T, 1, &mem);
+    rg_resolve_move(s, n, h);
+  }
+  const sn_slot* after = sn_rec(n, s);
+  return after && ss_touched(after) ? 0 : 1;
+}
+
+unsigned rg_move_via_temp(unsigned s, snode* n, int) {
+  sn_slot* rn = sn_rec(n, s);
+  snode* p = n->sn_pred;
+  if (!rn || !p) return 0;
+  sn_slot* rp = sn_rec(p, s);
+  // 1. An exchange node that keeps the value in one pseudo register takes
+  //    it where it comes from.
+  if (n->sn_opr == OPR_REG_XCHG && rn->ss_reg_in == rn->ss_reg_out && rn->ss_reg_in > 51 && rp)
+    rn->ss_reg_in = rp->ss_reg_out;
+  // 2. Another value of the predecessor in a real register overlapping the
+  //    entry register leaves it first.
+  for (unsigned j = 1; j < p->sn_max; ++j) {
+    const sn_slot* o = p->sn_slots[j];
+    if (!o || j == s || !o->ss_wreg || !rn->ss_wreg || !rg_same_storage(o->ss_wreg, rn->ss_wreg)) continue;
+    if (o->ss_reg_out >= 1 && o->ss_reg_out <= 51 && rg_real_overlap(o->ss_reg_out, rn->ss_reg_in)) {
+      snode* x = rg_insert_xchg(p, j);
+      rg_operands_placed(x, 3);
+    }
+  }
+  const int P = rp ? rp->ss_reg_out : 0;
+  // 3. The kind of copy: the value dies at n (1), or leaves n where it
+  //    left the predecessor (2).  A value that leaves n in a third register
+  //    (kind 3, a copy there and one back) is left to the move before n.
+  const int kind = rn->ss_uses == 0 ? 1 : rn->ss_reg_out == P ? 2 : 3;
+  if (kind == 3) return 0;
+  const unsigned t = sn_free_slot(n);
+  rn = sn_rec(n, s);
+  snode* c = sn_insert_after(n->sn_pred);
+  c->sn_opr = tASSIGN;
+  c->sn_flags |= SN_TEMP_COPY;
+  sn_grow(c, t > s ? t : s);
+  workreg* w = nullptr;
+  wreg_new(&w);
+  if (rn->ss_wreg) wreg_copy(w, rn->ss_wreg);
+  w->wr_reads = 1;
+  if (n->sn_opr == OPR_WRITE_BACK) w->wr_flags &= static_cast<uint16_t>(~WR_COPY);
+  w->wr_flags &= static_cast<uint16_t>(~WR_HOME_MASK);
+  // The copy reads s where it is and writes t.
+  if (!c->sn_slots[s]) slot_new(&c->sn_slots[s]);
+  sn_slot* cs = c->sn_slots[s];
+  wreg_assign(&cs->ss_wreg, rn->ss_wreg);
+  cs->ss_flags = static_cast<uint16_t>(SS_READ | (rn->ss_flags & (SS_CHOOSE | SS_CHANGES)));
+  cs->ss_reg_in = cs->ss_reg_out = static_cast<uint8_t>(P);
+  cs->ss_uses = static_cast<uint16_t>(rn->ss_uses + 1);
+  slot_new(&c->sn_slots[t]);
+  sn_slot* ct = c->sn_slots[t];
+  wreg_assign(&ct->ss_wreg, w);
+  ct->ss_flags = SS_DEF | SS_CHOOSE | SS_CHANGES;
+  ct->ss_uses = 1;
+  c->sn_op1 = static_cast<uint16_t>(s);
+  c->sn_res = static_cast<uint16_t>(t);
+  // n's record at t takes the value's role there.
+  sn_grow(n, t);
+  slot_new(&n->sn_slots[t]);
+  sn_slot* nt = n->sn_slots[t];
+  nt->ss_flags = static_cast<uint16_t>((rn->ss_flags & (SS_TOUCH | SS_CHOOSE)) | SS_LAST | SS_CHOOSE);
+  nt->ss_aux = rn->ss_aux;
+  wreg_assign(&nt->ss_wreg, w);
+  wreg_release(&w);
+  // 4.-5. s no longer takes part in n: it dies at the copy, or passes n.
+  rn->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE | SS_ALTERED));
+  rg_clear_move(rn);
+  rn->ss_aux = 0;
+  for (uint16_t* op : {&n->sn_op1, &n->sn_op2, &n->sn_op3, &n->sn_res})
+    if (*op == s) *op = static_cast<uint16_t>(t);
+  if (kind == 1) {
+    if (rn->ss_wreg && rn->ss_wreg->wr_reads > 0) rn->ss_wreg->wr_reads--;
+    slot_free(&n->sn_slots[s]);
+  } else {
+    rn->ss_reg_in = rn->ss_reg_out;
+  }
+  // 7. The copy's row, and another look at both nodes.
+  c->sn_variant = static_cast<uint8_t>(rg_node_variant(c));
+  const int row = rg_match_row(c, 0);
+  if (row == SN_NO_ROW) return 0;
+  c->sn_row = static_cast<uint8_t>(row);
+  n->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
+  rg_queue_add(c);
+  rg_queue_add(n);
+  return t;
+}
+
+// ---------------------------------------------------------------- simplifications
+
+// A copy through a temporary that reads a value dying there reads it where
+// it is: the copy itself is the move.
+void rg_collapse_temp_copy(unsigned s, snode* n, int) {
+  if (!(n->sn_flags & SN_TEMP_COPY) || n->sn_op1 != s) return;
+  sn_slot* rn = sn_rec(n, s);
+  const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
+  const rd_row* row = rd_row_of(n);
+  if (!rn || !rp || !row || !dies_at(rn) || !rp->ss_reg_out || rp->ss_reg_out == rn->ss_reg_in) return;
+  const int P = rp->ss_reg_out;
+  if (!in_code(P, row->rd_op1, static_cast<int>(rd_part_op1(row)))) return;
+  rn->ss_reg_in = static_cast<uint8_t>(P);
+  rg_set_chosen(n, 1, P);
+  rg_clear_move(rn);
+}
+
+// Two operands of a row that may exchange them, each arriving in the
+// register the other is taken in: the operands change places instead.
+void rg_swap_for_move(unsigned s, snode* n, int) {
+  const rd_row* row = rd_row_of(n);
+  if (!row || !(row->rd_flags & RF_SWAP) || !n->sn_op1 || !n->sn_op2 || n->sn_op1 == n->sn_op2) return;
+  if (s != n->sn_op1 && s != n->sn_op2) return;
+  const unsigned o = s == n->sn_op1 ? n->sn_op2 : n->sn_op1;
+  sn_slot* rs = sn_rec(n, s);
+  sn_slot* ro = sn_rec(n, o);
+  const sn_slot* ps = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
+  const sn_slot* po = n->sn_pred ? sn_rec(n->sn_pred, o) : nullptr;
+  if (!rs || !ro || !ps || !po || !dies_at(rs) || !dies_at(ro)) return;
+  if (!ps->ss_reg_out || ps->ss_reg_out != ro->ss_reg_in || po->ss_reg_out != rs->ss_reg_in) return;
+  if (rs->ss_reg_in == ro->ss_reg_in) return;
+  // The positions keep their registers; the values change places.
+  std::swap(n->sn_op1, n->sn_op2);
+  std::swap(rs->ss_reg_in, ro->ss_reg_in);
+  const int again = rg_match_row(n, 1);
+  if (again == SN_NO_ROW) {
+    std::swap(n->sn_op1, n->sn_op2);
+    std::swap(rs->ss_reg_in, ro->ss_reg_in);
+    return;
+  }
+  n->sn_row = static_cast<uint8_t>(again);
+  n->sn_flags |= SN_SWAPPED;
+  rg_clear_move(rs);
+  rg_clear_move(ro);
+}
+
+// A value in memory (or a constant) that dies at a node whose row takes
+// the operand from there is read in place, without a load before.
+void rg_move_from_pseudo(unsigned s, snode* n, int) {
+  sn_slot* rn = sn_rec(n, s);
+  const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
+  if (!rn || !rp || !dies_at(rn) || (rn->ss_flags & SS_WRITE)) return;
+  const int P = rp->ss_reg_out;
+  if (P < RD_MEM || P > RD_IMM_S || P == rn->ss_reg_in || n->sn_opr == OPR_REG_XCHG) return;
+  const int pos = rg_position_of(n, s);
+  const rd_row* row = rd_row_of(n);
+  if (pos < 1 || pos > 3 || !row) return;
+  const uint32_t code = pos == 1 ? row->rd_op1 : pos == 2 ? row->rd_op2 : row->rd_op3;
+  if (!rs_test(rg_code_set(named(row, code)), P)) return;
+  const uint8_t old_in = rn->ss_reg_in;
+  const int old_chosen = rg_chosen(n, pos);
+  rn->ss_reg_in = static_cast<uint8_t>(P);
+  rg_set_chosen(n, pos, P);
+  const int again = rg_match_row(n, 1);
+  if (again == SN_NO_ROW) {
+    rn->ss_reg_in = old_in;
+    rg_set_chosen(n, pos, old_chosen);
+    return;
+  }
+  n->sn_row = static_cast<uint8_t>(again);
+  rg_clear_move(rn);
+}
+
+// ---------------------------------------------------------------- resolution
+
+void rg_resolve_move(unsigned s, snode* n, int h) {
+  sn_slot* rn = sn_rec(n, s);
+  if (!rn) return;
+  if (rn->ss_flags & SS_WRITE) {
+    rg_clear_move(rn);
+    return;
+  }
+  rg_collapse_temp_copy(s, n, h);
+  rg_swap_for_move(s, n, h);
+  rg_move_from_pseudo(s, n, h);
+  rn = sn_rec(n, s);
+  if (!rn || !(rn->ss_flags & SS_PENDING_MOVE)) return;
+  for (int round = 0; round < 3 && n->sn_pred; ++round) {
+    const sn_slot* rp = sn_rec(n->sn_pred, s);
+    const int P = rp ? rp->ss_reg_out : 0;
+    const int I = rn->ss_reg_in;
+    if (!P || !I || P == I || I == RC_VOID) break;
+    // The emission pass moves a value between registers, and between a
+    // register or constant and memory, through a free register where no
+    // row does it at once; what it cannot do is a move from memory to
+    // memory, which is resolved here.
+    const bool memory_pair = P >= RD_MEM && P <= RD_PD2 && I >= RD_MEM && I <= RD_PD2;
+    if (!memory_pair) break;
+    snode* probe = move_probe(s, n, P);
+    const int v = probe->sn_variant;
+    probe_done();
+    regset T{};
+    rg_move_targets(s, n, P, &T, v, false);
+    if (rs_test(&T, I)) break;
+    regset Tx{};
+    rg_move_targets(s, n, P, &Tx, v, true);
+    if (rs_test(&Tx, I)) {
+      // Reachable only with a row's scratch registers: through a
+      // temporary when the value's shape allows one.
+      const bool pending = rn->ss_flags & SS_PENDING_MOVE;
+      rg_clear_move(rn);
+      if (rg_move_via_temp(s, n, h)) return;
+      if (pending && (rn = sn_rec(n, s)) != nullptr) rg_flag_move(rn);
+      break;
+    }
+    // No row moves the value from P to I: an intermediate register at an
+    // exchange node before n.
+    snode* x = rg_insert_xchg(n->sn_pred, s);
+    sn_slot* rx = sn_rec(x, s);
+    if (!rx) break;
+    rx->ss_reg_in = rx->ss_reg_out = 0;
+    rg_move_via(s, x, 0, P, I, h);
+    rx = sn_rec(x, s);
+    if (rx && (!rx->ss_reg_in || rx->ss_reg_in == P || rx->ss_reg_in == I)) {
+      // No intermediate found through the rows: a free register of the
+      // value's size.
+      const int t = free_between(s, x, n, P, I);
+      if (!t) break;
+      rs_set(&rg_used_regs, t);
+      settle_xchg(x, s, t);
+      rx->ss_reg_in = static_cast<uint8_t>(P);
+      break;
+    }
+    if (rx) {
+      rg_operands_placed(x, 3);
+      if (!rx->ss_reg_out) rx->ss_reg_out = rx->ss_reg_in;
+      x->sn_flags |= SN_SETTLED;
+    }
+    rn = sn_rec(n, s);
+    if (!rn) return;
+  }
+  if (n->sn_opr != OPR_NOP) rg_clear_move(rn);
+}
+
+namespace {
+
+// Whether a slot of x other than s holds a register overlapping r where
+// x starts or ends.
+bool other_holds(snode* x, unsigned s, int r) {
+  for (unsigned j = 1; j < x->sn_max; ++j) {
+    const sn_slot* o = x->sn_slots[j];
+    if (!o || j == s) continue;
+    if (rg_real_overlap(o->ss_reg_in, r) || rg_real_overlap(o->ss_reg_out, r)) return true;
+  }
+  return false;
+}
+
+// The value of slot s leaves x (a jump, a branch or the node before a
+// label) in another register than the label l takes it in: an exchange
+// node before x (after x when x falls through into l) brings it there.
+void mend_edge(unsigned s, snode* x, snode* l, bool after) {
+  sn_slot* rx = sn_rec(x, s);
+  const sn_slot* rl = sn_rec(l, s);
+  if (!rx || !rl || (rl->ss_flags & SS_WRITE)) return;
+  const int want = rl->ss_reg_in;
+  const int have = rx->ss_reg_out;
+  if (!want || !have || want == have) return;
+  if (after) {
+    if (other_holds(l, s, want)) return;
+    settle_xchg(rg_insert_xchg(x, s), s, want);
+    return;
+  }
+  // Before a branch the value must not be wanted elsewhere on the path
+  // that falls through, and nothing else may hold the register there.
+  if (x->sn_opr != OPR_JUMP) {
+    const sn_slot* rn = x->sn_succ ? sn_rec(x->sn_succ, s) : nullptr;
+    if (rn && rn->ss_reg_in != want) return;
+  }
+  if (other_holds(x, s, want) || !x->sn_pred) return;
+  rx->ss_reg_in = rx->ss_reg_out = static_cast<uint8_t>(want);
+  settle_xchg(rg_insert_xchg(x->sn_pred, s), s, want);
+}
+
+}  // namespace
+
+void rg_resolve_link_moves() {
+  for (snode* l = rg_first; l; l = l->sn_succ) {
+    if (!sn_is_label(l)) continue;
+    snode* from[64];
+    const int k = rg_links_of(l, from, 64);
+    for (unsigned s = 1; s < l->sn_max; ++s) {
+      if (!l->sn_slots[s]) continue;
+      for (int e = 0; e < k; ++e) {
+        snode* x = from[e];
+        if (x == l->sn_pred && !sn_is_jump(x) && x->sn_opr != OPR_SWITCH) {
+          mend_edge(s, x, l, true);
+        } else if (sn_is_jump(x)) {
+          mend_edge(s, x, l, false);
+        }
+      }
+    }
+  }
+}

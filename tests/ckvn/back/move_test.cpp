@@ -1,0 +1,185 @@
+// Move resolution on hand-made nodes: the registers a move row reaches,
+// a move between two memory places through a register, the
+// simplifications tried first, the copy through a temporary and the moves
+// on the edges into a label.
+#include "ra_support.h"
+#include "ra_walk.h"
+#include "rg.h"
+#include "tree.h"
+
+namespace {
+
+constexpr uint32_t DC = 'D', AC = 'A';
+// Moves (and copies) of every variant: data to data, data to address, frame to data,
+// data to the stack-argument area (with an address scratch), address to
+// address.
+rd_row moves[5];
+// An addition whose operands may change places, reading data registers or
+// the frame.
+rd_row adds[1];
+constexpr uint32_t DF = 'Y';
+
+class MoveTest : public RaTest {
+ protected:
+  void SetUp() override {
+    RaTest::SetUp();
+    moves[0] = rd_row{0, DC, 0, 0, DC, {}, nullptr, nullptr};
+    moves[1] = rd_row{0, DC, 0, 0, AC, {}, nullptr, nullptr};
+    moves[2] = rd_row{0, RD_DS, 0, 0, DC, {}, nullptr, nullptr};
+    moves[3] = rd_row{0, DC, 0, 0, RD_PD, {AC}, nullptr, nullptr};
+    moves[4] = rd_row{RF_LAST, AC, 0, 0, AC, {}, nullptr, nullptr};
+    for (int v = 0; v < RD_VARIANTS; ++v) {
+      install(OPR_MOVE, 3, v, moves);
+      install(tASSIGN, 3, v, moves);
+    }
+    test_classes[DF].rc_kind = 3;
+    rs_class_sets[DF] = rs_class_sets[DC];
+    rs_set(&rs_class_sets[DF], RD_DS);
+    adds[0] = rd_row{RF_LAST | RF_SWAP, DF, DF, 0, 0, {}, nullptr, nullptr};
+    for (int v = 0; v < RD_VARIANTS; ++v) install(tPLUS, 4, v, adds);
+  }
+  // Value 1 from node 0 to node 2 (or on to node 3), arriving at node 2
+  // from `from` and wanted there in `to`; node 2 reads it and value 2.
+  std::vector<snode*> arrival(int from, int to, bool lives_on = false) {
+    std::vector<snode*> v = chain(lives_on ? 4 : 3, 3);
+    value(v, 1, 0, lives_on ? 3 : 2);
+    value(v, 2, 0, 2);
+    snode* n = v[2];
+    n->sn_opr = tPLUS;
+    n->sn_op1 = 1;
+    n->sn_op2 = 2;
+    n->sn_res = 0;
+    n->sn_slots[1]->ss_flags |= SS_READ;
+    n->sn_slots[2]->ss_flags |= SS_READ;
+    v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(from);
+    n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(to);
+    n->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(to);
+    v[1]->sn_slots[2]->ss_reg_out = n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(3));
+    n->sn_row = 0;
+    rg_flag_move(n->sn_slots[1]);
+    return v;
+  }
+};
+
+bool in(const regset& s, int r) { return rs_test(&s, r); }
+
+TEST_F(MoveTest, TargetsOfTheMoveRowsFromARegister) {
+  std::vector<snode*> v = chain(2, 2);
+  value(v, 1, 0, 1);
+  struct Case {
+    int from;
+    bool scratch;
+    std::vector<int> in, out;
+  } cases[] = {
+      {D(4), false, {D(0), D(15), A(2)}, {RD_PD, RD_DS}},
+      {D(4), true, {D(0), A(2), RD_PD}, {RD_DS}},
+      {RD_DS, false, {D(2)}, {A(2), RD_PD}},
+      {A(5), false, {A(2)}, {D(2), RD_PD}},
+      {RD_MEM, true, {}, {D(2), A(2), RD_PD}},
+  };
+  for (const Case& c : cases) {
+    regset T{};
+    rg_move_targets(1, v[1], c.from, &T, 0, c.scratch);
+    for (int r : c.in) EXPECT_TRUE(in(T, r)) << "from " << c.from << " reaches " << r;
+    for (int r : c.out) EXPECT_FALSE(in(T, r)) << "from " << c.from << " does not reach " << r;
+  }
+}
+
+TEST_F(MoveTest, FromMemoryToMemoryThroughADataRegister) {
+  std::vector<snode*> v = arrival(RD_DS, RD_PD, true);
+  snode* n = v[2];
+  rg_resolve_move(1, n, 6);
+  snode* x = n->sn_pred;
+  ASSERT_NE(x, v[1]);
+  EXPECT_EQ(x->sn_opr, OPR_REG_XCHG);
+  const sn_slot* rx = x->sn_slots[1];
+  // Frame to a data register at the exchange node, from there to the
+  // argument area at the node.
+  const int via = rx->ss_reg_out ? rx->ss_reg_out : rx->ss_reg_in;
+  EXPECT_TRUE(in(rs_class_sets[DC], via)) << via;
+  EXPECT_NE(via, D(3)) << "the other operand's register";
+  EXPECT_FALSE(n->sn_slots[1]->ss_flags & SS_PENDING_MOVE);
+  EXPECT_EQ(rg_pending_moves, 0);
+}
+
+TEST_F(MoveTest, AValueDyingInTheFrameIsReadThere) {
+  // The row reads an operand from the frame: no load before the node.
+  std::vector<snode*> v = arrival(RD_DS, D(1));
+  rg_resolve_move(1, v[2], 6);
+  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, RD_DS);
+  EXPECT_EQ(v[2]->sn_pred, v[1]) << "no node inserted";
+  EXPECT_EQ(rg_pending_moves, 0);
+  // A value that lives on after the node is loaded: its entry stays.
+  v = arrival(RD_DS, D(1), true);
+  rg_resolve_move(1, v[2], 6);
+  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, D(1));
+}
+
+TEST_F(MoveTest, CrossedOperandsChangePlaces) {
+  // Value 1 arrives in d3's place and value 2 in d1's: the operands of a
+  // row that may exchange them change places instead of moving.
+  std::vector<snode*> v = arrival(D(3), D(1));
+  snode* n = v[2];
+  v[1]->sn_slots[2]->ss_reg_out = static_cast<uint8_t>(D(1));
+  n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(3));
+  rg_flag_move(n->sn_slots[2]);
+  rg_resolve_move(1, n, 6);
+  EXPECT_EQ(n->sn_op1, 2u);
+  EXPECT_EQ(n->sn_op2, 1u);
+  EXPECT_EQ(n->sn_slots[1]->ss_reg_in, D(3));
+  EXPECT_EQ(n->sn_slots[2]->ss_reg_in, D(1));
+  EXPECT_EQ(rg_pending_moves, 0);
+  // Without the exchange flag the operands stay.
+  adds[0].rd_flags &= ~RF_SWAP;
+  v = arrival(D(3), D(1));
+  rg_resolve_move(1, v[2], 6);
+  EXPECT_EQ(v[2]->sn_op1, 1u);
+}
+
+TEST_F(MoveTest, ACopyThroughATemporaryReadsTheValueWhereItIs) {
+  std::vector<snode*> v = arrival(D(5), D(1));
+  snode* n = v[2];
+  n->sn_opr = OPR_MOVE;
+  n->sn_op2 = 0;
+  n->sn_flags |= SN_TEMP_COPY;
+  rg_resolve_move(1, n, 6);
+  EXPECT_EQ(n->sn_slots[1]->ss_reg_in, D(5));
+  EXPECT_EQ(rg_pending_moves, 0);
+}
+
+TEST_F(MoveTest, ATemporaryCopyTakesTheValueWhereItDies) {
+  std::vector<snode*> v = arrival(D(5), D(1));
+  snode* n = v[2];
+  const unsigned t = rg_move_via_temp(1, n, 6);
+  ASSERT_NE(t, 0u);
+  snode* c = n->sn_pred;
+  ASSERT_NE(c, v[1]);
+  EXPECT_EQ(c->sn_opr, tASSIGN);
+  EXPECT_TRUE(c->sn_flags & SN_TEMP_COPY);
+  EXPECT_EQ(c->sn_op1, 1u);
+  EXPECT_EQ(c->sn_res, t);
+  EXPECT_EQ(c->sn_slots[1]->ss_reg_in, D(5)) << "read where it is";
+  EXPECT_EQ(n->sn_op1, t);
+  EXPECT_EQ(n->sn_slots[1], nullptr) << "the value dies at the copy";
+  EXPECT_TRUE(n->sn_slots[t]->ss_flags & SS_READ);
+}
+
+TEST_F(MoveTest, AJumpIntoALabelMovesTheValueWhereTheLabelTakesIt) {
+  // 0 defines value 1 in d2; 1 jumps to the label 3 that takes it in d5.
+  std::vector<snode*> v = chain(5, 2);
+  value(v, 1, 0, 4);
+  v[1]->sn_opr = OPR_JUMP;
+  v[3]->sn_opr = OPR_LABEL_JUMPED;
+  v[3]->sn_links = rg_links_new(2);
+  rg_link_add(v[3], v[1]);
+  for (int k = 0; k < 5; ++k)
+    v[k]->sn_slots[1]->ss_reg_in = v[k]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(k < 3 ? D(2) : D(5));
+  rg_resolve_link_moves();
+  snode* x = v[1]->sn_pred;
+  ASSERT_NE(x, v[0]);
+  EXPECT_EQ(x->sn_opr, OPR_REG_XCHG);
+  EXPECT_EQ(x->sn_slots[1]->ss_reg_in, D(5));
+  EXPECT_EQ(v[1]->sn_slots[1]->ss_reg_out, D(5));
+}
+
+}  // namespace
