@@ -246,9 +246,11 @@ TNODE* ex_elem_size(TNODE* p) {
     const SYMENT* tag = vs ? vs->se_tag : nullptr;
     const DNODE* chain = nullptr;
     if (vs && vs->se_decl && level) {
+      // The chain is read from the base type outwards: it must start at the
+      // symbol's first level, not at the level of the pointed-to type.
       const DNODE* d = vs->se_decl;
       while (d && d->d_type.td_decl != level) d = d->d_inner;
-      chain = d;
+      if (d) chain = vs->se_decl;
     }
     if (level && chain)
       size = dc_sizeof_type(pt, chain, tag, 0);
