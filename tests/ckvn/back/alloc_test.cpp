@@ -4,10 +4,12 @@
 // saved registers), and a check that no two live values share a register.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "back_support.h"
 #include "er.h"
+#include "frame.h"
 #include "parse_support.h"
 #include "ra_support.h"
 #include "rg.h"
@@ -50,7 +52,8 @@ std::string clashes(snode* first) {
 std::string after_pass3(snode* first) {
   rg_pass3(first);
   const std::string c = clashes(first);
-  return rg_dump_alloc(first) + (c.empty() ? "" : "clash:" + c + "\n");
+  return rg_dump_alloc(first) + (c.empty() ? "" : "clash:" + c + "\n") +
+         "locals: " + std::to_string(frame_locals_size()) + "\n";
 }
 
 class AllocTest : public RaTest {
@@ -139,6 +142,14 @@ TEST_F(AllocTest, PressureSpillsIntoSharedFrameSlots) {
   const std::string spill = line_of(d, "spill:");
   ASSERT_FALSE(spill.empty()) << d;
   EXPECT_EQ(spill.rfind("spill: 3 7 11 ", 0), 0u) << spill;
+  // The spill areas take room in the frame's local area: the last byte of
+  // the highest one lies inside it.
+  std::istringstream slots(spill.substr(6));
+  int highest = -1;
+  for (int pos; slots >> pos;) highest = std::max(highest, pos);
+  const std::string locals = line_of(d, "locals:");
+  ASSERT_FALSE(locals.empty()) << d;
+  EXPECT_GT(std::stoi(locals.substr(7)), highest) << d;
   EXPECT_NE(line_of(d, "saved:").find("e8"), std::string::npos) << "both halves used: the pair is saved";
 }
 
