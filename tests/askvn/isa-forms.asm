@@ -227,3 +227,4 @@
 	st16.w	[sp]12,d2               ; s_stsp       CHECK-NEXT: LD 32 B4
 	st16.a	[sp]12,a15              ; s_stspa      CHECK-NEXT: LD 30 C4
 	addsc16.a	a1,a2,d15,#1         ; s_addsc      CHECK-NEXT: LD 21 50
+	mov16.a	a1,#15                 ; s_acu4       CHECK-NEXT: LD F1 48
