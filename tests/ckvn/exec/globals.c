@@ -1,6 +1,4 @@
 // Globals near and far, and a static local.
-// XFAIL: *
-// Cause: the static local gets a label (_1) but no storage, so askvn inserts an .extern for it (W118)
 // REQUIRES: kvnsim
 // RUN: %exec 78 -O0
 // RUN: %exec 78
