@@ -196,9 +196,7 @@ void gc_load_const(snode* node, unsigned reg_or_slot, int32_t value) {
   bool areg = node ? (reg >= 17 && reg <= 32) || (reg >= 41 && reg <= 48) : !(reg >= 1 && reg <= 16);
   // Formats with a node name the result slot as the reference slot.
   if (areg) {
-    // The short move takes 0..7 only: the assembler reads its constant as
-    // signed 4 bits, so 8..15 are loaded as an absolute address.
-    if (value >= 0 && value <= 7) {
+    if (value >= 0 && value <= 15) {
       if (node) gc_instr(node, 224, ";rOC", reg_or_slot, value);
       else gc_instr(nullptr, 224, "RC", reg, value);
       return;
