@@ -158,10 +158,29 @@ unsigned existing_slot(ENOD* N, TNODE* a) {
   return 0;
 }
 
+// A value no slot holds any more that one node can make again by itself:
+// a leaf (a variable, constant or string) or the address of one.
+bool reloadable(const ENOD* N, const TNODE* a) {
+  return is_leaf(N->op) || (N->op == tADDR && a->t_left && is_leaf(a->t_left->t_op));
+}
+
+// An operator whose value its operands alone decide, made by general().
+bool pure_operator(int op) {
+  switch (op) {
+    case tPOST: case tANDAND: case tOROR: case tQUEST: case tNOT: case tCALL: case tICALL:
+    case tASSIGN: case tCOMP: case tINIT: case tAINIT: case tRETURN:
+      return false;
+    default:
+      return !is_leaf(op);
+  }
+}
+
 // The value exists: a node that hands on the slot holding it (reloading
-// it there when no slot holds it any more).
-snode* reuse(ENOD* N, TNODE* a) {
-  rg_slot_alloc(1, N->number, a);
+// it there when no slot holds it any more).  A computed value that no slot
+// holds leaves the node empty and *again set: the caller computes it anew
+// from its operands.
+snode* reuse(ENOD* N, TNODE* a, bool* again) {
+  const unsigned free_slot = rg_slot_alloc(1, N->number, a);
   rg_open_node();
   snode* n = rg_current;
   unsigned s = existing_slot(N, a);
@@ -171,8 +190,16 @@ snode* reuse(ENOD* N, TNODE* a) {
     hand_on(n, s);
     return n;
   }
+  if (!reloadable(N, a) && pure_operator(a->t_op)) {
+    *again = true;
+    return n;
+  }
   if (N->be_state > 0) {
+    // The value's old index may hold another value by now: the reload
+    // then goes to a free one.
     unsigned v = static_cast<unsigned>(N->be_state);
+    const sn_slot* held = sn_rec(n, v);
+    if (held && held->ss_wreg && held->ss_wreg != N->be_wreg) v = free_slot;
     n->sn_opr = N->op;
     n->sn_src = a;
     sn_slot* r = rg_slot_fresh(n, v);
@@ -521,9 +548,13 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
     return nullptr;
   }
   if (N->be_state == 0) N->be_state = -1;
-  if (N->be_wreg) {
-    out = reuse(N, a);
-  } else {
+  bool again = false;
+  if (N->be_wreg) out = reuse(N, a, &again);
+  if (again) {
+    snode* empty = out;
+    out = general(a, N, level, mode);
+    drop_empty(empty);
+  } else if (!N->be_wreg) {
     if (a->t_op == tRETURN && deferred) rg_flush_post(level);
     switch (a->t_op) {
       case tPOST:
@@ -670,6 +701,13 @@ int rg_tree_bit_size(const TNODE* t) {
     if (bytes > 0) return bytes * 8;
   }
   if (t->t_type.td_decl || bt == BT_STRUCT || bt == BT_UNION) {
+    // An array's bounds are in its symbol's declarators, not in the type
+    // word a leaf carries: a leaf of the symbol's own type takes its size.
+    const SYMENT* s = (t->t_op == tNAME || t->t_op == tVARDEST) ? t->t_value.sym : nullptr;
+    if (s && s->se_type.td_decl == t->t_type.td_decl && s->se_type.td_type == t->t_type.td_type) {
+      const int32_t own = dc_sizeof_quiet(const_cast<SYMENT*>(s));
+      if (own > 0) return own * 8;
+    }
     int32_t bytes = dc_sizeof_type(t->t_type, nullptr, nullptr, 0);
     return bytes > 0 ? bytes * 8 : 32;
   }
