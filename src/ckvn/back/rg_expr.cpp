@@ -551,9 +551,9 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
   bool again = false;
   if (N->be_wreg) out = reuse(N, a, &again);
   if (again) {
-    snode* empty = out;
+    // The empty node is the current one: the first node general() opens
+    // takes it over.
     out = general(a, N, level, mode);
-    drop_empty(empty);
   } else if (!N->be_wreg) {
     if (a->t_op == tRETURN && deferred) rg_flush_post(level);
     switch (a->t_op) {
