@@ -701,13 +701,6 @@ int rg_tree_bit_size(const TNODE* t) {
     if (bytes > 0) return bytes * 8;
   }
   if (t->t_type.td_decl || bt == BT_STRUCT || bt == BT_UNION) {
-    // An array's bounds are in its symbol's declarators, not in the type
-    // word a leaf carries: a leaf of the symbol's own type takes its size.
-    const SYMENT* s = (t->t_op == tNAME || t->t_op == tVARDEST) ? t->t_value.sym : nullptr;
-    if (s && s->se_type.td_decl == t->t_type.td_decl && s->se_type.td_type == t->t_type.td_type) {
-      const int32_t own = dc_sizeof_quiet(const_cast<SYMENT*>(s));
-      if (own > 0) return own * 8;
-    }
     int32_t bytes = dc_sizeof_type(t->t_type, nullptr, nullptr, 0);
     return bytes > 0 ? bytes * 8 : 32;
   }
