@@ -80,14 +80,22 @@ void record(unsigned i, snode* n, int r) {
   w->wr_curreg = chosen;
 }
 
-// Registers that a value holds where a move is written before n.
+// Registers that a value holds where a move is written before n.  A value
+// that n only reads from memory, that dies there and whose move into that
+// memory (an argument stored to the stack) has been written already holds
+// its old register no longer.
 regset busy_at(const snode* n, int src, int dst) {
   regset busy = rs_of(src);
   rs_or(&busy, &busy, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
   rs_or(&busy, &busy, &rg_sp_members);
+  auto moved_out = [n](unsigned i) {
+    const sn_slot* o = sn_rec(n, i);
+    return o && o->ss_wreg && !(o->ss_flags & SS_WRITE) && o->ss_uses == 0 && o->ss_reg_in >= RD_PSEUDO &&
+           o->ss_wreg->wr_curreg == o->ss_reg_in;
+  };
   for (const snode* x : {static_cast<const snode*>(n->sn_pred), n})
     for (unsigned i = 1; x && i < x->sn_max; ++i)
-      if (const sn_slot* o = x->sn_slots[i])
+      if (const sn_slot* o = x->sn_slots[i]; o && !moved_out(i))
         for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
           if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);
   return busy;

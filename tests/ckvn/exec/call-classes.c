@@ -1,4 +1,4 @@
-// Calls with up to nine arguments of the pointer, char, short, mixed and
+// Calls with up to eleven arguments of the pointer, char, short, mixed and
 // double classes: the first of each class in registers, the rest on the
 // stack in the caller's outgoing area.
 // REQUIRES: kvnsim
@@ -14,8 +14,17 @@ int mix(int a, int *p, int b, int *q, int c, int *r, int d, int e, int *s) {
     return a + *p + b + *q + c + *r + d + e + *s;
 }
 double dbl4(double a, double b, double c, double d) { return a + b * 2 + c * 3 + d * 4; }
+int mix11(int a, int *p, int b, int *q, int c, int *r, int d, int e, int *s, int f, int *t) {
+    return a + *p + b + *q + c + *r + d + e + *s + f + *t;
+}
 int t1(void) { return ptr8(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7); } /* 204 */
 int t2(void) { return small6(1, 2, 3, 4, 5, 6); }                                  /* 40 */
 int t3(void) { return mix(1, v, 1, v + 1, 1, v + 2, 1, 10, v + 3); }               /* 24 */
 int t4(void) { return (int)dbl4(1.0, 2.0, 3.0, 4.0); }                             /* 30 */
-int main(void) { return t1() - t2() - t3() - t4(); }
+/* The addresses live across the first call; every address register holds
+   one when the second call's stack arguments are stored. */
+int t5(void) {
+    int r = ptr8(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7);
+    return r - mix11(1, v, 1, v + 1, 1, v + 2, 1, 10, v + 3, 1, v + 4);     /* 174 */
+}
+int main(void) { return t1() - t2() - t3() - t4() + t5() - 174; }
