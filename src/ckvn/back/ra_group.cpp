@@ -43,6 +43,10 @@ void rg_range_conflicts(unsigned s, const rg_member* group, int count, int writt
   rg_walk_ctx c{};
   c.place = false;
   c.avoid = avoid;
+  c.allowed = allowed;
+  // Every allowed register already meets the avoid set: the choice finds
+  // none whatever this stretch adds.
+  if (rg_scan_full(&c)) return;
   c.group = group;
   c.count = count;
   c.written = written;

@@ -53,6 +53,7 @@ void start_side(unsigned s, snode* x, rg_walk_ctx* c) {
     if (ss_touched(r)) add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, i)));
     if (reads_alters(rs) && ss_touched(r) && !(r->ss_flags & SS_WRITE)) add_reg(c->avoid, r->ss_reg_out);
   }
+  rg_scan_full(c);
 }
 
 // Registers other values hold where s leaves x.
@@ -86,6 +87,7 @@ void end_side(unsigned s, snode* x, rg_walk_ctx* c) {
     add_reg(c->avoid, rs->ss_reg_in);
     add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, s)));
   }
+  rg_scan_full(c);
 }
 
 // A call crossed by the value: registers the callee may change.
@@ -98,9 +100,19 @@ void cross_call(snode* x, rg_walk_ctx* c) {
   int k = rg_call_protocol(x);
   if (k < 0 || k >= RG_MAX_PROTOCOL) k = 0;
   rs_or(c->avoid, c->avoid, &rg_allocatable[k]);
+  rg_scan_full(c);
 }
 
 }  // namespace
+
+bool rg_scan_full(rg_walk_ctx* c) {
+  if (c->place || !c->allowed || c->full) return c->full;
+  int r = c->open_from < 1 ? 1 : c->open_from;
+  while (r <= 61 && (!rs_test(c->allowed, r) || rs_intersects(&rg_members[r], c->avoid))) ++r;
+  c->open_from = r;
+  c->full = r > 61;
+  return c->full;
+}
 
 int rg_position_of(const snode* n, unsigned s) {
   if (!s) return 0;
@@ -185,7 +197,7 @@ int rg_links_of(snode* x, snode** out, int max) {
 
 void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   sn_slot* rn = sn_rec(n, s);
-  if (!rn || (rn->ss_flags & SS_VISITED)) return;
+  if (!rn || (rn->ss_flags & SS_VISITED) || c->full) return;
   ++depth;
   if (depth == 1) {
     c->origin = n;
@@ -204,13 +216,13 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
     mark(rx);
     snode* linked[64];
     int k = rg_links_of(x, linked, 64);
-    for (int i = 0; i < k; ++i) rg_walk(s, linked[i], m == 4 ? 4 : 3, c);
+    for (int i = 0; i < k && !c->full; ++i) rg_walk(s, linked[i], m == 4 ? 4 : 3, c);
     (void)forward;
   };
 
   // Backwards.
   if (m != 5) {
-    for (snode* x = n; x; x = x->sn_pred) {
+    for (snode* x = n; x && !c->full; x = x->sn_pred) {
       const bool first = x == n && depth == 1;
       sn_slot* rx = sn_rec(x, s);
       if (!first) {
@@ -282,7 +294,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
 
   // Forwards.
   if (m == 0 || m == 3 || m == 4 || m == 5 || !ss_touched(rn)) {
-    for (snode* x = n; x; x = x->sn_succ) {
+    for (snode* x = n; x && !c->full; x = x->sn_succ) {
       const bool first = x == n && depth == 1;
       sn_slot* rx = sn_rec(x, s);
       if (!rx) break;

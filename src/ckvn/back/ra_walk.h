@@ -18,7 +18,17 @@ struct rg_walk_ctx {
   snode* origin;
   bool to_memory;         // scan: the value can only live in memory
   bool changed;
+  // Scan: the allowed set of the choice the scan serves.  Once every
+  // register of it meets the avoid set, no register can be picked whatever
+  // the rest of the stretch holds, and the scan stops (full).
+  const regset* allowed;
+  int open_from;          // registers below this one are known to be blocked
+  bool full;
 };
+
+// Whether every register of the scan's allowed set meets its avoid set
+// (the avoid set only grows during a choice, so the answer is kept).
+bool rg_scan_full(rg_walk_ctx* c);
 
 void rg_walk(unsigned s, snode* n, int mode, rg_walk_ctx* c);
 // Two real or pseudo registers that share a member (0 and 62 up share none).
