@@ -102,7 +102,7 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
     X(madds_u) X(msub) X(msubs) X(msubs_u) X(madd_q) X(msub_q) X(dvinit) X(dvinit_u) X(dvstep) \
     X(dvstep_u) X(dvadj) X(sh) X(sha) X(shas) X(sh_h) X(sha_h) X(extr) X(extr_u) X(dextr) X(insert) \
     X(ins_t) X(insn_t) X(sat_b) X(sat_bu) X(sat_h) X(sat_hu) X(abs) X(abs_b) X(abs_h) X(abss) \
-    X(abss_h) X(clo) X(cls) X(clz) X(parity) X(csub) X(csubn) X(cmov) X(cmovn) X(sel) X(seln) \
+    X(abss_h) X(clo) X(cls) X(clz) X(parity) X(cadd) X(caddn) X(csub) X(csubn) X(cmov) X(cmovn) X(sel) X(seln) \
     X(mov) X(mov_u) X(movh) X(movh_a) X(mov_a) X(mov_aa) X(mov_d) X(lea) X(ld_a) X(ld_b) \
     X(ld_bu) X(ld_h) X(ld_hu) X(ld_w) X(ld_d) X(ld_da) X(ld_q) X(st_a) X(st_b) X(st_h) X(st_w) X(st_d) \
     X(st_da) X(st_q) X(st_t) X(j) X(jl) X(ji) X(call) X(calli) X(callg) \
@@ -597,6 +597,12 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         break;
     }
     // Conditional forms: the first source is the condition.
+    case K_cadd: case K_caddn: {   // short form: cadd16 Da, d15, #c adds to Da
+        const bool c = (reg(T[1]) != 0) == (f.id == K_cadd);
+        if (n == 4) set(T[0], c ? reg(T[2]) + reg(T[3]) : reg(T[2]));
+        else if (c) set(T[0], reg(T[0]) + reg(T[2]));
+        break;
+    }
     case K_csub: set(T[0], reg(T[1]) ? reg(T[2]) - reg(T[3]) : reg(T[2])); break;
     case K_csubn: set(T[0], !reg(T[1]) ? reg(T[2]) - reg(T[3]) : reg(T[2])); break;
     case K_sel: set(T[0], reg(T[1]) ? reg(T[2]) : reg(T[3])); break;
