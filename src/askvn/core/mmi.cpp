@@ -298,7 +298,7 @@ int pmm_block_count(const PMM_POOL *pool)
 enum { DIRECT_SIZES = 256 };
 static MMI_CLASS *g_direct[DIRECT_SIZES / 4 + 1];
 
-MMI_CLASS *mmi_class_of(int32_t rounded)
+static inline MMI_CLASS *class_of(int32_t rounded)
 {
     if (!g_classes_ready || rounded <= 0)
         return nullptr;
@@ -308,6 +308,11 @@ MMI_CLASS *mmi_class_of(int32_t rounded)
         if (c->size == rounded)
             return c;
     return nullptr;
+}
+
+MMI_CLASS *mmi_class_of(int32_t rounded)
+{
+    return class_of(rounded);
 }
 
 int mmi_pool(int32_t size, int32_t units, int32_t overflow)
@@ -372,7 +377,7 @@ void *mmi_alloc(int32_t n)
         g_max_size = r;
     void *p = nullptr;
     if (!mmi_uses_malloc()) {
-        if (MMI_CLASS *c = mmi_class_of(r))
+        if (MMI_CLASS *c = class_of(r))
             p = pmm_alloc(c->pool);
         else
             p = std::malloc((size_t)r);
@@ -404,7 +409,7 @@ void mmi_free(void *block, int32_t n)
         return;
     }
     if (!mmi_uses_malloc()) {
-        MMI_CLASS *c = mmi_class_of(r);
+        MMI_CLASS *c = class_of(r);
         if (c && pmm_free(c->pool, block) == 0)
             return;
     }

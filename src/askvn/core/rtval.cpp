@@ -346,50 +346,14 @@ void pvec_foreach(const PVEC *v, pvec_each_fn fn)
 
 // ------------------------------------------------------------------- IVL
 
-IVL ivl_make(int32_t lo, int32_t hi)
-{
-    if (hi < lo)
-        return ivl_empty();
-    return IVL{lo, hi};
-}
-
 IVL ivl_all(void)
 {
     return IVL{INT32_MIN, INT32_MAX};
 }
 
-IVL ivl_empty(void)
-{
-    return IVL{INT32_MAX, INT32_MIN};
-}
-
-bool ivl_is_empty(IVL a)
-{
-    return a.hi < a.lo;
-}
-
 bool ivl_is_all(IVL a)
 {
     return a.lo == INT32_MIN && a.hi == INT32_MAX;
-}
-
-// Sums wrap around in 32 bits, as the target's address arithmetic does.
-static int32_t wrap_add(int32_t a, int32_t b)
-{
-    return (int32_t)((uint32_t)a + (uint32_t)b);
-}
-
-IVL ivl_add(IVL a, IVL b)
-{
-    if (ivl_is_empty(a))
-        return b;
-    if (ivl_is_empty(b))
-        return a;
-    if (a.hi == INT32_MAX)
-        return a;
-    if (b.hi == INT32_MAX)
-        return b;
-    return IVL{wrap_add(a.lo, b.lo), wrap_add(a.hi, b.hi)};
 }
 
 IVL ivl_hull(IVL a, IVL b)

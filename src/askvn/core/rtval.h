@@ -66,13 +66,29 @@ struct IVL {
 
 inline bool operator==(IVL a, IVL b) { return a.lo == b.lo && a.hi == b.hi; }
 
-IVL ivl_make(int32_t lo, int32_t hi);
+// The small interval operations are inline: the item walks call them for
+// every item of every pass.
+inline IVL ivl_empty(void) { return IVL{INT32_MAX, INT32_MIN}; }
+inline IVL ivl_make(int32_t lo, int32_t hi) { return hi < lo ? ivl_empty() : IVL{lo, hi}; }
+inline bool ivl_is_empty(IVL a) { return a.hi < a.lo; }
+// The sum of two intervals; an empty one gives the other, an unbounded one
+// stays unbounded; sums wrap around in 32 bits, as the target's address
+// arithmetic does.
+inline IVL ivl_add(IVL a, IVL b)
+{
+    if (ivl_is_empty(a))
+        return b;
+    if (ivl_is_empty(b))
+        return a;
+    if (a.hi == INT32_MAX)
+        return a;
+    if (b.hi == INT32_MAX)
+        return b;
+    return IVL{(int32_t)((uint32_t)a.lo + (uint32_t)b.lo), (int32_t)((uint32_t)a.hi + (uint32_t)b.hi)};
+}
 IVL ivl_all(void);
-IVL ivl_empty(void);
-IVL ivl_add(IVL a, IVL b);
 IVL ivl_hull(IVL a, IVL b);
 IVL ivl_intersect(IVL a, IVL b);
-bool ivl_is_empty(IVL a);
 bool ivl_is_all(IVL a);
 bool ivl_contains(IVL a, IVL b);
 

@@ -34,10 +34,14 @@ FILE *as_stream(Sink &s)
     return reinterpret_cast<FILE *>(ws_slot(s.slot));
 }
 
+// Every byte of the module passes here: the stream's slot is found once.
 Sink *sink_of(FILE *f)
 {
+    int slot = ws_index(reinterpret_cast<const WSTREAM *>(f));
+    if (slot < 0)
+        return nullptr;
     for (Sink *s : {&g_types, &g_functions, &g_lines, &g_section})
-        if (s->slot >= 0 && reinterpret_cast<FILE *>(ws_slot(s->slot)) == f)
+        if (s->slot == slot)
             return s;
     return nullptr;
 }

@@ -91,15 +91,21 @@ static void or_bits(uint32_t *words, int32_t n, int32_t t, int32_t w, uint64_t v
     }
 }
 
+// Bits s to s + w - 1 (at most 64; none beyond the n words), a word's run
+// at a time.
 static uint64_t get_bits(const uint32_t *words, int32_t n, int32_t s, int32_t w)
 {
     uint64_t v = 0;
-    for (int32_t i = 0; i < w && i < 64; i++) {
-        int32_t b = s + i;
-        if (b >= n * 32)
-            break;
-        if ((words[n - 1 - b / 32] >> (b % 32)) & 1)
-            v |= 1ull << i;
+    int32_t end = w < 64 ? s + w : s + 64;
+    if (end > n * 32)
+        end = n * 32;
+    for (int32_t b = s; b < end;) {
+        int32_t bit = b % 32, take = 32 - bit;
+        if (take > end - b)
+            take = end - b;
+        uint64_t part = ((uint64_t)words[n - 1 - b / 32] >> bit) & ((1ull << take) - 1);
+        v |= part << (b - s);
+        b += take;
     }
     return v;
 }
