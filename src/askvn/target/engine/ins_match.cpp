@@ -15,7 +15,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 int (*ins_emit_record)(int16_t section, uint32_t pos, int32_t sub_line, INSTR_REC *r);
@@ -267,6 +269,38 @@ struct ROWS_SEEN {
 static std::vector<ROWS_SEEN> rows_seen;
 static size_t rows_seen_count;      // entries of this statement
 
+// The rows of a table that a text starting with a character can reach, in
+// table order: those whose text starts with that character (upper case),
+// the error rows, and the rows whose text is empty or starts with a blank.
+// Made for a table and character when first asked for.
+struct ROW_INDEX {
+    int32_t count = 0;                      // rows before the end row
+    bool made[256] = {};
+    std::vector<int32_t> reach[256];
+};
+
+static std::unordered_map<const CLASS_ROW *, std::unique_ptr<ROW_INDEX>> row_index;
+
+static const ROW_INDEX &rows_reached(const CLASS_ROW *rows, int c, const std::vector<int32_t> **reach)
+{
+    std::unique_ptr<ROW_INDEX> &x = row_index[rows];
+    if (!x) {
+        x = std::make_unique<ROW_INDEX>();
+        while (rows[x->count].kind != CR_END)
+            x->count++;
+    }
+    if (!x->made[c]) {
+        for (int32_t i = 0; i < x->count; i++) {
+            const char *t = rows[i].text;
+            if (rows[i].kind != CR_TEXT || !t || !*t || is_blank((unsigned char)*t) || upper((unsigned char)*t) == c)
+                x->reach[c].push_back(i);
+        }
+        x->made[c] = true;
+    }
+    *reach = &x->reach[c];
+    return *x;
+}
+
 static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at, const char *text)
 {
     for (size_t k = 0; k < rows_seen_count; k++)
@@ -289,7 +323,20 @@ static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at,
         word_end++;
     bool quiet = false;             // rows after an error row report nothing
     int32_t furthest = INT32_MIN;   // of the failing rows since the last other step
-    for (int32_t i = 0; rows[i].kind != CR_END; i++) {
+    // The rows between two reached rows start with another character: of
+    // such a run only the first can move the furthest error.
+    const std::vector<int32_t> *reach;
+    const ROW_INDEX &index = rows_reached(rows, first_up, &reach);
+    int32_t next = 0;               // the first row not yet passed
+    auto pass_to = [&](int32_t upto) {
+        if (upto > next && !quiet && first > furthest) {
+            e.steps.push_back(ROW_STEP{ROW_MISMATCH, next, first, rows[next].text});
+            furthest = first;
+        }
+        next = upto + 1;
+    };
+    for (int32_t i : *reach) {
+        pass_to(i);
         if (rows[i].kind == CR_ERROR) {
             e.steps.push_back(ROW_STEP{ROW_ERROR, i, 0, nullptr});
             quiet = true;
@@ -301,23 +348,19 @@ static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at,
         const char *word = t;
         bool match = true;
         if (t && *t) {
-            if (!is_blank((unsigned char)*t) && upper((unsigned char)*t) != first_up) {
+            // A row of word characters against the text's word: a prefix
+            // of it matches, a difference inside it fails at the word's
+            // start; other cases take the full comparison.
+            int32_t k = 0;
+            while (t[k] && word_char((unsigned char)t[k]) && first + k < word_end &&
+                   upper((unsigned char)t[k]) == upper((unsigned char)text[first + k]))
+                k++;
+            if (!t[k]) {
+                len = first + k - at;
+            } else if (word_char((unsigned char)t[k]) && first + k < word_end) {
                 match = false;
             } else {
-                // A row of word characters against the text's word: a
-                // prefix of it matches, a difference inside it fails at
-                // the word's start; other cases take the full comparison.
-                int32_t k = 0;
-                while (t[k] && word_char((unsigned char)t[k]) && first + k < word_end &&
-                       upper((unsigned char)t[k]) == upper((unsigned char)text[first + k]))
-                    k++;
-                if (!t[k]) {
-                    len = first + k - at;
-                } else if (word_char((unsigned char)t[k]) && first + k < word_end) {
-                    match = false;
-                } else {
-                    match = literal_compare(t, at, text, &len, &err_at, &word);
-                }
+                match = literal_compare(t, at, text, &len, &err_at, &word);
             }
         }
         if (match) {
@@ -328,6 +371,7 @@ static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at,
             furthest = err_at;
         }
     }
+    pass_to(index.count);
     return e.steps;
 }
 
