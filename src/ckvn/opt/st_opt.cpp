@@ -456,7 +456,13 @@ void number_list(FNODE* list, FNODE* parent) {
       n->f_sub = 0;
     }
     for (FNODE* r = n->f_side; r; r = r->f_next)
-      if (r->f_op == 'd' && r->f_tree.ptr) r->f_label = st_file_label_count;
+      if (r->f_op == 'd' && r->f_tree.ptr) {
+        r->f_label = st_file_label_count;
+        // A C label's symbol names the label in its debug record: it takes
+        // the final number too.
+        auto* sym = static_cast<SYMENT*>(r->f_tree.ptr);
+        if (sym->se_kind == SK_LABEL) sym->se_number = static_cast<uint32_t>(st_file_label_count);
+      }
   }
 }
 }  // namespace
