@@ -65,7 +65,13 @@ int rg_function_protocol() {
 void rg_alloc_scratch(snode* n, uint32_t code, bool altered) {
   const regset* set = rg_code_set(code);
   if (rs_none_allocatable(set)) return;
-  const unsigned i = sn_free_slot(n);
+  // The index must be free at the neighbours too: a record of another
+  // value there would let the walks of the placement take that value's
+  // stretch for the scratch register's.
+  unsigned i = 1;
+  while (i < n->sn_max && (n->sn_slots[i] || (n->sn_pred && sn_rec(n->sn_pred, i)) || (n->sn_succ && sn_rec(n->sn_succ, i))))
+    ++i;
+  if (i >= n->sn_max) sn_grow(n, i);
   slot_new(&n->sn_slots[i]);
   n->sn_slots[i]->ss_flags = static_cast<uint16_t>(SS_DEF | (altered ? SS_ALTERED : 0));
   const rg_member m{i, 0};

@@ -8,10 +8,12 @@ warnings about the C itself are fine, and so is the end of a file that nests
 deeper than the parser's stack of 500 levels (internal message 65, as the
 compiler is meant to stop there): such files are listed as LIMIT.
 
-  robust.py [--sample | --all] [--csmith N] [--jobs N] [--work DIR] CKVN
+  robust.py [--sample | --all] [--csmith N] [--jobs N] [--work DIR] [--option OPT]... CKVN
 
 --sample (the default) takes every 40th torture file and 3 csmith programs;
 --all takes every file and, unless --csmith says otherwise, 100 programs.
+--option passes an option to ckvn (for example --option=-O0 for the run
+without the optimiser); it may be given more than once.
 Failures are printed as they are found; --jobs runs several files at once.
 
 known.txt beside this script lists the files whose code generation still
@@ -75,10 +77,10 @@ def preprocess(src, out, extra=()):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return r.returncode == 0
 
-def compile_one(ckvn, src, tmp):
+def compile_one(ckvn, src, tmp, options=()):
     env = dict(os.environ, COPYRIGHT='QUELSAR')
     try:
-        r = subprocess.run([ckvn, '-o', os.path.join(tmp, 'out.src'), src], env=env,
+        r = subprocess.run([ckvn, *options, '-o', os.path.join(tmp, 'out.src'), src], env=env,
                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=TIME_LIMIT)
     except subprocess.TimeoutExpired:
         return 'hang (over %d s)' % TIME_LIMIT
@@ -97,14 +99,14 @@ def compile_one(ckvn, src, tmp):
         return 'exit status %d' % r.returncode
     return None
 
-def check_torture(ckvn, src):
+def check_torture(ckvn, src, options):
     with tempfile.TemporaryDirectory() as tmp:
         pre = os.path.join(tmp, 'pre.c')
         if not preprocess(src, pre):
             return None
-        return (os.path.basename(src), compile_one(ckvn, pre, tmp))
+        return (os.path.basename(src), compile_one(ckvn, pre, tmp, options))
 
-def check_csmith(ckvn, seed, inc):
+def check_csmith(ckvn, seed, inc, options):
     with tempfile.TemporaryDirectory() as tmp:
         gen = os.path.join(tmp, 'cs.c')
         pre = os.path.join(tmp, 'pre.c')
@@ -114,7 +116,7 @@ def check_csmith(ckvn, seed, inc):
         name = 'csmith seed %d' % seed
         if not preprocess(gen, pre, ['-I', inc]):
             return (name, 'not taken by gcc -std=c89')
-        return (name, compile_one(ckvn, pre, tmp))
+        return (name, compile_one(ckvn, pre, tmp, options))
 
 def known_failures():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'known.txt')
@@ -135,6 +137,7 @@ def main():
     ap.add_argument('--csmith', type=int, default=None)
     ap.add_argument('--jobs', type=int, default=1)
     ap.add_argument('--work', default=None)
+    ap.add_argument('--option', action='append', default=[])
     a = ap.parse_args()
     if not shutil.which('gcc'):
         print('robust: gcc not found - skipped')
@@ -150,11 +153,11 @@ def main():
     checked = 0
     with tempfile.TemporaryDirectory() as inc, \
          concurrent.futures.ThreadPoolExecutor(max(1, a.jobs)) as pool:
-        jobs = [pool.submit(check_torture, a.ckvn, src) for src in torture_files(work, every)]
+        jobs = [pool.submit(check_torture, a.ckvn, src, a.option) for src in torture_files(work, every)]
         if count and shutil.which('csmith'):
             with open(os.path.join(inc, 'csmith.h'), 'w') as f:
                 f.write(csmith_prelude())
-            jobs += [pool.submit(check_csmith, a.ckvn, seed, inc) for seed in range(1, count + 1)]
+            jobs += [pool.submit(check_csmith, a.ckvn, seed, inc, a.option) for seed in range(1, count + 1)]
         elif count:
             print('robust: csmith not installed - generated programs skipped')
         for job in jobs:
