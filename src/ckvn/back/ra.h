@@ -159,8 +159,9 @@ extern void (*rg_move_hook)(snode* tmpl, int from, int to);
 unsigned gn_scratch_reg(snode* node, uint32_t code);
 unsigned gn_scratch_reg_nth(snode* node, uint32_t code, unsigned* position);
 // The move template of the emission pass: operand slot 1, result slot 2 and
-// two scratch slots; `slots` has room for RG_MOVE_TEMPLATE_SLOTS records.
-inline constexpr int RG_MOVE_TEMPLATE_SLOTS = 5;
+// four scratch slots (a block copy takes four); `slots` has room for
+// RG_MOVE_TEMPLATE_SLOTS records.
+inline constexpr int RG_MOVE_TEMPLATE_SLOTS = 7;
 void rg_make_move_template(snode* node, sn_slot** slots);
 unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s);
 void rg_propagate_reg(unsigned i, snode* node, int r);

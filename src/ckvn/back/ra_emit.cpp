@@ -129,12 +129,28 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
   // register): registers that no value holds at the node.
   if (const rd_row* r = rd_row_of(&tmpl_node)) {
     regset busy = busy_at(n, src, dst);
-    for (int j = 0; j < 2; ++j) {
+    // Registers the allocator may hand out first; when every one is taken,
+    // any register of the class but the return address (a scratch that the
+    // emitter names only for a far or distant operand).
+    regset allowed = *rg_size_set(32, 0);
+    rs_or(&allowed, &allowed, rg_size_set(64, 0));
+    regset last_resort{};
+    rs_set(&last_resort, RD_A0 + 11);
+    rs_or(&last_resort, &last_resort, &rg_sp_members);
+    bool listed = true;
+    for (int j = 0; j < RG_MOVE_TEMPLATE_SLOTS - 3; ++j) {
       sn_slot* t = tmpl_slots[3 + j];
       t->ss_reg_in = t->ss_reg_out = 0;
-      const uint32_t code = r->rd_scratch[j];
-      if (!code || (j == 1 && !r->rd_scratch[0])) continue;
-      const int pick = rg_pick_reg(&busy, rg_code_set(code), nullptr);
+      const uint32_t code = j < 4 ? r->rd_scratch[j] : 0;
+      listed = listed && code;
+      if (!listed) continue;
+      regset cand{};
+      rs_and(&cand, rg_code_set(code), &allowed);
+      int pick = rg_pick_reg(&busy, &cand, nullptr);
+      if (pick < 1 || pick > 51) {
+        rs_andnot(&cand, rg_code_set(code), &last_resort);
+        pick = rg_pick_reg(&busy, &cand, nullptr);
+      }
       if (pick < 1 || pick > 51) return false;
       t->ss_reg_in = t->ss_reg_out = static_cast<uint8_t>(pick);
       rs_or(&busy, &busy, &rg_members[pick]);
@@ -280,8 +296,8 @@ void rg_make_move_template(snode* node, sn_slot** slots) {
     recs[i] = sn_slot{};
     slots[i] = &recs[i];
   }
-  // Slots 3 and 4 are the scratch registers of the move's row.
-  slots[3]->ss_flags = slots[4]->ss_flags = SS_DEF;
+  // Slots 3 to 6 are the scratch registers of the move's row.
+  for (int i = 3; i < RG_MOVE_TEMPLATE_SLOTS; ++i) slots[i]->ss_flags = SS_DEF;
   slots[1]->ss_flags = SS_READ;
   slots[2]->ss_flags = SS_WRITE | SS_READ | SS_RESULT;
   slots[2]->ss_uses = 1;

@@ -354,6 +354,9 @@ void rg_resolve_move(unsigned s, snode* n, int h) {
     regset Tx{};
     rg_move_targets(s, n, P, &Tx, v, true);
     if (rs_test(&Tx, I)) {
+      // An aggregate wider than a register pair has no temporary: its
+      // block copy is written with the move, scratch registers and all.
+      if (rn->ss_wreg && rn->ss_wreg->wr_bits > 64) break;
       // Reachable only with a row's scratch registers: through a
       // temporary when the value's shape allows one.
       const bool pending = rn->ss_flags & SS_PENDING_MOVE;

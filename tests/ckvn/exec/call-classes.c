@@ -27,4 +27,8 @@ int t5(void) {
     int r = ptr8(v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7);
     return r - mix11(1, v, 1, v + 1, 1, v + 2, 1, 10, v + 3, 1, v + 4);     /* 174 */
 }
-int main(void) { return t1() - t2() - t3() - t4() + t5() - 174; }
+/* A structure too wide for registers is copied into the outgoing area. */
+struct s3 { int a, b, c; };
+int st3(struct s3 p) { return p.a + 2 * p.b + 3 * p.c; }
+int t6(void) { struct s3 r = {1, 2, 3}; return st3(r); }                 /* 14 */
+int main(void) { return t1() - t2() - t3() - t4() + t5() - 174 + t6() - 14; }
