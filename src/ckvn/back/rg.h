@@ -79,6 +79,14 @@ sn_slot* rg_slot_fresh(snode* n, unsigned i);
 // ---------------------------------------------------------------- pass 1: expressions
 snode* rg_pass1_expr(TNODE* a, int level, TNODE* parent, int mode);
 void rg_mark_consumed(unsigned k, ENOD* v);
+// User lists of value nodes.  rg_users_copy appends the entries of v that
+// still carry a number to target's list; rg_users_free drops v's list;
+// rg_users_take makes the work register w describe v, and v inherits the
+// waiting users of the value node w described before, so that the slot
+// stays live until those users have read it as well.
+void rg_users_copy(ENOD* v, ENOD* target);
+void rg_users_free(ENOD* v);
+void rg_users_take(workreg* w, ENOD* v);
 void rg_defer_post(TNODE* t);
 void rg_flush_post(int level);
 int rg_tree_same(const TNODE* a, const TNODE* b);

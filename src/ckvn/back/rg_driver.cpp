@@ -58,6 +58,7 @@ void rg_release_nodes(snode* first) {
   for (ENOD* e = rg_enod_chain; e && e != rg_retstruct_tree.t_enod;) {
     ENOD* next = e->be_chain;
     wreg_release(&e->be_wreg);
+    rg_users_free(e);
     e->be_chain = nullptr;
     e = next;
   }

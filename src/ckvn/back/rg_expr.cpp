@@ -222,7 +222,7 @@ snode* variable_read(TNODE* a, ENOD* N) {
     unsigned i = k > 0 ? static_cast<unsigned>(k) : slot;
     sn_slot* r = sn_rec(n, i);
     if (r && r->ss_wreg) {
-      r->ss_wreg->wr_node = N;   // the read's users keep the slot alive
+      rg_users_take(r->ss_wreg, N);   // the read's users keep the slot alive
       chain_value(N, r->ss_wreg);
       r->ss_flags |= SS_KEEP;
     }
@@ -609,9 +609,36 @@ void rg_mark_memory_ops(TNODE*, int* result) {
   if (result) *result = 0;
 }
 
+void rg_users_copy(ENOD* v, ENOD* target) {
+  if (!v || !target || v == target) return;
+  for (ENOD_USE* u = v->use_list; u; u = u->next) {
+    if (!u->user_number) continue;
+    auto* c = static_cast<ENOD_USE*>(mm_alloc(MM_FUNCTION, sizeof(ENOD_USE), 1));
+    *c = ENOD_USE{target->use_list, u->user, u->user_number};
+    target->use_list = c;
+    target->pending_users++;
+  }
+}
+
+void rg_users_free(ENOD* v) {
+  if (!v) return;
+  // The cells belong to the function's pool and go with it.
+  v->use_list = nullptr;
+  v->pending_users = 0;
+}
+
+// The old value node keeps its own list: its consumption rules still read
+// it.  The copies on v are cleared with the originals (clear_entry), so no
+// copied entry outlives the read it stands for.
+void rg_users_take(workreg* w, ENOD* v) {
+  if (!w) return;
+  ENOD* old = w->wr_node;
+  if (old != v) rg_users_copy(old, v);
+  w->wr_node = v;
+}
+
 namespace {
-bool clear_entry(ENOD* operand, ENOD* user, unsigned k) {
-  if (!operand) return false;
+bool clear_one(ENOD* operand, ENOD* user, unsigned k) {
   for (ENOD_USE* u = operand->use_list; u; u = u->next)
     if (u->user == user && u->user_number == k) {
       if (k) operand->pending_users--;
@@ -619,6 +646,19 @@ bool clear_entry(ENOD* operand, ENOD* user, unsigned k) {
       return true;
     }
   return false;
+}
+
+// Clears the entry of one read; when the operand's work register was taken
+// over by a later value node (rg_users_take), the entry copied there goes
+// as well.
+bool clear_entry(ENOD* operand, ENOD* user, unsigned k) {
+  if (!operand) return false;
+  bool found = clear_one(operand, user, k);
+  if (found && k && operand->be_wreg) {
+    ENOD* holder = operand->be_wreg->wr_node;
+    if (holder && holder != operand) clear_one(holder, user, k);
+  }
+  return found;
 }
 
 bool follows(const ENOD* e, bool stores) {

@@ -11,6 +11,9 @@
 #include "back_support.h"
 #include "ck_tree.h"
 #include "fnode.h"
+#include "inode.h"
+#include "mm.h"
+#include "op_cse.h"
 #include "parse_support.h"
 #include "rg.h"
 #include "tree.h"
@@ -185,6 +188,60 @@ TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
   const BackDump* after = back_of("t");
   ASSERT_NE(after, nullptr);
   EXPECT_EQ(lines(after->pass2).back(), "exit |") << after->pass2;
+}
+
+// A variable read that finds its value in a slot takes the slot's work
+// register over: the users still waiting for the old value keep the slot
+// live through the new value node, and each read clears its entry in both.
+TEST(Users, TakingAWorkRegisterOverCarriesTheWaitingUsersAndClearsThemOnRead) {
+  auto node = [](uint8_t op, uint16_t number) {
+    auto* e = static_cast<ENOD*>(mm_alloc(MM_FUNCTION, sizeof(ENOD), 1));
+    e->op = op;
+    e->number = number;
+    return e;
+  };
+  auto user_of = [](ENOD* e, ENOD* user) {
+    auto* u = static_cast<ENOD_USE*>(mm_alloc(MM_FUNCTION, sizeof(ENOD_USE), 1));
+    *u = ENOD_USE{e->use_list, user, user->number};
+    e->use_list = u;
+    e->pending_users++;
+  };
+  ENOD* old = node(tASSIGN, 3);
+  ENOD* read = node(tNAME, 4);
+  ENOD* sum = node('R', 7);
+  ENOD* product = node('O', 9);
+  sum->left = old;
+  product->left = old;
+  user_of(old, sum);
+  user_of(old, product);
+  workreg* w = nullptr;
+  wreg_new(&w);
+  w->wr_node = old;
+  wreg_assign(&old->be_wreg, w);
+
+  rg_users_take(w, read);
+  EXPECT_EQ(w->wr_node, read);
+  EXPECT_EQ(read->pending_users, 2u);
+  EXPECT_EQ(old->pending_users, 2u);
+
+  rg_mark_consumed(sum->number, sum);
+  EXPECT_EQ(old->pending_users, 1u);
+  EXPECT_EQ(read->pending_users, 1u) << "the copied entry of a finished read stays";
+
+  // A further take-over copies only the entry still waiting.
+  ENOD* again = node(tNAME, 5);
+  rg_users_take(w, again);
+  EXPECT_EQ(again->pending_users, 1u);
+  rg_mark_consumed(product->number, product);
+  EXPECT_EQ(again->pending_users, 0u);
+  EXPECT_EQ(rg_pending_uses(again), 0u);
+
+  rg_users_free(old);
+  EXPECT_EQ(old->use_list, nullptr);
+  EXPECT_EQ(old->pending_users, 0u);
+  wreg_release(&old->be_wreg);
+  wreg_release(&w);
+  mm_reset_pool(MM_FUNCTION);
 }
 
 TEST(ArgsCallsFirst, CallArgumentsMoveToTheEndKeepingTheirNumbers) {
