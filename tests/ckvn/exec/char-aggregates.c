@@ -1,0 +1,14 @@
+// Aggregates of two and four chars, aligned only to bytes: initialised and
+// copied by the block copy, byte by byte, inside the frame.
+// REQUIRES: kvnsim
+// RUN: %exec 50 -O0
+// RUN: %exec 50
+
+struct c2 { char a, b; };
+int main(void) {
+    unsigned char b[2] = { 3, 4 };
+    char w[4] = { 1, 2, 3, 4 };
+    struct c2 x = { 5, 6 }, y;
+    y = x;
+    return b[1] * 10 + w[3] + y.b;
+}
