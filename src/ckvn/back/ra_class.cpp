@@ -116,7 +116,14 @@ int rg_operand_class(unsigned i, snode* n) {
       // (the marker word alone names no type class).
       case 2: return 6;
       case 1: word = BT_BIT; break;
-      default: er_report(ER_INTERNAL | 318); return 0;
+      default:
+        // A value converted to the width of the bit-field it is stored in.
+        if (w->wr_bitwidth == w->wr_bits) {
+          word = BT_INT;
+          break;
+        }
+        er_report(ER_INTERNAL | 318);
+        return 0;
     }
   }
   if (!(w->wr_flags & WR_SIGNED)) word |= TW_UNSIGNED;

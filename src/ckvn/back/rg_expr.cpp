@@ -283,6 +283,19 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
     access_ctx = saved;
   }
   assign_depth--;
+  // A value stored into a bit-field is first converted to the field's width:
+  // the store takes it from there and the assignment's own value is the
+  // value the field holds.
+  unsigned converted = 0;
+  uint32_t field_width = 0, field_pos = 0;
+  if (through && v && dc_tree_bitfield(target, &field_width, &field_pos) && field_width > 1 && field_width < 32) {
+    converted = rg_move_convert(v, 0, a->t_right, static_cast<int>(field_width), rg_tree_is_signed(target), 0, 0);
+    if (workreg* w = sn_rec(rg_current, converted) ? sn_rec(rg_current, converted)->ss_wreg : nullptr) {
+      w->wr_bitwidth = static_cast<uint8_t>(field_width);
+      w->wr_bitpos = 0;
+    }
+    rg_current->sn_opr = OPR_EMPTY;
+  }
   unsigned slot;
   if (through)
     slot = rg_slot_alloc(1, N->number, nullptr);
@@ -291,7 +304,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   rg_open_node();
   snode* n = rg_current;
   // Claiming the target's own slot may have moved the operands aside.
-  v = value_of(vnode);
+  v = converted ? converted : value_of(vnode);
   addr = value_of(anode);
   drop_empty(vnode);
   drop_empty(anode);
