@@ -102,7 +102,11 @@ int rg_phase(snode* n, int p, int mode) {
     n->sn_variant = static_cast<uint8_t>(rg_node_variant(n));
     n->sn_row = static_cast<uint8_t>(rg_match_row(n, 0));
   }
-  if (n->sn_opr >= OPR_LOOP_PRE && n->sn_opr <= OPR_END_MARK) {
+  // An empty node that the translation of an expression left behind (a
+  // logical operator's join) computes nothing: like a no-operation node.
+  bool idle = n->sn_opr == OPR_EMPTY;
+  for (unsigned i = 1; idle && i < n->sn_max; ++i) idle = !ss_touched(n->sn_slots[i]);
+  if (idle || (n->sn_opr >= OPR_LOOP_PRE && n->sn_opr <= OPR_END_MARK)) {
     // Nothing is moved at these nodes: a value whose register changes here
     // is moved where it is next used.
     for (unsigned i = 1; i < n->sn_max; ++i) rg_clear_move(n->sn_slots[i]);
