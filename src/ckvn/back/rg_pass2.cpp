@@ -385,6 +385,29 @@ void rg_storage_analysis() {
   }
 }
 
+namespace {
+// One record met by the count of index i from the end of the list.
+void count_record(unsigned i, snode* n, sn_slot* r, std::set<const workreg*>& counted) {
+  if (counted.count(r->ss_wreg)) {
+    // Another stretch of a value already counted: the reads at the top
+    // of a loop before the value is assigned again in the loop.  What
+    // follows its last read is dead; the reads reach back to the
+    // definitions round the loop.
+    if (!touches(r)) {
+      slot_free(&n->sn_slots[i]);
+      return;
+    }
+    extend(i, n, r->ss_wreg, 0, 0);
+    return;
+  }
+  workreg* w = wreg_ref(r->ss_wreg);
+  workreg* own = rg_scan_value(i, n, 0, w);
+  counted.insert(w);
+  counted.insert(own);
+  wreg_release(&w);
+}
+}  // namespace
+
 // ---------------------------------------------------------------- live ranges
 void rg_count_refs() {
   unsigned M = 0;
@@ -400,27 +423,26 @@ void rg_count_refs() {
     unsigned i = work[k];
     start_holders(i);
     std::set<const workreg*> counted;
+    // A variable's definition that no later record reaches may still be
+    // read round a loop, at its top, further up the list: those reads reach
+    // back to it across the loop's jump and take it as their own value.  So
+    // the definitions wait until every read is counted, and one that no read
+    // has reached by then is dead.
+    std::vector<snode*> unread;
     for (snode* n = rg_last; n; n = n->sn_pred) {
       if (n->sn_opr != OPR_MADD && n->sn_opr != OPR_MSUB && !(n->sn_opr >= 140 && n->sn_opr <= 161)) n->sn_op3 = 0;
       sn_slot* r = sn_rec(n, i);
       if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED)) continue;
-      if (counted.count(r->ss_wreg)) {
-        // Another stretch of a value already counted: the reads at the top
-        // of a loop before the value is assigned again in the loop.  What
-        // follows its last read is dead; the reads reach back to the
-        // definitions round the loop.
-        if (!touches(r)) {
-          slot_free(&n->sn_slots[i]);
-          continue;
-        }
-        extend(i, n, r->ss_wreg, 0, 0);
+      if ((r->ss_flags & (SS_WRITE | SS_READ)) == SS_WRITE && var_of(r->ss_wreg)) {
+        unread.push_back(n);
         continue;
       }
-      workreg* w = wreg_ref(r->ss_wreg);
-      workreg* own = rg_scan_value(i, n, 0, w);
-      counted.insert(w);
-      counted.insert(own);
-      wreg_release(&w);
+      count_record(i, n, r, counted);
+    }
+    for (snode* n : unread) {
+      sn_slot* r = sn_rec(n, i);
+      if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED)) continue;
+      count_record(i, n, r, counted);
     }
     std::set<const workreg*> seen;
     for (snode* n = rg_last; n; n = n->sn_pred) {
