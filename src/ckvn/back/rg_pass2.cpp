@@ -276,11 +276,41 @@ void rg_forget_use(unsigned slot, snode* node) {
 void rg_drop_use(unsigned slot, snode* node) { rg_scan_value(slot, node, 2, nullptr); }
 
 // ---------------------------------------------------------------- arguments and calls
+namespace {
+// A value passed twice to one call (f(&a.x, &a.y) with both at one address)
+// is one record of the call, which names one argument: the second argument
+// gets a copy at the fresh index `fresh`, made just before the call.
+unsigned copy_argument(snode* call, unsigned v, workreg* w, unsigned fresh) {
+  snode* mv = sn_insert_after(call->sn_pred);
+  mv->sn_opr = tASSIGN;
+  mv->sn_flags |= SN_ALLOC_COPY;
+  mv->sn_line = call->sn_line;
+  workreg* copy = nullptr;
+  wreg_new(&copy);
+  wreg_copy(copy, w);
+  sn_slot* from = rg_slot_fresh(mv, v);
+  wreg_assign(&from->ss_wreg, w);
+  from->ss_flags = SS_READ;
+  sn_slot* to = rg_slot_fresh(mv, fresh);
+  wreg_assign(&to->ss_wreg, copy);
+  to->ss_flags = SS_DEF;
+  mv->sn_op1 = static_cast<uint16_t>(v);
+  mv->sn_res = static_cast<uint16_t>(fresh);
+  sn_slot* at = rg_slot_fresh(call, fresh);
+  wreg_assign(&at->ss_wreg, copy);
+  wreg_release(&copy);
+  return fresh;
+}
+}  // namespace
+
 void rg_storage_analysis() {
   unsigned position = 0;
   unsigned fslot = 0;
   bool first_of_call = true;
   int builtin_ops = 0;
+  unsigned fresh = 1;
+  for (const snode* n = rg_first; n; n = n->sn_succ) fresh = std::max<unsigned>(fresh, n->sn_max);
+  std::vector<unsigned> passed;  // indexes already read as arguments of the current call
   for (snode* n = rg_first; n;) {
     snode* next = n->sn_succ;
     if (n->sn_opr == tARG) {
@@ -330,9 +360,12 @@ void rg_storage_analysis() {
         first_of_call = false;
         position = 0;
         builtin_ops = 0;
+        passed.clear();
       }
       position++;
       if (v && w) {
+        if (std::find(passed.begin(), passed.end(), v) != passed.end()) v = copy_argument(call, v, w, fresh++);
+        passed.push_back(v);
         sn_slot* r = sn_rec(call, v);
         r->ss_flags |= SS_READ;
         const auto* tree = static_cast<const TNODE*>(n->sn_src);
