@@ -83,7 +83,7 @@ uint32_t kw_name_hash(const char *name)
 {
     uint32_t h = 0;
     for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; p++)
-        h = h * 4u + (uint32_t)std::toupper(*p);
+        h = h * 4u + (uint32_t)txt_upper(*p);
     return h;
 }
 

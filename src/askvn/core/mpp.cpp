@@ -115,7 +115,7 @@ std::string mac_fold(const std::string &name)
 {
     std::string f = name;
     for (char &c : f)
-        c = (char)std::toupper((unsigned char)c);
+        c = (char)txt_upper((unsigned char)c);
     return f;
 }
 
@@ -205,6 +205,7 @@ void mac_define(MACRO_PP *mp, const std::string &name, const std::string &value)
         return;
     }
     mp->defines.emplace(mac_fold(name), MAC_DEFINE{name, value});
+    mp->define_bits |= mac_name_bit(name.c_str(), name.size());
 }
 
 void mac_undefine(MACRO_PP *mp, const std::string &name)

@@ -7,6 +7,7 @@
 #include "asm.h"
 #include "i3e.h"
 #include "kwtab.h"
+#include "util.h"
 
 #include <cstdint>
 #include <string>
@@ -84,6 +85,9 @@ struct MACRO_PP {
     // Names are filed under their upper-case fold; the compare follows the
     // case mode.
     std::unordered_multimap<std::string, MAC_DEFINE> defines;
+    // One bit of mac_name_bit for every name ever filed in `defines`: the
+    // lexer's lookup of a word whose bit is clear skips the fold and hash.
+    uint64_t define_bits = 0;
     std::unordered_multimap<std::string, MAC_DEF *> macros;
     std::unordered_multimap<std::string, std::string> local_labels;
     int case_mode = 1;
@@ -130,6 +134,11 @@ int mac_eval(EXPR_N *expr, int32_t *value, int strings);
 MUFOM *mac_find_symbol(const char *name, int32_t len = -1);
 bool mac_names_equal(const MACRO_PP *mp, const std::string &a, const std::string &b);
 std::string mac_fold(const std::string &name);
+// A bit of a 64-bit filter from a name's length and folded first letter.
+inline uint64_t mac_name_bit(const char *name, size_t len)
+{
+    return uint64_t(1) << ((len * 31 + (size_t)txt_upper((unsigned char)name[0])) & 63);
+}
 // A keyword's text as the target spells it.
 const char *mac_kw(MACRO_PP *mp, int32_t token, const char *dflt);
 // Messages at the current source position, or at a given one.

@@ -10,6 +10,7 @@
 #include "scan.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -274,6 +275,8 @@ int s_line_filter(MACRO_PP *mp, const char *line, int32_t global)
 
 const char *s_find_define(MACRO_PP *mp, const char *word)
 {
+    if (!(mp->define_bits & mac_name_bit(word, std::strlen(word))))
+        return nullptr;
     const std::string *v = mac_find_define(mp, word);
     return v ? v->c_str() : nullptr;
 }
@@ -287,6 +290,8 @@ const char *s_subst_defines(MACRO_PP *mp, const char *text)
 
 void *s_find_macro(MACRO_PP *mp, const char *word)
 {
+    if (mp->macros.empty())
+        return nullptr;
     return mac_find_macro(mp, word);
 }
 

@@ -11,6 +11,13 @@
 struct DSTR;
 struct PVEC;
 
+// Upper case of an ASCII letter, as toupper in the C locale the program
+// runs in, without a library call per character of the hot loops.
+inline int txt_upper(unsigned char c)
+{
+    return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+}
+
 char *txt_lower(char *text);
 int txt_icmp(const char *a, const char *b);
 DSTR *txt_intern(DSTR *d);

@@ -9,6 +9,7 @@
 #include "kvn_rules.h"
 #include "msg.h"
 #include "scan.h"
+#include "util.h"
 #include "xp.h"
 
 #include <cctype>
@@ -88,14 +89,11 @@ int32_t ins_mnemonic_len(const char *text)
     return 1;
 }
 
-// Upper case of an ASCII letter, as toupper in the C locale the program
-// runs in, without a library call per character of the hot matching loops.
-static inline int upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
 
 int ins_mnemonic_equal(const char *name, const char *text, int32_t length)
 {
     for (int32_t i = 0; i < length; i++) {
-        int a = upper((unsigned char)name[i]), b = upper((unsigned char)text[i]);
+        int a = txt_upper((unsigned char)name[i]), b = txt_upper((unsigned char)text[i]);
         if (a != b)
             return a - b;
         if (!a)
@@ -213,7 +211,7 @@ static bool literal_compare(const char *pat, int32_t at, const char *text, int32
                 continue;
             }
         }
-        if (upper(pc) != upper(tc))
+        if (txt_upper(pc) != txt_upper(tc))
             break;
         i++;
         j++;
@@ -292,7 +290,7 @@ static const ROW_INDEX &rows_reached(const CLASS_ROW *rows, int c, const std::ve
     if (!x->made[c]) {
         for (int32_t i = 0; i < x->count; i++) {
             const char *t = rows[i].text;
-            if (rows[i].kind != CR_TEXT || !t || !*t || is_blank((unsigned char)*t) || upper((unsigned char)*t) == c)
+            if (rows[i].kind != CR_TEXT || !t || !*t || is_blank((unsigned char)*t) || txt_upper((unsigned char)*t) == c)
                 x->reach[c].push_back(i);
         }
         x->made[c] = true;
@@ -317,7 +315,7 @@ static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at,
     int32_t first = at;
     while (is_blank((unsigned char)text[first]))
         first++;
-    int first_up = upper((unsigned char)text[first]);
+    int first_up = txt_upper((unsigned char)text[first]);
     int32_t word_end = first;
     while (word_char((unsigned char)text[word_end]))
         word_end++;
@@ -353,7 +351,7 @@ static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at,
             // start; other cases take the full comparison.
             int32_t k = 0;
             while (t[k] && word_char((unsigned char)t[k]) && first + k < word_end &&
-                   upper((unsigned char)t[k]) == upper((unsigned char)text[first + k]))
+                   txt_upper((unsigned char)t[k]) == txt_upper((unsigned char)text[first + k]))
                 k++;
             if (!t[k]) {
                 len = first + k - at;
