@@ -19,9 +19,13 @@ struct alignas(16) PMM_BLOCK {
 
 // The blocks of a pool by the address of their unit area: a release finds
 // its block in logarithmic time however many blocks the pool has.
+// Beside it, the block that the last release on each page (by the page
+// number modulo RECENT_SLOTS) found: records mostly go back in runs from
+// one block, which then costs no search.
+enum { RECENT_SLOTS = 64, PAGE_SHIFT = 12 };
 struct PMM_INDEX {
     std::map<uintptr_t, PMM_BLOCK *> by_addr;
-    std::map<uintptr_t, PMM_BLOCK *>::iterator last = by_addr.end();
+    PMM_BLOCK *recent[RECENT_SLOTS] = {};
 };
 
 enum { BLK_DELETE_EMPTY = 1, BLK_FIXED = 2 };
@@ -210,36 +214,22 @@ int pmm_free(PMM_POOL *pool, void *block)
         return -1;
     const char *addr = static_cast<const char *>(block);
     uintptr_t a = reinterpret_cast<uintptr_t>(addr);
-    auto &by_addr = pool->index->by_addr;
-    // Records mostly go back in runs from one block, or from the block
-    // beside it: the block of the last release and its two neighbours are
-    // tried before the index.
-    auto inside = [a](std::map<uintptr_t, PMM_BLOCK *>::iterator i) {
-        return a >= i->first && a - i->first < (uintptr_t)i->second->total_words * 4;
-    };
-    auto it = pool->index->last;
-    bool found = false;
-    if (it != by_addr.end()) {
-        if (inside(it)) {
-            found = true;
-        } else if (a > it->first) {
-            if (++it != by_addr.end() && inside(it))
-                found = true;
-        } else if (it != by_addr.begin() && inside(--it)) {
-            found = true;
-        }
-    }
-    if (!found) {
-        it = by_addr.upper_bound(a);
-        if (it == by_addr.begin())
+    PMM_INDEX *index = pool->index;
+    PMM_BLOCK **recent = &index->recent[(a >> PAGE_SHIFT) % RECENT_SLOTS];
+    PMM_BLOCK *b = *recent;
+    uintptr_t start = b ? area_start(b) : 0;
+    if (!b || a < start || a - start >= (uintptr_t)b->total_words * 4) {
+        auto it = index->by_addr.upper_bound(a);
+        if (it == index->by_addr.begin())
             return -1;
         --it;
+        b = it->second;
+        start = it->first;
+        if (a - start >= (uintptr_t)b->total_words * 4)
+            return -1;
+        *recent = b;
     }
-    PMM_BLOCK *b = it->second;
-    size_t off = (size_t)(a - it->first);
-    if (off >= (size_t)b->total_words * 4)
-        return -1;
-    pool->index->last = it;
+    size_t off = (size_t)(a - start);
     // Only the start of a unit can go back on the free list.
     if (off % ((size_t)pool->unit_words * 4) != 0)
         return -1;
@@ -258,8 +248,10 @@ int pmm_free(PMM_POOL *pool, void *block)
             pool->blocks = b->next;
         if (b->next)
             b->next->prev = b->prev;
-        by_addr.erase(it);
-        pool->index->last = by_addr.end();
+        index->by_addr.erase(start);
+        for (PMM_BLOCK *&r : index->recent)
+            if (r == b)
+                r = nullptr;
         std::free(b);
     } else if (was_full) {
         open_link(pool, b);
