@@ -154,6 +154,12 @@ int32_t gc_const_op1(const snode* n) { return gc_const_of(n, n->sn_op1); }
 int32_t gc_const_op2(const snode* n) { return gc_const_of(n, n->sn_op2); }
 int32_t gc_const_op3(const snode* n) { return gc_const_of(n, n->sn_op3); }
 
+namespace {
+// A bit-field is read and written in the word that holds it; a char
+// bit-field in its byte, which may lie at any address.
+int32_t field_access_bits(uint32_t type_word) { return tw_basic(type_word) == BT_CHAR ? 8 : 32; }
+}  // namespace
+
 int32_t gc_access_bits(const snode* n, unsigned i) {
   const TDESC* t = tdesc_of(n, i);
   const workreg* w = wreg_of(n, i);
@@ -164,7 +170,8 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
     // a whole structure whose member is accessed at a displacement.
     const TNODE* x = static_cast<const TNODE*>(n->sn_src);
     const TDESC& xt = x->t_type;
-    if ((xt.td_decl & 3) == DL_PTR || (xt.td_type & TW_BITFIELD)) return 32;
+    if ((xt.td_decl & 3) == DL_PTR) return 32;
+    if (xt.td_type & TW_BITFIELD) return field_access_bits(xt.td_type);
     if (xt.td_decl == 0) {
       const uint32_t basic = xt.td_type & TW_BASIC;
       if (basic == BT_BIT) return 1;
@@ -194,7 +201,8 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
       if (bytes > 0 && bytes <= 8) return bytes * 8;
     }
   }
-  if (t && ((t->td_decl & 3) == DL_PTR || (t->td_type & TW_BITFIELD))) return 32;
+  if (t && (t->td_decl & 3) == DL_PTR) return 32;
+  if (t && (t->td_type & TW_BITFIELD)) return field_access_bits(t->td_type);
   if (t && (t->td_type & TW_BASIC) == BT_BIT) return 1;
   return w ? w->wr_bits : 32;
 }
