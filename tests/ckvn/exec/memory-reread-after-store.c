@@ -1,9 +1,9 @@
-// A value loaded from memory is not read again from memory once a store
-// has changed that memory: stored directly and through a pointer, before
-// the loaded value's use.
+// A value loaded from memory keeps what it had at the load when a store
+// changes that memory before the value's use: stored directly and through
+// a pointer, to a global array, a structure member and a local array.
 // REQUIRES: kvnsim
-// RUN: %exec 50 -O0
-// RUN: %exec 50
+// RUN: %exec 83 -O0
+// RUN: %exec 83
 
 int a[5];
 struct pair { int x, y; } g;
@@ -26,6 +26,16 @@ int member(struct pair *q) {
     return v * 2 + g.y;
 }
 
+int local(int k) {
+    int b[4];
+    int *p = &b[k];
+    int v;
+    b[2] = 3;
+    v = b[2];
+    *p = 30;
+    return v + b[2];
+}
+
 int main(void) {
     int r;
     a[3] = 1;
@@ -34,5 +44,6 @@ int main(void) {
     r += through(&a[3]);       /* 2 + 20 */
     g.y = 5;
     r += member(&g);           /* 10 + 7 */
-    return r;                  /* 11 + 22 + 17 */
+    r += local(2);             /* 3 + 30 */
+    return r;                  /* 11 + 22 + 17 + 33 */
 }
