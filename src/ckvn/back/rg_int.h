@@ -29,5 +29,5 @@ void rg_mark_memory_ops(TNODE* tree, int* result);
 // a variable met for the first time at node `at` (0 when none is free).
 void rg_varslots_plan(struct FNODE* first);
 void rg_varslots_passed(const struct FNODE* f);
-unsigned rg_varslots_take(const struct snode* at);
+unsigned rg_varslots_take(const struct snode* at, const struct SYMENT* s);
 void rg_varslots_reset();

@@ -131,7 +131,7 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
       // value holds here: taking an occupied one would move that value
       // (and a long-lived one to a fresh index over its whole stretch).
       // An index given up by a variable whose life is over comes first.
-      idx = rg_varslots_take(c);
+      idx = rg_varslots_take(c, s);
       if (!idx) {
         idx = rg_var_slot_next;
         while (idx < c->sn_max && c->sn_slots[idx] && c->sn_slots[idx]->ss_wreg) ++idx;

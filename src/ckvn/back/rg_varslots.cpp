@@ -5,6 +5,10 @@
 // again).  Once pass 1 has passed that statement the variable's index is
 // free for the next variable that is met for the first time, so the index
 // space grows with the variables live at once, not with the function.
+// A variable whose first statement reads it (before any assignment, as a
+// hoisted statement may) has a value that reaches back to the function's
+// entry, across the stretches of the index's earlier owners: such a
+// variable always takes a new index.
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -25,10 +29,12 @@ struct Interval {
 std::unordered_map<const FNODE*, int> ordinal;
 std::map<int, std::vector<SYMENT*>> release_at;
 std::set<unsigned> free_indexes;
+std::set<const SYMENT*> read_first;
 
 struct Planner {
   int next = 0;
   std::unordered_map<SYMENT*, Interval> named;  // first and last statement naming it
+  std::unordered_map<const SYMENT*, int> first_use;  // first statement with the variable in an expression
   std::vector<Interval> loops;
   std::vector<const FNODE*> jumps;
 
@@ -39,7 +45,11 @@ struct Planner {
   }
   void tree(const TNODE* t, int k) {
     for (; t; t = t->t_right) {
-      if (t->t_op == tNAME || t->t_op == tVARDEST) name(t->t_value.sym, k);
+      if (t->t_op == tNAME || t->t_op == tVARDEST) {
+        SYMENT* s = t->t_value.sym;
+        name(s, k);
+        if (s && first_use.try_emplace(s, k).first->second == k && t->t_op == tNAME) read_first.insert(s);
+      }
       tree(t->t_left, k);
     }
   }
@@ -91,7 +101,8 @@ void rg_varslots_passed(const FNODE* f) {
   release_at.erase(r);
 }
 
-unsigned rg_varslots_take(const snode* at) {
+unsigned rg_varslots_take(const snode* at, const SYMENT* s) {
+  if (read_first.count(s)) return 0;
   for (auto it = free_indexes.begin(); it != free_indexes.end(); ++it) {
     const unsigned k = *it;
     if (k >= at->sn_max || !at->sn_slots[k] || !at->sn_slots[k]->ss_wreg) {
@@ -106,4 +117,5 @@ void rg_varslots_reset() {
   ordinal.clear();
   release_at.clear();
   free_indexes.clear();
+  read_first.clear();
 }
