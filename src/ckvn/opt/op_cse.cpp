@@ -777,7 +777,11 @@ void number_tree(TNODE* t, ENOD* user) {
     if (e->stmt == g_header) e->flags |= EN_HOISTABLE;
     user = e;
   }
+  // The shared address of a common reference is not walked again, but the
+  // reference reads it: without its use record the address's slot would be
+  // freed after the first read, before the store of a compound assignment.
   if (t->t_op == tCREF || t->t_op == tCLREF) {
+    if (t->t_right && t->t_right->t_enod) use_record(t->t_right->t_enod, user);
     return;
   }
   if (t->t_flags & EF_DIR) {

@@ -1,7 +1,5 @@
 // An element incremented in place: the address that the load and the store
 // share is made again for the store when no register holds it any more.
-// XFAIL: *
-// Cause: S320 for the store: the address's value node names the incremented value's work register, so the store reads the sum as its address
 // REQUIRES: kvnsim
 // RUN: %exec 42
 
