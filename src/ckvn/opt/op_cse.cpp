@@ -240,6 +240,30 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   return e;
 }
 
+ENOD* alias_root(ENOD* e) {
+  int guard = 0;
+  while (e && e->alias && guard++ < 100000) e = e->alias;
+  return e;
+}
+
+// A store through an address ends every value read through it, also those
+// whose address is another copy of the same value: an address used once
+// and marked EN_NOREUSE is cloned for its next user, so the store's address
+// and the earlier read's may be two copies that lookup() does not pair.
+void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, uintptr_t right) {
+  ENOD* root = alias_root(left);
+  if (!set || !root) return;
+  bool field = (target->t_type.td_type & TW_BITFIELD) != 0;
+  for (ENOD* c = set->heads[bucket(read_op, root, right)]; c; c = c->chain) {
+    if (c->op != read_op || alias_root(c->left) != root || !c->tree) continue;
+    uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
+    if (cr != right && alias_root(c->right.enod) != alias_root(reinterpret_cast<ENOD*>(right))) continue;
+    if (field && (c->tree->t_type.td_type & TW_BITFIELD) && !same_field(c->tree, target)) continue;
+    int guard = 0;
+    for (ENOD* e = c; e && guard++ < 100000; e = e->repr ? e->repr : e->alias) e->stamp = 0;
+  }
+}
+
 ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t);
 
 ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
@@ -589,6 +613,7 @@ ENOD* expr(TNODE* t, bool record) {
         uintptr_t orr = var ? reinterpret_cast<uintptr_t>(target->t_value.sym)
                             : (l ? reinterpret_cast<uintptr_t>(l->right.enod) : 0);
         old = (var || l) ? lookup(cur(), target, ol, read_op, orr) : nullptr;
+        if (!var && l) end_reads_through(cur(), target, ol, read_op, orr);
       }
       if (old) old->stamp = 0;
     }

@@ -1,6 +1,4 @@
 // A bit-field read again right after a store to it reads the stored value.
-// XFAIL: *
-// Cause: at the default -O the second read takes the value of the first: the store to the field's byte does not end the common value of the read before it
 // REQUIRES: kvnsim
 // RUN: %exec 18 -O0
 // RUN: %exec 18
