@@ -353,10 +353,13 @@ void rg_final_rewrite() {
       const unsigned st = home_state(w);
       if (st == 2) {
         TNODE* leaf = nullptr;
-        const int cls = rg_memory_base(w, nullptr, &leaf);
+        const workreg* at = w;
+        const int cls = rg_memory_base(w, &at, &leaf);
         const SYMENT* sym = leaf && (leaf->t_op == tNAME || leaf->t_op == tVARDEST) ? leaf->t_value.sym : nullptr;
         if (cls == 1 && sym && !(w->wr_flags & WR_COPY)) {
+          // The home is the element or member the value was loaded from.
           w->wr_frame = static_cast<int32_t>(sym->se_locoff);
+          w->wr_offset = at->wr_offset;
           set_home_state(w, 1);
         } else {
           const int32_t bytes = (w->wr_bits + 7) / 8;

@@ -95,6 +95,14 @@ TNODE* rg_addr_leaf(TNODE* t) {
   return nullptr;
 }
 
+// The answer's record: a copy of the work register whose wr_offset is the
+// constant offset of the access (an element or member of the base symbol)
+// and, for a variable kept in memory, whose wr_frame is the variable's.
+// The next call overwrites it.
+namespace {
+workreg memory_base_record;
+}  // namespace
+
 int rg_memory_base(const workreg* w, const workreg** out, TNODE** leaf) {
   if (out) *out = w;
   if (leaf) *leaf = nullptr;
@@ -113,8 +121,14 @@ int rg_memory_base(const workreg* w, const workreg** out, TNODE** leaf) {
   const bool memref = is_load(op) || op == tCALL || op == tICALL || op == tNAME || op == tVARDEST;
   const SYMENT* s = L->t_value.sym;
   if (!s) return 2;
-  if (static_sym(s)) return memref ? 0 : 2;
-  return (s->se_flags & SF_MEMORY) && memref ? 1 : 2;
+  const int cls = static_sym(s) ? (memref ? 0 : 2) : (s->se_flags & SF_MEMORY) && memref ? 1 : 2;
+  if (out && cls != 2) {
+    memory_base_record = *w;
+    if (t->t_flags & 0x300) memory_base_record.wr_offset = rg_address_offset(t, nullptr, nullptr);
+    if (cls == 1) memory_base_record.wr_frame = static_cast<int32_t>(s->se_locoff);
+    *out = &memory_base_record;
+  }
+  return cls;
 }
 
 int rg_memory_pseudo_reg(regset* S, unsigned s, snode* n) {

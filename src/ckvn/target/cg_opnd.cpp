@@ -156,15 +156,18 @@ out_opnd gu_stack_operand(const workreg* w) {
 
 out_opnd gu_memory_operand(const workreg* w) {
   TNODE* leaf = nullptr;
-  int kind = rg_memory_base(w, nullptr, &leaf);
+  // The base's record carries the access's offset into the symbol (an
+  // element or member of it).
+  const workreg* at = w;
+  int kind = rg_memory_base(w, &at, &leaf);
   if (kind == MB_STATIC && leaf && leaf->t_value.sym) {
     out_opnd o = gu_symbol_operand(leaf->t_value.sym);
-    o.offset = w->wr_offset;
+    o.offset = at->wr_offset;
     return o;
   }
   if (kind == MB_CONST && leaf) {
     out_opnd o = blank(OK_NUMBER);
-    o.value = static_cast<int32_t>(static_cast<uint32_t>(leaf->t_value.ival) + static_cast<uint32_t>(w->wr_offset));
+    o.value = static_cast<int32_t>(static_cast<uint32_t>(leaf->t_value.ival) + static_cast<uint32_t>(at->wr_offset));
     o.mem = pointee_memory(leaf);
     return o;
   }
@@ -173,7 +176,7 @@ out_opnd gu_memory_operand(const workreg* w) {
   // position of its own unless it was given a spill slot.
   if (kind == MB_LOCAL && leaf && leaf->t_value.sym && (w->wr_flags & WR_HOME_MASK) != WR_HOME_MASK) {
     out_opnd o = blank(OK_STACK);
-    o.value = frame_position_offset(static_cast<int32_t>(leaf->t_value.sym->se_locoff), w->wr_offset);
+    o.value = frame_position_offset(static_cast<int32_t>(leaf->t_value.sym->se_locoff), at->wr_offset);
     return o;
   }
   return gu_stack_operand(w);

@@ -289,10 +289,13 @@ void pg_move(snode* n) {
 // ------------------------------------------------------------ block copies
 void pg_block_copy(snode* n) {
   unsigned src = n->sn_op1, dst = n->sn_res;
-  const TNODE* st = cg_tree(n, src);
-  int32_t bytes = cg_bits(n, src) / 8;
-  if (st && (st->t_op == tREF || st->t_op == tLREF) && st->t_left)
-    bytes = cg_bits(n, dst) / 8 ? cg_bits(n, dst) / 8 : bytes;
+  // The structure's size is that of the side not reached through its
+  // address (an address slot has the address's size).
+  auto through = [n](unsigned i) {
+    const sn_slot* s = sn_rec(n, i);
+    return s && (s->ss_flags & SS_ADDR);
+  };
+  int32_t bytes = cg_bits(n, through(src) ? dst : src) / 8;
   if (bytes <= 0) return;
   out_opnd so = cg_mem_operand(n, src), dopd = gu_node_operand(dst, n);
   if (!indirect(n, src) && !indirect(n, dst) && so.kind == dopd.kind && so.value == dopd.value && so.sym == dopd.sym &&

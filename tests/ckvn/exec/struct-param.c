@@ -1,6 +1,4 @@
 // Small structures passed by value beside scalars.
-// XFAIL: *
-// Cause: at the default -O the three structure arguments are copied into one stack home before the call, so all arrive as the last
 // REQUIRES: kvnsim
 // RUN: %exec 29 -O0
 // RUN: %exec 29
