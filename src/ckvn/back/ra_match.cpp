@@ -248,7 +248,9 @@ int rg_test_par_check(int position, snode* n, const rd_row* row, unsigned slot) 
     if (code < RC_CODES && rg_classes[code].rc_test) {
       // A class of memory or immediate operands is tested on the place the
       // operand would take; before the operand has one (the first choice of
-      // a row) that is the pseudo register the value can live in.
+      // a row) that is the pseudo register the value can live in, whatever
+      // the class (narrowed to a class of the frame slot alone, every value
+      // would seem to live in a frame slot, a global structure too).
       sn_slot* r = sn_rec(n, slot);
       uint8_t* cell = r ? (slot == n->sn_res && !(r->ss_flags & SS_ADDR) ? &r->ss_reg_out : &r->ss_reg_in) : nullptr;
       const regset* set = rg_code_set(code);
@@ -257,8 +259,7 @@ int rg_test_par_check(int position, snode* n, const rd_row* row, unsigned slot) 
         bool pseudo = false;
         for (int q = 53; q <= 60 && !pseudo; ++q) pseudo = rs_test(set, q);
         if (pseudo) {
-          regset copy = *set;
-          guess = rg_memory_pseudo_reg(&copy, slot, n);
+          guess = rg_memory_pseudo_reg(nullptr, slot, n);
           if (guess < 53 || !rs_test(set, guess)) guess = 0;
         }
       }
