@@ -228,8 +228,13 @@ void order_moves(snode* n, int phase) {
     // another register from here on than the one it is in (a parameter
     // kept across calls in a saved register) moves there now: the next
     // label would take it to be there.
-    const bool placed_away = b >= 1 && b <= 51 && r->ss_reg_in >= 1 && r->ss_reg_in <= 51 && b != r->ss_reg_in;
-    if (!(all || ss_touched(r) || placed_away)) continue;
+    const bool to_home = r->ss_reg_in == RD_MEM || r->ss_reg_in == RD_DS || r->ss_reg_in == RD_SS;
+    const bool placed_away = b >= 1 && b <= 51 && ((r->ss_reg_in >= 1 && r->ss_reg_in <= 51) || to_home) && b != r->ss_reg_in;
+    // A value that the node does not touch but that leaves it in another
+    // register than it enters it in (an exchange node made for another
+    // value carries it along) moves at the node as well.
+    const bool changes_here = r->ss_reg_in && r->ss_reg_out && r->ss_reg_in != r->ss_reg_out;
+    if (!(all || ss_touched(r) || placed_away || changes_here)) continue;
     size_t at = list.size();
     if (b < 52)
       for (size_t k = 0; k < list.size(); ++k) {

@@ -128,14 +128,19 @@ void rg_move_targets(unsigned s, snode* n, int a, regset* T, int v, bool x) {
   if (rn) rn->ss_flags = saved;
 }
 
-int rg_move_via(unsigned s, snode* n, int m, int a, int b, int h) {
+namespace {
+
+// The intermediate registers for a move of s from a to b at n: registers
+// that a move row reaches from a (scratch rows allowed) and from which a
+// row reaches b, of the value's size, outside a and b.
+regset via_set(unsigned s, snode* n, int a, int b) {
+  regset T{};
   sn_slot* rn = sn_rec(n, s);
-  if (!rn) return 1;
+  if (!rn) return T;
   const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
   const workreg* w = rp && rp->ss_wreg ? rp->ss_wreg : rn->ss_wreg;
   const int32_t bits = w ? w->wr_bits : 32;
   const int uns = !w || !(w->wr_flags & WR_SIGNED);
-  if (m != 4) rn->ss_reg_in = 0;
   const uint16_t saved = rn->ss_flags;
   rn->ss_flags &= static_cast<uint16_t>(~SS_ADDR);
   snode* probe = move_probe(s, n, a);
@@ -146,7 +151,6 @@ int rg_move_via(unsigned s, snode* n, int m, int a, int b, int h) {
   });
   probe_done();
   rn->ss_flags = saved;
-  regset T{};
   rg_move_targets(s, n, a, &T, v, true);
   rs_and(&T, &T, &S);
   for (int r : {a, b})
@@ -156,6 +160,16 @@ int rg_move_via(unsigned s, snode* n, int m, int a, int b, int h) {
     const regset one = rs_of(r);
     if (!rg_class_fits_size(&one, 0, bits, uns)) rs_reset(&T, r);
   }
+  return T;
+}
+
+}  // namespace
+
+int rg_move_via(unsigned s, snode* n, int m, int a, int b, int h) {
+  sn_slot* rn = sn_rec(n, s);
+  if (!rn) return 1;
+  if (m != 4) rn->ss_reg_in = 0;
+  regset T = via_set(s, n, a, b);
   if (!rs_none_allocatable(&T)) {
     const rg_member mem{s, 0};
     rg_alloc_group(n, m, &T, 1, &mem);
@@ -165,17 +179,43 @@ int rg_move_via(unsigned s, snode* n, int m, int a, int b, int h) {
   return after && ss_touched(after) ? 0 : 1;
 }
 
+namespace {
+
+// A copy node (operation 103, copy through a temporary) inserted after a,
+// reading slot `from` in register `in` and writing slot `to` into `out`.
+snode* temp_copy(snode* a, unsigned from, int in, unsigned to, int out, uint16_t choose, unsigned size) {
+  snode* c = sn_insert_after(a);
+  c->sn_opr = tASSIGN;
+  c->sn_flags |= SN_TEMP_COPY;
+  sn_grow(c, size);
+  if (!c->sn_slots[from]) slot_new(&c->sn_slots[from]);
+  if (!c->sn_slots[to]) slot_new(&c->sn_slots[to]);
+  sn_slot* cf = c->sn_slots[from];
+  cf->ss_flags = static_cast<uint16_t>((cf->ss_flags & ~(SS_TOUCH | SS_PENDING_MOVE | SS_LAST)) | SS_READ);
+  cf->ss_reg_in = cf->ss_reg_out = static_cast<uint8_t>(in);
+  sn_slot* ct = c->sn_slots[to];
+  ct->ss_flags = static_cast<uint16_t>(SS_DEF | choose);
+  ct->ss_reg_in = 0;
+  ct->ss_reg_out = static_cast<uint8_t>(out);
+  ct->ss_aux = 0;
+  c->sn_op1 = static_cast<uint16_t>(from);
+  c->sn_res = static_cast<uint16_t>(to);
+  return c;
+}
+
+}  // namespace
+
 unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   sn_slot* rn = sn_rec(n, s);
-  snode* p = n->sn_pred;
-  if (!rn || !p) return 0;
-  sn_slot* rp = sn_rec(p, s);
+  if (!rn || !n->sn_pred) return 0;
+  sn_slot* rp = sn_rec(n->sn_pred, s);
   // 1. An exchange node that keeps the value in one pseudo register takes
   //    it where it comes from.
   if (n->sn_opr == OPR_REG_XCHG && rn->ss_reg_in == rn->ss_reg_out && rn->ss_reg_in > 51 && rp)
     rn->ss_reg_in = rp->ss_reg_out;
   // 2. Another value of the predecessor in a real register overlapping the
   //    entry register leaves it first.
+  snode* p = n->sn_pred;
   for (unsigned j = 1; j < p->sn_max; ++j) {
     const sn_slot* o = p->sn_slots[j];
     if (!o || j == s || !o->ss_wreg || !rn->ss_wreg || !rg_same_storage(o->ss_wreg, rn->ss_wreg)) continue;
@@ -184,65 +224,81 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
       rg_operands_placed(x, 3);
     }
   }
+  p = n->sn_pred;
+  rp = sn_rec(p, s);
   const int P = rp ? rp->ss_reg_out : 0;
-  // 3. The kind of copy: the value dies at n (1), or leaves n where it
-  //    left the predecessor (2).  A value that leaves n in a third register
-  //    (kind 3, a copy there and one back) is left to the move before n.
-  const int kind = rn->ss_uses == 0 ? 1 : rn->ss_reg_out == P ? 2 : 3;
-  if (kind == 3) return 0;
+  const int I = rn->ss_reg_in;
+  const int O = rn->ss_reg_out;
+  // 3. The kind of copy: the value dies at n (1), leaves n where it left
+  //    the predecessor (2), or leaves n in a third register (3: a copy into
+  //    the temporary and one back into the value, which then stays where
+  //    it leaves n).  The temporary and the value are both live at n in
+  //    kind 3, so their registers there must not overlap.
+  const int kind = rn->ss_uses == 0 ? 1 : O == P ? 2 : 3;
+  if (kind == 3 && (!O || rg_real_overlap(I, O))) return 0;
   const unsigned t = sn_free_slot(n);
   rn = sn_rec(n, s);
-  snode* c = sn_insert_after(n->sn_pred);
-  c->sn_opr = tASSIGN;
-  c->sn_flags |= SN_TEMP_COPY;
-  sn_grow(c, t > s ? t : s);
   workreg* w = nullptr;
   wreg_new(&w);
   if (rn->ss_wreg) wreg_copy(w, rn->ss_wreg);
-  w->wr_reads = 1;
+  w->wr_reads = kind == 3 ? 2 : 1;
   if (n->sn_opr == OPR_WRITE_BACK) w->wr_flags &= static_cast<uint16_t>(~WR_COPY);
   w->wr_flags &= static_cast<uint16_t>(~WR_HOME_MASK);
-  // The copy reads s where it is and writes t.
-  if (!c->sn_slots[s]) slot_new(&c->sn_slots[s]);
-  sn_slot* cs = c->sn_slots[s];
-  wreg_assign(&cs->ss_wreg, rn->ss_wreg);
-  cs->ss_flags = static_cast<uint16_t>(SS_READ | (rn->ss_flags & (SS_CHOOSE | SS_CHANGES)));
-  cs->ss_reg_in = cs->ss_reg_out = static_cast<uint8_t>(P);
-  cs->ss_uses = static_cast<uint16_t>(rn->ss_uses + 1);
-  slot_new(&c->sn_slots[t]);
-  sn_slot* ct = c->sn_slots[t];
-  wreg_assign(&ct->ss_wreg, w);
-  ct->ss_flags = SS_DEF | SS_CHOOSE | SS_CHANGES;
-  ct->ss_uses = 1;
-  c->sn_op1 = static_cast<uint16_t>(s);
-  c->sn_res = static_cast<uint16_t>(t);
-  // n's record at t takes the value's role there.
+  const uint16_t choose = rn->ss_flags & (SS_CHOOSE | SS_CHANGES);
+  const unsigned size = t > s ? t : s;
+  // n's record at t takes the value's role there, in the register the
+  // value was to enter n in.
   sn_grow(n, t);
   slot_new(&n->sn_slots[t]);
   sn_slot* nt = n->sn_slots[t];
-  nt->ss_flags = static_cast<uint16_t>((rn->ss_flags & (SS_TOUCH | SS_CHOOSE)) | SS_LAST | SS_CHOOSE);
-  nt->ss_aux = rn->ss_aux;
+  slot_copy(nt, rn);
+  nt->ss_flags = static_cast<uint16_t>((rn->ss_flags & ~(SS_PENDING_MOVE | SS_VISITED)) | SS_LAST);
+  nt->ss_uses = 0;
+  nt->ss_reg_out = 0;
   wreg_assign(&nt->ss_wreg, w);
+  // The copies: t = s; with kind 3 also s = t, so that the value stands
+  // where it leaves n.
+  snode* c1 = temp_copy(p, s, P, t, I, choose, size);
+  sn_rec(c1, t)->ss_uses = 1;
+  wreg_assign(&sn_rec(c1, t)->ss_wreg, w);
+  sn_rec(c1, s)->ss_uses = static_cast<uint16_t>(kind == 1 ? 0 : rn->ss_uses + (kind == 3 ? 2 : 1));
+  snode* c2 = nullptr;
+  if (kind == 3) {
+    c2 = temp_copy(c1, t, I, s, O, choose, size);
+    sn_slot* c2t = sn_rec(c2, t);
+    c2t->ss_uses = 1;
+    sn_slot* c2s = sn_rec(c2, s);
+    wreg_assign(&c2s->ss_wreg, rn->ss_wreg);
+    c2s->ss_uses = static_cast<uint16_t>(rn->ss_uses + 1);
+    c2s->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+  }
   wreg_release(&w);
-  // 4.-5. s no longer takes part in n: it dies at the copy, or passes n.
-  rn->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE | SS_ALTERED));
-  rg_clear_move(rn);
-  rn->ss_aux = 0;
-  for (uint16_t* op : {&n->sn_op1, &n->sn_op2, &n->sn_op3, &n->sn_res})
-    if (*op == s) *op = static_cast<uint16_t>(t);
+  // 4.-5. s no longer takes part in n: it dies at the copy, or passes n in
+  //    the register it leaves n in.
+  if (!(kind == 2 && I == O)) {
+    rn->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE | SS_ALTERED));
+    rg_clear_move(rn);
+    rn->ss_aux = 0;
+    for (uint16_t* op : {&n->sn_op1, &n->sn_op2, &n->sn_op3, &n->sn_res})
+      if (*op == s) *op = static_cast<uint16_t>(t);
+  }
   if (kind == 1) {
     if (rn->ss_wreg && rn->ss_wreg->wr_reads > 0) rn->ss_wreg->wr_reads--;
     slot_free(&n->sn_slots[s]);
   } else {
     rn->ss_reg_in = rn->ss_reg_out;
   }
-  // 7. The copy's row, and another look at both nodes.
-  c->sn_variant = static_cast<uint8_t>(rg_node_variant(c));
-  const int row = rg_match_row(c, 0);
-  if (row == SN_NO_ROW) return 0;
-  c->sn_row = static_cast<uint8_t>(row);
+  // 7. The copies' rows, and another look at them and at n.
+  for (snode* c : {c1, c2}) {
+    if (!c) continue;
+    c->sn_variant = static_cast<uint8_t>(rg_node_variant(c));
+    const int row = rg_match_row(c, 0);
+    if (row == SN_NO_ROW) return 0;
+    c->sn_row = static_cast<uint8_t>(row);
+  }
   n->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
-  rg_queue_add(c);
+  for (snode* c : {c1, c2})
+    if (c) rg_queue_add(c);
   rg_queue_add(n);
   return t;
 }
@@ -339,12 +395,16 @@ void rg_resolve_move(unsigned s, snode* n, int h) {
     const int P = rp ? rp->ss_reg_out : 0;
     const int I = rn->ss_reg_in;
     if (!P || !I || P == I || I == RC_VOID) break;
-    // The emission pass moves a value between registers, and between a
-    // register or constant and memory, through a free register where no
-    // row does it at once; what it cannot do is a move from memory to
-    // memory, which is resolved here.
+    // A move into or out of the value's own memory home (its variable's
+    // frame area or static storage, or its spill slot) is left to the
+    // emission pass, which writes the load or store with a free scratch
+    // register where the frame offset needs one: a copy through a
+    // temporary would give the temporary a spill slot of its own, and the
+    // store would miss the home.  Every other move, and a move between two
+    // memory places, is resolved here.
     const bool memory_pair = P >= RD_MEM && P <= RD_PD2 && I >= RD_MEM && I <= RD_PD2;
-    if (!memory_pair) break;
+    auto home = [](int r) { return r == RD_MEM || r == RD_DS || r == RD_SS; };
+    if (!memory_pair && (home(P) || home(I))) break;
     snode* probe = move_probe(s, n, P);
     const int v = probe->sn_variant;
     probe_done();
@@ -366,7 +426,13 @@ void rg_resolve_move(unsigned s, snode* n, int h) {
       break;
     }
     // No row moves the value from P to I: an intermediate register at an
-    // exchange node before n.
+    // exchange node before n.  Where no row leads through one either (a
+    // condition bit into a data register), the emission pass writes the
+    // move with the class's own register move.
+    if (!memory_pair) {
+      const regset via = via_set(s, n, P, I);
+      if (rs_none_allocatable(&via)) break;
+    }
     snode* x = rg_insert_xchg(n->sn_pred, s);
     sn_slot* rx = sn_rec(x, s);
     if (!rx) break;
@@ -429,8 +495,19 @@ void mend_edge(unsigned s, snode* x, snode* l, bool after) {
     if (rn && rn->ss_reg_in != want) return;
   }
   if (other_holds(x, s, want) || !x->sn_pred) return;
-  rx->ss_reg_in = rx->ss_reg_out = static_cast<uint8_t>(want);
-  settle_xchg(rg_insert_xchg(x->sn_pred, s), s, want);
+  // A branch on a condition that the node before it computes is written
+  // with that comparison (a compare-and-jump): the move goes before the
+  // comparison, which the value passes untouched.
+  snode* at = x;
+  if (x->sn_opr != OPR_JUMP && x->sn_op1 && ss_writes(sn_rec(x->sn_pred, x->sn_op1))) {
+    snode* c = x->sn_pred;
+    const sn_slot* rc = sn_rec(c, s);
+    if (!rc || ss_touched(rc) || rc->ss_reg_out != have || other_holds(c, s, want) || !c->sn_pred) return;
+    at = c;
+  }
+  for (snode* y = at; y != x->sn_succ; y = y->sn_succ)
+    if (sn_slot* ry = sn_rec(y, s)) ry->ss_reg_in = ry->ss_reg_out = static_cast<uint8_t>(want);
+  settle_xchg(rg_insert_xchg(at->sn_pred, s), s, want);
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ class AllocTest : public RaTest {
  protected:
   void SetUp() override {
     RaTest::SetUp();
+    // Each test is a file of its own: no frame left from the one before.
+    frame_reset();
     for (int k = 0; k < 16; ++k)
       general[k] = rd_row{0, k & 1 ? G : 0, k & 2 ? G : 0, k & 4 ? G : 0, k & 8 ? G : 0, {}, nullptr, nullptr};
     general[15].rd_flags |= RF_LAST;
