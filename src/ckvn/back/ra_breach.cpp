@@ -3,19 +3,22 @@
 // operations computing one value (multiply then add, constant add then load
 // or store, small shift then pointer add, decrement copied into a loop
 // counter, structure load then store) and picks the combined operation that
-// could take the value over.
+// takes the value over: the actions build that operation as a new node after
+// the chain's last node, carry its operands' values to it and retire the
+// nodes it supersedes.
+#include <initializer_list>
 #include <vector>
 
 #include "op_cse.h"
 #include "opt.h"
 #include "er.h"
 #include "ra.h"
+#include "rg.h"
 #include "t_out.h"
+#include "t_target.h"
 #include "tree.h"
 
 int tgt_after_loop_branch(snode* branch);
-
-void (*br_action_hook)(int action, snode* node0);
 
 namespace {
 
@@ -135,7 +138,7 @@ bool op_value(int k, int p, int32_t* v) {
   return true;
 }
 
-bool fpu_on() { return false; }
+bool fpu_on() { return tgt_fpu != 0; }
 bool mac_types() {
   const int c = op_class(0, 0);
   return (op_class(1, 1) == 10 && op_class(1, 2) == 10 && c == 11) || c == 4 || c == 5 || (c == 8 && fpu_on());
@@ -197,6 +200,297 @@ void copy_segment(unsigned from, unsigned to) {
     seg.push_back(*r);
   }
   for (auto it = seg.rbegin(); it != seg.rend(); ++it) chains[to] = new br_record{it->state, it->slot, it->node, chains[to], it->addr_slot, it->addr_wreg};
+}
+
+// ---------------------------------------------------------------- actions
+
+// The rewrite queue: new nodes made by the actions, matched in turn after
+// the node whose action made them.
+constexpr unsigned QUEUE = 10;
+snode* queue[QUEUE];
+unsigned q_write, q_read;
+
+// An operand of a new node: its kind (0 absent, 2 an address, any other a
+// plain operand), the chain node it comes from and its position there
+// (0 the result).
+struct br_opnd {
+  int kind, node, pos;
+};
+constexpr br_opnd NONE{0, 0, 0};
+
+workreg* wreg_at(const snode* n, unsigned d) {
+  const sn_slot* r = sn_rec(n, d);
+  return r ? r->ss_wreg : nullptr;
+}
+
+// Whether the value that node `from` reads in slot d can stay at its index
+// up to the chain's last node `to`: no node on the way holds another value
+// there or defines it again.
+bool can_carry(unsigned d, const snode* from, const snode* to) {
+  const workreg* w = wreg_at(from, d);
+  if (!w) return false;
+  for (const snode* x = from; x != to;) {
+    x = x->sn_succ;
+    if (!x) return false;
+    const sn_slot* r = sn_rec(x, d);
+    if (r && (r->ss_wreg != w || (r->ss_flags & SS_WRITE))) return false;
+  }
+  return true;
+}
+
+void recount(unsigned d, snode* x, const snode* from);
+
+// Gives every node after `from` up to the new node x a record of value d
+// (the work register node `from` holds there).
+void carry(unsigned d, const snode* from, snode* x) {
+  workreg* w = wreg_at(from, d);
+  for (snode* y = from->sn_succ; y; y = y->sn_succ) {
+    sn_grow(y, d);
+    if (!y->sn_slots[d]) {
+      slot_new(&y->sn_slots[d]);
+      wreg_assign(&y->sn_slots[d]->ss_wreg, w);
+    }
+    if (y == x) break;
+  }
+  recount(d, x, from);
+}
+
+// Counts the distances to the last use of the value x holds in slot d again,
+// from x back to node `from`; further back only the records that still say
+// the value dies there (distance 0) are corrected, so that the cost stays
+// with the nodes an action touched.  Distances further back may then fall
+// short by the few nodes an action added, which only weighs choices.
+void recount(unsigned d, snode* x, const snode* from) {
+  const workreg* w = wreg_at(x, d);
+  const sn_slot* after = x->sn_succ ? sn_rec(x->sn_succ, d) : nullptr;
+  const bool lives_on = after && after->ss_wreg == w && !(after->ss_flags & SS_WRITE);
+  unsigned dist = lives_on ? after->ss_uses + 1u : 0u;
+  bool passed = false;
+  for (snode* y = x; y; y = y->sn_pred) {
+    sn_slot* r = sn_rec(y, d);
+    if (!r || r->ss_wreg != w || (passed && r->ss_uses != 0)) break;
+    r->ss_uses = static_cast<uint16_t>(dist < 0xffff ? dist : 0xffff);
+    ++dist;
+    if (!lives_on) r->ss_flags &= static_cast<uint16_t>(~SS_LAST);
+    if (r->ss_flags & SS_WRITE) break;
+    passed = passed || y == from;
+  }
+  if (!lives_on) x->sn_slots[d]->ss_flags |= SS_LAST;
+}
+
+// A copy of value d made by a move just before x, at an index free there;
+// answers the copy's index.  Used when one value is two operands of x.
+unsigned copy_before(unsigned d, snode* x) {
+  const unsigned m = sn_free_slot(x);
+  snode* c = sn_insert_after(x->sn_pred);
+  c->sn_opr = tASSIGN;
+  c->sn_flags |= SN_ALLOC_COPY;
+  c->sn_src = x->sn_src;
+  workreg* w = nullptr;
+  wreg_new(&w);
+  wreg_copy(w, wreg_at(x, d));
+  w->wr_reads = 2;
+  sn_grow(c, m > d ? m : d);
+  if (!c->sn_slots[d]) {
+    slot_new(&c->sn_slots[d]);
+    wreg_assign(&c->sn_slots[d]->ss_wreg, wreg_at(x, d));
+  }
+  c->sn_slots[d]->ss_flags |= SS_READ;
+  c->sn_slots[d]->ss_uses = 1;
+  wreg_at(x, d)->wr_reads++;
+  slot_new(&c->sn_slots[m]);
+  wreg_assign(&c->sn_slots[m]->ss_wreg, w);
+  c->sn_slots[m]->ss_flags = SS_DEF;
+  c->sn_slots[m]->ss_uses = 1;
+  c->sn_op1 = static_cast<uint16_t>(d);
+  c->sn_res = static_cast<uint16_t>(m);
+  slot_new(&x->sn_slots[m]);
+  wreg_assign(&x->sn_slots[m]->ss_wreg, w);
+  x->sn_slots[m]->ss_flags = SS_LAST;
+  wreg_release(&w);
+  return m;
+}
+
+// Builds operand `o` of the new node x as its operand `target` (1 to 3) or
+// its result (0).
+void build_operand(snode* x, const br_opnd& o, int target) {
+  if (!o.kind) return;
+  snode* n0 = chain_nodes[0];
+  unsigned d = op_slot(o.node, o.pos);
+  uint16_t* field = target == 0 ? &x->sn_res : target == 1 ? &x->sn_op1 : target == 2 ? &x->sn_op2 : &x->sn_op3;
+  if (target != 0 || o.kind == 2) {
+    carry(d, chain_nodes[o.node], x);
+    if ((x->sn_op1 == d || x->sn_op2 == d || x->sn_op3 == d || x->sn_res == d) && target != 0) {
+      d = copy_before(d, x);
+    } else {
+      x->sn_slots[d]->ss_wreg->wr_reads++;
+    }
+    sn_slot* r = x->sn_slots[d];
+    if (target == 0) r->ss_flags |= SS_WRITE_ADDR;
+    else r->ss_flags |= static_cast<uint16_t>(o.kind == 2 ? SS_READ_ADDR : SS_READ);
+    *field = static_cast<uint16_t>(d);
+    return;
+  }
+  // A plain result: the new node defines the value in place of node 0.
+  sn_slot* old = sn_rec(n0, d);
+  sn_grow(x, d);
+  if (!x->sn_slots[d]) {
+    slot_new(&x->sn_slots[d]);
+    wreg_assign(&x->sn_slots[d]->ss_wreg, old->ss_wreg);
+    x->sn_slots[d]->ss_flags = SS_LAST;
+  }
+  sn_slot* r = x->sn_slots[d];
+  r->ss_flags = static_cast<uint16_t>((r->ss_flags & SS_LAST) | (old->ss_flags & ~(SS_LAST | SS_TOUCH)) | SS_DEF);
+  *field = static_cast<uint16_t>(d);
+  br_forget(d, n0);
+  slot_free(&n0->sn_slots[d]);
+  n0->sn_res = 0;
+}
+
+// The new node of an action, after chain node 0.
+snode* br_new_node(int op, const br_opnd& res, const br_opnd& o1, const br_opnd& o2, const br_opnd& o3) {
+  snode* n0 = chain_nodes[0];
+  snode* x = sn_insert_after(n0);
+  x->sn_opr = static_cast<uint8_t>(op);
+  x->sn_src = n0->sn_src;
+  queue[q_write] = x;
+  q_write = (q_write + 1) % QUEUE;
+  if (q_write == q_read) er_report(ER_INTERNAL | 307, "buffer overflow", 1152, "b_regopt");
+  build_operand(x, o1, 1);
+  build_operand(x, o2, 2);
+  build_operand(x, o3, 3);
+  build_operand(x, res, 0);
+  return x;
+}
+
+bool dead(const snode* n) {
+  const sn_slot* r = sn_rec(n, n->sn_res);
+  return n->sn_res && r && (r->ss_flags & SS_WRITE) && r->ss_uses == 0;
+}
+
+// Chains may hold records of a node only at the slot indexes it holds:
+// those are freed before the node goes.
+void retire(snode* n) {
+  for (unsigned i = 1; i < n->sn_max; ++i)
+    if (n->sn_slots[i]) br_forget(i, n);
+  rg_delete_node(n);
+}
+
+// Node 0 is superseded by the new node; earlier chain nodes whose values
+// nothing reads any more go with it.
+void retire_chain() {
+  snode* gone[8];
+  int count = 0;
+  gone[count++] = chain_nodes[0];
+  retire(chain_nodes[0]);
+  for (int k = 1; k < chain_count; ++k) {
+    snode* n = chain_nodes[k];
+    bool seen = false;
+    for (int j = 0; j < count; ++j) seen = seen || gone[j] == n;
+    if (seen || !dead(n)) continue;
+    const int op = n->sn_opr;
+    if (op != tMUL && op != tPLUS && op != tMINUS && op != tSHL && op != tCONV && op != tREF && op != tASSIGN) continue;
+    gone[count++] = n;
+    retire(n);
+  }
+}
+
+// Whether memory may change between chain node 1 and node 0 (a store or a
+// call between them): a load cannot then be moved down to node 0.
+bool memory_changes_between() {
+  for (const snode* x = chain_nodes[1]->sn_succ; x && x != chain_nodes[0]; x = x->sn_succ)
+    if (x->sn_opr == tLREF || x->sn_opr == tCLREF || x->sn_opr == tCALL || x->sn_opr == tICALL ||
+        x->sn_opr == OPR_WRITE_BACK || (x->sn_opr >= OPR_BUILTIN && x->sn_opr <= OPR_ASM_CLAIM))
+      return true;
+  return false;
+}
+
+bool class_is(int c, std::initializer_list<int> set) {
+  for (int x : set)
+    if (c == x) return true;
+  return false;
+}
+
+// The node of an action: checks that its operands can reach it, then
+// builds it and retires what it supersedes.
+// An operand a pattern expects is missing: the chain was matched wrongly.
+bool missing() {
+  if (bad_operand) er_report(ER_INTERNAL | 306);
+  return bad_operand;
+}
+
+snode* combine(int op, const br_opnd& res, const br_opnd& o1, const br_opnd& o2, const br_opnd& o3) {
+  snode* n0 = chain_nodes[0];
+  unsigned res_slot = 0;
+  if (res.kind && res.kind != 2) {
+    res_slot = op_slot(res.node, res.pos);
+    if (missing()) return nullptr;
+    const sn_slot* r = sn_rec(n0, res_slot);
+    if (!r || !(r->ss_flags & SS_WRITE)) return nullptr;
+  }
+  for (const br_opnd* o : {&o1, &o2, &o3, &res}) {
+    if (!o->kind || (o == &res && res.kind != 2)) continue;
+    const unsigned d = op_slot(o->node, o->pos);
+    if (missing()) return nullptr;
+    // Left to us: a value that another value displaces from its index on
+    // the way to node 0 (or that is defined there again) is not moved to a
+    // fresh index; the chain then stays as it is.
+    if (d == res_slot || !can_carry(d, chain_nodes[o->node], n0)) return nullptr;
+  }
+  snode* x = br_new_node(op, res, o1, o2, o3);
+  retire_chain();
+  // The retired nodes' uses are gone from the distances.
+  for (unsigned d : {x->sn_op1, x->sn_op2, x->sn_op3, res.kind == 2 ? x->sn_res : uint16_t{0}})
+    if (d && sn_rec(x, d)) recount(d, x, x);
+  return x;
+}
+
+void run_action(int action) {
+  auto wide = [] { return class_is(op_class(0, 0), {8, 4, 5}); };
+  auto same2 = [] { return op_slot(1, 0) == op_slot(0, 2); };
+  switch (action) {
+    case 1:
+      // The decrement of a hardware-loop counter: the loop instruction
+      // counts, so the counter keeps its value.
+      if (snode* x = combine(tASSIGN, {1, 0, 0}, {1, 1, 1}, NONE, NONE)) {
+        sn_slot* r = sn_rec(x, x->sn_res);
+        r->ss_flags |= SS_BONUS;
+        r->ss_wreg->wr_state |= 0x10;
+      }
+      break;
+    case 2: combine(OPR_MADD, {1, 0, 0}, {1, 2, 1}, {1, 2, 2}, {1, 0, same2() ? 1 : 2}); break;
+    case 3: combine(OPR_MSUB, {1, 0, 0}, {1, 2, 1}, {1, 2, 2}, {1, 0, 1}); break;
+    case 4: combine(OPR_MADD, {1, 0, 0}, {1, 1, 1}, {1, 1, 2}, {1, 0, same2() ? 1 : 2}); break;
+    case 5:
+      if (wide()) combine(OPR_MADD, {1, 0, 0}, {1, 0, 2}, {1, 1, 1}, {1, 1, 2});
+      else combine(OPR_MADD, {1, 0, 0}, {1, 1, 1}, {1, 1, 2}, {1, 0, 2});
+      break;
+    case 6:
+      if (wide()) combine(OPR_MADD, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}, {1, 1, 2});
+      else combine(OPR_MADD, {1, 0, 0}, {1, 1, 1}, {1, 1, 2}, {1, 0, 1});
+      break;
+    case 7: combine(OPR_MSUB, {1, 0, 0}, {1, 1, 1}, {1, 1, 2}, {1, 0, 1}); break;
+    case 8:
+      if (op_class(0, 0) == 11) combine(OPR_MSUB, {1, 0, 0}, {1, 1, 1}, {1, 1, 2}, {1, 0, 1});
+      else combine(OPR_MSUB, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}, {1, 1, 2});
+      break;
+    case 9:
+      if (chain_nodes[1]->sn_opr == tREF && memory_changes_between()) break;
+      combine(tREF, {1, 0, 0}, {2, 1, 1}, {3, 1, 2}, NONE);
+      break;
+    case 10: combine(tLREF, {2, 1, 1}, {1, 0, 1}, {3, 1, 2}, NONE); break;
+    case 11: combine(OPR_SCALED_ADD, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}, {3, 1, 2}); break;
+    case 12: combine(OPR_SCALED_ADD, {1, 0, 0}, {4, 0, 1}, {1, 1, 1}, {3, 1, 2}); break;
+    case 13:
+      if (memory_changes_between()) break;
+      combine(tLREF, {2, 0, 0}, {2, 1, 1}, NONE, NONE);
+      break;
+    case 14:
+      if (memory_changes_between()) break;
+      combine(tREF, {1, 0, 0}, {2, 1, 1}, NONE, NONE);
+      break;
+    default: break;
+  }
 }
 
 void match_node(snode* n) {
@@ -285,7 +579,16 @@ void match_node(snode* n) {
     er_report(ER_INTERNAL | 306);
     return;
   }
-  if (ok && br_action_hook) br_action_hook(action_of[state], chain_nodes[0]);
+  if (!ok) return;
+  const unsigned mark = q_write;
+  run_action(action_of[state]);
+  // The new nodes are matched in turn, after the node that made them.
+  if (q_read != mark) q_read = mark;
+  while (q_read != q_write) {
+    snode* x = queue[q_read];
+    q_read = (q_read + 1) % QUEUE;
+    match_node(x);
+  }
 }
 
 }  // namespace
@@ -343,7 +646,16 @@ void br_forget(unsigned slot, snode*) {
 
 void br_optimize(snode* first) {
   if (!rd_tables_present()) return;
-  if (!hash_filled) fill();
-  for (snode* n = first; n && n->sn_succ; n = n->sn_succ) match_node(n);
+  if (!hash_filled) {
+    fill();
+    q_write = q_read = 0;
+  }
+  // An action retires the node it matched at (and earlier ones), never a
+  // later one: the walk goes on at the node that followed it.
+  for (snode* n = first; n && n->sn_succ;) {
+    snode* next = n->sn_succ;
+    match_node(n);
+    n = next;
+  }
   free_all();
 }

@@ -116,6 +116,27 @@ void rg_operand_overlap(snode* n, unsigned o, regset* allowed, regset* avoid) {
   rs_or(avoid, avoid, &rg_members[e]);
 }
 
+namespace {
+// A register of `allowed` that no other value of node n holds when the node
+// ends (a value read for the last time there has left its register), nor
+// any scratch register of the node; the highest such, as the picker takes.
+int dead_result_reg(const snode* n, unsigned s, const regset* allowed) {
+  for (int R = 51; R >= 1; --R) {
+    if (!rs_test(allowed, R)) continue;
+    bool held = false;
+    for (unsigned i = 1; i < n->sn_max && !held; ++i) {
+      const sn_slot* o = n->sn_slots[i];
+      if (!o || i == s) continue;
+      const bool ends = ss_touched(o) && !(o->ss_flags & SS_WRITE) && o->ss_uses == 0 && !ss_scratch(o);
+      for (int x : {static_cast<int>(o->ss_reg_out), ends ? 0 : static_cast<int>(o->ss_reg_in)})
+        if (x >= 1 && x <= 51 && !ends && rs_intersects(&rg_members[x], &rg_members[R])) held = true;
+    }
+    if (!held) return R;
+  }
+  return 0;
+}
+}  // namespace
+
 int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) {
   if (N < 1 || N > 3) {
     er_report(ER_INTERNAL | 307, "nbr <= 3", __LINE__, "b_regutl");
@@ -274,6 +295,11 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
     }
     if (attempt == 1 && written >= 0 && !ss_scratch(sn_rec(n, m[0].slot))) {
       const sn_slot* wr = sn_rec(n, m[written].slot);
+      // A result nobody reads needs its register only at the node: any
+      // allowed register that no other value holds after the node will do.
+      if (wr && wr->ss_uses == 0 && wr->ss_wreg && wr->ss_wreg->wr_reads <= 1 && N == 1 &&
+          (r = dead_result_reg(n, m[written].slot, &Ap)) != 0)
+        break;
       if (!wr || wr->ss_uses == 0) {
         er_report(ER_INTERNAL | 305);
         return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cg.h"
+#include "rg.h"
 #include "t_out.h"
 #include "t_regdef.h"
 
@@ -290,12 +291,20 @@ void pg_move(snode* n) {
 void pg_block_copy(snode* n) {
   unsigned src = n->sn_op1, dst = n->sn_res;
   // The structure's size is that of the side not reached through its
-  // address (an address slot has the address's size).
+  // address (an address slot has the address's size).  A structure stored
+  // straight from memory to memory (a load and a store combined into one
+  // node) has only the two addresses: the assignment it was made from gives
+  // the size.
   auto through = [n](unsigned i) {
     const sn_slot* s = sn_rec(n, i);
     return s && (s->ss_flags & SS_ADDR);
   };
   int32_t bytes = cg_bits(n, through(src) ? dst : src) / 8;
+  if (through(src) && through(dst) && n->sn_opr == tLREF && n->sn_src) {
+    const TNODE* t = static_cast<const TNODE*>(n->sn_src);
+    if (t->t_op == tASSIGN && t->t_left) t = t->t_left;
+    bytes = rg_tree_bit_size(t) / 8;
+  }
   if (bytes <= 0) return;
   out_opnd so = cg_mem_operand(n, src), dopd = gu_node_operand(dst, n);
   if (!indirect(n, src) && !indirect(n, dst) && so.kind == dopd.kind && so.value == dopd.value && so.sym == dopd.sym &&
@@ -318,7 +327,9 @@ void pg_block_copy(snode* n) {
   auto place = [&](unsigned slot, int scratch, unsigned scratch_slot) -> int {
     int r = cg_reg(n, slot);
     if (indirect(n, slot) && is_a(r)) {
-      if (cg_dead(n, slot) || k == 1) return r;
+      // A displacement of the source is added first when the copy walks.
+      const bool displaced = n->sn_op2 && slot == src && k > 1;
+      if ((cg_dead(n, slot) || k == 1) && !displaced) return r;
       if (n->sn_op2 && slot == src) gc_instr(n, I_lea, "RR*2", scratch, r);
       else gc_instr(n, I_mov16_aa, "RR", scratch, r);
       return scratch;

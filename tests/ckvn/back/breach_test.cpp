@@ -1,9 +1,7 @@
 // The breach optimiser's recogniser: node keys, the pattern hash, the state
-// table and a multiply-add found along a value's chain.
+// table, and the multiply-add that a multiply and an add become.
 #include "ra_support.h"
 #include "tree.h"
-
-extern void (*br_action_hook)(int action, snode* node0);
 
 namespace {
 
@@ -49,56 +47,76 @@ TEST(BreachTables, Transitions) {
   EXPECT_EQ(br_next_state(0, 0), 0);
 }
 
-class BreachTest : public RaTest {};
+class BreachTest : public RaTest {
+ protected:
+  // v0 defines 1, 2 and 4; v1: 3 = 1 * 2; then the nodes between; then
+  // 5 = 3 + 4; the last node reads 5.
+  std::vector<snode*> multiply_then_add(int nodes) {
+    std::vector<snode*> v = chain(nodes, 6);
+    const int add = nodes - 2, last = nodes - 1;
+    value(v, 1, 0, 1);
+    value(v, 2, 0, 1);
+    value(v, 4, 0, add);
+    value(v, 3, 1, add)->wr_reads = 2;
+    value(v, 5, add, last);
+    v[1]->sn_opr = tMUL;
+    v[1]->sn_op1 = 1, v[1]->sn_op2 = 2, v[1]->sn_res = 3;
+    v[add]->sn_opr = tPLUS;
+    v[add]->sn_op1 = 3, v[add]->sn_op2 = 4, v[add]->sn_res = 5;
+    return v;
+  }
+};
 
-int last_action;
-snode* last_node;
+std::vector<int> operations(const snode* n) {
+  std::vector<int> ops;
+  for (; n; n = n->sn_succ) ops.push_back(n->sn_opr);
+  return ops;
+}
 
-TEST_F(BreachTest, MultiplyThenAddOffersAMultiplyAdd) {
+TEST_F(BreachTest, MultiplyThenAddBecomesOneMultiplyAdd) {
   test_groups[82] = 1;  // tables present
-  std::vector<snode*> v = chain(4, 6);
-  // v0 defines 1, 2 and 4; v1: 3 = 1 * 2; v2: 5 = 3 + 4; v3 reads 5.
-  value(v, 1, 0, 1);
-  value(v, 2, 0, 1);
-  value(v, 4, 0, 2);
-  value(v, 3, 1, 2)->wr_reads = 2;
-  value(v, 5, 2, 3);
-  v[1]->sn_opr = tMUL;
-  v[1]->sn_op1 = 1, v[1]->sn_op2 = 2, v[1]->sn_res = 3;
-  v[2]->sn_opr = tPLUS;
-  v[2]->sn_op1 = 3, v[2]->sn_op2 = 4, v[2]->sn_res = 5;
+  std::vector<snode*> v = multiply_then_add(4);
   EXPECT_EQ(br_node_key(v[2]), 0x11152u);
-  last_action = 0;
-  br_action_hook = [](int action, snode* n) {
-    last_action = action;
-    last_node = n;
-  };
   br_optimize(v[0]);
-  br_action_hook = nullptr;
-  EXPECT_EQ(last_action, 5);
-  EXPECT_EQ(last_node, v[2]);
   br_slot_table_resize(0);
+  ASSERT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, OPR_MADD, OPR_NOP}));
+  const snode* m = rg_first->sn_succ;
+  // An int multiply-add takes the addend first, then the factors.
+  EXPECT_EQ(m->sn_op1, 4);
+  EXPECT_EQ(m->sn_op2, 1);
+  EXPECT_EQ(m->sn_op3, 2);
+  EXPECT_EQ(m->sn_res, 5);
+  // The factors and the addend now live up to the new node, where they die.
+  for (unsigned i : {1u, 2u, 4u}) {
+    ASSERT_NE(sn_rec(m, i), nullptr) << i;
+    EXPECT_EQ(sn_rec(m, i)->ss_uses, 0) << i;
+    EXPECT_TRUE(sn_rec(m, i)->ss_flags & SS_READ) << i;
+    EXPECT_GT(sn_rec(rg_first, i)->ss_uses, 0) << i;
+    EXPECT_FALSE(sn_rec(rg_first, i)->ss_flags & SS_LAST) << i;
+  }
+  EXPECT_EQ(sn_rec(m, 5)->ss_flags & SS_DEF, SS_DEF);
+  EXPECT_EQ(sn_rec(m, 3), nullptr);
 }
 
 TEST_F(BreachTest, ALabelBetweenEndsEveryChain) {
   test_groups[82] = 1;
-  std::vector<snode*> v = chain(5, 6);
-  value(v, 1, 0, 1);
-  value(v, 2, 0, 1);
-  value(v, 4, 0, 3);
-  value(v, 3, 1, 3)->wr_reads = 2;
-  value(v, 5, 3, 4);
-  v[1]->sn_opr = tMUL;
-  v[1]->sn_op1 = 1, v[1]->sn_op2 = 2, v[1]->sn_res = 3;
+  std::vector<snode*> v = multiply_then_add(5);
   v[2]->sn_opr = OPR_LABEL;
-  v[3]->sn_opr = tPLUS;
-  v[3]->sn_op1 = 3, v[3]->sn_op2 = 4, v[3]->sn_res = 5;
-  last_action = 0;
-  br_action_hook = [](int action, snode*) { last_action = action; };
   br_optimize(v[0]);
-  br_action_hook = nullptr;
-  EXPECT_EQ(last_action, 0);
   br_slot_table_resize(0);
+  EXPECT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, tMUL, OPR_LABEL, tPLUS, OPR_NOP}));
+}
+
+TEST_F(BreachTest, AFactorDisplacedOnTheWayKeepsTheChain) {
+  // Between the multiply and the add another value takes factor 1's index.
+  test_groups[82] = 1;
+  std::vector<snode*> v = multiply_then_add(5);
+  slot_free(&v[1]->sn_slots[1]);
+  value(v, 1, 0, 1);
+  value(v, 1, 2, 3)->wr_reads = 2;
+  br_optimize(v[0]);
+  br_slot_table_resize(0);
+  EXPECT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, tMUL, OPR_NOP, tPLUS, OPR_NOP}));
 }
 
 }  // namespace

@@ -444,9 +444,10 @@ TEST(MultiplyAdd, AProductUsedOnceJoinsTheAdditionOrSubtraction) {
       {"int g; void t(int a, int b, int c) { g = a + b * c; }", "entry dlocal dlocal dlocal nop nop nop madd = wback exit",
        "madd (2,1,3>5) | 1:w1/4004/0r2 2:w2/4004/0r2 3:w3/5004/0r2 5:w4/10a/1[4000]"},
       {"int g; void t(int a, int b, int c) { g = a - b * c; }", "entry dlocal dlocal dlocal nop nop nop msub = wback exit", "msub (2,1,3>5)"},
-      // The product must be the operand evaluated second (here the right one).
+      // Pass 1 fuses only a product evaluated second; the breach optimiser of
+      // pass 2 joins this one, with the addend first and the factors after.
       {"int g; void t(int a, int b, int c) { g = b * c + a; }",
-       "entry dlocal dlocal dlocal nop nop * nop + = wback exit", "+ (5,3,0>6)"},
+       "entry dlocal dlocal dlocal nop nop nop madd = wback exit", "madd (3,2,1>6)"},
   };
   for (const Row& row : rows) {
     back_compile(row.text);
