@@ -155,9 +155,10 @@ int pt_store_const_bit(snode* n) {
 int pt_block_copy_size(snode* n) {
   int bytes = (cg_bits(n, n->sn_op1) + 7) / 8;
   // A 2- or 4-byte aggregate aligned only to bytes (two or four chars) goes
-  // through no register either: the block copy moves it too.
+  // through no register either: the block copy moves it too, as it moves a
+  // one-byte aggregate (a char array of one element).
   bool unaligned = (bytes == 2 || bytes == 4) && cg_struct_align(n, n->sn_op1) < 2;
-  return yes(bytes == 3 || bytes > 4 || unaligned);
+  return yes(bytes == 1 || bytes == 3 || bytes > 4 || unaligned);
 }
 
 // ------------------------------------------------------------ leaves
