@@ -20,6 +20,13 @@ int ex_changed;
 
 namespace {
 bool is_const(const TNODE* n) { return n && (n->t_op == tICON || n->t_op == tFCON); }
+// A pointer constant in the difference of two pointers stays a pointer: the
+// difference subtracts two addresses, and an integer in its place would
+// leave a pointer and an int that no subtraction takes together.
+bool pointer_difference_operand(const TNODE* node, const TNODE* c) {
+  auto ptr = [](const TNODE* t) { return t && (t->t_type.td_decl & 3) == DL_PTR; };
+  return node->t_op == tMINUS && ptr(c) && ptr(node->t_left) && ptr(node->t_right);
+}
 bool is_relop(int op) { return op >= tLT && op <= tNE; }
 bool fzero(const TNODE* n) { return std::strncmp(n->t_value.sym->se_name, "0000", 4) == 0; }
 
@@ -239,7 +246,7 @@ TNODE* ex_fold(TNODE* node) {
     node->t_left = ex_fold(node->t_left);
     ex_changed |= saved;
     if (node->t_op == tTOP) return node;
-    if (is_const(node->t_left) && node->t_type.td_decl == 0)
+    if (is_const(node->t_left) && node->t_type.td_decl == 0 && !pointer_difference_operand(node, node->t_left))
       ex_fold_conv(node->t_left, node);
     else if (node->t_left->t_op == tCONV && !ex_inline_depth)
       node->t_left = ex_drop_cast(node->t_left, node);
@@ -258,7 +265,7 @@ TNODE* ex_fold(TNODE* node) {
       if (node->t_op == tINLINE) --ex_inline_depth;
       ex_changed |= saved;
       TNODE* r = node->t_right;
-      if (r->t_op == tICON && node->t_type.td_decl == 0)
+      if (r->t_op == tICON && node->t_type.td_decl == 0 && !pointer_difference_operand(node, r))
         ex_fold_conv(r, node);
       else if (r->t_op == tFCON && node->t_op < EX_COMPOUND && node->t_type.td_decl == 0)
         ex_fold_conv(r, node);
