@@ -540,8 +540,15 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
     while (start && start->sn_opr == OPR_EMPTY && !start->sn_op3 && start->sn_pred) start = start->sn_pred;
     rg_stmt_start = start;
     snode* node = translate(a->t_left, level, a, mode);
-    if (node && node->sn_op3)
-      if (sn_slot* r = sn_rec(node, node->sn_op3)) r->ss_flags |= SS_KEEP;
+    // The value survives until a later statement reads it: flagged where it
+    // was handed on and at the statement's last node, from which the next
+    // node carries it (a post-increment's old value lies before the nodes
+    // of its update).
+    if (sn_slot* r = node && node->sn_op3 ? sn_rec(node, node->sn_op3) : nullptr) {
+      r->ss_flags |= SS_KEEP;
+      sn_slot* last = rg_current != node ? sn_rec(rg_current, node->sn_op3) : nullptr;
+      if (last && last->ss_wreg == r->ss_wreg) last->ss_flags |= SS_KEEP;
+    }
     rg_flush_post(level);
     // The statement has read its value: the root's user entries go, so that
     // the slots of the statement's values become free again.

@@ -65,8 +65,10 @@ void expression_statement(FNODE* f, int state, FNODE* loop) {
   }
   snode* node = rg_pass1_expr(tree, 0, nullptr, 0);
   if (node && node->sn_op3) {
-    sn_slot* r = sn_rec(node, node->sn_op3);
-    if (r) r->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
+    // No statement reads the value: it is kept neither where it was handed
+    // on nor at the statement's last node.
+    for (snode* m : {node, rg_current})
+      if (sn_slot* r = m ? sn_rec(m, node->sn_op3) : nullptr) r->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
     node->sn_op3 = 0;
   }
 }
