@@ -168,6 +168,9 @@ void rg_propagate_reg(unsigned i, snode* node, int r);
 int rg_target_has_loop_entry(snode* node, snode* from);
 int rg_mark_address_trees(TNODE* t, int* kind);
 int32_t rg_address_offset(TNODE* t, TNODE** base, TNODE** constant);
+// The constant offset of an address, its address-of node and its constant
+// base (the split of a memory operand's address).
+int32_t rg_address_parts(TNODE* address, TNODE** addr_of, TNODE** base);
 
 // ---------------------------------------------------------------- breach optimiser
 void br_optimize(snode* first);

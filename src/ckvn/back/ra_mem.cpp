@@ -110,11 +110,23 @@ int rg_memory_base(const workreg* w, const workreg** out, TNODE** leaf) {
   TNODE* t = w->wr_node->tree;
   if ((t->t_op == tCLREF || t->t_op == tCREF) && t->t_right) t = t->t_right;
   TNODE* L = nullptr;
-  if ((t->t_flags & 0x300) && t->t_op == tICON) {
-    if (leaf) *leaf = t;
-    return 3;
+  if (t->t_flags & 0x300) {
+    // A constant address: an object's address plus a constant, or a number.
+    TNODE* addr = nullptr;
+    TNODE* base = nullptr;
+    rg_address_parts(t, &addr, &base);
+    const TNODE* obj = addr ? addr->t_left : nullptr;
+    if (obj && (is_sym(obj) || obj->t_op == tSTRING)) {
+      L = addr->t_left;
+    } else if (!addr && base && base->t_op == tICON) {
+      if (leaf) *leaf = base;
+      return 3;
+    } else {
+      L = rg_addr_leaf(t);
+    }
+  } else {
+    L = rg_addr_leaf(t);
   }
-  L = rg_addr_leaf(t);
   if (leaf) *leaf = L;
   if (!L || !is_sym(L)) return 2;
   const int op = w->wr_node->op;

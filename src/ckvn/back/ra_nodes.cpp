@@ -74,6 +74,11 @@ int32_t rg_address_offset(TNODE* t, TNODE** base, TNODE** constant) {
   return offset_of(t, base, constant, t && t->t_op == tNAME && is_pointer(t));
 }
 
+// Kinds: 0 none, 1 an integer value, 2 an address.  A leaf or an operator
+// without a rule of its own answers 0, so that a dereference is marked only
+// when its whole address is constant: an object's address plus a constant
+// (0x200) or an integer constant (0x100).  The address of a parameter is no
+// constant: the parameter may arrive in a register.
 int rg_mark_address_trees(TNODE* T, int* kind) {
   if (!T) {
     if (kind) *kind = 0;
@@ -86,29 +91,37 @@ int rg_mark_address_trees(TNODE* T, int* kind) {
     rg_mark_address_trees(T->t_right, &rk);
   if (!kind) return 0;
   TNODE* V = value_of(T);
-  int answer = 1;
+  int answer = 0;
   bool as_add = false;
   switch (T->t_op) {
     case tLREF: case tCREF: case tCLREF: case tREF:
-      if ((lk && rk) || (V->t_flags & MARK)) {
+      if ((lk && rk) || (V != T && (V->t_flags & MARK))) {
         if (T->t_left && T->t_left->t_op == tICON && lk == 2) set_mark(T->t_left, MARK_ADDR);
         set_mark(T, (V != T && (V->t_flags & MARK)) ? (V->t_flags & MARK) : lk + rk == 3 ? MARK_ADDR : MARK_INT);
+      } else {
+        set_mark(T, 0);
       }
       *kind = 0;
       return 0;
     case tICON: case tFCON: case tSTRING:
       answer = is_pointer(T) ? 2 : 1;
       break;
-    case tADDR:
-      if (T->t_left) set_mark(T, MARK_ADDR);
+    case tADDR: {
+      const TNODE* l = T->t_left;
+      if (l && (l->t_op == tNAME || l->t_op == tVARDEST) && l->t_value.sym && (l->t_value.sym->se_class & SC_PARAM)) {
+        set_mark(T, 0);
+        *kind = 0;
+        return 0;
+      }
+      if (l) set_mark(T, MARK_ADDR);
       *kind = 2;
       return 2;
+    }
     case tCONV: {
       TNODE* base = nullptr;
       rg_address_offset(T->t_left, &base, nullptr);
       if (lk == 2 && base && td_width(base->t_type) != td_width(T->t_type)) {
         for (TNODE* c = T; c && c->t_op == tCONV; c = c->t_left) c->t_flags &= ~MARK;
-        answer = lk;
       } else {
         as_add = true;
       }
@@ -124,11 +137,11 @@ int rg_mark_address_trees(TNODE* T, int* kind) {
     if (V != T && (V->t_flags & MARK)) {
       set_mark(T, V->t_flags & MARK);
       answer = static_cast<int>((V->t_flags & MARK) >> 8);
-    } else if (lk == 2 && rk == 2 && V->t_op == tMINUS) {
-      answer = 1;
-    } else {
+    } else if (lk && rk) {
       set_mark(T, lk + rk == 3 ? MARK_ADDR : 0);
       answer = lk + rk == 3 ? 2 : 1;
+    } else {
+      set_mark(T, 0);
     }
   }
   if (!(T->t_flags & MARK)) clear_cast_heads(T);

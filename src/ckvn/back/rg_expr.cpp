@@ -10,6 +10,7 @@
 #include "opt.h"
 #include "er.h"
 #include "mm.h"
+#include "ra.h"
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"
@@ -125,19 +126,128 @@ bool variable_lives_in_register(const SYMENT* s) {
   return !(s->se_flags & SF_MEMORY);
 }
 
+// A value that a slot holds as a copy of memory: a variable kept in memory
+// or a load, whose memory operand (rg_memory_base) is a static or external
+// object, a local kept in memory or a constant address.  A store or a call
+// may change that memory while the value is still to be read.
+// Aggregates are left out: the allocator moves them only between memory
+// operands, never into a frame slot of their own.
+bool memory_copy(const workreg* w) {
+  const ENOD* e = w ? w->wr_node : nullptr;
+  if (!e || !e->tree) return false;
+  if (e->op != tNAME && e->op != tREF && e->op != tCREF) return false;
+  const TDESC& ty = e->tree->t_type;
+  const uint32_t bt = tw_basic(ty.td_type);
+  if ((ty.td_decl & 3) != DL_PTR && (bt == BT_STRUCT || bt == BT_UNION || (ty.td_decl & 3) == DL_ARRAY)) return false;
+  TNODE* leaf = nullptr;
+  const int cls = rg_memory_base(w, nullptr, &leaf);
+  return cls == 0 || cls == 1 || cls == 3;
+}
+
 // After a call: values of extern and file-level static variables held in
-// a slot may have been changed by the callee.
+// a slot may have been changed by the callee, and so may every memory
+// operand (the callee may reach a local array whose address it was given,
+// or a device register at a constant address).  The value is then kept
+// where the allocator puts it and not read again from memory.
 void call_clobbers(snode* n) {
   for (unsigned i = 1; i < n->sn_max; i++) {
     sn_slot* r = n->sn_slots[i];
     if (!r || !r->ss_wreg || !r->ss_wreg->wr_node) continue;
     ENOD* e = r->ss_wreg->wr_node;
+    if (e->op == tREF || e->op == tCREF) {
+      if (memory_copy(r->ss_wreg)) r->ss_wreg->wr_flags |= WR_COPY;
+      continue;
+    }
     if (e->op != tNAME && e->op != tVARDEST) continue;
     const SYMENT* s = e->tree ? e->tree->t_value.sym : nullptr;
     if (!s) continue;
     uint8_t cls = s->se_class & 0x0f;
     if (cls == SC_EXTERN || (cls == SC_STATIC && s->se_level < 2)) r->ss_wreg->wr_flags |= WR_COPY;
   }
+}
+
+// After a store through a pointer, into a memory operand or into a
+// variable kept in memory: every value live across the store that is a
+// copy of memory gets 0x1000, so that it is not read again from memory
+// that the store may have changed.  No aliasing is worked out: any store
+// may reach any such memory.
+void store_clobbers(snode* n) {
+  for (unsigned i = 1; i < n->sn_max; i++) {
+    sn_slot* r = n->sn_slots[i];
+    if (!r || (r->ss_flags & SS_TOUCH) || !memory_copy(r->ss_wreg)) continue;
+    r->ss_wreg->wr_flags |= WR_COPY;
+  }
+}
+
+bool kept_in_memory(const SYMENT* s) {
+  if (!s) return false;
+  const uint8_t cls = s->se_class & 0x0f;
+  return cls == SC_EXTERN || cls == SC_STATIC || (s->se_flags & SF_MEMORY);
+}
+
+// Memory operands.  A load or store whose address is constant (marked 0x100
+// or 0x200 by rg_mark_memory_ops) does not compute its address: the node
+// reads or writes the memory that a work register names, and the constant
+// offset of the address goes into wr_offset.  Left open by the design and
+// decided here: the marks stand for a static or external object, or a local
+// kept in the frame, at a constant offset, and for a constant address;
+// volatile objects, bit-fields, aggregates and parameters take the general
+// road, where the address is made in a register.
+bool plain_object(const TNODE* t) {
+  const uint32_t tw = t->t_type.td_type;
+  const uint32_t decl = t->t_type.td_decl & 3;
+  if (decl == DL_ARRAY || decl == DL_FUNC || (tw & TW_VOLATILE)) return false;
+  return decl == DL_PTR || !(tw_basic(tw) == BT_STRUCT || tw_basic(tw) == BT_UNION || (tw & TW_BITFIELD));
+}
+
+bool constant_address(TNODE* address, int32_t* offset) {
+  if (!address) return false;
+  TNODE* addr = nullptr;
+  TNODE* base = nullptr;
+  const int32_t off = rg_address_parts(address, &addr, &base);
+  if (addr) {
+    if (base && (base->t_op != tICON || (base->t_flags & 0x200))) return false;
+    const TNODE* leaf = addr->t_left;
+    if (!leaf || (leaf->t_op != tNAME && leaf->t_op != tVARDEST) || !leaf->t_value.sym) return false;
+    const SYMENT* s = leaf->t_value.sym;
+    if ((s->se_type.td_type & TW_VOLATILE) || (s->se_type.td_decl & 3) == DL_FUNC) return false;
+    if (s->se_class & SC_PARAM) return false;
+    if (!kept_in_memory(s)) return false;
+  } else if (!base || base->t_op != tICON || !(base->t_flags & 0x200)) {
+    return false;
+  }
+  *offset = off;
+  return true;
+}
+
+bool memory_operand(TNODE* a, int32_t* offset) {
+  return a->t_op == tREF && (a->t_flags & 0x300) && plain_object(a) && constant_address(a->t_left, offset);
+}
+
+// The target of a store (27) or of a compound assignment (31, whose right
+// child is the address) at a constant address.
+bool memory_target(TNODE* target, int32_t* offset) {
+  if (!plain_object(target)) return false;
+  if (target->t_op == tLREF) return (target->t_flags & 0x300) && constant_address(target->t_left, offset);
+  TNODE* address = target->t_right;
+  return target->t_op == tCLREF && address && (address->t_flags & 0x300) && constant_address(address, offset);
+}
+
+// The load of a memory operand: a leaf node (74 for a pointer value, else
+// 50) that writes its result slot from memory.
+snode* memory_load(TNODE* a, ENOD* N, int32_t offset) {
+  const unsigned slot = rg_slot_alloc(1, N->number, a);
+  rg_open_node();
+  snode* n = rg_current;
+  n->sn_opr = is_pointer(a) ? tADDR : tNAME;
+  n->sn_src = a;
+  n->sn_label = static_cast<uint16_t>(offset);
+  workreg* w = result(n, slot, a, SS_WRITE, 0);
+  w->wr_offset = offset;
+  chain_value(N, w);
+  hand_on(n, slot);
+  N->be_state = static_cast<int32_t>(slot);
+  return n;
 }
 
 snode* translate(TNODE* a, int level, TNODE* parent, int mode);
@@ -261,6 +371,10 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   TNODE* target = a->t_left;
   assign_depth++;
   bool through = target && (target->t_op == tLREF || target->t_op == tCLREF);
+  // A store at a constant address writes its memory operand: no address.
+  int32_t offset = 0;
+  const bool memory = through && memory_target(target, &offset);
+  if (memory) through = false;
   unsigned addr = 0;
   snode* anode = nullptr;
   // A compound target shares its address with the read in the value: the
@@ -297,7 +411,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
     rg_current->sn_opr = OPR_EMPTY;
   }
   unsigned slot;
-  if (through)
+  if (through || memory)
     slot = rg_slot_alloc(1, N->number, nullptr);
   else
     slot = rg_slot_alloc(1, N->number, target);
@@ -325,6 +439,18 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
       N->be_state = static_cast<int32_t>(v);
       if (sn_slot* r = sn_rec(n, v)) chain_value(N, r->ss_wreg);
     }
+  } else if (memory) {
+    // The store's result is the memory: a move into it, which the allocator
+    // leaves in memory or writes back after its last use in a register.
+    workreg* w = result(n, slot, target, SS_DEF, WR_PRODUCED);
+    w->wr_offset = offset;
+    if (v) {
+      hand_on(n, v);
+      N->be_state = static_cast<int32_t>(v);
+      if (sn_slot* r = sn_rec(n, v)) chain_value(N, r->ss_wreg);
+    } else {
+      N->be_state = -2;
+    }
   } else if (target) {
     workreg* w = result(n, slot, target, SS_DEF, WR_PRODUCED);
     chain_value(target->t_enod, w);
@@ -334,6 +460,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
     hand_on(n, slot);
     N->be_state = static_cast<int32_t>(slot);
   }
+  if (through || memory || (target && kept_in_memory(target->t_value.sym))) store_clobbers(n);
   if (deferred) rg_flush_post(level);
   (void)mode;
   return n;
@@ -569,11 +696,12 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
   }
   if (N->be_state == 0) N->be_state = -1;
   bool again = false;
+  int32_t offset = 0;
   if (N->be_wreg) out = reuse(N, a, &again);
   if (again) {
     // The empty node is the current one: the first node general() opens
     // takes it over.
-    out = general(a, N, level, mode);
+    out = memory_operand(a, &offset) ? memory_load(a, N, offset) : general(a, N, level, mode);
   } else if (!N->be_wreg) {
     if (a->t_op == tRETURN && deferred) rg_flush_post(level);
     switch (a->t_op) {
@@ -601,7 +729,7 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
         out = variable_read(a, N);
         break;
       default:
-        out = general(a, N, level, mode);
+        out = memory_operand(a, &offset) ? memory_load(a, N, offset) : general(a, N, level, mode);
         break;
     }
     if (out && out->sn_opr == OPR_NOP) {
@@ -619,14 +747,21 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
 
 snode* rg_pass1_expr(TNODE* a, int level, TNODE* parent, int mode) { return translate(a, level, parent, mode); }
 
-// Addressing-mode marking of a statement's loads and stores.  The Korvane
-// rows reach memory operands through the allocator's memory pseudo
-// registers (the near and far memory classes and the stack home), which
-// take a load or store of a variable or of a constant address as it stands;
-// no form needs the translator to split an address into parts first, so no
-// tree node is marked and the result cell, when given, says so with 0.
-void rg_mark_memory_ops(TNODE*, int* result) {
-  if (result) *result = 0;
+// Addressing-mode marking of a statement's loads and stores: the marks of
+// the address arithmetic (rg_mark_address_trees) over the whole tree.
+void rg_mark_memory_ops(TNODE* tree, int* result) { rg_mark_address_trees(tree, result); }
+
+// The address split of a memory operand, by the displacement walk: the
+// address-of node goes into its cell; a constant that is no address-of (an
+// integer, an address constant, a floating constant or a string) is the
+// base.
+int32_t rg_address_parts(TNODE* address, TNODE** addr_of, TNODE** base) {
+  TNODE* b = nullptr;
+  TNODE* c = nullptr;
+  const int32_t off = rg_address_offset(address, &b, &c);
+  if (addr_of) *addr_of = b && b->t_op == tADDR ? b : nullptr;
+  if (base) *base = b && b->t_op != tADDR ? b : c;
+  return off;
 }
 
 void rg_users_copy(ENOD* v, ENOD* target) {

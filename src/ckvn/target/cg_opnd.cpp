@@ -130,7 +130,13 @@ int32_t frame_position_offset(int32_t pos, int32_t d) {
 }
 }  // namespace
 
-int32_t gu_stack_offset(const workreg* w) { return w ? frame_position_offset(w->wr_frame, w->wr_offset) : 0; }
+// A value in a frame area of its own is reached at its memory operand's
+// offset into that area; a spill slot holds the whole value.
+int32_t gu_stack_offset(const workreg* w) {
+  if (!w) return 0;
+  const bool spilled = (w->wr_flags & WR_HOME_MASK) == WR_HOME_MASK;
+  return frame_position_offset(w->wr_frame, spilled ? 0 : w->wr_offset);
+}
 
 namespace {
 // The frame slot of a local or parameter that lives in memory, at a

@@ -61,9 +61,15 @@ bool direct_symbol(const snode* n, unsigned i, SYMENT** sym = nullptr) {
   return true;
 }
 
+// A leaf node without operands (a variable read or the load of a memory
+// operand) reads the memory that its result's work register names.
+bool leaf_load(const snode* n, unsigned i) {
+  return i && i == n->sn_res && !n->sn_op1 && (n->sn_opr == tNAME || n->sn_opr == tADDR);
+}
+
 bool far_symbol(const snode* n, unsigned i) {
   SYMENT* s = nullptr;
-  if (!is_mem(n, i) || !direct_symbol(n, i, &s)) return false;
+  if ((!is_mem(n, i) && !leaf_load(n, i)) || !direct_symbol(n, i, &s)) return false;
   uint32_t m = tif_outer_memory(s) & MW_SPACE;
   return m == static_cast<uint32_t>(MS_FAR) || m == static_cast<uint32_t>(MS_CODE);
 }

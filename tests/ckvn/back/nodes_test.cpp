@@ -49,6 +49,14 @@ TEST(AddressTrees, AddressPlusIntegerIsMarkedAnAddress) {
   rg_mark_address_trees(&isum, &kind);
   EXPECT_EQ(kind, 1);
   EXPECT_EQ(isum.t_flags & 0x300, 0u);
+  // A variable index leaves the address unknown: neither the sum nor the
+  // load is marked (a mark left by an earlier pass goes).
+  TNODE idx = leaf(tNAME);
+  sum.t_right = &idx;
+  load.t_flags = 0x200;
+  rg_mark_address_trees(&load, &kind);
+  EXPECT_EQ(sum.t_flags & 0x300, 0u);
+  EXPECT_EQ(load.t_flags & 0x300, 0u);
 }
 
 class NodesTest : public RaTest {};

@@ -20,12 +20,14 @@
 int add(int a, int b) { return a + b; }
 
 // Twenty bytes of parameters and locals take a frame of 24: the pad lies
-// above the array, which starts at 8.
+// above the array, which starts at 8: its element at a constant index is
+// stored and read there directly.
 // CHECK-LABEL: {{^}}first:
 // CHECK-NEXT:  sub16.a sp,#24
 // CHECK-NEXT:  st16.w [sp],d4
 // CHECK-NEXT:  st.a [sp]4,a4
-// CHECK:       lea a15,[sp]8
+// CHECK:       st16.w [sp]8,d15
+// CHECK-NEXT:  ld.w d2,[sp]8
 // CHECK:       ld.a a15,[sp]4
 // CHECK-NOT:   sp
 // CHECK:       ret16
