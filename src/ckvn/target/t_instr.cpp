@@ -216,7 +216,7 @@ void gc_load_const(snode* node, unsigned reg_or_slot, int32_t value) {
       else gc_instr(nullptr, 224, "RC", reg, 0);
     }
     if (lo != 0) {
-      if (node) gc_instr(node, 170, ";rO*OX_", reg_or_slot, reg_or_slot, lo);
+      if (node) gc_instr(node, 170, ";rOO*X_", reg_or_slot, reg_or_slot, lo);
       else gc_instr(nullptr, 170, "RR*X_", reg, reg, lo);
     }
     return;
