@@ -138,8 +138,12 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     return;
   }
   for (snode* q = n; q; q = q->sn_pred) {
-    if (q->sn_flags & SN_SCANNED) break;
     sn_slot* r = sn_rec(q, i);
+    // A node that an earlier scan of this index visited for another value
+    // is passed (that value moves away below): a value carried round a
+    // loop lives through the loop's body back to its end.  The walk stops
+    // where this value was extended already.
+    if ((q->sn_flags & SN_SCANNED) && r && r->ss_wreg == w) break;
     if (r && r->ss_wreg != w) {
       if (rg_same_var(r->ss_wreg, w)) {
         merge_values(i, r->ss_wreg, w);
