@@ -114,27 +114,49 @@
 	st32.d	[a1]-8,e4               ; std          CHECK-NEXT: LD F1 F8 14 49
 	cachea32.i	[a1]-8              ; cache        CHECK-NEXT: LD F2 78 10 49
 	ld32.w	d1,[a2+]8               ; ldpost_w     CHECK-NEXT: LD 00 48 21 89
-	ld32.b	d1,[a2+]8               ; ldpost       CHECK-NEXT: LD 00 C8 21 89
+	ld32.b	d1,[a2+]8               ; ldpost_b     CHECK-NEXT: LD 00 C8 21 89
+	ld32.h	d1,[a2+]8               ; ldpost_h     CHECK-NEXT: LD 01 48 21 89
 	ld32.a	a1,[a2+]8               ; ldpost_a     CHECK-NEXT: LD 02 08 21 89
 	ld32.d	e2,[a2+]8               ; ldpost_d     CHECK-NEXT: LD 02 48 22 89
 	ld32.da	a2/a3,[a2+]8           ; ldpost_da    CHECK-NEXT: LD 02 88 22 89
-	st32.b	[a1+]8,d2               ; stpost       CHECK-NEXT: LD 02 C8 12 89
+	st32.b	[a1+]8,d2               ; stpost_b     CHECK-NEXT: LD 02 C8 12 89
+	st32.h	[a1+]8,d2               ; stpost_h     CHECK-NEXT: LD 03 08 12 89
+	st32.w	[a1+]8,d2               ; stpost       CHECK-NEXT: LD 03 88 12 89
 	st32.a	[a1+]8,a2               ; stpost_a     CHECK-NEXT: LD 03 C8 12 89
 	st32.da	[a1+]8,a4/a5           ; stpost_da    CHECK-NEXT: LD 04 08 14 89
 	st32.d	[a1+]8,e4               ; stpost_d     CHECK-NEXT: LD 04 48 14 89
 	ldmst32	[a1+]8,e4              ; ldmst_post   CHECK-NEXT: LD 04 88 14 89
 	cachea32.i	[a1+]8              ; cache_post   CHECK-NEXT: LD 04 C8 10 89
 	ld32.w	d1,[+a2]8               ; ldpre_w      CHECK-NEXT: LD 00 48 21 A9
-	ld32.b	d1,[+a2]8               ; ldpre        CHECK-NEXT: LD 00 C8 21 A9
+	ld32.b	d1,[+a2]8               ; ldpre_b      CHECK-NEXT: LD 00 C8 21 A9
+	ld32.h	d1,[+a2]8               ; ldpre_h      CHECK-NEXT: LD 01 48 21 A9
 	ld32.a	a1,[+a2]8               ; ldpre_a      CHECK-NEXT: LD 02 08 21 A9
 	ld32.d	e2,[+a2]8               ; ldpre_d      CHECK-NEXT: LD 02 48 22 A9
 	ld32.da	a2/a3,[+a2]8           ; ldpre_da     CHECK-NEXT: LD 02 88 22 A9
-	st32.b	[+a1]8,d2               ; stpre        CHECK-NEXT: LD 02 C8 12 A9
+	st32.b	[+a1]8,d2               ; stpre_b      CHECK-NEXT: LD 02 C8 12 A9
+	st32.h	[+a1]8,d2               ; stpre_h      CHECK-NEXT: LD 03 08 12 A9
+	st32.w	[+a1]8,d2               ; stpre        CHECK-NEXT: LD 03 88 12 A9
 	st32.a	[+a1]8,a2               ; stpre_a      CHECK-NEXT: LD 03 C8 12 A9
 	st32.da	[+a1]8,a4/a5           ; stpre_da     CHECK-NEXT: LD 04 08 14 A9
 	st32.d	[+a1]8,e4               ; stpre_d      CHECK-NEXT: LD 04 48 14 A9
 	ldmst32	[+a1]8,e4              ; ldmst_pre    CHECK-NEXT: LD 04 88 14 A9
 	cachea32.i	[+a1]8              ; cache_pre    CHECK-NEXT: LD 04 C8 10 A9
+; Written without a step (as the compiler writes them), the long forms step
+; by the size of the access: 1, -1, 2, -2, 4, -4, 8, -8, 1, -2, 4, -8, 4
+; (the step's low six bits at 16-21, its high four at 28-31).
+	ld32.b	d1,[a2+]                ;              CHECK-NEXT: LD 00 C1 21 89
+	ld32.bu	d1,[a2-]               ;              CHECK-NEXT: LD F9 3F 21 89
+	ld32.h	d1,[a2+]                ;              CHECK-NEXT: LD 01 42 21 89
+	ld32.q	d1,[a2-]                ;              CHECK-NEXT: LD F9 FE 21 89
+	ld32.w	d1,[a2+]                ;              CHECK-NEXT: LD 00 44 21 89
+	ld32.a	a1,[a2-]                ;              CHECK-NEXT: LD FA 3C 21 89
+	ld32.d	e2,[a2+]                ;              CHECK-NEXT: LD 02 48 22 89
+	ld32.da	a2/a3,[a2-]            ;              CHECK-NEXT: LD FA B8 22 89
+	st32.b	[a1+],d2                ;              CHECK-NEXT: LD 02 C1 12 89
+	st32.h	[-a1],d2                ;              CHECK-NEXT: LD FB 3E 12 A9
+	st32.w	[+a1],d2                ;              CHECK-NEXT: LD 03 84 12 A9
+	st32.d	[a1-],e4                ;              CHECK-NEXT: LD FC 78 14 89
+	ldmst32	[a1+],e4               ;              CHECK-NEXT: LD 04 84 14 89
 	ld32.b	d1,[a4/a5+c]-8          ; ldcirc       CHECK-NEXT: LD F0 78 41 C9
 	ld32.a	a1,[a4/a5+c]-8          ; ldcirc_a     CHECK-NEXT: LD F1 F8 41 C9
 	ld32.d	e2,[a4/a5+c]-8          ; ldcirc_d     CHECK-NEXT: LD F2 38 42 C9
@@ -204,7 +226,7 @@
 	jz16	d1,*+8                    ; s_jd         CHECK-NEXT: LD 41 6A
 	jz16.a	a1,*+8                  ; s_ja         CHECK-NEXT: LD 41 76
 	jz16.t	d15:5,*+8               ; s_jt         CHECK-NEXT: LD 45 7A
-	loop16	a1,*-8                  ; s_loop       CHECK-NEXT: LR #17E R1 #2BE + #8 - R1 #2BE + - dup 1 & 0 != 4 err 1E & B << | size 2
+	loop16	a1,*-8                  ; s_loop       CHECK-NEXT: LR #17E R1 #30A + #8 - R1 #30A + - dup 1 & 0 != 4 err 1E & B << | size 2
 	ld16.bu	d1,[a2]                ; s_ldind      CHECK-NEXT: LD 21 80
 	ld16.a	a1,[a2]                 ; s_ldinda     CHECK-NEXT: LD 21 86
 	ld16.bu	d1,[a2+]               ; s_ldpost     CHECK-NEXT: LD 21 88
