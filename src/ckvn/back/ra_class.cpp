@@ -53,12 +53,26 @@ int rg_tree_class(const TNODE* t) {
     er_report(ER_INTERNAL | 318);
     return 0;
   }
-  // A comparison is chosen by the type it compares (its own type is int):
-  // unsigned, float and double operands have rows of their own; chars,
-  // shorts and bit-fields are compared as the ints they promote to.
+  // A comparison is chosen by the type it compares (its own type is int),
+  // the common type of its two operands, which the tree leaves
+  // unconverted: a pointer on either side, else double, else float, else
+  // unsigned int when either side is, else int (chars, shorts, bit-fields
+  // and the int value of a comparison promote to int); other kinds (the
+  // fractional and packed types) by the left side.
   if (is_compare(t) && t->t_left) {
-    const int c = rg_tree_class(t->t_left);
-    return c <= 3 || c == 6 ? 4 : c;
+    auto operand_class = [](const TNODE* x) {
+      if (!x) return 4;
+      if (is_compare(x)) return 4;
+      const int c = rg_tree_class(x);
+      return c <= 3 || c == 6 ? 4 : c;
+    };
+    const int l = operand_class(t->t_left), r = operand_class(t->t_right);
+    if (l == 13 || l == 14) return l;
+    if (r == 13 || r == 14) return r;
+    if (l == 9 || r == 9) return 9;
+    if (l == 8 || r == 8) return 8;
+    if ((l == 4 || l == 5) && (r == 4 || r == 5)) return l == 5 || r == 5 ? 5 : 4;
+    return l;
   }
   if (is_pointer(t)) return rd_pointer_class(t->t_type.td_mem);
   if ((t->t_type.td_decl & 3) == DL_ARRAY) return 15;
