@@ -145,3 +145,14 @@ fn:
 	nop
 	isync
 	debug
+; Globals of C programs named like registers (a1, p1, d2): the compiler
+; writes them under their C names, and where no form takes them as
+; registers they are symbols.
+	.extern	a1, p1, d2
+	callg	a1
+	st.a	p1,a15
+	ld.a	a4,p1
+	movh.a	a4,#@his(d2)
+	lea	a4,[a4]@los(d2)
+	ld.w	d2,d2
+	mov	d2,d3			; CHECK: LD 32 14

@@ -501,7 +501,7 @@ static int32_t ins_parse_operand(const char *text, EXPR_N **out, MATCH_STATE *st
         xp_free(tree);
         return 0;
     }
-    int32_t reg = register_leaf(tree);
+    int32_t reg = st->register_names_as_symbols ? -1 : register_leaf(tree);
     if (reg >= 0) {
         *err_at = reg;
         xp_free(tree);
@@ -742,17 +742,34 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
     st.msgs = msgs;
     st.hardware_only = hardware_only;
     st.scanner = scanner;
-    for (const FORM_ENTRY *fe = ins_mnemonics[row - 1].forms; fe && fe->kind != 0; fe++) {
-        const INSTR_FORM *form = fe->form;
-        bool synthetic = false;
-        for (const ATTR_ROW *a = form->attrs; a && a->key != AK_END; a++)
-            synthetic = synthetic || a->key == AK_SYNTHETIC;
-        if (hardware_only && synthetic) {
-            candidate(&st, -1, 219, "", false, -1);
-            continue;
+    auto match_forms = [&]() {
+        for (const FORM_ENTRY *fe = ins_mnemonics[row - 1].forms; fe && fe->kind != 0; fe++) {
+            const INSTR_FORM *form = fe->form;
+            bool synthetic = false;
+            for (const ATTR_ROW *a = form->attrs; a && a->key != AK_END; a++)
+                synthetic = synthetic || a->key == AK_SYNTHETIC;
+            if (hardware_only && synthetic) {
+                candidate(&st, -1, 219, "", false, -1);
+                continue;
+            }
+            st.form = form;
+            ins_match_form(form->graph, 0, nullptr, nullptr, &st);
         }
-        st.form = form;
-        ins_match_form(form->graph, 0, nullptr, nullptr, &st);
+    };
+    match_forms();
+    if (!st.added) {
+        // Once more with register names read as symbols in the operand
+        // expressions ("callg a1" for a function a1); a statement that
+        // still matches nothing reports the first attempt's error.
+        MATCH_STATE first = st;
+        cache_flush();
+        generation++;
+        st.register_names_as_symbols = true;
+        match_forms();
+        if (!st.added) {
+            first.rec = st.rec;
+            st = first;
+        }
     }
     int result = 0;
     if (st.added) {

@@ -41,6 +41,10 @@ struct MATCH_STATE {
     int added;
     SCANNER *scanner;           // its lexer reads the operand expressions
     int unresolved;             // an operand name found no symbol
+    // A register name in an operand expression is a symbol's name: set only
+    // when no form matched the statement with register names as registers
+    // (the compiler names a global "a1" or "p1" as the C source does).
+    bool register_names_as_symbols;
 };
 
 void ins_add_variant(int32_t end, MATCH_FRAME *last, MATCH_STATE *st);
