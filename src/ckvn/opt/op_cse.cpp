@@ -105,6 +105,10 @@ void advance_all(uint32_t* table) {
   for (int i = 0; i < kClasses; ++i) ++table[i];
 }
 
+bool stores_char(const TNODE* target) {
+  return !target->t_type.td_decl && tw_basic(target->t_type.td_type) == BT_CHAR;
+}
+
 void kill_aggregate(int idx) {
   if (idx == 6 || idx == 8) {
     advance_all(kill_ptr);
@@ -590,7 +594,13 @@ ENOD* expr(TNODE* t, bool record) {
       }
     } else if (!is_restrict(target)) {
       kill_aggregate(idx);
-      if (f == 0) advance(kill_var, idx);
+      // A pointer that walks through memory (class 1) may walk through an
+      // address-taken variable too (char *p = (char *)&x): it ends the
+      // variable reads of its class.  A store of a char through anything
+      // but a fixed address may change an object of any type.
+      if (f != 2) advance(kill_var, idx);
+      if (f != 2 && stores_char(target))
+        for (uint32_t* tb : {kill_var, kill_ptr, kill_based, kill_fixed}) advance_all(tb);
       advance(kill_ptr, idx);
       for (uint32_t* tb : {kill_var, kill_ptr, kill_based, kill_fixed}) {
         advance(tb, 6);
