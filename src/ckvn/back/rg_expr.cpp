@@ -434,6 +434,8 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
       n->sn_res = static_cast<uint16_t>(addr);
       if (sn_slot* r = sn_rec(n, addr); r && r->ss_wreg) r->ss_wreg->wr_flags |= WR_STORED;
     }
+    // The store has read the address a compound target shares: its entry goes.
+    if (target->t_op == tCLREF && target->t_enod) rg_mark_consumed(target->t_enod->number, target->t_enod);
     if (v) {
       hand_on(n, v);
       N->be_state = static_cast<int32_t>(v);
@@ -682,7 +684,13 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
     if (ENOD* root = a->t_enod) rg_mark_consumed(root->number, root);
     return node;
   }
-  if (a->t_op == tCREF) return translate(a->t_right, level, parent, mode);
+  if (a->t_op == tCREF) {
+    // The shared read is made (or found) through its owner; the common
+    // reference has then used it.
+    snode* out = translate(a->t_right, level, parent, mode);
+    if (ENOD* c = a->t_enod) rg_mark_consumed(c->number, c);
+    return out;
+  }
   ENOD* N = a->t_enod;
   if (!N) return nullptr;
   int saved_ctx = access_ctx;
@@ -824,8 +832,9 @@ bool follows(const ENOD* e, bool stores) {
 
 void rg_mark_consumed(unsigned k, ENOD* v) {
   if (!v || is_leaf(v->op)) return;
-  if (v->op == tCLREF) {
-    ENOD* r = v->right.enod;
+  if (v->op == tCLREF || v->op == tCREF) {
+    // The shared part is a tree: its value node is the one the reference read.
+    ENOD* r = v->right.tree ? v->right.tree->t_enod : nullptr;
     clear_entry(r, v, k);
     if (r && r->op == tPOST) rg_mark_consumed(r->number, r);
     return;
