@@ -567,6 +567,26 @@ snode* multiply_add(TNODE* a, ENOD* N, snode* mul, unsigned other) {
   return n;
 }
 
+// A comma whose value is used (the right operand of a logical operator,
+// which the flow builder cannot move out as a statement of its own) yields
+// a copy of its right operand's value; the left operand's value goes unread.
+snode* comma_value(TNODE* a, ENOD* N, snode* ln, snode* rn, unsigned t) {
+  const sn_slot* rt = sn_rec(rg_current, t);
+  const workreg* wt = rt ? rt->ss_wreg : nullptr;
+  if (!wt) return nullptr;
+  clear_keep(rg_current, t);
+  const unsigned d = rg_move_convert(t, 0, a, wt->wr_bits, (wt->wr_flags & WR_SIGNED) != 0,
+                                     (wt->wr_flags & WR_FLOAT) != 0, (wt->wr_flags & WR_FIXED) != 0);
+  snode* n = rg_current;
+  n->sn_opr = OPR_EMPTY;
+  drop_empty(ln);
+  drop_empty(rn);
+  if (sn_slot* r = sn_rec(n, d)) chain_value(N, r->ss_wreg);
+  hand_on(n, d);
+  N->be_state = static_cast<int32_t>(d);
+  return n;
+}
+
 // Operator nodes: operands in order, then a node that computes the result.
 snode* general(TNODE* a, ENOD* N, int level, int mode) {
   bool right_first = (a->t_flags & EF_DIR) != 0;
@@ -589,6 +609,8 @@ snode* general(TNODE* a, ENOD* N, int level, int mode) {
   }
   if (a->t_op == tADDR) rg_addr_depth--;
   unsigned w = value_of(ln), t = value_of(rn);
+  if (a->t_op == tCOMMA && t)
+    if (snode* n = comma_value(a, N, ln, rn, t)) return n;
   if ((a->t_op == tPLUS || a->t_op == tMINUS) && (a->t_flags & EF_FUSE) && w && t) {
     if (snode* fused = multiply_add(a, N, right_first ? ln : rn, right_first ? t : w)) return fused;
   }
