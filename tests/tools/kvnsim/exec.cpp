@@ -93,7 +93,9 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
     X(add) X(addi) X(addih) X(add_a) X(addih_a) X(addsc_a) X(adds) X(adds_u) X(adds_h) X(adds_hu) \
     X(add_b) X(add_h) X(addc) X(addx) X(sub) X(sub_a) X(subs) X(subs_u) X(subs_h) X(subs_hu) \
     X(sub_b) X(sub_h) X(subc) X(subx) X(rsub) X(rsubs) X(rsubs_u) X(and) X(or) X(xor) X(nor) \
-    X(xnor) X(and_eq) X(or_ne) \
+    X(xnor) X(and_eq) X(and_ne) X(and_lt) X(and_lt_u) X(and_ge) X(and_ge_u) \
+    X(or_eq) X(or_ne) X(or_lt) X(or_lt_u) X(or_ge) X(or_ge_u) \
+    X(xor_eq) X(xor_ne) X(xor_lt) X(xor_lt_u) X(xor_ge) X(xor_ge_u) \
     X(and_t) X(or_t) \
     X(xor_t) X(eq) X(ne) X(lt) X(lt_u) X(ge) X(ge_u) \
     X(eq_a) X(ne_a) X(lt_a) X(ge_a) X(eqz_a) X(nez_a) X(eq_b) X(eq_h) X(lt_b) X(lt_bu) X(lt_h) \
@@ -406,8 +408,14 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_xor: set(T[0], src1() ^ src2()); break;
     case K_nor: set(T[0], ~(src1() | src2())); break;
     case K_xnor: set(T[0], ~(src1() ^ src2())); break;
-    case K_and_eq: acc(reg(T[1]) == reg(T[2]), 0); break;
-    case K_or_ne: acc(reg(T[1]) != reg(T[2]), 1); break;
+    // Bit 0 of the destination and, or, xor a comparison (the peephole
+    // writes the and and or forms for a compare that feeds a branch).
+    case K_and_eq: case K_or_eq: case K_xor_eq: acc(reg(T[1]) == reg(T[2]), (f.id - K_and_eq) / 6); break;
+    case K_and_ne: case K_or_ne: case K_xor_ne: acc(reg(T[1]) != reg(T[2]), (f.id - K_and_ne) / 6); break;
+    case K_and_lt: case K_or_lt: case K_xor_lt: acc(s32(reg(T[1])) < s32(reg(T[2])), (f.id - K_and_lt) / 6); break;
+    case K_and_lt_u: case K_or_lt_u: case K_xor_lt_u: acc(reg(T[1]) < reg(T[2]), (f.id - K_and_lt_u) / 6); break;
+    case K_and_ge: case K_or_ge: case K_xor_ge: acc(s32(reg(T[1])) >= s32(reg(T[2])), (f.id - K_and_ge) / 6); break;
+    case K_and_ge_u: case K_or_ge_u: case K_xor_ge_u: acc(reg(T[1]) >= reg(T[2]), (f.id - K_and_ge_u) / 6); break;
     case K_and_t: bitop(0); break;
     case K_or_t: bitop(1); break;
     case K_xor_t: bitop(2); break;
