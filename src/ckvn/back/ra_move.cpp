@@ -488,12 +488,9 @@ void mend_edge(unsigned s, snode* x, snode* l, bool after) {
     settle_xchg(rg_insert_xchg(x, s), s, want);
     return;
   }
-  // Before a branch the value must not be wanted elsewhere on the path
-  // that falls through, and nothing else may hold the register there.
-  if (x->sn_opr != OPR_JUMP) {
-    const sn_slot* rn = x->sn_succ ? sn_rec(x->sn_succ, s) : nullptr;
-    if (rn && rn->ss_reg_in != want) return;
-  }
+  // Before a branch nothing else may hold the register there.  The move is
+  // a copy: where the path that falls through wants the value in the
+  // register it had, that register still holds it.
   if (other_holds(x, s, want) || !x->sn_pred) return;
   // A branch on a condition that the node before it computes is written
   // with that comparison (a compare-and-jump): the move goes before the
