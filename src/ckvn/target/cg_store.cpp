@@ -268,7 +268,11 @@ void pg_move(snode* n) {
     pg_saturate(n);
     return;
   }
-  if (is_d(to) && (w2 < w1 || (w2 == w1 && w2 < 32 && s1 != s2))) {
+  // A narrower result, a change of signedness at one width, and a signed
+  // value widened to a narrower-than-word unsigned type (a signed char -1
+  // as an unsigned short is 0xffff) are extracted; other widenings keep
+  // the register's extension.
+  if (is_d(to) && (w2 < w1 || (w2 < 32 && s1 != s2 && (w2 == w1 || (s1 && w2 > w1))))) {
     if (is_a(from)) {
       gc_instr(n, I_mov16_d, "r1");
       gc_instr(n, s2 ? I_extr : I_extr_u, "rrCC", 0, w2);
