@@ -349,7 +349,9 @@ void rg_storage_analysis() {
         for (snode* m = n->sn_succ;; m = m->sn_succ) {
           sn_slot* r = sn_rec(m, v);
           if (r && r->ss_wreg != w && r->ss_wreg) {
-            rg_slot_renumber(m, v);
+            // The value moves to a new index, which a copy of an argument
+            // must not take again.
+            fresh = std::max(fresh, rg_slot_renumber(m, v) + 1);
             r = nullptr;
           }
           if (!r) r = rg_slot_fresh(m, v);
