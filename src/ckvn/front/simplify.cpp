@@ -58,6 +58,8 @@ TNODE* replace_by_left(TNODE* node) {
       volatile_leaf(l))
     return node;
   if (node->t_op == tPLUS && is_ptr(node) && !is_ptr(l)) l = ex_new_conv(l, node);
+  // p - (T *)0 is the address itself as an integer, no longer a pointer.
+  if (node->t_op == tMINUS && !is_ptr(node) && is_ptr(l)) l = ex_new_conv(l, node);
   l->t_flags |= node->t_flags & EF_REUSED;
   ex_free(node->t_right);
   node->t_left = node->t_right = nullptr;
