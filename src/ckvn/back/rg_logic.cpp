@@ -246,6 +246,17 @@ snode* rg_cond_expr(TNODE* t, int level) {
   int sg = w1 ? (w1->wr_flags & WR_SIGNED) != 0 : rg_tree_is_signed(t);
   int fl = w1 ? (w1->wr_flags & WR_FLOAT) != 0 : 0;
   int fx = w1 ? (w1->wr_flags & WR_FIXED) != 0 : 0;
+  // Arms of an int and a floating type (c ? 25 : x with x double) meet in
+  // the conditional's own type: the first arm is converted to it rather
+  // than the second to the first arm's.
+  const uint32_t bt = tw_basic(t->t_type.td_type);
+  const int t_float = !t->t_type.td_decl && (bt == BT_FLOAT || bt == BT_DOUBLE);
+  if (w1 && (t_float || fl) && (t_float != fl || bits != rg_tree_bit_size(t))) {
+    bits = rg_tree_bit_size(t);
+    sg = rg_tree_is_signed(t);
+    fl = t_float;
+    fx = 0;
+  }
   unsigned d = 0;
   if (v1) {
     if (a1 == rg_current && a1->sn_opr == OPR_EMPTY) a1->sn_op3 = 0;
