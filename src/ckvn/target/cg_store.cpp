@@ -115,7 +115,8 @@ void pg_store_core(snode* n, unsigned src, bool short_ok, bool via_a) {
     gc_instr(n, I_st_h, "roOh", 4, vslot);
   } else if (indirect(n, dst) && n->sn_op2) {
     gc_instr(n, f.store, "r2O", vslot);
-  } else if (indirect(n, dst) && !frame_slot(n, dst)) {
+  } else if ((indirect(n, dst) && !frame_slot(n, dst)) || gu_node_operand(dst, n).kind == OK_INDIRECT) {
+    // An address register names the place: its offset comes before the value.
     gc_instr(n, f.store, "rCO", 0, vslot);
   } else {
     gc_instr(n, f.store, "rO", vslot);
