@@ -24,11 +24,13 @@ int pseudo_reg(const snode* n, unsigned i) {
 // A structure or union value goes through a register only when one load
 // and one store of the register's width move it whole: 1, 2 or 4 bytes in
 // a data register, 8 in an extended register, aligned for that access.
-// Any other one (3 bytes, 6, 12, or a word of chars) stays in memory and
-// the rows of the block copy move it.
+// A 6-byte one (a short and an int) travels in an extended register as a
+// parameter, so it may sit there too: it is stored as a word and a
+// halfword.  Any other one (3 bytes, 12, or a word of chars) stays in
+// memory and the rows of the block copy move it.
 bool struct_fits(const snode* n, unsigned i, int32_t bytes) {
   const int32_t size = cg_bits(n, i) / 8;
-  if (size != bytes && !(bytes == 4 && (size == 1 || size == 2))) return false;
+  if (size != bytes && !(bytes == 4 && (size == 1 || size == 2)) && !(bytes == 8 && size == 6)) return false;
   return size == 1 || cg_struct_align(n, i) >= 2;
 }
 int t_data(unsigned i, snode* n) {

@@ -259,7 +259,17 @@ void pg_load_entry(snode* n, unsigned dst) {
   int32_t a = cg_mem_operand(n, n->sn_op1 ? n->sn_op1 : 0).value;
   int32_t s = gc_access_bits(n, mem) / 8;
   if (s <= 0) s = 1;
-  if (s == 6) {
+  const out_opnd o = cg_mem_operand(n, n->sn_op1 ? n->sn_op1 : 0);
+  const int r = cg_reg(n, dst);
+  if (s == 6 && o.kind == OK_STACK && cg_low(r) && cg_high(r)) {
+    // Six bytes in the frame (a structure of a short and an int, or an
+    // _accum) into a register pair: a word and the halfword after it, each
+    // at its own offset from the stack pointer; no address register needed.
+    out_opnd high = o;
+    high.value += 4;
+    cg_ins(I_ld_w).reg(cg_low(r)).op(o).emit(n, static_cast<int>(dst));
+    cg_ins(I_ld_h).reg(cg_high(r)).op(high).emit(n, static_cast<int>(dst));
+  } else if (s == 6) {
     pg_load_core(n, dst, true, true);
   } else if (a == 0 || (cg_reg(n, dst) == RD_D0 + 15 && a >= 0 && a < 16 * s && a % s == 0)) {
     pg_load_core(n, dst, true, false);
