@@ -419,6 +419,57 @@ bool missing() {
   return bad_operand;
 }
 
+// The stretch of the value that node `from` reads in slot d, when it can
+// move to a fresh index as a whole: an intermediate value (not a variable's,
+// whose values share one work register and one index, nor a parameter's)
+// defined in the same straight run of nodes, with no label, branch or loop
+// node on its stretch.  Sets lo and hi to its first and last node.
+bool movable(unsigned d, snode* from, snode** lo, snode** hi) {
+  const workreg* w = wreg_at(from, d);
+  if (!w || w->wr_home_slot || !w->wr_node || w->wr_node->op == tNAME || w->wr_node->op == tVARDEST) return false;
+  auto plain = [](const snode* x) {
+    return !sn_is_label(x) && !sn_is_jump(x) && x->sn_opr != OPR_SWITCH && x->sn_opr != OPR_ENTRY &&
+           !(x->sn_opr >= OPR_LOOP_PRE && x->sn_opr <= OPR_LOOP_END);
+  };
+  snode* x = from;
+  for (;; x = x->sn_pred) {
+    const sn_slot* r = x ? sn_rec(x, d) : nullptr;
+    if (!r || r->ss_wreg != w || !plain(x)) return false;
+    if (r->ss_flags & SS_WRITE) break;
+  }
+  *lo = x;
+  for (x = from; x->sn_succ; x = x->sn_succ) {
+    const sn_slot* r = sn_rec(x->sn_succ, d);
+    if (r && r->ss_wreg == w && (r->ss_flags & SS_WRITE)) return false;
+    if (!r || r->ss_wreg != w) break;
+    if (!plain(x->sn_succ)) return false;
+  }
+  *hi = x;
+  return true;
+}
+
+// Moves the value's stretch lo..hi from index d to an index that no node
+// from lo up to the node after `last` holds; answers the new index.
+unsigned relocate(unsigned d, snode* lo, snode* hi, const snode* last) {
+  unsigned j = 0;
+  bool seen_hi = false, seen_last = false;
+  for (const snode* x = lo; x && !(seen_hi && seen_last); x = x->sn_succ) {
+    if (x->sn_max > j) j = x->sn_max;
+    seen_hi = seen_hi || x == hi;
+    seen_last = seen_last || x == last->sn_succ || (x == last && !last->sn_succ);
+  }
+  br_forget(d, lo);
+  for (snode* x = lo;; x = x->sn_succ) {
+    sn_grow(x, j);
+    x->sn_slots[j] = x->sn_slots[d];
+    x->sn_slots[d] = nullptr;
+    for (uint16_t* f : {&x->sn_op1, &x->sn_op2, &x->sn_op3, &x->sn_res})
+      if (*f == d) *f = static_cast<uint16_t>(j);
+    if (x == hi) break;
+  }
+  return j;
+}
+
 snode* combine(int op, const br_opnd& res, const br_opnd& o1, const br_opnd& o2, const br_opnd& o3) {
   snode* n0 = chain_nodes[0];
   unsigned res_slot = 0;
@@ -428,14 +479,29 @@ snode* combine(int op, const br_opnd& res, const br_opnd& o1, const br_opnd& o2,
     const sn_slot* r = sn_rec(n0, res_slot);
     if (!r || !(r->ss_flags & SS_WRITE)) return nullptr;
   }
+  // An operand whose index another value takes on the way to node 0 (slot
+  // indexes are reused), or that the combined node's result takes, moves
+  // to a fresh index as a whole when its stretch allows; otherwise the
+  // chain stays as it is.
+  const br_opnd* moving[4] = {};
+  int count = 0;
   for (const br_opnd* o : {&o1, &o2, &o3, &res}) {
     if (!o->kind || (o == &res && res.kind != 2)) continue;
     const unsigned d = op_slot(o->node, o->pos);
     if (missing()) return nullptr;
-    // Left to us: a value that another value displaces from its index on
-    // the way to node 0 (or that is defined there again) is not moved to a
-    // fresh index; the chain then stays as it is.
-    if (d == res_slot || !can_carry(d, chain_nodes[o->node], n0)) return nullptr;
+    if (d != res_slot && can_carry(d, chain_nodes[o->node], n0)) continue;
+    snode *lo = nullptr, *hi = nullptr;
+    if (!movable(d, chain_nodes[o->node], &lo, &hi) || o->node == 0) return nullptr;
+    moving[count++] = o;
+  }
+  for (int k = 0; k < count; ++k) {
+    const br_opnd* o = moving[k];
+    snode* from = chain_nodes[o->node];
+    const unsigned d = op_slot(o->node, o->pos);
+    if (d != res_slot && can_carry(d, from, n0)) continue;  // moved with an earlier operand
+    snode *lo = nullptr, *hi = nullptr;
+    if (!movable(d, from, &lo, &hi)) return nullptr;
+    relocate(d, lo, hi, n0);
   }
   snode* x = br_new_node(op, res, o1, o2, o3);
   retire_chain();

@@ -1,5 +1,6 @@
 // The breach optimiser's recogniser: node keys, the pattern hash, the state
 // table, and the multiply-add that a multiply and an add become.
+#include "op_cse.h"
 #include "ra_support.h"
 #include "tree.h"
 
@@ -107,16 +108,50 @@ TEST_F(BreachTest, ALabelBetweenEndsEveryChain) {
   EXPECT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, tMUL, OPR_LABEL, tPLUS, OPR_NOP}));
 }
 
-TEST_F(BreachTest, AFactorDisplacedOnTheWayKeepsTheChain) {
-  // Between the multiply and the add another value takes factor 1's index.
+TEST_F(BreachTest, AFactorDisplacedOnTheWayMovesToAFreshIndex) {
+  // Between the multiply and the add another value takes factor 1's index:
+  // the factor's stretch moves to an index no node there uses.
   test_groups[82] = 1;
   std::vector<snode*> v = multiply_then_add(5);
-  slot_free(&v[1]->sn_slots[1]);
-  value(v, 1, 0, 1);
-  value(v, 1, 2, 3)->wr_reads = 2;
+  for (int k : {0, 1}) slot_free(&v[k]->sn_slots[1]);
+  ENOD sum{};
+  sum.op = tPLUS;  // the factor is an intermediate value, not a variable's
+  value(v, 1, 0, 1)->wr_node = &sum;
+  workreg* other = value(v, 1, 2, 3);
+  other->wr_reads = 2;
   br_optimize(v[0]);
   br_slot_table_resize(0);
-  EXPECT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, tMUL, OPR_NOP, tPLUS, OPR_NOP}));
+  ASSERT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, OPR_NOP, OPR_MADD, OPR_NOP}));
+  const snode* m = rg_first->sn_succ->sn_succ;
+  EXPECT_EQ(m->sn_op1, 4);
+  EXPECT_EQ(m->sn_op2, 6);
+  EXPECT_EQ(m->sn_op3, 2);
+  EXPECT_EQ(sn_rec(rg_first, 6)->ss_flags & SS_DEF, SS_DEF);
+  EXPECT_EQ(sn_rec(rg_first->sn_succ, 1)->ss_wreg, other);
+}
+
+TEST_F(BreachTest, AFactorFromBeforeALabelKeepsTheChain) {
+  // v0 defines 1, 2 and 4; v1 is a label; v2: 3 = 1 * 2; at v3 another
+  // value takes index 1; v4: 5 = 3 + 4.  Factor 1 arrives across the label,
+  // so its stretch does not move and the multiply and the add stay.
+  test_groups[82] = 1;
+  std::vector<snode*> v = chain(6, 6);
+  ENOD sum{};
+  sum.op = tPLUS;
+  value(v, 1, 0, 2)->wr_node = &sum;
+  value(v, 2, 0, 2);
+  value(v, 4, 0, 4);
+  value(v, 3, 2, 4)->wr_reads = 2;
+  value(v, 1, 3, 3);
+  value(v, 5, 4, 5);
+  v[1]->sn_opr = OPR_LABEL;
+  v[2]->sn_opr = tMUL;
+  v[2]->sn_op1 = 1, v[2]->sn_op2 = 2, v[2]->sn_res = 3;
+  v[4]->sn_opr = tPLUS;
+  v[4]->sn_op1 = 3, v[4]->sn_op2 = 4, v[4]->sn_res = 5;
+  br_optimize(v[0]);
+  br_slot_table_resize(0);
+  EXPECT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, OPR_LABEL, tMUL, OPR_NOP, tPLUS, OPR_NOP}));
 }
 
 }  // namespace
