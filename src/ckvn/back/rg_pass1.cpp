@@ -2,6 +2,7 @@
 // node with its parameters, labels, jumps, branches, switches, the marks of
 // hardware loops, debug and pragma nodes, and the returned-structure
 // pseudo variable.
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -320,10 +321,28 @@ void rg_entry() {
   rg_open_node();
   snode* n = rg_current;
   unsigned idx = nparams;
-  // The local list holds the latest declaration first: the parameters are
-  // taken in the order they are declared.
+  // The parameters in the order of the function's parameter list, the last
+  // one first (old-style parameters are declared in any order, and one
+  // never declared is declared last); the local list holds the latest
+  // declaration first and gives the order of anything the list does not name.
   std::vector<SYMENT*> order;
   for (LVAR* lv = fn ? fn->se_lvar : nullptr; lv; lv = lv->lv_next) order.insert(order.begin(), lv->lv_var);
+  std::vector<SYMENT*> listed;
+  for (const DNODE* d = fn ? fn->se_decl : nullptr; d; d = d->d_inner) {
+    if (d->d_kind != DK_FUNC) continue;
+    for (const DNODE* p = d->d_right; p; p = p->d_right)
+      if ((p->d_kind == DK_IDENT || p->d_kind == DK_PARAM) && p->d_value.sym &&
+          (p->d_value.sym->se_class & SC_PARAM) && std::find(order.begin(), order.end(), p->d_value.sym) != order.end())
+        listed.insert(listed.begin(), p->d_value.sym);
+    break;
+  }
+  if (!listed.empty()) {
+    for (SYMENT* s : order)
+      if ((s->se_class & SC_PARAM) && std::find(listed.begin(), listed.end(), s) == listed.end()) listed.insert(listed.begin(), s);
+    for (SYMENT* s : order)
+      if (!(s->se_class & SC_PARAM)) listed.push_back(s);
+    order = listed;
+  }
   for (SYMENT* s : order) {
     if (!(s->se_class & SC_PARAM) || (s->se_decl && s->se_decl->d_kind == DK_ELLIPSIS)) continue;
     s->se_bword = idx;
