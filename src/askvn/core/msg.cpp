@@ -132,9 +132,17 @@ static void msg_format(char *buf, MSG_OBJ *m, int letter, int number, va_list ap
 #pragma GCC diagnostic pop
 }
 
+static uint32_t g_asked;
+
+uint32_t msg_asked_count(void)
+{
+    return g_asked;
+}
+
 DSTR *msg_vtext(MSG_OBJ *m, int letter, int number, va_list ap)
 {
     char buf[MSG_TEXT_BUF];
+    g_asked++;
     msg_format(buf, m, letter, number, ap);
     return txt_intern_cstr(buf);
 }
@@ -152,6 +160,7 @@ DSTR *msg_error_text(MSG_OBJ *m, int number, ...)
 
 DSTR *msg_warning_text(MSG_OBJ *m, int number, ...)
 {
+    g_asked++;
     if (!m || (m->flags & 1))
         return nullptr;
     // Numbers outside the switch range cannot be switched off one by one.
@@ -218,6 +227,7 @@ static bool is_error_text(const DSTR *t)
 
 int msg_insert(MSG_OBJ *m, MSG_REC *rec)
 {
+    g_asked++;
     if (!m || !rec)
         return -1;
     if (avl_find(m->root, rec, msg_compare)) {

@@ -99,6 +99,11 @@ void msg_fatal(MSG_OBJ *m, FILE *out, int number, ...);
 void msg_open_fail_cb(const char *name);
 void msg_temp_fail_cb(const char *name);
 
+// How many texts were asked for (made or suppressed) and records inserted
+// in all collectors so far: a caller sees whether a step of its own wanted
+// to say anything.
+uint32_t msg_asked_count(void);
+
 // The message number of a text: its three digits after the letter.
 int msg_number_of(const DSTR *text);
 

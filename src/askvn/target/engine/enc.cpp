@@ -254,6 +254,13 @@ ENC_RECORD *enc_make_record(const ENC_WORK *w)
     return r;
 }
 
+ENC_RECORD *enc_plain_record(int32_t bits, const uint32_t *words)
+{
+    ENC_RECORD *r = record_alloc(bits, 0, 0);
+    std::memcpy(r->words, words, (size_t)nwords(bits) * 4);
+    return r;
+}
+
 ENC_RECORD *enc_add_relocs(ENC_RECORD *old, int32_t count, const ENC_FIELD *f, EXPR_N *expr, int32_t value,
                            int check)
 {

@@ -70,6 +70,8 @@ void enc_put_reloc(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr,
                    const FIELD_CHECK *fc, int32_t value);
 void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_RECORD *r);
 ENC_RECORD *enc_make_record(const ENC_WORK *w);
+// A record of opcode bits only (words most significant first).
+ENC_RECORD *enc_plain_record(int32_t bits, const uint32_t *words);
 ENC_RECORD *enc_add_relocs(ENC_RECORD *r, int32_t count, const ENC_FIELD *f, EXPR_N *expr, int32_t value,
                            int check);
 void enc_free_record(ENC_RECORD *r);

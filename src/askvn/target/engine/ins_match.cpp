@@ -7,17 +7,20 @@
 #include "expr.h"
 #include "i3e.h"
 #include "kvn_rules.h"
+#include "kvn_target.h"
 #include "msg.h"
 #include "scan.h"
 #include "util.h"
 #include "xp.h"
 
 #include <cctype>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -475,38 +478,60 @@ static void lower_operators(EXPR_N *e)
     }
 }
 
-// An operand's expression: the length of the text it takes, 0 when the
-// text holds none, -1 at the end of the line.  The operand parser reads it
-// with the scanner's reserved words off (function names stay).
-static int32_t ins_parse_operand(const char *text, EXPR_N **out, MATCH_STATE *st, int32_t *err_at)
+// The first step of an operand: its parse tree, or null with the answer
+// (0 when the text holds no expression, -1 at the end of the line) and the
+// position of the fault.  It reads the text and the scanner's settings
+// only.  The operand parser reads with the scanner's reserved words off
+// (function names stay).
+static XP_NODE *operand_tree(const char *text, MATCH_STATE *st, int32_t *used, int32_t *result, int32_t *err_at)
 {
-    *out = nullptr;
     *err_at = -1;
-    if (text[0] == 0 || text[0] == '\n')
-        return -1;
+    *result = 0;
+    *used = 0;
+    if (text[0] == 0 || text[0] == '\n') {
+        *result = -1;
+        return nullptr;
+    }
     SCANNER *s = st->scanner;
     if (!s)
-        return 0;
+        return nullptr;
     uint32_t flags = s->flags;
     s->flags &= ~SF_KEYWORDS;
-    int32_t used = 0, error_pos = 0;
-    XP_NODE *tree = xp_parse(text, &used, &error_pos, nullptr, s);
+    int32_t error_pos = 0;
+    XP_NODE *tree = xp_parse(text, used, &error_pos, nullptr, s);
     s->flags = flags;
-    if (error_pos > 0 && (!tree || error_pos - 1 < used)) {
+    if (error_pos > 0 && (!tree || error_pos - 1 < *used)) {
         *err_at = error_pos - 1;
         xp_free(tree);
-        return 0;
+        return nullptr;
     }
-    if (!tree || used <= 0) {
+    if (!tree || *used <= 0) {
         xp_free(tree);
-        return 0;
+        return nullptr;
     }
     int32_t reg = st->register_names_as_symbols ? -1 : register_leaf(tree);
     if (reg >= 0) {
         *err_at = reg;
         xp_free(tree);
-        return 0;
+        return nullptr;
     }
+    return tree;
+}
+
+// An operand's expression: the length of the text it takes, 0 when the
+// text holds none, -1 at the end of the line.
+static int32_t ins_parse_operand(int32_t at, EXPR_N **out, MATCH_STATE *st, int32_t *err_at)
+{
+    *out = nullptr;
+    int32_t used = 0, result = 0;
+    XP_NODE *tree = operand_tree(st->text + at, st, &used, &result, err_at);
+    if (!tree) {
+        if (st->refused_count < (int32_t)(sizeof st->refused / sizeof st->refused[0]))
+            st->refused[st->refused_count] = {at, result, *err_at};
+        st->refused_count++;
+        return result;
+    }
+    st->operand_taken = 1;
     st->unresolved = 0;
     EXPR_N *e = xp_to_i3e(tree, operand_name, st);
     xp_free(tree);
@@ -527,7 +552,7 @@ static int32_t parse_operand(int32_t at, EXPR_N **out, MATCH_STATE *st)
         return cache[at].len;
     }
     int32_t err_at = -1;
-    int32_t n = ins_parse_operand(st->text + at, out, st, &err_at);
+    int32_t n = ins_parse_operand(at, out, st, &err_at);
     if (n <= 0) {
         // The parser's message is recorded one beyond the operand's start,
         // so that it wins over a literal error there.
@@ -658,6 +683,7 @@ static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t
         if (!matched && !has_default)
             expected_error(st, p, "an expression", false);
         if (has_default) {
+            st->operand_taken = 1;
             exp_push_int(deflt);
             MATCH_FRAME f = new_frame(node, at, prev, link);
             f.operand = exp_pop();
@@ -704,6 +730,136 @@ static void ins_match_end(int32_t at, MATCH_FRAME *frames, MATCH_STATE *st)
     candidate(st, at, 206, "", false, at);
 }
 
+// ------------------------------------------------------------ repeated statements
+
+// A statement without operand expressions (`mov d0, d1`, `nop`) gives the
+// same record every time its text comes again under the same target state
+// and the operand parser refuses the same places again: its variants are
+// kept as plain values and rebuilt instead of matched.  Only a match that
+// took no operand expression, said nothing and made variants of opcode
+// bits and table rows only is kept.
+struct PLAIN_VARIANT {
+    const INSTR_FORM *form;
+    uint32_t flags;
+    int32_t bits;
+    uint32_t words[ENC_WORDS];
+    bool has_lists;
+    std::vector<std::vector<const ATTR_ROW *>> lists;
+};
+
+struct PLAIN_STATEMENT {
+    int hardware_only;
+    int32_t fpu;
+    int32_t defects[KVN_DEFECT_COUNT];
+    IVL size;
+    std::vector<PLAIN_VARIANT> variants;
+    std::vector<std::array<int32_t, 3>> refused;    // position, answer, fault
+};
+
+struct TEXT_HASH {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+};
+
+// Bounded: statements longer than a line of operands or beyond the table's
+// size are matched every time.
+enum { PLAIN_MAX_TEXT = 120, PLAIN_MAX_ENTRIES = 4096 };
+
+static std::unordered_map<std::string, PLAIN_STATEMENT, TEXT_HASH, std::equal_to<>> plain_statements;
+
+static bool same_state(const PLAIN_STATEMENT &p, int hardware_only)
+{
+    if (p.hardware_only != hardware_only || p.fpu != kvn_fpu_flag)
+        return false;
+    for (int i = 0; i < KVN_DEFECT_COUNT; i++)
+        if (p.defects[i] != kvn_defects[i].state)
+            return false;
+    return true;
+}
+
+// The record of a kept statement, or null; `st` holds the private copy of
+// the text and the scanner.
+static INSTR_REC *plain_record(std::string_view text, int hardware_only, MATCH_STATE *st)
+{
+    auto it = plain_statements.find(text);
+    if (it == plain_statements.end() || !same_state(it->second, hardware_only))
+        return nullptr;
+    const PLAIN_STATEMENT &p = it->second;
+    for (const std::array<int32_t, 3> &r : p.refused) {
+        int32_t used, result, err_at;
+        XP_NODE *tree = operand_tree(st->text + r[0], st, &used, &result, &err_at);
+        if (tree) {
+            xp_free(tree);
+            return nullptr;
+        }
+        if (result != r[1] || err_at != r[2])
+            return nullptr;
+    }
+    INSTR_REC *r = ins_new_record();
+    r->size = p.size;
+    for (const PLAIN_VARIANT &pv : p.variants) {
+        INSTR_VARIANT *v = ins_new_variant();
+        v->form = pv.form;
+        v->flags = pv.flags;
+        v->enc = enc_plain_record(pv.bits, pv.words);
+        if (pv.has_lists) {
+            v->lists = pvec_new((int32_t)pv.lists.size());
+            for (const std::vector<const ATTR_ROW *> &rows : pv.lists) {
+                PVEC *l = pvec_new((int32_t)rows.size());
+                for (const ATTR_ROW *a : rows)
+                    pvec_append(l, const_cast<ATTR_ROW *>(a));
+                pvec_append(v->lists, l);
+            }
+        }
+        pvec_append(r->variants, v);
+    }
+    return r;
+}
+
+// Keeps a statement's record when it is made of plain values only.
+static void keep_plain(std::string_view text, int hardware_only, const MATCH_STATE *st)
+{
+    const INSTR_REC *r = st->rec;
+    if (text.size() > PLAIN_MAX_TEXT || plain_statements.size() >= PLAIN_MAX_ENTRIES || st->operand_taken ||
+        st->refused_count > (int32_t)(sizeof st->refused / sizeof st->refused[0]))
+        return;
+    PLAIN_STATEMENT p{};
+    for (int32_t i = 0; i < st->refused_count; i++)
+        p.refused.push_back({st->refused[i].at, st->refused[i].result, st->refused[i].err_at});
+    p.hardware_only = hardware_only;
+    p.fpu = kvn_fpu_flag;
+    for (int i = 0; i < KVN_DEFECT_COUNT; i++)
+        p.defects[i] = kvn_defects[i].state;
+    p.size = r->size;
+    for (int32_t i = 0; i < ins_variant_count(r); i++) {
+        const INSTR_VARIANT *v = ins_variant(r, i);
+        const ENC_RECORD *e = v->enc;
+        if (!e || enc_reloc_count(e) || enc_cond_count(e) || e->bits > ENC_WORDS * 32)
+            return;
+        PLAIN_VARIANT pv{};
+        pv.form = v->form;
+        pv.flags = v->flags;
+        pv.bits = e->bits;
+        std::memcpy(pv.words, e->words, (size_t)(e->bits + 31) / 32 * 4);
+        pv.has_lists = v->lists != nullptr;
+        for (int32_t j = 0; v->lists && j < pvec_count(v->lists); j++) {
+            const PVEC *l = static_cast<const PVEC *>(pvec_get(v->lists, j));
+            if (!l)
+                return;
+            std::vector<const ATTR_ROW *> rows;
+            for (int32_t k = 0; k < pvec_count(l); k++) {
+                const ATTR_ROW *a = static_cast<const ATTR_ROW *>(pvec_get(l, k));
+                if (!a || a->type == VT_EXPR)   // the variant's own copy
+                    return;
+                rows.push_back(a);
+            }
+            pv.lists.push_back(std::move(rows));
+        }
+        p.variants.push_back(std::move(pv));
+    }
+    plain_statements.insert_or_assign(std::string(text), std::move(p));
+}
+
 // ------------------------------------------------------------ statement
 
 
@@ -716,6 +872,23 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
     size_t n = std::strlen(text);
     char *copy = static_cast<char *>(std::malloc(n + 1));
     std::memcpy(copy, text, n + 1);
+    if (msgs) {
+        MATCH_STATE probe{};
+        probe.text = copy;
+        probe.scanner = scanner;
+        if (INSTR_REC *r = plain_record(std::string_view(text, n), hardware_only, &probe)) {
+            kvn_warn_site = KVN_WARN_SITE{msgs, pos};
+            kvn_fix_section = section;
+            std::free(copy);
+            if (ins_emit_record)
+                ins_emit_record(section, pos, sub_line, r);
+            else
+                ins_release(r);
+            return 1;
+        }
+        std::memcpy(copy, text, n + 1);
+    }
+    uint32_t asked = msg_asked_count();
     int32_t wlen = ins_mnemonic_len(copy);
     int32_t row = 0;
     int32_t plen = ins_lookup_mnemonic(copy, &row);
@@ -765,6 +938,7 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
         cache_flush();
         generation++;
         st.register_names_as_symbols = true;
+        st.refused_count = 0;       // the first attempt's refusals do not hold
         match_forms();
         if (!st.added) {
             first.rec = st.rec;
@@ -773,6 +947,8 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
     }
     int result = 0;
     if (st.added) {
+        if (msgs && msg_asked_count() == asked && !st.register_names_as_symbols)
+            keep_plain(std::string_view(text, n), hardware_only, &st);
         if (ins_emit_record)
             ins_emit_record(section, pos, sub_line, st.rec);
         else

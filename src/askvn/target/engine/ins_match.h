@@ -45,6 +45,14 @@ struct MATCH_STATE {
     // when no form matched the statement with register names as registers
     // (the compiler names a global "a1" or "p1" as the C source does).
     bool register_names_as_symbols;
+    // What the match read of its operands: whether an expression (or a
+    // default) was taken, and the positions where the operand parser
+    // refused the text before any name was looked up, with its answers.
+    int operand_taken;
+    int32_t refused_count;
+    struct {
+        int32_t at, result, err_at;
+    } refused[8];
 };
 
 void ins_add_variant(int32_t end, MATCH_FRAME *last, MATCH_STATE *st);
