@@ -523,10 +523,19 @@ static XP_NODE *operand_tree(const char *text, MATCH_STATE *st, int32_t *used, i
 static int32_t ins_parse_operand(int32_t at, EXPR_N **out, MATCH_STATE *st, int32_t *err_at)
 {
     *out = nullptr;
+    // A place refused once is refused again: the text and the scanner
+    // stay as they are while a statement is matched.
+    const int32_t kept = (int32_t)(sizeof st->refused / sizeof st->refused[0]);
+    for (int32_t i = 0; i < st->refused_count && i < kept; i++) {
+        if (st->refused[i].at == at) {
+            *err_at = st->refused[i].err_at;
+            return st->refused[i].result;
+        }
+    }
     int32_t used = 0, result = 0;
     XP_NODE *tree = operand_tree(st->text + at, st, &used, &result, err_at);
     if (!tree) {
-        if (st->refused_count < (int32_t)(sizeof st->refused / sizeof st->refused[0]))
+        if (st->refused_count < kept)
             st->refused[st->refused_count] = {at, result, *err_at};
         st->refused_count++;
         return result;
