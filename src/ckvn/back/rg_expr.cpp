@@ -570,6 +570,8 @@ snode* multiply_add(TNODE* a, ENOD* N, snode* mul, unsigned other) {
 // A comma whose value is used (the right operand of a logical operator,
 // which the flow builder cannot move out as a statement of its own) yields
 // a copy of its right operand's value; the left operand's value goes unread.
+// A comma whose value no one reads (a statement, the list of values that a
+// loop's invariant header computes) makes no copy.
 snode* comma_value(TNODE* a, ENOD* N, snode* ln, snode* rn, unsigned t) {
   const sn_slot* rt = sn_rec(rg_current, t);
   const workreg* wt = rt ? rt->ss_wreg : nullptr;
@@ -600,16 +602,18 @@ snode* general(TNODE* a, ENOD* N, int level, int mode) {
   // a return reads only its value (the left child names the function).
   if (a->t_op == tADDR && left && is_leaf(left->t_op)) left = nullptr;
   if (a->t_op == tRETURN) left = nullptr;
+  // A comma's left operand is there for its effect alone.
+  const int lm = a->t_op == tCOMMA ? 0 : m;
   if (right_first) {
     rn = translate(right, level, a, m);
-    ln = translate(left, level, a, m);
+    ln = translate(left, level, a, lm);
   } else {
-    ln = translate(left, level, a, m);
+    ln = translate(left, level, a, lm);
     rn = translate(right, level, a, m);
   }
   if (a->t_op == tADDR) rg_addr_depth--;
   unsigned w = value_of(ln), t = value_of(rn);
-  if (a->t_op == tCOMMA && t)
+  if (a->t_op == tCOMMA && t && mode)
     if (snode* n = comma_value(a, N, ln, rn, t)) return n;
   if ((a->t_op == tPLUS || a->t_op == tMINUS) && (a->t_flags & EF_FUSE) && w && t) {
     if (snode* fused = multiply_add(a, N, right_first ? ln : rn, right_first ? t : w)) return fused;
