@@ -555,6 +555,14 @@ void st_branch_expr(TNODE* x, int32_t t, int32_t f) {
       st_branch_expr(l, f, t);
       return;
     }
+    case tUPLUS: {
+      // +x is true when x is (a unary plus that is not an operand of
+      // another operator is still in the tree).
+      TNODE* l = x->t_left;
+      free_node(x);
+      st_branch_expr(l, t, f);
+      return;
+    }
     case tANDAND: {
       int32_t lab = f ? f : ++st_label_count;
       TNODE* l = x->t_left;
