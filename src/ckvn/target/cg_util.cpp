@@ -127,6 +127,9 @@ int cg_field_pos(const snode* n, unsigned i) {
 int cg_field_width(const snode* n, unsigned i) {
   uint32_t width = 0, pos = 0;
   if (indirect_field(n, i, &width, &pos)) return static_cast<int>(width);
+  // A bit-field's value in a frame slot or the outgoing-argument area is the
+  // whole word it was read into, not a field.
+  if (const sn_slot* s = sn_rec(n, i); s && s->ss_reg_in >= RD_DS && s->ss_reg_in <= RD_PD2) return 0;
   const workreg* w = wreg_of(n, i);
   return w ? w->wr_bitwidth : 0;
 }
