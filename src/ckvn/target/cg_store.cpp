@@ -147,15 +147,26 @@ namespace {
 int a_store(const snode* n) { return cg_bits(n, n->sn_op1) == 64 || gc_is_apair(n, n->sn_op1) ? I_st_da : I_st_a; }
 }  // namespace
 
+namespace {
+// A pointer stored through itself (p->next = p): its one slot is the address
+// and the value, and the value is named as the plain register.
+bool stores_own_address(const snode* n) { return n->sn_op1 == n->sn_res; }
+}  // namespace
+
 void pg_store_a(snode* n) {
-  if (indirect(n, n->sn_res)) gc_instr(n, a_store(n), "rC1", 0);
+  if (indirect(n, n->sn_res) && stores_own_address(n)) gc_instr(n, a_store(n), "rCR", 0, cg_reg(n, n->sn_op1));
+  else if (indirect(n, n->sn_res)) gc_instr(n, a_store(n), "rC1", 0);
   else gc_instr(n, a_store(n), "r1");
 }
 void pg_store_a16(snode* n) {
-  if (indirect(n, n->sn_res)) gc_instr(n, I_st16_a, "rC1", 0);
+  if (indirect(n, n->sn_res) && stores_own_address(n)) gc_instr(n, I_st16_a, "rCR", 0, cg_reg(n, n->sn_op1));
+  else if (indirect(n, n->sn_res)) gc_instr(n, I_st16_a, "rC1", 0);
   else gc_instr(n, I_st16_a, "r1");
 }
-void pg_store_a_disp(snode* n) { gc_instr(n, I_st_a, "r21"); }
+void pg_store_a_disp(snode* n) {
+  if (stores_own_address(n)) gc_instr(n, I_st_a, "r2R", cg_reg(n, n->sn_op1));
+  else gc_instr(n, I_st_a, "r21");
+}
 void pg_store_a_far(snode* n) {
   unsigned a = cg_scratch(n, 'A');
   gc_load_address(n, a, n->sn_res, n->sn_res);
