@@ -55,6 +55,10 @@ int memory_form(unsigned i, snode* n) {
     int m = static_cast<int>(tif_outer_memory(leaf->t_value.sym) & MW_SPACE);
     return m >= 4 && m <= 8 ? 4 : m;
   }
+  // A constant address (a write-back to it has no tree of its own): near
+  // when it lies in the first 16 KB of its segment.
+  if (kind == MB_CONST && leaf && leaf->t_op == tICON)
+    return (static_cast<uint32_t>(leaf->t_value.ival) & 0x0FFFC000u) ? 9 : 4;
   const TNODE* t = cg_tree(n, i);
   const TNODE* a = nullptr;
   if (t && (t->t_op == tREF || t->t_op == tLREF)) a = t->t_left;
