@@ -30,6 +30,11 @@ bool holds_var(const sn_slot* r, const SYMENT* s) {
   if (w->wr_node) return is_var_enod(w->wr_node) && enod_sym(w->wr_node) == s;
   return w->wr_home_slot && w->wr_tree == s;
 }
+bool read_later(const ENOD* e) {
+  for (const ENOD_USE* u = e->use_list; u; u = u->next)
+    if (u->user_number && u->user && u->user->be_state == 0) return true;
+  return false;
+}
 }  // namespace
 
 sn_slot* rg_slot_fresh(snode* n, unsigned i) {
@@ -147,7 +152,12 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
       bool allowed = rg_opt_c() || (rg_addr_depth && (s->se_class & SC_PARAM));
       bool same = (!on && w->wr_home_slot) || (on && enod_sym(on) == s) ||
                   (on && is_var_enod(on) && enod_sym(on)->se_bword == n->be_slot && n->be_slot);
-      if (!(var_or_home && allowed && same)) {
+      // An assignment to the variable while an older value of it is still to
+      // be read by an expression not met yet (x = g; g = 5; return x; where
+      // x reads g's value): the old value moves to another index instead of
+      // being overwritten.
+      bool older = tree->t_op == tVARDEST && on && on != n && read_later(on);
+      if (!(var_or_home && allowed && same) || older) {
         rg_slot_renumber(c, idx);
         if (!n->be_slot) idx = s->se_bword;
       }
