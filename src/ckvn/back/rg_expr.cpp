@@ -224,6 +224,12 @@ bool memory_operand(TNODE* a, int32_t* offset) {
   return a->t_op == tREF && (a->t_flags & 0x300) && plain_object(a) && constant_address(a->t_left, offset);
 }
 
+// An address constant: an object's address plus a constant (an addition
+// marked 0x200), made by one leaf node instead of an address-of and an add.
+bool memory_address(TNODE* a, int32_t* offset) {
+  return a->t_op == tPLUS && (a->t_flags & 0x200) && is_pointer(a) && constant_address(a, offset);
+}
+
 // The target of a store (27) or of a compound assignment (31, whose right
 // child is the address) at a constant address.
 bool memory_target(TNODE* target, int32_t* offset) {
@@ -233,8 +239,8 @@ bool memory_target(TNODE* target, int32_t* offset) {
   return target->t_op == tCLREF && address && (address->t_flags & 0x300) && constant_address(address, offset);
 }
 
-// The load of a memory operand: a leaf node (74 for a pointer value, else
-// 50) that writes its result slot from memory.
+// The load of a memory operand, or an address constant: a leaf node (74 for
+// a pointer value, else 50) that writes its result slot.
 snode* memory_load(TNODE* a, ENOD* N, int32_t offset) {
   const unsigned slot = rg_slot_alloc(1, N->number, a);
   rg_open_node();
@@ -735,7 +741,7 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
   if (again) {
     // The empty node is the current one: the first node general() opens
     // takes it over.
-    out = memory_operand(a, &offset) ? memory_load(a, N, offset) : general(a, N, level, mode);
+    out = memory_operand(a, &offset) || memory_address(a, &offset) ? memory_load(a, N, offset) : general(a, N, level, mode);
   } else if (!N->be_wreg) {
     if (a->t_op == tRETURN && deferred) rg_flush_post(level);
     switch (a->t_op) {
@@ -763,7 +769,7 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
         out = variable_read(a, N);
         break;
       default:
-        out = memory_operand(a, &offset) ? memory_load(a, N, offset) : general(a, N, level, mode);
+        out = memory_operand(a, &offset) || memory_address(a, &offset) ? memory_load(a, N, offset) : general(a, N, level, mode);
         break;
     }
     if (out && out->sn_opr == OPR_NOP) {

@@ -2,7 +2,7 @@
 // constant index) reach their memory without an address computed first:
 // near objects directly at symbol plus offset, far ones through one
 // address register loaded with the whole address, a local array element at
-// its frame offset.
+// its frame offset.  The address of such an element is one constant.
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src
@@ -40,3 +40,11 @@ void add_in_place(void) { big[2] += 5; }
 // CHECK-LABEL: {{^}}local:
 // CHECK:       st16.w [sp]12,d{{[0-9]+}}
 int local(int v) { int b[4]; b[3] = v; return b[3] * 2; }
+
+void use(int *p);
+// CHECK-LABEL: {{^}}addresses:
+// CHECK-NEXT:  movh.a a4,#@his(big+12)
+// CHECK-NEXT:  lea a4,[a4]@los(big+12)
+// CHECK-NEXT:  callg use
+// CHECK-NEXT:  lea a4,g+4
+void addresses(void) { use(&big[3]); use(&g.y); }
