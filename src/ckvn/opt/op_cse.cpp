@@ -4,6 +4,7 @@
 // calls advance kill counters against which memory values are checked.
 #include "op_cse.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -64,6 +65,9 @@ bool is_leaf_op(int op) {
   }
 }
 bool is_read_op(int op) { return op == tNAME || op == tNAME2 || op == tREF; }
+// Leaf values kept in a set's leaf map: no kill, propagation or store ever
+// changes them once their expression is done.
+bool mapped_key(int op, const ENOD* left) { return !left && is_leaf_op(op) && op != tNAME && op != tNAME2; }
 bool commutative(int op) {
   return op == tMUL || op == tPLUS || op == tAND || op == tOR || op == tXOR || op == tEQ || op == tNE;
 }
@@ -147,10 +151,18 @@ uint32_t stamp_for(const ENOD* e) {
 // they come from the heap and are kept for the function's run.
 std::vector<std::unique_ptr<ENOD*[]>> g_heads;
 
+uint32_t g_clock;                  // orders set births, map bindings and unavailability
+uint32_t g_owner;                  // owner numbers of leaf-map nodes
+std::vector<ENOD*> g_unavailable;  // leaf values given flag 0x20, in clock order
+
+uint32_t tick() { return ++g_clock; }
+
 ESET* new_set() {
   auto* set = static_cast<ESET*>(mm_alloc(MM_FUNCTION, sizeof(ESET), 1));
   g_heads.emplace_back(new ENOD*[ESET_BUCKETS]());
   set->heads = g_heads.back().get();
+  set->owner = ++g_owner;
+  set->born = tick();
   return set;
 }
 
@@ -168,6 +180,40 @@ unsigned bucket(int op, ENOD* left, uintptr_t right) {
   return static_cast<unsigned>(h % ESET_BUCKETS);
 }
 
+ENOD* end_of_repr(ENOD* e) {
+  int guard = 0;
+  while (e && e->repr && guard++ < 100000) e = e->repr;
+  return e;
+}
+
+// The value a lookup that meets e returns (without the lookup's updates).
+ENOD* chain_end(ENOD* e) {
+  e = end_of_repr(e);
+  int guard = 0;
+  while (e->alias && guard++ < 100000) e = e->alias;
+  return e;
+}
+
+// Whether a binding of the set's leaf map stands for a member of the set.
+bool present(const ESET* set, const LM_LEAF* l) {
+  if (l->ins > set->born) return true;
+  const ENOD* x = chain_end(l->entry);
+  return !(x->flags & EN_UNAVAILABLE) || x->unavail_at > set->born;
+}
+
+// A leaf value may be bound in the map while lookups that meet it return a
+// valid, available value of its own.
+bool mappable(ENOD* e) {
+  ENOD* r = end_of_repr(e);
+  return !r->alias && r->stamp == 0 && !(r->flags & EN_UNAVAILABLE);
+}
+
+void push_chain(ESET* set, ENOD* e) {
+  unsigned b = bucket(e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod));
+  e->chain = set->heads[b];
+  set->heads[b] = e;
+}
+
 bool same_decl(uint32_t a, uint32_t b) {
   if (a == b) return true;
   // a pointer to an array counts as a pointer to its element
@@ -181,6 +227,23 @@ bool type_match(const TNODE* t, const TNODE* c, uint32_t mask) {
       same_decl(t->t_type.td_decl, c->t_type.td_decl))
     return true;
   return op_same_leaf_hook && op_same_leaf_hook(t, c);
+}
+
+bool candidate(const ENOD* c, const TNODE* t, ENOD* left, int op, uintptr_t right, bool leafy, uint32_t mask) {
+  if (c->op != op) return false;
+  if (!(c->left == left || (c->left && left && c->left->alias == left))) return false;
+  uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
+  if (!(cr == right || (!leafy && c->left && right && cr && c->right.enod->alias == reinterpret_cast<ENOD*>(right))))
+    return false;
+  bool nr = (t->t_flags & EF_NOREUSE) != 0;
+  bool read_by_assign = (op == tNAME && t->t_op == tVARDEST) || (op == tREF && t->t_op == tLREF) ||
+                        (op == tNAME2 && t->t_op == tNAME2DEST);
+  if (((c->flags & EN_NOREUSE) != 0) != nr && !read_by_assign) return false;
+  if (!c->tree) return false;
+  if ((op == tREF || op == tLREF || op == tCLREF) && (t->t_type.td_type & TW_BITFIELD) && !same_field(c->tree, t))
+    return false;
+  if (op == tICON && c->tree->t_value.ival != t->t_value.ival) return false;
+  return type_match(t, c->tree, mask);
 }
 
 ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
@@ -210,22 +273,15 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   bool leafy = is_leaf_op(op);
   ENOD* match = nullptr;
   for (ENOD* c = set->heads[bucket(op, left, right)]; c; c = c->chain) {
-    if (c->op != op) continue;
-    if (!(c->left == left || (c->left && left && c->left->alias == left))) continue;
-    uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
-    if (!(cr == right || (!leafy && c->left && right && cr && c->right.enod->alias == reinterpret_cast<ENOD*>(right))))
-      continue;
-    bool nr = (t->t_flags & EF_NOREUSE) != 0;
-    bool read_by_assign = (op == tNAME && t->t_op == tVARDEST) || (op == tREF && t->t_op == tLREF) ||
-                          (op == tNAME2 && t->t_op == tNAME2DEST);
-    if (((c->flags & EN_NOREUSE) != 0) != nr && !read_by_assign) continue;
-    if (!c->tree) continue;
-    if ((op == tREF || op == tLREF || op == tCLREF) && (t->t_type.td_type & TW_BITFIELD) && !same_field(c->tree, t))
-      continue;
-    if (op == tICON && c->tree->t_value.ival != t->t_value.ival) continue;
-    if (!type_match(t, c->tree, mask)) continue;
-    match = c;
-    break;
+    if (candidate(c, t, left, op, right, leafy, mask)) {
+      match = c;
+      break;
+    }
+  }
+  // A key is either in the chains or bound in the map, never in both.
+  if (!match && mapped_key(op, left)) {
+    LM_LEAF* l = lm_find(set->lmap, op, right);
+    if (l && present(set, l) && candidate(l->entry, t, left, op, right, leafy, mask)) match = l->entry;
   }
   if (!match) return nullptr;
   ENOD* e = match;
@@ -268,7 +324,63 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
   }
 }
 
-ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t);
+ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool chain_only = false);
+
+bool key_in_chain(ESET* set, int op, uintptr_t id) {
+  for (ENOD* c = set->heads[bucket(op, nullptr, id)]; c; c = c->chain)
+    if (c->op == op && !c->left && reinterpret_cast<uintptr_t>(c->right.enod) == id) return true;
+  return false;
+}
+
+// A leaf key about to get a second member: the member the map binds moves
+// to the chains, itself when the set made it, else as a proxy of it.
+void unmap_key(ESET* set, int op, uintptr_t id) {
+  LM_LEAF* l = lm_find(set->lmap, op, id);
+  if (!l) return;
+  ENOD* r = l->entry;
+  bool here = present(set, l);
+  set->lmap = lm_erase(set->lmap, set->owner, op, id);
+  if (!here) return;
+  if (r->home == set) {
+    r->in_map = false;
+    push_chain(set, r);
+    return;
+  }
+  ENOD* last = set->last;
+  ++g_nocount, ++g_nouse;
+  ENOD* p = new_enod(set, op, nullptr, id, r->tree, true);
+  --g_nocount, --g_nouse;
+  p->tree = r->tree;
+  p->stamp = r->stamp;
+  p->held = r->held;
+  p->flags |= r->flags & (EN_NOREUSE | EN_UNAVAILABLE);
+  p->repr = r;
+  // The proxy takes the place a copy would have given it: among the members
+  // in the order their values were made.
+  uint32_t age = end_of_repr(r)->made;
+  ENOD* before = nullptr;
+  for (ENOD* x = set->first; x != p && end_of_repr(x)->made < age; x = x->next) before = x;
+  if (before == last) return;  // already in place, at the end
+  if (last) last->next = nullptr;
+  else set->first = nullptr;
+  set->last = last;
+  if (before) {
+    p->next = before->next;
+    before->next = p;
+  } else {
+    p->next = set->first;
+    set->first = p;
+  }
+}
+
+// A member bound in the map whose value a later change made invalid or
+// shared moves to the chains.
+void settle(ESET* set, ENOD* e) {
+  if (!e->in_map || mappable(e)) return;
+  set->lmap = lm_erase(set->lmap, set->owner, e->op, reinterpret_cast<uintptr_t>(e->right.enod));
+  e->in_map = false;
+  push_chain(set, e);
+}
 
 ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
   while (e->alias) e = e->alias;
@@ -286,10 +398,11 @@ ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
   c->alias = e;
   c->held = e->held;
   if (child->t_flags & EF_NOREUSE) c->flags |= EN_NOREUSE;
+  settle(set, c);
   return c;
 }
 
-ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t) {
+ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool chain_only) {
   bool leafy = is_leaf_op(op);
   if (commutative(class_op(op)) && left && right &&
       reinterpret_cast<ENOD*>(right)->value_number < left->value_number) {
@@ -297,12 +410,21 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t) {
     right = reinterpret_cast<uintptr_t>(left);
     left = r;
   }
+  bool mapped = mapped_key(op, left);
+  if (mapped) unmap_key(set, op, right);
   ENOD* e = static_cast<ENOD*>(mm_alloc(MM_FUNCTION, sizeof(ENOD), 1));
   e->value_number = op_value_number++;
   e->stmt = g_stmt;
-  unsigned b = bucket(op, left, right);
-  e->chain = set->heads[b];
-  set->heads[b] = e;
+  e->home = set;
+  e->made = tick();
+  if (mapped && !chain_only && !key_in_chain(set, op, right)) {
+    set->lmap = lm_insert(set->lmap, set->owner, op, right, e, tick());
+    e->in_map = true;
+  } else {
+    unsigned b = bucket(op, left, right);
+    e->chain = set->heads[b];
+    set->heads[b] = e;
+  }
   if (set->last) set->last->next = e;
   else set->first = e;
   set->last = e;
@@ -369,6 +491,7 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
     a->held = e->held;
     a->flags |= e->flags & (EN_NOREUSE | EN_UNAVAILABLE);
     a->repr = e;
+    settle(n, a);
     result = e;
   }
   e->copy = result;
@@ -379,9 +502,15 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
 ESET* copy_set(ESET* s) {
   ESET* n = new_set();
   if (!s) return n;
+  // The leaf values come with the map; from now on neither set changes the
+  // nodes they share.
+  n->lmap = s->lmap;
+  s->owner = ++g_owner;
+  n->owner = ++g_owner;
   ++g_nocount, ++g_nouse, ++g_noheld;
   ++g_gen;
-  for (ENOD* e = s->first; e; e = e->next) copy_enod(s, n, e);
+  for (ENOD* e = s->first; e; e = e->next)
+    if (!e->in_map) copy_enod(s, n, e);
   --g_nocount, --g_nouse, --g_noheld;
   return n;
 }
@@ -438,12 +567,6 @@ void rmchain(ESET* set, ENOD* prev, ENOD* x) {
   x->chain = x->next = nullptr;
 }
 
-ENOD* end_of_repr(ENOD* e) {
-  int guard = 0;
-  while (e && e->repr && guard++ < 100000) e = e->repr;
-  return e;
-}
-
 ESET* merge_set(ESET* a, ESET* b) {
   if (!a) return copy_set(b);
   if (!b) return a;
@@ -452,6 +575,11 @@ ESET* merge_set(ESET* a, ESET* b) {
   ENOD* prev = nullptr;
   for (ENOD* x = a->first; x;) {
     ENOD* nx = x->next;
+    if (x->in_map) {
+      prev = x;
+      x = nx;
+      continue;
+    }
     ENOD* y = find_equiv(b, x);
     bool keep;
     if (!y) keep = false;
@@ -466,6 +594,36 @@ ESET* merge_set(ESET* a, ESET* b) {
     if (!keep) rmchain(a, prev, x);
     else prev = x;
     x = nx;
+  }
+  // The leaf map: a binding that b's map shares stands for the same value in
+  // b, which stays unless it has become unavailable since a was made; only
+  // the others and those are looked at.
+  std::vector<LM_LEAF*> seen;
+  lm_diff(a->lmap, b->lmap, seen);
+  auto from = std::lower_bound(g_unavailable.begin(), g_unavailable.end(), a->born,
+                               [](const ENOD* e, uint32_t t) { return e->unavail_at < t; });
+  for (auto it = from; it != g_unavailable.end(); ++it) {
+    ENOD* u = *it;
+    LM_LEAF* l = lm_find(a->lmap, u->op, reinterpret_cast<uintptr_t>(u->right.enod));
+    if (l && chain_end(l->entry) == u) seen.push_back(l);
+  }
+  std::sort(seen.begin(), seen.end());
+  seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+  for (LM_LEAF* l : seen) {
+    LM_LEAF* now = lm_find(a->lmap, l->op, l->id);
+    if (!now || now->entry != l->entry || now->ins != l->ins || !present(a, now)) continue;
+    ENOD* x = now->entry;
+    ENOD* y = find_equiv(b, x);
+    bool keep;
+    if (!y) {
+      keep = false;
+    } else if (x->home == a && !x->repr) {
+      x->repr = y;
+      keep = true;
+    } else {
+      keep = end_of_repr(x) == end_of_repr(y);
+    }
+    if (!keep) a->lmap = lm_erase(a->lmap, a->owner, l->op, l->id);
   }
   --g_nouse, --g_noheld;
   return a;
@@ -487,7 +645,10 @@ int same_type_default(const TNODE* a, const TNODE* b) {
 
 void invalidate_since(ENOD* mark) {
   if (!g_set) return;
-  for (ENOD* e = mark ? mark->next : g_set->first; e; e = e->next) e->stamp = 1;
+  for (ENOD* e = mark ? mark->next : g_set->first; e; e = e->next) {
+    e->stamp = 1;
+    settle(g_set, e);
+  }
 }
 
 ESET* cur() {
@@ -670,6 +831,13 @@ void prepass(FNODE* list) {
   }
 }
 
+void mark_unavailable(ENOD* e) {
+  if (e->flags & EN_UNAVAILABLE) return;
+  e->flags |= EN_UNAVAILABLE;
+  e->unavail_at = tick();
+  if (mapped_key(e->op, e->left)) g_unavailable.push_back(e);
+}
+
 void check_hoisted(TNODE* t) {
   if (!t) return;
   check_hoisted(t->t_left);
@@ -686,8 +854,8 @@ void check_hoisted(TNODE* t) {
     default: rid = t->t_right ? reinterpret_cast<uintptr_t>(t->t_right->t_enod) : 0; break;
   }
   ENOD* found = lookup(g_set, t, t->t_left ? t->t_left->t_enod : nullptr, t->t_op, rid);
-  if (!found) e->flags |= EN_UNAVAILABLE;
-  else if (!valid(found)) found->flags |= EN_UNAVAILABLE;
+  if (!found) mark_unavailable(e);
+  else if (!valid(found)) mark_unavailable(found);
 }
 
 void walk(FNODE* list) {
@@ -897,6 +1065,8 @@ int op_deref_class(const TNODE* t) {
 
 void op_cse(FNODE* list) {
   g_heads.clear();  // the previous function's sets are gone with its pool
+  g_clock = g_owner = 0;
+  g_unavailable.clear();
   if (!op_same_type_hook) op_same_type_hook = same_type_default;
   uint32_t o = st_o_word();
   g_prop = o & O_E;

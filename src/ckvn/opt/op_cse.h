@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "fnode.h"
+#include "op_lmap.h"
 
 struct ENOD;
+struct ESET;
 struct workreg;
 
 struct ENOD_USE {
@@ -41,6 +43,11 @@ struct ENOD {
   uint32_t copy_gen;  // generation of the set copy or merge that set copy
   FNODE* stmt;
   ENOD* lvalue_form;
+  ESET* home;           // the set whose creation list holds it
+  uint32_t made;        // clock when it was made
+  uint32_t unavail_at;  // clock at which flag 0x20 came
+  bool in_map;          // a leaf value bound in its home set's leaf map
+
   // Words of the back end's expression translation (zero when made).
   workreg* be_wreg;
   ENOD* be_chain;
@@ -58,10 +65,19 @@ enum : uint8_t {
 // which all share a chain whatever the chain count, so the count changes no
 // result; it is large so that the chains of a long function stay short.
 constexpr int ESET_BUCKETS = 1021;
+// Leaf values (constants, assignment targets, addresses of strings) never
+// change once made, and a long function carries thousands of them from set
+// to set: the set keeps those in a persistent map, which a copy takes whole,
+// and only the keys with more than one member in the hash chains.  A binding
+// made before the set itself was made came with the copy: it stands for a
+// member only while its value was still available when the set was made.
 struct ESET {
   ENOD** heads;  // ESET_BUCKETS chain heads, kept until the next function
   ENOD* first;
   ENOD* last;
+  LM_NODE* lmap;   // leaf values bound alone to their key
+  uint32_t owner;  // owner number of the map nodes this set may change in place
+  uint32_t born;   // clock when the set was made
 };
 
 void op_cse(FNODE* list);
