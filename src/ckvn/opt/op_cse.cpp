@@ -68,6 +68,11 @@ bool is_read_op(int op) { return op == tNAME || op == tNAME2 || op == tREF; }
 // Leaf values kept in a set's leaf map: no kill, propagation or store ever
 // changes them once their expression is done.
 bool mapped_key(int op, const ENOD* left) { return !left && is_leaf_op(op) && op != tNAME && op != tNAME2; }
+// A leaf value made for a no_reuse node never meets a lookup for another
+// node, nor the other way round: the map keys the two apart.
+constexpr int kMapNoReuse = 0x100;
+int map_op(int op, bool noreuse) { return op | (noreuse ? kMapNoReuse : 0); }
+int map_op(const ENOD* e) { return map_op(e->op, (e->flags & EN_NOREUSE) != 0); }
 bool commutative(int op) {
   return op == tMUL || op == tPLUS || op == tAND || op == tOR || op == tXOR || op == tEQ || op == tNE;
 }
@@ -280,7 +285,7 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   }
   // A key is either in the chains or bound in the map, never in both.
   if (!match && mapped_key(op, left)) {
-    LM_LEAF* l = lm_find(set->lmap, op, right);
+    LM_LEAF* l = lm_find(set->lmap, map_op(op, (t->t_flags & EF_NOREUSE) != 0), right);
     if (l && present(set, l) && candidate(l->entry, t, left, op, right, leafy, mask)) match = l->entry;
   }
   if (!match) return nullptr;
@@ -326,20 +331,21 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
 
 ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool chain_only = false);
 
-bool key_in_chain(ESET* set, int op, uintptr_t id) {
-  for (ENOD* c = set->heads[bucket(op, nullptr, id)]; c; c = c->chain)
-    if (c->op == op && !c->left && reinterpret_cast<uintptr_t>(c->right.enod) == id) return true;
+bool key_in_chain(ESET* set, int kop, uintptr_t id) {
+  for (ENOD* c = set->heads[bucket(kop & 0xff, nullptr, id)]; c; c = c->chain)
+    if (map_op(c) == kop && !c->left && reinterpret_cast<uintptr_t>(c->right.enod) == id) return true;
   return false;
 }
 
 // A leaf key about to get a second member: the member the map binds moves
 // to the chains, itself when the set made it, else as a proxy of it.
-void unmap_key(ESET* set, int op, uintptr_t id) {
-  LM_LEAF* l = lm_find(set->lmap, op, id);
+void unmap_key(ESET* set, int kop, uintptr_t id) {
+  int op = kop & 0xff;
+  LM_LEAF* l = lm_find(set->lmap, kop, id);
   if (!l) return;
   ENOD* r = l->entry;
   bool here = present(set, l);
-  set->lmap = lm_erase(set->lmap, set->owner, op, id);
+  set->lmap = lm_erase(set->lmap, set->owner, kop, id);
   if (!here) return;
   if (r->home == set) {
     r->in_map = false;
@@ -376,9 +382,11 @@ void unmap_key(ESET* set, int op, uintptr_t id) {
 // A member bound in the map whose value a later change made invalid or
 // shared moves to the chains.
 void settle(ESET* set, ENOD* e) {
-  if (!e->in_map || mappable(e)) return;
-  set->lmap = lm_erase(set->lmap, set->owner, e->op, reinterpret_cast<uintptr_t>(e->right.enod));
+  if (!e->in_map || (mappable(e) && e->map_key == map_op(e))) return;
+  uintptr_t id = reinterpret_cast<uintptr_t>(e->right.enod);
+  set->lmap = lm_erase(set->lmap, set->owner, e->map_key, id);
   e->in_map = false;
+  if (e->map_key != map_op(e)) unmap_key(set, map_op(e), id);
   push_chain(set, e);
 }
 
@@ -411,15 +419,18 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool ch
     left = r;
   }
   bool mapped = mapped_key(op, left);
-  if (mapped) unmap_key(set, op, right);
+  // The no_reuse mark the value gets from the node it is made for.
+  int kop = map_op(op, t && (t->t_flags & EF_NOREUSE) && t->t_op == op);
+  if (mapped && !chain_only) unmap_key(set, kop, right);
   ENOD* e = static_cast<ENOD*>(mm_alloc(MM_FUNCTION, sizeof(ENOD), 1));
   e->value_number = op_value_number++;
   e->stmt = g_stmt;
   e->home = set;
   e->made = tick();
-  if (mapped && !chain_only && !key_in_chain(set, op, right)) {
-    set->lmap = lm_insert(set->lmap, set->owner, op, right, e, tick());
+  if (mapped && !chain_only && !key_in_chain(set, kop, right)) {
+    set->lmap = lm_insert(set->lmap, set->owner, kop, right, e, tick());
     e->in_map = true;
+    e->map_key = static_cast<uint16_t>(kop);
   } else {
     unsigned b = bucket(op, left, right);
     e->chain = set->heads[b];
@@ -604,7 +615,7 @@ ESET* merge_set(ESET* a, ESET* b) {
                                [](const ENOD* e, uint32_t t) { return e->unavail_at < t; });
   for (auto it = from; it != g_unavailable.end(); ++it) {
     ENOD* u = *it;
-    LM_LEAF* l = lm_find(a->lmap, u->op, reinterpret_cast<uintptr_t>(u->right.enod));
+    LM_LEAF* l = lm_find(a->lmap, map_op(u), reinterpret_cast<uintptr_t>(u->right.enod));
     if (l && chain_end(l->entry) == u) seen.push_back(l);
   }
   std::sort(seen.begin(), seen.end());

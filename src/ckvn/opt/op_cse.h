@@ -47,6 +47,7 @@ struct ENOD {
   uint32_t made;        // clock when it was made
   uint32_t unavail_at;  // clock at which flag 0x20 came
   bool in_map;          // a leaf value bound in its home set's leaf map
+  uint16_t map_key;     // the operator word it is bound under
 
   // Words of the back end's expression translation (zero when made).
   workreg* be_wreg;
