@@ -833,13 +833,21 @@ void rg_users_take(workreg* w, ENOD* v) {
 }
 
 namespace {
+// A cleared entry leaves the list: nothing reads an entry whose consumer
+// number is 0 but as a root, and a value read in every statement of a long
+// function would otherwise be scanned past its whole history at each read.
+// Number 0 names no consumer: there is nothing to clear.
 bool clear_one(ENOD* operand, ENOD* user, unsigned k) {
-  for (ENOD_USE* u = operand->use_list; u; u = u->next)
+  if (!k) return false;
+  for (ENOD_USE** p = &operand->use_list; *p; p = &(*p)->next) {
+    ENOD_USE* u = *p;
     if (u->user == user && u->user_number == k) {
-      if (k) operand->pending_users--;
+      operand->pending_users--;
       u->user_number = 0;
+      *p = u->next;
       return true;
     }
+  }
   return false;
 }
 
