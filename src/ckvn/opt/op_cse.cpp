@@ -152,9 +152,17 @@ uint32_t stamp_for(const ENOD* e) {
 }
 
 // ----------------------------------------------------------------- sets
-// The chain heads of a set are too many for the function pool's blocks:
-// they come from the heap and are kept for the function's run.
-std::vector<std::unique_ptr<ENOD*[]>> g_heads;
+// A set's hash chains: ESET_CHAINS of them, of which a set made at every
+// label and loop head of a long function uses few, so only the heads in use
+// are kept, in a small open-addressed table from the heap that lasts for the
+// function's run.  Which values share a chain is as with a full array of
+// heads (a lookup can meet a value of another key through a clone's alias).
+std::vector<std::unique_ptr<ESET_CHAIN[]>> g_heads;
+
+ESET_CHAIN* new_heads(uint32_t n) {
+  g_heads.emplace_back(new ESET_CHAIN[n]());
+  return g_heads.back().get();
+}
 
 uint32_t g_clock;                  // orders set births, map bindings and unavailability
 uint32_t g_owner;                  // owner numbers of leaf-map nodes
@@ -162,10 +170,12 @@ std::vector<ENOD*> g_unavailable;  // leaf values given flag 0x20, in clock orde
 
 uint32_t tick() { return ++g_clock; }
 
+constexpr uint32_t kFirstHeads = 16;
+
 ESET* new_set() {
   auto* set = static_cast<ESET*>(mm_alloc(MM_FUNCTION, sizeof(ESET), 1));
-  g_heads.emplace_back(new ENOD*[ESET_BUCKETS]());
-  set->heads = g_heads.back().get();
+  set->capacity = kFirstHeads;
+  set->heads = new_heads(set->capacity);
   set->owner = ++g_owner;
   set->born = tick();
   return set;
@@ -182,7 +192,45 @@ unsigned bucket(int op, ENOD* left, uintptr_t right) {
     }
   }
   uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(op)) + (l >> 3) + (right >> 3) + right;
-  return static_cast<unsigned>(h % ESET_BUCKETS);
+  return static_cast<unsigned>(h % ESET_CHAINS);
+}
+
+ESET_CHAIN* find_head(const ESET* set, unsigned b) {
+  uint32_t mask = set->capacity - 1;
+  for (uint32_t k = (b * 0x9E3779B1u) & mask;; k = (k + 1) & mask) {
+    ESET_CHAIN* c = &set->heads[k];
+    if (c->bucket == b + 1 || c->bucket == 0) return c;
+  }
+}
+
+// The head of chain b, null when the set has none.
+ENOD* chain_head(const ESET* set, unsigned b) {
+  ESET_CHAIN* c = find_head(set, b);
+  return c->bucket ? c->head : nullptr;
+}
+
+// The head cell of chain b, made when missing.
+ENOD** chain_cell(ESET* set, unsigned b) {
+  ESET_CHAIN* c = find_head(set, b);
+  if (c->bucket) return &c->head;
+  if (2 * (set->used + 1) > set->capacity) {
+    ESET_CHAIN* old = set->heads;
+    uint32_t old_n = set->capacity;
+    set->capacity *= 2;
+    set->heads = new_heads(set->capacity);
+    for (uint32_t k = 0; k < old_n; ++k)
+      if (old[k].bucket) *find_head(set, old[k].bucket - 1) = old[k];
+    c = find_head(set, b);
+  }
+  ++set->used;
+  c->bucket = b + 1;
+  return &c->head;
+}
+
+void push_chain(ESET* set, ENOD* e, int op, ENOD* left, uintptr_t right) {
+  ENOD** head = chain_cell(set, bucket(op, left, right));
+  e->chain = *head;
+  *head = e;
 }
 
 ENOD* end_of_repr(ENOD* e) {
@@ -213,11 +261,7 @@ bool mappable(ENOD* e) {
   return !r->alias && r->stamp == 0 && !(r->flags & EN_UNAVAILABLE);
 }
 
-void push_chain(ESET* set, ENOD* e) {
-  unsigned b = bucket(e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod));
-  e->chain = set->heads[b];
-  set->heads[b] = e;
-}
+void push_chain(ESET* set, ENOD* e) { push_chain(set, e, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod)); }
 
 bool same_decl(uint32_t a, uint32_t b) {
   if (a == b) return true;
@@ -277,7 +321,7 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   }
   bool leafy = is_leaf_op(op);
   ENOD* match = nullptr;
-  for (ENOD* c = set->heads[bucket(op, left, right)]; c; c = c->chain) {
+  for (ENOD* c = chain_head(set, bucket(op, left, right)); c; c = c->chain) {
     if (candidate(c, t, left, op, right, leafy, mask)) {
       match = c;
       break;
@@ -319,7 +363,7 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
   ENOD* root = alias_root(left);
   if (!set || !root) return;
   bool field = (target->t_type.td_type & TW_BITFIELD) != 0;
-  for (ENOD* c = set->heads[bucket(read_op, root, right)]; c; c = c->chain) {
+  for (ENOD* c = chain_head(set, bucket(read_op, root, right)); c; c = c->chain) {
     if (c->op != read_op || alias_root(c->left) != root || !c->tree) continue;
     uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
     if (cr != right && alias_root(c->right.enod) != alias_root(reinterpret_cast<ENOD*>(right))) continue;
@@ -332,7 +376,7 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
 ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool chain_only = false);
 
 bool key_in_chain(ESET* set, int kop, uintptr_t id) {
-  for (ENOD* c = set->heads[bucket(kop & 0xff, nullptr, id)]; c; c = c->chain)
+  for (ENOD* c = chain_head(set, bucket(kop & 0xff, nullptr, id)); c; c = c->chain)
     if (map_op(c) == kop && !c->left && reinterpret_cast<uintptr_t>(c->right.enod) == id) return true;
   return false;
 }
@@ -432,9 +476,7 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool ch
     e->in_map = true;
     e->map_key = static_cast<uint16_t>(kop);
   } else {
-    unsigned b = bucket(op, left, right);
-    e->chain = set->heads[b];
-    set->heads[b] = e;
+    push_chain(set, e, op, left, right);
   }
   if (set->last) set->last->next = e;
   else set->first = e;
@@ -559,13 +601,14 @@ void rmchain(ESET* set, ENOD* prev, ENOD* x) {
   if (set->last == x) set->last = prev;
   ENOD** p = nullptr;
   // The value's own chain first; the others only when an alias has moved it.
-  for (ENOD** q = &set->heads[bucket(x->op, x->left, reinterpret_cast<uintptr_t>(x->right.enod))]; *q; q = &(*q)->chain)
+  for (ENOD** q = chain_cell(set, bucket(x->op, x->left, reinterpret_cast<uintptr_t>(x->right.enod))); *q;
+       q = &(*q)->chain)
     if (*q == x) {
       p = q;
       break;
     }
-  for (int b = 0; b < ESET_BUCKETS && !p; ++b)
-    for (ENOD** q = &set->heads[b]; *q; q = &(*q)->chain)
+  for (uint32_t b = 0; b < set->capacity && !p; ++b)
+    for (ENOD** q = &set->heads[b].head; *q; q = &(*q)->chain)
       if (*q == x) {
         p = q;
         break;

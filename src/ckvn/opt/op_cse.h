@@ -62,10 +62,13 @@ enum : uint8_t {
   EN_VARIANT = 0x80,    // computed in its header and used after it as well
 };
 
-// Hash chains of a value set.  A lookup only ever matches values of one key,
-// which all share a chain whatever the chain count, so the count changes no
-// result; it is large so that the chains of a long function stay short.
-constexpr int ESET_BUCKETS = 1021;
+// Hash chains of a value set, numbered by the hash of a value's key.
+constexpr unsigned ESET_CHAINS = 1021;
+struct ESET_CHAIN {
+  uint32_t bucket;  // chain number + 1, 0 for a free cell
+  ENOD* head;
+};
+
 // Leaf values (constants, assignment targets, addresses of strings) never
 // change once made, and a long function carries thousands of them from set
 // to set: the set keeps those in a persistent map, which a copy takes whole,
@@ -73,7 +76,9 @@ constexpr int ESET_BUCKETS = 1021;
 // made before the set itself was made came with the copy: it stands for a
 // member only while its value was still available when the set was made.
 struct ESET {
-  ENOD** heads;  // ESET_BUCKETS chain heads, kept until the next function
+  ESET_CHAIN* heads;  // the chains in use, open-addressed by chain number
+  uint32_t capacity;  // a power of two
+  uint32_t used;
   ENOD* first;
   ENOD* last;
   LM_NODE* lmap;   // leaf values bound alone to their key
