@@ -38,6 +38,10 @@ struct PVAL {
 int yyparse();
 int yylex();
 void yyerror(const char* text);
+// An entry leaves the table (a parameter scope closing after a syntax
+// error) while the parser may hold it as its look-ahead token: the token
+// takes its name's entry anew.
+void ps_forget_entry(const SYMENT* e, const char* name);
 
 // Parser state read by the token filter and the actions.
 extern int ps_sizeof_depth;

@@ -169,6 +169,11 @@ int yylex() {
   return code;
 }
 
+void ps_forget_entry(const SYMENT* e, const char* name) {
+  if (yylval.s == e && name && (ps_prev_token == IDENT_TOKEN_CODE || ps_prev_token == TYPEDEF_TOKEN_CODE))
+    yylval.s = sy_lookup(name);
+}
+
 void yyerror(const char* text) {
   ps_sizeof_depth = 0;
   if (std::strcmp(text, "syntax error") == 0) return;

@@ -8,6 +8,7 @@
 #include "ck_tree.h"
 #include "declsup.h"
 #include "fe_services.h"
+#include "parse.h"
 #include "syment.h"
 #include "tree.h"
 
@@ -230,6 +231,7 @@ void sy_remove(SYMENT* e) {
   bool shared = (next && next->se_name == e->se_name) || (prev && prev->se_name == e->se_name);
   index_forget(e);
   unlink(e);
+  ps_forget_entry(e, e->se_name);
   dn_free(e->se_decl);
   if (!shared) free_name(e->se_name);
   g_live.erase(e);

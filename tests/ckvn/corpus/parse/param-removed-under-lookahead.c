@@ -1,0 +1,1 @@
+(i){{int t(int*p)p
