@@ -70,6 +70,8 @@ void kvn_record_defect_state(int32_t section, int index, int32_t state)
 {
     if (section < 0 || index < 0 || index >= KVN_DEFECT_COUNT)
         return;       // no section activated yet
+    if (state)
+        kvn_defect_on_recorded = true;
     DATA_VAL *d = dval_new();
     d->kind = 17;
     d->first = const_cast<KVN_DEFECT_STATE *>(state_record(index, state));

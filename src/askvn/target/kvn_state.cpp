@@ -7,6 +7,7 @@
 
 int32_t kvn_fpu_flag;
 KVN_DEFECT kvn_defects[KVN_DEFECT_COUNT];
+bool kvn_defect_on_recorded;
 
 const char *kvn_message_text(int letter, int number)
 {

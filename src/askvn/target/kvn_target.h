@@ -31,6 +31,8 @@ extern const KVN_MSG_TEXT kvn_message_texts[];
 
 extern int32_t kvn_fpu_flag;
 extern KVN_DEFECT kvn_defects[KVN_DEFECT_COUNT];
+// Set once a switch turning a check on was recorded in a section's items.
+extern bool kvn_defect_on_recorded;
 
 int askvn_main(int argc, char **argv);
 void kvn_fill_target(TARGET_DESC *t);

@@ -179,6 +179,13 @@ void kvn_defect_scan_section(FLOW_WALKER *w, const TARGET_DESC *t, int16_t secti
 
 void kvn_defect_scan_all(ASM_CONTEXT *ctx)
 {
+    // With every check off from the start and none switched on in the
+    // items, no row can report: the walk is skipped.
+    bool any = kvn_defect_on_recorded;
+    for (int i = 0; i < KVN_DEFECT_COUNT && !any; i++)
+        any = kvn_defects[i].copy == 1;
+    if (!any)
+        return;
     const TARGET_DESC *t = ctx ? &ctx->target : nullptr;
     for (int16_t i = 1; i <= sectab_count(); i++) {
         SECTION *s = sect_get(i);
