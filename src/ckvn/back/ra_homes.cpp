@@ -23,6 +23,10 @@ struct rg_spill_area {
   int32_t offset, size;
   unsigned slot;
   workreg* wreg;
+  // A home lent from one value to the next stays taken to the end of the
+  // function: a value of the lending slot written again later (the jump
+  // back of a loop) still stands there.
+  bool lent = false;
 };
 struct rg_spill_list {
   std::vector<rg_spill_area> areas;  // in offset order
@@ -46,7 +50,7 @@ int32_t rg_spill_take(rg_spill_list* l, int32_t size, unsigned slot, workreg* w)
     prev_end = l->areas[i].offset + l->areas[i].size;
   }
   if (best == l->areas.size()) best_off = prev_end;
-  l->areas.insert(l->areas.begin() + static_cast<std::ptrdiff_t>(best), rg_spill_area{best_off, size, slot, w});
+  l->areas.insert(l->areas.begin() + static_cast<std::ptrdiff_t>(best), rg_spill_area{best_off, size, slot, w, false});
   return best_off;
 }
 
@@ -120,6 +124,80 @@ void list_add(std::vector<transfer>& list, unsigned i, snode* n) {
       list.insert(list.begin() + static_cast<std::ptrdiff_t>(front), t);
     }
   }
+}
+
+// ---- home lending
+
+unsigned operand(const snode* n, int k) { return k == 1 ? n->sn_op1 : k == 2 ? n->sn_op2 : k == 3 ? n->sn_op3 : 0; }
+
+bool frame_home(int r) { return r == RD_DS || r == RD_SS; }
+
+// A variable's own home (state 1) is lent only to a value of the same
+// variable: any other value stored there would overwrite the variable.
+bool may_take(const workreg* w, const workreg* wj) {
+  const unsigned sj = home_state(wj);
+  return sj == 3 || (sj == 1 && rg_same_storage(w, wj) >= 2);
+}
+
+// The node where the value of slot i (w) dies names w as the operand of
+// its own result code, and that result is slot j: the value flows back
+// into j's slot there.
+bool dies_into(snode* n, unsigned i, const workreg* w, unsigned j) {
+  for (snode* x = n->sn_succ; x; x = x->sn_succ) {
+    const sn_slot* r = sn_rec(x, i);
+    if (!r || r->ss_wreg != w) return false;
+    if (!ss_touched(r) || r->ss_uses != 0) continue;
+    const rd_row* row = rd_row_of(x);
+    if (!row || row->rd_res < RC_OP1 || row->rd_res > RC_OP3) return false;
+    return operand(x, static_cast<int>(row->rd_res - RC_OP1) + 1) == i && x->sn_res == j;
+  }
+  return false;
+}
+
+// The operand of n that lends its home to the value that starts at n in
+// slot i (w), or 0.
+unsigned home_lender(snode* n, unsigned i, workreg* w) {
+  const sn_slot* r = sn_rec(n, i);
+  const unsigned st = home_state(w);
+  // The result shares its home with the operand its row writes it over
+  // (unless it has a home of its own, a variable's).
+  const rd_row* row = rd_row_of(n);
+  if (row && st != 1 && i == n->sn_res && ss_writes(r) && row->rd_res >= RC_OP1 && row->rd_res <= RC_OP3) {
+    const int k = static_cast<int>(row->rd_res - RC_OP1) + 1;
+    unsigned j = operand(n, k);
+    if (k <= 2) {
+      const unsigned other = operand(n, 3 - k);
+      const sn_slot* ro = other ? sn_rec(n, other) : nullptr;
+      if (ro && ro->ss_wreg && rg_same_storage(ro->ss_wreg, w)) j = other;
+    }
+    const sn_slot* rj = j && j != i ? sn_rec(n, j) : nullptr;
+    workreg* wj = rj ? rj->ss_wreg : nullptr;
+    if (wj && wj != w && may_take(w, wj)) {
+      if (frame_home(rj->ss_reg_in) && r->ss_reg_out == rj->ss_reg_in && rj->ss_uses == 0) return j;
+      if (st == 2 && home_state(wj) == 3 && w->wr_reads == 2 && dies_into(n, i, w, j)) return j;
+    }
+  }
+  if (st != 2 && st != 3) return 0;
+  // An operand of the same storage that dies here, when the value of i
+  // holds that storage up to where it flows back into the operand's slot.
+  for (int k = 1; k <= 3; ++k) {
+    const unsigned j = operand(n, k);
+    const sn_slot* rj = j && j != i ? sn_rec(n, j) : nullptr;
+    workreg* wj = rj ? rj->ss_wreg : nullptr;
+    if (!wj || wj == w || rj->ss_uses != 0 || !rg_same_storage(wj, w)) continue;
+    const unsigned sj = home_state(wj);
+    if (sj != 2 && sj != 3) continue;
+    if (sj != 3) return 0;
+    for (snode* x = n->sn_succ; x; x = x->sn_succ) {
+      const sn_slot* ri = sn_rec(x, i);
+      const sn_slot* rjx = sn_rec(x, j);
+      if (ri && rjx && rjx->ss_wreg && rg_same_storage(rjx->ss_wreg, w))
+        return ss_writes(rjx) && ri->ss_uses == 0 && ri->ss_wreg && rg_same_storage(ri->ss_wreg, w) ? j : 0;
+      if (!ri || !ri->ss_wreg || !rg_same_storage(ri->ss_wreg, w)) return 0;
+    }
+    return 0;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -350,6 +428,20 @@ void rg_final_rewrite() {
       sn_slot* r = n->sn_slots[i];
       if (!r || ss_scratch(r) || !r->ss_wreg || !range_starts(n, i)) continue;
       workreg* w = r->ss_wreg;
+      const unsigned j = home_lender(n, i, w);
+      if (j) {
+        // The operand passes its home on; its spill area goes with it.
+        const workreg* wj = sn_rec(n, j)->ss_wreg;
+        w->wr_frame = wj->wr_frame;
+        w->wr_offset = wj->wr_offset;
+        set_home_state(w, home_state(wj));
+        for (rg_spill_area& a : list->areas)
+          if (a.wreg == wj) {
+            a.slot = i;
+            a.wreg = w;
+            a.lent = true;
+          }
+      }
       const unsigned st = home_state(w);
       if (st == 2) {
         TNODE* leaf = nullptr;
@@ -382,7 +474,7 @@ void rg_final_rewrite() {
     for (size_t k = 0; k < list->areas.size();) {
       const rg_spill_area& a = list->areas[k];
       const sn_slot* r = sn_rec(n, a.slot);
-      if (r && r->ss_wreg == a.wreg && (r->ss_flags & SS_KEEP) && r->ss_xchg == 0) {
+      if (!a.lent && r && r->ss_wreg == a.wreg && (r->ss_flags & SS_KEEP) && r->ss_xchg == 0) {
         list->areas.erase(list->areas.begin() + static_cast<std::ptrdiff_t>(k));
         continue;
       }

@@ -378,6 +378,118 @@ void rg_move_from_pseudo(unsigned s, snode* n, int) {
 
 // ---------------------------------------------------------------- resolution
 
+namespace {
+
+// Nested resolutions: a restart, or a move through an intermediate
+// register at the node itself, resolves the node again.
+int resolve_depth;
+
+bool home_register(int r) { return r == RD_MEM || r == RD_DS || r == RD_SS; }
+
+// The value of s enters n in I and leaves it in O: an exchange node after
+// n where no row takes it from I to O or the registers conflict, or a
+// copy through a temporary where only a row with scratch registers does.
+// True when the resolution of s at n is over.
+bool resolve_exit(unsigned s, snode* n, int h) {
+  sn_slot* rn = sn_rec(n, s);
+  if (!rn) return true;
+  const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
+  const int P = rp ? rp->ss_reg_out : 0;
+  const int I = rn->ss_reg_in;
+  const bool live = rn->ss_uses != 0;
+  // The exit register of a value that dies at n is not looked at.
+  const int O = live ? rn->ss_reg_out : 0;
+  // 3. The conflicts: the value leaves n in a register overlapping the one
+  //    it enters in (X1), or enters n in a register overlapping the one it
+  //    comes from and leaves in (X2).
+  const bool X1 = live && I && O && I != O && rg_real_overlap(I, O);
+  const bool X2 = live && I && P == O && O != I && rg_real_overlap(P, I);
+  // 4. Nothing to do where the value leaves n as it came or as it entered,
+  //    or an exchange node before n already brings it into O.
+  int mode = 1;
+  const bool brought = n->sn_pred && n->sn_pred->sn_opr == OPR_REG_XCHG && rp && rp->ss_reg_out == O;
+  if (P == O || I == O || !I || !O || brought) {
+    mode = 3;
+    if (!(X1 || X2) || !O) return false;
+  }
+  // As on the way in, a move out to the value's own memory home stays
+  // with the emission pass.
+  if (!X1 && !X2 && (home_register(I) || home_register(O))) return false;
+  // 5. The registers a row takes the value to from I.
+  snode* probe = move_probe(s, n, I);
+  const int v = probe->sn_variant;
+  probe_done();
+  regset T{};
+  rg_move_targets(s, n, I, &T, v, false);
+  bool scratch_only = false;
+  if (!rs_test(&T, O) || X1 || X2) {
+    if (rs_test(&T, O)) mode = 3;
+    if (!X1 && !X2) {
+      regset Tx = T;
+      rg_move_targets(s, n, I, &Tx, v, true);
+      scratch_only = !rs_test(&T, O) && rs_test(&Tx, O);
+      T = Tx;
+    }
+    if (!rs_test(&T, O) || X1 || X2) {
+      // Without a conflict and without a row through an intermediate
+      // register, the emission pass writes the move with the class's own
+      // register move (as on the way in).
+      if (!X1 && !X2) {
+        const regset via = via_set(s, n, I, O);
+        if (rs_none_allocatable(&via)) return false;
+      }
+      snode* x = rg_insert_xchg(n, s);
+      sn_slot* rx = sn_rec(x, s);
+      rn = sn_rec(n, s);
+      if (!rx || !rn) return true;
+      if (mode == 1) rx->ss_reg_in = rn->ss_reg_out = 0;
+      if (X1 && n->sn_opr != OPR_REG_XCHG) {
+        // The value leaves n in a register of O's that I does not
+        // overlap, or in memory; the exchange node takes it on to O.  The
+        // placement starts at n's exit (mode 5): a placement in mode 1
+        // stops at the entry of a node that reads the value.
+        rn->ss_reg_out = 0;
+        int r = 0;
+        if (rs_test(&T, O)) {
+          regset avoid{};
+          for (int k = 1; k <= 61; ++k) rs_set(&avoid, k);
+          rs_andnot(&avoid, &avoid, &rg_members[O]);
+          rs_or(&avoid, &avoid, &rg_members[I]);
+          r = rg_free_reg_at(s, n, &avoid, mode);
+        }
+        if (!r) {
+          r = rg_frame_pseudo(s, n);
+          if (r != RD_PD && r != RD_PD2) r = rg_memory_pseudo_reg(nullptr, s, n);
+        }
+        rg_place(s, n, 5, r);
+      } else if (!X1) {
+        if (mode == 1 ? rg_move_via(s, n, 4, I, O, h) : rg_move_via(s, x, mode, I, O, h)) return true;
+      }
+      rn = sn_rec(n, s);
+      rx = sn_rec(x, s);
+      if (!rn) return true;
+      if (mode == 1 && rx) {
+        rn->ss_reg_out = rx->ss_reg_in;
+        rg_resolve_move(s, n, h);
+        return true;
+      }
+      rn->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
+      rg_operands_placed(x, 3);
+      return false;
+    }
+  }
+  // 6. O is reached only by a row with scratch registers: through a
+  //    temporary, whose copies get their rows and scratch registers from
+  //    the phases.
+  if (scratch_only && !X1 && !X2) {
+    rg_clear_move(rn);
+    if (rg_move_via_temp(s, n, h)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void rg_resolve_move(unsigned s, snode* n, int h) {
   sn_slot* rn = sn_rec(n, s);
   if (!rn) return;
@@ -457,7 +569,14 @@ void rg_resolve_move(unsigned s, snode* n, int h) {
     rn = sn_rec(n, s);
     if (!rn) return;
   }
-  if (n->sn_opr != OPR_NOP) rg_clear_move(rn);
+  if (resolve_depth < 3) {
+    ++resolve_depth;
+    const bool over = resolve_exit(s, n, h);
+    --resolve_depth;
+    if (over) return;
+  }
+  // 7. The move is resolved (or left to the emission pass).
+  if ((rn = sn_rec(n, s)) != nullptr && n->sn_opr != OPR_NOP) rg_clear_move(rn);
 }
 
 namespace {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "er.h"
+#include "frame.h"
 #include "ra_support.h"
 #include "rg.h"
+#include "tree.h"
 
 namespace {
 
@@ -89,6 +91,42 @@ TEST_F(HomesTest, CrossedTransfersGoThroughMemory) {
   EXPECT_TRUE(x->sn_slots[routed]->ss_flags & SS_PENDING_MOVE);
   EXPECT_TRUE(n->sn_slots[routed]->ss_flags & SS_PENDING_MOVE);
   EXPECT_EQ(rg_pending_moves, 2);
+}
+
+TEST_F(HomesTest, AResultWrittenOverItsSpilledOperandTakesItsHome) {
+  // Node 2 copies value 1 into value 2 with a row whose result is its
+  // operand (nothing to emit): value 1 arrives in the frame and dies there,
+  // value 2 leaves in the frame and is read at node 3.  Value 2 takes value
+  // 1's spill slot; when value 1 lives on, each has its own.
+  static const rd_row over[] = {{RF_LAST, 'L', 0, 0, RC_OP1, {}, nullptr, nullptr}};
+  install(tASSIGN, 5, 0, over);
+  for (bool lives_on : {false, true}) {
+    frame_reset();
+    std::vector<snode*> v = chain(4, 3);
+    workreg* w1 = value(v, 1, 0, lives_on ? 3 : 2);
+    workreg* w2 = value(v, 2, 2, 3);
+    for (int k = 0; k < 4; ++k)
+      for (unsigned i : {1u, 2u})
+        if (sn_slot* r = v[k]->sn_slots[i]) r->ss_reg_in = r->ss_reg_out = RD_DS;
+    v[0]->sn_slots[1]->ss_reg_in = 0;
+    v[2]->sn_slots[2]->ss_reg_in = 0;
+    snode* n = v[2];
+    n->sn_opr = tASSIGN;
+    n->sn_op1 = 1;
+    n->sn_res = 2;
+    n->sn_row = 0;
+    n->sn_slots[1]->ss_flags |= SS_READ;
+    rg_final_rewrite();
+    EXPECT_EQ((w1->wr_flags & WR_HOME_MASK) >> 1, 3);
+    EXPECT_EQ((w2->wr_flags & WR_HOME_MASK) >> 1, 3);
+    if (lives_on) {
+      EXPECT_NE(w2->wr_frame, w1->wr_frame);
+      EXPECT_EQ(frame_locals_size(), 8);
+    } else {
+      EXPECT_EQ(w2->wr_frame, w1->wr_frame) << "the operand lends its home";
+      EXPECT_EQ(frame_locals_size(), 4);
+    }
+  }
 }
 
 TEST_F(HomesTest, FreeSlotGrowsTheArray) {

@@ -1,7 +1,8 @@
 // Move resolution on hand-made nodes: the registers a move row reaches,
 // a move between two memory places through a register, the
 // simplifications tried first, the copy through a temporary and the moves
-// on the edges into a label.
+// on the edges into a label, and the ways a value leaves a node for
+// another register: an exchange node after it, or a temporary.
 #include "ra_support.h"
 #include "ra_walk.h"
 #include "rg.h"
@@ -162,6 +163,55 @@ TEST_F(MoveTest, ATemporaryCopyTakesTheValueWhereItDies) {
   EXPECT_EQ(n->sn_op1, t);
   EXPECT_EQ(n->sn_slots[1], nullptr) << "the value dies at the copy";
   EXPECT_TRUE(n->sn_slots[t]->ss_flags & SS_READ);
+}
+
+TEST_F(MoveTest, AValueLeavingForTheArgumentAreaGoesThroughATemporary) {
+  // Value 1 enters node 2 in d5 and leaves it for the argument area, which
+  // only a row with a scratch register reaches: a copy into a temporary
+  // that node 2 reads, and a copy from it back into the value, which then
+  // passes node 2 where it leaves it.
+  std::vector<snode*> v = arrival(D(5), D(5), true);
+  snode* n = v[2];
+  n->sn_slots[1]->ss_reg_out = RD_PD;
+  rg_resolve_move(1, n, 6);
+  snode* c2 = n->sn_pred;
+  snode* c1 = c2->sn_pred;
+  ASSERT_EQ(c1->sn_pred, v[1]);
+  const unsigned t = n->sn_op1;
+  ASSERT_NE(t, 1u);
+  EXPECT_EQ(c1->sn_opr, tASSIGN);
+  EXPECT_EQ(c1->sn_op1, 1u);
+  EXPECT_EQ(c1->sn_res, t);
+  EXPECT_EQ(c2->sn_op1, t);
+  EXPECT_EQ(c2->sn_res, 1u);
+  EXPECT_EQ(c2->sn_slots[1]->ss_reg_out, RD_PD) << "the value is back where it leaves node 2";
+  EXPECT_NE(c2->sn_row, SN_NO_ROW);
+  EXPECT_EQ(n->sn_slots[t]->ss_reg_in, D(5)) << "node 2 reads the temporary where the value entered";
+  const sn_slot* r = n->sn_slots[1];
+  EXPECT_FALSE(ss_touched(r));
+  EXPECT_EQ(r->ss_reg_in, RD_PD);
+  EXPECT_EQ(r->ss_reg_out, RD_PD);
+  EXPECT_EQ(rg_pending_moves, 0);
+}
+
+TEST_F(MoveTest, AValueLeavingInARegisterOverlappingItsOwnGoesOnThroughAnExchange) {
+  // Value 1 enters node 2 in d2 and is wanted in e2 after it, which
+  // contains d2: it leaves node 2 elsewhere (no row moves it into e2, so
+  // in memory) and an exchange node after node 2 brings it to e2.
+  std::vector<snode*> v = arrival(D(2), D(2), true);
+  snode* n = v[2];
+  n->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(E(2));
+  v[3]->sn_slots[1]->ss_reg_in = v[3]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(E(2));
+  rg_resolve_move(1, n, 6);
+  snode* x = n->sn_succ;
+  ASSERT_NE(x, v[3]);
+  EXPECT_EQ(x->sn_opr, OPR_REG_XCHG);
+  const int out = n->sn_slots[1]->ss_reg_out;
+  EXPECT_FALSE(rg_real_overlap(out, D(2))) << out;
+  EXPECT_NE(out, 0);
+  EXPECT_EQ(x->sn_slots[1]->ss_reg_in, out);
+  EXPECT_EQ(x->sn_slots[1]->ss_reg_out, E(2));
+  EXPECT_EQ(n->sn_slots[1]->ss_reg_in, D(2));
 }
 
 TEST_F(MoveTest, AJumpIntoALabelMovesTheValueWhereTheLabelTakesIt) {
