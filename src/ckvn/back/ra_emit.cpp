@@ -210,6 +210,12 @@ void slot_move(unsigned s, snode* n, int phase) {
   if (c && c != rec->ss_reg_in && phase == 0) {
     if (!rg_contents_holds(rec->ss_reg_in, w)) emit_move(s, c, n);
     record(s, n, rec->ss_reg_in);
+  } else if (c && c == rec->ss_reg_in && c <= 51 && phase == 0 && !rg_contents_holds(c, w) &&
+             rg_memory_pseudo_reg(nullptr, s, n) == RD_IMM_V) {
+    // A constant whose register a node in between changed (a helper
+    // call's scratch registers) is made again there.
+    emit_move(s, RD_IMM_V, n);
+    record(s, n, c);
   }
   const int a = rec->ss_reg_out;
   if (a && a != rec->ss_reg_in && a != w->wr_curreg) {
