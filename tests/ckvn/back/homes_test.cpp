@@ -110,12 +110,8 @@ TEST_F(HomesTest, AResultWrittenOverItsSpilledOperandTakesItsHome) {
         if (sn_slot* r = v[k]->sn_slots[i]) r->ss_reg_in = r->ss_reg_out = RD_DS;
     v[0]->sn_slots[1]->ss_reg_in = 0;
     v[2]->sn_slots[2]->ss_reg_in = 0;
-    snode* n = v[2];
-    n->sn_opr = tASSIGN;
-    n->sn_op1 = 1;
-    n->sn_res = 2;
-    n->sn_row = 0;
-    n->sn_slots[1]->ss_flags |= SS_READ;
+    operation(v[2], tASSIGN, 1, 0, 2);
+    v[2]->sn_row = 0;
     rg_final_rewrite();
     EXPECT_EQ((w1->wr_flags & WR_HOME_MASK) >> 1, 3);
     EXPECT_EQ((w2->wr_flags & WR_HOME_MASK) >> 1, 3);

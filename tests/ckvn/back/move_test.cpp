@@ -46,12 +46,7 @@ class MoveTest : public RaTest {
     value(v, 1, 0, lives_on ? 3 : 2);
     value(v, 2, 0, 2);
     snode* n = v[2];
-    n->sn_opr = tPLUS;
-    n->sn_op1 = 1;
-    n->sn_op2 = 2;
-    n->sn_res = 0;
-    n->sn_slots[1]->ss_flags |= SS_READ;
-    n->sn_slots[2]->ss_flags |= SS_READ;
+    operation(n, tPLUS, 1, 2, 0);
     v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(from);
     n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(to);
     n->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(to);

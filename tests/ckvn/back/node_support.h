@@ -34,6 +34,16 @@ class NodeListTest : public ::testing::Test {
     rg_last = rg_tail = v.back();
     return v;
   }
+  // Node n becomes operation opr reading op1 and op2 (0: none) and writing
+  // res (0: none).
+  static void operation(snode* n, int opr, unsigned op1, unsigned op2, unsigned res) {
+    n->sn_opr = static_cast<uint8_t>(opr);
+    n->sn_op1 = static_cast<uint16_t>(op1);
+    n->sn_op2 = static_cast<uint16_t>(op2);
+    n->sn_res = static_cast<uint16_t>(res);
+    for (unsigned i : {op1, op2})
+      if (i && i < n->sn_max && n->sn_slots[i]) n->sn_slots[i]->ss_flags |= SS_READ;
+  }
   // One value in slot i, defined at node def and last read at node last,
   // sharing one work register, with pass-2 distances (0 at the last node).
   workreg* value(std::vector<snode*>& v, unsigned i, int def, int last, int bits = 32, bool sg = true) {
