@@ -68,6 +68,8 @@ extern int rg_pending_moves;
 void rg_pass3(snode* first);
 int rg_phase(snode* node, int phase, int mode);
 void rg_queue_add(snode* node);
+void rg_queue_forget(const snode* node);
+bool rg_queue_empty();
 int rg_queue_run(int phase);
 void rg_queue_clear();
 void rg_alloc_scratch(snode* node, uint32_t code, bool altered);

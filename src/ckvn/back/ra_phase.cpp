@@ -9,8 +9,6 @@
 #include "rgutil.h"
 #include "tree.h"
 
-bool rg_queue_empty();
-
 namespace {
 
 // The class set of a row code; at an exchange node the value's own kind
@@ -216,6 +214,7 @@ int rg_phase(snode* n, int p, int mode) {
     if (n->sn_opr == OPR_REG_XCHG && k == 1) {
       if (after == before && before && !((r->ss_flags ^ (pr ? pr->ss_flags : 0)) & SS_CHANGES)) {
         if (mode != 2 && !(r->ss_flags & SS_FIXED) && (r->ss_flags & SS_CHOOSE)) {
+          rg_queue_forget(n);
           sn_remove(n);
           return 0;
         }

@@ -21,11 +21,18 @@ void rg_queue_add(snode* node) {
   q_fill = &c->next;
 }
 
+// A node taken out of the list leaves the queue: its cells name no node
+// from then on and go at the next run.
+void rg_queue_forget(const snode* node) {
+  for (qcell* c = q_first; c; c = c->next)
+    if (c->node == node) c->node = nullptr;
+}
+
 int rg_queue_run(int phase) {
   int bits = 0;
   qcell** link = &q_first;
   while (qcell* c = *link) {
-    int r = (c->node->sn_flags & SN_SETTLED) ? 0 : rg_phase(c->node, phase, 0);
+    int r = !c->node || (c->node->sn_flags & SN_SETTLED) ? 0 : rg_phase(c->node, phase, 0);
     bits |= r;
     if (r) {
       link = &c->next;

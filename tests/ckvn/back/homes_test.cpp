@@ -135,4 +135,16 @@ TEST_F(HomesTest, FreeSlotGrowsTheArray) {
   EXPECT_EQ(sn_free_slot(v[0]), 4u);
 }
 
+TEST_F(HomesTest, ANodeTakenOutOfTheListLeavesTheRevisitQueue) {
+  // An exchange node queued twice and then removed (pass 3 removes one that
+  // moves nothing): the queue's next run must not read it.
+  std::vector<snode*> v = chain(3, 2);
+  rg_queue_add(v[1]);
+  rg_queue_add(v[1]);
+  rg_queue_forget(v[1]);
+  sn_remove(v[1]);
+  EXPECT_EQ(rg_queue_run(1), 0);
+  EXPECT_TRUE(rg_queue_empty());
+}
+
 }  // namespace
