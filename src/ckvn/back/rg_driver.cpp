@@ -1,6 +1,8 @@
 // The back-end driver: one function from its finished flow list through the
 // optimiser's two analyses, passes 1 to 3 and emission, then the release of
 // everything that belongs to the function.
+#include <vector>
+
 #include "er.h"
 #include "op_cse.h"
 #include "opt.h"
@@ -36,6 +38,12 @@ void rg_before_release_hook(snode*) {}
 void db_trace_node(snode*) {}
 void db_dump_node(snode*, int) {}
 
+namespace {
+std::vector<SYMENT*> g_noted;
+}  // namespace
+
+void rg_note_symbol(SYMENT* s) { g_noted.push_back(s); }
+
 void rg_release_nodes(snode* first) {
   rg_first = rg_current = rg_tail = rg_last = nullptr;
   for (snode* n = first; n;) {
@@ -50,11 +58,12 @@ void rg_release_nodes(snode* first) {
   rg_var_slot_next = 1;
   rg_depth = 0;
   rg_back_jumps = 0;
-  for (SYMENT* s = sy_next(nullptr); s; s = sy_next(s)) {
+  for (SYMENT* s : g_noted) {
     auto* cell = reinterpret_cast<workreg**>(&s->se_bregs);
     wreg_release(cell);
     s->se_bword = 0;
   }
+  g_noted.clear();
   for (ENOD* e = rg_enod_chain; e && e != rg_retstruct_tree.t_enod;) {
     ENOD* next = e->be_chain;
     wreg_release(&e->be_wreg);

@@ -462,7 +462,10 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   } else if (target) {
     workreg* w = result(n, slot, target, SS_DEF, WR_PRODUCED);
     chain_value(target->t_enod, w);
-    if (target->t_value.sym) wreg_assign(reinterpret_cast<workreg**>(&target->t_value.sym->se_bregs), w);
+    if (target->t_value.sym) {
+      wreg_assign(reinterpret_cast<workreg**>(&target->t_value.sym->se_bregs), w);
+      rg_note_symbol(target->t_value.sym);
+    }
     if (target->t_enod) target->t_enod->be_slot = static_cast<uint16_t>(slot);
     chain_value(N, w);
     hand_on(n, slot);

@@ -31,3 +31,6 @@ void rg_varslots_plan(struct FNODE* first);
 void rg_varslots_passed(const struct FNODE* f);
 unsigned rg_varslots_take(const struct snode* at, const struct SYMENT* s);
 void rg_varslots_reset();
+// A symbol given a slot index or a work register by this function: the
+// release clears those of the symbols noted, not of the whole table.
+void rg_note_symbol(SYMENT* s);

@@ -346,6 +346,7 @@ void rg_entry() {
   for (SYMENT* s : order) {
     if (!(s->se_class & SC_PARAM) || (s->se_decl && s->se_decl->d_kind == DK_ELLIPSIS)) continue;
     s->se_bword = idx;
+    rg_note_symbol(s);
     if (rg_var_slot_next <= idx) rg_var_slot_next = idx + 1;
     sn_slot* r = rg_slot_fresh(n, idx);
     r->ss_flags = SS_DEF;

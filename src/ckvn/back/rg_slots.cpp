@@ -143,6 +143,7 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
         rg_var_slot_next = idx + 1;
       }
       s->se_bword = idx;
+      rg_note_symbol(s);
     }
     sn_slot* r = sn_rec(c, idx);
     if (r && r->ss_wreg) {
