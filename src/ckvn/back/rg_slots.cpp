@@ -2,6 +2,7 @@
 // live slots from node to node, and making a register variable's value
 // available in its slot.
 #include <algorithm>
+#include <vector>
 
 #include "declsup.h"
 #include "op_cse.h"
@@ -243,23 +244,50 @@ unsigned rg_slot_of_wreg(const workreg* w) {
 
 // Moves the value at slot i of node n to a new index along its whole range
 // in the list built so far (the nodes that share its work register), with
-// the operand indexes of those nodes.
+// the operand indexes of those nodes.  The range is every stretch of the
+// list holding the value that a jump joins to another: a value defined on
+// both paths into a label (a logical operator's result) lies in two
+// stretches, and both must keep one index.
 unsigned rg_slot_renumber(snode* n, unsigned i) {
   sn_slot* r = sn_rec(n, i);
   if (!r || !r->ss_wreg) return i;
   workreg* w = r->ss_wreg;
-  snode* lo = n;
-  while (lo->sn_pred && sn_rec(lo->sn_pred, i) && sn_rec(lo->sn_pred, i)->ss_wreg == w) lo = lo->sn_pred;
-  snode* hi = n;
-  while (hi->sn_succ && sn_rec(hi->sn_succ, i) && sn_rec(hi->sn_succ, i)->ss_wreg == w) hi = hi->sn_succ;
-  unsigned top = 0;
-  for (snode* m = lo;; m = m->sn_succ) {
-    top = std::max<unsigned>(top, m->sn_max);
-    if (m == hi) break;
+  auto holds = [i, w](const snode* m) {
+    const sn_slot* x = m ? sn_rec(const_cast<snode*>(m), i) : nullptr;
+    return x && x->ss_wreg == w;
+  };
+  std::vector<std::pair<snode*, snode*>> parts;
+  std::vector<snode*> todo{n};
+  while (!todo.empty()) {
+    snode* x = todo.back();
+    todo.pop_back();
+    if (!holds(x)) continue;
+    snode* lo = x;
+    while (holds(lo->sn_pred)) lo = lo->sn_pred;
+    if (std::any_of(parts.begin(), parts.end(), [lo](const auto& p) { return p.first == lo; })) continue;
+    snode* hi = x;
+    while (holds(hi->sn_succ)) hi = hi->sn_succ;
+    parts.emplace_back(lo, hi);
+    for (snode* m = lo;; m = m->sn_succ) {
+      if (m->sn_links && sn_is_label(m)) {
+        for (int k = 0; k < m->sn_links[0].lk_label; k++) todo.push_back(m->sn_links[k].lk_node);
+      } else if (m->sn_links && sn_is_jump(m)) {
+        todo.push_back(m->sn_links[0].lk_node);
+      } else if (m->sn_links && m->sn_opr == OPR_SWITCH) {
+        for (int k = 0; k < m->sn_links[0].lk_value; k++) todo.push_back(m->sn_links[k].lk_node);
+      }
+      if (m == hi) break;
+    }
   }
+  unsigned top = 0;
+  for (auto [lo, hi] : parts)
+    for (snode* m = lo;; m = m->sn_succ) {
+      top = std::max<unsigned>(top, m->sn_max);
+      if (m == hi) break;
+    }
   top = std::max(top, rg_var_slot_next);
   // In pass 1 the value takes the lowest index above the variables' that
-  // is free over its whole stretch, so that the index space stays as small
+  // is free over its whole range, so that the index space stays as small
   // as the number of values live at once; later passes count every index
   // they hand out anew and take a fresh one.
   unsigned j = top;
@@ -267,20 +295,22 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
     for (unsigned k = rg_var_slot_next; k < top && j == top; ++k) {
       if (k == i) continue;
       bool free = true;
-      for (snode* m = lo; free; m = m->sn_succ) {
-        if (k < m->sn_max && m->sn_slots[k]) free = false;
-        if (m == hi) break;
-      }
+      for (auto [lo, hi] : parts)
+        for (snode* m = lo; free; m = m->sn_succ) {
+          if (k < m->sn_max && m->sn_slots[k]) free = false;
+          if (m == hi) break;
+        }
       if (free) j = k;
     }
-  for (snode* m = lo;; m = m->sn_succ) {
-    sn_grow(m, j);
-    m->sn_slots[j] = m->sn_slots[i];
-    m->sn_slots[i] = nullptr;
-    for (uint16_t* op : {&m->sn_op1, &m->sn_op2, &m->sn_op3, &m->sn_res})
-      if (*op == i) *op = static_cast<uint16_t>(j);
-    if (m == hi) break;
-  }
+  for (auto [lo, hi] : parts)
+    for (snode* m = lo;; m = m->sn_succ) {
+      sn_grow(m, j);
+      m->sn_slots[j] = m->sn_slots[i];
+      m->sn_slots[i] = nullptr;
+      for (uint16_t* op : {&m->sn_op1, &m->sn_op2, &m->sn_op3, &m->sn_res})
+        if (*op == i) *op = static_cast<uint16_t>(j);
+      if (m == hi) break;
+    }
   if (w->wr_node) {
     if (w->wr_node->be_state == static_cast<int32_t>(i)) w->wr_node->be_state = static_cast<int32_t>(j);
     if (w->wr_node->be_slot == i) w->wr_node->be_slot = static_cast<uint16_t>(j);
