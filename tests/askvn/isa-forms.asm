@@ -237,7 +237,11 @@
 	ld16.h	d15,[a1]6               ; s_ld15h      CHECK-NEXT: LD 13 96
 	ld16.bu	d15,[a1]3              ; s_ld15b      CHECK-NEXT: LD 13 98
 	ld16.w	d1,[sp]12               ; s_ldsp       CHECK-NEXT: LD 31 9A
+	ld16.w	d3,[a15]8               ; s_lda15      CHECK-NEXT: LD 23 C6
+	ld16.h	d3,[a15]6               ; s_lda15h     CHECK-NEXT: LD 33 C8
+	ld16.bu	d3,[a15]5              ; s_lda15b     CHECK-NEXT: LD 53 CA
 	ld16.a	a15,[sp]12              ; s_ldspa      CHECK-NEXT: LD 30 C2
+	ld16.a	a15,[a4]8               ; s_ld15aa     CHECK-NEXT: LD 42 D4
 	st16.b	[a1],d2                 ; s_stind      CHECK-NEXT: LD 12 9C
 	st16.a	[a1],a2                 ; s_stinda     CHECK-NEXT: LD 12 A2
 	st16.b	[a1+],d2                ; s_stpost     CHECK-NEXT: LD 12 A4
@@ -247,6 +251,10 @@
 	st16.h	[a1]6,d15               ; s_st15h      CHECK-NEXT: LD 13 B0
 	st16.b	[a1]3,d15               ; s_st15b      CHECK-NEXT: LD 13 B2
 	st16.w	[sp]12,d2               ; s_stsp       CHECK-NEXT: LD 32 B4
+	st16.w	[a15]60,d2              ; s_sta15      CHECK-NEXT: LD F2 CC
+	st16.h	[a15]30,d2              ; s_sta15h     CHECK-NEXT: LD F2 CE
+	st16.b	[a15]15,d2              ; s_sta15b     CHECK-NEXT: LD F2 D2
 	st16.a	[sp]12,a15              ; s_stspa      CHECK-NEXT: LD 30 C4
+	st16.a	[a4]60,a15              ; s_st15aa     CHECK-NEXT: LD 4F D6
 	addsc16.a	a1,a2,d15,#1         ; s_addsc      CHECK-NEXT: LD 21 50
 	mov16.a	a1,#15                 ; s_acu4       CHECK-NEXT: LD F1 48

@@ -78,17 +78,16 @@ int ph_condition(int c) {
     case 6: return cond6();
     case 7: return cond6() && within(val(1, 2), -512, 511);
     // The short forms with a displacement: a data value in d15 through any
-    // address register, an address value through a15.  (The assembler has
-    // no short form of a data register other than d15 through a15, nor of
-    // a15 as the value through another address register.)
-    case 8: return reg(0, 0) == D15 && short_offset(val(0, 2), 1);
-    case 9: return reg(0, 0) == D15 && short_offset(val(0, 2), 2);
-    case 10: return reg(0, 0) == D15 && short_offset(val(0, 2), 4);
-    case 11: return reg(0, 1) == A15 && short_offset(val(0, 2), 4);
-    case 12: return reg(0, 2) == D15 && short_offset(val(0, 1), 1);
-    case 13: return reg(0, 2) == D15 && short_offset(val(0, 1), 2);
-    case 14: return reg(0, 2) == D15 && short_offset(val(0, 1), 4);
-    case 15: return reg(0, 0) == A15 && short_offset(val(0, 1), 4);
+    // address register or any data value through a15; an address value in
+    // a15, or any address value through a15.
+    case 8: return (reg(0, 0) == D15 || reg(0, 1) == A15) && short_offset(val(0, 2), 1);
+    case 9: return (reg(0, 0) == D15 || reg(0, 1) == A15) && short_offset(val(0, 2), 2);
+    case 10: return (reg(0, 0) == D15 || reg(0, 1) == A15) && short_offset(val(0, 2), 4);
+    case 11: return (reg(0, 0) == A15 || reg(0, 1) == A15) && short_offset(val(0, 2), 4);
+    case 12: return (reg(0, 2) == D15 || reg(0, 0) == A15) && short_offset(val(0, 1), 1);
+    case 13: return (reg(0, 2) == D15 || reg(0, 0) == A15) && short_offset(val(0, 1), 2);
+    case 14: return (reg(0, 2) == D15 || reg(0, 0) == A15) && short_offset(val(0, 1), 4);
+    case 15: return (reg(0, 2) == A15 || reg(0, 0) == A15) && short_offset(val(0, 1), 4);
     case 16: return load_post(1);
     case 17: return load_post(2);
     case 18: return load_post(4);

@@ -262,10 +262,12 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"ld.w d2,[a4]8", "ld.w d2,[a4]8"},
       {"ld.w d15,[a4]6", "ld.w d15,[a4]6"},
       {"st.b [a4]3,d15", "st16.b [a4]3,d15"},
-      {"st.b [a15]3,d2", "st.b [a15]3,d2"},  // the assembler's short form needs d15
-      {"ld.w d2,[a15]8", "ld.w d2,[a15]8"},
+      {"st.b [a15]3,d2", "st16.b [a15]3,d2"},  // any data register through a15
+      {"ld.w d2,[a15]8", "ld16.w d2,[a15]8"},
+      {"ld.w d2,[a15]6", "ld.w d2,[a15]6"},   // a word's offset is a multiple of 4
       {"ld.a a2,[a15]8", "ld16.a a2,[a15]8"},
-      {"ld.a a15,[a4]8", "ld.a a15,[a4]8"},
+      {"ld.a a15,[a4]8", "ld16.a a15,[a4]8"},
+      {"st.a [a4]8,a15", "st16.a [a4]8,a15"},
       // post- and pre-increment
       {"ld16.bu d2,[a4]0 ; add16.a a4,#1", "ld16.bu d2,[a4+]"},
       {"ld16.bu d2,[a4]0 ; add16.a a4,#-1", "ld.bu d2,[a4-]1"},
