@@ -1080,7 +1080,9 @@ int hll_push_symbol_value(MUFOM *sym)
         return 1;
     }
     EXPR_N *v = exp_copy(*slot);
-    if (expr_evaluate(v, 0, 1) != 0 && !exp_is_number(v) && g_asm && g_asm->msgs)
+    // A relocatable value (a label: a section's base plus an offset) is
+    // written as it is; only one the object module cannot hold is named.
+    if (expr_evaluate(v, 0, 1) == -1 && g_asm && g_asm->msgs)
         msg_assembling(g_asm->msgs, msg_warning_text(g_asm->msgs, 120, sym->name ? sym->name : "<Nameless>"));
     exp_push(v);
     return 1;
