@@ -459,14 +459,7 @@ unsigned relocate(unsigned d, snode* lo, snode* hi, const snode* last) {
     seen_last = seen_last || x == last->sn_succ || (x == last && !last->sn_succ);
   }
   br_forget(d, lo);
-  for (snode* x = lo;; x = x->sn_succ) {
-    sn_grow(x, j);
-    x->sn_slots[j] = x->sn_slots[d];
-    x->sn_slots[d] = nullptr;
-    for (uint16_t* f : {&x->sn_op1, &x->sn_op2, &x->sn_op3, &x->sn_res})
-      if (*f == d) *f = static_cast<uint16_t>(j);
-    if (x == hi) break;
-  }
+  rg_slot_move_stretch(lo, hi, d, j);
   return j;
 }
 

@@ -72,6 +72,9 @@ int rg_var_value(unsigned i, snode* n, SYMENT* s, int width);
 // Moves the value held at slot i from node n onwards to a free index;
 // returns the new index.
 unsigned rg_slot_renumber(snode* n, unsigned i);
+// Moves the records at index i of the nodes lo to hi to index j, with the
+// operand indexes that name i.
+void rg_slot_move_stretch(snode* lo, snode* hi, unsigned i, unsigned j);
 int rg_same_storage(const workreg* a, const workreg* b);
 // Fresh record at slot i of a node (freeing what was there).
 sn_slot* rg_slot_fresh(snode* n, unsigned i);

@@ -242,6 +242,17 @@ unsigned rg_slot_of_wreg(const workreg* w) {
   return 0;
 }
 
+void rg_slot_move_stretch(snode* lo, snode* hi, unsigned i, unsigned j) {
+  for (snode* m = lo;; m = m->sn_succ) {
+    sn_grow(m, j);
+    m->sn_slots[j] = m->sn_slots[i];
+    m->sn_slots[i] = nullptr;
+    for (uint16_t* op : {&m->sn_op1, &m->sn_op2, &m->sn_op3, &m->sn_res})
+      if (*op == i) *op = static_cast<uint16_t>(j);
+    if (m == hi) break;
+  }
+}
+
 // Moves the value at slot i of node n to a new index along its whole range
 // in the list built so far (the nodes that share its work register), with
 // the operand indexes of those nodes.  The range is every stretch of the
@@ -302,15 +313,7 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
         }
       if (free) j = k;
     }
-  for (auto [lo, hi] : parts)
-    for (snode* m = lo;; m = m->sn_succ) {
-      sn_grow(m, j);
-      m->sn_slots[j] = m->sn_slots[i];
-      m->sn_slots[i] = nullptr;
-      for (uint16_t* op : {&m->sn_op1, &m->sn_op2, &m->sn_op3, &m->sn_res})
-        if (*op == i) *op = static_cast<uint16_t>(j);
-      if (m == hi) break;
-    }
+  for (auto [lo, hi] : parts) rg_slot_move_stretch(lo, hi, i, j);
   if (w->wr_node) {
     if (w->wr_node->be_state == static_cast<int32_t>(i)) w->wr_node->be_state = static_cast<int32_t>(j);
     if (w->wr_node->be_slot == i) w->wr_node->be_slot = static_cast<uint16_t>(j);
