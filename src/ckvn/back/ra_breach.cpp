@@ -282,32 +282,14 @@ void recount(unsigned d, snode* x, const snode* from) {
 // answers the copy's index.  Used when one value is two operands of x.
 unsigned copy_before(unsigned d, snode* x) {
   const unsigned m = sn_free_slot(x);
-  snode* c = sn_insert_after(x->sn_pred);
-  c->sn_opr = tASSIGN;
-  c->sn_flags |= SN_ALLOC_COPY;
+  workreg* src = wreg_at(x, d);
+  snode* c = rg_copy_move_before(x, d, src, m);
   c->sn_src = x->sn_src;
-  workreg* w = nullptr;
-  wreg_new(&w);
-  wreg_copy(w, wreg_at(x, d));
-  w->wr_reads = 2;
-  sn_grow(c, m > d ? m : d);
-  if (!c->sn_slots[d]) {
-    slot_new(&c->sn_slots[d]);
-    wreg_assign(&c->sn_slots[d]->ss_wreg, wreg_at(x, d));
-  }
-  c->sn_slots[d]->ss_flags |= SS_READ;
   c->sn_slots[d]->ss_uses = 1;
-  wreg_at(x, d)->wr_reads++;
-  slot_new(&c->sn_slots[m]);
-  wreg_assign(&c->sn_slots[m]->ss_wreg, w);
-  c->sn_slots[m]->ss_flags = SS_DEF;
   c->sn_slots[m]->ss_uses = 1;
-  c->sn_op1 = static_cast<uint16_t>(d);
-  c->sn_res = static_cast<uint16_t>(m);
-  slot_new(&x->sn_slots[m]);
-  wreg_assign(&x->sn_slots[m]->ss_wreg, w);
+  c->sn_slots[m]->ss_wreg->wr_reads = 2;
+  src->wr_reads++;
   x->sn_slots[m]->ss_flags = SS_LAST;
-  wreg_release(&w);
   return m;
 }
 

@@ -285,24 +285,7 @@ namespace {
 // is one record of the call, which names one argument: the second argument
 // gets a copy at the fresh index `fresh`, made just before the call.
 unsigned copy_argument(snode* call, unsigned v, workreg* w, unsigned fresh) {
-  snode* mv = sn_insert_after(call->sn_pred);
-  mv->sn_opr = tASSIGN;
-  mv->sn_flags |= SN_ALLOC_COPY;
-  mv->sn_line = call->sn_line;
-  workreg* copy = nullptr;
-  wreg_new(&copy);
-  wreg_copy(copy, w);
-  sn_slot* from = rg_slot_fresh(mv, v);
-  wreg_assign(&from->ss_wreg, w);
-  from->ss_flags = SS_READ;
-  sn_slot* to = rg_slot_fresh(mv, fresh);
-  wreg_assign(&to->ss_wreg, copy);
-  to->ss_flags = SS_DEF;
-  mv->sn_op1 = static_cast<uint16_t>(v);
-  mv->sn_res = static_cast<uint16_t>(fresh);
-  sn_slot* at = rg_slot_fresh(call, fresh);
-  wreg_assign(&at->ss_wreg, copy);
-  wreg_release(&copy);
+  rg_copy_move_before(call, v, w, fresh)->sn_line = call->sn_line;
   return fresh;
 }
 }  // namespace
