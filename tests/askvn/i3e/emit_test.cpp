@@ -216,6 +216,7 @@ struct Emit : ::testing::Test {
         emit_services = EMIT_SERVICES{};
         flow_services = FLOW_SERVICES{};
         ins_emit_record = nullptr;
+        ins_messages = nullptr;
     }
 
     int16_t section(const char *name, const char *letters)

@@ -40,6 +40,7 @@ struct Opt : ::testing::Test {
         sectab_reset();
         asm_context_free(&ctx);
         g_asm = nullptr;
+        ins_messages = nullptr; // it named the collector just freed
         std::fclose(out);
     }
     std::string messages()
