@@ -1,8 +1,5 @@
 // Calls with 0, 1 and 8 arguments of the scalar, pointer and double classes:
 // d4-d7, a4-a7, e4/e6, the rest on the stack.
-// XFAIL: *
-// Expected to fail until stack arguments are stored into the outgoing area
-// (today a call with more than four scalars ends in an internal error).
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src
@@ -15,7 +12,8 @@ int fp(int *, char *); double fd(double, double);
 // CHECK-NEXT:  jg f0
 int c0(void) { return f0(); }
 // CHECK-LABEL: {{^}}c8:
-// CHECK:       st.w [sp]
+// CHECK:       st{{(16)?}}.w [sp],
+// CHECK:       st{{(16)?}}.w [sp]12,
 // CHECK:       jg f8
 int c8(int x) { return f8(x, 1, 2, 3, 4, 5, 6, 7); }
 // CHECK-LABEL: {{^}}cp:
