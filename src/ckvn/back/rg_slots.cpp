@@ -31,9 +31,12 @@ bool holds_var(const sn_slot* r, const SYMENT* s) {
   if (w->wr_node) return is_var_enod(w->wr_node) && enod_sym(w->wr_node) == s;
   return w->wr_home_slot && w->wr_tree == s;
 }
+// A value is still to be read while a user of it is not translated yet (0)
+// or is being translated now (-1): the assignment g = g of a volatile g
+// reads the value that its own store would otherwise overwrite in place.
 bool read_later(const ENOD* e) {
   for (const ENOD_USE* u = e->use_list; u; u = u->next)
-    if (u->user_number && u->user && u->user->be_state == 0) return true;
+    if (u->user_number && u->user && (u->user->be_state == 0 || u->user->be_state == -1)) return true;
   return false;
 }
 }  // namespace
