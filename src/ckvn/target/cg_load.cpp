@@ -264,11 +264,19 @@ void pg_load_entry(snode* n, unsigned dst) {
   if (s == 6 && o.kind == OK_STACK && cg_low(r) && cg_high(r)) {
     // Six bytes in the frame (a structure of a short and an int, or an
     // _accum) into a register pair: a word and the halfword after it, each
-    // at its own offset from the stack pointer; no address register needed.
-    out_opnd high = o;
-    high.value += 4;
-    cg_ins(I_ld_w).reg(cg_low(r)).op(o).emit(n, static_cast<int>(dst));
-    cg_ins(I_ld_h).reg(cg_high(r)).op(high).emit(n, static_cast<int>(dst));
+    // at its own offset from the stack pointer while both offsets fit a
+    // displacement, else from the address formed in the address register.
+    if (o.value >= -0x8000 && o.value < 0x8000 - 4) {
+      out_opnd high = o;
+      high.value += 4;
+      cg_ins(I_ld_w).reg(cg_low(r)).op(o).emit(n, static_cast<int>(dst));
+      cg_ins(I_ld_h).reg(cg_high(r)).op(high).emit(n, static_cast<int>(dst));
+    } else {
+      const unsigned a = cg_scratch(n, 'A');
+      gc_load_address(n, a, n->sn_op1 ? n->sn_op1 : 0, mem);
+      gc_instr(n, I_ld_w, "RO*C", cg_low(r), a, 0);
+      gc_instr(n, I_ld_h, "RO*C", cg_high(r), a, 4);
+    }
   } else if (s == 6) {
     pg_load_core(n, dst, true, true);
   } else if (a == 0 || (cg_reg(n, dst) == RD_D0 + 15 && a >= 0 && a < 16 * s && a % s == 0)) {
@@ -319,7 +327,9 @@ void pg_load_a_entry(snode* n) {
   // register loaded (the assembler knows no other form): with a
   // displacement the long form is written.
   if (wide || a != 0) {
-    if (a > 0x7FFF) pg_load_a_far(n);
+    // ld.da has only the 10-bit displacement; ld.a has a 16-bit one too.
+    const int32_t reach = wide ? 512 : 0x8000;
+    if (a >= reach || a < -reach) pg_load_a_far(n);
     else pg_load_a(n);
   } else {
     pg_load_a16(n);

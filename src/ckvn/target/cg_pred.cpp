@@ -125,9 +125,11 @@ int pt_res_deref_wide(snode* n) {
   return yes(kind == MB_CONST && leaf && (static_cast<uint32_t>(leaf->t_value.ival) & 0x0FFFC000u));
 }
 int pt_res_far_bit(snode* n) { return yes(far_symbol(n, n->sn_res) && one_bit(n, n->sn_res)); }
+// The value's home is a local in the frame: the load picks its form from
+// the home's offset (far ones through the row's address register).
 int pt_local_home(snode* n) {
   TNODE* leaf = nullptr;
-  return weak(is_mem(n, n->sn_res) && rg_memory_base(wreg(n, n->sn_res), nullptr, &leaf) == MB_LOCAL);
+  return weak(rg_memory_base(wreg(n, n->sn_res), nullptr, &leaf) == MB_LOCAL);
 }
 int pt_small_data(snode* n) { return weak(small_data(space_of(n, mem_slot(n)))); }
 int pt_res_small_narrow(snode* n) {

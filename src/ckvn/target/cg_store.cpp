@@ -352,7 +352,9 @@ void pg_block_copy(snode* n) {
     }
     const TNODE* t = cg_tree(n, slot);
     uint32_t m = t ? (t->t_type.td_mem & MW_SPACE) : 0;
-    bool far = m == MS_FAR || m == MS_CODE;
+    // A frame slot beyond the reach of a displacement is far as well.
+    const out_opnd& o = slot == src ? so : dopd;
+    bool far = m == MS_FAR || m == MS_CODE || (o.kind == OK_STACK && (o.value < -0x8000 || o.value >= 0x8000));
     if (k == 1 && !far) return 0;
     gc_load_address(n, scratch_slot, slot, slot);
     return scratch;

@@ -14,7 +14,7 @@
 // CHECK-NEXT:  st16.w [sp],d5
 // CHECK-NEXT:  st.w [sp]4,d4
 // CHECK-NEXT:  ld.w d2,[sp]4
-// CHECK-NEXT:  ld.w d15,[sp]
+// CHECK-NEXT:  ld16.w d15,[sp]
 // CHECK-NEXT:  add16 d2,d15
 // CHECK:       ret16
 int add(int a, int b) { return a + b; }
@@ -38,7 +38,7 @@ int first(int *p, int n) { int a[3]; a[0] = n; return a[0] + *p; }
 // CHECK-LABEL: {{^}}f6:
 // CHECK-NEXT:  sub16.a sp,#16
 // CHECK:       ld.w d2,[sp]16
-// CHECK-NEXT:  ld.w d15,[sp]20
+// CHECK-NEXT:  ld16.w d15,[sp]20
 // CHECK-NEXT:  sub16 d2,d15
 int f6(int a, int b, int c, int d, int e, int f) { return e - f; }
 // CHECK-LABEL: {{^}}c6:
