@@ -7,6 +7,7 @@
 // the chain's last node, carry its operands' values to it and retire the
 // nodes it supersedes.
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "op_cse.h"
@@ -84,14 +85,45 @@ std::vector<br_record*> chains;
 snode* chain_nodes[8];
 int chain_count;
 
-void free_all() {
-  for (br_record*& head : chains) {
-    while (head) {
-      br_record* next = head->next;
-      delete head;
-      head = next;
+// The chains that received a record since they were last emptied (an index
+// may appear more than once), so that clearing every chain at a label costs
+// what was pushed, not the size of the table.
+std::vector<unsigned> filled;
+
+// How many records of chain i carry the address slot a, keyed i << 32 | a:
+// a store through a pointer asks every value it carries whether its chain
+// holds a load through the stored-to address, and walking the chains for
+// that would grow with the function.
+std::unordered_map<uint64_t, unsigned> loads_through;
+
+uint64_t load_key(unsigned chain, unsigned addr_slot) { return static_cast<uint64_t>(chain) << 32 | addr_slot; }
+
+void link(unsigned chain, const br_record& r) {
+  if (!chains[chain]) filled.push_back(chain);
+  chains[chain] = new br_record{r.state, r.slot, r.node, chains[chain], r.addr_slot, r.addr_wreg};
+  if (r.addr_slot) ++loads_through[load_key(chain, r.addr_slot)];
+}
+
+void clear_chain(unsigned chain) {
+  while (br_record* r = chains[chain]) {
+    chains[chain] = r->next;
+    if (r->addr_slot) {
+      auto it = loads_through.find(load_key(chain, r->addr_slot));
+      if (it != loads_through.end() && --it->second == 0) loads_through.erase(it);
     }
+    delete r;
   }
+}
+
+bool loads_through_addr(unsigned chain, unsigned addr_slot) {
+  return loads_through.count(load_key(chain, addr_slot)) != 0;
+}
+
+void free_all() {
+  for (unsigned i : filled)
+    if (i < chains.size()) clear_chain(i);
+  filled.clear();
+  loads_through.clear();
 }
 
 bool bad_operand;
@@ -182,24 +214,35 @@ bool predicate(int p) {
 }
 
 void push(unsigned slot, int state, snode* n, unsigned addr_slot, workreg* addr_w, bool kill) {
-  br_record*& head = chains[slot];
+  br_record* head = chains[slot];
   if (kill && (!head || head->state == 0)) return;
   if (head && head->state == 0 && head->node == n && head->slot == slot && !head->addr_slot) {
     head->state = state;
     return;
   }
-  head = new br_record{state, slot, n, head, addr_slot, addr_w};
+  link(slot, br_record{state, slot, n, nullptr, addr_slot, addr_w});
 }
 
+// A chain is read only from its front: the matcher takes the nodes of its
+// first eight records, and a copied segment is the front of the operand's
+// chain.  The first k records of a segment depend only on the first k of
+// the chain it comes from, so keeping at most SEGMENT_KEPT records of each
+// segment leaves the first SEGMENT_KEPT records of every chain as they
+// would be with whole segments; whole segments grow with every copy along a
+// straight run of code, and copying them made the run's cost quadratic.
+constexpr size_t SEGMENT_KEPT = 16;
+static_assert(SEGMENT_KEPT >= sizeof(chain_nodes) / sizeof(chain_nodes[0]), "the matcher reads past kept records");
+
 void copy_segment(unsigned from, unsigned to) {
-  std::vector<br_record> seg;
+  br_record seg[SEGMENT_KEPT];
+  size_t count = 0;
   bool other = false;
-  for (br_record* r = chains[from]; r && r->state != 0; r = r->next) {
+  for (br_record* r = chains[from]; r && r->state != 0 && count < SEGMENT_KEPT; r = r->next) {
     if (r->slot != from) other = true;
     else if (other) break;
-    seg.push_back(*r);
+    seg[count++] = *r;
   }
-  for (auto it = seg.rbegin(); it != seg.rend(); ++it) chains[to] = new br_record{it->state, it->slot, it->node, chains[to], it->addr_slot, it->addr_wreg};
+  while (count > 0) link(to, seg[--count]);
 }
 
 // ---------------------------------------------------------------- actions
@@ -542,14 +585,8 @@ void match_node(snode* n) {
   }
   if (n->sn_opr == tLREF) {
     // A store through a pointer ends the chains of loads through it.
-    for (unsigned i = 1; i < chains.size() && i < n->sn_max; ++i) {
-      if (i == n->sn_op1 || !n->sn_slots[i]) continue;
-      for (br_record* r = chains[i]; r; r = r->next)
-        if (r->addr_slot == n->sn_res) {
-          push(i, 0, n, 0, nullptr, true);
-          break;
-        }
-    }
+    for (unsigned i = 1; i < chains.size() && i < n->sn_max; ++i)
+      if (i != n->sn_op1 && n->sn_slots[i] && loads_through_addr(i, n->sn_res)) push(i, 0, n, 0, nullptr, true);
   }
   const uint32_t k = br_node_key(n);
   if (k == 0) return;
@@ -678,11 +715,7 @@ void br_slot_table_resize(unsigned n) {
 }
 
 void br_forget(unsigned slot, snode*) {
-  if (slot >= chains.size()) return;
-  while (br_record* r = chains[slot]) {
-    chains[slot] = r->next;
-    delete r;
-  }
+  if (slot < chains.size()) clear_chain(slot);
 }
 
 void br_optimize(snode* first) {
