@@ -90,6 +90,8 @@ fn:
 	mulr.h	d2,d3,d4l,#1
 	mul.q	d2,d3u,d4l,#1
 	msub.q	d2,d5,d3u,d4l,#1
+	madd.q	e2,e6,d4u,d5u,#1
+	msub.q	e2,e6,d4u,d5l,#0		; CHECK: LD 26 58 54 91
 	mul.q	d2,d3,d4,#1
 	mul	e4,d2,d3
 	unpack	e2,d1

@@ -63,6 +63,7 @@
 	mul32.q	d1,d2ul,d3ul,#1        ; mulq_hh      CHECK-NEXT: LD 13 0D 32 0D
 	madd32.q	d1,d2,d3ul,d4ul,#1    ; maddq_hh     CHECK-NEXT: LD 12 3D 43 11
 	maddr32.q	d1,d2,d3ul,d4ul,#1   ; maddrq_hh    CHECK-NEXT: LD 12 3D 43 21
+	madd32.q	e2,e4,d3ul,d4ul,#1    ; maddq_ehh    CHECK-NEXT: LD 24 3D 43 91
 	cadd32	d1,d2,d3,#-100          ; rrrc         CHECK-NEXT: LD 12 19 C3 17
 	dextr32	d1,d2,d3,#9            ; dextr_c      CHECK-NEXT: LD 13 C0 92 17
 	and.and32.t	d1,d2:9,d3:9       ; bit0         CHECK-NEXT: LD 14 89 32 19
@@ -226,7 +227,7 @@
 	jz16	d1,*+8                    ; s_jd         CHECK-NEXT: LD 41 6A
 	jz16.a	a1,*+8                  ; s_ja         CHECK-NEXT: LD 41 76
 	jz16.t	d15:5,*+8               ; s_jt         CHECK-NEXT: LD 45 7A
-	loop16	a1,*-8                  ; s_loop       CHECK-NEXT: LR #17E R1 #30A + #8 - R1 #30A + - dup 1 & 0 != 4 err 1E & B << | size 2
+	loop16	a1,*-8                  ; s_loop       CHECK-NEXT: LR #17E R1 #30E + #8 - R1 #30E + - dup 1 & 0 != 4 err 1E & B << | size 2
 	ld16.bu	d1,[a2]                ; s_ldind      CHECK-NEXT: LD 21 80
 	ld16.a	a1,[a2]                 ; s_ldinda     CHECK-NEXT: LD 21 86
 	ld16.bu	d1,[a2+]               ; s_ldpost     CHECK-NEXT: LD 21 88

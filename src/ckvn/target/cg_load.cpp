@@ -92,10 +92,10 @@ void load_fract_const(snode* n, unsigned dst, SYMENT* s) {
     gc_load_const(nullptr, cg_low(r), static_cast<int32_t>(hex_part(img, 8, 8)));
     return;
   }
+  // An _sfract image is its four digits: the constant loader places them in
+  // the upper halfword (movh) for that type class.
   std::string img = fcon_to_fixed(s->se_name, cls == 10 ? 2 : 1);
-  uint32_t v = hex_part(img, 0, 8);
-  if (cls == 10) v <<= 16;
-  gc_load_const(n, dst, static_cast<int32_t>(v));
+  gc_load_const(n, dst, static_cast<int32_t>(hex_part(img, 0, 8)));
 }
 
 // The value of a constant or address leaf into a register.

@@ -1,7 +1,5 @@
 // Q-format products added to a _fract or an _accum: one madd.q that reads
 // the two _sfract factors from their upper halfwords.
-// XFAIL: *
-// Cause: askvn does not read the halfword selector of an operand (d4u)
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src

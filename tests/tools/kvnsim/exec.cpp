@@ -228,9 +228,11 @@ void bind()
         f.id = id_of(t[i].mnemonic);
         f.toks = parse_shape(t[i].shape, is_memory_mnemonic(t[i].mnemonic));
         // Circular and bit-reverse addressing and the half-register
-        // operands of the packed forms have no semantics here.
+        // operands of the packed forms have no semantics here; the Q-format
+        // multiplies read one halfword of each register operand.
+        bool halves = f.id == K_mul_q || f.id == K_madd_q || f.id == K_msub_q;
         for (const Tok& k : f.toks)
-            if (k.kind == '?' || k.kind == 'H' || k.mode == M_BITREV || k.mode == M_CIRC) f.id = 0;
+            if (k.kind == '?' || (k.kind == 'H' && !halves) || k.mode == M_BITREV || k.mode == M_CIRC) f.id = 0;
         t[i].handler = f.id ? static_cast<int>(i) : -1;
     }
 }
@@ -276,6 +278,17 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         }
         (r < 16 ? m.d[r] : m.a[r - 16]) = v;
         m.written |= 1u << r;
+    };
+    // The halfword that a register operand of a halfword form names: u the
+    // upper, l the lower (bits 4-5 of the operand); anything else has no
+    // meaning for one factor.
+    auto half = [&](const Tok& k) -> int64_t {
+        uint32_t v = reg(k);
+        switch (ops[k.op] >> 4 & 3) {
+        case 1: return static_cast<int16_t>(static_cast<uint16_t>(v >> 16));
+        case 2: return static_cast<int16_t>(static_cast<uint16_t>(v));
+        default: m.trap(ST_BAD_INSN, "a factor must be one halfword in " + e.mnemonic);
+        }
     };
     auto e64 = [&](const Tok& k) -> uint64_t {
         if (k.kind == 'E') return m.e(static_cast<int>(ops[k.op] & 14));
@@ -461,6 +474,11 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_muls_u: set(T[0], sat_u(static_cast<int64_t>(uint64_t{src1()} * src2() > UINT32_MAX ? UINT32_MAX : uint64_t{src1()} * src2()))); break;
     // Fractional products: (a * b) << n, the 32-bit forms keep the upper word.
     case K_mul_q: {
+        if (T[1].kind == 'H') {
+            // Two 1.15 halves: a 32-bit product (a 1.31 value with n = 1).
+            set(T[0], static_cast<uint32_t>(static_cast<uint64_t>(half(T[1]) * half(T[2])) << (reg(T[3]) & 1)));
+            break;
+        }
         int64_t p = int64_t{s32(reg(T[1]))} * s32(reg(T[2]));
         uint64_t v = static_cast<uint64_t>(p) << (reg(T[3]) & 1);
         if (T[0].kind == 'E') set64(T[0], v);
@@ -492,6 +510,20 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         break;
     }
     case K_madd_q: case K_msub_q: {
+        if (T[2].kind == 'H') {
+            // The product of two halves as in mul.q; an extended accumulator
+            // holds its binary point at bit 46 (the compiler's _accum), so the
+            // 1.31 product goes in 15 bits up.
+            uint64_t h = static_cast<uint64_t>(half(T[2]) * half(T[3])) << (reg(T[4]) & 1);
+            if (T[0].kind == 'E') {
+                uint64_t p = h << 15;
+                set64(T[0], f.id == K_madd_q ? e64(T[1]) + p : e64(T[1]) - p);
+            } else {
+                uint32_t p = static_cast<uint32_t>(h);
+                set(T[0], f.id == K_madd_q ? reg(T[1]) + p : reg(T[1]) - p);
+            }
+            break;
+        }
         uint64_t p = static_cast<uint64_t>(int64_t{s32(reg(T[2]))} * s32(reg(T[3]))) << (reg(T[4]) & 1);
         if (T[0].kind == 'E') {
             uint64_t acc0 = e64(T[1]);
