@@ -20,9 +20,10 @@ snode* rg_stmt_start;
 int rg_addr_depth;
 
 namespace {
-// Tree flag of an addition or subtraction that may take a product used
-// only there (a multiply-add).
-constexpr uint32_t EF_FUSE = 0x0080;
+// A product added or subtracted is not fused here: no pass before the back
+// end marks such an addition, and the breach optimiser of pass 2 builds the
+// multiply-add or -subtract with each operand where the target's rows read
+// it (the addend first for integers and floats, last for fractions).
 
 int access_ctx;    // 1 inside a load or store through a pointer, 2 inside a comparison
 int post_depth;
@@ -548,34 +549,6 @@ snode* post_increment(TNODE* a, ENOD* N, int level, int mode) {
   return keep;
 }
 
-// a + b * c (or a - b * c) where the product is used only here: the
-// multiplication node takes the other operand as its third and becomes a
-// multiply-add (multiply-subtract); a node after it hands its result on.
-snode* multiply_add(TNODE* a, ENOD* N, snode* mul, unsigned other) {
-  TNODE* mt = mul ? static_cast<TNODE*>(mul->sn_src) : nullptr;
-  if (!mul || mul->sn_opr != tMUL || !mt || !mt->t_enod || mt->t_enod->uses != 1) return nullptr;
-  if (other == mul->sn_op1 || other == mul->sn_op2) return nullptr;
-  mul->sn_opr = a->t_op == tMINUS ? OPR_MSUB : OPR_MADD;
-  mul->sn_op3 = static_cast<uint16_t>(other);
-  read_operand(mul, other, SS_READ);
-  unsigned r = mul->sn_res;
-  rg_slot_alloc(0, N->number, a);
-  rg_open_node();
-  snode* n = rg_current;
-  sn_slot* rec = operand_rec(n, r);
-  workreg* w = rec->ss_wreg;
-  if (w) {
-    w->wr_node = N;
-    w->wr_tree = a;
-    set_wreg_type(w, a);
-    chain_value(N, w);
-  }
-  if (mt->t_enod->be_wreg == w) wreg_release(&mt->t_enod->be_wreg);
-  hand_on(n, r);
-  N->be_state = static_cast<int32_t>(r);
-  return n;
-}
-
 // A comma whose value is used (the right operand of a logical operator,
 // which the flow builder cannot move out as a statement of its own) yields
 // a copy of its right operand's value; the left operand's value goes unread.
@@ -624,9 +597,6 @@ snode* general(TNODE* a, ENOD* N, int level, int mode) {
   unsigned w = value_of(ln), t = value_of(rn);
   if (a->t_op == tCOMMA && t && mode)
     if (snode* n = comma_value(a, N, ln, rn, t)) return n;
-  if ((a->t_op == tPLUS || a->t_op == tMINUS) && (a->t_flags & EF_FUSE) && w && t) {
-    if (snode* fused = multiply_add(a, N, right_first ? ln : rn, right_first ? t : w)) return fused;
-  }
   unsigned copies = (w && w == t) ? 1 : 0;
   unsigned slot = rg_slot_alloc(copies + 1, N->number, a);
   rg_open_node();

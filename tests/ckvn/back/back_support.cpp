@@ -12,7 +12,6 @@
 #include "ck_tree.h"
 
 std::vector<BackDump> g_back;
-void (*g_back_prepare)(FNODE* first);
 std::string (*g_back_after)(snode* first);
 
 namespace {
@@ -52,7 +51,6 @@ void no_sharing_of(FNODE* f) {
 void run_back(SYMENT* fn, FNODE* first) {
   number_args_of(first);
   no_sharing_of(first);
-  if (g_back_prepare) g_back_prepare(first);
   lf_analyse(first, first);
   op_cse(first);
   snode* nodes = rg_pass1(first);

@@ -18,9 +18,6 @@ struct BackDump {
 extern std::vector<BackDump> g_back;
 // Parses the text with -O letter c on or off; returns the parser's result.
 int back_compile(const char* text, bool opt_c = true);
-// Called with each function's flow list before the back end runs (tests
-// set tree flags here that the target would set).
-extern void (*g_back_prepare)(FNODE* first);
 // Called with the first node of each function after pass 2 (before the
 // list is released); its text is kept as the dump's `after`.
 extern std::string (*g_back_after)(struct snode* first);

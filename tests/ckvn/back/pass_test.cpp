@@ -420,34 +420,18 @@ TEST(Paths, ALoopVariableKeepsOneWorkRegisterAroundTheLoop) {
 }  // namespace
 
 namespace {
-// Marks every addition and subtraction of the function for fusion.
-void mark_fuse(TNODE* t) {
-  for (; t; t = t->t_right) {
-    if (t->t_op == tPLUS || t->t_op == tMINUS) t->t_flags |= 0x0080;
-    mark_fuse(t->t_left);
-  }
-}
-void mark_all(FNODE* f) {
-  for (; f; f = f->f_next) {
-    if (f->f_op == 'e') mark_fuse(f->f_tree.tree);
-    if (f->f_op == 'b') mark_all(f->f_target.node);
-  }
-}
-
 TEST(MultiplyAdd, AProductUsedOnceJoinsTheAdditionOrSubtraction) {
-  g_back_prepare = mark_all;
+  // Pass 1 translates the product and the addition apart; the breach
+  // optimiser of pass 2 joins them, the addend first and the factors after,
+  // whichever side of the addition the product stands on.
   struct Row {
     const char* text;
     const char* ops;
     const char* fused;
   } rows[] = {
-      {"int g; void t(int a, int b, int c) { g = a + b * c; }", "entry dlocal dlocal dlocal nop nop nop madd = wback exit",
-       "madd (2,1,3>5) | 1:w1/4004/0r2 2:w2/4004/0r2 3:w3/5004/0r2 5:w4/10a/1[4000]"},
-      {"int g; void t(int a, int b, int c) { g = a - b * c; }", "entry dlocal dlocal dlocal nop nop nop msub = wback exit", "msub (2,1,3>5)"},
-      // Pass 1 fuses only a product evaluated second; the breach optimiser of
-      // pass 2 joins this one, with the addend first and the factors after.
-      {"int g; void t(int a, int b, int c) { g = b * c + a; }",
-       "entry dlocal dlocal dlocal nop nop nop madd = wback exit", "madd (3,2,1>6)"},
+      {"int g; void t(int a, int b, int c) { g = a + b * c; }", "entry dlocal dlocal dlocal nop nop nop madd = wback exit", "madd (3,2,1>6)"},
+      {"int g; void t(int a, int b, int c) { g = a - b * c; }", "entry dlocal dlocal dlocal nop nop nop msub = wback exit", "msub (3,2,1>6)"},
+      {"int g; void t(int a, int b, int c) { g = b * c + a; }", "entry dlocal dlocal dlocal nop nop nop madd = wback exit", "madd (3,2,1>6)"},
   };
   for (const Row& row : rows) {
     back_compile(row.text);
@@ -455,7 +439,6 @@ TEST(MultiplyAdd, AProductUsedOnceJoinsTheAdditionOrSubtraction) {
     EXPECT_EQ(ops(d), row.ops) << d;
     EXPECT_NE(d.find(row.fused), std::string::npos) << d;
   }
-  g_back_prepare = nullptr;
   reset_front_end();
 }
 }  // namespace
