@@ -562,7 +562,9 @@ TEST_F(OptTest, CompleteUnrolling) {
     EXPECT_NE(f.find("  t <(i,"), std::string::npos) << l << "\n" << f;
   }
 }
-// Strength reduction: the flow list of one loop after -Ov.
+// Strength reduction: the flow list of one loop after -Ov, which also gives
+// counted loops the down-counter of the loop instruction (the end pointer
+// becomes the count, decremented just before the test).
 std::string reduced(const char* stmts, const char* head = "void t(int x, int *p)") {
   return body("flv", stmts, head);
 }
@@ -573,43 +575,49 @@ TEST_F(OptTest, SubscriptStrengthReduction) {
     const char* flow;
   } kCases[] = {
       // a[i] of int with i stepping by 1: a pointer that advances by 4, an end
-      // pointer for the test, and i gets the value the loop leaves in it
+      // pointer for the test (the count of ten runs, 9 for the loop
+      // instruction), and i gets the value the loop leaves in it
       {"for (i = 0; i < 10; i++) arr[i] = 0;",
-       "e ,(=(&=i,10),,(=(&=__#P1,tADDR(&=arr)),=(&=__#P2,+(tADDR(&=arr),40))))\nloop 1 {\n  L3:\n"
-       "  e =(tLREF(__#P1),0)\n  e =(comp)(&=__#P1,+(__#P1,4))\n  t <(__#P1,__#P2) L3\n}\n"},
+       "e ,(=(&=i,10),,(=(&=__#P1,tADDR(&=arr)),=(&=__#P2,9)))\nloop 1 {\n  L3:\n"
+       "  e =(tLREF(__#P1),0)\n  e =(comp)(&=__#P1,+(__#P1,4))\n  e =(comp)(&=__#P2,-(__#P2,1))\n  t __#P2 L3\n}\n"},
       // i is read in the body: its increment stays, the pointer advances with it
       {"for (i = 0; i < 10; i++) arr[i] = i;",
-       "e ,(=(&=i,0),,(=(&=__#P1,tADDR(&=arr)),=(&=__#P2,+(tADDR(&=arr),40))))\nloop 1 {\n  L3:\n"
-       "  e =(tLREF(__#P1),i)\n  e ,(=(comp)(&=i,+(i,1)),=(comp)(&=__#P1,+(__#P1,4)))\n  t <(__#P1,__#P2) L3\n}\n"},
+       "e ,(=(&=i,0),,(=(&=__#P1,tADDR(&=arr)),=(&=__#P2,9)))\nloop 1 {\n  L3:\n"
+       "  e =(tLREF(__#P1),i)\n  e ,(=(comp)(&=i,+(i,1)),=(comp)(&=__#P1,+(__#P1,4)))\n"
+       "  e =(comp)(&=__#P2,-(__#P2,1))\n  t __#P2 L3\n}\n"},
       // a bound that is not constant: no end pointer, the test stays
       {"for (i = 0; i < x; i++) arr[i] = 0;",
        "e ,(=(&=i,0),=(&=__#P1,tADDR(&=arr)))\nf <(i,x) L4\nloop 1 {\n  L3:\n  e =(tLREF(__#P1),0)\n"
        "  e ,(=(comp)(&=i,+(i,1)),=(comp)(&=__#P1,+(__#P1,4)))\n  t <(i,x) L3\n}\nL4:\n"},
       // a pointer parameter as the base, a step of 2 and an offset of one element
       {"for (i = 0; i < 8; i += 2) p[i + 1] = arr[i];",
-       "e ,(=(&=i,8),,(,(=(&=__#P1,p),=(&=__#P2,+(p,32))),=(&=__#P3,tADDR(&=arr))))\nloop 1 {\n  L3:\n"
+       "e ,(=(&=i,8),,(,(=(&=__#P1,p),=(&=__#P2,3)),=(&=__#P3,tADDR(&=arr))))\nloop 1 {\n  L3:\n"
        "  e =(tLREF(+(__#P1,4)),tREF(__#P3))\n  e ,(=(comp)(&=__#P1,+(__#P1,8)),=(comp)(&=__#P3,+(__#P3,8)))\n"
-       "  t <(__#P1,__#P2) L3\n}\n"},
+       "  e =(comp)(&=__#P2,-(__#P2,1))\n  t __#P2 L3\n}\n"},
       // a pointer the loop changes is not a base
       {"for (i = 0; i < 10; i++) { p[i] = 0; p = p + 1; }",
        "e =(&=i,0)\nloop 1 {\n  L3:\n  e =(tLREF(+(p,<<(i,2))),0)\n  e =(&=p,+(p,4))\n  e =(comp)(&=i,+(i,1))\n"
        "  t <(i,10) L3\n}\n"},
       // a compound assignment shares its address: the rewrite keeps it shared
       {"for (i = 0; i < 10; i++) arr[i] += x;",
-       "e ,(=(&=i,10),,(=(&=__#P1,tADDR(&=arr)),=(&=__#P2,+(tADDR(&=arr),40))))\nloop 1 {\n  L3:\n"
-       "  e =(comp)(tCLREF(-),+(tREF(__#P1),x))\n  e =(comp)(&=__#P1,+(__#P1,4))\n  t <(__#P1,__#P2) L3\n}\n"},
+       "e ,(=(&=i,10),,(=(&=__#P1,tADDR(&=arr)),=(&=__#P2,9)))\nloop 1 {\n  L3:\n"
+       "  e =(comp)(tCLREF(-),+(tREF(__#P1),x))\n  e =(comp)(&=__#P1,+(__#P1,4))\n"
+       "  e =(comp)(&=__#P2,-(__#P2,1))\n  t __#P2 L3\n}\n"},
       // a start that is not constant: the pointer starts from i
       {"for (i = x; i < 10; i++) arr[i] = 0;",
        "e ,(=(&=i,x),=(&=__#P1,+(tADDR(&=arr),<<(i,2))))\nf <(i,10) L4\nloop 1 {\n  L3:\n"
        "  e =(tLREF(__#P1),0)\n  e ,(=(comp)(&=i,+(i,1)),=(comp)(&=__#P1,+(__#P1,4)))\n  t <(i,10) L3\n}\nL4:\n"},
       // a loop that can be left early keeps i's increment (i is read after a break)
       {"for (i = 0; i < 10; i++) { if (arr[i]) break; }",
-       "e ,(=(&=i,0),,(=(&=__#P1,tADDR(&=arr)),=(&=__#P2,+(tADDR(&=arr),40))))\nloop 1 {\n  L3:\n"
-       "  t tREF(__#P1) L4\n  e ,(=(comp)(&=i,+(i,1)),=(comp)(&=__#P1,+(__#P1,4)))\n  t <(__#P1,__#P2) L3\n}\nL4:\n"},
-      // a falling pointer gets no end pointer
+       "e ,(=(&=i,0),,(=(&=__#P1,tADDR(&=arr)),=(&=__#P2,9)))\nloop 1 {\n  L3:\n"
+       "  t tREF(__#P1) L4\n  e ,(=(comp)(&=i,+(i,1)),=(comp)(&=__#P1,+(__#P1,4)))\n"
+       "  e =(comp)(&=__#P2,-(__#P2,1))\n  t __#P2 L3\n}\nL4:\n"},
+      // a falling pointer gets no end pointer; the index, read nowhere else,
+      // gives way to a counter of its own and leaves -1 behind
       {"for (i = 9; i >= 0; i--) arr[i] = 0;",
-       "e ,(=(&=i,9),=(&=__#P1,+(tADDR(&=arr),36)))\nloop 1 {\n  L3:\n  e =(tLREF(__#P1),0)\n"
-       "  e ,(=(comp)(&=i,-(i,1)),=(comp)(&=__#P1,+(__#P1,-4)))\n  t >=(i,0) L3\n}\n"},
+       "e ,(,(=(&=i,-1),=(&=__#P1,+(tADDR(&=arr),36))),=(&=__#L1,tCONV(9)))\nloop 1 {\n  L3:\n"
+       "  e =(tLREF(__#P1),0)\n  e ,(0,=(comp)(&=__#P1,+(__#P1,-4)))\n  e =(comp)(&=__#L1,-(__#L1,1))\n"
+       "  t __#L1 L3\n}\n"},
   };
   for (const auto& c : kCases) {
     std::string f = reduced((std::string("int i; ") + c.loop).c_str());

@@ -336,12 +336,37 @@ unsigned copy_before(unsigned d, snode* x) {
   return m;
 }
 
+// The index an operand of the new node reads instead of its chain node's
+// own, by target (1 to 3), when combine() copied the value aside.
+unsigned copied_to[4];
+
+// A copy of value d, as chain node `from` reads it, made by a move just
+// before `from` at an index that no node from there to the node after
+// `last` holds; answers the copy's index.  Used for an operand whose index
+// the new node's result takes (a loop counter that keeps its value).
+unsigned copy_aside(unsigned d, snode* from, const snode* last) {
+  unsigned m = 0;
+  for (const snode* x = from->sn_pred; x; x = x->sn_succ) {
+    if (x->sn_max > m) m = x->sn_max;
+    if (x == last->sn_succ || (x == last && !last->sn_succ)) break;
+  }
+  workreg* src = wreg_at(from, d);
+  snode* c = rg_copy_move_before(from, d, src, m);
+  c->sn_src = from->sn_src;
+  c->sn_slots[d]->ss_uses = 1;
+  c->sn_slots[m]->ss_uses = 1;
+  c->sn_slots[m]->ss_wreg->wr_reads = 2;
+  src->wr_reads++;
+  from->sn_slots[m]->ss_flags = SS_LAST;
+  return m;
+}
+
 // Builds operand `o` of the new node x as its operand `target` (1 to 3) or
 // its result (0).
 void build_operand(snode* x, const br_opnd& o, int target) {
   if (!o.kind) return;
   snode* n0 = chain_nodes[0];
-  unsigned d = op_slot(o.node, o.pos);
+  unsigned d = target != 0 && copied_to[target] ? copied_to[target] : op_slot(o.node, o.pos);
   uint16_t* field = target == 0 ? &x->sn_res : target == 1 ? &x->sn_op1 : target == 2 ? &x->sn_op2 : &x->sn_op3;
   if (target != 0 || o.kind == 2) {
     carry(d, chain_nodes[o.node], x);
@@ -502,6 +527,7 @@ snode* combine(int op, const br_opnd& res, const br_opnd& o1, const br_opnd& o2,
   // to a fresh index as a whole when its stretch allows; otherwise the
   // chain stays as it is.
   const br_opnd* moving[4] = {};
+  const br_opnd* copying = nullptr;
   int count = 0;
   for (const br_opnd* o : {&o1, &o2, &o3, &res}) {
     if (!o->kind || (o == &res && res.kind != 2)) continue;
@@ -509,7 +535,15 @@ snode* combine(int op, const br_opnd& res, const br_opnd& o1, const br_opnd& o2,
     if (missing()) return nullptr;
     if (d != res_slot && can_carry(d, chain_nodes[o->node], n0)) continue;
     snode *lo = nullptr, *hi = nullptr;
-    if (!movable(d, chain_nodes[o->node], &lo, &hi) || o->node == 0) return nullptr;
+    if (o->node == 0) return nullptr;
+    if (!movable(d, chain_nodes[o->node], &lo, &hi)) {
+      // A variable's value read at an earlier chain node and defined again
+      // by the result (a counter that keeps its value) goes to the new node
+      // through a copy made where the chain node reads it.
+      if (d != res_slot || o == &res || copying) return nullptr;
+      copying = o;
+      continue;
+    }
     moving[count++] = o;
   }
   for (int k = 0; k < count; ++k) {
@@ -521,7 +555,13 @@ snode* combine(int op, const br_opnd& res, const br_opnd& o1, const br_opnd& o2,
     if (!movable(d, from, &lo, &hi)) return nullptr;
     relocate(d, lo, hi, n0);
   }
+  copied_to[1] = copied_to[2] = copied_to[3] = 0;
+  if (copying) {
+    const int target = copying == &o1 ? 1 : copying == &o2 ? 2 : 3;
+    copied_to[target] = copy_aside(op_slot(copying->node, copying->pos), chain_nodes[copying->node], n0);
+  }
   snode* x = br_new_node(op, res, o1, o2, o3);
+  copied_to[1] = copied_to[2] = copied_to[3] = 0;
   retire_chain();
   // The retired nodes' uses are gone from the distances.
   for (unsigned d : {x->sn_op1, x->sn_op2, x->sn_op3, res.kind == 2 ? x->sn_res : uint16_t{0}})

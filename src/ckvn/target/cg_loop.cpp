@@ -24,6 +24,13 @@ bool names(const TNODE* t, const SYMENT* v) {
   return t && (t->t_op == tNAME || t->t_op == tVARDEST) && t->t_value.sym == v;
 }
 
+// The expression of a statement: the statement lists hold it under a tTOP
+// root, which the rewrite keeps.
+TNODE*& expr_of(FNODE* f) {
+  TNODE*& t = f->f_tree.tree;
+  return t && t->t_op == tTOP ? t->t_left : t;
+}
+
 // The statement tree of a block whose first statement is an expression.
 FNODE* block_statement(FNODE* b) {
   if (!b || b->f_op != 'b') return nullptr;
@@ -52,9 +59,19 @@ bool step_of(TNODE* a, const SYMENT* v, int64_t* step) {
   return true;
 }
 
-TNODE* increment_tree(FNODE* incr) {
-  FNODE* s = incr && incr->f_op == 'b' ? incr->f_target.node : nullptr;
-  return s && s->f_op == 'e' ? s->f_tree.tree : nullptr;
+// The first assignment to the variable among the expression statements of
+// a block (the initialisation or the increment of a loop; the flow builder
+// keeps each statement of the block as a statement of its own).
+TNODE* block_assign(FNODE* b, const SYMENT* v, int op, FNODE** at = nullptr) {
+  if (!b || b->f_op != 'b') return nullptr;
+  for (FNODE* s = b->f_target.node; s; s = s->f_next) {
+    if (s->f_op != 'e') continue;
+    if (TNODE* a = find_assign(expr_of(s), v, op)) {
+      if (at) *at = s;
+      return a;
+    }
+  }
+  return nullptr;
 }
 
 int count_leaves(const TNODE* t, const SYMENT* v) {
@@ -74,6 +91,35 @@ int count_in_list(const FNODE* f, const SYMENT* v) {
     }
   }
   return n;
+}
+
+// Whether a tree calls out: a call, or an operation that the code generator
+// writes as a call of a run-time routine (floating, fractional and packed
+// arithmetic, division).  A counter live across a call may be moved out of
+// its register, where the loop instruction would decrement a copy.
+bool calls_out(const TNODE* t) {
+  if (!t) return false;
+  if (t->t_op == tCALL || t->t_op == tICALL || t->t_op == tDIV || t->t_op == tMOD) return true;
+  if (t->t_op == tNAME || t->t_op == tVARDEST || t->t_op == tICON || t->t_op == tFCON || t->t_op == tSTRING)
+    return false;
+  const uint32_t b = t->t_type.td_type & TW_BASIC;
+  if (!t->t_type.td_decl && (b == BT_FLOAT || b == BT_DOUBLE || b >= BT_FRACT)) return true;
+  return calls_out(t->t_left) || calls_out(t->t_right);
+}
+
+bool list_calls_out(const FNODE* f) {
+  for (; f; f = f->f_next) {
+    switch (f->f_op) {
+      case 'H': case 'e': case 'f': case 's': case 't':
+        if (calls_out(f->f_tree.tree)) return true;
+        break;
+      case 'L': case 'b':
+        if (list_calls_out(f->f_target.node)) return true;
+        break;
+      default: break;
+    }
+  }
+  return false;
 }
 
 void labels_and_jumps(const FNODE* f, int32_t* lo, int32_t* hi, std::vector<int32_t>* jumps) {
@@ -137,8 +183,33 @@ bool fits(const TDESC& type, int64_t a, int64_t b, int64_t g) {
   return false;
 }
 
+// A statement k -= 1 in a new block just before the test, and the test
+// becomes k alone: the back end's breach optimiser finds the decrement
+// right before the branch on the counter and leaves the counting to the
+// loop instruction.
+void count_down(FNODE* test, SYMENT* k) {
+  TDESC cp = char_pointer();
+  FNODE* dec = st_new_node('b');
+  FNODE* stmt = st_new_node('e');
+  TNODE* minus = ex_new_node(tMINUS, leaf_of(k, tNAME), int_const(1, TDESC{BT_INT, 0, 0, 0}));
+  minus->t_type = cp;
+  TNODE* down = ex_new_node(tCOMP, leaf_of(k, tVARDEST), minus);
+  down->t_type = cp;
+  stmt->f_tree.tree = ex_new_node(tTOP, down, nullptr);
+  stmt->f_tree.tree->t_type = cp;
+  dec->f_target.node = stmt;
+  dec->f_tree.node = stmt;
+  stmt->f_parent = dec;
+  dec->f_prev = test->f_prev;
+  dec->f_next = test;
+  if (test->f_prev) test->f_prev->f_next = dec;
+  test->f_prev = dec;
+  dec->f_parent = test->f_parent;
+  expr_of(test) = leaf_of(k, tNAME);
+}
+
 bool counted_loop(FNODE* loop, FNODE* init, FNODE* test, int number) {
-  TNODE* t = test->f_tree.tree;
+  TNODE* t = expr_of(test);
   if (!t) return false;
   TNODE* iv = nullptr;
   int rel = 0;
@@ -156,11 +227,13 @@ bool counted_loop(FNODE* loop, FNODE* init, FNODE* test, int number) {
   SYMENT* v = iv->t_value.sym;
   LVAR* lv = v ? fn_local_of(v) : nullptr;
   if (!lv || lv->lv_addr) return false;
-  FNODE* init_stmt = block_statement(init);
-  TNODE* start = init_stmt ? find_assign(init_stmt->f_tree.tree, v, tASSIGN) : nullptr;
+  FNODE* init_stmt = nullptr;
+  TNODE* start = block_assign(init, v, tASSIGN, &init_stmt);
   if (!start || !start->t_right || start->t_right->t_op != tICON) return false;
-  TNODE* incr_tree = increment_tree(test->f_prev);
-  TNODE* incr = find_assign(incr_tree, v, tCOMP);
+  // The start gets the index's final value: nothing else in the
+  // initialisation may read the index.
+  if (count_in_list(init->f_target.node, v) != 1) return false;
+  TNODE* incr = block_assign(test->f_prev, v, tCOMP);
   int64_t b = 0;
   if (!step_of(incr, v, &b)) return false;
   if (count_in_list(loop->f_target.node, v) != 3) return false;
@@ -196,29 +269,28 @@ bool counted_loop(FNODE* loop, FNODE* init, FNODE* test, int number) {
   conv->t_type = cp;
   TNODE* set = ex_new_node(tASSIGN, leaf_of(k, tVARDEST), conv);
   set->t_type = cp;
-  TNODE* comma = ex_new_node(tCOMMA, init_stmt->f_tree.tree, set);
+  TNODE* comma = ex_new_node(tCOMMA, expr_of(init_stmt), set);
   comma->t_type = cp;
-  init_stmt->f_tree.tree = comma;
-  TNODE* down = ex_new_node(tMINUS, leaf_of(k, tNAME), int_const(1, TDESC{BT_INT, 0, 0, 0}));
-  down->t_type = cp;
-  incr->t_left = leaf_of(k, tVARDEST);
-  incr->t_right = down;
-  incr->t_type = cp;
-  test->f_tree.tree = leaf_of(k, tNAME);
+  expr_of(init_stmt) = comma;
+  // The index's step goes (its statement keeps whatever else it does); the
+  // counter's decrement comes just before the test.
+  incr->t_op = tICON;
+  incr->t_left = incr->t_right = nullptr;
+  incr->t_value.ival = 0;
+  incr->t_type = TDESC{BT_INT, 0, 0, 0};
+  count_down(test, k);
   return true;
 }
 
-bool pointer_loop(FNODE* init, FNODE* test) {
-  TNODE* t = test->f_tree.tree;
+bool pointer_loop(FNODE* loop, FNODE* init, FNODE* test) {
+  TNODE* t = expr_of(test);
   if (!t || t->t_op != tLT || !compiler_var(t->t_left) || !compiler_var(t->t_right)) return false;
   SYMENT* p = t->t_left->t_value.sym;
   SYMENT* q = t->t_right->t_value.sym;
-  TNODE* incr = find_assign(increment_tree(test->f_prev), p, tCOMP);
+  TNODE* incr = block_assign(test->f_prev, p, tCOMP);
   int64_t s = 0;
   if (!step_of(incr, p, &s)) return false;
-  FNODE* init_stmt = block_statement(init);
-  if (!init_stmt) return false;
-  TNODE* pi = find_assign(init_stmt->f_tree.tree, p, tASSIGN);
+  TNODE* pi = block_assign(init, p, tASSIGN);
   if (!pi || !pi->t_right) return false;
   int64_t a = 0;
   TNODE* r = pi->t_right;
@@ -228,32 +300,23 @@ bool pointer_loop(FNODE* init, FNODE* test) {
     a = r->t_left->t_right->t_value.ival;
   else if (r->t_op != tADDR && r->t_op != tNAME)
     return false;
-  TNODE* qi = find_assign(init_stmt->f_tree.tree, q, tASSIGN);
+  TNODE* qi = block_assign(init, q, tASSIGN);
   if (!qi || !qi->t_right || qi->t_right->t_op != tPLUS || !qi->t_right->t_right ||
       qi->t_right->t_right->t_op != tICON)
     return false;
+  // The end pointer becomes the count: it may be read by the test alone.
+  if (count_in_list(init->f_target.node, q) != 1 || count_in_list(loop->f_target.node, q) != 1) return false;
   int64_t b = qi->t_right->t_right->t_value.ival;
   if (s == 0) return false;
   int64_t d = ((b - a) + s + (s <= 0 ? 1 : -1)) / s;
+  // The body runs at least once (the test is at the loop's end): a count
+  // below one would leave the loop instruction a counter that wraps.
+  if (d < 1) return false;
   TDESC cp = char_pointer();
   qi->t_right = int_const(d - 1, cp);
   q->se_type = cp;
   qi->t_type = cp;
-  FNODE* dec = st_new_node('b');
-  FNODE* stmt = st_new_node('e');
-  TNODE* minus = ex_new_node(tMINUS, leaf_of(q, tNAME), int_const(1, TDESC{BT_INT, 0, 0, 0}));
-  minus->t_type = cp;
-  stmt->f_tree.tree = ex_new_node(tCOMP, leaf_of(q, tVARDEST), minus);
-  stmt->f_tree.tree->t_type = cp;
-  dec->f_target.node = stmt;
-  dec->f_tree.node = stmt;
-  stmt->f_parent = dec;
-  dec->f_prev = test->f_prev;
-  dec->f_next = test;
-  if (test->f_prev) test->f_prev->f_next = dec;
-  test->f_prev = dec;
-  dec->f_parent = test->f_parent;
-  test->f_tree.tree = leaf_of(q, tNAME);
+  count_down(test, q);
   return true;
 }
 
@@ -274,7 +337,9 @@ Walk walk(FNODE* list) {
     FNODE* test = f->f_tree.node;
     FNODE* init = f->f_prev;
     if (!test || test->f_op != 't' || !block_statement(init) || w.depth >= 3) continue;
-    if (pointer_loop(init, test)) continue;
+    // The counter must stay in its register through the whole loop.
+    if (list_calls_out(f->f_target.node)) continue;
+    if (pointer_loop(f, init, test)) continue;
     if (counted_loop(f, init, test, count + 1)) ++count;
   }
   w.highest = count;

@@ -805,10 +805,13 @@ FNODE* chain(std::initializer_list<FNODE*> nodes) {
   return *nodes.begin();
 }
 
+// A statement's expression under its tTOP root, as the front end keeps it.
+TNODE* top(TNODE* tree) { return typed(ex_new_node(tTOP, tree, nullptr), tree->t_type.td_type); }
+
 FNODE* block_of(TNODE* tree) {
   FNODE* b = st_new_node('b');
   FNODE* e = st_new_node('e');
-  e->f_tree.tree = tree;
+  e->f_tree.tree = top(tree);
   b->f_target.node = e;
   b->f_tree.node = e;
   return b;
@@ -831,13 +834,13 @@ Loop counted_loop(uint32_t tw, int32_t a, int rel, int32_t limit, int32_t step, 
   head->f_label = 50;
   FNODE* body = st_new_node('e');
   TNODE* x = var("x");
-  body->f_tree.tree = typed(ex_new_node(tCOMP, x, typed(ex_new_node(tPLUS, var("x"), icon(1)), BT_INT)), BT_INT);
+  body->f_tree.tree = top(typed(ex_new_node(tCOMP, x, typed(ex_new_node(tPLUS, var("x"), icon(1)), BT_INT)), BT_INT));
   int sop = step < 0 ? tMINUS : tPLUS;
   int32_t mag = step < 0 ? -step : step;
   FNODE* incr = block_of(
       typed(ex_new_node(tCOMP, dest(), typed(ex_new_node(sop, typed(leaf_copy(i, tNAME), tw), icon(mag)), tw)), tw));
   FNODE* test = st_new_node('t');
-  test->f_tree.tree = typed(ex_new_node(rel, typed(leaf_copy(i, tNAME), tw), icon(limit)), BT_INT);
+  test->f_tree.tree = top(typed(ex_new_node(rel, typed(leaf_copy(i, tNAME), tw), icon(limit)), BT_INT));
   test->f_target.node = head;
   FNODE* out = st_new_node('j');
   FNODE* far = st_new_node('l');
@@ -875,7 +878,8 @@ TEST(Codegen, HardwareLoops) {
     drv_o_word = O_V;
     Loop l = counted_loop(r.tw, r.a, r.rel, r.limit, r.step, r.jump_out);
     lr_rewrite(l.init);
-    TNODE* t = l.test->f_tree.tree;
+    ASSERT_EQ(l.test->f_tree.tree->t_op, tTOP) << r.what;
+    TNODE* t = l.test->f_tree.tree->t_left;
     if (!r.rewritten) {
       EXPECT_NE(t->t_op, tNAME) << r.what;
       continue;
@@ -883,16 +887,24 @@ TEST(Codegen, HardwareLoops) {
     ASSERT_EQ(t->t_op, tNAME) << r.what;
     EXPECT_STREQ(t->t_value.sym->se_name, "__#L1") << r.what;
     EXPECT_EQ(l.start->t_right->t_value.ival, r.start_after) << r.what;
-    TNODE* all = l.init->f_target.node->f_tree.tree;
+    TNODE* all = l.init->f_target.node->f_tree.tree->t_left;
     ASSERT_EQ(all->t_op, tCOMMA) << r.what;
     EXPECT_EQ(all->t_right->t_right->t_left->t_value.ival, r.count) << r.what;
+    // The counter's decrement is the statement right before the test (where
+    // the breach optimiser finds it), and the index's step is gone.
+    FNODE* dec = l.test->f_prev;
+    ASSERT_EQ(dec->f_op, 'b') << r.what;
+    TNODE* down = dec->f_target.node->f_tree.tree->t_left;
+    ASSERT_EQ(down->t_op, tCOMP) << r.what;
+    EXPECT_EQ(down->t_left->t_value.sym, t->t_value.sym) << r.what;
+    EXPECT_EQ(dec->f_prev->f_target.node->f_tree.tree->t_left->t_op, tICON) << r.what;
   }
   {
     Capture c;
     drv_o_word = 0;
     Loop l = counted_loop(BT_INT, 0, tLT, 10, 1);
     lr_rewrite(l.init);
-    EXPECT_EQ(l.test->f_tree.tree->t_op, tLT);
+    EXPECT_EQ(l.test->f_tree.tree->t_left->t_op, tLT);
   }
   tif_current_function = nullptr;
 }

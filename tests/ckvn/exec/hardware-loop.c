@@ -1,0 +1,22 @@
+// Counted loops: at -O each runs on the loop instruction, whose down-counter
+// the loop itself decrements (the program's own decrement is dropped); the
+// index keeps the value the loop leaves in it.
+// REQUIRES: kvnsim
+// RUN: %exec 87 -O0
+// RUN: %exec 87
+
+int arr[10];
+/* an index read only by its loop's header */
+int sum_index(volatile int *x) { int i, s = 0; for (i = 0; i < 10; i++) s += *x; return s; }
+/* a falling index beside a falling pointer */
+void fill_down(void) { int i; for (i = 9; i >= 0; i--) arr[i] = i; }
+/* a strength-reduced pointer compared with its end */
+int sum_array(void) { int i, s = 0; for (i = 0; i < 10; i++) s += arr[i]; return s; }
+/* the index after the loop: four runs of 3 leave 12 */
+int after(volatile int *x) { int i; for (i = 0; i < 10; i += 3) *x += 1; return i; }
+int main(void) {
+    int x = 3;
+    fill_down();
+    /* 30 + 45 + 12 */
+    return sum_index(&x) + sum_array() + after(&x);
+}
