@@ -8,6 +8,7 @@
 #include "drv.h"
 #include "fe_services.h"
 #include "fold.h"
+#include "rg.h"
 #include "safer.h"
 #include "tree.h"
 
@@ -321,6 +322,7 @@ void st_optimize(SYMENT* fn) {
   if (o & (O_U | O_V)) loop_unroll_and_reduce(list, fn, 0);
   if (o & (O_C | O_W)) loop_mark_array_aliases(list, 0);
   if (o & O_W) gw_writeback(list);
+  rg_home_rvalues(list, fn);
   st_tree_prepass(list);
   st_tree_prepass2(list);
   if (o & O_I) st_hoist_invariants(list);
