@@ -230,6 +230,20 @@ TEST(Pmm, ManySmallBlocksInAnyReleaseOrder)
             ASSERT_EQ(pmm_free(p, u), 0);
         EXPECT_EQ(pmm_block_count(p), 1) << order;
     }
+    // Blocks of two sizes at once: a raised overflow count makes larger
+    // blocks beside the small ones, and each unit still finds its own.
+    std::vector<void *> mixed;
+    for (int i = 0; i < 10; i++)
+        mixed.push_back(pmm_alloc(p));
+    pmm_raise_overflow(p, 500);
+    for (int i = 0; i < 1200; i++)
+        mixed.push_back(pmm_alloc(p));
+    EXPECT_EQ(pmm_block_count(p), 1 + 4 + 3);
+    for (size_t i = 0; i < mixed.size(); i += 2)
+        ASSERT_EQ(pmm_free(p, mixed[i]), 0);
+    for (size_t i = 1; i < mixed.size(); i += 2)
+        ASSERT_EQ(pmm_free(p, mixed[i]), 0);
+    EXPECT_EQ(pmm_block_count(p), 1);
     pmm_pool_free(p);
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <new>
 
 struct alignas(16) PMM_BLOCK {
@@ -14,18 +13,29 @@ struct alignas(16) PMM_BLOCK {
     uint32_t flags;         // bit 0 delete when empty, bit 1 fixed size
     int32_t total_words;    // units * unit words
     int32_t alloc_words;    // words handed out
-    int32_t first_free;     // word index of the first free unit; >= total when none
+    int32_t first_free;     // word index of the first released unit; >= total when none
+    // The units from this word index on were never handed out: they follow
+    // the released ones on the free list in address order, and are chained
+    // only as they are taken, so that a new block costs no walk over its
+    // units (a pool that swings around a block boundary makes and releases
+    // a block again and again).
+    int32_t fresh;
 };
 
-// The blocks of a pool by the address of their unit area: a release finds
-// its block in logarithmic time however many blocks the pool has.
-// Beside it, the block that the last release on each page (by the page
-// number modulo RECENT_SLOTS) found: records mostly go back in runs from
-// one block, which then costs no search.
-enum { RECENT_SLOTS = 64, PAGE_SHIFT = 12 };
+// The blocks of a pool by the pages their unit areas touch: a release
+// looks up the page of its address in a hash table and checks the few
+// blocks found there, instead of searching.  A page touched by several
+// blocks (at their boundaries, or small blocks) has an entry for each.
+enum { PAGE_SHIFT = 12 };
+struct PMM_PAGE {
+    uintptr_t page;
+    PMM_BLOCK *block;           // null: a free slot
+};
 struct PMM_INDEX {
-    std::map<uintptr_t, PMM_BLOCK *> by_addr;
-    PMM_BLOCK *recent[RECENT_SLOTS] = {};
+    PMM_PAGE *slots = nullptr;  // open addressing, linear probing
+    uint32_t mask = 0;          // slots - 1 (a power of two minus one)
+    uint32_t count = 0;
+    PMM_BLOCK *last = nullptr;  // the block of the last release
 };
 
 enum { BLK_DELETE_EMPTY = 1, BLK_FIXED = 2 };
@@ -71,6 +81,11 @@ static uint32_t *block_area(PMM_BLOCK *b)
     return reinterpret_cast<uint32_t *>(b + 1);
 }
 
+static uintptr_t area_start(PMM_BLOCK *b)
+{
+    return reinterpret_cast<uintptr_t>(block_area(b));
+}
+
 static PMM_BLOCK *pmm_block_new(int32_t unit_words, int32_t units)
 {
     if (units <= 0 || unit_words <= 0 || units > (INT32_MAX / 4) / unit_words)
@@ -87,24 +102,106 @@ static PMM_BLOCK *pmm_block_new(int32_t unit_words, int32_t units)
     b->flags = BLK_DELETE_EMPTY | BLK_FIXED;
     b->total_words = total;
     b->alloc_words = 0;
-    b->first_free = 0;
-    uint32_t *area = block_area(b);
-    for (int32_t i = 0; i < units; i++) {
-        uint32_t *unit = area + (size_t)i * unit_words;
-        unit[0] = (uint32_t)(i + 1 < units ? (i + 1) * unit_words : -1);
-        unit[1] = (uint32_t)unit_words;
-    }
+    b->first_free = total;
+    b->fresh = 0;
     return b;
-}
-
-static uintptr_t area_start(PMM_BLOCK *b)
-{
-    return reinterpret_cast<uintptr_t>(block_area(b));
 }
 
 static bool block_has_free(const PMM_BLOCK *b)
 {
-    return b->first_free >= 0 && b->first_free < b->total_words;
+    return b->first_free < b->total_words || b->fresh < b->total_words;
+}
+
+static uint32_t index_hash(uintptr_t page, uint32_t mask)
+{
+    return (uint32_t)(page * 0x9E3779B97F4A7C15ull >> 32) & mask;
+}
+
+static bool in_area(PMM_BLOCK *b, uintptr_t a)
+{
+    return a - area_start(b) < (uintptr_t)b->total_words * 4;
+}
+
+static uintptr_t first_page(PMM_BLOCK *b)
+{
+    return area_start(b) >> PAGE_SHIFT;
+}
+
+static uintptr_t last_page(PMM_BLOCK *b)
+{
+    return (area_start(b) + (uintptr_t)b->total_words * 4 - 1) >> PAGE_SHIFT;
+}
+
+static void index_put(PMM_INDEX *x, uintptr_t page, PMM_BLOCK *b)
+{
+    uint32_t i = index_hash(page, x->mask);
+    while (x->slots[i].block)
+        i = (i + 1) & x->mask;
+    x->slots[i] = PMM_PAGE{page, b};
+}
+
+// False when the table cannot grow (the block is then not part of the pool).
+static bool index_add(PMM_INDEX *x, PMM_BLOCK *b)
+{
+    uint32_t pages = (uint32_t)(last_page(b) - first_page(b) + 1);
+    uint32_t cap = x->slots ? x->mask + 1 : 0;
+    if ((uint64_t)(x->count + pages) * 2 > cap) {
+        uint32_t old_cap = cap;
+        if (!cap)
+            cap = 16;
+        while ((uint64_t)(x->count + pages) * 2 > cap)
+            cap *= 2;
+        PMM_PAGE *old = x->slots;
+        PMM_PAGE *slots = static_cast<PMM_PAGE *>(std::calloc(cap, sizeof *slots));
+        if (!slots)
+            return false;
+        x->slots = slots;
+        x->mask = cap - 1;
+        for (uint32_t i = 0; i < old_cap; i++)
+            if (old[i].block)
+                index_put(x, old[i].page, old[i].block);
+        std::free(old);
+    }
+    for (uintptr_t pg = first_page(b); pg <= last_page(b); pg++)
+        index_put(x, pg, b);
+    x->count += pages;
+    return true;
+}
+
+static void index_remove(PMM_INDEX *x, PMM_BLOCK *b)
+{
+    for (uintptr_t pg = first_page(b); pg <= last_page(b); pg++) {
+        uint32_t i = index_hash(pg, x->mask);
+        while (x->slots[i].block != b || x->slots[i].page != pg)
+            i = (i + 1) & x->mask;
+        // Backward shift: the entries after the hole that would no longer
+        // be found move into it.
+        for (uint32_t j = (i + 1) & x->mask; x->slots[j].block; j = (j + 1) & x->mask) {
+            uint32_t home = index_hash(x->slots[j].page, x->mask);
+            if (((j - home) & x->mask) >= ((j - i) & x->mask)) {
+                x->slots[i] = x->slots[j];
+                i = j;
+            }
+        }
+        x->slots[i].block = nullptr;
+        x->count--;
+    }
+    if (x->last == b)
+        x->last = nullptr;
+}
+
+// The pool's block whose unit area holds the address, or null.
+static PMM_BLOCK *block_of(PMM_INDEX *x, uintptr_t a)
+{
+    if (x->last && in_area(x->last, a))
+        return x->last;
+    if (!x->slots)
+        return nullptr;
+    uintptr_t page = a >> PAGE_SHIFT;
+    for (uint32_t i = index_hash(page, x->mask); x->slots[i].block; i = (i + 1) & x->mask)
+        if (x->slots[i].page == page && in_area(x->slots[i].block, a))
+            return x->last = x->slots[i].block;
+    return nullptr;
 }
 
 static void open_link(PMM_POOL *pool, PMM_BLOCK *b)
@@ -132,11 +229,8 @@ static void open_unlink(PMM_POOL *pool, PMM_BLOCK *b)
 // cannot take it (the block is then not part of the pool).
 static bool pool_add_block(PMM_POOL *pool, PMM_BLOCK *b)
 {
-    try {
-        pool->index->by_addr.emplace(area_start(b), b);
-    } catch (const std::bad_alloc &) {
+    if (!index_add(pool->index, b))
         return false;
-    }
     b->next = pool->blocks;
     if (pool->blocks)
         pool->blocks->prev = b;
@@ -183,13 +277,19 @@ void *pmm_alloc(PMM_POOL *pool)
         // Only blocks with a free unit are on the open list, so the first
         // one serves the request: no walk over full blocks.
         while (PMM_BLOCK *b = pool->open) {
-            uint32_t *unit = block_area(b) + b->first_free;
-            if ((int32_t)unit[1] != pool->unit_words) {
-                open_unlink(pool, b);   // damaged free list: leave this block alone
-                continue;
+            uint32_t *unit;
+            if (b->first_free < b->total_words) {
+                unit = block_area(b) + b->first_free;
+                if ((int32_t)unit[1] != pool->unit_words) {
+                    open_unlink(pool, b);   // damaged free list: leave this block alone
+                    continue;
+                }
+                int32_t next = (int32_t)unit[0];
+                b->first_free = next < 0 ? b->total_words : next;
+            } else {
+                unit = block_area(b) + b->fresh;
+                b->fresh += pool->unit_words;
             }
-            int32_t next = (int32_t)unit[0];
-            b->first_free = next < 0 ? b->total_words : next;
             b->alloc_words += pool->unit_words;
             if (!block_has_free(b))
                 open_unlink(pool, b);
@@ -212,29 +312,17 @@ int pmm_free(PMM_POOL *pool, void *block)
 {
     if (!pool || !block)
         return -1;
-    const char *addr = static_cast<const char *>(block);
-    uintptr_t a = reinterpret_cast<uintptr_t>(addr);
+    uintptr_t a = reinterpret_cast<uintptr_t>(block);
     PMM_INDEX *index = pool->index;
-    PMM_BLOCK **recent = &index->recent[(a >> PAGE_SHIFT) % RECENT_SLOTS];
-    PMM_BLOCK *b = *recent;
-    uintptr_t start = b ? area_start(b) : 0;
-    if (!b || a < start || a - start >= (uintptr_t)b->total_words * 4) {
-        auto it = index->by_addr.upper_bound(a);
-        if (it == index->by_addr.begin())
-            return -1;
-        --it;
-        b = it->second;
-        start = it->first;
-        if (a - start >= (uintptr_t)b->total_words * 4)
-            return -1;
-        *recent = b;
-    }
-    size_t off = (size_t)(a - start);
+    PMM_BLOCK *b = block_of(index, a);
+    if (!b)
+        return -1;
+    size_t off = (size_t)(a - area_start(b));
     // Only the start of a unit can go back on the free list.
     if (off % ((size_t)pool->unit_words * 4) != 0)
         return -1;
     bool was_full = !block_has_free(b);
-    uint32_t *unit = const_cast<uint32_t *>(reinterpret_cast<const uint32_t *>(addr));
+    uint32_t *unit = static_cast<uint32_t *>(block);
     unit[0] = (uint32_t)(b->first_free >= b->total_words ? -1 : b->first_free);
     unit[1] = (uint32_t)pool->unit_words;
     b->first_free = (int32_t)(off / 4);
@@ -248,10 +336,7 @@ int pmm_free(PMM_POOL *pool, void *block)
             pool->blocks = b->next;
         if (b->next)
             b->next->prev = b->prev;
-        index->by_addr.erase(start);
-        for (PMM_BLOCK *&r : index->recent)
-            if (r == b)
-                r = nullptr;
+        index_remove(index, b);
         std::free(b);
     } else if (was_full) {
         open_link(pool, b);
@@ -273,6 +358,7 @@ void pmm_pool_free(PMM_POOL *pool)
         pool->blocks = b->next;
         std::free(b);
     }
+    std::free(pool->index->slots);
     delete pool->index;
     std::free(pool);
 }
