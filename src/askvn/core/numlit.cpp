@@ -138,15 +138,21 @@ int32_t num_scan(const NUMCTX *ctx, const char *text, int mask)
 
 const NUM_PREFIX *num_match_prefix(const NUM_PREFIX *table, const char *text, int32_t length)
 {
+    // Every number token is measured against the table twice (its kind,
+    // then its value): a row whose first prefix character or last suffix
+    // character differs is passed over without a string compare.
     for (const NUM_PREFIX *r = table; r && r->np_flags; r++) {
-        if (r->prefix) {
+        if (r->prefix && r->prefix[0]) {
+            if (text[0] != r->prefix[0])
+                continue;
             size_t n = std::strlen(r->prefix);
             if (std::strncmp(text, r->prefix, n) != 0)
                 continue;
         }
         if (r->suffix) {
             int32_t n = (int32_t)std::strlen(r->suffix);
-            if (n >= length || std::strncmp(text + length - n, r->suffix, (size_t)n) != 0)
+            if (n >= length || (n > 0 && text[length - 1] != r->suffix[n - 1]) ||
+                std::strncmp(text + length - n, r->suffix, (size_t)n) != 0)
                 continue;
         }
         return r;
