@@ -438,7 +438,9 @@ int mmi_init(int count, const MMI_ROW *rows)
     return 0;
 }
 
-void *mmi_alloc(int32_t n)
+// The general path of an allocation: every size, a pool that must grow or
+// has none of its blocks open, the errors.
+[[gnu::noinline]] static void *mmi_alloc_slow(int32_t n)
 {
     if (n < 0) {
         mmi_error(MMI_ERR_ARG);
@@ -475,7 +477,7 @@ void *mmi_calloc(int32_t n)
     return p;
 }
 
-void mmi_free(void *block, int32_t n)
+[[gnu::noinline]] static void mmi_free_slow(void *block, int32_t n)
 {
     if (!block || n <= 0) {
         mmi_error(MMI_ERR_ARG);
@@ -492,6 +494,64 @@ void mmi_free(void *block, int32_t n)
             return;
     }
     std::free(block);
+}
+
+// Records are taken and given back millions of times a run, nearly all of
+// a small registered size from the open block the last release went to:
+// those go through these short paths, everything else through the
+// general ones above.
+void *mmi_alloc(int32_t n)
+{
+    if (!mmi_uses_malloc() && (uint32_t)n <= DIRECT_SIZES) {
+        int32_t r = n <= 8 ? 8 : (n + 7) & ~7;
+        MMI_CLASS *c = g_direct[r / 4];
+        PMM_POOL *pool = c ? c->pool : nullptr;
+        PMM_BLOCK *b = pool ? pool->open : nullptr;
+        if (b && r >= g_min_size && r <= g_max_size) {
+            uint32_t *unit = nullptr;
+            if (b->first_free >= b->total_words) {
+                unit = block_area(b) + b->fresh;
+                b->fresh += pool->unit_words;
+            } else if ((int32_t)block_area(b)[b->first_free + 1] == pool->unit_words) {
+                unit = block_area(b) + b->first_free;
+                int32_t next = (int32_t)unit[0];
+                b->first_free = next < 0 ? b->total_words : next;
+            }
+            if (unit) {
+                b->alloc_words += pool->unit_words;
+                if (!block_has_free(b))
+                    open_unlink(pool, b);
+                return unit;
+            }
+        }
+    }
+    return mmi_alloc_slow(n);
+}
+
+void mmi_free(void *block, int32_t n)
+{
+    if (!mmi_uses_malloc() && block && n > 0 && n <= DIRECT_SIZES) {
+        int32_t r = n <= 8 ? 8 : (n + 7) & ~7;
+        MMI_CLASS *c = g_direct[r / 4];
+        PMM_POOL *pool = c ? c->pool : nullptr;
+        PMM_BLOCK *b = pool ? pool->index->last : nullptr;
+        uintptr_t a = reinterpret_cast<uintptr_t>(block);
+        // A block that stays open and keeps a unit handed out: no list
+        // changes, no release.
+        if (b && r >= g_min_size && r <= g_max_size && in_area(b, a) && block_has_free(b) &&
+            (b->alloc_words > pool->unit_words || !(b->flags & BLK_DELETE_EMPTY))) {
+            uint32_t off = (uint32_t)(a - area_start(b));
+            if (off % ((uint32_t)pool->unit_words * 4) == 0) {
+                uint32_t *unit = static_cast<uint32_t *>(block);
+                unit[0] = (uint32_t)(b->first_free >= b->total_words ? -1 : b->first_free);
+                unit[1] = (uint32_t)pool->unit_words;
+                b->first_free = (int32_t)(off / 4);
+                b->alloc_words -= pool->unit_words;
+                return;
+            }
+        }
+    }
+    mmi_free_slow(block, n);
 }
 
 // Sized blocks carry their total size in a 16-byte header so that the
