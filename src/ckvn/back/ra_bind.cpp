@@ -87,6 +87,27 @@ int take_from(rg_param_rule* rule, regset* taken, const workreg* w) {
   }
 }
 
+// Pass 0 of a call: a structure result that comes back through a hidden
+// pointer takes the first register of its rule before any argument does
+// (the call's emitter loads the result's address into it), and the
+// arguments are bound around it as the callee's entry binds its parameters.
+void reserve_result_pointer(snode* call, SYMENT* callee, rg_param_table* table, regset* taken) {
+  const sn_slot* res = sn_rec(call, call->sn_res);
+  const workreg* w = res ? res->ss_wreg : nullptr;
+  const TNODE* t = w && w->wr_node ? w->wr_node->tree : nullptr;
+  if (!t || is_ptr(t->t_type.td_decl) || !is_aggr(t->t_type.td_type) || !rg_struct_by_pointer(callee, nullptr, w->wr_bits))
+    return;
+  for (rg_param_rule& rule : table->pt_pass[0]) {
+    if (!rule.pr_pred) break;
+    if (!rule.pr_pred(t->t_type.td_type, t->t_type.td_mem, t->t_type.td_decl)) continue;
+    if (const int r = take_from(&rule, taken, nullptr)) {
+      rg_alloc_scratch(call, static_cast<uint32_t>(r), false);
+      rs_or(taken, taken, &rg_members[r]);
+    }
+    return;
+  }
+}
+
 int bind_arg(snode* call, unsigned slot, int r, int k) {
   sn_slot* rec = sn_rec(call, slot);
   if (!rec) return 0;
@@ -252,6 +273,7 @@ void bind_params(snode* n, bool call) {
   regset taken = rg_sp_members;
   for (auto& pass : table->pt_pass)
     for (rg_param_rule& rule : pass) rule.pr_used = 0;
+  if (call) reserve_result_pointer(n, callee, table, &taken);
   // Pass 1 numbers the parameters downwards (the first declared one has the
   // highest home slot) after the hidden structure pointer in home slot 1:
   // position m is bound in declaration order, the hidden pointer first.
