@@ -111,7 +111,14 @@ void reserve_result_pointer(snode* call, SYMENT* callee, rg_param_table* table, 
 int bind_arg(snode* call, unsigned slot, int r, int k) {
   sn_slot* rec = sn_rec(call, slot);
   if (!rec) return 0;
-  if (rec->ss_uses != 0 && (r > 51 || !rs_test(&rg_callee_saved_set[k], r))) {
+  // A value read here for the last time in list order may still live on
+  // after the call (carried round a loop to an earlier use): the next node
+  // holds it then without writing it, and the call takes a copy as it does
+  // of any value that lives on.
+  const sn_slot* after = call->sn_succ ? sn_rec(call->sn_succ, slot) : nullptr;
+  const bool lives_on = rec->ss_uses != 0 ||
+                        (after && after->ss_wreg == rec->ss_wreg && rec->ss_wreg && !(after->ss_flags & SS_WRITE));
+  if (lives_on && (r > 51 || !rs_test(&rg_callee_saved_set[k], r))) {
     rec->ss_reg_in = rec->ss_reg_out;
     slot = rg_split_before(slot, call, nullptr);
     rec = sn_rec(call, slot);
