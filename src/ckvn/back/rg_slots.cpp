@@ -39,6 +39,42 @@ bool read_later(const ENOD* e) {
     if (u->user_number && u->user && (u->user->be_state == 0 || u->user->be_state == -1)) return true;
   return false;
 }
+
+// The variable at index i of node c is about to be assigned while a value
+// read from it is still to be read: a node after c copies that value to
+// index j, where its later readers find it.  The variable's own index keeps
+// its whole stretch: moving the stretch instead would move the variable's
+// value at the top of a loop away from the index that the loop's backward
+// jump carries the new value in.  Returns the copying node.
+snode* keep_old_value(snode* c, unsigned i, unsigned j) {
+  sn_slot* old = sn_rec(c, i);
+  workreg* w = old->ss_wreg;
+  ENOD* e = w->wr_node;
+  rg_next_slots = std::max({rg_next_slots, j + 1, static_cast<unsigned>(c->sn_max)});
+  rg_open_node();
+  snode* mv = rg_current;
+  mv->sn_opr = tASSIGN;
+  mv->sn_src = e->tree;
+  sn_slot* from = sn_rec(mv, i);
+  from->ss_flags = static_cast<uint16_t>((from->ss_flags | SS_READ) & ~(SS_KEEP | SS_HANDON));
+  from->ss_uses++;
+  mv->sn_op1 = static_cast<uint16_t>(i);
+  sn_slot* to = rg_slot_fresh(mv, j);
+  to->ss_flags = static_cast<uint16_t>(SS_DEF | (old->ss_flags & SS_KEEP));
+  wreg_new(&to->ss_wreg);
+  workreg* copy = to->ss_wreg;
+  copy->wr_node = e;
+  copy->wr_tree = e->tree;
+  copy->wr_bits = w->wr_bits;
+  copy->wr_flags = static_cast<uint16_t>(w->wr_flags & (WR_SIGNED | WR_FLOAT | WR_FIXED));
+  copy->wr_bitwidth = w->wr_bitwidth;
+  copy->wr_bitpos = w->wr_bitpos;
+  mv->sn_res = static_cast<uint16_t>(j);
+  if (e->be_wreg == w) wreg_assign(&e->be_wreg, copy);
+  if (e->be_state == static_cast<int32_t>(i)) e->be_state = static_cast<int32_t>(j);
+  if (e->be_slot == i) e->be_slot = static_cast<uint16_t>(j);
+  return mv;
+}
 }  // namespace
 
 sn_slot* rg_slot_fresh(snode* n, unsigned i) {
@@ -183,7 +219,12 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
       // x reads g's value): the old value moves to another index instead of
       // being overwritten.
       bool older = tree->t_op == tVARDEST && on && on != n && read_later(on);
-      if (!(var_or_home && allowed && same) || older) {
+      // A value the assignment itself is about to read (handed on at idx)
+      // moves with its whole stretch, as the operand index it is read at
+      // moves with it.
+      if (older && var_or_home && allowed && same && !(r->ss_flags & SS_HANDON)) {
+        c = keep_old_value(c, idx, above ? above : c->sn_max);
+      } else if (!(var_or_home && allowed && same) || older) {
         rg_slot_renumber(c, idx);
         if (!n->be_slot) idx = s->se_bword;
       }

@@ -1,6 +1,4 @@
 // Two values exchanged on every trip round a loop, through a third.
-// XFAIL: *
-// Cause: at the default -O the loop body reads a's value from the function's entry instead of the value the last trip left
 // REQUIRES: kvnsim
 // RUN: %exec 21 -O0
 // RUN: %exec 21
