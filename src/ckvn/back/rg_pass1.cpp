@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "decl.h"
 #include "declsup.h"
 #include "op_cse.h"
 #include "opt.h"
@@ -275,6 +276,22 @@ int rg_loop_step(int state, FNODE* loop, snode** head, int32_t* label) {
 }
 
 // ---------------------------------------------------------------- entry
+namespace {
+// A parameter of a function defined without a prototype (or whose prototype
+// came after an unprototyped call) arrives with the default promotions: a
+// char or short holds an int in its register.  It lives in memory, where the
+// entry stores it with its own width, so that every read sees the value
+// narrowed to the parameter's type.
+bool promoted_parameter(SYMENT* fn, const SYMENT* s) {
+  if (!(s->se_class & SC_PARAM) || s->se_type.td_decl) return false;
+  const uint32_t bt = tw_basic(s->se_type.td_type);
+  if (bt == BT_STRUCT || bt == BT_UNION || bt == BT_FLOAT || bt == BT_DOUBLE) return false;
+  if (td_width(s->se_type) <= 0 || td_width(s->se_type) >= 32) return false;
+  const FATTR* fa = fn ? dc_fct_attr(fn) : nullptr;
+  return fa && !(fa->fa_flags & FA_PROTO);
+}
+}  // namespace
+
 void rg_entry() {
   SYMENT* fn = rg_function;
   unsigned nparams = 0;
@@ -288,7 +305,7 @@ void rg_entry() {
     if (aggregate && !ptr && (lv->lv_assigns + lv->lv_uses) && dc_sizeof_quiet(s) > 8 && !lv->lv_addr)
       in_memory = true;
     else if ((!(t.td_type & TW_VOLATILE) || ptr) && rg_opt_c())
-      in_memory = lv->lv_addr != 0;
+      in_memory = lv->lv_addr != 0 || promoted_parameter(fn, s);
     else
       in_memory = !lv->lv_inasm;
     if (in_memory)
