@@ -261,6 +261,15 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode);
 
 // Looks a value up that N already holds; returns the slot or 0.
 unsigned existing_slot(ENOD* N, TNODE* a) {
+  // A read of x that expression propagation gave the value of another
+  // variable's read (x = p; ... x): x's own slot holds that value.  The
+  // read of p shares p's work register, which changes with p when p is
+  // assigned later (round a loop, whose backward jump carries p's new value
+  // in that register).
+  SYMENT* own = a->t_op == tNAME ? a->t_value.sym : nullptr;
+  if (own && N->op == tNAME && N->tree && N->tree->t_value.sym != own && own->se_bword &&
+      rg_var_value(own->se_bword, rg_current, own, 0) >= 0)
+    return own->se_bword;
   unsigned s = rg_slot_of_wreg(N->be_wreg);
   if (s) return s;
   if (N->be_state > 0) {
