@@ -3,6 +3,7 @@
 // register, a move through an intermediate register at an exchange node,
 // a copy through a temporary, the simplifications tried first, and the
 // moves on the edges into labels.
+#include <algorithm>
 #include <utility>
 
 #include "ra_walk.h"
@@ -626,6 +627,25 @@ void mend_edge(unsigned s, snode* x, snode* l, bool after) {
   settle_xchg(rg_insert_xchg(at->sn_pred, s), s, want);
 }
 
+// A switch takes no move on one of its edges: where a label that a switch
+// reaches takes the value of slot s in another register than the switch
+// leaves it in, an exchange node after the label brings it there.  The
+// label then takes the value where every node that reaches it leaves it.
+void mend_switch_edge(unsigned s, snode* l, snode* const* from, int k) {
+  sn_slot* rl = sn_rec(l, s);
+  if (!rl || ss_touched(rl) || !rl->ss_reg_in || rl->ss_reg_in != rl->ss_reg_out) return;
+  const int want = rl->ss_reg_in;
+  int have = 0;
+  for (int e = 0; e < k; ++e) {
+    const sn_slot* re = sn_rec(from[e], s);
+    if (!re || !re->ss_reg_out || (have && re->ss_reg_out != have)) return;
+    have = re->ss_reg_out;
+  }
+  if (!have || have == want || other_holds(l, s, have)) return;
+  rl->ss_reg_in = rl->ss_reg_out = static_cast<uint8_t>(have);
+  settle_xchg(rg_insert_xchg(l, s), s, want);
+}
+
 }  // namespace
 
 void rg_resolve_link_moves() {
@@ -633,8 +653,10 @@ void rg_resolve_link_moves() {
     if (!sn_is_label(l)) continue;
     snode* from[64];
     const int k = rg_links_of(l, from, 64);
+    const bool switched = std::any_of(from, from + k, [](const snode* x) { return x->sn_opr == OPR_SWITCH; });
     for (unsigned s = 1; s < l->sn_max; ++s) {
       if (!l->sn_slots[s]) continue;
+      if (switched) mend_switch_edge(s, l, from, k);
       for (int e = 0; e < k; ++e) {
         snode* x = from[e];
         if (x == l->sn_pred && !sn_is_jump(x) && x->sn_opr != OPR_SWITCH) {
