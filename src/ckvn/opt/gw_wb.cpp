@@ -259,7 +259,13 @@ int scan(FNODE* list, FNODE* parent) {
         bool ok = true;
         for (FNODE* e = n->f_target.node; e; e = e->f_next) ok &= safe(e);
         mark(n, ok);
-        if (!ok) split_block(n, parent);
+        // The runs split off in front of the block are not met again by
+        // this walk, and the block keeps only its last run: the list is
+        // not safe as a whole.
+        if (!ok) {
+          split_block(n, parent);
+          all = false;
+        }
         break;
       }
       case 'f': case 't':
