@@ -586,6 +586,16 @@ void ph_rewrite(int r) {
       }
       return;
     }
+    case 128:
+    case 129: {
+      // A one-bit extract tested against 0 or 1: a jump on the bit itself.
+      int b = val(1, 2);
+      ph_delete(2);
+      ph_new_instr(0, "0.0 0.2");
+      mn(r == 128 ? "jnz.t" : "jz.t");
+      ph_set_bit(0, b);
+      return;
+    }
     default:
       break;
   }

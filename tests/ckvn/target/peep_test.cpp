@@ -238,6 +238,9 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"nand.t d2,d4:3,d4:3 ; eq d2,d2,#0", "and.t d2,d4:3,d4:3"},
       {"and.t d2,d4:3,d4:3 ; jne d2!,#0,_5", "jnz.t d4:3,_5"},
       {"and.t d2,d2:3,d2:3 ; ne d2,d2,#0", "and.t d2,d2:3,d2:3"},
+      // a one-bit extract tested: the load before it stays
+      {"ld.bu d7,[a2]8 ; extr.u d7,d7,#1,#1 ; jeq d7!,#1,_5", "ld.bu d7,[a2]8 ; jnz.t d7:1,_5"},
+      {"ld.bu d7,[a2]8 ; extr.u d7,d7,#3,#1 ; jne d7!,#1,_5", "ld.bu d7,[a2]8 ; jz.t d7:3,_5"},
       // a rule that looks at the entry before its pattern
       {"lt d5,d6,d7 ; jeq d5!,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9", "lt d5,d6,d7 ; and.lt d5,d3,#4 ; jeq d5,#0,_9"},
       {"lt d5,d6,d7 ; jeq d5,#0,_9 ; lt d2,d3,#4 ; jeq d2!,#0,_9",
