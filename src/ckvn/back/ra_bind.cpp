@@ -255,9 +255,12 @@ void bind_params(snode* n, bool call) {
                                          call ? static_cast<TNODE*>(n->sn_src) : nullptr);
   const int stack = call ? (bh_stack_down() ? RD_PD : RD_PD2) : rg_home_reg();
   const int k = call ? rg_call_protocol(n) : 0;
+  // A variadic function takes its last named parameter on the stack with
+  // the arguments that follow it: its entry binds the parameters as its
+  // callers place the arguments.
   int fixed = 1 << 30;
-  if (call && callee) {
-    for (DNODE* d = callee->se_decl; d; d = d->d_inner)
+  if (SYMENT* fn = call ? callee : rg_function) {
+    for (DNODE* d = fn->se_decl; d; d = d->d_inner)
       if (d->d_kind == DK_FUNC) {
         const FATTR* fa = d->d_value.fattr;
         if (fa && (fa->fa_flags & FA_PROTO)) {
@@ -318,7 +321,7 @@ void bind_params(snode* n, bool call) {
       dw = s->se_type.td_decl;
     }
     int r = 0;
-    if (call && m > fixed) {
+    if (m > fixed + (!call && rg_retstruct_sym.se_bword == 1 ? 1 : 0)) {
       r = stack;
     } else if (!call && w && w->wr_bound) {
       r = static_cast<int>(w->wr_bound);
