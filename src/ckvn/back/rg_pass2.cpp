@@ -89,6 +89,27 @@ void write_back(unsigned i, snode* t, workreg* w) {
     while (p && sn_rec(p, i) && sn_rec(p, i)->ss_wreg == w && !(sn_rec(p, i)->ss_flags & SS_WRITE)) p = p->sn_pred;
     at = p && sn_rec(p, i) && sn_rec(p, i)->ss_wreg == w ? p : t->sn_pred;
   }
+  // The variable's memory must hold the value before any node that may
+  // read it there: a call, a load through an address or a builtin.  Where
+  // one lies between the definition and the last touch, the write-back
+  // follows the definition.
+  snode* def = t;
+  for (;;) {
+    const sn_slot* r = sn_rec(def, i);
+    if (r && r->ss_wreg == w && (r->ss_flags & SS_WRITE)) break;
+    const sn_slot* q = def->sn_pred ? sn_rec(def->sn_pred, i) : nullptr;
+    if (!q || q->ss_wreg != w) {
+      def = nullptr;
+      break;
+    }
+    def = def->sn_pred;
+  }
+  if (def && def != at)
+    for (snode* x = def->sn_succ; x && x != at->sn_succ; x = x->sn_succ)
+      if (is_call(x) || x->sn_opr == tREF || (x->sn_opr >= OPR_BUILTIN && x->sn_opr <= OPR_ASM_CLAIM)) {
+        at = def;
+        break;
+      }
   snode* wb = sn_insert_after(at);
   wb->sn_opr = OPR_WRITE_BACK;
   wb->sn_op1 = static_cast<uint16_t>(i);
