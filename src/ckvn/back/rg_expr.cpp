@@ -265,9 +265,13 @@ unsigned existing_slot(ENOD* N, TNODE* a) {
   // variable's read (x = p; ... x): x's own slot holds that value.  The
   // read of p shares p's work register, which changes with p when p is
   // assigned later (round a loop, whose backward jump carries p's new value
-  // in that register).
+  // in that register).  Structures keep to the shared value: they move
+  // between memory operands only.
   SYMENT* own = a->t_op == tNAME ? a->t_value.sym : nullptr;
-  if (own && N->op == tNAME && N->tree && N->tree->t_value.sym != own && own->se_bword &&
+  const uint32_t own_type = own ? tw_basic(own->se_type.td_type) : 0;
+  const bool scalar = own && ((own->se_type.td_decl & 3) == DL_PTR ||
+                              (!own->se_type.td_decl && own_type != BT_STRUCT && own_type != BT_UNION));
+  if (scalar && N->op == tNAME && N->tree && N->tree->t_value.sym != own && own->se_bword &&
       rg_var_value(own->se_bword, rg_current, own, 0) >= 0)
     return own->se_bword;
   unsigned s = rg_slot_of_wreg(N->be_wreg);
