@@ -35,4 +35,13 @@ void s7(void) { unused: ; }            // CHECK-NEXT: W116 ({{.*}}, line [[@LINE
 struct T { int x; };
 int s8(struct T t) { switch (t) { case 1: ; } return 0; } // CHECK-NEXT: E038 ({{.*}}, line [[@LINE]]): non integral switch expression
 int s9(int p) { switch (p) { case p: ; } return 0; }      // CHECK-NEXT: E079 ({{.*}}, line [[@LINE]]): constant expression expected
-// CHECK-NEXT: total errors: 11, warnings: 7
+int s10(int p) {
+  switch (p) {
+  case 1: switch (a) { case 1: case 2: break; } // the inner switch has its own values
+  case 2: a = 2;
+  case 1: a = 3;                       // CHECK-NEXT: E102 ({{.*}}, line [[@LINE]]): duplicate case or default label
+  case 3: switch (a) { case 3: a = 4; case 3: a = 5; } // CHECK-NEXT: E102 ({{.*}}, line [[@LINE]]): duplicate case or default label
+  }
+  return 0;
+}
+// CHECK-NEXT: total errors: 13, warnings: 7

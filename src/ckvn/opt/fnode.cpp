@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "expr.h"
 #include "fe_services.h"
@@ -153,7 +155,28 @@ FNODE* deepest_first(FNODE* n) {
 
 TNODE* st_label_marker() { return &g_marker_node; }
 
+namespace {
+// The case values of the switches being read, the innermost last, and each
+// one's last case node: a new case finds a duplicate and the end of its
+// list without walking the cases before it (a switch of thousands of cases
+// took time quadratic in their number).  Entries go when their switch ends
+// and with the function.
+struct CaseIndex {
+  FNODE* sw;
+  FNODE* last;
+  std::unordered_set<int32_t> values;
+};
+std::vector<CaseIndex> g_case_index;
+
+CaseIndex* case_index(FNODE* s) {
+  for (auto it = g_case_index.rbegin(); it != g_case_index.rend(); ++it)
+    if (it->sw == s) return &*it;
+  return nullptr;
+}
+}  // namespace
+
 void st_begin_function(SYMENT* fn) {
+  g_case_index.clear();
   if (!fn) {
     st_first = st_last = st_current = nullptr;
     clear_labels();
@@ -179,6 +202,7 @@ void st_begin_function(SYMENT* fn) {
 
 void st_end_function(SYMENT* fn) {
   clear_labels();
+  g_case_index.clear();
   st_in_function = 0;
   if (st_inline_body) {
     st_inline_body = 0;
@@ -650,8 +674,10 @@ FNODE* st_switch(FNODE* s, TNODE* value, int32_t brk) {
     if (!sw || sw->f_op != 's') return nullptr;
     FNODE* first = st_new_node('c');
     sw->f_target.node = first;
+    g_case_index.push_back(CaseIndex{sw, first, {}});
     return sw;
   }
+  if (CaseIndex* ix = case_index(s)) g_case_index.erase(g_case_index.begin() + (ix - g_case_index.data()));
   FNODE* first = s->f_target.node;
   if (!first->f_target.node) first->f_target.node = st_label(brk, 0);
   TNODE* v = s->f_tree.tree ? s->f_tree.tree->t_left : nullptr;
@@ -690,14 +716,36 @@ void st_case(FNODE* s, int32_t v) {
   }
   FNODE* first = s->f_target.node;
   FNODE* last = first;
-  for (FNODE* c = first->f_next; c; c = c->f_next) {
-    if (c->f_tree.value == v) {
+  CaseIndex* ix = case_index(s);
+  if (ix && ix->last->f_next) {
+    // The list grew behind the index: it is read again.
+    ix->values.clear();
+    ix->last = first;
+    for (FNODE* c = first->f_next; c; c = c->f_next) {
+      ix->values.insert(c->f_tree.value);
+      ix->last = c;
+    }
+  }
+  if (ix) {
+    if (ix->values.count(v)) {
       er_report(102 | ER_ERROR);
       return;
     }
-    last = c;
+    last = ix->last;
+  } else {
+    for (FNODE* c = first->f_next; c; c = c->f_next) {
+      if (c->f_tree.value == v) {
+        er_report(102 | ER_ERROR);
+        return;
+      }
+      last = c;
+    }
   }
   FNODE* e = st_new_node('c');
+  if (ix) {
+    ix->last = e;
+    ix->values.insert(v);
+  }
   e->f_tree.value = v;
   last->f_next = e;
   e->f_prev = last;
