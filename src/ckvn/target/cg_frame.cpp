@@ -19,6 +19,9 @@ bool lower_saved;
 
 namespace {
 
+// Whether the entry of the current interrupt function saved the lower context.
+bool entry_saved_lower;
+
 int interrupt_kind(FATTR** attr = nullptr) {
   FATTR* fa = tif_current_function ? tif_function_attributes(tif_current_function) : nullptr;
   if (attr) *attr = fa;
@@ -33,7 +36,9 @@ void exit_sequence() {
     gc_instr(nullptr, I_ret16, "");
     return;
   }
-  if (exit_count == 1 && pg_uses_lower_context()) lower_saved = true;
+  // The used registers are consumed as they are asked for: the exits
+  // restore what the entry saved instead of asking again.
+  if (exit_count == 1 && entry_saved_lower) lower_saved = true;
   if (lower_saved) gc_instr(nullptr, I_rslcx, "");
   gc_instr(nullptr, I_rfe16, "");
   if (kind == 2) {
@@ -44,10 +49,17 @@ void exit_sequence() {
 
 }  // namespace
 
+// The walk over the used registers is run to its end and then replayed to
+// its end, so that the next function's question starts a walk of its own
+// (a walk left half done answered the next interrupt function "no").
 int pg_uses_lower_context() {
   regset visited;
   rs_clear(&visited);
-  return rg_next_used_reg(&visited, &rs_class_sets[RD_LOWER]) != 0;
+  bool used = false;
+  while (rg_next_used_reg(&visited, &rs_class_sets[RD_LOWER]) != 0) used = true;
+  while (rg_next_used_reg(&visited, &rs_class_sets[RD_LOWER]) != 0) {
+  }
+  return used;
 }
 
 void pg_entry(snode* n) {
@@ -100,7 +112,12 @@ void pg_entry(snode* n) {
     gc_instr(nullptr, I_dsync, "");
     if (tpragma_defect_flag(6)) gc_instr(nullptr, I_nop, "");
   }
-  if (kind && pg_uses_lower_context()) gc_instr(nullptr, I_svlcx, "");
+  // A frame above 0x8000 bytes is taken off sp through d2: an interrupt
+  // function then uses the lower context and saves it, or the interrupted
+  // code would find d2 changed.
+  if (size > 0x8000) rs_set(&rg_used_regs, RD_D0 + 2);
+  entry_saved_lower = kind && pg_uses_lower_context();
+  if (entry_saved_lower) gc_instr(nullptr, I_svlcx, "");
   if (size == 0) {
   } else if (size < 256) {
     gc_instr(nullptr, I_sub16_a, "RC", RD_SP, size);
