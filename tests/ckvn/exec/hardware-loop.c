@@ -2,8 +2,8 @@
 // the loop itself decrements (the program's own decrement is dropped); the
 // index keeps the value the loop leaves in it.
 // REQUIRES: kvnsim
-// RUN: %exec 87 -O0
-// RUN: %exec 87
+// RUN: %exec 114 -O0
+// RUN: %exec 114
 
 int arr[10];
 /* an index read only by its loop's header */
@@ -14,9 +14,18 @@ void fill_down(void) { int i; for (i = 9; i >= 0; i--) arr[i] = i; }
 int sum_array(void) { int i, s = 0; for (i = 0; i < 10; i++) s += arr[i]; return s; }
 /* the index after the loop: four runs of 3 leave 12 */
 int after(volatile int *x) { int i; for (i = 0; i < 10; i += 3) *x += 1; return i; }
+/* falling by 2 from 10 while above 0: five runs, 0 left */
+int down(volatile int *x) { int i; for (i = 10; i > 0; i -= 2) *x += 1; return i; }
+/* an unsigned char up to 7 inclusive: seven runs, 8 left */
+int upto(volatile int *x) { unsigned char i; for (i = 1; i <= 7; i++) *x += 2; return i; }
 int main(void) {
-    int x = 3;
+    int x = 3, y = 0;
+    int r;
     fill_down();
     /* 30 + 45 + 12 */
-    return sum_index(&x) + sum_array() + after(&x);
+    r = sum_index(&x) + sum_array() + after(&x);
+    /* 0 + 8 + 5 + 14 */
+    r += down(&y);
+    r += upto(&y);
+    return r + y;
 }
