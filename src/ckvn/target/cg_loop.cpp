@@ -2,6 +2,7 @@
 // variable "__#L<n>" of type char pointer, so that the branch on it becomes
 // the loop instruction.  Runs once per function, with -O letter v, before
 // the first tree pre-pass.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -120,6 +121,29 @@ bool list_calls_out(const FNODE* f) {
     }
   }
   return false;
+}
+
+// The pointer variables that a loop's statements name (each counted once,
+// up to the limit): they and the counter compete for the address registers.
+void pointers_in(const TNODE* t, std::vector<const SYMENT*>* seen, size_t limit) {
+  if (!t || seen->size() > limit) return;
+  if (t->t_op == tNAME || t->t_op == tVARDEST) {
+    const SYMENT* v = t->t_value.sym;
+    if (v && t->t_type.td_decl && std::find(seen->begin(), seen->end(), v) == seen->end()) seen->push_back(v);
+    return;
+  }
+  pointers_in(t->t_left, seen, limit);
+  pointers_in(t->t_right, seen, limit);
+}
+
+void list_pointers(const FNODE* f, std::vector<const SYMENT*>* seen, size_t limit) {
+  for (; f && seen->size() <= limit; f = f->f_next) {
+    switch (f->f_op) {
+      case 'H': case 'e': case 'f': case 's': case 't': pointers_in(f->f_tree.tree, seen, limit); break;
+      case 'L': case 'b': list_pointers(f->f_target.node, seen, limit); break;
+      default: break;
+    }
+  }
 }
 
 void labels_and_jumps(const FNODE* f, int32_t* lo, int32_t* hi, std::vector<int32_t>* jumps) {
@@ -320,6 +344,11 @@ bool pointer_loop(FNODE* loop, FNODE* init, FNODE* test) {
   return true;
 }
 
+// Pointers a rewritten loop may keep: of the ten address registers the
+// allocator gives out, the counter takes one and loads, stores and calls of
+// the body may want scratch ones.
+constexpr size_t kLoopPointers = 6;
+
 struct Walk {
   int depth = 0;
   int highest = 0;
@@ -337,8 +366,15 @@ Walk walk(FNODE* list) {
     FNODE* test = f->f_tree.node;
     FNODE* init = f->f_prev;
     if (!test || test->f_op != 't' || !block_statement(init) || w.depth >= 3) continue;
-    // The counter must stay in its register through the whole loop.
+    // The counter must stay in its register through the whole loop: the loop
+    // instruction decrements that register, and a copy of the counter moved
+    // elsewhere (across a call, or for want of address registers) would
+    // miss the count.  Loops that call out, or that keep more pointers than
+    // leave an address register to spare, keep their own test.
     if (list_calls_out(f->f_target.node)) continue;
+    std::vector<const SYMENT*> pointers;
+    list_pointers(f->f_target.node, &pointers, kLoopPointers);
+    if (pointers.size() > kLoopPointers) continue;
     if (pointer_loop(f, init, test)) continue;
     if (counted_loop(f, init, test, count + 1)) ++count;
   }

@@ -27,3 +27,13 @@ int sum(volatile int *x) { int i, s = 0; for (i = 0; i < 10; i++) s += *x; retur
 // CHECK-NOT:   loop
 // CHECK:       ret16
 float scale(float f) { int i; for (i = 0; i < 4; i++) f = f * 1.5f; return f; }
+
+// More pointers than leave an address register to spare: the counter could
+// be moved out of its register, so the loop keeps its own test.
+// CHECK-LABEL: {{^}}seven:
+// CHECK-NOT:   loop
+// CHECK:       ret16
+void seven(int *a, int *b, int *c, int *d, int *e, int *f, int *g) {
+    int i;
+    for (i = 0; i < 8; i++) { a[i]++; b[i]++; c[i]++; d[i]++; e[i]++; f[i]++; g[i]++; }
+}
