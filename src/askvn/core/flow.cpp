@@ -544,6 +544,19 @@ void flow_free_chunks(FLOW *f)
         f->first = nullptr;
 }
 
+bool flow_data_inert(const FLOW *f)
+{
+    for (const FLOW_ITEM *c = f ? f->first : nullptr; c;) {
+        for (int i = 1; i < FLOW_CHUNK_ITEMS - 1; i++)
+            if (flow_kind(&c[i]) == FK_DATA &&
+                !(flow_services.data_inert &&
+                  flow_services.data_inert(reinterpret_cast<const DATA_VAL *>(c[i].payload))))
+                return false;
+        c = reinterpret_cast<const FLOW_ITEM *>(c[FLOW_CHUNK_ITEMS - 1].payload);
+    }
+    return true;
+}
+
 // --------------------------------------------------------------- reading
 
 FLOW_ITEM *flow_prev_item(FLOW_ITEM *item)

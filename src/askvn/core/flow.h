@@ -128,6 +128,9 @@ struct FLOW_SERVICES {
     void (*label_set_range)(void *label, IVL range, int32_t serial);
     void (*label_set_value)(void *label, int16_t section, int32_t offset);
     IVL (*data_size)(const TARGET_DESC *t, int16_t section, DATA_VAL *d, IVL addr, int collapse);
+    // True when the item's size is a matter of the item and its address
+    // alone: no tree is left to fold for it.
+    bool (*data_inert)(const DATA_VAL *d);
     void (*expr_free)(void *tree);
     void (*debug_free)(void *handle);
 };
@@ -171,6 +174,9 @@ void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section);
 FLOW_ITEM *flow_prev_item(FLOW_ITEM *item);
 void flow_item_freeze(FLOW_ITEM *item, const TARGET_DESC *t, int16_t section);
 void flow_item_free(FLOW_ITEM *item);
+// True when every data item of the list is inert (see data_inert): a walk
+// then gives the same places whatever the labels held before it.
+bool flow_data_inert(const FLOW *flow);
 // Frees every chunk of a list with the payloads of its items.
 void flow_free_chunks(FLOW *flow);
 

@@ -577,6 +577,19 @@ int32_t emit_data_list(const TARGET_DESC *t, SECTION *s, DATA_VAL *d, FILE *writ
     }
 }
 
+bool emit_data_size_inert(const DATA_VAL *d)
+{
+    if (!d)
+        return false;
+    switch (d->kind) {
+    case 7: case 11: case 12: case 13: {
+        const EXPR_N *e = static_cast<const EXPR_N *>(d->first);
+        return e && exp_is_number(e);
+    }
+    default: return true;
+    }
+}
+
 IVL emit_data_size_range(const TARGET_DESC *t, int16_t section, DATA_VAL *d, IVL addr, int final)
 {
     if (!d) {
