@@ -350,6 +350,7 @@ STACK *stack_new(void)
     if (s) {
         s->count = 0;
         s->top = nullptr;
+        s->spare = nullptr;
     }
     return s;
 }
@@ -358,8 +359,10 @@ int stack_push(STACK *s, void *data)
 {
     if (!s)
         return -1;
-    STACK_CELL *c = static_cast<STACK_CELL *>(mmi_alloc(sizeof(STACK_CELL)));
-    if (!c)
+    STACK_CELL *c = s->spare;
+    if (c)
+        s->spare = c->next;
+    else if (!(c = static_cast<STACK_CELL *>(mmi_alloc(sizeof(STACK_CELL)))))
         return -1;
     c->next = s->top;
     c->data = data;
@@ -376,7 +379,8 @@ void *stack_pop(STACK *s)
     void *d = c->data;
     s->top = c->next;
     s->count--;
-    mmi_free(c, sizeof(STACK_CELL));
+    c->next = s->spare;
+    s->spare = c;
     return d;
 }
 
@@ -396,6 +400,10 @@ void stack_free(STACK *s)
         return;
     while (s->top)
         stack_pop(s);
+    while (STACK_CELL *c = s->spare) {
+        s->spare = c->next;
+        mmi_free(c, sizeof(STACK_CELL));
+    }
     mmi_free(s, sizeof(STACK));
 }
 

@@ -62,6 +62,7 @@ struct STACK_CELL {
 struct STACK {
     int32_t count;
     STACK_CELL *top;
+    STACK_CELL *spare;      // cells of popped entries, taken again by pushes
 };
 STACK *stack_new(void);
 int stack_push(STACK *s, void *data);

@@ -60,6 +60,13 @@ void dval_free(DATA_VAL *d)
 
 // ----------------------------------------------------------------- items
 
+static int size_form(const FLOW_ITEM *it)
+{
+    return flow_services.data_size_form
+               ? flow_services.data_size_form(reinterpret_cast<const DATA_VAL *>(it->payload))
+               : FLOW_SIZE_FOLDS;
+}
+
 static void set_kind(FLOW_ITEM *it, int kind)
 {
     it->w = (it->w & ~0x1Fu) | (uint32_t)(kind & 0x1F);
@@ -548,9 +555,7 @@ bool flow_data_inert(const FLOW *f)
 {
     for (const FLOW_ITEM *c = f ? f->first : nullptr; c;) {
         for (int i = 1; i < FLOW_CHUNK_ITEMS - 1; i++)
-            if (flow_kind(&c[i]) == FK_DATA &&
-                !(flow_services.data_inert &&
-                  flow_services.data_inert(reinterpret_cast<const DATA_VAL *>(c[i].payload))))
+            if (flow_kind(&c[i]) == FK_DATA && size_form(&c[i]) == FLOW_SIZE_FOLDS)
                 return false;
         c = reinterpret_cast<const FLOW_ITEM *>(c[FLOW_CHUNK_ITEMS - 1].payload);
     }
@@ -662,7 +667,9 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
     }
     case FK_DATA: {
         IVL s2 = data_size(t, section, it, low(w->run2, collapse && !keep), collapse && !keep);
-        IVL s1 = data_size(t, section, it, low(w->start1, collapse), collapse);
+        // A size of the item alone is the same at both addresses.
+        IVL s1 = size_form(it) == FLOW_SIZE_FIXED ? s2
+                                                  : data_size(t, section, it, low(w->start1, collapse), collapse);
         w->run1 = ivl_add(w->start1, s1);
         w->run2 = ivl_add(w->run2, s2);
         w->size = s1;

@@ -128,13 +128,16 @@ struct FLOW_SERVICES {
     void (*label_set_range)(void *label, IVL range, int32_t serial);
     void (*label_set_value)(void *label, int16_t section, int32_t offset);
     IVL (*data_size)(const TARGET_DESC *t, int16_t section, DATA_VAL *d, IVL addr, int collapse);
-    // True when the item's size is a matter of the item and its address
-    // alone: no tree is left to fold for it.
-    bool (*data_inert)(const DATA_VAL *d);
+    // How the size of a data item comes about: FLOW_SIZE_FOLDS (a tree is
+    // still to be folded for it), FLOW_SIZE_BY_ADDRESS (from the item and
+    // its address alone), FLOW_SIZE_FIXED (from the item alone).
+    int (*data_size_form)(const DATA_VAL *d);
     void (*expr_free)(void *tree);
     void (*debug_free)(void *handle);
 };
 extern FLOW_SERVICES flow_services;
+
+enum { FLOW_SIZE_FOLDS = 0, FLOW_SIZE_BY_ADDRESS = 1, FLOW_SIZE_FIXED = 2 };
 
 // The alignment gap at an address range: exact when the address (its low
 // bound with collapse) is one value, else [0, alignment].
@@ -174,8 +177,8 @@ void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section);
 FLOW_ITEM *flow_prev_item(FLOW_ITEM *item);
 void flow_item_freeze(FLOW_ITEM *item, const TARGET_DESC *t, int16_t section);
 void flow_item_free(FLOW_ITEM *item);
-// True when every data item of the list is inert (see data_inert): a walk
-// then gives the same places whatever the labels held before it.
+// True when no data item of the list has a tree left to fold for its size:
+// a walk then gives the same places whatever the labels held before it.
 bool flow_data_inert(const FLOW *flow);
 // Frees every chunk of a list with the payloads of its items.
 void flow_free_chunks(FLOW *flow);

@@ -74,7 +74,7 @@ inline bool ivl_is_empty(IVL a) { return a.hi < a.lo; }
 // The sum of two intervals; an empty one gives the other, an unbounded one
 // stays unbounded; sums wrap around in 32 bits, as the target's address
 // arithmetic does.
-inline IVL ivl_add(IVL a, IVL b)
+[[gnu::always_inline]] inline IVL ivl_add(IVL a, IVL b)
 {
     if (ivl_is_empty(a))
         return b;

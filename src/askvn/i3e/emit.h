@@ -86,8 +86,8 @@ void emit_prefer_error(DSTR *buf, DSTR *text);
 int32_t emit_data_list(const TARGET_DESC *t, SECTION *s, DATA_VAL *d, FILE *writer, MSG_OBJ *msgs, DSTR *msgbuf,
                        LISTING *l);
 IVL emit_data_size_range(const TARGET_DESC *t, int16_t section, DATA_VAL *d, IVL addr, int final);
-// False for the data items whose size still comes from folding a tree
-// (space and alignment by an expression not yet a number).
-bool emit_data_size_inert(const DATA_VAL *d);
+// How the size of a data item comes about (FLOW_SIZE_*): a space or an
+// alignment by an expression not yet a number still folds it.
+int emit_data_size_form(const DATA_VAL *d);
 
 #endif

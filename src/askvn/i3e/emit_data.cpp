@@ -577,16 +577,18 @@ int32_t emit_data_list(const TARGET_DESC *t, SECTION *s, DATA_VAL *d, FILE *writ
     }
 }
 
-bool emit_data_size_inert(const DATA_VAL *d)
+int emit_data_size_form(const DATA_VAL *d)
 {
     if (!d)
-        return false;
+        return FLOW_SIZE_FOLDS;
     switch (d->kind) {
     case 7: case 11: case 12: case 13: {
         const EXPR_N *e = static_cast<const EXPR_N *>(d->first);
-        return e && exp_is_number(e);
+        if (!e || !exp_is_number(e))
+            return FLOW_SIZE_FOLDS;
+        return d->kind == 11 || d->kind == 12 ? FLOW_SIZE_BY_ADDRESS : FLOW_SIZE_FIXED;
     }
-    default: return true;
+    default: return FLOW_SIZE_FIXED;
     }
 }
 
