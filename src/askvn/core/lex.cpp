@@ -57,7 +57,13 @@ const char *const k_op_names[] = {"'=='", "'!='", "'>='", "'<='", "'<<'",  "'>>'
 
 bool is_op_char(int c)
 {
-    return c && std::strchr("!&*+-/<=>^|", c) != nullptr;
+    switch (c) {
+    case '!': case '&': case '*': case '+': case '-': case '/':
+    case '<': case '=': case '>': case '^': case '|':
+        return true;
+    default:
+        return false;
+    }
 }
 
 void set_newline_effects(SCANNER *s, bool line_mode)

@@ -54,21 +54,18 @@ const char *read_physical(FILE *fp, int32_t *len)
     // and the rest of it, up to its newline, is passed over.
     enum { LINE_KEEP = 4094 };
     int64_t kept = 0;
-    // The characters go to the buffer in runs, not one call each.
-    char run[256];
-    int32_t n_run = 0;
+    // The characters go straight into the buffer, which holds the longest
+    // line kept and its newline.
+    if (dstr_reserve(g_raw, LINE_KEEP + 2) != 0)
+        return nullptr;
+    char *buf = g_raw->data;
     while (c != EOF && c != '\n') {
-        if (kept <= LINE_KEEP) {
-            run[n_run++] = (char)c;
-            if (n_run == (int32_t)sizeof run) {
-                dstr_append_mem(g_raw, run, n_run);
-                n_run = 0;
-            }
-        }
+        if (kept <= LINE_KEEP)
+            buf[kept] = (char)c;
         kept++;
         c = getc_unlocked(fp);
     }
-    dstr_append_mem(g_raw, run, n_run);
+    g_raw->end = buf + (kept <= LINE_KEEP ? kept : LINE_KEEP + 1);
     if (kept > LINE_KEEP + 1)
         dstr_set_len(g_raw, LINE_KEEP);
     // Every line ends with a newline, the last line of a file too.

@@ -45,7 +45,11 @@ ENC_WORK *enc_work_new(int32_t bits, const uint32_t *initial)
         if (!w)
             std::abort();
     }
-    std::memset(w, 0, sizeof *w);
+    // The field and condition arrays are read only up to their counts.
+    w->nfields = 0;
+    w->nconds = 0;
+    w->next_free = nullptr;
+    std::memset(w->words, 0, sizeof w->words);
     w->bits = bits;
     if (initial) {
         int32_t n = (int32_t)initial[0];

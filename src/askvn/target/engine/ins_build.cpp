@@ -239,7 +239,9 @@ void ins_add_variant(int32_t, MATCH_FRAME *last, MATCH_STATE *st)
             st->cond_message = message;
         return;
     }
-    if (links(st->text))
+    if (!st->links)
+        st->links = links(st->text) ? 2 : 1;
+    if (st->links == 2)
         v->flags |= VF_CALL;
     ins_add_variant_sorted(st->rec, v);
     st->added = 1;

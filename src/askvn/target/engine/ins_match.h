@@ -39,6 +39,7 @@ struct MATCH_STATE {
     MSG_OBJ *msgs;
     int hardware_only;
     int added;
+    int links;                  // 2 when the mnemonic links (a call), 1 when not, 0 until a variant asks
     SCANNER *scanner;           // its lexer reads the operand expressions
     int unresolved;             // an operand name found no symbol
     // A register name in an operand expression is a symbol's name: set only
