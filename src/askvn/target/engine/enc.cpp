@@ -165,33 +165,53 @@ void enc_put_reloc(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr,
 
 static int32_t nwords(int32_t bits) { return (bits + 31) / 32; }
 
-void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_RECORD *r)
+// Places the bits, fields and conditions of an encoding (its words, most
+// significant first, and counts) through the triplets into w.  A copy
+// leaves the source's expressions alone and places copies; a move hands
+// each expression over the first time it is placed (later places take
+// copies) and frees the ones it does not place.
+static void place_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const uint32_t *words, int32_t bits,
+                         const ENC_RELOC *fields, int32_t nfields, const ENC_COND *conds, int32_t nconds, bool move)
 {
-    if (!w || !r)
-        return;
-    int32_t rn = nwords(r->bits);
-    for (int32_t i = 0; i < count; i++) {
-        uint64_t left = f[i].width;
-        int32_t s = f[i].src, t = f[i].tgt;
-        while (left > 0) {
-            int32_t take = left > 32 ? 32 : (int32_t)left;
-            or_bits(w->words, ENC_WORDS, t, take, get_bits(r->words, rn, s, take));
-            left -= take;
-            s += take;
-            t += take;
+    EXPR_N *moved[ENC_MAX_FIELDS + ENC_MAX_CONDS];
+    int32_t nmoved = 0;
+    auto was_moved = [&](const EXPR_N *e) {
+        for (int32_t i = 0; i < nmoved; i++)
+            if (moved[i] == e)
+                return true;
+        return false;
+    };
+    if (w) {
+        int32_t rn = nwords(bits);
+        for (int32_t i = 0; i < count; i++) {
+            uint64_t left = f[i].width;
+            int32_t s = f[i].src, t = f[i].tgt;
+            while (left > 0) {
+                int32_t take = left > 32 ? 32 : (int32_t)left;
+                or_bits(w->words, ENC_WORDS, t, take, get_bits(words, rn, s, take));
+                left -= take;
+                s += take;
+                t += take;
+            }
         }
     }
-    // The fields, grouped by expression; each distinct expression is
-    // copied once.
-    for (int32_t j = 0; j < r->nfields;) {
-        EXPR_N *e = r->fields[j].expr;
+    // The fields, grouped by expression; each group places one expression.
+    for (int32_t j = 0; w && j < nfields;) {
+        EXPR_N *e = fields[j].expr;
         int32_t k = j;
-        while (k < r->nfields && r->fields[k].expr == e)
+        while (k < nfields && fields[k].expr == e)
             k++;
         EXPR_N *copy = nullptr;
+        auto take = [&]() {
+            if (move && e && !was_moved(e)) {
+                moved[nmoved++] = e;
+                return e;
+            }
+            return exp_copy(e);
+        };
         bool placed = false;
         for (int32_t m = j; m < k; m++) {
-            const ENC_RELOC &fl = r->fields[m];
+            const ENC_RELOC &fl = fields[m];
             for (int32_t i = 0; i < count; i++) {
                 int32_t s = f[i].src, end = f[i].src + f[i].width;
                 int32_t lo = fl.tgt > s ? fl.tgt : s;
@@ -199,23 +219,66 @@ void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_R
                 if (fl.width == 0 || hi <= lo)
                     continue;
                 if (!copy)
-                    copy = exp_copy(e);
+                    copy = take();
                 add_field(w, copy, fl.value, placed ? 0 : fl.check, hi - lo, fl.src + (lo - fl.tgt),
                           lo + (f[i].tgt - s));
                 placed = true;
             }
         }
-        if (!placed && r->fields[j].check) {
-            copy = exp_copy(e);
-            add_field(w, copy, r->fields[j].value, 1, 0, 0, 0);
+        if (!placed && fields[j].check) {
+            copy = take();
+            add_field(w, copy, fields[j].value, 1, 0, 0, 0);
         }
         if (copy) {
-            for (int32_t c = 0; c < r->nconds; c++)
-                if (r->conds[c].expr == e)
-                    add_cond(w, copy, r->conds[c].check);
+            // Each distinct condition pair once.
+            for (int32_t c = 0; c < nconds; c++) {
+                if (conds[c].expr != e)
+                    continue;
+                bool dup = false;
+                for (int32_t d = 0; d < c && !dup; d++)
+                    dup = conds[d].expr == e && conds[d].check == conds[c].check;
+                if (!dup)
+                    add_cond(w, copy, conds[c].check);
+            }
         }
         j = k;
     }
+    if (!move)
+        return;
+    EXPR_N *freed[ENC_MAX_FIELDS + ENC_MAX_CONDS];
+    int32_t nfreed = 0;
+    auto release = [&](EXPR_N *e) {
+        if (!e || was_moved(e))
+            return;
+        for (int32_t i = 0; i < nfreed; i++)
+            if (freed[i] == e)
+                return;
+        freed[nfreed++] = e;
+        exp_free(e);
+    };
+    for (int32_t i = 0; i < nfields; i++)
+        release(fields[i].expr);
+    for (int32_t i = 0; i < nconds; i++)
+        release(conds[i].expr);
+}
+
+void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_RECORD *r)
+{
+    if (r)
+        place_fields(w, count, f, r->words, r->bits, r->fields, r->nfields, r->conds, r->nconds, false);
+}
+
+void enc_move_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, ENC_WORK *from)
+{
+    if (!from)
+        return;
+    int32_t n = nwords(from->bits);
+    if (n > ENC_WORDS)
+        n = ENC_WORDS;
+    place_fields(w, count, f, from->words + ENC_WORDS - n, n * 32 < from->bits ? n * 32 : from->bits, from->fields,
+                 from->nfields, from->conds, from->nconds, true);
+    from->nfields = 0;
+    from->nconds = 0;
 }
 
 static ENC_RECORD *record_alloc(int32_t bits, int32_t nf, int32_t nc)

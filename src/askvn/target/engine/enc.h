@@ -69,6 +69,9 @@ void enc_put_const(ENC_WORK *w, int32_t count, const ENC_FIELD *f, uint32_t valu
 void enc_put_reloc(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr, int check,
                    const FIELD_CHECK *fc, int32_t value);
 void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_RECORD *r);
+// The same from a work buffer whose expressions go over to w (those not
+// placed are freed); the buffer keeps its bits only.
+void enc_move_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, ENC_WORK *from);
 ENC_RECORD *enc_make_record(const ENC_WORK *w);
 // A record of opcode bits only (words most significant first).
 ENC_RECORD *enc_plain_record(int32_t bits, const uint32_t *words);

@@ -179,13 +179,11 @@ void fill_encoding(INSTR_VARIANT *v, ENC_WORK *w, bool merge, MATCH_FRAME *last,
                 sub->builder(sub_slots.slot);
             attach(v, sub->attrs, node->attrs, true, sub_slots);
             slots_free(sub_slots);
-            ENC_RECORD *r = enc_make_record(sw);
-            enc_work_free(sw);
             if (pl)
-                enc_copy_fields(w, pl->count, pl->fields, r);
+                enc_move_fields(w, pl->count, pl->fields, sw);
             else
-                enc_copy_fields(w, 0, nullptr, r);
-            enc_free_record(r);
+                enc_move_fields(w, 0, nullptr, sw);
+            enc_work_free(sw);
             break;
         }
         default:
