@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -44,15 +45,30 @@ void slot_set(SLOTS &s, int32_t k, EXPR_N *e)
     s.slot[k] = e;
 }
 
-// Puts a list in front of the variant's lists; the vector grows by the one
-// slot it needs (its own growth would add 32).
-void lists_push_front(INSTR_VARIANT *v, PVEC *list)
+// The lists of the variant being built, the first last: the variant's own
+// vector is made once, of the size it needs, when the build ends (growing
+// it by one slot a list would copy it each time; its own growth would add
+// 32 slots).  Variants are built one at a time.
+std::vector<PVEC *> g_lists;
+
+void lists_push_front(INSTR_VARIANT *, PVEC *list)
 {
-    if (!v->lists)
-        v->lists = pvec_new(1);
-    else if (pvec_count(v->lists) == v->lists->cap)
-        pvec_grow(v->lists, 1);
-    pvec_insert_at(v->lists, 0, list);
+    g_lists.push_back(list);
+}
+
+PVEC *first_list()
+{
+    return g_lists.empty() ? nullptr : g_lists.back();
+}
+
+void lists_finish(INSTR_VARIANT *v)
+{
+    if (g_lists.empty())
+        return;
+    v->lists = pvec_new((int32_t)g_lists.size());
+    for (size_t i = g_lists.size(); i-- > 0;)
+        pvec_append(v->lists, g_lists[i]);
+    g_lists.clear();
 }
 
 // Attaches a table and a node table: a new first list, or with merge the
@@ -69,8 +85,8 @@ void attach(INSTR_VARIANT *v, const ATTR_ROW *table, const ATTR_ROW *node_table,
         for (const ATTR_ROW *a = t; a && a->type != 0; a++)
             rows++;
     PVEC *list;
-    if (merge && pvec_count(v->lists) > 0) {
-        list = static_cast<PVEC *>(pvec_get(v->lists, 0));
+    if (merge && first_list()) {
+        list = first_list();
         if (list && pvec_count(list) + rows > list->cap)
             pvec_grow(list, pvec_count(list) + rows - list->cap);
     } else {
@@ -228,6 +244,7 @@ void ins_add_variant(int32_t, MATCH_FRAME *last, MATCH_STATE *st)
     if (form->builder && slots.count)
         form->builder(slots.slot);
     attach(v, form->attrs, nullptr, false, slots);
+    lists_finish(v);
     slots_free(slots);
     const char *message = nullptr;
     int r = ins_eval_conditions(v, &message);
