@@ -583,8 +583,10 @@ void rg_resolve_move(unsigned s, snode* n, int h) {
 namespace {
 
 // Whether a slot of x other than s holds a register overlapping r where
-// x starts or ends.
+// x starts or ends.  A frame home is the value's own: another value in its
+// own frame home does not take it.
 bool other_holds(snode* x, unsigned s, int r) {
+  if (r == RD_DS || r == RD_SS) return false;
   for (unsigned j = 1; j < x->sn_max; ++j) {
     const sn_slot* o = x->sn_slots[j];
     if (!o || j == s) continue;
