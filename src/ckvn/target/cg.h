@@ -23,6 +23,10 @@ void pg_empty(snode* n);
 // Register a slot holds for the node: the assigned register of the result
 // slot, the entry register of every other slot.
 int cg_reg(const snode* n, unsigned slot);
+// The whole extended register of the result: the node's result names the
+// half it takes (the low register of a quotient or a packed product, the
+// high one of a remainder), or the pair itself.
+int cg_res_pair(const snode* n);
 // The expression tree whose value the slot's work register carries.
 TNODE* cg_tree(const snode* n, unsigned slot);
 // Type word of the result's expression (operand 1's when there is no result).

@@ -197,8 +197,11 @@ void pg_mul_packed_pow2(snode* n) {
 }
 
 void pg_mul_packhw(snode* n) {
-  int e = cg_reg(n, n->sn_res);
-  int lo = cg_low(e) ? cg_low(e) : e, hi = cg_high(e) ? cg_high(e) : e;
+  // The row gives the result the low register of a pair: mul.h writes both
+  // lane products into the pair, the high register's lower halfword becomes
+  // the result's upper lane.
+  int e = cg_res_pair(n);
+  int lo = cg_low(e), hi = cg_high(e);
   gc_instr(n, I_mul_h, "R12MC", e, 3, 0);
   if (cg_sat(n)) {
     int mn = cg_unsigned(n) ? I_sat_hu : I_sat_h;

@@ -11,29 +11,20 @@ namespace {
 
 bool same1(const snode* n) { return cg_reg(n, n->sn_res) && cg_reg(n, n->sn_res) == cg_reg(n, n->sn_op1); }
 
-// The whole extended register of the result: the node's result names the
-// half it takes (the low register for a quotient, the high one for a
-// remainder), or the pair itself.
-int whole(const snode* n) {
-  const int r = cg_reg(n, n->sn_res);
-  if (r >= RD_D0 && r < RD_D0 + 16) return RD_E0 + (r - RD_D0) / 2;
-  return r;
-}
-
 void final_shift(snode* n, int k) {
   if (k > 8) gc_instr(n, I_sha, "rrC", -k);
   else gc_instr(n, I_sha16, "rC", -k);
 }
 
 void steps(snode* n, int init, int step, bool adjust) {
-  int r = whole(n);
+  int r = cg_res_pair(n);
   gc_instr(n, init, "R12", r);
   for (int i = 0; i < 4; ++i) gc_instr(n, step, "RR2", r, r);
   if (adjust) gc_instr(n, I_dvadj, "RR2", r, r);
 }
 
 void loop(snode* n, int init, int step, bool adjust) {
-  int r = whole(n);
+  int r = cg_res_pair(n);
   int c = gn_scratch_reg(n, 'A');
   int32_t label = cg_new_label();
   gc_instr(n, init, "R12", r);

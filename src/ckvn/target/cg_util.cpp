@@ -37,6 +37,12 @@ int cg_reg(const snode* n, unsigned i) {
   return i == n->sn_res && !(s->ss_flags & SS_ADDR) ? s->ss_reg_out : s->ss_reg_in;
 }
 
+int cg_res_pair(const snode* n) {
+  const int r = cg_reg(n, n->sn_res);
+  if (r >= RD_D0 && r < RD_D0 + 16) return RD_E0 + (r - RD_D0) / 2;
+  return r;
+}
+
 namespace {
 const workreg* wreg_of(const snode* n, unsigned i) {
   const sn_slot* s = sn_rec(n, i);
