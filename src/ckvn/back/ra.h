@@ -94,10 +94,6 @@ void rg_resolve_move(unsigned s, snode* n, int phase);
 void rg_move_targets(unsigned s, snode* n, int a, regset* T, int v, bool x);
 int rg_move_via(unsigned s, snode* n, int mode, int from, int to, int phase);
 unsigned rg_move_via_temp(unsigned s, snode* n, int phase);
-// The simplifications tried before a pending move is resolved.
-void rg_collapse_temp_copy(unsigned s, snode* n, int phase);
-void rg_swap_for_move(unsigned s, snode* n, int phase);
-void rg_move_from_pseudo(unsigned s, snode* n, int phase);
 // Moves on the edges into labels where a value arrives in another register
 // than the label takes it in (after the pending moves are resolved).
 void rg_resolve_link_moves();
@@ -168,6 +164,11 @@ void rg_make_move_template(snode* node, sn_slot** slots);
 unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s);
 void rg_propagate_reg(unsigned i, snode* node, int r);
 int rg_target_has_loop_entry(snode* node, snode* from);
+// Retries of a node's register phase that the move resolution makes before
+// it moves a value (slot v at the node, in phase h).
+void rg_retie_move(unsigned v, snode* node, int h);
+void rg_swap_tied_operands(unsigned v, snode* node, int h);
+void rg_rechoose_entry(unsigned v, snode* node, int h);
 int rg_mark_address_trees(TNODE* t, int* kind);
 int32_t rg_address_offset(TNODE* t, TNODE** base, TNODE** constant);
 // The constant offset of an address, its address-of node and its constant

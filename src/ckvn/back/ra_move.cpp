@@ -109,8 +109,6 @@ int free_between(unsigned s, snode* x, snode* n, int a, int b) {
   return rg_pick_reg(&avoid, &via, nullptr);
 }
 
-bool dies_at(const sn_slot* r) { return r && r->ss_uses == 0; }
-
 }  // namespace
 
 void rg_move_targets(unsigned s, snode* n, int a, regset* T, int v, bool x) {
@@ -304,79 +302,6 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   return t;
 }
 
-// ---------------------------------------------------------------- simplifications
-
-// A copy through a temporary that reads a value dying there reads it where
-// it is: the copy itself is the move.
-void rg_collapse_temp_copy(unsigned s, snode* n, int) {
-  if (!(n->sn_flags & SN_TEMP_COPY) || n->sn_op1 != s) return;
-  sn_slot* rn = sn_rec(n, s);
-  const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
-  const rd_row* row = rd_row_of(n);
-  if (!rn || !rp || !row || !dies_at(rn) || !rp->ss_reg_out || rp->ss_reg_out == rn->ss_reg_in) return;
-  const int P = rp->ss_reg_out;
-  if (!in_code(P, row->rd_op1, static_cast<int>(rd_part_op1(row)))) return;
-  rn->ss_reg_in = static_cast<uint8_t>(P);
-  rg_set_chosen(n, 1, P);
-  rg_clear_move(rn);
-}
-
-// Two operands of a row that may exchange them, each arriving in the
-// register the other is taken in: the operands change places instead.
-void rg_swap_for_move(unsigned s, snode* n, int) {
-  const rd_row* row = rd_row_of(n);
-  if (!row || !(row->rd_flags & RF_SWAP) || !n->sn_op1 || !n->sn_op2 || n->sn_op1 == n->sn_op2) return;
-  if (s != n->sn_op1 && s != n->sn_op2) return;
-  const unsigned o = s == n->sn_op1 ? n->sn_op2 : n->sn_op1;
-  sn_slot* rs = sn_rec(n, s);
-  sn_slot* ro = sn_rec(n, o);
-  const sn_slot* ps = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
-  const sn_slot* po = n->sn_pred ? sn_rec(n->sn_pred, o) : nullptr;
-  if (!rs || !ro || !ps || !po || !dies_at(rs) || !dies_at(ro)) return;
-  if (!ps->ss_reg_out || ps->ss_reg_out != ro->ss_reg_in || po->ss_reg_out != rs->ss_reg_in) return;
-  if (rs->ss_reg_in == ro->ss_reg_in) return;
-  // The positions keep their registers; the values change places.
-  std::swap(n->sn_op1, n->sn_op2);
-  std::swap(rs->ss_reg_in, ro->ss_reg_in);
-  const int again = rg_match_row(n, 1);
-  if (again == SN_NO_ROW) {
-    std::swap(n->sn_op1, n->sn_op2);
-    std::swap(rs->ss_reg_in, ro->ss_reg_in);
-    return;
-  }
-  n->sn_row = static_cast<uint8_t>(again);
-  n->sn_flags |= SN_SWAPPED;
-  rg_clear_move(rs);
-  rg_clear_move(ro);
-}
-
-// A value in memory (or a constant) that dies at a node whose row takes
-// the operand from there is read in place, without a load before.
-void rg_move_from_pseudo(unsigned s, snode* n, int) {
-  sn_slot* rn = sn_rec(n, s);
-  const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
-  if (!rn || !rp || !dies_at(rn) || (rn->ss_flags & SS_WRITE)) return;
-  const int P = rp->ss_reg_out;
-  if (P < RD_MEM || P > RD_IMM_S || P == rn->ss_reg_in || n->sn_opr == OPR_REG_XCHG) return;
-  const int pos = rg_position_of(n, s);
-  const rd_row* row = rd_row_of(n);
-  if (pos < 1 || pos > 3 || !row) return;
-  const uint32_t code = pos == 1 ? row->rd_op1 : pos == 2 ? row->rd_op2 : row->rd_op3;
-  if (!rs_test(rg_code_set(named(row, code)), P)) return;
-  const uint8_t old_in = rn->ss_reg_in;
-  const int old_chosen = rg_chosen(n, pos);
-  rn->ss_reg_in = static_cast<uint8_t>(P);
-  rg_set_chosen(n, pos, P);
-  const int again = rg_match_row(n, 1);
-  if (again == SN_NO_ROW) {
-    rn->ss_reg_in = old_in;
-    rg_set_chosen(n, pos, old_chosen);
-    return;
-  }
-  n->sn_row = static_cast<uint8_t>(again);
-  rg_clear_move(rn);
-}
-
 // ---------------------------------------------------------------- resolution
 
 namespace {
@@ -498,9 +423,9 @@ void rg_resolve_move(unsigned s, snode* n, int h) {
     rg_clear_move(rn);
     return;
   }
-  rg_collapse_temp_copy(s, n, h);
-  rg_swap_for_move(s, n, h);
-  rg_move_from_pseudo(s, n, h);
+  rg_retie_move(s, n, h);
+  rg_swap_tied_operands(s, n, h);
+  rg_rechoose_entry(s, n, h);
   rn = sn_rec(n, s);
   if (!rn || !(rn->ss_flags & SS_PENDING_MOVE)) return;
   for (int round = 0; round < 3 && n->sn_pred; ++round) {

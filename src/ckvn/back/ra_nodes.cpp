@@ -3,6 +3,7 @@
 // branch targets that lead into a loop entry, and the copy of a value into
 // a new slot index before a node.
 #include <initializer_list>
+#include <utility>
 
 #include "op_cse.h"
 #include "opt.h"
@@ -280,4 +281,165 @@ void rg_propagate_reg(unsigned i, snode* node, int r) {
     }
   }
   --propagate_depth;
+}
+
+// ---------------------------------------------------------------- phase retries
+// Tried by the move resolution before it moves a value: each answers a
+// pending move of slot v at a node by choosing registers so that no move
+// is needed, then looks at the node again (register phase `h`, re-run
+// mode 2).
+
+namespace {
+
+// The node is looked at again with the registers just changed.
+void rerun(snode* n, int h) {
+  n->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
+  rg_phase(n, h, 2);
+}
+
+uint32_t row_code(const rd_row* row, int k) {
+  return k == 1 ? row->rd_op1 : k == 2 ? row->rd_op2 : k == 3 ? row->rd_op3 : row->rd_res;
+}
+unsigned part_of(const rd_row* row, int k) {
+  return k == 1 ? rd_part_op1(row) : k == 2 ? rd_part_op2(row) : k == 3 ? rd_part_op3(row) : rd_part_res(row);
+}
+
+// Register r fits position k of the node's row (its own class, or the class
+// of the operand that the position shares a register with).
+bool fits_position(const snode* n, int k, int r) {
+  const rd_row* row = rd_row_of(n);
+  if (!row || k < 1 || k > 4 || r <= 0) return false;
+  uint32_t code = row_code(row, k);
+  if (code >= RC_OP1 && code <= RC_OP3) code = row_code(row, static_cast<int>(code - RC_OP1) + 1);
+  const regset* set = rg_code_set(code);
+  return rs_test(set, r) || rg_part_in_set(r, set, static_cast<int>(part_of(row, k)));
+}
+
+// Clears slot 0's choice for position k and for the positions that the row
+// ties to it (a position coded 'O', 'P' or 'Q' naming k, or named by k).
+void clear_ties(snode* n, int k) {
+  rg_set_chosen(n, k, 0);
+  const rd_row* row = rd_row_of(n);
+  if (!row) return;
+  for (int j = 1; j <= 4; ++j) {
+    const uint32_t code = row_code(row, j);
+    if (code < RC_OP1 || code > RC_OP3) continue;
+    const int named = static_cast<int>(code - RC_OP1) + 1;
+    if (named == k || (j == k && named >= 1)) {
+      rg_set_chosen(n, j, 0);
+      rg_set_chosen(n, named, 0);
+    }
+  }
+}
+
+// Whether a slot of n other than v enters n in a register overlapping r or
+// keeps one as its exit register.
+bool other_takes(const snode* n, unsigned v, int r) {
+  for (unsigned j = 1; j < n->sn_max; ++j) {
+    const sn_slot* o = n->sn_slots[j];
+    if (!o || j == v) continue;
+    if (rg_real_overlap(o->ss_reg_in, r) || rg_real_overlap(o->ss_reg_out, r)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The second copy of a pair through a temporary brings the value back to
+// the register it left the node before in: the first copy reads it there.
+void rg_retie_move(unsigned v, snode* n, int h) {
+  snode* f = n->sn_succ;
+  snode* p = n->sn_pred;
+  if (!f || !p || !(n->sn_flags & SN_TEMP_COPY) || !(f->sn_flags & SN_TEMP_COPY)) return;
+  const unsigned t = n->sn_res;
+  if (n->sn_op1 != v || !t || f->sn_res != v || f->sn_op1 != t) return;
+  const sn_slot* ft = sn_rec(f, t);
+  sn_slot* rn = sn_rec(n, v);
+  const sn_slot* rp = sn_rec(p, v);
+  const sn_slot* rf = sn_rec(f, v);
+  if (!ft || ft->ss_uses != 0 || !rn || !rp || !rf || !rp->ss_reg_out || rp->ss_reg_out != rf->ss_reg_out) return;
+  if (rn->ss_reg_in == rp->ss_reg_out || !fits_position(n, 1, rp->ss_reg_out)) return;
+  rg_set_chosen(n, 1, 0);
+  const rd_row* row = rd_row_of(n);
+  if (row && row->rd_res == RC_OP1) rg_set_chosen(n, 4, 0);
+  rn->ss_reg_in = rp->ss_reg_out;
+  rerun(n, h);
+}
+
+// The operand that a row ties to the result arrives in another register
+// than the result's, where a move would bring it: when the row may take
+// the operands the other way round, the other operand, which has to be
+// moved anyway, is moved into the result's register instead.
+void rg_swap_tied_operands(unsigned v, snode* n, int h) {
+  const rd_row* row = rd_row_of(n);
+  snode* p = n->sn_pred;
+  if (!row || !p || !(row->rd_flags & RF_SWAP) || (row->rd_res != RC_OP1 && row->rd_res != RC_OP2)) return;
+  const int tied = row->rd_res == RC_OP1 ? 1 : 2;
+  if (v != (tied == 1 ? n->sn_op1 : n->sn_op2)) return;
+  const unsigned o = tied == 1 ? n->sn_op2 : n->sn_op1;
+  sn_slot* rv = sn_rec(n, v);
+  sn_slot* ro = o ? sn_rec(n, o) : nullptr;
+  const sn_slot* pv = sn_rec(p, v);
+  const sn_slot* po = o ? sn_rec(p, o) : nullptr;
+  const sn_slot* res = sn_rec(n, n->sn_res);
+  if (!rv || !ro || o == v || !pv || !res) return;
+  const int e = rv->ss_reg_in;
+  if (!e || e == pv->ss_reg_out || res->ss_reg_out != e) return;
+  if (po && po->ss_reg_out && ro->ss_reg_in == po->ss_reg_out) return;
+  const uint8_t old_row = n->sn_row;
+  std::swap(n->sn_op1, n->sn_op2);
+  if (rg_match_row(n, 0) != old_row) {
+    std::swap(n->sn_op1, n->sn_op2);
+    n->sn_row = old_row;
+    return;
+  }
+  n->sn_row = old_row;
+  ro->ss_reg_in = static_cast<uint8_t>(e);
+  rv->ss_reg_in = 0;
+  rg_set_chosen(n, 1, 0);
+  rg_set_chosen(n, 2, 0);
+  rg_set_chosen(n, 4, 0);
+  rerun(n, h);
+}
+
+// The value enters the node in another register than the one it leaves
+// the node before in: the entry, or the register the node before leaves it
+// in, is chosen again so that they agree.
+void rg_rechoose_entry(unsigned v, snode* n, int h) {
+  snode* p = n->sn_pred;
+  if (!p || n->sn_opr == tCALL) return;
+  sn_slot* rn = sn_rec(n, v);
+  sn_slot* rp = sn_rec(p, v);
+  if (!rn || !rp) return;
+  const int c = rp->ss_reg_out, e = rn->ss_reg_in;
+  if (!c || !e || c == e) return;
+  const int k = rg_position_of(n, v);
+  // An exchange node that takes a value from a register into its memory
+  // home is there to store it (the variable is read from memory later):
+  // like a write-back node, it keeps its entry.
+  if (n->sn_opr == OPR_REG_XCHG && c <= 51 && (e == RD_MEM || e == RD_DS || e == RD_SS)) return;
+  const uint8_t exit = rn->ss_reg_out;
+  if (!exit && e > 51 && c <= 51 && n->sn_opr != OPR_WRITE_BACK && !other_takes(n, v, c))
+    rn->ss_reg_out = static_cast<uint8_t>(c);
+  // The value stays in c where it leaves the node there and c fits the
+  // node's row.
+  if (rn->ss_reg_out == c && k >= 1 && k <= 3 && fits_position(n, k, c) && !other_takes(n, v, c)) {
+    rn->ss_reg_in = static_cast<uint8_t>(c);
+    clear_ties(n, k);
+    rerun(n, h);
+    return;
+  }
+  rn->ss_reg_out = exit;
+  if (p->sn_opr == tNAME && c > 51) return;
+  // The node before takes e for the value when nothing else holds e over
+  // the value's stretch from there: the stretch runs from that node's exit
+  // to this node's entry, so no other value may hold e at either.
+  const int kp = rg_position_of(p, v);
+  if (!ss_touched(rp) || kp < 1 || !fits_position(p, kp, e) || other_takes(p, v, e)) return;
+  for (unsigned j = 1; j < n->sn_max; ++j)
+    if (j != v && n->sn_slots[j] && rg_real_overlap(n->sn_slots[j]->ss_reg_in, e)) return;
+  rp->ss_reg_out = static_cast<uint8_t>(e);
+  if (!(rp->ss_flags & SS_WRITE)) rg_flag_move(rp);
+  clear_ties(p, kp);
+  rerun(p, h);
 }

@@ -1,6 +1,6 @@
 // Move resolution on hand-made nodes: the registers a move row reaches,
-// a move between two memory places through a register, the
-// simplifications tried first, the copy through a temporary and the moves
+// a move between two memory places through a register, the retries
+// tried first, the copy through a temporary and the moves
 // on the edges into a label, and the ways a value leaves a node for
 // another register: an exchange node after it, or a temporary.
 #include "ra_support.h"
@@ -98,49 +98,116 @@ TEST_F(MoveTest, FromMemoryToMemoryThroughADataRegister) {
   EXPECT_EQ(rg_pending_moves, 0);
 }
 
-TEST_F(MoveTest, AValueDyingInTheFrameIsReadThere) {
-  // The row reads an operand from the frame: no load before the node.
-  std::vector<snode*> v = arrival(RD_DS, D(1));
+TEST_F(MoveTest, AnEntryInMemoryIsChosenAgainWhereTheValueIs) {
+  // Value 1 was to be read from the frame at node 2 but leaves node 1 in
+  // d5 and has no exit register there: node 2 reads it in d5.
+  std::vector<snode*> v = arrival(D(5), RD_DS);
+  v[2]->sn_slots[1]->ss_reg_out = 0;
   rg_resolve_move(1, v[2], 6);
-  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, RD_DS);
+  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, D(5));
   EXPECT_EQ(v[2]->sn_pred, v[1]) << "no node inserted";
   EXPECT_EQ(rg_pending_moves, 0);
-  // A value that lives on after the node is loaded: its entry stays.
-  v = arrival(RD_DS, D(1), true);
+  // A register the row does not take, or a value stored into its home by
+  // an exchange node (read from memory later), keeps its entry.
+  v = arrival(A(5), RD_DS);
+  v[2]->sn_slots[1]->ss_reg_out = 0;
   rg_resolve_move(1, v[2], 6);
-  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, D(1));
+  EXPECT_NE(v[2]->sn_slots[1]->ss_reg_in, A(5));
+  v = arrival(D(5), RD_DS);
+  operation(v[2], OPR_REG_XCHG, 1, 0, 0);
+  v[2]->sn_slots[1]->ss_reg_out = 0;
+  rg_resolve_move(1, v[2], 6);
+  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, RD_DS);
 }
 
-TEST_F(MoveTest, CrossedOperandsChangePlaces) {
-  // Value 1 arrives in d3's place and value 2 in d1's: the operands of a
-  // row that may exchange them change places instead of moving.
-  std::vector<snode*> v = arrival(D(3), D(1));
-  snode* n = v[2];
-  v[1]->sn_slots[2]->ss_reg_out = static_cast<uint8_t>(D(1));
-  n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(3));
-  rg_flag_move(n->sn_slots[2]);
-  rg_resolve_move(1, n, 6);
-  EXPECT_EQ(n->sn_op1, 2u);
-  EXPECT_EQ(n->sn_op2, 1u);
-  EXPECT_EQ(n->sn_slots[1]->ss_reg_in, D(3));
-  EXPECT_EQ(n->sn_slots[2]->ss_reg_in, D(1));
-  EXPECT_EQ(rg_pending_moves, 0);
-  // Without the exchange flag the operands stay.
-  adds[0].rd_flags &= ~RF_SWAP;
-  v = arrival(D(3), D(1));
-  rg_resolve_move(1, v[2], 6);
-  EXPECT_EQ(v[2]->sn_op1, 1u);
+TEST_F(MoveTest, TheNodeBeforeLeavesTheValueWhereTheNodeTakesIt) {
+  // Node 1 copies value 3 into value 1 in d5; node 2 takes value 1 in d1:
+  // the copy writes d1 when nothing else holds it.
+  for (bool blocked : {false, true}) {
+    std::vector<snode*> v = chain(3, 4);
+    value(v, 3, 0, 1);
+    value(v, 1, 1, 2);
+    value(v, 2, 0, 2);
+    operation(v[1], OPR_MOVE, 3, 0, 1);
+    operation(v[2], tPLUS, 1, 2, 0);
+    v[1]->sn_row = v[2]->sn_row = 0;
+    v[0]->sn_slots[3]->ss_reg_out = v[1]->sn_slots[3]->ss_reg_in = static_cast<uint8_t>(D(6));
+    v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(5));
+    v[2]->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(D(1));
+    const int other = blocked ? D(1) : D(3);
+    v[0]->sn_slots[2]->ss_reg_out = v[1]->sn_slots[2]->ss_reg_in = v[1]->sn_slots[2]->ss_reg_out =
+        static_cast<uint8_t>(other);
+    v[2]->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(other);
+    rg_flag_move(v[2]->sn_slots[1]);
+    rg_resolve_move(1, v[2], 6);
+    EXPECT_EQ(v[1]->sn_slots[1]->ss_reg_out, blocked ? D(5) : D(1)) << blocked;
+    if (!blocked) {
+      EXPECT_EQ(v[2]->sn_pred, v[1]) << "no node inserted";
+      EXPECT_EQ(rg_pending_moves, 0);
+    }
+  }
 }
 
-TEST_F(MoveTest, ACopyThroughATemporaryReadsTheValueWhereItIs) {
-  std::vector<snode*> v = arrival(D(5), D(1));
-  snode* n = v[2];
-  n->sn_opr = OPR_MOVE;
-  n->sn_op2 = 0;
-  n->sn_flags |= SN_TEMP_COPY;
-  rg_resolve_move(1, n, 6);
-  EXPECT_EQ(n->sn_slots[1]->ss_reg_in, D(5));
-  EXPECT_EQ(rg_pending_moves, 0);
+TEST_F(MoveTest, ACopyPairThroughATemporaryReadsTheValueWhereItIs) {
+  // Node 1 copies value 1 into temporary 2 and node 2 copies it back; value
+  // 1 leaves node 0 and node 2 in d5, so node 1 reads it in d5.
+  for (int back : {D(5), D(6)}) {
+    std::vector<snode*> v = chain(4, 3);
+    value(v, 1, 0, 3);
+    value(v, 2, 1, 2);
+    operation(v[1], tASSIGN, 1, 0, 2);
+    operation(v[2], tASSIGN, 2, 0, 1);
+    v[2]->sn_slots[1]->ss_flags = SS_DEF;
+    for (int k : {1, 2}) {
+      v[k]->sn_flags |= SN_TEMP_COPY;
+      v[k]->sn_row = 0;
+    }
+    v[0]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(5));
+    v[1]->sn_slots[1]->ss_reg_in = v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(1));
+    v[1]->sn_slots[2]->ss_reg_out = v[2]->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(2));
+    v[2]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(back);
+    rg_flag_move(v[1]->sn_slots[1]);
+    rg_resolve_move(1, v[1], 6);
+    EXPECT_EQ(v[1]->sn_slots[1]->ss_reg_in, back == D(5) ? D(5) : D(1)) << back;
+    EXPECT_EQ(v[1]->sn_pred, v[0]) << "no node inserted";
+  }
+}
+
+namespace {
+// Accepts only the operands in their first order.
+int first_order(snode* n) { return n->sn_op1 == 1 ? 2 : 0; }
+}  // namespace
+
+TEST_F(MoveTest, TiedOperandsChangePlacesWhereTheOtherMovesAnyway) {
+  // A multiply whose result shares operand 1's register: value 1 arrives
+  // in d3 but is taken in d1, the result's register; value 2 must move from
+  // d4 anyway.  The operands change places, and the node is placed again
+  // with value 2 in the tied position.
+  static rd_row muls[2];
+  for (bool other_row : {false, true}) {
+    muls[0] = rd_row{RF_SWAP, DC, DC, 0, RC_OP1, {}, other_row ? first_order : nullptr, nullptr};
+    muls[1] = rd_row{RF_LAST | RF_SWAP, DC, DC, 0, RC_OP1, {}, nullptr, nullptr};
+    for (int k = 0; k < RD_VARIANTS; ++k) install(tMUL, 5, k, muls);
+    std::vector<snode*> v = chain(4, 4);
+    value(v, 1, 0, 2);
+    value(v, 2, 0, 2);
+    value(v, 3, 2, 3);
+    snode* n = v[2];
+    operation(n, tMUL, 1, 2, 3);
+    n->sn_row = 0;
+    v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(3));
+    v[1]->sn_slots[2]->ss_reg_out = static_cast<uint8_t>(D(4));
+    n->sn_slots[1]->ss_reg_in = n->sn_slots[3]->ss_reg_out = static_cast<uint8_t>(D(1));
+    n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(2));
+    rg_flag_move(n->sn_slots[1]);
+    rg_flag_move(n->sn_slots[2]);
+    rg_resolve_move(1, n, 6);
+    EXPECT_EQ(n->sn_op1, other_row ? 1u : 2u) << other_row;
+    if (other_row) {
+      EXPECT_EQ(n->sn_slots[2]->ss_reg_in, D(2));
+    }
+    EXPECT_EQ(n->sn_row, 0) << "the row stays";
+  }
 }
 
 TEST_F(MoveTest, ATemporaryCopyTakesTheValueWhereItDies) {
