@@ -421,9 +421,10 @@ void rg_rechoose_entry(unsigned v, snode* n, int h) {
   const uint8_t exit = rn->ss_reg_out;
   if (!exit && e > 51 && c <= 51 && n->sn_opr != OPR_WRITE_BACK && !other_takes(n, v, c))
     rn->ss_reg_out = static_cast<uint8_t>(c);
-  // The value stays in c where it leaves the node there and c fits the
-  // node's row.
-  if (rn->ss_reg_out == c && k >= 1 && k <= 3 && fits_position(n, k, c) && !other_takes(n, v, c)) {
+  // The value stays in c where it leaves the node there or dies there, and
+  // c fits the node's row (a value in memory is read in place).
+  if ((rn->ss_reg_out == c || rn->ss_uses == 0) && k >= 1 && k <= 3 && fits_position(n, k, c) &&
+      !other_takes(n, v, c)) {
     rn->ss_reg_in = static_cast<uint8_t>(c);
     clear_ties(n, k);
     rerun(n, h);

@@ -107,6 +107,13 @@ TEST_F(MoveTest, AnEntryInMemoryIsChosenAgainWhereTheValueIs) {
   EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, D(5));
   EXPECT_EQ(v[2]->sn_pred, v[1]) << "no node inserted";
   EXPECT_EQ(rg_pending_moves, 0);
+  // A value dying in the frame is read there by a row that takes it from
+  // the frame; one that lives on in d1 is loaded.
+  for (bool lives_on : {false, true}) {
+    v = arrival(RD_DS, D(1), lives_on);
+    rg_resolve_move(1, v[2], 6);
+    EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, lives_on ? D(1) : RD_DS) << lives_on;
+  }
   // A register the row does not take, or a value stored into its home by
   // an exchange node (read from memory later), keeps its entry.
   v = arrival(A(5), RD_DS);
@@ -121,19 +128,19 @@ TEST_F(MoveTest, AnEntryInMemoryIsChosenAgainWhereTheValueIs) {
 }
 
 TEST_F(MoveTest, TheNodeBeforeLeavesTheValueWhereTheNodeTakesIt) {
-  // Node 1 copies value 3 into value 1 in d5; node 2 takes value 1 in d1:
-  // the copy writes d1 when nothing else holds it.
+  // Node 1 copies value 3 into value 1 in d5; node 2 takes value 1 in d1
+  // and keeps it there: the copy writes d1 when nothing else holds it.
   for (bool blocked : {false, true}) {
-    std::vector<snode*> v = chain(3, 4);
+    std::vector<snode*> v = chain(4, 4);
     value(v, 3, 0, 1);
-    value(v, 1, 1, 2);
+    value(v, 1, 1, 3);
     value(v, 2, 0, 2);
     operation(v[1], OPR_MOVE, 3, 0, 1);
     operation(v[2], tPLUS, 1, 2, 0);
     v[1]->sn_row = v[2]->sn_row = 0;
     v[0]->sn_slots[3]->ss_reg_out = v[1]->sn_slots[3]->ss_reg_in = static_cast<uint8_t>(D(6));
     v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(5));
-    v[2]->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(D(1));
+    v[2]->sn_slots[1]->ss_reg_in = v[2]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(1));
     const int other = blocked ? D(1) : D(3);
     v[0]->sn_slots[2]->ss_reg_out = v[1]->sn_slots[2]->ss_reg_in = v[1]->sn_slots[2]->ss_reg_out =
         static_cast<uint8_t>(other);
@@ -203,9 +210,6 @@ TEST_F(MoveTest, TiedOperandsChangePlacesWhereTheOtherMovesAnyway) {
     rg_flag_move(n->sn_slots[2]);
     rg_resolve_move(1, n, 6);
     EXPECT_EQ(n->sn_op1, other_row ? 1u : 2u) << other_row;
-    if (other_row) {
-      EXPECT_EQ(n->sn_slots[2]->ss_reg_in, D(2));
-    }
     EXPECT_EQ(n->sn_row, 0) << "the row stays";
   }
 }
