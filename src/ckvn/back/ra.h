@@ -182,6 +182,7 @@ int br_pattern_of(uint32_t key);
 int br_next_state(int state, int pattern);
 void br_slot_table_resize(unsigned n);
 void br_forget(unsigned slot, snode* node);
+bool br_chain_empty(unsigned slot);
 
 // Small helpers on register sets and slot records.
 inline bool rs_empty(const regset* s) {

@@ -289,6 +289,10 @@ void carry(unsigned d, const snode* from, snode* x) {
   workreg* w = wreg_at(from, d);
   for (snode* y = from->sn_succ; y; y = y->sn_succ) {
     sn_grow(y, d);
+    // Another value at d on the way (a copy made for an earlier operand of
+    // x) moves to a fresh index from there on; no chain follows it there.
+    if (const sn_slot* r = y->sn_slots[d]; r && r->ss_wreg != w && !rg_same_storage(r->ss_wreg, w))
+      br_forget(rg_slot_renumber(y, d), y);
     if (!y->sn_slots[d]) {
       slot_new(&y->sn_slots[d]);
       wreg_assign(&y->sn_slots[d]->ss_wreg, w);
@@ -321,19 +325,24 @@ void recount(unsigned d, snode* x, const snode* from) {
   if (!lives_on) x->sn_slots[d]->ss_flags |= SS_LAST;
 }
 
-// A copy of value d made by a move just before x, at an index free there;
-// answers the copy's index.  Used when one value is two operands of x.
-unsigned copy_before(unsigned d, snode* x) {
-  const unsigned m = sn_free_slot(x);
+// An earlier operand of x already reads value d, which x is to read again:
+// a move just before x copies the value to a fresh index, which that
+// earlier operand then reads.
+void split_earlier(unsigned d, snode* x) {
   workreg* src = wreg_at(x, d);
-  snode* c = rg_copy_move_before(x, d, src, m);
+  const unsigned m = rg_copy_to_new_slot(d, x, 0);
+  snode* c = x->sn_pred;
   c->sn_src = x->sn_src;
   c->sn_slots[d]->ss_uses = 1;
-  c->sn_slots[m]->ss_uses = 1;
   c->sn_slots[m]->ss_wreg->wr_reads = 2;
   src->wr_reads++;
-  x->sn_slots[m]->ss_flags = SS_LAST;
-  return m;
+  sn_slot* rd = x->sn_slots[d];
+  sn_slot* rm = x->sn_slots[m];
+  rm->ss_uses = 0;
+  rm->ss_flags = static_cast<uint16_t>((rd->ss_flags & SS_TOUCH) | SS_LAST);
+  rd->ss_flags &= static_cast<uint16_t>(~SS_TOUCH);
+  for (uint16_t* op : {&x->sn_op1, &x->sn_op2, &x->sn_op3})
+    if (*op == d) *op = static_cast<uint16_t>(m);
 }
 
 // The index an operand of the new node reads instead of its chain node's
@@ -370,11 +379,8 @@ void build_operand(snode* x, const br_opnd& o, int target) {
   uint16_t* field = target == 0 ? &x->sn_res : target == 1 ? &x->sn_op1 : target == 2 ? &x->sn_op2 : &x->sn_op3;
   if (target != 0 || o.kind == 2) {
     carry(d, chain_nodes[o.node], x);
-    if ((x->sn_op1 == d || x->sn_op2 == d || x->sn_op3 == d || x->sn_res == d) && target != 0) {
-      d = copy_before(d, x);
-    } else {
-      x->sn_slots[d]->ss_wreg->wr_reads++;
-    }
+    if (target != 0 && (x->sn_op1 == d || x->sn_op2 == d || x->sn_op3 == d)) split_earlier(d, x);
+    x->sn_slots[d]->ss_wreg->wr_reads++;
     sn_slot* r = x->sn_slots[d];
     if (target == 0) r->ss_flags |= SS_WRITE_ADDR;
     else r->ss_flags |= static_cast<uint16_t>(o.kind == 2 ? SS_READ_ADDR : SS_READ);
@@ -757,6 +763,8 @@ void br_slot_table_resize(unsigned n) {
 void br_forget(unsigned slot, snode*) {
   if (slot < chains.size()) clear_chain(slot);
 }
+
+bool br_chain_empty(unsigned slot) { return slot >= chains.size() || !chains[slot]; }
 
 void br_optimize(snode* first) {
   if (!rd_tables_present()) return;

@@ -156,7 +156,16 @@ int rg_mark_address_trees(TNODE* T, int* kind) {
 
 int rg_target_has_loop_entry(snode* node, snode* from) { return loop_entry_from(node, from, 0) ? 1 : 0; }
 
+// A copy of value v made by a move just before the node, at index s (0:
+// the lowest index the node does not use and no breach chain holds).  The
+// move and the node share the copy's work register; answers the index.
 unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s) {
+  // Another value at s moves aside from the node on.
+  const sn_slot* rs = s ? sn_rec(node, s) : nullptr;
+  const sn_slot* rn = sn_rec(node, v);
+  if (rs && rn && s != v && !rg_same_storage(rs->ss_wreg, rn->ss_wreg)) rg_slot_renumber(node, s);
+  // An empty node just before that carries v as its operand 3 (a value
+  // kept for a later reader) takes the copy too.
   snode* at = node;
   snode* also = nullptr;
   if (node->sn_pred && node->sn_pred->sn_opr == OPR_EMPTY && node->sn_pred->sn_op3 == v) {
@@ -165,43 +174,45 @@ unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s) {
   }
   if (s == 0) {
     s = 1;
-    while (s < at->sn_max && (at->sn_slots[s] || (also && s < also->sn_max && also->sn_slots[s]))) ++s;
+    while (s < at->sn_max && (at->sn_slots[s] || (also && s < also->sn_max && also->sn_slots[s]) || !br_chain_empty(s)))
+      ++s;
   }
   const sn_slot* rv = sn_rec(at, v);
   if (!rv || !rv->ss_wreg || !at->sn_pred) return 0;
+  // An earlier node of the statement that keeps v as its operand 3 without
+  // reading it there (a carrier of the value) hands the copy on instead.
   if (!also)
     for (snode* x = at->sn_pred; x; x = x->sn_pred) {
       const sn_slot* rx = sn_rec(x, v);
       if (!rx || rx->ss_wreg != rv->ss_wreg || (rx->ss_flags & SS_WRITE) || x == rg_stmt_start) break;
-      if (x->sn_op3 == v && x->sn_opr != OPR_MADD && x->sn_opr != OPR_MSUB) {
+      if (x->sn_op3 == v && x->sn_opr != OPR_MADD && x->sn_opr != OPR_MSUB && !ss_touched(rx)) {
         x->sn_op3 = static_cast<uint16_t>(s);
         break;
       }
     }
+  workreg* src = rv->ss_wreg;
   snode* mv = sn_insert_after(at->sn_pred);
-  mv->sn_opr = 103;
+  mv->sn_opr = tASSIGN;
   mv->sn_flags |= SN_ALLOC_COPY;
   mv->sn_line = at->sn_line;
+  mv->sn_src = at->sn_src;
   workreg* w = nullptr;
   wreg_new(&w);
-  wreg_copy(w, rv->ss_wreg);
+  wreg_copy(w, src);
   for (snode* x : {mv, at, also}) {
     if (!x) continue;
-    sn_grow(x, s > v ? s : v);
-    if (!x->sn_slots[s]) slot_new(&x->sn_slots[s]);
-    wreg_assign(&x->sn_slots[s]->ss_wreg, w);
-    x->sn_slots[s]->ss_uses = 1;
+    sn_slot* r = rg_slot_fresh(x, s);
+    wreg_assign(&r->ss_wreg, w);
+    r->ss_uses = 1;
   }
-  if (!mv->sn_slots[v]) {
-    slot_new(&mv->sn_slots[v]);
-    wreg_assign(&mv->sn_slots[v]->ss_wreg, rv->ss_wreg);
-  }
-  mv->sn_slots[v]->ss_flags |= SS_READ;
+  wreg_release(&w);
+  sn_slot* a = mv->sn_slots[v] ? mv->sn_slots[v] : rg_slot_fresh(mv, v);
+  wreg_assign(&a->ss_wreg, src);
+  a->ss_flags = static_cast<uint16_t>((a->ss_flags & ~SS_TOUCH) | SS_READ);
   mv->sn_op1 = static_cast<uint16_t>(v);
   mv->sn_res = static_cast<uint16_t>(s);
   mv->sn_slots[s]->ss_flags = SS_DEF;
   if (also) at->sn_op3 = static_cast<uint16_t>(s);
-  wreg_release(&w);
   return s;
 }
 

@@ -82,10 +82,6 @@ void rg_slot_move_stretch(snode* lo, snode* hi, unsigned i, unsigned j);
 int rg_same_storage(const workreg* a, const workreg* b);
 // Fresh record at slot i of a node (freeing what was there).
 sn_slot* rg_slot_fresh(snode* n, unsigned i);
-// A move inserted just before x that copies the value at index `from`
-// (work register src) into a new work register at index `to`, which x
-// reads there too; answers the move.
-snode* rg_copy_move_before(snode* x, unsigned from, workreg* src, unsigned to);
 
 // ---------------------------------------------------------------- pass 1: expressions
 snode* rg_pass1_expr(TNODE* a, int level, TNODE* parent, int mode);

@@ -12,6 +12,7 @@
 #include "op_cse.h"
 #include "opt.h"
 #include "er.h"
+#include "ra.h"
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"
@@ -301,15 +302,6 @@ void rg_forget_use(unsigned slot, snode* node) {
 void rg_drop_use(unsigned slot, snode* node) { rg_scan_value(slot, node, 2, nullptr); }
 
 // ---------------------------------------------------------------- arguments and calls
-namespace {
-// A value passed twice to one call (f(&a.x, &a.y) with both at one address)
-// is one record of the call, which names one argument: the second argument
-// gets a copy at the fresh index `fresh`, made just before the call.
-unsigned copy_argument(snode* call, unsigned v, workreg* w, unsigned fresh) {
-  rg_copy_move_before(call, v, w, fresh)->sn_line = call->sn_line;
-  return fresh;
-}
-}  // namespace
 
 void rg_storage_analysis() {
   unsigned position = 0;
@@ -374,7 +366,11 @@ void rg_storage_analysis() {
       }
       position++;
       if (v && w) {
-        if (std::find(passed.begin(), passed.end(), v) != passed.end()) v = copy_argument(call, v, w, fresh++);
+        // A value passed twice to one call (f(&a.x, &a.y) with both at one
+        // address) is one record of the call, which names one argument: the
+        // second argument gets a copy at a fresh index, made just before
+        // the call.
+        if (std::find(passed.begin(), passed.end(), v) != passed.end()) v = rg_copy_to_new_slot(v, call, fresh++);
         passed.push_back(v);
         sn_slot* r = sn_rec(call, v);
         r->ss_flags |= SS_READ;

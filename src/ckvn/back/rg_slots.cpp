@@ -83,27 +83,6 @@ sn_slot* rg_slot_fresh(snode* n, unsigned i) {
   return n->sn_slots[i];
 }
 
-snode* rg_copy_move_before(snode* x, unsigned from, workreg* src, unsigned to) {
-  snode* mv = sn_insert_after(x->sn_pred);
-  mv->sn_opr = tASSIGN;
-  mv->sn_flags |= SN_ALLOC_COPY;
-  workreg* copy = nullptr;
-  wreg_new(&copy);
-  wreg_copy(copy, src);
-  sn_slot* a = rg_slot_fresh(mv, from);
-  wreg_assign(&a->ss_wreg, src);
-  a->ss_flags = SS_READ;
-  sn_slot* b = rg_slot_fresh(mv, to);
-  wreg_assign(&b->ss_wreg, copy);
-  b->ss_flags = SS_DEF;
-  mv->sn_op1 = static_cast<uint16_t>(from);
-  mv->sn_res = static_cast<uint16_t>(to);
-  sn_slot* at = rg_slot_fresh(x, to);
-  wreg_assign(&at->ss_wreg, copy);
-  wreg_release(&copy);
-  return mv;
-}
-
 void rg_open_node() {
   snode* cur = rg_current;
   bool reused = false;
