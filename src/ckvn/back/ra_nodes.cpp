@@ -302,10 +302,15 @@ void rg_propagate_reg(unsigned i, snode* node, int r) {
 
 namespace {
 
-// The node is looked at again with the registers just changed.
+// The node is looked at again with the registers just changed.  A re-run
+// that resolves a move itself (a write-back node does) tries no retry of
+// its own: the retries do not nest.
+bool rerunning;
 void rerun(snode* n, int h) {
   n->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
+  rerunning = true;
   rg_phase(n, h, 2);
+  rerunning = false;
 }
 
 uint32_t row_code(const rd_row* row, int k) {
@@ -361,7 +366,7 @@ bool other_takes(const snode* n, unsigned v, int r) {
 void rg_retie_move(unsigned v, snode* n, int h) {
   snode* f = n->sn_succ;
   snode* p = n->sn_pred;
-  if (!f || !p || !(n->sn_flags & SN_TEMP_COPY) || !(f->sn_flags & SN_TEMP_COPY)) return;
+  if (rerunning || !f || !p || !(n->sn_flags & SN_TEMP_COPY) || !(f->sn_flags & SN_TEMP_COPY)) return;
   const unsigned t = n->sn_res;
   if (n->sn_op1 != v || !t || f->sn_res != v || f->sn_op1 != t) return;
   const sn_slot* ft = sn_rec(f, t);
@@ -384,7 +389,8 @@ void rg_retie_move(unsigned v, snode* n, int h) {
 void rg_swap_tied_operands(unsigned v, snode* n, int h) {
   const rd_row* row = rd_row_of(n);
   snode* p = n->sn_pred;
-  if (!row || !p || !(row->rd_flags & RF_SWAP) || (row->rd_res != RC_OP1 && row->rd_res != RC_OP2)) return;
+  if (rerunning || !row || !p || !(row->rd_flags & RF_SWAP) || (row->rd_res != RC_OP1 && row->rd_res != RC_OP2))
+    return;
   const int tied = row->rd_res == RC_OP1 ? 1 : 2;
   if (v != (tied == 1 ? n->sn_op1 : n->sn_op2)) return;
   const unsigned o = tied == 1 ? n->sn_op2 : n->sn_op1;
@@ -418,7 +424,7 @@ void rg_swap_tied_operands(unsigned v, snode* n, int h) {
 // in, is chosen again so that they agree.
 void rg_rechoose_entry(unsigned v, snode* n, int h) {
   snode* p = n->sn_pred;
-  if (!p || n->sn_opr == tCALL) return;
+  if (rerunning || !p || n->sn_opr == tCALL) return;
   sn_slot* rn = sn_rec(n, v);
   sn_slot* rp = sn_rec(p, v);
   if (!rn || !rp) return;
