@@ -325,13 +325,21 @@ void recount(unsigned d, snode* x, const snode* from) {
   if (!lives_on) x->sn_slots[d]->ss_flags |= SS_LAST;
 }
 
+// The move that rg_copy_to_new_slot put before x (or before the empty node
+// just before x) to copy a value to index m.
+snode* copy_move(snode* x, unsigned m) {
+  snode* c = x->sn_pred;
+  if (c && c->sn_res != m && c->sn_pred) c = c->sn_pred;
+  return c;
+}
+
 // An earlier operand of x already reads value d, which x is to read again:
 // a move just before x copies the value to a fresh index, which that
 // earlier operand then reads.
 void split_earlier(unsigned d, snode* x) {
   workreg* src = wreg_at(x, d);
   const unsigned m = rg_copy_to_new_slot(d, x, 0);
-  snode* c = x->sn_pred;
+  snode* c = copy_move(x, m);
   c->sn_src = x->sn_src;
   c->sn_slots[d]->ss_uses = 1;
   c->sn_slots[m]->ss_wreg->wr_reads = 2;
@@ -360,8 +368,8 @@ unsigned copy_aside(unsigned d, snode* from, const snode* last) {
     if (x == last->sn_succ || (x == last && !last->sn_succ)) break;
   }
   workreg* src = wreg_at(from, d);
-  snode* c = rg_copy_move_before(from, d, src, m);
-  c->sn_src = from->sn_src;
+  m = rg_copy_to_new_slot(d, from, m);
+  snode* c = copy_move(from, m);
   c->sn_slots[d]->ss_uses = 1;
   c->sn_slots[m]->ss_uses = 1;
   c->sn_slots[m]->ss_wreg->wr_reads = 2;
