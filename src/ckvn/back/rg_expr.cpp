@@ -387,6 +387,14 @@ snode* variable_read(TNODE* a, ENOD* N) {
   return n;
 }
 
+// A char or short object that is no bit-field.
+bool narrow_integer(const TNODE* t) {
+  const uint32_t tw = t->t_type.td_type;
+  const uint32_t bt = tw_basic(tw);
+  if (t->t_type.td_decl || (tw & TW_BITFIELD)) return false;
+  return (bt == BT_CHAR || bt == BT_INT) && rg_tree_bit_size(t) < 32;
+}
+
 // x = e, *p = e and the compound and initialising forms: a move of the
 // value into the target's slot, or through the address slot.
 snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
@@ -431,6 +439,18 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
       w->wr_bitpos = 0;
     }
     rg_current->sn_opr = OPR_EMPTY;
+  } else if ((through || memory) && v && mode && narrow_integer(target)) {
+    // The value of a store into a char or short object that the expression
+    // goes on to read is the value the object holds: the stored value
+    // converted to the object's type.
+    const int bits = rg_tree_bit_size(target);
+    const bool sg = rg_tree_is_signed(target);
+    const sn_slot* rv = sn_rec(rg_current, v);
+    const workreg* wv = rv ? rv->ss_wreg : nullptr;
+    if (wv && (wv->wr_bits != bits || ((wv->wr_flags & WR_SIGNED) != 0) != sg || (wv->wr_flags & WR_FLOAT))) {
+      converted = rg_move_convert(v, 0, a->t_right, bits, sg, 0, 0);
+      rg_current->sn_opr = OPR_EMPTY;
+    }
   }
   unsigned slot;
   if (through || memory)
@@ -489,7 +509,6 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   }
   if (through || memory || (target && kept_in_memory(target->t_value.sym))) store_clobbers(n);
   if (deferred) rg_flush_post(level);
-  (void)mode;
   return n;
 }
 
