@@ -268,11 +268,13 @@ unsigned existing_slot(ENOD* N, TNODE* a) {
   // (round a loop, whose backward jump carries p's new value in it), and
   // an assignment's value is not kept for a read that names another
   // variable.  Other values (an address constant, a sum) stay shared, and
-  // so do structures: they move between memory operands only.
+  // so do structures (they move between memory operands only) and values
+  // read through a parameter, whose slot is also its home at the entry.
   SYMENT* own = a->t_op == tNAME ? a->t_value.sym : nullptr;
   const uint32_t own_type = own ? tw_basic(own->se_type.td_type) : 0;
-  const bool scalar = own && ((own->se_type.td_decl & 3) == DL_PTR ||
-                              (!own->se_type.td_decl && own_type != BT_STRUCT && own_type != BT_UNION));
+  const bool scalar = own && !(own->se_class & SC_PARAM) &&
+                      ((own->se_type.td_decl & 3) == DL_PTR ||
+                       (!own->se_type.td_decl && own_type != BT_STRUCT && own_type != BT_UNION));
   const bool own_read = N->op == tNAME && N->tree && N->tree->t_value.sym == own;
   const bool shared = N->op == tNAME || N->op == tASSIGN || N->op == tCOMP || N->op == tINIT || N->op == tAINIT;
   if (scalar && shared && !own_read && own->se_bword && rg_var_value(own->se_bword, rg_current, own, 0) >= 0)
