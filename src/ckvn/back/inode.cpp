@@ -82,7 +82,7 @@ snode* sn_insert_after(snode* node) {
     r->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE | SS_LAST));
     r->ss_reg_in = r->ss_reg_out = a->ss_reg_out;
     r->ss_aux = 0;
-    if (rg_pass_stage > 0) r->ss_uses = static_cast<uint16_t>(b->ss_uses + 1);
+    if (rg_pass_stage > 0) r->ss_uses = ss_distance(b->ss_uses + 1u);
   }
   return m;
 }

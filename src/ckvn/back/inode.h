@@ -61,6 +61,12 @@ struct sn_slot {
   workreg* ss_wreg;
 };
 
+// A distance in nodes for ss_uses (or a count for ss_xchg), held at the
+// field's largest value once it no longer fits: a value live over more
+// than 65,535 nodes of one function would otherwise wrap to 0, which reads
+// as the value's last use.
+inline uint16_t ss_distance(unsigned d) { return static_cast<uint16_t>(d < 0xffffu ? d : 0xffffu); }
+
 enum : uint16_t {
   SS_WRITE = 0x0002,
   SS_READ = 0x0004,

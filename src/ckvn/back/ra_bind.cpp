@@ -161,7 +161,8 @@ void carry_record(const sn_slot* e, snode* x, snode* before, unsigned i) {
   c->ss_flags = 0;
   c->ss_uses = 0;
   c->ss_reg_in = c->ss_reg_out;
-  ++sn_rec(before, i)->ss_uses;
+  sn_slot* b = sn_rec(before, i);
+  b->ss_uses = ss_distance(b->ss_uses + 1u);
 }
 
 // A parameter that arrives in a register but lives in memory is stored to

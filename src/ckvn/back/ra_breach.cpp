@@ -316,7 +316,7 @@ void recount(unsigned d, snode* x, const snode* from) {
   for (snode* y = x; y; y = y->sn_pred) {
     sn_slot* r = sn_rec(y, d);
     if (!r || r->ss_wreg != w || (passed && r->ss_uses != 0)) break;
-    r->ss_uses = static_cast<uint16_t>(dist < 0xffff ? dist : 0xffff);
+    r->ss_uses = ss_distance(dist);
     ++dist;
     if (!lives_on) r->ss_flags &= static_cast<uint16_t>(~SS_LAST);
     if (r->ss_flags & SS_WRITE) break;

@@ -260,7 +260,7 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   snode* c1 = temp_copy(p, s, P, t, I, choose, size);
   sn_rec(c1, t)->ss_uses = 1;
   wreg_assign(&sn_rec(c1, t)->ss_wreg, w);
-  sn_rec(c1, s)->ss_uses = static_cast<uint16_t>(kind == 1 ? 0 : rn->ss_uses + (kind == 3 ? 2 : 1));
+  sn_rec(c1, s)->ss_uses = kind == 1 ? 0 : ss_distance(rn->ss_uses + (kind == 3 ? 2u : 1u));
   snode* c2 = nullptr;
   if (kind == 3) {
     c2 = temp_copy(c1, t, I, s, O, choose, size);
@@ -268,7 +268,7 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
     c2t->ss_uses = 1;
     sn_slot* c2s = sn_rec(c2, s);
     wreg_assign(&c2s->ss_wreg, rn->ss_wreg);
-    c2s->ss_uses = static_cast<uint16_t>(rn->ss_uses + 1);
+    c2s->ss_uses = ss_distance(rn->ss_uses + 1u);
     c2s->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
   }
   wreg_release(&w);

@@ -38,7 +38,10 @@ void br_slot_table_resize(unsigned n);
 // ---------------------------------------------------------------- pass 1 state
 extern unsigned rg_next_slots;     // slot count of the next node opened
 extern unsigned rg_var_slot_next;  // next own slot of a variable
-extern uint16_t rg_depth;          // highest evaluation number met
+extern uint32_t rg_depth;          // highest evaluation number met
+// Above every evaluation number: the number of a value that stays wanted
+// (the hidden structure-result pointer) and of a value still to be read.
+inline constexpr uint32_t RG_LAST_NUMBER = 0xFFFFFFFFu;
 extern unsigned rg_back_jumps;     // backward jumps since the current node opened
 extern int rg_hoist_depth;
 extern int rg_pick_rotation;       // rotation counter of the register picker

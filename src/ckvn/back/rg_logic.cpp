@@ -16,7 +16,7 @@ void open_for(unsigned extra, unsigned eval) {
   rg_open_node();
 }
 
-uint16_t eval_of(const TNODE* t) { return t && t->t_enod ? t->t_enod->number : 0; }
+uint32_t eval_of(const TNODE* t) { return t && t->t_enod ? t->t_enod->number : 0; }
 
 const workreg* wreg_at(const snode* n, unsigned s) {
   const sn_slot* r = sn_rec(n, s);

@@ -180,8 +180,8 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       wreg_assign(&r->ss_wreg, w);
       note_holder(i, q);
     }
-    r->ss_uses = static_cast<uint16_t>(dist++);
-    r->ss_xchg = static_cast<uint16_t>(later);
+    r->ss_uses = ss_distance(dist++);
+    r->ss_xchg = ss_distance(later);
     if (touches(r)) later++;
     q->sn_flags |= SN_SCANNED;
     if (r->ss_flags & SS_WRITE) break;
@@ -200,7 +200,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       sn_slot* d = rg_slot_fresh(def, i);
       wreg_assign(&d->ss_wreg, w);
       d->ss_flags = SS_WRITE;
-      d->ss_uses = static_cast<uint16_t>(dist);
+      d->ss_uses = ss_distance(dist);
       note_holder(i, def);
       def->sn_flags |= SN_SCANNED;
       if (s) {
@@ -235,7 +235,7 @@ void remove_use(unsigned i, snode* n) {
       for (snode* m = p; m; m = m->sn_pred) {
         sn_slot* x = sn_rec(m, i);
         if (!x || x->ss_wreg != w) break;
-        x->ss_uses = static_cast<uint16_t>(d++);
+        x->ss_uses = ss_distance(d++);
         if (x->ss_flags & SS_WRITE) break;
       }
       q->ss_flags |= SS_LAST;

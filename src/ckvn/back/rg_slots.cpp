@@ -14,7 +14,7 @@
 
 unsigned rg_next_slots = 1;
 unsigned rg_var_slot_next = 1;
-uint16_t rg_depth;
+uint32_t rg_depth;
 unsigned rg_back_jumps;
 
 namespace {
@@ -131,10 +131,10 @@ snode* rg_open_op(int opcode, FNODE* f) {
 // The value node counts the entries of its user list that still carry a
 // number, so that the answer takes no walk over a list that grows with
 // every statement reading the value.
-unsigned rg_pending_uses(const ENOD* e) { return e->pending_users ? 0xFFFF : 0; }
+unsigned rg_pending_uses(const ENOD* e) { return e->pending_users ? RG_LAST_NUMBER : 0; }
 
 unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
-  if (eval > rg_depth) rg_depth = static_cast<uint16_t>(eval);
+  if (eval > rg_depth) rg_depth = eval;
   snode* c = rg_current;
   if (!c) {
     rg_next_slots = extra + 1;

@@ -1029,7 +1029,7 @@ void number_tree(TNODE* t, ENOD* user) {
     int32_t left = static_cast<int32_t>(e->stamp) - 1;
     e->stamp = static_cast<uint32_t>(left < 0 ? 0 : left);
     if (left > 0) return;
-    e->number = static_cast<uint16_t>(g_count--);
+    e->number = static_cast<uint32_t>(g_count--);
     e->flags &= EN_UNAVAILABLE | EN_HOISTABLE | EN_VARIANT;
     if (e->stmt == g_header) e->flags |= EN_HOISTABLE;
     user = e;

@@ -14,13 +14,13 @@ struct workreg;
 struct ENOD_USE {
   ENOD_USE* next;
   ENOD* user;            // value that consumes this one, null for a statement's root
-  uint16_t user_number;  // the consumer's number at the time, 0 for a root
+  uint32_t user_number;  // the consumer's number at the time, 0 for a root
 };
 
 struct ENOD {
   uint8_t op;
   uint8_t flags;
-  uint16_t number;
+  uint32_t number;       // evaluation order in the function (one per value: 32 bits)
   uint32_t stamp;
   int32_t uses;
   uint32_t value_number;
