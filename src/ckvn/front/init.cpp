@@ -223,10 +223,16 @@ void emit(TNODE* value, SYMENT* desc) {
 // The zero leaf lives for one fill only: an initialiser abandoned by a
 // syntax error never reaches it_finish, and a leaf kept until then could
 // outlive its pool.
+// A long run goes to the target as one reservation after its first byte:
+// `char big[400000000] = {1};` wrote a byte item each.
+constexpr int32_t kZeroRun = 4096;
+
 void zero_fill(int32_t n) {
   TNODE* zero = ex_new_const(0, 0, BT_CHAR);
-  for (int32_t i = 0; i < n; ++i) emit(zero, char_descriptor());
+  int32_t items = it_emit_hook || n < kZeroRun ? n : 1;
+  for (int32_t i = 0; i < items; ++i) emit(zero, char_descriptor());
   ex_free(zero);
+  if (items < n) tif_init_zeros(n - items);
 }
 
 void emit_byte(uint32_t v) {

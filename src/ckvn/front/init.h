@@ -28,4 +28,5 @@ extern void (*it_emit_hook)(TNODE* value, SYMENT* element, SYMENT* object, int i
 // Target operations the initialiser relies on (the target's data writer).
 void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index);
 SYMENT* tif_string_symbol(SYMENT* object);
+void tif_init_zeros(int32_t count);
 void tif_init_end(SYMENT* object, SYMENT* other);

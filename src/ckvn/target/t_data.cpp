@@ -464,6 +464,14 @@ std::string fcon_to_fixed(const char* image, int format) {
 
 uint32_t tif_accum_label(SYMENT* pool_entry) { return pool_entry->se_tlabel; }
 
+void tif_init_zeros(int32_t count) {
+  data_flush();
+  prev_item_op = -1;
+  if (FILE* f = tif_out()) std::fprintf(f, "\t.space\t%lu\n", static_cast<unsigned long>(static_cast<uint32_t>(count)));
+  int32_t& c = count_here();
+  c = static_cast<int32_t>(static_cast<uint32_t>(c) + static_cast<uint32_t>(count));
+}
+
 void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index) {
   if (!object) return;
   if (!element) element = object;

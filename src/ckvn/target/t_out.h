@@ -112,6 +112,7 @@ void data_reset_module();
 // _accum (16 digits), 1 _fract (8), 2 _sfract (4).
 std::string fcon_to_fixed(const char* image, int format);
 void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index);
+void tif_init_zeros(int32_t count);
 void tif_init_end(SYMENT* object, SYMENT* other);
 SYMENT* tif_string_symbol(SYMENT* object);
 void tif_define_uninitialised(SYMENT* sym);
