@@ -220,13 +220,13 @@ void emit(TNODE* value, SYMENT* desc) {
     tif_init_item(value, desc, object, n);
 }
 
-// The zero leaf lives for one fill only: an initialiser abandoned by a
-// syntax error never reaches it_finish, and a leaf kept until then could
-// outlive its pool.
 // A long run goes to the target as one reservation after its first byte:
 // `char big[400000000] = {1};` wrote a byte item each.
 constexpr int32_t kZeroRun = 4096;
 
+// The zero leaf lives for one fill only: an initialiser abandoned by a
+// syntax error never reaches it_finish, and a leaf kept until then could
+// outlive its pool.
 void zero_fill(int32_t n) {
   TNODE* zero = ex_new_const(0, 0, BT_CHAR);
   int32_t items = it_emit_hook || n < kZeroRun ? n : 1;

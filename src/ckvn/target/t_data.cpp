@@ -41,6 +41,9 @@ Counters& counters_at(int set) {
 
 int32_t& count_here() { return counters_at(cur_set).count[cur_kind]; }
 
+// Section offsets wrap as the target's addresses do.
+void add_count(int32_t& c, uint32_t n) { c = static_cast<int32_t>(static_cast<uint32_t>(c) + n); }
+
 const char* directive(int type) {
   switch (type) {
     case 1: return "\t.byte\t";
@@ -229,8 +232,7 @@ void data_item(int type, const char* text) {
     line += ',';
   }
   line += text;
-  int32_t& c = count_here();
-  c = static_cast<int32_t>(static_cast<uint32_t>(c) + static_cast<uint32_t>(type == -1 ? 1 : type));
+  add_count(count_here(), static_cast<uint32_t>(type == -1 ? 1 : type));
 }
 
 void data_byte(uint32_t v) { data_item(1, hex("0x%02x", v & 0xff).c_str()); }
@@ -370,8 +372,7 @@ void data_space(SYMENT* sym, int kind) {
     if (block_static(sym)) std::fprintf(f, "\t\t%c %s", ';', sym->se_name);
     std::fputc('\n', f);
   }
-  int32_t& c = counters_at(set).count[kind];
-  c = static_cast<int32_t>(static_cast<uint32_t>(c) + static_cast<uint32_t>(size));
+  add_count(counters_at(set).count[kind], static_cast<uint32_t>(size));
 }
 
 void tif_define_uninitialised(SYMENT* sym) {
@@ -468,8 +469,7 @@ void tif_init_zeros(int32_t count) {
   data_flush();
   prev_item_op = -1;
   if (FILE* f = tif_out()) std::fprintf(f, "\t.space\t%lu\n", static_cast<unsigned long>(static_cast<uint32_t>(count)));
-  int32_t& c = count_here();
-  c = static_cast<int32_t>(static_cast<uint32_t>(c) + static_cast<uint32_t>(count));
+  add_count(count_here(), static_cast<uint32_t>(count));
 }
 
 void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index) {
