@@ -682,19 +682,16 @@ FNODE* st_switch(FNODE* s, TNODE* value, int32_t brk) {
   if (!first->f_target.node) first->f_target.node = st_label(brk, 0);
   TNODE* v = s->f_tree.tree ? s->f_tree.tree->t_left : nullptr;
   if (v && v->t_op == tICON) {
-    FNODE* target = nullptr;
+    // The jump that replaces the switch holds one reference to the label it
+    // names; every case record (the default among them) gives its own back
+    // below, once.
+    FNODE* target = first->f_target.node;
     for (FNODE* c = first->f_next; c; c = c->f_next)
       if (c->f_target.node) {
         target = c->f_target.node;
         break;
       }
-    if (target) {
-      unref(first->f_target.node);
-      ++target->f_target.count;
-    } else {
-      target = first->f_target.node;
-      ++target->f_target.count;
-    }
+    ++target->f_target.count;
     for (FNODE* c = first; c;) {
       FNODE* nx = c->f_next;
       if (c->f_target.node) unref(c->f_target.node);

@@ -1,0 +1,1 @@
+t(){for(i n))switch(i){case 1:break;d:}}
