@@ -425,9 +425,13 @@ void tif_write_accum_entry(SYMENT* sym) {
 }
 
 // The image is decoded exactly and scaled by the format's fraction bits
-// (63 for _fract and _sfract before the low digits are cut, 47 for _accum);
+// (63 for _fract and _sfract before the low digits are cut, 46 for _accum);
 // a magnitude that does not fit saturates with warning 502, except the most
-// negative value of the format itself.
+// negative value of the format itself (-1.0, or -131072.0 for _accum).
+// _accum has its binary point 46 bits up, 17 integer bits above it: the
+// conversions (sha by 14 of the high register, a _fract value moved 15 bits
+// up) and the run-time helpers read it so, and a constant is written the
+// same way, the exponent less 17 from the 63 fraction bits of _fract.
 std::string fcon_to_fixed(const char* image, int format) {
   size_t n = std::strlen(image);
   uint64_t bits = 0;
@@ -443,7 +447,7 @@ std::string fcon_to_fixed(const char* image, int format) {
   uint64_t result = 0;
   if (m != 0) {
     // value = m * 2^(e - bias - frac_bits); scaled = value * 2^point
-    int64_t shift = e - bias - frac_bits + (format == 0 ? 47 : 63);
+    int64_t shift = e - bias - frac_bits + (format == 0 ? 46 : 63);
     const unsigned __int128 limit = static_cast<unsigned __int128>(1) << 63;
     unsigned __int128 mag;
     if (shift >= 64) mag = limit + 1;
