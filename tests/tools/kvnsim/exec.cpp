@@ -96,11 +96,11 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
     X(xnor) X(and_eq) X(and_ne) X(and_lt) X(and_lt_u) X(and_ge) X(and_ge_u) \
     X(or_eq) X(or_ne) X(or_lt) X(or_lt_u) X(or_ge) X(or_ge_u) \
     X(xor_eq) X(xor_ne) X(xor_lt) X(xor_lt_u) X(xor_ge) X(xor_ge_u) \
-    X(and_t) X(or_t) \
+    X(and_t) X(or_t) X(nand_t) \
     X(xor_t) X(eq) X(ne) X(lt) X(lt_u) X(ge) X(ge_u) \
     X(eq_a) X(ne_a) X(lt_a) X(ge_a) X(eqz_a) X(nez_a) X(eq_b) X(eq_h) X(lt_b) X(lt_bu) X(lt_h) \
     X(lt_hu) X(min) X(min_u) X(max) X(max_u) X(min_b) X(min_bu) X(min_h) X(min_hu) \
-    X(mul) X(muls) X(muls_u) X(mul_q) X(madd) X(madds) \
+    X(mul) X(muls) X(muls_u) X(mul_q) X(mul_h) X(madd) X(madds) \
     X(madds_u) X(msub) X(msubs) X(msubs_u) X(madd_q) X(msub_q) X(dvinit) X(dvinit_u) X(dvstep) \
     X(dvstep_u) X(dvadj) X(sh) X(sha) X(shas) X(sh_h) X(sha_h) X(extr) X(extr_u) X(dextr) X(insert) \
     X(ins_t) X(insn_t) X(sat_b) X(sat_bu) X(sat_h) X(sat_hu) X(abs) X(abs_b) X(abs_h) X(abss) \
@@ -229,8 +229,9 @@ void bind()
         f.toks = parse_shape(t[i].shape, is_memory_mnemonic(t[i].mnemonic));
         // Circular and bit-reverse addressing and the half-register
         // operands of the packed forms have no semantics here; the Q-format
-        // multiplies read one halfword of each register operand.
-        bool halves = f.id == K_mul_q || f.id == K_madd_q || f.id == K_msub_q;
+        // multiplies read one halfword of each register operand, mul.h the
+        // halves its second operand names.
+        bool halves = f.id == K_mul_q || f.id == K_madd_q || f.id == K_msub_q || f.id == K_mul_h;
         for (const Tok& k : f.toks)
             if (k.kind == '?' || (k.kind == 'H' && !halves) || k.mode == M_BITREV || k.mode == M_CIRC) f.id = 0;
         t[i].handler = f.id ? static_cast<int>(i) : -1;
@@ -432,6 +433,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_and_t: bitop(0); break;
     case K_or_t: bitop(1); break;
     case K_xor_t: bitop(2); break;
+    case K_nand_t: bitop(4); break;
 
     // ---- comparisons
     case K_eq: set(T[0], src1() == src2()); break;
@@ -472,6 +474,23 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         break;
     case K_muls: set(T[0], sat_s(int64_t{s32(src1())} * s32(src2()))); break;
     case K_muls_u: set(T[0], sat_u(static_cast<int64_t>(uint64_t{src1()} * src2() > UINT32_MAX ? UINT32_MAX : uint64_t{src1()} * src2()))); break;
+    // Two halfword products into an extended register, each (a * b) << n as
+    // a whole word: the low register gets a's lower half times the half of b
+    // that its operand names first for it (l of ul, or the only one named),
+    // the high register a's upper half times the upper (u of ul, or the only
+    // one named).
+    case K_mul_h: {
+        uint32_t a = reg(T[1]), b = reg(T[2]);
+        int sel = static_cast<int>(ops[T[2].op] >> 4 & 3);
+        if (sel == 0) m.trap(ST_BAD_INSN, "the second factor of mul.h must name its halves");
+        auto h16 = [](uint32_t v, bool upper) { return int64_t{static_cast<int16_t>(static_cast<uint16_t>(upper ? v >> 16 : v))}; };
+        bool b_lo_upper = sel == 1, b_hi_upper = sel != 2;
+        uint32_t n = reg(T[3]) & 3;
+        uint64_t lo = static_cast<uint32_t>(static_cast<uint64_t>(h16(a, false) * h16(b, b_lo_upper)) << n);
+        uint64_t hi = static_cast<uint32_t>(static_cast<uint64_t>(h16(a, true) * h16(b, b_hi_upper)) << n);
+        set64(T[0], hi << 32 | lo);
+        break;
+    }
     // Fractional products: (a * b) << n, the 32-bit forms keep the upper word.
     case K_mul_q: {
         if (T[1].kind == 'H') {
