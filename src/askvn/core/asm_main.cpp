@@ -38,11 +38,16 @@ static int g_exiting;
 // without error.
 
 // The pool table of the driver: size, units of the first block, overflow.
+// The sizes taken by the hundred thousands in a large source (records of
+// items, expressions, texts and their vectors) grow by 500 units at a time:
+// a block of ten units would be made and released again and again, and
+// nearly every release would look up its block.
 static const MMI_ROW asm_pool_rows[] = {
-    {20, 100, 50},  {80, 100, 50},  {12, 50, 10},   {44, 20, 10},    {24, 20, 10},
+    {20, 100, 50},  {80, 100, 50},  {12, 50, 10},   {44, 20, 500},   {24, 20, 500},
     {8, 20, 10},    {8, 1000, 1000}, {20, 1000, 1000}, {16, 1000, 1000}, {4, 10, 10},
     {8, 10, 10},    {12, 10, 10},   {16, 10, 10},   {20, 10, 10},    {24, 10, 10},
-    {28, 10, 10},   {32, 10, 10},
+    {28, 10, 10},   {32, 10, 500},  {40, 10, 500},  {64, 10, 500},   {72, 10, 500},
+    {88, 10, 500},
 };
 
 static void *asm_block_alloc(int32_t n)

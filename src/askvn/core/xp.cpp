@@ -56,8 +56,20 @@ void skip_blanks(XPS &st, int32_t &pos)
         pos++;
 }
 
+// Every operand takes a token or two and gives them back: a few released
+// tokens are kept with their texts for the next ones (not where every
+// record comes from the heap, so that misuse of a token stays visible).
+enum { SPARE_TOKENS = 16 };
+TOKEN *g_spare[SPARE_TOKENS];
+int32_t g_spare_count;
+
 TOKEN *token_new()
 {
+    if (g_spare_count > 0) {
+        TOKEN *t = g_spare[--g_spare_count];
+        t->tok = TK_EOF;
+        return t;
+    }
     TOKEN *t = static_cast<TOKEN *>(mmi_calloc(sizeof(TOKEN)));
     t->tok = TK_EOF;
     t->text = dstr_new(20);
@@ -69,6 +81,14 @@ void token_free(TOKEN *t)
     if (!t)
         return;
     tok_clear(t);
+    if (!mmi_uses_malloc() && g_spare_count < SPARE_TOKENS) {
+        DSTR *text = t->text;
+        *t = TOKEN{};
+        t->tok = TK_EOF;
+        t->text = text;
+        g_spare[g_spare_count++] = t;
+        return;
+    }
     dstr_free(t->text);
     mmi_free(t, sizeof(TOKEN));
 }

@@ -877,9 +877,13 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
 {
     while (is_blank((unsigned char)*text))
         text++;
-    // A private copy: operands may be parsed in place.
+    // A private copy: operands may be parsed in place.  A statement of an
+    // ordinary line is copied to the stack.
     size_t n = std::strlen(text);
-    char *copy = static_cast<char *>(std::malloc(n + 1));
+    char local[512];
+    char *copy = n < sizeof local ? local : static_cast<char *>(std::malloc(n + 1));
+    if (!copy)
+        std::abort();
     std::memcpy(copy, text, n + 1);
     if (msgs) {
         MATCH_STATE probe{};
@@ -888,7 +892,8 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
         if (INSTR_REC *r = plain_record(std::string_view(text, n), hardware_only, &probe)) {
             kvn_warn_site = KVN_WARN_SITE{msgs, pos};
             kvn_fix_section = section;
-            std::free(copy);
+            if (copy != local)
+                std::free(copy);
             if (ins_emit_record)
                 ins_emit_record(section, pos, sub_line, r);
             else
@@ -909,6 +914,7 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
             std::string word(copy, (size_t)wlen);
             msg_report(msgs, pos, msg_error_text(msgs, 218, word.c_str()));
         }
+        if (copy != local)
         std::free(copy);
         return 0;
     }
@@ -977,7 +983,8 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
         }
     }
     cache_flush();
-    std::free(copy);
+    if (copy != local)
+        std::free(copy);
     return result;
 }
 

@@ -7,15 +7,20 @@
 #include "asm.h"
 #include "expr.h"
 #include "i3e.h"
+#include "mmi.h"
 
 #include <cstdlib>
 #include <cstring>
 
 // ------------------------------------------------------------- records
 
+// Records and variants are made and released once an instruction: they
+// come from the allocator's unit pools.
 INSTR_REC *ins_new_record(void)
 {
-    INSTR_REC *r = static_cast<INSTR_REC *>(std::calloc(1, sizeof(INSTR_REC)));
+    INSTR_REC *r = static_cast<INSTR_REC *>(mmi_calloc((int32_t)sizeof(INSTR_REC)));
+    if (!r)
+        std::abort();
     r->refs = 1;
     r->variants = pvec_new(2);
     r->size = ivl_empty();
@@ -41,7 +46,7 @@ void ins_release(INSTR_REC *r)
     for (int32_t i = pvec_count(r->variants) - 1; i >= 0; i--)
         ins_free_variant(ins_variant(r, i));
     pvec_free(r->variants);
-    std::free(r);
+    mmi_free(r, (int32_t)sizeof(INSTR_REC));
 }
 
 IVL ins_size_range(const INSTR_REC *r)
@@ -126,7 +131,10 @@ void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v)
 
 INSTR_VARIANT *ins_new_variant(void)
 {
-    return static_cast<INSTR_VARIANT *>(std::calloc(1, sizeof(INSTR_VARIANT)));
+    INSTR_VARIANT *v = static_cast<INSTR_VARIANT *>(mmi_calloc((int32_t)sizeof(INSTR_VARIANT)));
+    if (!v)
+        std::abort();
+    return v;
 }
 
 // Rows of value type 11 are the variant's own copies.
@@ -157,7 +165,7 @@ void ins_free_variant(INSTR_VARIANT *v)
             free_list(static_cast<PVEC *>(pvec_get(v->lists, i)));
         pvec_free(v->lists);
     }
-    std::free(v);
+    mmi_free(v, (int32_t)sizeof(INSTR_VARIANT));
 }
 
 const ATTR_ROW *ins_find_attr(const INSTR_VARIANT *v, int32_t list, int32_t key, int32_t *where)
