@@ -163,6 +163,11 @@ inline constexpr int RG_MOVE_TEMPLATE_SLOTS = 7;
 void rg_make_move_template(snode* node, sn_slot** slots);
 unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s);
 void rg_propagate_reg(unsigned i, snode* node, int r);
+// The node before which a transfer for the edges that leave node x goes:
+// x itself; at a label whose one branch target is the node just before it,
+// that node; at a branch on a 2-bit condition value, the node that computes
+// the condition (back through moves of condition values).
+snode* rg_transfer_site(snode* x);
 int rg_target_has_loop_entry(snode* node, snode* from);
 // Retries of a node's register phase that the move resolution makes before
 // it moves a value (slot v at the node, in phase h).

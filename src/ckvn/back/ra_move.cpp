@@ -521,8 +521,11 @@ bool other_holds(snode* x, unsigned s, int r) {
 }
 
 // The value of slot s leaves x (a jump, a branch or the node before a
-// label) in another register than the label l takes it in: an exchange
-// node before x (after x when x falls through into l) brings it there.
+// label) in another register than the label l takes it in.  Where x falls
+// through into l, an exchange node after x brings it there.  Before a
+// jump or a branch, a transfer node brings it there and the label's
+// register spreads from the transfer over the nodes up to the jump
+// (rg_propagate_reg), so that the jump leaves the value where l takes it.
 void mend_edge(unsigned s, snode* x, snode* l, bool after) {
   sn_slot* rx = sn_rec(x, s);
   const sn_slot* rl = sn_rec(l, s);
@@ -535,23 +538,25 @@ void mend_edge(unsigned s, snode* x, snode* l, bool after) {
     settle_xchg(rg_insert_xchg(x, s), s, want);
     return;
   }
-  // Before a branch nothing else may hold the register there.  The move is
-  // a copy: where the path that falls through wants the value in the
-  // register it had, that register still holds it.
-  if (other_holds(x, s, want) || !x->sn_pred) return;
-  // A branch on a condition that the node before it computes is written
-  // with that comparison (a compare-and-jump): the move goes before the
+  // Before a branch nothing else may hold the register there, and the
+  // label keeps the value in that one register (the spread reaches the
+  // label's own edges only through a register it does not have yet).
+  if (other_holds(x, s, want) || !x->sn_pred || rl->ss_reg_out != want) return;
+  // A branch on a condition that the nodes before it compute is written
+  // with that comparison (a compare-and-jump): the transfer goes before the
   // comparison, which the value passes untouched.
-  snode* at = x;
-  if (x->sn_opr != OPR_JUMP && x->sn_op1 && ss_writes(sn_rec(x->sn_pred, x->sn_op1))) {
-    snode* c = x->sn_pred;
+  snode* at = rg_transfer_site(x);
+  for (snode* c = at; c != x; c = c->sn_succ) {
     const sn_slot* rc = sn_rec(c, s);
-    if (!rc || ss_touched(rc) || rc->ss_reg_out != have || other_holds(c, s, want) || !c->sn_pred) return;
-    at = c;
+    if (!rc || ss_touched(rc) || rc->ss_reg_out != have || other_holds(c, s, want)) return;
   }
-  for (snode* y = at; y != x->sn_succ; y = y->sn_succ)
-    if (sn_slot* ry = sn_rec(y, s)) ry->ss_reg_in = ry->ss_reg_out = static_cast<uint8_t>(want);
   settle_xchg(rg_insert_xchg(at->sn_pred, s), s, want);
+  // The path that falls through past a branch takes the value where it had
+  // it: the move before the branch is a copy, so that register still holds
+  // it.  A transfer node there, which the value enters and leaves in the
+  // label's register, ends the spread on that side (it emits nothing).
+  if (x->sn_opr != OPR_JUMP && sn_rec(x->sn_succ, s)) settle_xchg(rg_insert_xchg(x, s), s, want);
+  rg_propagate_reg(s, at, want);
 }
 
 // A switch takes no move on one of its edges: where a label that a switch

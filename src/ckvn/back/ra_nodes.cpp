@@ -238,6 +238,26 @@ void spread_to_targets(unsigned i, snode* x, int r, bool by_exit) {
 
 }  // namespace
 
+snode* rg_transfer_site(snode* x) {
+  if (sn_is_label(x)) {
+    snode* from[1];
+    return x->sn_pred && rg_links_of(x, from, 1) == 1 && from[0] == x->sn_pred && x->sn_pred->sn_pred ? x->sn_pred
+                                                                                                      : x;
+  }
+  // The branch is written with the comparison that computes its condition
+  // (a compare-and-jump): the transfer goes before the comparison.
+  unsigned c = x->sn_op1;
+  snode* at = x;
+  while (at->sn_pred && c) {
+    const sn_slot* rc = sn_rec(at, c);
+    const sn_slot* rp = sn_rec(at->sn_pred, c);
+    if (!rc || !rc->ss_wreg || rc->ss_wreg->wr_bits != 2 || !ss_writes(rp)) break;
+    at = at->sn_pred;
+    c = at->sn_opr == tASSIGN ? at->sn_op1 : 0;
+  }
+  return at->sn_pred ? at : x;
+}
+
 void rg_propagate_reg(unsigned i, snode* node, int r) {
   sn_slot* rec = sn_rec(node, i);
   if (!rec || propagate_depth > 64) return;
@@ -278,7 +298,13 @@ void rg_propagate_reg(unsigned i, snode* node, int r) {
       sn_slot* rx = sn_rec(x, i);
       if (!rx || rx->ss_reg_in == r || loop_entry(x)) break;
       if (real && x->sn_pred && rg_target_has_loop_entry(x, nullptr)) {
-        snode* t = rg_insert_xchg(x->sn_pred, i);
+        // The nodes from the transfer's place up to x keep the register x
+        // takes the value in.
+        snode* at = rg_transfer_site(x);
+        const uint8_t keep = rx->ss_reg_in;
+        for (snode* y = at; y != x; y = y->sn_succ)
+          if (sn_slot* ry = sn_rec(y, i)) ry->ss_reg_in = ry->ss_reg_out = keep;
+        snode* t = rg_insert_xchg(at->sn_pred, i);
         rg_propagate_reg(i, t, rg_memory_pseudo_reg(nullptr, i, t));
         break;
       }
