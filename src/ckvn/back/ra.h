@@ -174,6 +174,10 @@ int rg_target_has_loop_entry(snode* node, snode* from);
 void rg_retie_move(unsigned v, snode* node, int h);
 void rg_swap_tied_operands(unsigned v, snode* node, int h);
 void rg_rechoose_entry(unsigned v, snode* node, int h);
+// Every other value that enters the node in slot c's entry register moves,
+// by a transfer node before the node, to the register in which it enters
+// the following node.
+void rg_split_shared_entry(snode* node, unsigned c);
 int rg_mark_address_trees(TNODE* t, int* kind);
 int32_t rg_address_offset(TNODE* t, TNODE** base, TNODE** constant);
 // The constant offset of an address, its address-of node and its constant

@@ -416,6 +416,23 @@ bool resolve_exit(unsigned s, snode* n, int h) {
 
 }  // namespace
 
+namespace {
+
+// Whether a value other than slot s's enters n in the real register s
+// enters it in.
+bool shares_entry(unsigned s, const snode* n) {
+  const sn_slot* rn = sn_rec(n, s);
+  const int r = rn ? rn->ss_reg_in : 0;
+  if (r < 1 || r > 51) return false;
+  for (unsigned j = 1; j < n->sn_max; ++j) {
+    const sn_slot* o = n->sn_slots[j];
+    if (j != s && o && o->ss_reg_in == r && !rg_same_storage(o->ss_wreg, rn->ss_wreg)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void rg_resolve_move(unsigned s, snode* n, int h) {
   sn_slot* rn = sn_rec(n, s);
   if (!rn) return;
@@ -426,6 +443,11 @@ void rg_resolve_move(unsigned s, snode* n, int h) {
   rg_retie_move(s, n, h);
   rg_swap_tied_operands(s, n, h);
   rg_rechoose_entry(s, n, h);
+  // The value is to enter n in a register in which another value enters n
+  // too: moving it there would overwrite the other, which goes instead to
+  // where it is taken next.  (The move resolution is where a register
+  // choice meets the other values of the node; no other place chooses.)
+  if (shares_entry(s, n)) rg_split_shared_entry(n, s);
   rn = sn_rec(n, s);
   if (!rn || !(rn->ss_flags & SS_PENDING_MOVE)) return;
   for (int round = 0; round < 3 && n->sn_pred; ++round) {

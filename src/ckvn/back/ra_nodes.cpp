@@ -487,3 +487,26 @@ void rg_rechoose_entry(unsigned v, snode* n, int h) {
   clear_ties(p, kp);
   rerun(p, h);
 }
+
+// Two values enter the node in one register: every value other than c's
+// that enters there goes, by a transfer node just before the node, to the
+// register in which it enters the following node, and keeps that register
+// at the node.
+void rg_split_shared_entry(snode* n, unsigned c) {
+  const sn_slot* rc = sn_rec(n, c);
+  if (!rc || !rc->ss_reg_in || !n->sn_pred) return;
+  const int r = rc->ss_reg_in;
+  for (unsigned j = 1; j < n->sn_max; ++j) {
+    sn_slot* rj = n->sn_slots[j];
+    if (j == c || !rj || rj->ss_reg_in != r) continue;
+    const sn_slot* rf = sn_rec(n->sn_succ, j);
+    const uint8_t e = rf ? rf->ss_reg_in : 0;
+    snode* t = rg_insert_xchg(n->sn_pred, j);
+    for (sn_slot* x : {sn_rec(t, j), rj}) {
+      x->ss_reg_in = x->ss_reg_out = e;
+      x->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+    }
+    rg_clear_move(sn_rec(t, j));
+    t->sn_flags |= SN_SETTLED;
+  }
+}

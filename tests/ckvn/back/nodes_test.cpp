@@ -125,3 +125,44 @@ TEST_F(PropagateTest, ADefinitionDoesNotSpreadBackwards) {
 }
 
 }  // namespace
+
+namespace {
+
+class SplitSharedEntryTest : public RaTest {};
+
+// Values 1 and 2 both enter node 2 in d4; value 1 is the one placed there.
+// Value 2 (and value 3, which enters in d4 too) goes by a transfer node to
+// the register it enters node 3 in; value 4 in d6 stays.
+TEST_F(SplitSharedEntryTest, OtherValuesGoWhereTheyEnterTheNextNode) {
+  std::vector<snode*> v = chain(4, 5);
+  value(v, 1, 0, 2);
+  value(v, 2, 0, 3);
+  value(v, 3, 0, 3);
+  value(v, 4, 0, 3);
+  snode* n = v[2];
+  n->sn_slots[1]->ss_reg_in = n->sn_slots[2]->ss_reg_in = n->sn_slots[3]->ss_reg_in = D(4);
+  n->sn_slots[4]->ss_reg_in = D(6);
+  v[3]->sn_slots[2]->ss_reg_in = D(5);
+  v[3]->sn_slots[3]->ss_reg_in = A(2);
+  v[3]->sn_slots[4]->ss_reg_in = D(6);
+  rg_split_shared_entry(n, 1);
+  EXPECT_EQ(n->sn_slots[1]->ss_reg_in, D(4));
+  EXPECT_EQ(n->sn_slots[2]->ss_reg_in, D(5));
+  EXPECT_EQ(n->sn_slots[2]->ss_reg_out, D(5));
+  EXPECT_EQ(n->sn_slots[3]->ss_reg_in, A(2));
+  EXPECT_EQ(n->sn_slots[4]->ss_reg_in, D(6));
+  // Two transfer nodes between node 1 and node 2, each carrying one value
+  // into its new register.
+  snode* t2 = v[1]->sn_succ;
+  ASSERT_EQ(t2->sn_opr, OPR_REG_XCHG);
+  snode* t1 = t2->sn_succ;
+  ASSERT_EQ(t1->sn_opr, OPR_REG_XCHG);
+  EXPECT_EQ(t1->sn_succ, n);
+  EXPECT_EQ(t2->sn_op1, 2);
+  EXPECT_EQ(t2->sn_slots[2]->ss_reg_in, D(5));
+  EXPECT_EQ(t1->sn_op1, 3);
+  EXPECT_EQ(t1->sn_slots[3]->ss_reg_out, A(2));
+  EXPECT_TRUE(t1->sn_flags & SN_SETTLED);
+}
+
+}  // namespace
