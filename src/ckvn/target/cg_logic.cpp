@@ -12,12 +12,30 @@ bool same1(const snode* n) { return cg_reg(n, n->sn_res) && cg_reg(n, n->sn_res)
 bool same2(const snode* n) { return cg_reg(n, n->sn_res) && cg_reg(n, n->sn_res) == cg_reg(n, n->sn_op2); }
 bool packb(const snode* n) { return (cg_type(n) & TW_BASIC) == BT_PACKB; }
 
+// A constant count as the shift reads a count from a register: its low
+// `bits` bits as a signed number (six for a word, five for the half-word
+// lanes).  C leaves a count outside 0 to 31 undefined; so the constant
+// behaves as the same count in a register would, and the immediate stays
+// inside its field (a count like 0xdebecced was written whole).
+int32_t count_as_read(int32_t k, int bits) {
+  uint32_t v = static_cast<uint32_t>(k) & ((1u << bits) - 1);
+  return v >> (bits - 1) ? static_cast<int32_t>(v) - (1 << bits) : static_cast<int32_t>(v);
+}
+
+bool constant_count(snode* n) {
+  return cg_is_icon(n, n->sn_op2) || cg_reg(n, n->sn_op2) == RD_IMM_V;
+}
+
+// The count of a constant shift: sign +1 for <<, -1 for >>.
+int32_t constant_shift(snode* n, int sign, int bits) {
+  uint32_t c = static_cast<uint32_t>(gc_const_op2(n));
+  return count_as_read(static_cast<int32_t>(sign < 0 ? 0u - c : c), bits);
+}
+
 // The common shift: sign +1 for <<, -1 for >>; m16 is the 16-bit form or 0.
 void shift(snode* n, int sign, int m, int m16) {
-  int32_t c;
-  if (cg_is_icon(n, n->sn_op2, &c) || cg_reg(n, n->sn_op2) == RD_IMM_V) {
-    c = gc_const_op2(n);
-    int32_t k = sign < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(c)) : c;
+  if (constant_count(n)) {
+    int32_t k = constant_shift(n, sign, 6);
     if (k >= -8 && k <= 7 && same1(n) && m16) gc_instr(n, m16, "rC", k);
     else gc_instr(n, m, "r1C", k);
     return;
@@ -41,6 +59,14 @@ void keep_bit0(snode* n) {
 int packed_shift(const snode* n) {
   bool uns = cg_unsigned(n), b = packb(n);
   return uns ? (b ? I_sh : I_sh_h) : (b ? I_sha : I_sha_h);
+}
+
+// A packed shift by a constant count: one instruction with the count as its
+// lanes read it (a _packb value is shifted as a whole word).
+bool packed_constant_shift(snode* n, int sign) {
+  if (!constant_count(n)) return false;
+  gc_instr(n, packed_shift(n), "r1C", constant_shift(n, sign, packb(n) ? 6 : 5));
+  return true;
 }
 
 int bitwise_mnemonic(const snode* n, bool two) {
@@ -71,10 +97,13 @@ void pg_shl_sat_const(snode* n) { shift(n, 1, I_shas, 0); }
 void pg_shl_sat(snode* n) { shift(n, 1, I_shas, 0); }
 void pg_shr_sat_const(snode* n) { shift(n, -1, I_shas, 0); }
 void pg_shr_sat(snode* n) { shift(n, -1, I_shas, 0); }
-void pg_shl_packed(snode* n) { gc_instr(n, packed_shift(n), "r12"); }
-// A constant count is negated from its immediate as well (rsub of the
-// immediate into the result).
+void pg_shl_packed(snode* n) {
+  if (!packed_constant_shift(n, 1)) gc_instr(n, packed_shift(n), "r12");
+}
+// A constant count is negated here (rsub takes no immediate as its first
+// source); a register count is negated into the result first.
 void pg_shr_packed(snode* n) {
+  if (packed_constant_shift(n, -1)) return;
   gc_instr(n, I_rsub, "r2C", 0);
   gc_instr(n, packed_shift(n), "r1r");
 }
