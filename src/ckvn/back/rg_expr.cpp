@@ -900,6 +900,11 @@ void rg_mark_consumed(unsigned k, ENOD* v) {
 }
 
 void rg_defer_post(TNODE* t) {
+  // A compound assignment through a pointer reads its target's address
+  // twice, once for the store and once for the read (*p++ += 4): the
+  // increment is made once.
+  for (Deferred* d = deferred; d; d = d->next)
+    if (d->tree == t) return;
   auto* d = static_cast<Deferred*>(mm_alloc(MM_FUNCTION, sizeof(Deferred), 1));
   d->tree = t;
   Deferred** tail = &deferred;
