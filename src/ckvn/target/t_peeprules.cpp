@@ -114,12 +114,15 @@ int ph_condition(int c) {
       return log2_of(static_cast<uint32_t>(val(1, 2))) >= 0 && same(0, 0, 1, 0) && same(0, 0, 0, 1) && val(0, 2) == 0;
     case 34: return same(0, 0, 0, 1) && same(0, 0, 1, 0) && within(sum(val(0, 2), val(1, 2)), -32768, 32767);
     case 35: return same(0, 0, 1, 0) && within(sum(val(1, 2), val(0, 1)), -32768, 32767);
+    // Two block copies through one frame slot become one copy only when the
+    // second copy is the slot's last read: a value copied on to a variable
+    // may be read again from the slot (struct s t = *p; *p = g; *q = t;).
     case 36:
       return same(0, 0, 4, 0) && same(7, 0, 11, 0) && same(1, 0, 5, 0) && same(2, 1, 6, 0) && same(8, 0, 12, 0) &&
-             ph_kind(6, 1) == OK_STACK && ph_same_slot(6, 1, 12, 1);
+             ph_kind(6, 1) == OK_STACK && ph_same_slot(6, 1, 12, 1) && ph_source_dies(6);
     case 37:
       return same(0, 0, 4, 0) && same(6, 0, 10, 0) && same(2, 1, 5, 0) && same(7, 0, 11, 0) &&
-             ph_kind(5, 1) == OK_STACK && ph_same_slot(5, 1, 11, 1);
+             ph_kind(5, 1) == OK_STACK && ph_same_slot(5, 1, 11, 1) && ph_source_dies(5);
     case 38: return same(0, 1, 1, 0) && dies(0, 1) && !same(0, 0, 1, 0);
     case 39: return step_ok(val(0, 1));
     case 40: return !same(0, 0, 1, 0) && !same(0, 0, 1, 2) && step_ok(val(0, 1));

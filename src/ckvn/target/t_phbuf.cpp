@@ -391,6 +391,13 @@ int ph_same_slot(int e, int o, int f, int p) {
 }
 
 int ph_dies(int e, int o) { return (opnd(e, o).flags & OF_LAST) != 0; }
+
+int ph_source_dies(int e) {
+  const ph_entry* x = ph_window_entry(e);
+  const snode* n = x && x->status == PH_INSTR ? x->node : nullptr;
+  const sn_slot* s = n ? sn_rec(n, n->sn_op1) : nullptr;
+  return s && s->ss_uses == 0;
+}
 int ph_dummy(int e, int o) { return (opnd(e, o).flags & OF_MARK) != 0; }
 
 int ph_bit(int e, int o) {

@@ -50,6 +50,9 @@ ph_entry* ph_window_entry(int k);
 int ph_same(int e, int o, int f, int p);
 int ph_same_slot(int e, int o, int f, int p);
 int ph_dies(int e, int o);
+// Whether the node that made entry e reads its first operand for the last
+// time there (no later node reads that value).
+int ph_source_dies(int e);
 int ph_dummy(int e, int o);
 int ph_bit(int e, int o);
 int32_t ph_const(int e, int o);

@@ -78,10 +78,31 @@ snode* label_node(int32_t number, uint32_t uses) {
   return &n;
 }
 
+// The node of an instruction whose first operand is read for the last
+// time there.
+struct LastRead {
+  snode node;
+  sn_slot read;
+  sn_slot* slots[2];
+};
+std::deque<LastRead> last_reads;
+
+snode* last_read_node() {
+  LastRead& x = last_reads.emplace_back();
+  std::memset(&x, 0, sizeof x);
+  x.read.ss_flags = SS_READ;   // ss_uses 0: no later use
+  x.slots[1] = &x.read;
+  x.node.sn_max = 2;
+  x.node.sn_op1 = 1;
+  x.node.sn_slots = x.slots;
+  return &x.node;
+}
+
 // One operand from its text: d2, a4, e2 (registers; '!' after the name:
 // the value dies here), #5 or 5 (constants), [a2], [a2+c], [a2+], [a2-],
-// [+a2], [-a2] (the constant after a bracket is its own operand), [sp]8,
-// _7 (local label), @3 (helper); ":n" a bit number, "~" the dummy mark.
+// [+a2], [-a2] (the constant after a bracket is its own operand), [sp]8
+// ([sp]8! a frame slot whose value is read for the last time), _7 (local
+// label), @3 (helper); ":n" a bit number, "~" the dummy mark.
 void operand(out_instr& in, int& i, std::string t) {
   out_opnd& o = in.op[i++];
   o.flags = OF_BITPOS;
@@ -101,6 +122,7 @@ void operand(out_instr& in, int& i, std::string t) {
     return em_reg_by_name(r.c_str());
   };
   if (t.rfind("[sp]", 0) == 0) {
+    if (t.back() == '!') t.pop_back();
     o.kind = OK_STACK;
     o.value = std::atoi(t.c_str() + 4);
   } else if (t[0] == '[') {
@@ -151,7 +173,10 @@ out_instr parse(const std::string& text, snode** node) {
   std::stringstream ops(text.substr(sp + 1));
   std::string t;
   int i = 0;
-  while (std::getline(ops, t, ',') && i < 5) operand(in, i, t);
+  while (std::getline(ops, t, ',') && i < 5) {
+    if (t.rfind("[sp]", 0) == 0 && t.back() == '!') *node = last_read_node();
+    operand(in, i, t);
+  }
   return in;
 }
 
@@ -338,10 +363,15 @@ TEST(PeepholeRing, RulesRewriteSequences) {
       {"jz.t d3!:2,_5 ; mov16 d2,d4 ; _5:=1", "extr.u d3,d3,#2,#1 ; seln d2,d3,d2,d4"},
       {"jz.t d3!:2,_5 ; add16 d2,#1 ; _5:=1", "extr.u d3,d3,#2,#1 ; cadd d2,d3,d2,#1"},
       {"jz.t d2!:2,_5 ; add16 d2,#1 ; _5:=1", "jz.t d2:2,_5 ; add16 d2,#1 ; _5:"},
-      // two copy loops through a stack temporary become one
+      // two copy loops through a stack temporary become one when the
+      // second reads the temporary for the last time
+      {"lea a4,[sp]8 ; mov16.a a5,#3 ; _1:=1 ; ld16.w d2,[a2+]4 ; st16.w [a4+]4,d2 ; loop16 a5,_1 ; "
+       "lea a6,[sp]8! ; mov16.a a7,#3 ; _2:=1 ; ld16.w d3,[a6+]4 ; st16.w [a3+]4,d3 ; loop16 a7,_2",
+       "mov16.a a7,#3 ; _2: ; ld16.w d3,[a2+] ; st16.w [a3+],d3 ; loop16 a7,_2"},
       {"lea a4,[sp]8 ; mov16.a a5,#3 ; _1:=1 ; ld16.w d2,[a2+]4 ; st16.w [a4+]4,d2 ; loop16 a5,_1 ; "
        "lea a6,[sp]8 ; mov16.a a7,#3 ; _2:=1 ; ld16.w d3,[a6+]4 ; st16.w [a3+]4,d3 ; loop16 a7,_2",
-       "mov16.a a7,#3 ; _2: ; ld16.w d3,[a2+] ; st16.w [a3+],d3 ; loop16 a7,_2"},
+       "lea a4,[sp]8 ; mov16.a a5,#3 ; _1: ; ld16.w d2,[a2+] ; st16.w [a4+],d2 ; loop16 a5,_1 ; "
+       "lea a6,[sp]8 ; mov16.a a7,#3 ; _2: ; ld16.w d3,[a6+] ; st16.w [a3+],d3 ; loop16 a7,_2"},
       {"lea a4,[sp]8 ; mov16.a a5,#3 ; _1:=1 ; ld16.w d2,[a2+]4 ; st16.w [a4+]4,d2 ; loop16 a5,_1 ; "
        "lea a6,[sp]12 ; mov16.a a7,#3 ; _2:=1 ; ld16.w d3,[a6+]4 ; st16.w [a3+]4,d3 ; loop16 a7,_2",
        "lea a4,[sp]8 ; mov16.a a5,#3 ; _1: ; ld16.w d2,[a2+] ; st16.w [a4+],d2 ; loop16 a5,_1 ; "
