@@ -16,10 +16,27 @@ struct SCANNER;
 struct SECTION;
 struct TARGET_DESC;
 
+// A variant's attribute lists in one block: list i holds count[i] rows
+// from rows[start[i]] on (a condition that is found to hold leaves its
+// list).  Rows of value type 11 are the variant's own copies, the others
+// rows of the tables.
+struct ATTR_LISTS {
+    int32_t nlists;
+    int32_t nrows;          // the rows the block was made for
+    int32_t *start;
+    int32_t *count;
+    ATTR_ROW **rows;
+};
+
+// A block for nlists lists of nrows rows in all; the caller fills start,
+// count and rows.
+ATTR_LISTS *attr_lists_new(int32_t nlists, int32_t nrows);
+void attr_lists_free(ATTR_LISTS *l);
+
 struct INSTR_VARIANT {
     const INSTR_FORM *form;
     ENC_RECORD *enc;
-    PVEC *lists;            // PVEC of PVEC of ATTR_ROW*
+    ATTR_LISTS *lists;      // null: the variant has none
     uint32_t flags;         // bits 0-7 cycles, 8-11 pipeline class, 12-15 alignment, VF_CALL
 };
 

@@ -45,54 +45,49 @@ void slot_set(SLOTS &s, int32_t k, EXPR_N *e)
     s.slot[k] = e;
 }
 
-// The lists of the variant being built, the first last: the variant's own
-// vector is made once, of the size it needs, when the build ends (growing
-// it by one slot a list would copy it each time; its own growth would add
-// 32 slots).  Variants are built one at a time.
-std::vector<PVEC *> g_lists;
+// The lists of the variant being built, the first last; the variant's
+// block is made once, of the size it needs, when the build ends.  Variants
+// are built one at a time; the vectors are kept for the next one.
+std::vector<std::vector<ATTR_ROW *>> g_lists;
+size_t g_list_count;
 
-void lists_push_front(INSTR_VARIANT *, PVEC *list)
+std::vector<ATTR_ROW *> &lists_push_front()
 {
-    g_lists.push_back(list);
-}
-
-PVEC *first_list()
-{
-    return g_lists.empty() ? nullptr : g_lists.back();
+    if (g_list_count == g_lists.size())
+        g_lists.emplace_back();
+    std::vector<ATTR_ROW *> &l = g_lists[g_list_count++];
+    l.clear();
+    return l;
 }
 
 void lists_finish(INSTR_VARIANT *v)
 {
-    if (g_lists.empty())
+    if (g_list_count == 0)
         return;
-    v->lists = pvec_new((int32_t)g_lists.size());
-    for (size_t i = g_lists.size(); i-- > 0;)
-        pvec_append(v->lists, g_lists[i]);
-    g_lists.clear();
+    int32_t nrows = 0;
+    for (size_t i = 0; i < g_list_count; i++)
+        nrows += (int32_t)g_lists[i].size();
+    ATTR_LISTS *l = attr_lists_new((int32_t)g_list_count, nrows);
+    int32_t at = 0;
+    for (size_t i = g_list_count, k = 0; i-- > 0; k++) {
+        const std::vector<ATTR_ROW *> &rows = g_lists[i];
+        l->start[k] = at;
+        l->count[k] = (int32_t)rows.size();
+        for (ATTR_ROW *row : rows)
+            l->rows[at++] = row;
+    }
+    v->lists = l;
+    g_list_count = 0;
 }
 
 // Attaches a table and a node table: a new first list, or with merge the
 // rows go to the first list.  Rows naming a slot become copies holding the
 // slot's expression.
-void attach(INSTR_VARIANT *v, const ATTR_ROW *table, const ATTR_ROW *node_table, bool merge, SLOTS &slots)
+void attach(const ATTR_ROW *table, const ATTR_ROW *node_table, bool merge, SLOTS &slots)
 {
     if ((!table || table->type == 0) && (!node_table || node_table->type == 0))
         return;
-    // The list is made (or grown) to the size of the rows it takes: a
-    // vector's own growth would give every list 36 slots.
-    int32_t rows = 0;
-    for (const ATTR_ROW *t : {table, node_table})
-        for (const ATTR_ROW *a = t; a && a->type != 0; a++)
-            rows++;
-    PVEC *list;
-    if (merge && first_list()) {
-        list = first_list();
-        if (list && pvec_count(list) + rows > list->cap)
-            pvec_grow(list, pvec_count(list) + rows - list->cap);
-    } else {
-        list = pvec_new(rows);
-        lists_push_front(v, list);
-    }
+    std::vector<ATTR_ROW *> &list = merge && g_list_count ? g_lists[g_list_count - 1] : lists_push_front();
     for (const ATTR_ROW *t : {table, node_table}) {
         for (const ATTR_ROW *a = t; a && a->type != 0; a++) {
             if (a->type == VT_SLOT) {
@@ -101,9 +96,9 @@ void attach(INSTR_VARIANT *v, const ATTR_ROW *table, const ATTR_ROW *node_table,
                 c->type = VT_EXPR;
                 EXPR_N *e = a->value >= 0 && a->value < slots.count ? slots.slot[a->value] : nullptr;
                 c->value = reinterpret_cast<intptr_t>(e ? exp_copy(e) : nullptr);
-                pvec_append(list, c);
+                list.push_back(c);
             } else {
-                pvec_append(list, const_cast<ATTR_ROW *>(a));
+                list.push_back(const_cast<ATTR_ROW *>(a));
             }
         }
     }
@@ -144,7 +139,7 @@ void fill_encoding(INSTR_VARIANT *v, ENC_WORK *w, bool merge, MATCH_FRAME *last,
             if (vtype == VT_CONST && value != 0 && pl)
                 enc_put_const(w, pl->count, pl->fields, (uint32_t)value);
             apply_costs(v, row.cycles, row.align, row.pclass);
-            attach(v, row.attrs, node->attrs, merge, slots);
+            attach(row.attrs, node->attrs, merge, slots);
             if (node->value_save && slots.count) {
                 EXPR_N *e;
                 if (row.otype == VT_CONST) {
@@ -187,13 +182,13 @@ void fill_encoding(INSTR_VARIANT *v, ENC_WORK *w, bool merge, MATCH_FRAME *last,
             const INSTR_FORM *sub = node_form(node);
             apply_costs(v, sub->cycles, sub->align, sub->pclass);
             if (!merge)
-                lists_push_front(v, pvec_new(0));
+                lists_push_front();
             ENC_WORK *sw = enc_work_new(sub->size, nullptr);
             SLOTS sub_slots = slots_new(sub->cond_slots);
             fill_encoding(v, sw, true, f->sub_last, f, sub_slots, st);
             if (sub->builder && sub_slots.count)
                 sub->builder(sub_slots.slot);
-            attach(v, sub->attrs, node->attrs, true, sub_slots);
+            attach(sub->attrs, node->attrs, true, sub_slots);
             slots_free(sub_slots);
             if (pl)
                 enc_move_fields(w, pl->count, pl->fields, sw);
@@ -243,7 +238,7 @@ void ins_add_variant(int32_t, MATCH_FRAME *last, MATCH_STATE *st)
         st->rec->size = ivl_hull(st->rec->size, ivl_make(size, size));
     if (form->builder && slots.count)
         form->builder(slots.slot);
-    attach(v, form->attrs, nullptr, false, slots);
+    attach(form->attrs, nullptr, false, slots);
     lists_finish(v);
     slots_free(slots);
     const char *message = nullptr;

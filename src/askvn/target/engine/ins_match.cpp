@@ -753,7 +753,8 @@ struct PLAIN_VARIANT {
     int32_t bits;
     uint32_t words[ENC_WORDS];
     bool has_lists;
-    std::vector<std::vector<const ATTR_ROW *>> lists;
+    std::vector<int32_t> counts;            // the rows of each list
+    std::vector<ATTR_ROW *> rows;           // rows of the tables only
 };
 
 struct PLAIN_STATEMENT {
@@ -812,13 +813,16 @@ static INSTR_REC *plain_record(std::string_view text, int hardware_only, MATCH_S
         v->flags = pv.flags;
         v->enc = enc_plain_record(pv.bits, pv.words);
         if (pv.has_lists) {
-            v->lists = pvec_new((int32_t)pv.lists.size());
-            for (const std::vector<const ATTR_ROW *> &rows : pv.lists) {
-                PVEC *l = pvec_new((int32_t)rows.size());
-                for (const ATTR_ROW *a : rows)
-                    pvec_append(l, const_cast<ATTR_ROW *>(a));
-                pvec_append(v->lists, l);
+            ATTR_LISTS *l = attr_lists_new((int32_t)pv.counts.size(), (int32_t)pv.rows.size());
+            int32_t at = 0;
+            for (size_t k = 0; k < pv.counts.size(); k++) {
+                l->start[k] = at;
+                l->count[k] = pv.counts[k];
+                at += pv.counts[k];
             }
+            if (!pv.rows.empty())
+                std::memcpy(l->rows, pv.rows.data(), pv.rows.size() * sizeof(ATTR_ROW *));
+            v->lists = l;
         }
         pvec_append(r->variants, v);
     }
@@ -851,18 +855,15 @@ static void keep_plain(std::string_view text, int hardware_only, const MATCH_STA
         pv.bits = e->bits;
         std::memcpy(pv.words, e->words, (size_t)(e->bits + 31) / 32 * 4);
         pv.has_lists = v->lists != nullptr;
-        for (int32_t j = 0; v->lists && j < pvec_count(v->lists); j++) {
-            const PVEC *l = static_cast<const PVEC *>(pvec_get(v->lists, j));
-            if (!l)
-                return;
-            std::vector<const ATTR_ROW *> rows;
-            for (int32_t k = 0; k < pvec_count(l); k++) {
-                const ATTR_ROW *a = static_cast<const ATTR_ROW *>(pvec_get(l, k));
+        for (int32_t j = 0; v->lists && j < v->lists->nlists; j++) {
+            const ATTR_LISTS *l = v->lists;
+            for (int32_t k = 0; k < l->count[j]; k++) {
+                ATTR_ROW *a = l->rows[l->start[j] + k];
                 if (!a || a->type == VT_EXPR)   // the variant's own copy
                     return;
-                rows.push_back(a);
+                pv.rows.push_back(a);
             }
-            pv.lists.push_back(std::move(rows));
+            pv.counts.push_back(l->count[j]);
         }
         p.variants.push_back(std::move(pv));
     }

@@ -81,13 +81,11 @@ int32_t ins_pipe_class(const INSTR_REC *r)
     return v ? (int32_t)((v->flags >> 8) & 0xF) : 0;
 }
 
-static bool lists_empty(const PVEC *lists)
+static bool lists_empty(const ATTR_LISTS *lists)
 {
-    for (int32_t i = 0; i < pvec_count(lists); i++) {
-        const PVEC *l = static_cast<const PVEC *>(pvec_get(lists, i));
-        if (l && pvec_count(l) > 0)
+    for (int32_t i = 0; i < lists->nlists; i++)
+        if (lists->count[i] > 0)
             return false;
-    }
     return true;
 }
 
@@ -146,13 +144,35 @@ static void free_row(ATTR_ROW *row)
     }
 }
 
-static void free_list(PVEC *list)
+static int32_t lists_bytes(int32_t nlists, int32_t nrows)
 {
-    if (!list)
+    return (int32_t)(sizeof(ATTR_LISTS) + (size_t)nrows * sizeof(ATTR_ROW *) + (size_t)nlists * 2 * sizeof(int32_t));
+}
+
+ATTR_LISTS *attr_lists_new(int32_t nlists, int32_t nrows)
+{
+    char *p = static_cast<char *>(mmi_alloc(lists_bytes(nlists, nrows)));
+    if (!p)
+        std::abort();
+    ATTR_LISTS *l = reinterpret_cast<ATTR_LISTS *>(p);
+    l->nlists = nlists;
+    l->nrows = nrows;
+    p += sizeof(ATTR_LISTS);
+    l->rows = reinterpret_cast<ATTR_ROW **>(p);
+    p += (size_t)nrows * sizeof(ATTR_ROW *);
+    l->start = reinterpret_cast<int32_t *>(p);
+    l->count = l->start + nlists;
+    return l;
+}
+
+void attr_lists_free(ATTR_LISTS *l)
+{
+    if (!l)
         return;
-    for (int32_t i = 0; i < pvec_count(list); i++)
-        free_row(static_cast<ATTR_ROW *>(pvec_get(list, i)));
-    pvec_free(list);
+    for (int32_t i = 0; i < l->nlists; i++)
+        for (int32_t j = 0; j < l->count[i]; j++)
+            free_row(l->rows[l->start[i] + j]);
+    mmi_free(l, lists_bytes(l->nlists, l->nrows));
 }
 
 void ins_free_variant(INSTR_VARIANT *v)
@@ -160,11 +180,7 @@ void ins_free_variant(INSTR_VARIANT *v)
     if (!v)
         return;
     enc_free_record(v->enc);
-    if (v->lists) {
-        for (int32_t i = 0; i < pvec_count(v->lists); i++)
-            free_list(static_cast<PVEC *>(pvec_get(v->lists, i)));
-        pvec_free(v->lists);
-    }
+    attr_lists_free(v->lists);
     mmi_free(v, (int32_t)sizeof(INSTR_VARIANT));
 }
 
@@ -172,15 +188,15 @@ const ATTR_ROW *ins_find_attr(const INSTR_VARIANT *v, int32_t list, int32_t key,
 {
     if (!v || !v->lists)
         return nullptr;
-    int32_t first = list < 0 ? 1 : list, last = list < 0 ? pvec_count(v->lists) - 1 : list;
-    for (int32_t i = first; i <= last && i < pvec_count(v->lists); i++) {
-        const PVEC *l = static_cast<const PVEC *>(pvec_get(v->lists, i));
-        for (int32_t j = 0; j < pvec_count(l); j++) {
-            const ATTR_ROW *row = static_cast<const ATTR_ROW *>(pvec_get(l, j));
-            if (row && row->key == key) {
+    const ATTR_LISTS *l = v->lists;
+    int32_t first = list < 0 ? 1 : list, last = list < 0 ? l->nlists - 1 : list;
+    for (int32_t i = first; i <= last && i < l->nlists; i++) {
+        ATTR_ROW *const *rows = l->rows + l->start[i];
+        for (int32_t j = 0; j < l->count[i]; j++) {
+            if (rows[j] && rows[j]->key == key) {
                 if (where)
                     *where = i;
-                return row;
+                return rows[j];
             }
         }
     }
@@ -194,10 +210,11 @@ int ins_eval_conditions(INSTR_VARIANT *v, const char **message)
     int result = 0;
     if (!v->lists)
         return 0;
-    for (int32_t i = pvec_count(v->lists) - 1; i >= 0; i--) {
-        PVEC *l = static_cast<PVEC *>(pvec_get(v->lists, i));
-        for (int32_t j = pvec_count(l) - 1; j >= 0; j--) {
-            ATTR_ROW *row = static_cast<ATTR_ROW *>(pvec_get(l, j));
+    ATTR_LISTS *l = v->lists;
+    for (int32_t i = l->nlists - 1; i >= 0; i--) {
+        ATTR_ROW **rows = l->rows + l->start[i];
+        for (int32_t j = l->count[i] - 1; j >= 0; j--) {
+            ATTR_ROW *row = rows[j];
             if (!row || row->key != AK_CONDITION)
                 continue;
             int verdict = 0;        // 0 holds, 1 fails, 2 undecided
@@ -213,7 +230,9 @@ int ins_eval_conditions(INSTR_VARIANT *v, const char **message)
             }
             if (verdict == 0) {
                 free_row(row);
-                pvec_remove_at(l, j);
+                for (int32_t k = j; k + 1 < l->count[i]; k++)
+                    rows[k] = rows[k + 1];
+                l->count[i]--;
                 continue;
             }
             if (message)
