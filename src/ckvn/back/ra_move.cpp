@@ -548,29 +548,30 @@ bool other_holds(snode* x, unsigned s, int r) {
 // jump or a branch, a transfer node brings it there and the label's
 // register spreads from the transfer over the nodes up to the jump
 // (rg_propagate_reg), so that the jump leaves the value where l takes it.
-void mend_edge(unsigned s, snode* x, snode* l, bool after) {
+// False when no move could be placed on the edge.
+bool mend_edge(unsigned s, snode* x, snode* l, bool after) {
   sn_slot* rx = sn_rec(x, s);
   const sn_slot* rl = sn_rec(l, s);
-  if (!rx || !rl || (rl->ss_flags & SS_WRITE)) return;
+  if (!rx || !rl || (rl->ss_flags & SS_WRITE)) return true;
   const int want = rl->ss_reg_in;
   const int have = rx->ss_reg_out;
-  if (!want || !have || want == have) return;
+  if (!want || !have || want == have) return true;
   if (after) {
-    if (other_holds(l, s, want)) return;
+    if (other_holds(l, s, want)) return false;
     settle_xchg(rg_insert_xchg(x, s), s, want);
-    return;
+    return true;
   }
   // Before a branch nothing else may hold the register there, and the
   // label keeps the value in that one register (the spread reaches the
   // label's own edges only through a register it does not have yet).
-  if (other_holds(x, s, want) || !x->sn_pred || rl->ss_reg_out != want) return;
+  if (other_holds(x, s, want) || !x->sn_pred || rl->ss_reg_out != want) return false;
   // A branch on a condition that the nodes before it compute is written
   // with that comparison (a compare-and-jump): the transfer goes before the
   // comparison, which the value passes untouched.
   snode* at = rg_transfer_site(x);
   for (snode* c = at; c != x; c = c->sn_succ) {
     const sn_slot* rc = sn_rec(c, s);
-    if (!rc || ss_touched(rc) || rc->ss_reg_out != have || other_holds(c, s, want)) return;
+    if (!rc || ss_touched(rc) || rc->ss_reg_out != have || other_holds(c, s, want)) return false;
   }
   settle_xchg(rg_insert_xchg(at->sn_pred, s), s, want);
   // The path that falls through past a branch takes the value where it had
@@ -579,13 +580,16 @@ void mend_edge(unsigned s, snode* x, snode* l, bool after) {
   // label's register, ends the spread on that side (it emits nothing).
   if (x->sn_opr != OPR_JUMP && sn_rec(x->sn_succ, s)) settle_xchg(rg_insert_xchg(x, s), s, want);
   rg_propagate_reg(s, at, want);
+  return true;
 }
 
-// A switch takes no move on one of its edges: where a label that a switch
-// reaches takes the value of slot s in another register than the switch
-// leaves it in, an exchange node after the label brings it there.  The
-// label then takes the value where every node that reaches it leaves it.
-void mend_switch_edge(unsigned s, snode* l, snode* const* from, int k) {
+// Where the edges into a label cannot take a move (a switch, or a branch
+// whose comparison reads the value: a comparison through a run-time helper
+// leaves it in another register than it entered in) but every node that
+// reaches the label leaves the value of slot s in one register, the label
+// takes it there and an exchange node after the label brings it to the
+// register the label had.
+void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   sn_slot* rl = sn_rec(l, s);
   if (!rl || ss_touched(rl) || !rl->ss_reg_in || rl->ss_reg_in != rl->ss_reg_out) return;
   const int want = rl->ss_reg_in;
@@ -610,13 +614,13 @@ void rg_resolve_link_moves() {
     const bool switched = std::any_of(from, from + k, [](const snode* x) { return x->sn_opr == OPR_SWITCH; });
     for (unsigned s = 1; s < l->sn_max; ++s) {
       if (!l->sn_slots[s]) continue;
-      if (switched) mend_switch_edge(s, l, from, k);
+      if (switched) mend_at_label(s, l, from, k);
       for (int e = 0; e < k; ++e) {
         snode* x = from[e];
         if (x == l->sn_pred && !sn_is_jump(x) && x->sn_opr != OPR_SWITCH) {
           mend_edge(s, x, l, true);
-        } else if (sn_is_jump(x)) {
-          mend_edge(s, x, l, false);
+        } else if (sn_is_jump(x) && !mend_edge(s, x, l, false)) {
+          mend_at_label(s, l, from, k);
         }
       }
     }
