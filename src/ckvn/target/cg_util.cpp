@@ -213,7 +213,9 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
   if (t && (t->td_decl & 3) == DL_PTR) return 32;
   if (t && (t->td_type & TW_BITFIELD)) return field_access_bits(t->td_type);
   if (t && (t->td_type & TW_BASIC) == BT_BIT) return 1;
-  return w ? w->wr_bits : 32;
+  // A comparison's value (2 bits) is a whole word, 0 or 1, in its data
+  // register, and so in the frame slot it is spilled to across a call.
+  return w && w->wr_bits != 2 ? w->wr_bits : 32;
 }
 
 int32_t gc_slot_offset(const snode* n, unsigned i) { return gu_node_operand(i, n).value; }
