@@ -480,7 +480,11 @@ void ac_scope_exit() {
       SYMENT *visible, *remove;
       int failed;
       dc_redeclare(e, &visible, &failed, &remove);
-      if (remove && remove != e) {
+      // The entry the check drops goes at the end of the function, the
+      // moved one too: an 'extern int a;' in a block names the file-scope
+      // 'int a;' and must not stay beside it as a second, undefined entry
+      // (the module end would declare the object extern as well as global).
+      if (remove) {
         sy_mark_deleted(remove);
         remove->se_level = 1;
       }
