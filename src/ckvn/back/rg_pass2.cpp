@@ -454,13 +454,17 @@ void rg_count_refs() {
   to_count.clear();
   std::vector<unsigned> work;
   for (unsigned i = 1; i < M; i++) work.push_back(i);
+  // Each index takes two walks over the list: its count, from the end, and
+  // one from the start that closes the index (its last records and reads)
+  // while it gathers the holders of the next index.
+  if (!work.empty()) start_holders(work[0]);
+  std::unordered_map<const workreg*, sn_slot*> last;
   for (size_t k = 0; k < work.size() || !to_count.empty(); k++) {
     if (k >= work.size()) {
       work.insert(work.end(), to_count.begin(), to_count.end());
       to_count.clear();
     }
     unsigned i = work[k];
-    start_holders(i);
     std::set<const workreg*> counted;
     // A variable's definition that no later record reaches may still be
     // read round a loop, at its top, further up the list: those reads reach
@@ -483,17 +487,24 @@ void rg_count_refs() {
       if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED)) continue;
       count_record(i, n, r, counted);
     }
-    std::set<const workreg*> seen;
-    for (snode* n = rg_last; n; n = n->sn_pred) {
+    // Every value's last record is marked and its reads are counted; the
+    // next index's holders are gathered on the way (this walk changes no
+    // record of another index).
+    const bool more = k + 1 < work.size() || !to_count.empty();
+    holders.at.clear();
+    if (more) holders.slot = k + 1 < work.size() ? work[k + 1] : to_count.front();
+    last.clear();
+    for (snode* n = rg_first; n; n = n->sn_succ) {
       n->sn_flags &= static_cast<uint16_t>(~SN_SCANNED);
+      if (more) note_holder(holders.slot, n);
       sn_slot* r = sn_rec(n, i);
       if (!r || !r->ss_wreg) continue;
-      if (seen.insert(r->ss_wreg).second) {
-        r->ss_flags |= SS_LAST;
-        r->ss_wreg->wr_reads = 0;
-      }
+      auto [at, first] = last.try_emplace(r->ss_wreg, r);
+      if (first) r->ss_wreg->wr_reads = 0;
+      else at->second = r;
       if (touches(r)) r->ss_wreg->wr_reads++;
     }
+    for (auto& [w, r] : last) r->ss_flags |= SS_LAST;
   }
   holders.active = false;
   holders.at.clear();

@@ -9,6 +9,7 @@
 // hoisted statement may) has a value that reaches back to the function's
 // entry, across the stretches of the index's earlier owners: such a
 // variable always takes a new index.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -82,10 +83,20 @@ void rg_varslots_plan(FNODE* first) {
     auto at = ordinal.find(j->f_target.node);
     if (at != ordinal.end() && at->second <= ordinal[j]) p.loops.push_back({at->second, ordinal[j]});
   }
+  // A variable lives to the latest end of a loop that meets its span.  A
+  // loop that ends after the span's last statement meets it exactly when it
+  // starts at or before that statement, so the loops sorted by their start
+  // with the running maximum of their ends answer each variable with one
+  // search (a function of thousands of loops and variables took their
+  // product).
+  std::sort(p.loops.begin(), p.loops.end(), [](const Interval& a, const Interval& b) { return a.first < b.first; });
+  std::vector<int> reach(p.loops.size());
+  for (size_t k = 0; k < p.loops.size(); ++k) reach[k] = std::max(p.loops[k].last, k ? reach[k - 1] : p.loops[k].last);
   for (auto& [s, span] : p.named) {
+    auto past = std::upper_bound(p.loops.begin(), p.loops.end(), span.last,
+                                 [](int at, const Interval& l) { return at < l.first; });
     int last = span.last;
-    for (const Interval& l : p.loops)
-      if (l.first <= span.last && l.last >= span.first && l.last > last) last = l.last;
+    if (past != p.loops.begin()) last = std::max(last, reach[static_cast<size_t>(past - p.loops.begin()) - 1]);
     release_at[last].push_back(s);
   }
 }
