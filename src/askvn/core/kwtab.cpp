@@ -5,6 +5,7 @@
 
 #include "cont.h"
 #include "mmi.h"
+#include "scan.h"
 #include "util.h"
 
 #include <cctype>
@@ -120,6 +121,7 @@ int kw_add(KWTAB *t, const KW_TROW *src)
     row->kw_kind = src->cls;
     row->kw_code = src->value;
     row->kw_extra = src->extra;
+    scan_lex_epoch++;
     htable_insert(t->by_name, row);
     htable_insert(t->by_token, row);
     return 0;
@@ -155,6 +157,7 @@ int kw_remove(KWTAB *t, const char *name)
     KW_ROW *row = kw_find(t, name);
     if (!row)
         return -1;
+    scan_lex_epoch++;
     htable_remove(t->by_name, row);
     htable_remove(t->by_token, row);
     free_row(row);
@@ -177,6 +180,7 @@ int kw_rename(KWTAB *t, const char *old_name, const char *new_name)
     KW_ROW *row = kw_find(t, old_name);
     if (!row)
         return -1;
+    scan_lex_epoch++;
     htable_remove(t->by_name, row);
     mmi_free_sized(row->kw_name);
     row->kw_name = copy_text(new_name);

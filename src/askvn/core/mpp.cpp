@@ -172,6 +172,7 @@ void mac_set_case(MACRO_PP *mp, int mode)
 {
     if (mp)
         mp->case_mode = mode;
+    scan_lex_epoch++;
 }
 
 const char *mac_kw(MACRO_PP *mp, int32_t token, const char *dflt)

@@ -4,6 +4,7 @@
 #include "mpp.h"
 
 #include "expr.h"
+#include "scan.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -120,6 +121,7 @@ static void remove_macro(MACRO_PP *mp, MAC_DEF *def)
     auto r = mp->macros.equal_range(mac_fold(def->name));
     for (auto it = r.first; it != r.second; ++it)
         if (it->second == def) {
+            scan_lex_epoch++;
             mp->macros.erase(it);
             break;
         }
@@ -146,6 +148,7 @@ void mac_begin_macro(MACRO_PP *mp, const std::string &name, std::vector<std::str
         remove_macro(mp, old);
     }
     mp->macros.emplace(mac_fold(name), d);
+    scan_lex_epoch++;
     mp->defining = d;
 }
 

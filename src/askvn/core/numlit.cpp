@@ -3,6 +3,8 @@
 // length down to what the number's kind and radix accept.
 #include "numlit.h"
 
+#include "scan.h"
+
 #include <cstring>
 
 const NUM_PREFIX num_default_prefixes[] = {
@@ -89,11 +91,13 @@ void num_init(NUMCTX *ctx, const NUM_PREFIX *table, int32_t radix)
     }
     ctx->num_prefixes = table;
     ctx->num_radix = num_round_radix(radix);
+    scan_lex_epoch++;
 }
 
 void num_set_radix(NUMCTX *ctx, int32_t radix)
 {
     ctx->num_radix = num_round_radix(radix);
+    scan_lex_epoch++;
 }
 
 int num_radix_class(int32_t radix)

@@ -317,10 +317,13 @@ int scan_free(SCANNER *s)
     return 0;
 }
 
+uint32_t scan_lex_epoch;
+
 void scan_set_alphabets(SCANNER *s, const char *start, const char *cont)
 {
     if (!s)
         return;
+    scan_lex_epoch++;
     if (start) {
         std::memset(s->start_chars, 0, sizeof s->start_chars);
         for (const unsigned char *p = reinterpret_cast<const unsigned char *>(start); *p; p++)

@@ -109,6 +109,12 @@ enum : uint32_t {
 
 enum { SCAN_RING = 20 };
 
+// Counts the changes of what a word or number read from a given text
+// depends on besides the scanner's flags: keyword tables, alphabets,
+// number prefixes and radix, the macro names and their case rule.  A reader
+// that keeps the outcome of reading a text keeps this count with it.
+extern uint32_t scan_lex_epoch;
+
 struct SCANNER {
     int32_t at_eof;
     int32_t subst_on;

@@ -757,6 +757,22 @@ struct PLAIN_VARIANT {
     std::vector<ATTR_ROW *> rows;           // rows of the tables only
 };
 
+// The scanner's settings an operand was read with: under the same ones
+// the same text is refused again in the same way, and is not read again.
+struct LEX_STATE {
+    uint32_t epoch;
+    uint32_t flags;
+    int32_t prev_token;
+    const KWTAB *keywords;
+    const MACRO_PP *macros;
+    bool operator==(const LEX_STATE &) const = default;
+};
+
+static LEX_STATE lex_state(const SCANNER *s)
+{
+    return s ? LEX_STATE{scan_lex_epoch, s->flags, s->prev_token, s->keywords, s->macros} : LEX_STATE{};
+}
+
 struct PLAIN_STATEMENT {
     int hardware_only;
     int32_t fpu;
@@ -764,6 +780,7 @@ struct PLAIN_STATEMENT {
     IVL size;
     std::vector<PLAIN_VARIANT> variants;
     std::vector<std::array<int32_t, 3>> refused;    // position, answer, fault
+    LEX_STATE lex;                                  // of the refusals
 };
 
 struct TEXT_HASH {
@@ -794,8 +811,11 @@ static INSTR_REC *plain_record(std::string_view text, int hardware_only, MATCH_S
     auto it = plain_statements.find(text);
     if (it == plain_statements.end() || !same_state(it->second, hardware_only))
         return nullptr;
-    const PLAIN_STATEMENT &p = it->second;
+    PLAIN_STATEMENT &p = it->second;
+    LEX_STATE now = lex_state(st->scanner);
     for (const std::array<int32_t, 3> &r : p.refused) {
+        if (now == p.lex)
+            break;
         int32_t used, result, err_at;
         XP_NODE *tree = operand_tree(st->text + r[0], st, &used, &result, &err_at);
         if (tree) {
@@ -805,6 +825,7 @@ static INSTR_REC *plain_record(std::string_view text, int hardware_only, MATCH_S
         if (result != r[1] || err_at != r[2])
             return nullptr;
     }
+    p.lex = now;
     INSTR_REC *r = ins_new_record();
     r->size = p.size;
     for (const PLAIN_VARIANT &pv : p.variants) {
@@ -839,6 +860,7 @@ static void keep_plain(std::string_view text, int hardware_only, const MATCH_STA
     PLAIN_STATEMENT p{};
     for (int32_t i = 0; i < st->refused_count; i++)
         p.refused.push_back({st->refused[i].at, st->refused[i].result, st->refused[i].err_at});
+    p.lex = lex_state(st->scanner);
     p.hardware_only = hardware_only;
     p.fpu = kvn_fpu_flag;
     for (int i = 0; i < KVN_DEFECT_COUNT; i++)
