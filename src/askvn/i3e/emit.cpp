@@ -254,7 +254,8 @@ void emit_instruction(const TARGET_DESC *t, SECTION *s, void *enc, int32_t cycle
     int32_t bits = emit_services.enc_bits(enc);
     int32_t last = bits / 64;
     bool little = !t || t->address_order == 'L' || t->address_order == 0;
-    const char *hex = emit_services.enc_hex_image ? emit_services.enc_hex_image(enc) : nullptr;
+    // The hex image is made for an open listing only.
+    const char *hex = l && l->open && emit_services.enc_hex_image ? emit_services.enc_hex_image(enc) : nullptr;
     lst_add_code_hex(l, bits / mbits, mbits, hex, cycles, total);
     for (int32_t k = 0; k <= last; k++) {
         int32_t chunk = little ? k : last - k;

@@ -353,13 +353,72 @@ static int eval_fn_args(EXPR_N *node)
     return 2;
 }
 
+// The record a variable node stands for, as the folder finds it.
+static MUFOM *var_record(const EXPR_N *v)
+{
+    if (v->u.var.rec)
+        return v->u.var.rec;
+    return g_tables ? mf_lookup((v->code & 0x1F) | 0x40, v->u.var.index) : nullptr;
+}
+
+// A section base R<index> that folds to no number.
+static bool open_base(const EXPR_N *v, exp_value_fn value)
+{
+    MUFOM *rec = v ? var_record(v) : nullptr;
+    return !rec || !value(rec) || (rec->flags & (int16_t)0x8000);
+}
+
+// @PCREL(l) of a label l of the emitting section whose value is R + n:
+// the distance n - k, the number folding l - (R + k) after lowering gives
+// (with k at most 0 the lowered form leaves k out, and the difference is n
+// itself).  Every branch to a placed label takes this way; anything else
+// is folded as a tree.
+static bool pcrel_label_distance(EXPR_N *node, exp_value_fn value)
+{
+    const EXPR_USR *u = usr_c(node);
+    int16_t index = (int16_t)u->w[0];
+    const SECTION *s = index > 0 ? sect_get(index) : nullptr;
+    if (!s || !(s->flags & SECT_F_SIZES_FINAL) || s->emit_offset < 0 || !value)
+        return false;
+    EXPR_N *x = node->u.op.a;
+    // A public symbol's variable keeps its name unless its value is a number.
+    if (!exp_is_var(x) || x->code == 0xD2 || x->code == 0xC9)
+        return false;
+    MUFOM *rec = var_record(x);
+    if (!rec || (rec->flags & (int16_t)0x8000))
+        return false;
+    const EXPR_N *v = value(rec);
+    if (!v || v->code != EXPR_ADD)
+        return false;
+    const EXPR_N *base = v->u.op.a, *n = v->u.op.b;
+    if (exp_is_number(base))
+        std::swap(base, n);
+    if (!base || base->code != 0xD2 || base->u.var.index != (uint32_t)index || !exp_is_number(n) ||
+        !open_base(base, value))
+        return false;
+    MUFOM *here = mf_lookup('R', (uint32_t)index);
+    if (here && value(here) && !(here->flags & (int16_t)0x8000))
+        return false;
+    int64_t k = (int64_t)s->emit_offset + (int16_t)u->w[1];
+    EXPR_N distance = *n;
+    if (k > 0)
+        cnv_set_normal(&distance, cnv_to_u64(n) - (uint64_t)k);
+    exp_free(x);
+    node->u.op.a = nullptr;
+    node->code = distance.code;
+    std::memcpy(node->u.num, distance.u.num, 8);
+    return true;
+}
+
 int expr_eval_fn(EXPR_N *node, exp_value_fn value)
 {
     exp_value_fn saved = expr_value_fn;
     expr_value_fn = value;
     unsigned c = node->code;
     int r;
-    if (c == EXPR_RANGE_ERR || c == EXPR_RANGE_WARN || c == XOP_LOR || c == XOP_LAND || c == FN_CVS ||
+    if (c == EXPR_PCREL && pcrel_label_distance(node, value))
+        r = 0;
+    else if (c == EXPR_RANGE_ERR || c == EXPR_RANGE_WARN || c == XOP_LOR || c == XOP_LAND || c == FN_CVS ||
         c >= XOP_TARGET_FIRST)
         r = expr_call_handler(node, value);
     else

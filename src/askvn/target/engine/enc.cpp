@@ -443,6 +443,57 @@ void enc_push_field_check(const ENC_COND *c)
 
 static ENC_CHUNK chunk;
 
+// The field check of c on a known value: true when it holds or is left out
+// (as enc_push_field_check leaves it out).
+static bool field_check_holds(const ENC_COND *c, uint64_t x)
+{
+    const FIELD_CHECK *fc = c->check;
+    uint32_t a = (uint32_t)xr_alignment(c->expr);
+    if (a >= 2 && fc->n == 1 && fc->m == 0 && (fc->mask[0] & ~(a - 1)) == 0)
+        return true;
+    uint64_t mask = fc->n == 2 ? ((uint64_t)fc->mask[0] << 32) | fc->mask[1] : fc->mask[0];
+    uint64_t want = fc->m == 0 ? 0 : fc->m == 2 ? ((uint64_t)fc->expected[0] << 32) | fc->expected[1] : fc->expected[0];
+    return (x & mask) == want;
+}
+
+// The bits that the fields j..k-1 of one expression, a number, put into the
+// chunk starting at bit c: the value the expression tree of the general
+// way folds to.  False when a field check fails; the general way reports it.
+static bool place_number(const ENC_RECORD *r, int32_t j, int32_t k, EXPR_N *e, int32_t c, uint64_t *out)
+{
+    uint64_t x = cnv_to_u64(e);
+    for (int32_t i = 0; i < r->nconds; i++)
+        if (r->conds[i].expr == e && r->conds[i].check && !field_check_holds(&r->conds[i], x))
+            return false;
+    int32_t d = c + 63;
+    uint64_t bits = 0;
+    bool have_range = false;
+    IVL range{};
+    for (int32_t m = j; m < k; m++) {
+        const ENC_RELOC &f = r->fields[m];
+        if (!(f.width && f.tgt + f.width > c && f.tgt <= d) || f.src >= 32)
+            continue;
+        int32_t v = f.tgt - c, b = f.src, w = f.width;
+        if (!have_range) {
+            range = xr_value_interval(e, 0);
+            have_range = true;
+        }
+        bool inside = !ivl_is_all(range) && !ivl_is_empty(range) && range.lo >= 0 &&
+                      (w > 31 || (int64_t)range.hi <= (int64_t)low_mask(w));
+        uint64_t p = x;
+        if (b != 0 || w > 31 || !inside)
+            p &= low_mask(w) << b;
+        int32_t by = v < b ? b - v : v - b;
+        if (by >= 64)
+            p = 0;
+        else
+            p = v < b ? p >> by : p << by;
+        bits |= p;
+    }
+    *out = bits;
+    return true;
+}
+
 const ENC_CHUNK *enc_chunk_relocs(const ENC_RECORD *r, int32_t n)
 {
     if (chunk.reloc) {
@@ -484,6 +535,12 @@ const ENC_CHUNK *enc_chunk_relocs(const ENC_RECORD *r, int32_t n)
             if (enc_report_e241)
                 enc_report_e241();
             is_const = true;
+        }
+        uint64_t placed;
+        if (is_const && exp_is_number(e) && place_number(r, j, k, e, c, &placed)) {
+            constant |= placed;
+            j = k;
+            continue;
         }
         exp_push_copy(e);
         for (int32_t i = 0; i < r->nconds; i++)
