@@ -3,6 +3,7 @@
 #include "asm.h"
 #include "asm_output.h"
 #include "cont.h"
+#include "data_list.h"
 #include "dir.h"
 #include "expr.h"
 #include "flow.h"
@@ -363,14 +364,58 @@ TEST_F(Asm, DataOperandsKeepEmptyPlaces)
         SCOPED_TRACE(i);
         EXPECT_EQ(d[i]->kind, want[i].kind);
         if (want[i].elements >= 0) {
-            EXPECT_EQ(dlist_count(static_cast<DLIST *>(d[i]->first)), want[i].elements);
+            EXPECT_EQ(data_list_count(static_cast<DATA_LIST *>(d[i]->first)), want[i].elements);
         }
         EXPECT_EQ(d[i]->second, want[i].second);
     }
-    DLIST_NODE *n = static_cast<DLIST *>(d[0]->first)->head->next;
-    EXPR_N *zero = static_cast<EXPR_N *>(n->data);
+    EXPR_USR scratch;
+    EXPR_N *zero = data_list_value(static_cast<DATA_LIST *>(d[0]->first), 1, &scratch);
     EXPECT_EQ(zero->code, EXPR_NUM_SHORT);    // a 16-bit number
     EXPECT_EQ(cnv_to_u64(zero), 0u);
+}
+
+// A number of up to 56 bits is packed and comes back as the node it was,
+// the form of its length too; anything else stays its tree.
+TEST_F(Asm, DataListKeepsNumbersAsTheirNodes)
+{
+    struct Case {
+        uint64_t value;
+        int length;     // 0: the short form
+        bool packed;
+    } const cases[] = {
+        {0, 0, true},
+        {0x7F, 0, true},
+        {0x80, 1, true},
+        {5, 4, true},
+        {0xFFFFFFFF, 4, true},
+        {0x00FFFFFFFFFFFFFF, 7, true},
+        {0x0100000000000000, 8, false},
+        {0xFFFFFFFFFFFFFFFA, 8, false},
+    };
+    DATA_LIST *l = data_list_new(0);
+    for (const Case &c : cases) {
+        EXPR_N *n = exp_node_alloc();
+        cnv_set_bytes(n, c.value, c.length ? c.length : 1);
+        if (!c.length)
+            n->code = EXPR_NUM_SHORT;
+        data_list_add(l, n);
+    }
+    EXPR_N *str = exp_node_alloc();
+    expr_set_string(str, dstr_from_cstr("ab"));
+    data_list_add(l, str);
+    data_list_trim(l);
+    ASSERT_EQ(data_list_count(l), 9);
+    for (int32_t i = 0; i < 8; i++) {
+        SCOPED_TRACE(i);
+        const Case &c = cases[i];
+        EXPR_USR scratch;
+        EXPR_N *v = data_list_value(l, i, &scratch);
+        EXPECT_EQ(data_list_tree(l, i) == nullptr, c.packed);
+        EXPECT_EQ(v->code, c.length ? EXPR_NUM_EMPTY + c.length : EXPR_NUM_SHORT);
+        EXPECT_EQ(cnv_to_u64(v), c.value);
+    }
+    EXPECT_EQ(data_list_tree(l, 8), str);
+    data_list_free(l, [](void *t) { exp_free(static_cast<EXPR_N *>(t)); });
 }
 
 TEST_F(Asm, DataBeforeAnySectionActivatesTheDefault)

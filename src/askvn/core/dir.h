@@ -10,6 +10,7 @@
 #include <cstdint>
 
 struct DLIST;
+struct DATA_LIST;
 struct MSG_OBJ;
 
 // What the directives need of the listing and the debug-information
@@ -60,7 +61,7 @@ void dir_equ(const char *name, EXPR_N **value);
 void dir_set(const char *name, EXPR_N **value);
 
 // Data directives.
-DLIST *args_to_expr_list(DLIST *args, int zero_end);
+DATA_LIST *args_to_expr_list(DLIST *args, int zero_end);
 void dir_data(const char *label, int32_t kind, DLIST *args, int zero_end, uint32_t second,
               int32_t third);
 void dir_ds(const char *label, EXPR_N **size);

@@ -4,6 +4,7 @@
 
 #include "asm.h"
 #include "cont.h"
+#include "data_list.h"
 #include "expr.h"
 #include "flow.h"
 #include "msg.h"
@@ -18,10 +19,10 @@ namespace {
     }
 }
 
-void append_zero(DLIST *list)
+void append_zero(DATA_LIST *list)
 {
     exp_push_ushort(0);
-    dlist_insert(list, 1, exp_pop(), nullptr);
+    data_list_add(list, exp_pop());
 }
 
 void define_label(const char *label)
@@ -47,11 +48,14 @@ void emit(DATA_VAL *d)
 
 } // namespace
 
-DLIST *args_to_expr_list(DLIST *args, int zero_end)
+DATA_LIST *args_to_expr_list(DLIST *args, int zero_end)
 {
-    if (dirarg_count(args) == 0)
+    int32_t n = dirarg_count(args);
+    if (n == 0)
         return nullptr;
-    DLIST *list = dlist_new();
+    // The arguments are values and commas: room for all of them and a
+    // closing zero, trimmed at the end.
+    DATA_LIST *list = data_list_new(n + 1);
     bool expecting = true;
     // One walk along the arguments: a data line of any length costs time
     // in proportion to its items.
@@ -63,7 +67,7 @@ DLIST *args_to_expr_list(DLIST *args, int zero_end)
         }
         if (expecting) {
             if (a->kind == ARG_EXPR) {
-                dlist_insert(list, 1, a->value.expr, nullptr);
+                data_list_add(list, static_cast<EXPR_N *>(a->value.expr));
                 a->value.expr = nullptr;
                 p = p->next;
             } else if (a->kind == ARG_TOKEN && a->value.token == ',') {
@@ -81,6 +85,7 @@ DLIST *args_to_expr_list(DLIST *args, int zero_end)
     }
     if (expecting || zero_end)
         append_zero(list);
+    data_list_trim(list);
     return list;
 }
 
@@ -88,7 +93,7 @@ void dir_data(const char *label, int32_t kind, DLIST *args, int zero_end, uint32
               int32_t third)
 {
     define_label(label);
-    DLIST *list = args_to_expr_list(args, zero_end);
+    DATA_LIST *list = args_to_expr_list(args, zero_end);
     if (!list)
         return;
     DATA_VAL *d = dval_new();

@@ -3,6 +3,7 @@
 
 #include "asm.h"
 #include "cont.h"
+#include "data_list.h"
 #include "mmi.h"
 #include "sect.h"
 
@@ -23,25 +24,14 @@ static void free_tree(void *tree)
         flow_services.expr_free(tree);
 }
 
-static int free_tree_cb(void *tree)
-{
-    free_tree(tree);
-    return 1;
-}
-
 void dval_free(DATA_VAL *d)
 {
     if (!d)
         return;
     switch (d->kind) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 9: case 10: {
-        DLIST *l = static_cast<DLIST *>(d->first);
-        if (l) {
-            dlist_all(l, free_tree_cb);
-            dlist_free(l);
-        }
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 9: case 10:
+        data_list_free(static_cast<DATA_LIST *>(d->first), free_tree);
         break;
-    }
     case 7: case 11: case 12:
         free_tree(d->first);
         break;

@@ -104,7 +104,7 @@ struct FLOW_WALKER {
 // The payload of a data item.
 struct DATA_VAL {
     int32_t kind;
-    void *first;            // DLIST of trees, one tree, a symbol or target data
+    void *first;            // DATA_LIST of values, one tree, a symbol or target data
     uintptr_t second;
     uintptr_t third;
 };

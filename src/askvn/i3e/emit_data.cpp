@@ -3,7 +3,7 @@
 #include "emit.h"
 
 #include "asm.h"
-#include "cont.h"
+#include "data_list.h"
 #include "expr.h"
 #include "flow.h"
 #include "lst.h"
@@ -30,6 +30,9 @@ int fold(EXPR_N *e)
 // failed).
 ValueForm value_form(EXPR_N *v, int size_class, MSG_OBJ *msgs, DSTR *msgbuf)
 {
+    // A number folds and evaluates to itself.
+    if (exp_is_number(v))
+        return VF_NUMBER;
     int r = fold(v);
     if ((r == 2 && v->code >= XOP_LOR) || expr_is_const(v))
         r = expr_evaluate(v, size_class, 1);
@@ -121,23 +124,25 @@ struct Out {
     }
 };
 
-std::vector<EXPR_N *> list_of(const DATA_VAL *d)
+const DATA_LIST *list_of(const DATA_VAL *d)
 {
-    std::vector<EXPR_N *> v;
-    DLIST *list = static_cast<DLIST *>(d->first);
-    if (!list)
-        return v;
-    DLIST_CURSOR c{};
-    for (void *e = dlist_first(list, &c); e; e = dlist_next(&c, 1))
-        v.push_back(static_cast<EXPR_N *>(e));
-    dlist_cursor_end(&c);
-    return v;
+    return static_cast<const DATA_LIST *>(d->first);
+}
+
+// Calls f with each value of the list in order; a packed number comes in
+// a node of the walk's own.
+template <class F> void each_value(const DATA_VAL *d, F f)
+{
+    const DATA_LIST *list = list_of(d);
+    EXPR_USR scratch;
+    for (int32_t i = 0; i < data_list_count(list); i++)
+        f(data_list_value(list, i, &scratch));
 }
 
 // One-bit MAUs: every value is written as value != 0.
-void one_bit_values(Out &o, const std::vector<EXPR_N *> &values)
+void one_bit_values(Out &o, const DATA_VAL *d)
 {
-    for (EXPR_N *v : values) {
+    each_value(d, [&](EXPR_N *v) {
         EXPR_N *e = test_nonzero(v);
         if (exp_is_number(e)) {
             uint8_t b = (uint8_t)(number_of(e) & 1);
@@ -146,7 +151,7 @@ void one_bit_values(Out &o, const std::vector<EXPR_N *> &values)
             o.lr(1, e);
         }
         exp_free(e);
-    }
+    });
 }
 
 // Byte lists pack into the MAUs of the section.
@@ -218,16 +223,15 @@ struct BytePacker {
 int32_t byte_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs, DSTR *msgbuf)
 {
     Units u = units_of(t, o.index);
-    std::vector<EXPR_N *> values = list_of(d);
     if (u.m == 1) {
-        one_bit_values(o, values);
+        one_bit_values(o, d);
         return o.written;
     }
     bool flag = (d->second & 1) != 0;
-    bool single = values.size() == 1;
+    bool single = data_list_count(list_of(d)) == 1;
     int sc = (t && t->mau_bits >= u.m) ? 1 : 0;
     BytePacker p(o, u.B);
-    for (EXPR_N *v : values) {
+    each_value(d, [&](EXPR_N *v) {
         if (v->code == EXPR_STRING) {
             DSTR *str = expr_string_of(v);
             int32_t n = dstr_len(str);
@@ -239,7 +243,7 @@ int32_t byte_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
                 for (int32_t i = 0; i < n; i++)
                     p.put((uint8_t)c[i]);
             }
-            continue;
+            return;
         }
         ValueForm f = value_form(v, sc, msgs, msgbuf);
         if (f == VF_RELOC) {
@@ -250,14 +254,14 @@ int32_t byte_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
             } else {
                 p.put_reloc(low_byte_of(v));
             }
-            continue;
+            return;
         }
         uint8_t b = f == VF_NUMBER ? (uint8_t)number_of(v) : 0;
         if (flag || single)
             p.alone(b);
         else
             p.put(b);
-    }
+    });
     p.flush();
     return o.written;
 }
@@ -265,14 +269,15 @@ int32_t byte_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
 IVL byte_list_size(const TARGET_DESC *t, int16_t index, const DATA_VAL *d)
 {
     Units u = units_of(t, index);
-    const DLIST *list = static_cast<const DLIST *>(d->first);
-    int32_t count = dlist_count(list);
+    const DATA_LIST *list = list_of(d);
+    int32_t count = data_list_count(list);
     if (u.m == 1)
         return IVL{count, count};
     int64_t bytes = 0;
-    for (const DLIST_NODE *node = list ? list->head : nullptr; node; node = node->next)
-        if (const EXPR_N *v = static_cast<const EXPR_N *>(node->data))
-            bytes += v->code == EXPR_STRING ? std::max<int32_t>(0, dstr_len(expr_string_of(v))) : 1;
+    for (int32_t i = 0; i < count; i++) {
+        const EXPR_N *v = data_list_tree(list, i);
+        bytes += v && v->code == EXPR_STRING ? std::max<int32_t>(0, dstr_len(expr_string_of(v))) : 1;
+    }
     bool flag = (d->second & 1) != 0;
     bool single = count == 1;
     // A lone character or a lone value takes a MAU of its own.
@@ -301,9 +306,8 @@ int32_t string_values(int32_t len, bool flag, int32_t n)
 int32_t word_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs, DSTR *msgbuf)
 {
     Units un = units_of(t, o.index);
-    std::vector<EXPR_N *> values = list_of(d);
     if (un.m == 1) {
-        one_bit_values(o, values);
+        one_bit_values(o, d);
         return o.written;
     }
     int32_t w = list_width(t, d->kind, un.m);
@@ -312,7 +316,7 @@ int32_t word_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
     bool flag = (d->second & 1) != 0;
     int sc = (t && t->mau_bits >= un.m) ? 1 : 0;
     std::vector<uint8_t> buf((size_t)n);
-    for (EXPR_N *v : values) {
+    each_value(d, [&](EXPR_N *v) {
         if (v->code == EXPR_STRING) {
             DSTR *str = expr_string_of(v);
             int32_t len = std::max<int32_t>(0, dstr_len(str));
@@ -328,12 +332,12 @@ int32_t word_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
                 }
                 o.ld((uint32_t)u, buf.data());
             }
-            continue;
+            return;
         }
         ValueForm f = value_form(v, sc, msgs, msgbuf);
         if (f == VF_RELOC) {
             o.lr((uint32_t)u, v);
-            continue;
+            return;
         }
         uint64_t x = f == VF_NUMBER ? number_of(v) : 0;
         for (int32_t i = n - 1; i >= 0; i--) {
@@ -341,31 +345,29 @@ int32_t word_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
             x >>= 8;
         }
         o.ld((uint32_t)u, buf.data());
-    }
+    });
     return o.written;
 }
 
 IVL word_list_size(const TARGET_DESC *t, int16_t index, const DATA_VAL *d)
 {
     Units un = units_of(t, index);
-    const DLIST *list = static_cast<const DLIST *>(d->first);
-    if (un.m == 1) {
-        int32_t count = dlist_count(list);
+    const DATA_LIST *list = list_of(d);
+    int32_t count = data_list_count(list);
+    if (un.m == 1)
         return IVL{count, count};
-    }
     int32_t w = list_width(t, d->kind, un.m);
     int32_t u = std::max(1, (w + un.m - 1) / un.m);
     int32_t n = std::max(1, (int32_t)(((int64_t)un.m * u + 7) / 8));
     bool flag = (d->second & 1) != 0;
     int64_t total = 0;
-    // The live values in list order, as list_of gives them, without a copy:
-    // sizes are asked for at every pass over the section.
-    for (const DLIST_NODE *node = list ? list->head : nullptr; node; node = node->next) {
-        const EXPR_N *v = static_cast<const EXPR_N *>(node->data);
-        if (!v)
-            continue;
-        total += v->code == EXPR_STRING ? (int64_t)string_values(std::max<int32_t>(0, dstr_len(expr_string_of(v))), flag, n) * u
-                                        : u;
+    // Sizes are asked for at every pass over the section: the values are
+    // read in place, and only a string differs from one value.
+    for (int32_t i = 0; i < count; i++) {
+        const EXPR_N *v = data_list_tree(list, i);
+        total += v && v->code == EXPR_STRING
+                     ? (int64_t)string_values(std::max<int32_t>(0, dstr_len(expr_string_of(v))), flag, n) * u
+                     : u;
     }
     int32_t k = (int32_t)std::min<int64_t>(total, INT32_MAX);
     return IVL{k, k};
@@ -404,7 +406,7 @@ int32_t float_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msg
     int32_t shift = (int32_t)((d->second >> 16) & 0xFFFF);
     int32_t bytes = std::min(8, std::max(0, width / 8));
     int32_t units = un.m > 0 ? width / un.m : 0;
-    for (EXPR_N *v : list_of(d)) {
+    each_value(d, [&](EXPR_N *v) {
         fold(v);
         if (v->code == EXPR_STRING)
             expr_string_to_number(v);
@@ -445,7 +447,7 @@ int32_t float_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msg
             (void)msgbuf;
             o.lr((uint32_t)units, v);
         }
-    }
+    });
     return o.written;
 }
 
@@ -626,7 +628,7 @@ IVL emit_data_size_range(const TARGET_DESC *t, int16_t section, DATA_VAL *d, IVL
     case 10: {
         Units un = units_of(t, section);
         int32_t units = un.m > 0 ? float_width(d) / un.m : 0;
-        int64_t n = (int64_t)dlist_count(static_cast<const DLIST *>(d->first)) * units;
+        int64_t n = (int64_t)data_list_count(list_of(d)) * units;
         int32_t k = (int32_t)std::min<int64_t>(n, INT32_MAX);
         return IVL{k, k};
     }

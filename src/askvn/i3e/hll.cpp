@@ -73,7 +73,7 @@ int route(int byte, FILE *f)
     }
     if (g_saved_out)
         return g_saved_out(byte, f);
-    return std::fputc(byte, f);
+    return putc_unlocked(byte, f);
 }
 
 struct Writer {

@@ -5,7 +5,8 @@
 
 static int put_default(int byte, FILE *f)
 {
-    return std::fputc(byte, f) == EOF ? -1 : byte;
+    // The assembler writes from one thread: the stream is not locked a byte.
+    return putc_unlocked(byte, f) == EOF ? -1 : byte;
 }
 
 static emlw_out_fn g_out = put_default;

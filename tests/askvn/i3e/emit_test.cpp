@@ -3,6 +3,7 @@
 #include "asm.h"
 #include "asm_output.h"
 #include "cont.h"
+#include "data_list.h"
 #include "emit.h"
 #include "expr.h"
 #include "flow.h"
@@ -312,9 +313,9 @@ DATA_VAL *list(int kind, std::initializer_list<EXPR_N *> values, uintptr_t secon
 {
     DATA_VAL *d = dval_new();
     d->kind = kind;
-    DLIST *l = dlist_new();
+    DATA_LIST *l = data_list_new(0);
     for (EXPR_N *v : values)
-        dlist_insert(l, 1, v, nullptr);
+        data_list_add(l, v);
     d->first = l;
     d->second = second;
     return d;
