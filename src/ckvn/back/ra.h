@@ -192,6 +192,9 @@ int br_next_state(int state, int pattern);
 void br_slot_table_resize(unsigned n);
 void br_forget(unsigned slot, snode* node);
 bool br_chain_empty(unsigned slot);
+// Withdraws the value that node z holds at index d from z on: the records
+// that only carry it are freed, up to the next node that reads or writes it.
+void rg_drop_value(unsigned d, snode* z);
 
 // Small helpers on register sets and slot records.
 inline bool rs_empty(const regset* s) {

@@ -104,15 +104,20 @@ void link(unsigned chain, const br_record& r) {
   if (r.addr_slot) ++loads_through[load_key(chain, r.addr_slot)];
 }
 
-void clear_chain(unsigned chain) {
-  while (br_record* r = chains[chain]) {
-    chains[chain] = r->next;
-    if (r->addr_slot) {
-      auto it = loads_through.find(load_key(chain, r->addr_slot));
-      if (it != loads_through.end() && --it->second == 0) loads_through.erase(it);
-    }
-    delete r;
+// Takes the record *at points to (a link of chain `chain`) off the chain.
+br_record* unlink_record(unsigned chain, br_record** at) {
+  br_record* r = *at;
+  *at = r->next;
+  r->next = nullptr;
+  if (r->addr_slot) {
+    auto it = loads_through.find(load_key(chain, r->addr_slot));
+    if (it != loads_through.end() && --it->second == 0) loads_through.erase(it);
   }
+  return r;
+}
+
+void clear_chain(unsigned chain) {
+  while (chains[chain]) delete unlink_record(chain, &chains[chain]);
 }
 
 bool loads_through_addr(unsigned chain, unsigned addr_slot) {
@@ -266,40 +271,113 @@ workreg* wreg_at(const snode* n, unsigned d) {
   return r ? r->ss_wreg : nullptr;
 }
 
-// Whether the value that node `from` reads in slot d can stay at its index
-// up to the chain's last node `to`: no node on the way holds another value
-// there or defines it again.
-bool can_carry(unsigned d, const snode* from, const snode* to) {
-  const workreg* w = wreg_at(from, d);
-  if (!w) return false;
-  for (const snode* x = from; x != to;) {
-    x = x->sn_succ;
-    if (!x) return false;
-    const sn_slot* r = sn_rec(x, d);
-    if (r && (r->ss_wreg != w || (r->ss_flags & SS_WRITE))) return false;
-  }
-  return true;
+// Two work registers hold the same value: the general test, or two reads
+// of one symbol of the same shape.
+bool same_value(const workreg* a, const workreg* b) {
+  if (rg_same_storage(a, b)) return true;
+  if (!a || !b || !a->wr_node || !b->wr_node) return false;
+  constexpr uint16_t shape = WR_SIGNED | WR_CONVERTED | WR_FLOAT | WR_FIXED;
+  if (a->wr_bits != b->wr_bits || a->wr_bitwidth != b->wr_bitwidth || a->wr_bitpos != b->wr_bitpos ||
+      a->wr_space != b->wr_space || (a->wr_flags & shape) != (b->wr_flags & shape))
+    return false;
+  const TNODE* ta = a->wr_node->tree;
+  const TNODE* tb = b->wr_node->tree;
+  auto symbol = [](const TNODE* t) { return t && (t->t_op == tNAME || t->t_op == tVARDEST) ? t->t_value.sym : nullptr; };
+  return symbol(ta) && symbol(ta) == symbol(tb);
 }
 
-void recount(unsigned d, snode* x, const snode* from);
-
-// Gives every node after `from` up to the new node x a record of value d
-// (the work register node `from` holds there).
-void carry(unsigned d, const snode* from, snode* x) {
-  workreg* w = wreg_at(from, d);
-  for (snode* y = from->sn_succ; y; y = y->sn_succ) {
-    sn_grow(y, d);
-    // Another value at d on the way (a copy made for an earlier operand of
-    // x) moves to a fresh index from there on; no chain follows it there.
-    if (const sn_slot* r = y->sn_slots[d]; r && r->ss_wreg != w && !rg_same_storage(r->ss_wreg, w))
-      br_forget(rg_slot_renumber(y, d), y);
-    if (!y->sn_slots[d]) {
-      slot_new(&y->sn_slots[d]);
-      wreg_assign(&y->sn_slots[d]->ss_wreg, w);
+// The value at index d moved to index j from node z on: the records of
+// chain d that were made for it (their node holds, at j, the work register
+// z holds there) go to the front of chain j, each with the copied records
+// of other indexes that follow it, in their order.
+void follow_value(unsigned d, unsigned j, const snode* z) {
+  if (d >= chains.size() || !chains[d]) return;
+  if (j >= chains.size()) br_slot_table_resize(j);
+  const sn_slot* rz = sn_rec(z, j);
+  const workreg* w = rz ? rz->ss_wreg : nullptr;
+  if (!w) return;
+  std::vector<br_record*> moved;
+  br_record** at = &chains[d];
+  while (*at) {
+    const br_record* r = *at;
+    const sn_slot* rn = sn_rec(r->node, j);
+    if (r->slot != d || !rn || rn->ss_wreg != w) {
+      at = &(*at)->next;
+      continue;
     }
-    if (y == x) break;
+    moved.push_back(unlink_record(d, at));
+    moved.back()->slot = j;
+    while (*at && (*at)->slot != d) moved.push_back(unlink_record(d, at));
   }
-  recount(d, x, from);
+  for (size_t k = moved.size(); k-- > 0;) {
+    link(j, *moved[k]);
+    delete moved[k];
+  }
+}
+
+// Carries the value of index d from node p into its successor z: z gets a
+// record of it, sharing p's work register.
+void carry_into(unsigned d, const snode* p, snode* z) {
+  if (sn_rec(z, d)) return;
+  sn_grow(z, d);
+  slot_new(&z->sn_slots[d]);
+  wreg_assign(&z->sn_slots[d]->ss_wreg, wreg_at(p, d));
+}
+
+unsigned copy_value(unsigned d, snode* at);
+
+// Makes the value that chain node n holds in slot d reach the new node x,
+// which comes later in the list; answers the index at which x has it.
+// `ended` tells whether the value's range ended (flag 0x4000) where it now
+// goes on to x.
+unsigned reach(unsigned d, snode* n, snode* x, bool* ended) {
+  const workreg* w = wreg_at(n, d);
+  *ended = false;
+  // The value goes on, at its own index, while it stays live: while the
+  // following node carries it and does not define it anew.  (A variable's
+  // record may say that its value dies at the last read of a statement, use
+  // count 0, while the following nodes still carry it: it lives on there.)
+  snode* y = n;
+  while (y != x) {
+    const sn_slot* r = sn_rec(y, d);
+    const sn_slot* f = sn_rec(y->sn_succ, d);
+    if (!r || !f || ss_writes(f) || f->ss_wreg != r->ss_wreg) break;
+    y = y->sn_succ;
+  }
+  if (y != x) {
+    sn_slot* ry = sn_rec(y, d);
+    *ended = ry->ss_flags & SS_LAST;
+    ry->ss_flags &= static_cast<uint16_t>(~SS_LAST);
+  }
+  // From there to x, a node that has index d holds either the value again
+  // (a variable read anew, or defined anew): then a copy of the value made
+  // just before n goes to x instead; or another value, which moves to a
+  // fresh index.  Every node passed carries the value on.
+  bool copied = false;
+  for (snode* z = y; z != x;) {
+    snode* p = z;
+    z = z->sn_succ;
+    if (!z) {
+      er_report(ER_INTERNAL | 306);
+      return d;
+    }
+    if (z == x) break;
+    if (const sn_slot* rz = sn_rec(z, d)) {
+      if (!copied && sn_rec(n, d) && same_value(rz->ss_wreg, w)) {
+        sn_slot* rp = sn_rec(p, d);
+        if ((!rp || !ss_touched(rp)) && p->sn_opr != OPR_END_MARK) rg_drop_value(d, z);
+        else if (*ended && rp) rp->ss_flags |= SS_LAST;
+        d = copy_value(d, n);
+        copied = *ended = true;
+        z = n;
+        continue;
+      }
+      follow_value(d, rg_slot_renumber(z, d), z);
+    }
+    carry_into(d, p, z);
+  }
+  carry_into(d, x->sn_pred, x);
+  return d;
 }
 
 // Counts the distances to the last use of the value x holds in slot d again,
@@ -333,17 +411,25 @@ snode* copy_move(snode* x, unsigned m) {
   return c;
 }
 
+// A copy of value d made by a move just before node `at` (rg_copy_to_new_slot)
+// for a later reader: the move reads d there, and the copy has two readers
+// (the move that makes it and the reader).
+unsigned copy_value(unsigned d, snode* at) {
+  workreg* src = wreg_at(at, d);
+  const unsigned m = rg_copy_to_new_slot(d, at, 0);
+  snode* c = copy_move(at, m);
+  c->sn_src = at->sn_src;
+  c->sn_slots[d]->ss_uses = 1;
+  c->sn_slots[m]->ss_wreg->wr_reads = 2;
+  src->wr_reads++;
+  return m;
+}
+
 // An earlier operand of x already reads value d, which x is to read again:
 // a move just before x copies the value to a fresh index, which that
 // earlier operand then reads.
 void split_earlier(unsigned d, snode* x) {
-  workreg* src = wreg_at(x, d);
-  const unsigned m = rg_copy_to_new_slot(d, x, 0);
-  snode* c = copy_move(x, m);
-  c->sn_src = x->sn_src;
-  c->sn_slots[d]->ss_uses = 1;
-  c->sn_slots[m]->ss_wreg->wr_reads = 2;
-  src->wr_reads++;
+  const unsigned m = copy_value(d, x);
   sn_slot* rd = x->sn_slots[d];
   sn_slot* rm = x->sn_slots[m];
   rm->ss_uses = 0;
@@ -353,45 +439,25 @@ void split_earlier(unsigned d, snode* x) {
     if (*op == d) *op = static_cast<uint16_t>(m);
 }
 
-// The index an operand of the new node reads instead of its chain node's
-// own, by target (1 to 3), when combine() copied the value aside.
-unsigned copied_to[4];
-
-// A copy of value d, as chain node `from` reads it, made by a move just
-// before `from` at an index that no node from there to the node after
-// `last` holds; answers the copy's index.  Used for an operand whose index
-// the new node's result takes (a loop counter that keeps its value).
-unsigned copy_aside(unsigned d, snode* from, const snode* last) {
-  unsigned m = 0;
-  for (const snode* x = from->sn_pred; x; x = x->sn_succ) {
-    if (x->sn_max > m) m = x->sn_max;
-    if (x == last->sn_succ || (x == last && !last->sn_succ)) break;
-  }
-  workreg* src = wreg_at(from, d);
-  m = rg_copy_to_new_slot(d, from, m);
-  snode* c = copy_move(from, m);
-  c->sn_slots[d]->ss_uses = 1;
-  c->sn_slots[m]->ss_uses = 1;
-  c->sn_slots[m]->ss_wreg->wr_reads = 2;
-  src->wr_reads++;
-  from->sn_slots[m]->ss_flags = SS_LAST;
-  return m;
-}
-
 // Builds operand `o` of the new node x as its operand `target` (1 to 3) or
 // its result (0).
 void build_operand(snode* x, const br_opnd& o, int target) {
   if (!o.kind) return;
   snode* n0 = chain_nodes[0];
-  unsigned d = target != 0 && copied_to[target] ? copied_to[target] : op_slot(o.node, o.pos);
+  snode* from = chain_nodes[o.node];
+  unsigned d = op_slot(o.node, o.pos);
   uint16_t* field = target == 0 ? &x->sn_res : target == 1 ? &x->sn_op1 : target == 2 ? &x->sn_op2 : &x->sn_op3;
   if (target != 0 || o.kind == 2) {
-    carry(d, chain_nodes[o.node], x);
-    if (target != 0 && (x->sn_op1 == d || x->sn_op2 == d || x->sn_op3 == d)) split_earlier(d, x);
-    x->sn_slots[d]->ss_wreg->wr_reads++;
+    const sn_slot* rx = sn_rec(x, d);
+    if (target != 0 && ss_touched(rx) && same_value(rx->ss_wreg, wreg_at(from, d))) split_earlier(d, x);
+    bool ended = false;
+    d = reach(d, from, x, &ended);
+    recount(d, x, from);
     sn_slot* r = x->sn_slots[d];
+    r->ss_wreg->wr_reads++;
     if (target == 0) r->ss_flags |= SS_WRITE_ADDR;
     else r->ss_flags |= static_cast<uint16_t>(o.kind == 2 ? SS_READ_ADDR : SS_READ);
+    if (ended) r->ss_flags |= SS_LAST;
     *field = static_cast<uint16_t>(d);
     return;
   }
@@ -483,50 +549,6 @@ bool missing() {
   return bad_operand;
 }
 
-// The stretch of the value that node `from` reads in slot d, when it can
-// move to a fresh index as a whole: an intermediate value (not a variable's,
-// whose values share one work register and one index, nor a parameter's)
-// defined in the same straight run of nodes, with no label, branch or loop
-// node on its stretch.  Sets lo and hi to its first and last node.
-bool movable(unsigned d, snode* from, snode** lo, snode** hi) {
-  const workreg* w = wreg_at(from, d);
-  if (!w || w->wr_home_slot || !w->wr_node || w->wr_node->op == tNAME || w->wr_node->op == tVARDEST) return false;
-  auto plain = [](const snode* x) {
-    return !sn_is_label(x) && !sn_is_jump(x) && x->sn_opr != OPR_SWITCH && x->sn_opr != OPR_ENTRY &&
-           !(x->sn_opr >= OPR_LOOP_PRE && x->sn_opr <= OPR_LOOP_END);
-  };
-  snode* x = from;
-  for (;; x = x->sn_pred) {
-    const sn_slot* r = x ? sn_rec(x, d) : nullptr;
-    if (!r || r->ss_wreg != w || !plain(x)) return false;
-    if (r->ss_flags & SS_WRITE) break;
-  }
-  *lo = x;
-  for (x = from; x->sn_succ; x = x->sn_succ) {
-    const sn_slot* r = sn_rec(x->sn_succ, d);
-    if (r && r->ss_wreg == w && (r->ss_flags & SS_WRITE)) return false;
-    if (!r || r->ss_wreg != w) break;
-    if (!plain(x->sn_succ)) return false;
-  }
-  *hi = x;
-  return true;
-}
-
-// Moves the value's stretch lo..hi from index d to an index that no node
-// from lo up to the node after `last` holds; answers the new index.
-unsigned relocate(unsigned d, snode* lo, snode* hi, const snode* last) {
-  unsigned j = 0;
-  bool seen_hi = false, seen_last = false;
-  for (const snode* x = lo; x && !(seen_hi && seen_last); x = x->sn_succ) {
-    if (x->sn_max > j) j = x->sn_max;
-    seen_hi = seen_hi || x == hi;
-    seen_last = seen_last || x == last->sn_succ || (x == last && !last->sn_succ);
-  }
-  br_forget(d, lo);
-  rg_slot_move_stretch(lo, hi, d, j);
-  return j;
-}
-
 snode* combine(int op, const br_opnd& res, const br_opnd& o1, const br_opnd& o2, const br_opnd& o3) {
   snode* n0 = chain_nodes[0];
   unsigned res_slot = 0;
@@ -536,46 +558,16 @@ snode* combine(int op, const br_opnd& res, const br_opnd& o1, const br_opnd& o2,
     const sn_slot* r = sn_rec(n0, res_slot);
     if (!r || !(r->ss_flags & SS_WRITE)) return nullptr;
   }
-  // An operand whose index another value takes on the way to node 0 (slot
-  // indexes are reused), or that the combined node's result takes, moves
-  // to a fresh index as a whole when its stretch allows; otherwise the
-  // chain stays as it is.
-  const br_opnd* moving[4] = {};
-  const br_opnd* copying = nullptr;
-  int count = 0;
   for (const br_opnd* o : {&o1, &o2, &o3, &res}) {
     if (!o->kind || (o == &res && res.kind != 2)) continue;
     const unsigned d = op_slot(o->node, o->pos);
     if (missing()) return nullptr;
-    if (d != res_slot && can_carry(d, chain_nodes[o->node], n0)) continue;
-    snode *lo = nullptr, *hi = nullptr;
-    if (o->node == 0) return nullptr;
-    if (!movable(d, chain_nodes[o->node], &lo, &hi)) {
-      // A variable's value read at an earlier chain node and defined again
-      // by the result (a counter that keeps its value) goes to the new node
-      // through a copy made where the chain node reads it.
-      if (d != res_slot || o == &res || copying) return nullptr;
-      copying = o;
-      continue;
-    }
-    moving[count++] = o;
-  }
-  for (int k = 0; k < count; ++k) {
-    const br_opnd* o = moving[k];
-    snode* from = chain_nodes[o->node];
-    const unsigned d = op_slot(o->node, o->pos);
-    if (d != res_slot && can_carry(d, from, n0)) continue;  // moved with an earlier operand
-    snode *lo = nullptr, *hi = nullptr;
-    if (!movable(d, from, &lo, &hi)) return nullptr;
-    relocate(d, lo, hi, n0);
-  }
-  copied_to[1] = copied_to[2] = copied_to[3] = 0;
-  if (copying) {
-    const int target = copying == &o1 ? 1 : copying == &o2 ? 2 : 3;
-    copied_to[target] = copy_aside(op_slot(copying->node, copying->pos), chain_nodes[copying->node], n0);
+    // Node 0 reads a value at the index its own result takes (the index
+    // is free again there): the new node, which reads it after node 0,
+    // would find the result there.
+    if (o->node == 0 && d == res_slot) return nullptr;
   }
   snode* x = br_new_node(op, res, o1, o2, o3);
-  copied_to[1] = copied_to[2] = copied_to[3] = 0;
   retire_chain();
   // The retired nodes' uses are gone from the distances.
   for (unsigned d : {x->sn_op1, x->sn_op2, x->sn_op3, res.kind == 2 ? x->sn_res : uint16_t{0}})
@@ -770,6 +762,17 @@ void br_slot_table_resize(unsigned n) {
 
 void br_forget(unsigned slot, snode*) {
   if (slot < chains.size()) clear_chain(slot);
+}
+
+// The records from z on that only carry the value z holds at index d, up
+// to the next node that reads or writes it, are freed.
+void rg_drop_value(unsigned d, snode* z) {
+  const workreg* w = wreg_at(z, d);
+  for (snode* x = z; x; x = x->sn_succ) {
+    const sn_slot* r = sn_rec(x, d);
+    if (!r || r->ss_wreg != w || ss_touched(r)) break;
+    slot_free(&x->sn_slots[d]);
+  }
 }
 
 bool br_chain_empty(unsigned slot) { return slot >= chains.size() || !chains[slot]; }

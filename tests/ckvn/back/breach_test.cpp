@@ -108,15 +108,17 @@ TEST_F(BreachTest, ALabelBetweenEndsEveryChain) {
   EXPECT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, tMUL, OPR_LABEL, tPLUS, OPR_NOP}));
 }
 
-TEST_F(BreachTest, AFactorDisplacedOnTheWayMovesToAFreshIndex) {
+TEST_F(BreachTest, AValueThatTakesAFactorsIndexOnTheWayMovesToAFreshIndex) {
   // Between the multiply and the add another value takes factor 1's index:
-  // the factor's stretch moves to an index no node there uses.
+  // that value moves to a fresh index, and the factor goes on at its own
+  // index to the multiply-add.
   test_groups[82] = 1;
   std::vector<snode*> v = multiply_then_add(5);
   for (int k : {0, 1}) slot_free(&v[k]->sn_slots[1]);
   ENOD sum{};
   sum.op = tPLUS;  // the factor is an intermediate value, not a variable's
-  value(v, 1, 0, 1)->wr_node = &sum;
+  workreg* factor = value(v, 1, 0, 1);
+  factor->wr_node = &sum;
   workreg* other = value(v, 1, 2, 3);
   other->wr_reads = 2;
   br_optimize(v[0]);
@@ -124,25 +126,32 @@ TEST_F(BreachTest, AFactorDisplacedOnTheWayMovesToAFreshIndex) {
   ASSERT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, OPR_NOP, OPR_MADD, OPR_NOP}));
   const snode* m = rg_first->sn_succ->sn_succ;
   EXPECT_EQ(m->sn_op1, 4);
-  EXPECT_EQ(m->sn_op2, 6);
+  EXPECT_EQ(m->sn_op2, 1);
   EXPECT_EQ(m->sn_op3, 2);
-  EXPECT_EQ(sn_rec(rg_first, 6)->ss_flags & SS_DEF, SS_DEF);
-  EXPECT_EQ(sn_rec(rg_first->sn_succ, 1)->ss_wreg, other);
+  EXPECT_EQ(sn_rec(m, 1)->ss_wreg, factor);
+  EXPECT_EQ(sn_rec(v[2], 1)->ss_wreg, factor);
+  unsigned moved = 0;
+  for (unsigned i = 1; i < v[2]->sn_max; ++i)
+    if (v[2]->sn_slots[i] && v[2]->sn_slots[i]->ss_wreg == other) moved = i;
+  EXPECT_GT(moved, 5u);
+  EXPECT_EQ(sn_rec(v[2], moved)->ss_flags & SS_DEF, SS_DEF);
 }
 
-TEST_F(BreachTest, AFactorFromBeforeALabelKeepsTheChain) {
+TEST_F(BreachTest, AFactorFromBeforeALabelGoesOnAtItsIndex) {
   // v0 defines 1, 2 and 4; v1 is a label; v2: 3 = 1 * 2; at v3 another
-  // value takes index 1; v4: 5 = 3 + 4.  Factor 1 arrives across the label,
-  // so its stretch does not move and the multiply and the add stay.
+  // value takes index 1; v4: 5 = 3 + 4.  Factor 1 arrives across the label
+  // (other paths into it bring it at index 1): it keeps its index, and the
+  // other value moves to a fresh one.
   test_groups[82] = 1;
   std::vector<snode*> v = chain(6, 6);
   ENOD sum{};
   sum.op = tPLUS;
-  value(v, 1, 0, 2)->wr_node = &sum;
+  workreg* factor = value(v, 1, 0, 2);
+  factor->wr_node = &sum;
   value(v, 2, 0, 2);
   value(v, 4, 0, 4);
   value(v, 3, 2, 4)->wr_reads = 2;
-  value(v, 1, 3, 3);
+  workreg* other = value(v, 1, 3, 3);
   value(v, 5, 4, 5);
   v[1]->sn_opr = OPR_LABEL;
   v[2]->sn_opr = tMUL;
@@ -151,7 +160,29 @@ TEST_F(BreachTest, AFactorFromBeforeALabelKeepsTheChain) {
   v[4]->sn_op1 = 3, v[4]->sn_op2 = 4, v[4]->sn_res = 5;
   br_optimize(v[0]);
   br_slot_table_resize(0);
-  EXPECT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, OPR_LABEL, tMUL, OPR_NOP, tPLUS, OPR_NOP}));
+  ASSERT_EQ(operations(rg_first), (std::vector<int>{OPR_NOP, OPR_LABEL, OPR_NOP, OPR_MADD, OPR_NOP}));
+  const snode* m = v[3]->sn_succ;
+  EXPECT_EQ(m->sn_op2, 1);
+  EXPECT_EQ(sn_rec(v[1], 1)->ss_wreg, factor);
+  EXPECT_EQ(sn_rec(v[3], 1)->ss_wreg, factor);
+  EXPECT_EQ(sn_rec(m, 1)->ss_wreg, factor);
+  bool moved = false;
+  for (unsigned i = 2; i < v[3]->sn_max; ++i) moved = moved || (v[3]->sn_slots[i] && v[3]->sn_slots[i]->ss_wreg == other);
+  EXPECT_TRUE(moved);
+}
+
+TEST_F(BreachTest, ADroppedValueLeavesTheNodesThatOnlyCarryIt) {
+  // Value 1 is carried by v1 and v2 and read at v3: dropping it from v1
+  // frees the two carrying records and stops at the reader.
+  std::vector<snode*> v = chain(5, 3);
+  value(v, 1, 0, 4);
+  v[3]->sn_slots[1]->ss_flags = SS_READ;
+  rg_drop_value(1, v[1]);
+  EXPECT_NE(sn_rec(v[0], 1), nullptr);
+  EXPECT_EQ(sn_rec(v[1], 1), nullptr);
+  EXPECT_EQ(sn_rec(v[2], 1), nullptr);
+  EXPECT_NE(sn_rec(v[3], 1), nullptr);
+  EXPECT_NE(sn_rec(v[4], 1), nullptr);
 }
 
 }  // namespace
