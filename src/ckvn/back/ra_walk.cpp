@@ -42,28 +42,28 @@ bool group_shares(const rg_walk_ctx* c, snode* x, unsigned j, unsigned s) {
   return false;
 }
 
-// Registers other values hold where s enters x.
-void start_side(unsigned s, snode* x, rg_walk_ctx* c) {
-  const sn_slot* rs = sn_rec(x, s);
-  for (unsigned i = 1; i < x->sn_max; ++i) {
-    const sn_slot* r = x->sn_slots[i];
-    if (!r || i == s || group_shares(c, x, i, s)) continue;
-    if ((r->ss_flags & SS_WRITE) && !(r->ss_flags & SS_ADDR) && !ss_scratch(r)) continue;
-    add_reg(c->avoid, ss_scratch(r) ? r->ss_reg_out : r->ss_reg_in);
-    if (ss_touched(r)) add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, i)));
-    if (reads_alters(rs) && ss_touched(r) && !(r->ss_flags & SS_WRITE)) add_reg(c->avoid, r->ss_reg_out);
-  }
-  rg_scan_full(c);
-}
-
-// Registers other values hold where s leaves x.
-void end_side(unsigned s, snode* x, rg_walk_ctx* c) {
+// Registers other values hold where s enters x (start) and where it
+// leaves x (end).  Both sides of a node are often asked for together: one
+// pass over the node's slots then serves both.
+void sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   const sn_slot* rs = sn_rec(x, s);
   const bool writes_s = rs && (rs->ss_flags & SS_WRITE);
-  for (unsigned j = 1; j < x->sn_max; ++j) {
-    const sn_slot* r = x->sn_slots[j];
-    if (!r || j == s || group_shares(c, x, j, s)) continue;
-    if (ss_scratch(r)) {
+  const bool alters_s = reads_alters(rs);
+  // Nothing here changes the node: its slot array is read once (most of a
+  // wide node's entries are empty).
+  const unsigned max = x->sn_max;
+  const sn_slot* const* slots = x->sn_slots;
+  for (unsigned i = 1; i < max; ++i) {
+    const sn_slot* r = slots[i];
+    if (!r || i == s || group_shares(c, x, i, s)) continue;
+    const bool scratch = ss_scratch(r);
+    if (start && !((r->ss_flags & SS_WRITE) && !(r->ss_flags & SS_ADDR) && !scratch)) {
+      add_reg(c->avoid, scratch ? r->ss_reg_out : r->ss_reg_in);
+      if (ss_touched(r)) add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, i)));
+      if (alters_s && ss_touched(r) && !(r->ss_flags & SS_WRITE)) add_reg(c->avoid, r->ss_reg_out);
+    }
+    if (!end) continue;
+    if (scratch) {
       // A scratch register the row destroys holds nothing after x even
       // when an operand took it from the scratch (whose exit went then).
       const bool altered = r->ss_flags & SS_ALTERED;
@@ -77,18 +77,19 @@ void end_side(unsigned s, snode* x, rg_walk_ctx* c) {
       continue;
     }
     if (ss_touched(r) && r->ss_uses == 0 && !(r->ss_flags & SS_WRITE)) continue;
-    if ((r->ss_flags & SS_WRITE) && r->ss_uses == 0 && !(r->ss_flags & SS_LAST)) {
-      // A result nobody reads still takes its register at the node.
-    }
+    // A result nobody reads still takes its register at the node.
     add_reg(c->avoid, r->ss_reg_out);
-    if (ss_touched(r) && j == x->sn_res) add_chosen(c->avoid, rg_chosen(x, 4));
+    if (ss_touched(r) && i == x->sn_res) add_chosen(c->avoid, rg_chosen(x, 4));
   }
-  if (reads_alters(rs)) {
+  if (end && alters_s) {
     add_reg(c->avoid, rs->ss_reg_in);
     add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, s)));
   }
   rg_scan_full(c);
 }
+
+void start_side(unsigned s, snode* x, rg_walk_ctx* c) { sides(s, x, c, true, false); }
+void end_side(unsigned s, snode* x, rg_walk_ctx* c) { sides(s, x, c, false, true); }
 
 // A call crossed by the value: registers the callee may change.
 void cross_call(snode* x, rg_walk_ctx* c) {
@@ -224,6 +225,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   if (m != 5) {
     for (snode* x = n; x && !c->full; x = x->sn_pred) {
       const bool first = x == n && depth == 1;
+      bool start_done = false;
       sn_slot* rx = sn_rec(x, s);
       if (!first) {
         if (!rx) break;
@@ -242,7 +244,13 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
           rx->ss_flags |= SS_CHANGES;
         } else {
           if (x->sn_opr == tCALL && !(rx->ss_flags & SS_WRITE)) cross_call(x, c);
-          end_side(s, x, c);
+          // The walk goes on to ask for the entry side as well when it
+          // neither stops here nor stops at the node's entry before asking.
+          const sn_slot* rp = x->sn_pred ? sn_rec(x->sn_pred, s) : nullptr;
+          start_done = !(rx->ss_flags & SS_VISITED) && !reads_alters(rx) &&
+                       (!(rx->ss_flags & SS_WRITE) || ss_scratch(rx)) &&
+                       ((entry_set(rx) && (ss_scratch(rx) || exit_fixed(rp))) || !(m == 4 && ss_touched(rx)));
+          sides(s, x, c, start_done, true);
           if (depth > 1) x->sn_flags &= static_cast<uint16_t>(~SN_DELETING);
         }
         if (rx->ss_flags & SS_VISITED) break;
@@ -255,7 +263,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         const sn_slot* rp = x->sn_pred ? sn_rec(x->sn_pred, s) : nullptr;
         if (entry_set(rx) && (ss_scratch(rx) || exit_fixed(rp))) {
           if (c->place && rx->ss_reg_in != c->reg) boundary(x, rx);
-          if (!c->place && !first) start_side(s, x, c);
+          if (!c->place && !first && !start_done) start_side(s, x, c);
           break;
         }
         if (m == 4 && ss_touched(rx)) {
@@ -277,7 +285,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
           } else if (rx->ss_reg_in != c->reg) {
             boundary(x, rx);
           }
-        } else {
+        } else if (!start_done) {
           start_side(s, x, c);
         }
       }
@@ -296,8 +304,12 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   if (m == 0 || m == 3 || m == 4 || m == 5 || !ss_touched(rn)) {
     for (snode* x = n; x && !c->full; x = x->sn_succ) {
       const bool first = x == n && depth == 1;
+      bool end_done = false;
       sn_slot* rx = sn_rec(x, s);
       if (!rx) break;
+      // A value the node writes is not used up there, even when nothing
+      // reads it later: the write itself still takes the register.
+      const bool lu = ss_touched(rx) && last_use(rx) && !(x == n && (rx->ss_flags & SS_WRITE));
       if (!first) {
         if ((rx->ss_flags & SS_WRITE) || (x != n && (rx->ss_flags & SS_VISITED))) break;
         if (ss_touched(rx)) {
@@ -324,7 +336,11 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
             }
           } else {
             if (x->sn_opr == tCALL && rx->ss_uses != 0 && !(rx->ss_flags & SS_WRITE)) cross_call(x, c);
-            start_side(s, x, c);
+            // The walk goes on to ask for the exit side as well when the
+            // value lives on past the node and the walk does not stop here.
+            end_done = !(m == 4 && ss_touched(rx) && x != n) && !lu &&
+                       !((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx));
+            sides(s, x, c, true, end_done);
           }
         }
         if (m == 4 && ss_touched(rx) && x != n) {
@@ -332,9 +348,6 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
           break;
         }
       }
-      // A value the node writes is not used up there, even when nothing
-      // reads it later: the write itself still takes the register.
-      const bool lu = ss_touched(rx) && last_use(rx) && !(x == n && (rx->ss_flags & SS_WRITE));
       if (!lu) {
         if ((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx)) {
           if (!c->place && reads_alters(rx)) start_side(s, x, c);
@@ -345,7 +358,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
           if (rx->ss_reg_out != c->reg) c->changed = true;
           rx->ss_reg_out = static_cast<uint8_t>(c->reg);
           rx->ss_flags |= SS_CHANGES;
-        } else {
+        } else if (!end_done) {
           end_side(s, x, c);
         }
       }
