@@ -157,12 +157,8 @@ uint32_t stamp_for(const ENOD* e) {
 // are kept, in a small open-addressed table from the heap that lasts for the
 // function's run.  Which values share a chain is as with a full array of
 // heads (a lookup can meet a value of another key through a clone's alias).
+// Each set has one entry in the table; a set's heads that grow replace it.
 std::vector<std::unique_ptr<ESET_CHAIN[]>> g_heads;
-
-ESET_CHAIN* new_heads(uint32_t n) {
-  g_heads.emplace_back(new ESET_CHAIN[n]());
-  return g_heads.back().get();
-}
 
 uint32_t g_clock;                  // orders set births, map bindings and unavailability
 uint32_t g_owner;                  // owner numbers of leaf-map nodes
@@ -175,7 +171,9 @@ constexpr uint32_t kFirstHeads = 16;
 ESET* new_set() {
   auto* set = static_cast<ESET*>(mm_alloc(MM_FUNCTION, sizeof(ESET), 1));
   set->capacity = kFirstHeads;
-  set->heads = new_heads(set->capacity);
+  set->heads_at = static_cast<uint32_t>(g_heads.size());
+  g_heads.emplace_back(new ESET_CHAIN[set->capacity]());
+  set->heads = g_heads.back().get();
   set->owner = ++g_owner;
   set->born = tick();
   return set;
@@ -214,10 +212,11 @@ ENOD** chain_cell(ESET* set, unsigned b) {
   ESET_CHAIN* c = find_head(set, b);
   if (c->bucket) return &c->head;
   if (2 * (set->used + 1) > set->capacity) {
-    ESET_CHAIN* old = set->heads;
+    std::unique_ptr<ESET_CHAIN[]> old = std::move(g_heads[set->heads_at]);
     uint32_t old_n = set->capacity;
     set->capacity *= 2;
-    set->heads = new_heads(set->capacity);
+    g_heads[set->heads_at].reset(new ESET_CHAIN[set->capacity]());
+    set->heads = g_heads[set->heads_at].get();
     for (uint32_t k = 0; k < old_n; ++k)
       if (old[k].bucket) *find_head(set, old[k].bucket - 1) = old[k];
     c = find_head(set, b);

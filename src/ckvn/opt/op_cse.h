@@ -17,13 +17,21 @@ struct ENOD_USE {
   uint32_t user_number;  // the consumer's number at the time, 0 for a root
 };
 
+// The small words first, then the links: a long function makes a value
+// node for every value of every set, so the node is kept without padding.
 struct ENOD {
   uint8_t op;
   uint8_t flags;
-  uint32_t number;       // evaluation order in the function (one per value: 32 bits)
+  bool in_map;             // a leaf value bound in its home set's leaf map
+  uint16_t map_key;        // the operator word it is bound under
+  uint32_t number;         // evaluation order in the function (one per value: 32 bits)
   uint32_t stamp;
   int32_t uses;
   uint32_t value_number;
+  uint32_t pending_users;  // entries of use_list whose user_number is not 0
+  uint32_t copy_gen;       // generation of the set copy or merge that set copy
+  uint32_t made;           // clock when it was made
+  uint32_t unavail_at;     // clock at which flag 0x20 came
   ENOD* left;
   union {
     ENOD* enod;    // second operand
@@ -35,25 +43,19 @@ struct ENOD {
   ENOD* held;
   ENOD* repr;
   ENOD_USE* use_list;
-  uint32_t pending_users;  // entries of use_list whose user_number is not 0
   TNODE* tree;
   ENOD* next;
   ENOD* alias;
   ENOD* copy;
-  uint32_t copy_gen;  // generation of the set copy or merge that set copy
   FNODE* stmt;
   ENOD* lvalue_form;
-  ESET* home;           // the set whose creation list holds it
-  uint32_t made;        // clock when it was made
-  uint32_t unavail_at;  // clock at which flag 0x20 came
-  bool in_map;          // a leaf value bound in its home set's leaf map
-  uint16_t map_key;     // the operator word it is bound under
+  ESET* home;  // the set whose creation list holds it
 
   // Words of the back end's expression translation (zero when made).
+  uint16_t be_slot;
+  int32_t be_state;
   workreg* be_wreg;
   ENOD* be_chain;
-  int32_t be_state;
-  uint16_t be_slot;
 };
 
 enum : uint8_t {
@@ -77,6 +79,7 @@ struct ESET_CHAIN {
 // member only while its value was still available when the set was made.
 struct ESET {
   ESET_CHAIN* heads;  // the chains in use, open-addressed by chain number
+  uint32_t heads_at;  // the heads' entry in the function's table of them
   uint32_t capacity;  // a power of two
   uint32_t used;
   ENOD* first;
