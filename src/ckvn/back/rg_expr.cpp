@@ -28,6 +28,8 @@ namespace {
 int access_ctx;    // 1 inside a load or store through a pointer, 2 inside a comparison
 int post_depth;
 int assign_depth;
+int hoist_open;    // hoistable value nodes of a hoisted statement being translated
+int variant_open;  // value nodes being translated that are used after their header
 
 struct Deferred {
   Deferred* next;
@@ -258,6 +260,39 @@ snode* memory_load(TNODE* a, ENOD* N, int32_t offset) {
 }
 
 snode* translate(TNODE* a, int level, TNODE* parent, int mode);
+
+// A value of a loop's invariant header that nothing after the header reads
+// is not computed there: it stands in the header only as a candidate (its
+// operands may have changed by the time the loop would read it, and the
+// loop's own statements compute what they need).  Its operands go the same
+// way unless they are read after the header themselves.
+bool hoisted_away(const TNODE* a, const ENOD* N) {
+  if (!rg_hoist_depth || variant_open || (N->flags & EN_VARIANT)) return false;
+  if (!(N->flags & EN_HOISTABLE) && !(a->t_op == tVARDEST && hoist_open)) return false;
+  return !(a->t_op == tNAME && a->t_value.sym && a->t_value.sym->se_reg);
+}
+
+// At most one user that has not read the value yet.
+bool single_user(const ENOD* v) {
+  if (is_leaf(v->op)) return true;
+  int n = 0;
+  for (const ENOD_USE* u = v->use_list; u; u = u->next)
+    if (u->user_number && ++n > 1) return false;
+  return true;
+}
+
+snode* skip_hoisted(TNODE* a, ENOD* N, int level) {
+  ++hoist_open;
+  TNODE* left = a->t_op == tADDR && a->t_left && is_leaf(a->t_left->t_op) ? nullptr : a->t_left;
+  snode* ln = translate(left, level, a, 1);
+  snode* rn = translate(a->t_right, level, a, 1);
+  --hoist_open;
+  drop_empty(ln);
+  drop_empty(rn);
+  N->be_state = -2;
+  if (single_user(N)) rg_mark_consumed(N->number, N);
+  return nullptr;
+}
 
 // Looks a value up that N already holds; returns the slot or 0.
 unsigned existing_slot(ENOD* N, TNODE* a) {
@@ -752,8 +787,15 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
     // The empty node is the current one: the first node general() opens
     // takes it over.
     out = memory_operand(a, &offset) || memory_address(a, &offset) ? memory_load(a, N, offset) : general(a, N, level, mode);
+  } else if (!N->be_wreg && hoisted_away(a, N)) {
+    access_ctx = saved_ctx;
+    return skip_hoisted(a, N, level);
   } else if (!N->be_wreg) {
     if (a->t_op == tRETURN && deferred) rg_flush_post(level);
+    bool hoistable = rg_hoist_depth && (N->flags & EN_HOISTABLE);
+    bool variant = (N->flags & EN_VARIANT) != 0;
+    hoist_open += hoistable;
+    variant_open += variant;
     switch (a->t_op) {
       case tPOST:
         out = post_increment(a, N, level, mode);
@@ -782,6 +824,8 @@ snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
         out = memory_operand(a, &offset) || memory_address(a, &offset) ? memory_load(a, N, offset) : general(a, N, level, mode);
         break;
     }
+    hoist_open -= hoistable;
+    variant_open -= variant;
     if (out && out->sn_opr == OPR_NOP) {
       out->sn_op1 = out->sn_op2 = 0;
       out->sn_res = 0;
