@@ -166,7 +166,12 @@ int pt_block_copy_size(snode* n) {
   // through no register either: the block copy moves it too, as it moves a
   // one-byte aggregate (a char array of one element).
   bool unaligned = (bytes == 2 || bytes == 4) && cg_struct_align(n, n->sn_op1) < 2;
-  return yes(bytes == 1 || bytes == 3 || bytes > 4 || unaligned);
+  // An array (a local one initialised from its constant image) has no row
+  // through a register: the block copy moves it whatever its size (two
+  // halfword structures would otherwise take the outgoing-argument row).
+  const TNODE* t = cg_tree(n, n->sn_res);
+  const bool array = t && (t->t_type.td_decl & 3) == DL_ARRAY;
+  return yes(bytes == 1 || bytes == 3 || bytes > 4 || unaligned || array);
 }
 
 // ------------------------------------------------------------ leaves
