@@ -34,6 +34,7 @@ struct workreg {
   uint8_t wr_space;     // part of the value's identity
   int32_t wr_curreg;    // emission: register holding the value now
   uint32_t wr_name;     // address operands: name word of the operand writer
+  int32_t wr_argoff;    // an argument stored where it is computed: 1 + its offset in the outgoing area
 };
 
 enum : uint16_t {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "inode.h"
 #include "rdtab.h"
@@ -134,6 +135,20 @@ void rg_promote_value(unsigned i, snode* start);
 
 // ---------------------------------------------------------------- calls and parameters
 void rg_bind_call(snode* node);
+// One argument of a call as pass 2 finds it: its number and its value's
+// record at its argument node.
+struct rg_arg_value {
+  int number;
+  const sn_slot* rec;
+};
+// The binding of a call made ahead from its arguments' values: the offset in
+// the outgoing area of each argument that goes on the stack, -1 for one that
+// takes a register.  False when only the call's own binding may place them.
+bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, std::vector<int32_t>* offsets);
+// A store of an argument into the outgoing area (made by pass 2): its
+// result is placed there before the rows are chosen.  False for any other
+// node.
+bool rg_bind_stack_store(snode* n);
 void rg_bind_entry(snode* node);
 void rg_call_clobbers(snode* call);
 DNODE* rg_fctnode(SYMENT* sym, uint32_t decl);

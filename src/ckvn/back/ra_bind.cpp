@@ -1,8 +1,11 @@
 // Calls and function entries: arguments and parameters bound to parameter
 // registers or to the stack by the target's parameter rules, and the type
 // words those rules test.
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
+#include "cg.h"
 #include "decl.h"
 #include "op_cse.h"
 #include "opt.h"
@@ -91,21 +94,80 @@ int take_from(rg_param_rule* rule, regset* taken, const workreg* w) {
 // pointer takes the first register of its rule before any argument does
 // (the call's emitter loads the result's address into it), and the
 // arguments are bound around it as the callee's entry binds its parameters.
-void reserve_result_pointer(snode* call, SYMENT* callee, rg_param_table* table, regset* taken) {
+int result_pointer(snode* call, SYMENT* callee, rg_param_table* table, regset* taken) {
   const sn_slot* res = sn_rec(call, call->sn_res);
   const workreg* w = res ? res->ss_wreg : nullptr;
   const TNODE* t = w && w->wr_node ? w->wr_node->tree : nullptr;
   if (!t || is_ptr(t->t_type.td_decl) || !is_aggr(t->t_type.td_type) || !rg_struct_by_pointer(callee, nullptr, w->wr_bits))
-    return;
+    return 0;
   for (rg_param_rule& rule : table->pt_pass[0]) {
     if (!rule.pr_pred) break;
     if (!rule.pr_pred(t->t_type.td_type, t->t_type.td_mem, t->t_type.td_decl)) continue;
-    if (const int r = take_from(&rule, taken, nullptr)) {
-      rg_alloc_scratch(call, static_cast<uint32_t>(r), false);
-      rs_or(taken, taken, &rg_members[r]);
-    }
-    return;
+    const int r = take_from(&rule, taken, nullptr);
+    if (r) rs_or(taken, taken, &rg_members[r]);
+    return r;
   }
+  return 0;
+}
+
+void reserve_result_pointer(snode* call, SYMENT* callee, rg_param_table* table, regset* taken) {
+  if (const int r = result_pointer(call, callee, table, taken)) rg_alloc_scratch(call, static_cast<uint32_t>(r), false);
+}
+
+// The words the rules test for a value: its type word, memory word and
+// declarator word.
+struct value_words {
+  uint32_t tw, mw, dw;
+};
+
+value_words words_of(const sn_slot* rec) {
+  const workreg* w = rec->ss_wreg;
+  value_words v{rg_workreg_type(rec), 0, 0};
+  if (w && w->wr_node && w->wr_node->tree) {
+    v.mw = w->wr_node->tree->t_type.td_mem;
+    v.dw = w->wr_node->tree->t_type.td_decl;
+  } else if (const SYMENT* s = w && !w->wr_node ? static_cast<const SYMENT*>(w->wr_tree) : nullptr) {
+    v.tw = s->se_type.td_type;
+    v.mw = s->se_type.td_mem;
+    v.dw = s->se_type.td_decl;
+  }
+  return v;
+}
+
+// The register the rules of pass 1 give a value by value (the stack
+// register when its rule's list is used up or no rule takes it).
+int rule_register(rg_param_table* table, regset* taken, const value_words& v, const workreg* w, SYMENT* callee,
+                  int stack) {
+  if (!is_ptr(v.dw) && is_aggr(v.tw) && rg_struct_by_pointer(callee, nullptr, w ? w->wr_bits : 32)) return stack;
+  for (rg_param_rule& rule : table->pt_pass[1]) {
+    if (!rule.pr_pred) break;
+    if (rule.pr_pred(v.tw, v.mw, v.dw)) {
+      const int r = take_from(&rule, taken, w);
+      return r ? r : stack;
+    }
+  }
+  return stack;
+}
+
+// The number of named parameters that a variadic function takes in
+// registers (its last named one goes on the stack with the arguments that
+// follow it); unlimited for a function that is not variadic.
+int fixed_count(SYMENT* fn) {
+  for (DNODE* d = fn ? fn->se_decl : nullptr; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC) {
+      const FATTR* fa = d->d_value.fattr;
+      if (fa && (fa->fa_flags & FA_PROTO)) {
+        int count = 0;
+        bool variadic = false;
+        for (DNODE* p = d->d_right; p; p = p->d_right) {
+          if (p->d_kind == DK_ELLIPSIS) variadic = true;
+          else ++count;
+        }
+        if (variadic) return count > 0 ? count - 1 : 0;
+      }
+      break;
+    }
+  return 1 << 30;
 }
 
 int bind_arg(snode* call, unsigned slot, int r, int k) {
@@ -259,27 +321,18 @@ void bind_params(snode* n, bool call) {
   // A variadic function takes its last named parameter on the stack with
   // the arguments that follow it: its entry binds the parameters as its
   // callers place the arguments.
-  int fixed = 1 << 30;
-  if (SYMENT* fn = call ? callee : rg_function) {
-    for (DNODE* d = fn->se_decl; d; d = d->d_inner)
-      if (d->d_kind == DK_FUNC) {
-        const FATTR* fa = d->d_value.fattr;
-        if (fa && (fa->fa_flags & FA_PROTO)) {
-          int count = 0;
-          bool variadic = false;
-          for (DNODE* p = d->d_right; p; p = p->d_right) {
-            if (p->d_kind == DK_ELLIPSIS) variadic = true;
-            else ++count;
-          }
-          if (variadic) fixed = count > 0 ? count - 1 : 0;
-        }
-        break;
-      }
-  }
+  const int fixed = fixed_count(call ? callee : rg_function);
+  // The highest argument number at the call: the arguments that pass 2
+  // stored in the outgoing area where they were computed are not at the
+  // call, and leave gaps in the numbers.
+  int last = 0;
   if (call)
     for (unsigned i = 1; i < n->sn_max; ++i) {
       sn_slot* r = n->sn_slots[i];
-      if (ss_touched(r) && !(r->ss_flags & SS_WRITE) && r->ss_aux) r->ss_reg_in = 0;
+      if (ss_touched(r) && !(r->ss_flags & SS_WRITE) && r->ss_aux) {
+        r->ss_reg_in = 0;
+        last = std::max<int>(last, r->ss_aux);
+      }
     }
   regset taken = rg_sp_members;
   for (auto& pass : table->pt_pass)
@@ -298,46 +351,32 @@ void bind_params(snode* n, bool call) {
     if (hidden) return m == 1 ? 1 : static_cast<int>(top) - (m - 2);
     return static_cast<int>(top) + 1 - m;
   };
-  for (int m = 1; m < 1000; ++m) {
+  // The slot of each argument number at a call, found in one pass.
+  std::vector<unsigned> by_number;
+  if (call) {
+    by_number.assign(static_cast<size_t>(last) + 1, 0);
+    for (unsigned i = 1; i < n->sn_max; ++i) {
+      const sn_slot* r = n->sn_slots[i];
+      if (ss_touched(r) && r->ss_aux && r->ss_aux <= last && !by_number[r->ss_aux]) by_number[r->ss_aux] = i;
+    }
+  }
+  for (int m = 1; call ? m <= last : true; ++m) {
     unsigned slot = 0;
     const int home = call ? 0 : home_of(m);
     if (!call && home < 1) break;
-    for (unsigned i = 1; i < n->sn_max && !slot; ++i) {
+    if (call) slot = by_number[static_cast<size_t>(m)];
+    for (unsigned i = 1; !call && i < n->sn_max && !slot; ++i) {
       const sn_slot* r = n->sn_slots[i];
-      if (!ss_touched(r) && !(r && !call)) continue;
-      if (call ? r->ss_aux == m : (r->ss_wreg && r->ss_wreg->wr_home_slot == home)) slot = i;
+      if (r && r->ss_wreg && r->ss_wreg->wr_home_slot == home) slot = i;
     }
-    if (!slot && call) break;
     if (!slot) continue;
     sn_slot* rec = n->sn_slots[slot];
     if (call ? rec->ss_reg_in : rec->ss_reg_out) continue;
     const workreg* w = rec->ss_wreg;
-    uint32_t tw = rg_workreg_type(rec), mw = 0, dw = 0;
-    if (w && w->wr_node && w->wr_node->tree) {
-      mw = w->wr_node->tree->t_type.td_mem;
-      dw = w->wr_node->tree->t_type.td_decl;
-    } else if (const SYMENT* s = w && !w->wr_node ? static_cast<const SYMENT*>(w->wr_tree) : nullptr) {
-      tw = s->se_type.td_type;
-      mw = s->se_type.td_mem;
-      dw = s->se_type.td_decl;
-    }
     int r = 0;
-    if (m > fixed + (!call && rg_retstruct_sym.se_bword == 1 ? 1 : 0)) {
-      r = stack;
-    } else if (!call && w && w->wr_bound) {
-      r = static_cast<int>(w->wr_bound);
-    } else if (is_ptr(dw) || !is_aggr(tw) || !rg_struct_by_pointer(callee, nullptr, w ? w->wr_bits : 32)) {
-      for (rg_param_rule& rule : table->pt_pass[1]) {
-        if (!rule.pr_pred) break;
-        if (rule.pr_pred(tw, mw, dw)) {
-          r = take_from(&rule, &taken, w);
-          break;
-        }
-      }
-      if (!r) r = stack;
-    } else {
-      r = stack;
-    }
+    if (m > fixed + (!call && rg_retstruct_sym.se_bword == 1 ? 1 : 0)) r = stack;
+    else if (!call && w && w->wr_bound) r = static_cast<int>(w->wr_bound);
+    else r = rule_register(table, &taken, words_of(rec), w, callee, stack);
     if (r == stack && call && bh_tycon_hook(nullptr, callee)) {
       er_report(ER_ERROR | 327, callee ? callee->se_name : "");
       continue;
@@ -365,6 +404,56 @@ rg_param_table* rg_param_rules(SYMENT* function, TNODE* call) {
 // Structure results of more than 64 bits come back through a hidden pointer;
 // smaller ones in registers.
 int rg_struct_by_pointer(SYMENT*, void*, int32_t bits) { return bits > 64; }
+
+bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, std::vector<int32_t>* offsets) {
+  SYMENT* callee = callee_symbol(call);
+  rg_param_table* table = rg_param_rules(callee, static_cast<TNODE*>(call->sn_src));
+  const int stack = bh_stack_down() ? RD_PD : RD_PD2;
+  // A callee that takes its arguments only in registers reports those that
+  // would go on the stack at the call; an upward stack and structures by
+  // value (whose rules hand out register classes by size) stay with the
+  // call's own binding as well.
+  if (stack != RD_PD || bh_tycon_hook(nullptr, callee)) return false;
+  std::vector<size_t> order(args.size());
+  for (size_t k = 0; k < args.size(); ++k) {
+    const sn_slot* rec = args[k].rec;
+    if (!rec || !rec->ss_wreg) return false;
+    const value_words v = words_of(rec);
+    if (!is_ptr(v.dw) && is_aggr(v.tw)) return false;
+    order[k] = k;
+  }
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return args[a].number < args[b].number; });
+  for (size_t k = 1; k < order.size(); ++k)
+    if (args[order[k]].number == args[order[k - 1]].number) return false;
+  regset taken = rg_sp_members;
+  for (auto& pass : table->pt_pass)
+    for (rg_param_rule& rule : pass) rule.pr_used = 0;
+  result_pointer(call, callee, table, &taken);
+  const int fixed = fixed_count(callee);
+  offsets->assign(args.size(), -1);
+  int32_t at = 0;
+  for (size_t k : order) {
+    const sn_slot* rec = args[k].rec;
+    const int r = args[k].number > fixed ? stack
+                                         : rule_register(table, &taken, words_of(rec), rec->ss_wreg, callee, stack);
+    if (r == stack) {
+      (*offsets)[k] = at;
+      at += gu_param_bytes(rec->ss_wreg->wr_bits);
+    } else if (r > 0 && r < 62) {
+      rs_or(&taken, &taken, &rg_members[r]);
+    }
+  }
+  return true;
+}
+
+bool rg_bind_stack_store(snode* n) {
+  sn_slot* r = n->sn_opr == tASSIGN && n->sn_res ? sn_rec(n, n->sn_res) : nullptr;
+  if (!r || !r->ss_wreg || !r->ss_wreg->wr_argoff) return false;
+  r->ss_reg_out = RD_PD;
+  r->ss_flags = static_cast<uint16_t>((r->ss_flags & ~SS_CHOOSE) | SS_FIXED);
+  rg_set_chosen(n, 4, RD_PD);
+  return true;
+}
 
 void rg_bind_call(snode* node) {
   bind_params(node, true);

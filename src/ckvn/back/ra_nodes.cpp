@@ -181,7 +181,11 @@ unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s) {
   if (!rv || !rv->ss_wreg || !at->sn_pred) return 0;
   // An earlier node of the statement that keeps v as its operand 3 without
   // reading it there (a carrier of the value) hands the copy on instead.
-  if (!also)
+  // Such a carrier is looked for only while pass 1 translates a statement:
+  // pass 2 clears operand 3 of the nodes as it counts references, and the
+  // walk, without the statement's start to end it, would run along the
+  // value's whole range.
+  if (!also && rg_stmt_start)
     for (snode* x = at->sn_pred; x; x = x->sn_pred) {
       const sn_slot* rx = sn_rec(x, v);
       if (!rx || rx->ss_wreg != rv->ss_wreg || (rx->ss_flags & SS_WRITE) || x == rg_stmt_start) break;

@@ -507,8 +507,9 @@ void rg_pass3(snode* first) {
   rg_queue_clear();
   rg_pending_moves = 0;
   for (snode* n = first; n; n = n->sn_succ) {
+    const bool store = rg_bind_stack_store(n);
     n->sn_variant = static_cast<uint8_t>(rg_node_variant(n));
-    n->sn_row = static_cast<uint8_t>(rg_match_row(n, 0));
+    n->sn_row = static_cast<uint8_t>(rg_match_row(n, store ? 1 : 0));
   }
   for (snode* n = first; n; n = n->sn_succ)
     if (n->sn_opr == tCALL) rg_call_clobbers(n);

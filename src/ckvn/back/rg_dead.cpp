@@ -110,7 +110,10 @@ void rg_lifetimes() {
         n->sn_opr = tNAME2DEST;
       }
     }
-    bool unused = res && n->sn_res && (res->ss_flags & SS_WRITE) && res->ss_uses == 0;
+    // An argument stored in the outgoing area is read by its call, which
+    // holds no record of it.
+    bool unused = res && n->sn_res && (res->ss_flags & SS_WRITE) && res->ss_uses == 0 &&
+                  !(res->ss_wreg && res->ss_wreg->wr_argoff);
     if (n->sn_opr == tICON && unused) {
       rg_delete_node(n);
       n = next;

@@ -303,14 +303,87 @@ void rg_drop_use(unsigned slot, snode* node) { rg_scan_value(slot, node, 2, null
 
 // ---------------------------------------------------------------- arguments and calls
 
+namespace {
+// The index of the copy that a value passed twice to one call takes: free
+// at the call and at the node before it (the copy is made between them),
+// and not the index of an argument of the call still to be carried to it.
+// The lowest such index, so that the indexes of a function stay as few as
+// its values live at once, however many calls it makes.
+unsigned copy_index(const snode* call, const std::vector<unsigned>& pending) {
+  for (unsigned s = 1;; ++s) {
+    if (sn_rec(call, s) || (call->sn_pred && sn_rec(call->sn_pred, s)) || !br_chain_empty(s)) continue;
+    if (std::find(pending.begin(), pending.end(), s) == pending.end()) return s;
+  }
+}
+
+// The argument nodes from n up to their call that go on the stack: the
+// offset of each in the outgoing area, in list order (-1 for an argument
+// that takes a register).  Empty when the call places them itself.
+std::vector<int32_t> plan_stack_stores(snode* n, snode* call) {
+  std::vector<int32_t> offsets;
+  if (call->sn_opr != tCALL) return offsets;
+  std::vector<rg_arg_value> args;
+  int position = 0;
+  for (snode* m = n; m != call; m = m->sn_succ) {
+    if (m->sn_opr != tARG) continue;
+    ++position;
+    const auto* tree = static_cast<const TNODE*>(m->sn_src);
+    const uint32_t number = tree ? tree->t_spare : 0;
+    args.push_back({number > 0 ? static_cast<int>(number) : position, m->sn_op1 ? sn_rec(m, m->sn_op1) : nullptr});
+  }
+  if (!rg_stack_arg_offsets(call, args, &offsets)) offsets.clear();
+  return offsets;
+}
+
+// Argument node n becomes the store of its value v into the outgoing area
+// at the offset: a move into a fresh index that dies there, which pass 3
+// places in the area.
+void make_stack_store(snode* n, unsigned v, workreg* w, int32_t offset) {
+  const unsigned t = sn_free_slot(n);
+  sn_slot* r = rg_slot_fresh(n, t);
+  workreg* x = nullptr;
+  wreg_new(&x);
+  wreg_copy(x, w);
+  x->wr_argoff = offset + 1;
+  // The store is not a definition of the value's variable (no write-back),
+  // and a value read out of a bit-field is stored as the whole word it was
+  // read into.
+  x->wr_flags &= static_cast<uint16_t>(~WR_PRODUCED);
+  x->wr_bitwidth = x->wr_bitpos = 0;
+  wreg_assign(&r->ss_wreg, x);
+  wreg_release(&x);
+  r->ss_flags = SS_DEF;
+  r->ss_uses = 0;
+  n->sn_opr = tASSIGN;
+  n->sn_op1 = static_cast<uint16_t>(v);
+  n->sn_op2 = n->sn_op3 = 0;
+  n->sn_res = static_cast<uint16_t>(t);
+}
+}  // namespace
+
 void rg_storage_analysis() {
   unsigned position = 0;
   unsigned fslot = 0;
   bool first_of_call = true;
   int builtin_ops = 0;
-  unsigned fresh = 1;
-  for (const snode* n = rg_first; n; n = n->sn_succ) fresh = std::max<unsigned>(fresh, n->sn_max);
-  std::vector<unsigned> passed;  // indexes already read as arguments of the current call
+  std::vector<unsigned> passed;   // indexes already read as arguments of the current call
+  std::vector<unsigned> pending;  // indexes of the argument nodes of the current call
+  snode* call = nullptr;          // the call of the current sequence
+  std::vector<int32_t> stores;    // per argument node of the sequence: its offset on the stack, or -1
+  size_t seq = 0;                 // argument nodes of the sequence met so far
+  // The first argument of a call sequence marks the call: the address of
+  // the function is remembered and the call's operands are cleared.
+  auto begin_sequence = [&](const snode* n) {
+    fslot = call->sn_op1;
+    call->sn_op1 = call->sn_op2 = call->sn_op3 = 0;
+    first_of_call = false;
+    position = 0;
+    builtin_ops = 0;
+    passed.clear();
+    pending.clear();
+    for (const snode* m = n; m != call; m = m->sn_succ)
+      if (m->sn_opr == tARG && m->sn_op1) pending.push_back(m->sn_op1);
+  };
   for (snode* n = rg_first; n;) {
     snode* next = n->sn_succ;
     if (n->sn_opr == tARG) {
@@ -335,19 +408,34 @@ void rg_storage_analysis() {
           }
         }
       }
-      snode* call = n->sn_succ;
-      while (call && !is_call(call)) call = call->sn_succ;
-      assert(call != nullptr && "storan_p != NULL");
+      // No call lies between the argument nodes of one call: the main walk
+      // would have met it and started the next call's sequence.
+      if (first_of_call) {
+        call = n->sn_succ;
+        while (call && !is_call(call)) call = call->sn_succ;
+        assert(call != nullptr && "storan_p != NULL");
+        stores = plan_stack_stores(n, call);
+        seq = 0;
+      }
       sn_slot* ar = sn_rec(n, v);
       workreg* w = ar ? ar->ss_wreg : nullptr;
       uint16_t uses = ar ? ar->ss_uses : 0;
+      const int32_t offset = seq < stores.size() ? stores[seq] : -1;
+      ++seq;
+      if (v && w && offset >= 0) {
+        // An argument that goes on the stack is stored in the outgoing area
+        // here, where it is computed, instead of being carried to the call.
+        if (first_of_call) begin_sequence(n);
+        position++;
+        make_stack_store(n, v, w, offset);
+        n = next;
+        continue;
+      }
       if (v && w) {
         for (snode* m = n->sn_succ;; m = m->sn_succ) {
           sn_slot* r = sn_rec(m, v);
           if (r && r->ss_wreg != w && r->ss_wreg) {
-            // The value moves to a new index, which a copy of an argument
-            // must not take again.
-            fresh = std::max(fresh, rg_slot_renumber(m, v) + 1);
+            rg_slot_renumber(m, v);
             r = nullptr;
           }
           if (!r) r = rg_slot_fresh(m, v);
@@ -356,21 +444,15 @@ void rg_storage_analysis() {
           if (m == call) break;
         }
       }
-      if (first_of_call) {
-        fslot = call->sn_op1;
-        call->sn_op1 = call->sn_op2 = call->sn_op3 = 0;
-        first_of_call = false;
-        position = 0;
-        builtin_ops = 0;
-        passed.clear();
-      }
+      if (first_of_call) begin_sequence(n);
       position++;
       if (v && w) {
         // A value passed twice to one call (f(&a.x, &a.y) with both at one
         // address) is one record of the call, which names one argument: the
-        // second argument gets a copy at a fresh index, made just before
+        // second argument gets a copy at another index, made just before
         // the call.
-        if (std::find(passed.begin(), passed.end(), v) != passed.end()) v = rg_copy_to_new_slot(v, call, fresh++);
+        if (std::find(passed.begin(), passed.end(), v) != passed.end())
+          v = rg_copy_to_new_slot(v, call, copy_index(call, pending));
         passed.push_back(v);
         sn_slot* r = sn_rec(call, v);
         r->ss_flags |= SS_READ;
@@ -513,6 +595,7 @@ void rg_count_refs() {
 
 void rg_pass2(snode* first) {
   (void)first;
+  rg_stmt_start = nullptr;  // pass 1's statements are over
   rg_storage_analysis();
   rg_count_refs();
   rg_lifetimes();

@@ -68,11 +68,17 @@ void pg_entry(snode* n) {
   int32_t area = 0;
   SYMENT* fn = tif_current_function;
   if (fn && (fn->se_flags & SF_CALLS)) {
-    for (snode* p = n; p; p = p->sn_succ)
+    for (snode* p = n; p; p = p->sn_succ) {
       if (p->sn_opr == tCALL) {
         int32_t s = gu_stack_args_size(p);
         if (s > area) area = s;
       }
+      // An argument stored in the outgoing area where it was computed.
+      if (const sn_slot* r = p->sn_res ? sn_rec(p, p->sn_res) : nullptr; r && r->ss_wreg && r->ss_wreg->wr_argoff) {
+        int32_t s = r->ss_wreg->wr_argoff - 1 + gu_param_bytes(r->ss_wreg->wr_bits);
+        if (s > area) area = s;
+      }
+    }
     area = (area + 3) & ~3;
     size += area;
     frame_arg_area(area);

@@ -144,7 +144,13 @@ void gc_load_address(snode* n, unsigned dst, unsigned src, unsigned expr) {
   const TNODE* t = cg_tree(n, expr);
   if (t && t->t_op == tCLREF && t->t_right) t = t->t_right;
   if (t && (t->t_op == tLREF || t->t_op == tREF) && t->t_left) t = t->t_left;
-  if (t && t->t_op == tICON) {
+  // A value in a frame place (a spill slot, or an argument in the outgoing
+  // area) is addressed there, whatever its tree: a constant argument's
+  // tree is the constant, not its address.
+  const sn_slot* at = sn_rec(n, src);
+  const bool framed = at && ((at->ss_reg_in >= RD_DS && at->ss_reg_in <= RD_PD2) ||
+                             (at->ss_reg_out >= RD_DS && at->ss_reg_out <= RD_PD2));
+  if (t && t->t_op == tICON && !framed) {
     gc_load_const(n, dst, t->t_value.ival);
     return;
   }

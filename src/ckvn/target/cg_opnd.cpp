@@ -322,18 +322,22 @@ namespace {
 bool pd_slot(const sn_slot* s) {
   return s && (s->ss_reg_in == RD_PD || s->ss_reg_out == RD_PD || s->ss_reg_in == RD_PD2 || s->ss_reg_out == RD_PD2);
 }
-int32_t param_bytes(const sn_slot* s) {
-  int32_t bytes = ((s->ss_wreg ? s->ss_wreg->wr_bits : 32) + 7) / 8;
+int32_t param_bytes(const sn_slot* s) { return gu_param_bytes(s->ss_wreg ? s->ss_wreg->wr_bits : 32); }
+}  // namespace
+
+int32_t gu_param_bytes(int32_t bits) {
+  int32_t bytes = (bits + 7) / 8;
   int32_t a = tif_stack_align > 0 ? tif_stack_align : 4;
   return (bytes + a - 1) / a * a;
 }
-}  // namespace
 
 int32_t gu_param_offset(unsigned i, const snode* n) {
   // The call that takes the value: the next one with an argument of the same
   // work register (a move is written from a template node whose slot
   // numbers are not the call's).
   const sn_slot* mine = sn_rec(n, i);
+  // An argument stored where it was computed knows its place.
+  if (mine && mine->ss_wreg && mine->ss_wreg->wr_argoff) return mine->ss_wreg->wr_argoff - 1;
   const snode* call = nullptr;
   unsigned number = 0;
   for (const snode* x = n; x && mine && mine->ss_wreg && !number; x = x->sn_succ) {

@@ -9,8 +9,8 @@
 
 int printf(const char *, ...);
 // CHECK-LABEL: {{^}}pr:
-// CHECK:       st.w [sp]4,d4
 // CHECK:       st16.a [sp],a{{[0-9]+}}
-// CHECK:       st16.w [sp]8,d15
+// CHECK:       st.w [sp]4,d4
+// CHECK:       st{{(16)?}}.w [sp]8,d{{[0-9]+}}
 // CHECK-NEXT:  jg printf
 void pr(int a) { printf("%d %d\n", a, a + 1); }
