@@ -502,6 +502,22 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   addr = value_of(anode);
   drop_empty(vnode);
   drop_empty(anode);
+  if (!through && !memory && target && v && v == slot && target->t_value.sym &&
+      !kept_in_memory(target->t_value.sym)) {
+    // x = (a[i] = x) after propagation: the value is in the variable's own
+    // slot already.  Nothing moves; a node that read and wrote the one slot
+    // would lose the read (the allocator then looped, S305).
+    n->sn_opr = OPR_NOP;
+    n->sn_src = a;
+    sn_slot* r = sn_rec(n, v);
+    if (r) r->ss_flags |= SS_KEEP;
+    if (r && r->ss_wreg) chain_value(N, r->ss_wreg);
+    if (target->t_enod) target->t_enod->be_slot = static_cast<uint16_t>(slot);
+    hand_on(n, slot);
+    N->be_state = static_cast<int32_t>(slot);
+    if (deferred) rg_flush_post(level);
+    return n;
+  }
   n->sn_opr = tASSIGN;
   n->sn_src = a;
   if (v) {
