@@ -110,11 +110,15 @@ void linemap_add(LINEMAP *map, int32_t global_line, int32_t file_line, const cha
         return;
     // Differences wrap like the 32-bit words they are stored in.
     int32_t diff = (int32_t)((uint32_t)global_line - (uint32_t)file_line);
+    uint32_t g = (uint32_t)global_line;
+    const char *name = file_name ? file_name : "";
+    if (map->last_file && g >= map->last_first && diff == map->last_difference &&
+        std::strcmp(map->last_file->key, name) == 0)
+        return;
     LINEMAP_FILE *f = linemap_file_index(map, file_name);
     int32_t have_diff, have_file;
     if (linemap_find(map, global_line, &have_diff, &have_file) && have_diff == diff && have_file == f->index)
         return;
-    uint32_t g = (uint32_t)global_line;
     LINEMAP_BLOCK *b = block_at(map, g);
     if (!b || b->count == b->capacity || g - b->first > 0xFFFF) {
         b = static_cast<LINEMAP_BLOCK *>(mmi_calloc(sizeof *b));
@@ -127,6 +131,11 @@ void linemap_add(LINEMAP *map, int32_t global_line, int32_t file_line, const cha
     e.offset = (uint16_t)(g - b->first);
     e.file = (uint16_t)f->index;
     e.difference = diff;
+    // The new entry is the last one only when it starts after every other.
+    bool last = map->last_file ? g >= map->last_first : map->block_count == 1 && b->count == 1;
+    map->last_file = last ? f : nullptr;
+    map->last_first = g;
+    map->last_difference = diff;
 }
 
 int linemap_lookup(const LINEMAP *map, int32_t global_line, int32_t *file_line, DSTR **file_name)

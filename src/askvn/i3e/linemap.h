@@ -38,6 +38,12 @@ struct LINEMAP {
     int32_t file_count;
     AVL_NODE *blocks;
     int32_t block_count;
+    // The entry added last when no entry starts after it (else no file):
+    // every line from its first on maps through it, so that a source read
+    // line by line adds a line of the same run without a search.
+    LINEMAP_FILE *last_file;
+    uint32_t last_first;
+    int32_t last_difference;
 };
 
 void linemap_init(LINEMAP *map);
