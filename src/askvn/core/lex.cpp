@@ -94,14 +94,18 @@ void single_char(SCANNER *s, TOKEN *t, int c)
     }
 }
 
+// The word is read into the token's text (when it has one): a name keeps
+// it there, a reserved word or a character token leaves the text empty.
 void classify_word(SCANNER *s, TOKEN *t, const char *word, int32_t len)
 {
+    const bool in_text = t->text && word == t->text->data;
     if (s->macros && scan_services.mac_find_macro) {
         void *m = scan_services.mac_find_macro(s->macros, word);
         if (m) {
             t->tok = TK_MACRO_ID;
             t->macro = m;
-            dstr_assign(t->text, word);
+            if (!in_text)
+                dstr_assign(t->text, word);
             return;
         }
     }
@@ -109,21 +113,28 @@ void classify_word(SCANNER *s, TOKEN *t, const char *word, int32_t len)
     if (row && keyword_allowed(s, row)) {
         t->tok = row->kw_token & 0xFFFF;
         t->row = row;
+        if (in_text)
+            dstr_reset(t->text);
         return;
     }
     if (word[0] == '$' && !s->start_chars['$'] && (s->flags & SF_DOLLAR_NAMES)) {
         t->tok = TK_DOLLAR_NAME;
-        dstr_assign(t->text, word);
+        if (!in_text)
+            dstr_assign(t->text, word);
         return;
     }
     if (len >= 2 || s->start_chars[(unsigned char)word[0]]) {
         t->tok = TK_IDENT;
-        dstr_assign(t->text, word);
+        if (!in_text)
+            dstr_assign(t->text, word);
         if (!(s->flags & SF_CASE))
             txt_lower(dstr_cstr(t->text));
         return;
     }
-    single_char(s, t, (unsigned char)word[0]);
+    int c = (unsigned char)word[0];
+    if (in_text)
+        dstr_reset(t->text);
+    single_char(s, t, c);
 }
 
 void skip_comment_block(SCANNER *s)
@@ -438,7 +449,8 @@ relex:
     } else {
         int32_t wlen = 0;
         const char *wtext = nullptr;
-        DSTR *word = scratch(&g_word);
+        DSTR *word = t->text ? t->text : scratch(&g_word);
+        dstr_reset(word);
         // A point before a digit starts a real number (".5"), not a name.
         bool point_number = c == '.' && std::isdigit((unsigned char)text[i + 1]);
         if (s->start_chars[c] && !point_number) {
