@@ -33,6 +33,9 @@ ValueForm value_form(EXPR_N *v, int size_class, MSG_OBJ *msgs, DSTR *msgbuf)
     // A number folds and evaluates to itself.
     if (exp_is_number(v))
         return VF_NUMBER;
+    // A label placed at R + n is written as that sum.
+    if (expr_fold_label(v))
+        return VF_RELOC;
     int r = fold(v);
     if ((r == 2 && v->code >= XOP_LOR) || expr_is_const(v))
         r = expr_evaluate(v, size_class, 1);

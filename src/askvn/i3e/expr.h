@@ -67,6 +67,10 @@ int expr_evaluate(EXPR_N *e, int size_class, int lower);
 // (E253 and none for a symbol whose value depends on itself).
 EXPR_N *expr_symbol_value(MUFOM *sym);
 int expr_lower(EXPR_N *e);
+// A variable of a label placed at R + n, folded in place as exp_fold with
+// expr_symbol_value folds it: it becomes R + n (a public label's variable
+// keeps its name).  False, and the tree untouched, for anything else.
+bool expr_fold_label(EXPR_N *x);
 int expr_lower_node(EXPR_N *e);
 int expr_usr_eval(EXPR_N *node, exp_value_fn value, const MF_TABLES *tables);
 int expr_eval_fn(EXPR_N *node, exp_value_fn value);

@@ -368,6 +368,25 @@ static bool open_base(const EXPR_N *v, exp_value_fn value)
     return !rec || !value(rec) || (rec->flags & (int16_t)0x8000);
 }
 
+// The record of a label variable x whose value is R + n (the base first,
+// as folding leaves it) with R of no value: the value, or null.
+static const EXPR_N *placed_value(const EXPR_N *x, MUFOM **rec, exp_value_fn value)
+{
+    // A public symbol's variable keeps its name unless its value is a number.
+    if (!exp_is_var(x) || x->code == 0xD2 || !value)
+        return nullptr;
+    *rec = var_record(x);
+    if (!*rec || ((*rec)->flags & (int16_t)0x8000))
+        return nullptr;
+    const EXPR_N *v = value(*rec);
+    if (!v || v->code != EXPR_ADD)
+        return nullptr;
+    const EXPR_N *base = v->u.op.a;
+    if (!base || base->code != 0xD2 || !exp_is_number(v->u.op.b) || !open_base(base, value))
+        return nullptr;
+    return v;
+}
+
 // @PCREL(l) of a label l of the emitting section whose value is R + n:
 // the distance n - k, the number folding l - (R + k) after lowering gives
 // (with k at most 0 the lowered form leaves k out, and the difference is n
@@ -378,27 +397,17 @@ static bool pcrel_label_distance(EXPR_N *node, exp_value_fn value)
     const EXPR_USR *u = usr_c(node);
     int16_t index = (int16_t)u->w[0];
     const SECTION *s = index > 0 ? sect_get(index) : nullptr;
-    if (!s || !(s->flags & SECT_F_SIZES_FINAL) || s->emit_offset < 0 || !value)
+    if (!s || !(s->flags & SECT_F_SIZES_FINAL) || s->emit_offset < 0)
         return false;
     EXPR_N *x = node->u.op.a;
-    // A public symbol's variable keeps its name unless its value is a number.
-    if (!exp_is_var(x) || x->code == 0xD2 || x->code == 0xC9)
-        return false;
-    MUFOM *rec = var_record(x);
-    if (!rec || (rec->flags & (int16_t)0x8000))
-        return false;
-    const EXPR_N *v = value(rec);
-    if (!v || v->code != EXPR_ADD)
-        return false;
-    const EXPR_N *base = v->u.op.a, *n = v->u.op.b;
-    if (exp_is_number(base))
-        std::swap(base, n);
-    if (!base || base->code != 0xD2 || base->u.var.index != (uint32_t)index || !exp_is_number(n) ||
-        !open_base(base, value))
+    MUFOM *rec = nullptr;
+    const EXPR_N *v = x && x->code != 0xC9 ? placed_value(x, &rec, value) : nullptr;
+    if (!v || v->u.op.a->u.var.index != (uint32_t)index)
         return false;
     MUFOM *here = mf_lookup('R', (uint32_t)index);
     if (here && value(here) && !(here->flags & (int16_t)0x8000))
         return false;
+    const EXPR_N *n = v->u.op.b;
     int64_t k = (int64_t)s->emit_offset + (int16_t)u->w[1];
     EXPR_N distance = *n;
     if (k > 0)
@@ -407,6 +416,35 @@ static bool pcrel_label_distance(EXPR_N *node, exp_value_fn value)
     node->u.op.a = nullptr;
     node->code = distance.code;
     std::memcpy(node->u.num, distance.u.num, 8);
+    return true;
+}
+
+static bool sym_busy(MUFOM *sym);
+
+// A symbol's value expression as it stands.  One of the form R + n with R
+// of no value is what expr_symbol_value would fold it to.
+static EXPR_N *standing_value(MUFOM *rec)
+{
+    EXPR_N **slot = emit_services.value_slot ? emit_services.value_slot(rec) : nullptr;
+    return slot ? *slot : nullptr;
+}
+
+bool expr_fold_label(EXPR_N *x)
+{
+    const MF_TABLES *saved = g_tables;
+    g_tables = &mf_tables;
+    // A label being folded further up is left to the folder, which reports
+    // the recursion once.
+    MUFOM *rec = exp_is_var(x) ? var_record(x) : nullptr;
+    const EXPR_N *v = rec && !sym_busy(rec) ? placed_value(x, &rec, standing_value) : nullptr;
+    g_tables = saved;
+    if (!v)
+        return false;
+    if (x->code != 0xC9) {
+        if (x->u.var.rec)
+            mf_unref(x->u.var.rec);
+        exp_move_into(x, exp_copy(v));
+    }
     return true;
 }
 
