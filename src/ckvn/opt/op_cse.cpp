@@ -171,6 +171,7 @@ constexpr uint32_t kFirstHeads = 16;
 ESET* new_set() {
   auto* set = static_cast<ESET*>(mm_alloc(MM_FUNCTION, sizeof(ESET), 1));
   set->capacity = kFirstHeads;
+  set->fan = 1;
   set->heads_at = static_cast<uint32_t>(g_heads.size());
   g_heads.emplace_back(new ESET_CHAIN[set->capacity]());
   set->heads = g_heads.back().get();
@@ -178,6 +179,10 @@ ESET* new_set() {
   set->born = tick();
   return set;
 }
+
+// Keys are kept modulo a multiple of every count of chains a set can have.
+constexpr uint32_t kMaxFan = 1u << 22;
+constexpr uint64_t kKeyRange = uint64_t{ESET_CHAINS} * kMaxFan;
 
 unsigned bucket(int op, ENOD* left, uintptr_t right) {
   uintptr_t l = 0;
@@ -190,8 +195,13 @@ unsigned bucket(int op, ENOD* left, uintptr_t right) {
     }
   }
   uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(op)) + (l >> 3) + (right >> 3) + right;
-  return static_cast<unsigned>(h % ESET_CHAINS);
+  return static_cast<unsigned>(h % kKeyRange);
 }
+
+// The chain of a key in the set.  Each count of chains divides the next, so
+// the values of one chain stay in one chain, in their order, when the chains
+// double: a lookup meets the values of its key as it did before.
+unsigned chain_of(const ESET* set, unsigned key) { return key % (ESET_CHAINS * set->fan); }
 
 ESET_CHAIN* find_head(const ESET* set, unsigned b) {
   uint32_t mask = set->capacity - 1;
@@ -201,14 +211,14 @@ ESET_CHAIN* find_head(const ESET* set, unsigned b) {
   }
 }
 
-// The head of chain b, null when the set has none.
-ENOD* chain_head(const ESET* set, unsigned b) {
-  ESET_CHAIN* c = find_head(set, b);
+// The head of the chain of a key, null when the set has none.
+ENOD* chain_head(const ESET* set, unsigned key) {
+  ESET_CHAIN* c = find_head(set, chain_of(set, key));
   return c->bucket ? c->head : nullptr;
 }
 
 // The head cell of chain b, made when missing.
-ENOD** chain_cell(ESET* set, unsigned b) {
+ENOD** head_cell(ESET* set, unsigned b) {
   ESET_CHAIN* c = find_head(set, b);
   if (c->bucket) return &c->head;
   if (2 * (set->used + 1) > set->capacity) {
@@ -226,10 +236,37 @@ ENOD** chain_cell(ESET* set, unsigned b) {
   return &c->head;
 }
 
+ENOD** chain_cell(ESET* set, unsigned key) { return head_cell(set, chain_of(set, key)); }
+
+// Twice the chains: each chain's values go to their new chains in order (a
+// straight run of thousands of statements keeps one set, whose chains grew
+// long).
+void split_chains(ESET* set) {
+  std::unique_ptr<ESET_CHAIN[]> old = std::move(g_heads[set->heads_at]);
+  uint32_t old_n = set->capacity;
+  set->fan *= 2;
+  set->used = 0;
+  g_heads[set->heads_at].reset(new ESET_CHAIN[set->capacity]());
+  set->heads = g_heads[set->heads_at].get();
+  std::vector<ENOD*> chain;
+  for (uint32_t k = 0; k < old_n; ++k) {
+    if (!old[k].bucket) continue;
+    chain.clear();
+    for (ENOD* e = old[k].head; e; e = e->chain) chain.push_back(e);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      ENOD** head = chain_cell(set, (*it)->chain_key);
+      (*it)->chain = *head;
+      *head = *it;
+    }
+  }
+}
+
 void push_chain(ESET* set, ENOD* e, int op, ENOD* left, uintptr_t right) {
-  ENOD** head = chain_cell(set, bucket(op, left, right));
+  e->chain_key = bucket(op, left, right);
+  ENOD** head = chain_cell(set, e->chain_key);
   e->chain = *head;
   *head = e;
+  if (++set->members > 4 * ESET_CHAINS * set->fan && set->fan < kMaxFan) split_chains(set);
 }
 
 ENOD* end_of_repr(ENOD* e) {
@@ -618,6 +655,7 @@ void rmchain(ESET* set, ENOD* prev, ENOD* x) {
   }
   *p = x->chain;
   x->chain = x->next = nullptr;
+  --set->members;
 }
 
 ESET* merge_set(ESET* a, ESET* b) {

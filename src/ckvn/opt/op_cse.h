@@ -24,6 +24,8 @@ struct ENOD {
   uint8_t flags;
   bool in_map;             // a leaf value bound in its home set's leaf map
   uint16_t map_key;        // the operator word it is bound under
+  uint16_t be_slot;        // back end (below)
+  uint32_t chain_key;      // hash of its key when it joined its set's chains
   uint32_t number;         // evaluation order in the function (one per value: 32 bits)
   uint32_t stamp;
   int32_t uses;
@@ -32,6 +34,7 @@ struct ENOD {
   uint32_t copy_gen;       // generation of the set copy or merge that set copy
   uint32_t made;           // clock when it was made
   uint32_t unavail_at;     // clock at which flag 0x20 came
+  int32_t be_state;        // back end (below)
   ENOD* left;
   union {
     ENOD* enod;    // second operand
@@ -51,9 +54,8 @@ struct ENOD {
   ENOD* lvalue_form;
   ESET* home;  // the set whose creation list holds it
 
-  // Words of the back end's expression translation (zero when made).
-  uint16_t be_slot;
-  int32_t be_state;
+  // Words of the back end's expression translation (zero when made), with
+  // be_slot and be_state above.
   workreg* be_wreg;
   ENOD* be_chain;
 };
@@ -64,7 +66,9 @@ enum : uint8_t {
   EN_VARIANT = 0x80,    // computed in its header and used after it as well
 };
 
-// Hash chains of a value set, numbered by the hash of a value's key.
+// Hash chains of a value set, numbered by the hash of a value's key: at
+// first ESET_CHAINS of them, and twice as many each time the set's values
+// outnumber its chains four times over.
 constexpr unsigned ESET_CHAINS = 1021;
 struct ESET_CHAIN {
   uint32_t bucket;  // chain number + 1, 0 for a free cell
@@ -82,6 +86,8 @@ struct ESET {
   uint32_t heads_at;  // the heads' entry in the function's table of them
   uint32_t capacity;  // a power of two
   uint32_t used;
+  uint32_t fan;       // chains: ESET_CHAINS times fan (a power of two)
+  uint32_t members;   // values in the chains
   ENOD* first;
   ENOD* last;
   LM_NODE* lmap;   // leaf values bound alone to their key
