@@ -344,8 +344,7 @@ unsigned reach(unsigned d, snode* n, snode* x, bool* ended) {
     if (!r || !f || ss_writes(f) || f->ss_wreg != r->ss_wreg) break;
     y = y->sn_succ;
   }
-  if (y != x) {
-    sn_slot* ry = sn_rec(y, d);
+  if (sn_slot* ry = y != x ? sn_rec(y, d) : nullptr) {
     *ended = ry->ss_flags & SS_LAST;
     ry->ss_flags &= static_cast<uint16_t>(~SS_LAST);
   }
