@@ -89,6 +89,8 @@ sn_slot* rg_slot_fresh(snode* n, unsigned i);
 // ---------------------------------------------------------------- pass 1: expressions
 snode* rg_pass1_expr(TNODE* a, int level, TNODE* parent, int mode);
 void rg_mark_consumed(unsigned k, ENOD* v);
+// A leaf, or a value with at most one user that has not read it yet.
+bool rg_single_user(const ENOD* v);
 // User lists of value nodes.  rg_users_copy appends the entries of v that
 // still carry a number to target's list; rg_users_free drops v's list;
 // rg_users_take makes the work register w describe v, and v inherits the

@@ -272,15 +272,6 @@ bool hoisted_away(const TNODE* a, const ENOD* N) {
   return !(a->t_op == tNAME && a->t_value.sym && a->t_value.sym->se_reg);
 }
 
-// At most one user that has not read the value yet.
-bool single_user(const ENOD* v) {
-  if (is_leaf(v->op)) return true;
-  int n = 0;
-  for (const ENOD_USE* u = v->use_list; u; u = u->next)
-    if (u->user_number && ++n > 1) return false;
-  return true;
-}
-
 snode* skip_hoisted(TNODE* a, ENOD* N, int level) {
   ++hoist_open;
   TNODE* left = a->t_op == tADDR && a->t_left && is_leaf(a->t_left->t_op) ? nullptr : a->t_left;
@@ -290,7 +281,7 @@ snode* skip_hoisted(TNODE* a, ENOD* N, int level) {
   drop_empty(ln);
   drop_empty(rn);
   N->be_state = -2;
-  if (single_user(N)) rg_mark_consumed(N->number, N);
+  if (rg_single_user(N)) rg_mark_consumed(N->number, N);
   return nullptr;
 }
 
@@ -939,6 +930,14 @@ bool follows(const ENOD* e, bool stores) {
   return e->op == tPOST || e->op == tASSIGN || e->op == tCOMP || (stores && e->op == tLREF);
 }
 }  // namespace
+
+bool rg_single_user(const ENOD* v) {
+  if (is_leaf(v->op)) return true;
+  int n = 0;
+  for (const ENOD_USE* u = v->use_list; u; u = u->next)
+    if (u->user_number && ++n > 1) return false;
+  return true;
+}
 
 void rg_mark_consumed(unsigned k, ENOD* v) {
   if (!v || is_leaf(v->op)) return;
