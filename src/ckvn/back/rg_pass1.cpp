@@ -404,12 +404,23 @@ void rg_entry() {
 namespace {
 std::unordered_map<int32_t, snode*> label_index;
 std::unordered_map<int32_t, std::vector<snode*>> jump_index;
+// The entries of each indexed switch by label number, in their order, with
+// the link table they were read from: a label finds its case entries
+// without a walk over every case of the switch (a switch of thousands of
+// cases took time quadratic in their number).
+struct SwitchCases {
+  const snode_link* table;
+  int32_t count;
+  std::unordered_map<int32_t, std::vector<int>> entries;
+};
+std::unordered_map<const snode*, SwitchCases> switch_cases;
 snode* indexed;
 snode* indexed_first;
 
 void reset_label_index() {
   label_index.clear();
   jump_index.clear();
+  switch_cases.clear();
   indexed = nullptr;
   indexed_first = nullptr;
 }
@@ -418,6 +429,7 @@ void index_up_to(snode* from) {
   if (indexed_first != rg_first) {
     label_index.clear();
     jump_index.clear();
+    switch_cases.clear();
     indexed = nullptr;
     indexed_first = rg_first;
   }
@@ -426,11 +438,16 @@ void index_up_to(snode* from) {
     if (p->sn_opr != OPR_EMPTY) {
       if (sn_is_label(p)) label_index[p->sn_label] = p;
       if (sn_is_jump(p) && p->sn_links) jump_index[p->sn_label].push_back(p);
-      if (p->sn_opr == OPR_SWITCH && p->sn_links)
+      if (p->sn_opr == OPR_SWITCH && p->sn_links) {
+        SwitchCases& cases = switch_cases[p];
+        cases = SwitchCases{p->sn_links, p->sn_links[0].lk_value, {}};
         for (int k = 0; k < p->sn_links[0].lk_value; k++) {
-          std::vector<snode*>& v = jump_index[k == 0 ? p->sn_links[0].lk_label : p->sn_links[k].lk_label];
+          const int32_t number = k == 0 ? p->sn_links[0].lk_label : p->sn_links[k].lk_label;
+          std::vector<snode*>& v = jump_index[number];
           if (v.empty() || v.back() != p) v.push_back(p);
+          cases.entries[number].push_back(k);
         }
+      }
       indexed = p;
     }
     if (p == from) break;
@@ -459,12 +476,28 @@ snode* rg_find_jump_back(int32_t label, snode* from, snode* label_node) {
   while (!v.empty()) {
     snode* p = v.back();
     if (p->sn_opr == OPR_SWITCH && p->sn_links) {
-      for (int k = 0; k < p->sn_links[0].lk_value; k++) {
-        snode_link& e = p->sn_links[k];
-        int32_t number = k == 0 ? p->sn_links[0].lk_label : e.lk_label;
-        if (number == label && !e.lk_node) {
-          e.lk_node = label_node;
-          return p;
+      auto number = [p](int k) { return k == 0 ? p->sn_links[0].lk_label : p->sn_links[k].lk_label; };
+      auto known = switch_cases.find(p);
+      if (known != switch_cases.end() && known->second.table == p->sn_links &&
+          known->second.count == p->sn_links[0].lk_value) {
+        // The first unfilled entry of the label, as a walk over the cases
+        // in order finds it.
+        auto at = known->second.entries.find(label);
+        if (at != known->second.entries.end())
+          for (int k : at->second) {
+            snode_link& e = p->sn_links[k];
+            if (number(k) == label && !e.lk_node) {
+              e.lk_node = label_node;
+              return p;
+            }
+          }
+      } else {
+        for (int k = 0; k < p->sn_links[0].lk_value; k++) {
+          snode_link& e = p->sn_links[k];
+          if (number(k) == label && !e.lk_node) {
+            e.lk_node = label_node;
+            return p;
+          }
         }
       }
     } else if (sn_is_jump(p) && p->sn_label == label && p->sn_links && !p->sn_links[0].lk_node) {
