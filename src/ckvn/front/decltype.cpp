@@ -629,10 +629,11 @@ DNODE* dc_param_decl(TDESC triple, DNODE* decl, int cls) {
 }
 
 void dc_declare_params(DNODE* list, SYMENT* fn) {
-  DNODE* order[256];
-  int n = 0;
-  for (DNODE* p = list; p && n < 256; p = p->d_right) order[n++] = p;
-  for (int i = n - 1; i >= 0; --i) {
+  // Every parameter, the last one first: a fixed array of 256 dropped the
+  // parameters beyond it, and the function then read the rest one place off.
+  std::vector<DNODE*> order;
+  for (DNODE* p = list; p; p = p->d_right) order.push_back(p);
+  for (size_t i = order.size(); i-- > 0;) {
     DNODE* p = order[i];
     if (p->d_kind == DK_PARAM && tw_basic(p->d_type.td_type) == BT_VOID && !p->d_type.td_decl) break;
     if (p->d_kind == DK_ELLIPSIS) continue;
