@@ -461,15 +461,23 @@ void build_operand(snode* x, const br_opnd& o, int target) {
     return;
   }
   // A plain result: the new node defines the value in place of node 0.
+  // Where nothing carried the value to the new node (node 0's result is
+  // never used), the new node takes it, and the end of the value's range
+  // moves onto it from the node before.
   sn_slot* old = sn_rec(n0, d);
   sn_grow(x, d);
   if (!x->sn_slots[d]) {
     slot_new(&x->sn_slots[d]);
     wreg_assign(&x->sn_slots[d]->ss_wreg, old->ss_wreg);
-    x->sn_slots[d]->ss_flags = SS_LAST;
+    if (sn_slot* before = sn_rec(x->sn_pred, d)) {
+      x->sn_slots[d]->ss_flags = before->ss_flags & SS_LAST;
+      before->ss_flags &= static_cast<uint16_t>(~SS_LAST);
+    }
   }
+  // Role bits 0xE, as a move's result has them: defined here.
   sn_slot* r = x->sn_slots[d];
-  r->ss_flags = static_cast<uint16_t>((r->ss_flags & SS_LAST) | (old->ss_flags & ~(SS_LAST | SS_TOUCH)) | SS_DEF);
+  r->ss_flags =
+      static_cast<uint16_t>((r->ss_flags & SS_LAST) | (old->ss_flags & ~(SS_LAST | SS_TOUCH)) | SS_DEF | SS_READ);
   *field = static_cast<uint16_t>(d);
   br_forget(d, n0);
   slot_free(&n0->sn_slots[d]);

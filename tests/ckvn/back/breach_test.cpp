@@ -95,7 +95,8 @@ TEST_F(BreachTest, MultiplyThenAddBecomesOneMultiplyAdd) {
     EXPECT_GT(sn_rec(rg_first, i)->ss_uses, 0) << i;
     EXPECT_FALSE(sn_rec(rg_first, i)->ss_flags & SS_LAST) << i;
   }
-  EXPECT_EQ(sn_rec(m, 5)->ss_flags & SS_DEF, SS_DEF);
+  // The result's role bits are those of a move's result: 0xE.
+  EXPECT_EQ(sn_rec(m, 5)->ss_flags & SS_TOUCH, SS_DEF | SS_READ);
   EXPECT_EQ(sn_rec(m, 3), nullptr);
 }
 
