@@ -935,10 +935,14 @@ TNODE* build_member(TNODE* node) {
     off /= 8;
     if ((m->se_type.td_type & TW_BITFIELD) && tw_basic(m->se_type.td_type) != BT_CHAR) off &= ~1;
   }
+  // The entry of a member takes the qualifiers of the object it is read
+  // from as well as its own, so they are part of its name: a member of a
+  // const object is no const member of every other object of the type.
+  const uint32_t q = dash ? 0 : ls->se_type.td_type & ~TW_BASIC & (TW_CONST | TW_VOLATILE);
+  const uint32_t mq = m->se_type.td_type | q;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%d%d%d%d", (m->se_type.td_type & TW_CONST) ? 1 : 0,
-                (m->se_type.td_type & TW_VOLATILE) ? 1 : 0, (m->se_type.td_type & TW_RESTRICT) ? 1 : 0,
-                static_cast<int>(addr->t_type.td_mem));
+  std::snprintf(buf, sizeof buf, "%d%d%d%d", (mq & TW_CONST) ? 1 : 0, (mq & TW_VOLATILE) ? 1 : 0,
+                (m->se_type.td_type & TW_RESTRICT) ? 1 : 0, static_cast<int>(addr->t_type.td_mem));
   name += buf;
   name += m->se_name;
   SYMENT* first = sy_lookup(name.c_str());
@@ -959,7 +963,6 @@ TNODE* build_member(TNODE* node) {
     sy_replace(e, m);
     e->se_level = 2;
     if (!dash) {
-      uint32_t q = ls->se_type.td_type & ~TW_BASIC & (TW_CONST | TW_VOLATILE);
       dc_set_memory(e, addr->t_type.td_mem, q);
     } else {
       dc_set_memory(e, tgt_default_memory(e), TW_CONST);
