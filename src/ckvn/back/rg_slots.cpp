@@ -313,26 +313,42 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
   };
   std::vector<std::pair<snode*, snode*>> parts;
   std::vector<snode*> todo{n};
-  while (!todo.empty()) {
-    snode* x = todo.back();
-    todo.pop_back();
-    if (!holds(x)) continue;
-    snode* lo = x;
-    while (holds(lo->sn_pred)) lo = lo->sn_pred;
-    if (std::any_of(parts.begin(), parts.end(), [lo](const auto& p) { return p.first == lo; })) continue;
-    snode* hi = x;
-    while (holds(hi->sn_succ)) hi = hi->sn_succ;
-    parts.emplace_back(lo, hi);
-    for (snode* m = lo;; m = m->sn_succ) {
-      if (m->sn_links && sn_is_label(m)) {
-        for (int k = 0; k < m->sn_links[0].lk_label; k++) todo.push_back(m->sn_links[k].lk_node);
-      } else if (m->sn_links && sn_is_jump(m)) {
-        todo.push_back(m->sn_links[0].lk_node);
-      } else if (m->sn_links && m->sn_opr == OPR_SWITCH) {
-        for (int k = 0; k < m->sn_links[0].lk_value; k++) todo.push_back(m->sn_links[k].lk_node);
+  for (bool whole = false;;) {
+    while (!todo.empty()) {
+      snode* x = todo.back();
+      todo.pop_back();
+      if (!holds(x)) continue;
+      snode* lo = x;
+      while (holds(lo->sn_pred)) lo = lo->sn_pred;
+      if (std::any_of(parts.begin(), parts.end(), [lo](const auto& p) { return p.first == lo; })) continue;
+      snode* hi = x;
+      while (holds(hi->sn_succ)) hi = hi->sn_succ;
+      parts.emplace_back(lo, hi);
+      for (snode* m = lo;; m = m->sn_succ) {
+        if (m->sn_links && sn_is_label(m)) {
+          for (int k = 0; k < m->sn_links[0].lk_label; k++) todo.push_back(m->sn_links[k].lk_node);
+        } else if (m->sn_links && sn_is_jump(m)) {
+          todo.push_back(m->sn_links[0].lk_node);
+        } else if (m->sn_links && m->sn_opr == OPR_SWITCH) {
+          for (int k = 0; k < m->sn_links[0].lk_value; k++) todo.push_back(m->sn_links[k].lk_node);
+        }
+        if (m == hi) break;
       }
-      if (m == hi) break;
     }
+    // Pass 1 gives a label its records only from the node that falls into
+    // it: a loop entered by a jump to its condition, where nothing falls
+    // into the condition's label, carries the value through the condition
+    // without records, and its stretch before the loop ends at a jump to a
+    // label that does not hold it.  Every record of the value at the index
+    // moves with it then (a walk of the whole list, only for such a gap).
+    auto gap = [&holds](const std::pair<snode*, snode*>& p) {
+      const snode* hi = p.second;
+      return hi->sn_opr == OPR_JUMP && hi->sn_links && !holds(hi->sn_links[0].lk_node);
+    };
+    if (whole || std::none_of(parts.begin(), parts.end(), gap)) break;
+    whole = true;
+    for (snode* m = rg_first; m; m = m->sn_succ)
+      if (holds(m) && !holds(m->sn_pred)) todo.push_back(m);
   }
   unsigned top = 0;
   for (auto [lo, hi] : parts)
