@@ -184,7 +184,15 @@ ESET* new_set() {
 constexpr uint32_t kMaxFan = 1u << 22;
 constexpr uint64_t kKeyRange = uint64_t{ESET_CHAINS} * kMaxFan;
 
-unsigned bucket(int op, ENOD* left, uintptr_t right) {
+// An assignment target's value made for a no_reuse node is never met by a
+// lookup for another node, nor the other way round (see candidate()): the
+// two kinds of a target key go to different chains, so that the reads of a
+// variable assigned thousands of times by compound assignments (each target
+// a no_reuse value of one key) do not walk all of those targets.
+constexpr uint64_t kNoReuseKey = 0x9E3779B1u;
+bool split_noreuse(int op) { return op == tVARDEST || op == tNAME2DEST; }
+
+unsigned bucket(int op, ENOD* left, uintptr_t right, bool noreuse) {
   uintptr_t l = 0;
   if (left) {
     if (left->alias) left = left->alias;
@@ -195,6 +203,7 @@ unsigned bucket(int op, ENOD* left, uintptr_t right) {
     }
   }
   uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(op)) + (l >> 3) + (right >> 3) + right;
+  if (noreuse && split_noreuse(op)) h += kNoReuseKey;
   return static_cast<unsigned>(h % kKeyRange);
 }
 
@@ -261,8 +270,10 @@ void split_chains(ESET* set) {
   }
 }
 
+bool is_noreuse(const ENOD* e) { return (e->flags & EN_NOREUSE) != 0; }
+
 void push_chain(ESET* set, ENOD* e, int op, ENOD* left, uintptr_t right) {
-  e->chain_key = bucket(op, left, right);
+  e->chain_key = bucket(op, left, right, is_noreuse(e));
   ENOD** head = chain_cell(set, e->chain_key);
   e->chain = *head;
   *head = e;
@@ -357,7 +368,7 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   }
   bool leafy = is_leaf_op(op);
   ENOD* match = nullptr;
-  for (ENOD* c = chain_head(set, bucket(op, left, right)); c; c = c->chain) {
+  for (ENOD* c = chain_head(set, bucket(op, left, right, (t->t_flags & EF_NOREUSE) != 0)); c; c = c->chain) {
     if (candidate(c, t, left, op, right, leafy, mask)) {
       match = c;
       break;
@@ -399,7 +410,7 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
   ENOD* root = alias_root(left);
   if (!set || !root) return;
   bool field = (target->t_type.td_type & TW_BITFIELD) != 0;
-  for (ENOD* c = chain_head(set, bucket(read_op, root, right)); c; c = c->chain) {
+  for (ENOD* c = chain_head(set, bucket(read_op, root, right, false)); c; c = c->chain) {
     if (c->op != read_op || alias_root(c->left) != root || !c->tree) continue;
     uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
     if (cr != right && alias_root(c->right.enod) != alias_root(reinterpret_cast<ENOD*>(right))) continue;
@@ -409,10 +420,11 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
   }
 }
 
-ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool chain_only = false);
+// flags: the value's no_reuse mark, set before it joins the chains.
+ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t flags, bool chain_only = false);
 
 bool key_in_chain(ESET* set, int kop, uintptr_t id) {
-  for (ENOD* c = chain_head(set, bucket(kop & 0xff, nullptr, id)); c; c = c->chain)
+  for (ENOD* c = chain_head(set, bucket(kop & 0xff, nullptr, id, (kop & kMapNoReuse) != 0)); c; c = c->chain)
     if (map_op(c) == kop && !c->left && reinterpret_cast<uintptr_t>(c->right.enod) == id) return true;
   return false;
 }
@@ -434,7 +446,7 @@ void unmap_key(ESET* set, int kop, uintptr_t id) {
   }
   ENOD* last = set->last;
   ++g_nocount, ++g_nouse;
-  ENOD* p = new_enod(set, op, nullptr, id, r->tree, true);
+  ENOD* p = new_enod(set, op, nullptr, id, r->tree, r->flags & EN_NOREUSE, true);
   --g_nocount, --g_nouse;
   p->tree = r->tree;
   p->stamp = r->stamp;
@@ -480,17 +492,17 @@ ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
   if (!second && t->t_left && root(t->t_left->t_enod) == e) child = t->t_left;
   if (!child && t->t_right && t->t_op != tCREF && t->t_op != tCLREF && root(t->t_right->t_enod) == e) child = t->t_right;
   if (!child) return e;  // no operand of t yields the value: it is used as it is
-  ENOD* c = new_enod(set, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod), child);
+  ENOD* c = new_enod(set, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod), child,
+                     (child->t_flags & EF_NOREUSE) ? EN_NOREUSE : 0);
   c->tree = child;
   child->t_enod = c;
   c->alias = e;
   c->held = e->held;
-  if (child->t_flags & EF_NOREUSE) c->flags |= EN_NOREUSE;
   settle(set, c);
   return c;
 }
 
-ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool chain_only) {
+ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t flags, bool chain_only) {
   bool leafy = is_leaf_op(op);
   if (commutative(class_op(op)) && left && right &&
       reinterpret_cast<ENOD*>(right)->value_number < left->value_number) {
@@ -507,6 +519,7 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool ch
   e->stmt = g_stmt;
   e->home = set;
   e->made = tick();
+  e->flags = flags;
   if (mapped && !chain_only && !key_in_chain(set, kop, right)) {
     set->lmap = lm_insert(set->lmap, set->owner, kop, right, e, tick());
     e->in_map = true;
@@ -536,7 +549,9 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, bool ch
   return e;
 }
 
-ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make) {
+// A value made here is no_reuse when t is a no_reuse node of the operator,
+// or when extra says so (a copy of a no_reuse value).
+ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make, uint8_t extra = 0) {
   ENOD* w = lookup(set, t, left, op, right);
   if (w && !(w->flags & EN_UNAVAILABLE) && valid(w)) {
     if (!w->held || g_noheld) return w;
@@ -544,9 +559,8 @@ ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make)
     w->stamp = 0;
   }
   if (!make) return nullptr;
-  ENOD* n = new_enod(set, op, left, right, t);
-  if ((t->t_flags & EF_NOREUSE) && t->t_op == op) n->flags |= EN_NOREUSE;
-  return n;
+  bool nr = (t->t_flags & EF_NOREUSE) && t->t_op == op;
+  return new_enod(set, op, left, right, t, static_cast<uint8_t>((nr ? EN_NOREUSE : 0) | extra));
 }
 
 // Carries a value of s into the new set n (proxies refer to their originals).
@@ -570,7 +584,7 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
     r = reinterpret_cast<uintptr_t>(rr);
   }
   if (!e->tree || !enter(s, e->tree, l, e->op, r, false)) return nullptr;
-  ENOD* a = enter(n, e->tree, l, e->op, r, true);
+  ENOD* a = enter(n, e->tree, l, e->op, r, true, e->flags & EN_NOREUSE);
   ENOD* result;
   if (a->tree) {
     result = a->repr ? a->repr : a;
@@ -637,8 +651,8 @@ void rmchain(ESET* set, ENOD* prev, ENOD* x) {
   if (set->last == x) set->last = prev;
   ENOD** p = nullptr;
   // The value's own chain first; the others only when an alias has moved it.
-  for (ENOD** q = chain_cell(set, bucket(x->op, x->left, reinterpret_cast<uintptr_t>(x->right.enod))); *q;
-       q = &(*q)->chain)
+  unsigned key = bucket(x->op, x->left, reinterpret_cast<uintptr_t>(x->right.enod), is_noreuse(x));
+  for (ENOD** q = chain_cell(set, key); *q; q = &(*q)->chain)
     if (*q == x) {
       p = q;
       break;
