@@ -88,7 +88,8 @@ TEST(Mnemonics, EveryFormSpellsItsMnemonic)
                 spelled = spelled || (r->kind == CR_TEXT && ins_mnemonic_equal(m.name, r->text, m.length) == 0 &&
                                       (int32_t)std::string(r->text).size() == m.length);
             EXPECT_TRUE(spelled) << m.name;
-            EXPECT_TRUE(f->form->size == 16 || f->form->size == 32) << m.name;
+            // 64 bits: a far branch, two 32-bit instructions.
+            EXPECT_TRUE(f->form->size == 16 || f->form->size == 32 || f->form->size == 64) << m.name;
         }
     }
 }

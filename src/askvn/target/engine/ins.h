@@ -89,8 +89,14 @@ extern int (*ins_emit_record)(int16_t section, uint32_t pos, int32_t sub_line, I
 extern EXPR_N *(*ins_name_expr)(const char *name, int32_t length, int16_t section, uint32_t pos);
 
 
-// Size choice.
+// Size choice.  check: 0 in the source pass (no address is known yet), 1
+// in the passes of the size optimisation, INS_CHECK_FAR in its far round,
+// where a far branch may take the place of the 32-bit branch before it.
+constexpr int INS_CHECK_FAR = 2;
 int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t address, int check);
+// Set by a pass in which a 32-bit branch could not reach and kept its far
+// reserve for the far round.
+extern bool ins_far_wanted;
 int ins_check_fields(INSTR_VARIANT *v, SECTION *s, int32_t address, const TARGET_DESC *t, int check);
 
 // The index of a section record (0 for none).

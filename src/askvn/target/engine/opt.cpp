@@ -118,14 +118,33 @@ static void keep_failed_checks(INSTR_VARIANT *v, SECTION *s, int32_t address)
     }
 }
 
+bool ins_far_wanted;
+
+static bool is_synthetic(const INSTR_VARIANT *v)
+{
+    for (const ATTR_ROW *a = v->form ? v->form->attrs : nullptr; a && a->key != AK_END; a++)
+        if (a->key == AK_SYNTHETIC)
+            return true;
+    return false;
+}
+
 int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t address, int check)
 {
     if (!r)
         return 0;
     int result = 0;
     bool chosen = false, dropped = false;
-    while (ins_variant_count(r) > 0) {
-        INSTR_VARIANT *v = ins_variant(r, 0);
+    // A synthetic variant (a far branch: the opposite branch over a j) is a
+    // reserve of the hardware variant before it.  When that one fails in a
+    // pass, both stay for the far round (ins_far_wanted; see opt_run).  In
+    // the far round the reserve is tested (at = 1) and takes its place
+    // only when it can be used itself; one that cannot (a target outside
+    // the section, whose distance is not known here) goes instead, so that
+    // the hardware variant stays and its relocation carries the reach to
+    // the linker, as without the reserve.
+    int at = 0, failed_conditions = 0;
+    while (ins_variant_count(r) > at) {
+        INSTR_VARIANT *v = ins_variant(r, at);
         const char *msg = nullptr;
         int c = ins_eval_conditions(v, &msg);
         int verdict;     // -1 drop, 1 keep all, 0 choose, 2 stop (undecided)
@@ -135,6 +154,18 @@ int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t 
             verdict = 2;
         else
             verdict = ins_check_fields(v, s, address, t, check);
+        if (at == 1) {
+            at = 0;
+            int gone = verdict < 0 ? 1 : 0;
+            ins_free_variant(ins_variant(r, gone));
+            pvec_remove_at(r->variants, gone);
+            dropped = true;
+            if (gone == 0)
+                continue;       // the reserve is first: tested as such
+            v = ins_variant(r, 0);
+            c = failed_conditions;
+            verdict = -1;
+        }
         if (verdict == 2 || verdict == 1)
             break;
         if (verdict == 0) {
@@ -144,6 +175,15 @@ int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t 
             }
             chosen = true;
             break;
+        }
+        if (ins_variant_count(r) > 1 && is_synthetic(ins_variant(r, 1))) {
+            if (check != INS_CHECK_FAR) {
+                ins_far_wanted = true;
+                break;
+            }
+            at = 1;
+            failed_conditions = c;
+            continue;
         }
         if (ins_variant_count(r) < 2) {
             if (c == 0 && check)

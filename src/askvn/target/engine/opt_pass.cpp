@@ -55,36 +55,53 @@ static void set_label_values(ASM_CONTEXT *ctx, SECTION *s, bool stubs)
     flow_walker_free(w, 0);
 }
 
-int opt_instruction(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w)
+// The instruction at the walker, judged at the given offset; what its size
+// grew by is added to *growth.  Returns 1 when it changed.
+static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t address, int check, int32_t *growth)
 {
     FLOW_ITEM *item = flow_walk_item(w);
     INSTR_REC *r = item ? reinterpret_cast<INSTR_REC *>(item->payload) : nullptr;
     if (!r)
         return 0;
     IVL before = ins_size_range(r);
-    int res = ins_choose_variants(r, &ctx->target, s, flow_walk_addr(w).lo, 1);
+    int res = ins_choose_variants(r, &ctx->target, s, address, check);
     bool changed = res == 1 || (res == -1 && !(ins_size_range(r) == before));
     if (!changed)
         return 0;
+    *growth += ins_size_range(r).lo - before.lo;
     if (ins_is_simple(r))
         flow_item_freeze(item, &ctx->target, s->index);
     flow_walk_update(w, &ctx->target, s->index);
     return 1;
 }
 
-int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first)
+int opt_instruction(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w)
+{
+    int32_t growth = 0;
+    return choose_at(ctx, s, w, flow_walk_addr(w).lo, 1, &growth);
+}
+
+// One walk over a CODE section.  In the far round (check INS_CHECK_FAR) an
+// instruction is judged at its offset in the settled layout: the walker's
+// offset less what the round has added before it (see opt_run).
+static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check)
 {
     int changed = 0;
+    int32_t growth = 0;
     FLOW_WALKER *w = flow_walker_new(&s->flow);
     s->walker = w;
     while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, first)) {
-        if (flow_kind(item) == FK_INSTR)
-            changed |= opt_instruction(ctx, s, w);
+        if (flow_kind(item) == FK_INSTR) {
+            int32_t address = flow_walk_addr(w).lo;
+            changed |= choose_at(ctx, s, w, check == INS_CHECK_FAR ? address - growth : address, check, &growth);
+        }
     }
     s->walker = nullptr;
     flow_walker_free(w, 1);
     return changed;
 }
+
+int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first) { return section_pass(ctx, s, first, 1); }
 
 int opt_passes;     // passes over the CODE sections of the last run
 
@@ -100,19 +117,38 @@ void opt_run(ASM_CONTEXT *ctx)
         set_label_values(ctx, s, false);
         s->flags |= SECT_OPTIMISED;
     }
+    // A pass judges a target ahead by its offset of the last walk and the
+    // instruction by its offset in this one: while sizes still grow, a
+    // branch can seem out of reach that is not.  So a 32-bit branch that
+    // cannot reach keeps its far reserve through the passes, and once they
+    // have settled a far round decides: judged against the settled layout,
+    // a branch that cannot reach there cannot reach in the final one (sizes
+    // only grow).  After a far round that changed something the passes
+    // run again until they settle.
     opt_passes = 0;
     bool first = true, quiet_before = false;
     for (;;) {
+        ins_far_wanted = false;
         int changed = 0;
         for (int16_t i = 1; i <= count; i++) {
             SECTION *s = sect_get(i);
             if (s && is_code(s))
-                changed |= opt_section_pass(ctx, s, first);
+                changed |= section_pass(ctx, s, first, 1);
         }
         opt_passes++;
         first = false;
-        if (!changed && quiet_before)
-            break;
+        if (!changed && quiet_before) {
+            if (!ins_far_wanted)
+                break;
+            for (int16_t i = 1; i <= count; i++) {
+                SECTION *s = sect_get(i);
+                if (s && is_code(s))
+                    changed |= section_pass(ctx, s, 0, INS_CHECK_FAR);
+            }
+            opt_passes++;
+            if (!changed)
+                break;
+        }
         quiet_before = !changed;
     }
     for (int16_t i = 1; i <= count; i++) {
