@@ -13,9 +13,9 @@ and writes two files:
 Refusals (each names the forms involved and ends the run with status 1):
   - a 32-bit form whose bit 0 is not fixed to 1, or a 16-bit form whose
     bit 0 is not fixed to 0;
-  - a 64-bit form that is not synthetic, or one whose halves are not each
-    a 32-bit instruction of the description (the simulator reads the two
-    instructions one by one);
+  - a 64- or 96-bit form that is not synthetic, or one whose 32-bit words
+    are not each an instruction of the description (the simulator reads
+    them one by one);
   - two different (mnemonic, operand shape) pairs that can give the same
     bits for some operand values: shown over the fixed bits of each pair
     (every bit that no register or operand field covers is fixed, by the
@@ -402,9 +402,10 @@ def check_rules(d, names, rows_of):
                 if b and mn2 == b[0] and v2 != value:
                     fail('%s: form %s: %s has 0x%x, its base %s 0x%x' % (where, fm.name, mn, value, mn2, v2))
     for fm in d.order:
-        if fm.width == 64 and 'synthetic' not in fm.attrs:
-            fail('%s: form %s: 64 bits wide, only a synthetic form is two instructions' % (fm.where, fm.name))
-        if fm.width not in (16, 32, 64):
+        if fm.width in (64, 96) and 'synthetic' not in fm.attrs:
+            fail('%s: form %s: %d bits wide, only a synthetic form is several instructions' % (
+                fm.where, fm.name, fm.width))
+        if fm.width not in (16, 32, 64, 96):
             fail('%s: form %s: width %d, a form is 16 or 32 bits' % (fm.where, fm.name, fm.width))
         shapes = expand(d, fm.nodes, fm.width, fm.where)
         if not fm.mnemonics:
@@ -426,7 +427,7 @@ def check_rules(d, names, rows_of):
                 if not fits(op, value):
                     fail('%s: form %s: opcode value 0x%x of %s does not fit its placement' % (where, fm.name, value, mn))
                 if not (mask & 1) or (bits & 1) != (1 if fm.width == 32 else 0):
-                    if fm.width != 64:
+                    if fm.width <= 32:
                         fail('%s: form %s: %s is %d bits wide but bit 0 of its first half-word says %d' % (
                             where, fm.name, mn, fm.width, 32 if bits & 1 else 16))
                 ident = variant_base(mn, names)
@@ -451,12 +452,11 @@ def check_rules(d, names, rows_of):
             pairwise(g, g)
         for e in loose:
             pairwise([e], es)
-    for e in by_width.get(64, []):
-        for half in (0, 32):
-            m, b = (e[1] >> half) & 0xFFFFFFFF, (e[2] >> half) & 0xFFFFFFFF
+    for e in by_width.get(64, []) + by_width.get(96, []):
+        for word in range(e[0] // 32):
+            m, b = (e[1] >> 32 * word) & 0xFFFFFFFF, (e[2] >> 32 * word) & 0xFFFFFFFF
             if not any(x[1] & ~m == 0 and (x[2] ^ b) & x[1] == 0 for x in by_width.get(32, [])):
-                fail('%s: form %s (%s): its %s half is no 32-bit instruction' % (
-                    e[4].where, e[4].name, e[6], 'second' if half else 'first'))
+                fail('%s: form %s (%s): its word %d is no 32-bit instruction' % (e[4].where, e[4].name, e[6], word))
     return entries
 
 
@@ -599,7 +599,7 @@ def generate(d, names, keys, out_tables, out_dec, entries):
         rows = []
         for (mn, value, opval, where) in fm.mnemonics:
             b = variant_base(mn, names)
-            if b or fm.width == 64:
+            if b or fm.width > 32:
                 texts = [mn]
             elif fm.width == 16:
                 texts = ([variants[(mn, '16')]] if (mn, '16') in variants else []) + [mn]
@@ -823,8 +823,8 @@ def write_decoder(d, path, entries, keys):
     out = [DEC_HEAD]
     rows = []
     for (width, mask, bits, ident_, fm, si, syn, fields, mn, value) in entries:
-        if width == 64:
-            continue        # two instructions: each has its own entry
+        if width > 32:
+            continue        # several instructions: each has its own entry
         b = ident_
         if mn != b and rows and rows[-1][0] == b and rows[-1][2] == width and rows[-1][3] == mask and rows[-1][4] == bits:
             continue

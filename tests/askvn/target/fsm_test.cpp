@@ -88,8 +88,9 @@ TEST(Mnemonics, EveryFormSpellsItsMnemonic)
                 spelled = spelled || (r->kind == CR_TEXT && ins_mnemonic_equal(m.name, r->text, m.length) == 0 &&
                                       (int32_t)std::string(r->text).size() == m.length);
             EXPECT_TRUE(spelled) << m.name;
-            // 64 bits: a far branch, two 32-bit instructions.
-            EXPECT_TRUE(f->form->size == 16 || f->form->size == 32 || f->form->size == 64) << m.name;
+            // 64 and 96 bits: a far branch, two or three 32-bit instructions.
+            int32_t size = f->form->size;
+            EXPECT_TRUE(size == 16 || size == 32 || size == 64 || size == 96) << m.name;
         }
     }
 }

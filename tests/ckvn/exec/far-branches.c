@@ -2,7 +2,8 @@
 // statements of 10 bytes): each test jumps over the whole body to `out`, the
 // loop's test jumps back to its start.  Every branch is run taken and not
 // taken: a register compare, a pointer tested against zero, a bit test and a
-// compare with a small constant forward, and the loop's test backward.
+// compare with a small constant forward, and the counted loop's test
+// backward (a compare at -O0, the loop instruction at -O).
 // REQUIRES: kvnsim
 // RUN: %exec 0 -O0
 // RUN: %exec 0
@@ -32,11 +33,12 @@ out:
     return 2;
 }
 
-static int back(int n)
+static int back(void)
 {
-    do {
+    int i;
+    for (i = 0; i < 2; i++) {
         LONG
-    } while (--n > 0);
+    }
     return v;
 }
 
@@ -54,7 +56,7 @@ int main(void)
     if (over(7, 8, &x, 0) != 2)
         return 5;
     v = 0;
-    if (back(2) != 2 * 4096 * 3)
+    if (back() != 2 * 4096 * 3)
         return 6;
     return 0;
 }
