@@ -78,6 +78,24 @@ int free_row_cb(void *element)
     return 1;
 }
 
+// The place of a name hash in a table's filter: its word, and its bit.
+uint32_t spelt_place(uint32_t h)
+{
+    return (h * 2654435761u) >> 20;
+}
+
+void note_spelling(KWTAB *t, const char *name)
+{
+    uint32_t at = spelt_place(kw_name_hash(name));
+    t->spelt[at >> 6] |= uint64_t(1) << (at & 63);
+}
+
+bool maybe_spelt(const KWTAB *t, const char *name)
+{
+    uint32_t at = spelt_place(kw_name_hash(name));
+    return (t->spelt[at >> 6] >> (at & 63)) & 1;
+}
+
 } // namespace
 
 uint32_t kw_name_hash(const char *name)
@@ -94,6 +112,7 @@ KWTAB *kw_new(int case_sensitive)
     if (!t)
         return nullptr;
     t->case_sensitive = case_sensitive ? 1 : 0;
+    std::memset(t->spelt, 0, sizeof t->spelt);
     t->by_name = htable_new(KW_BUCKETS, name_hash_key, name_cmp, name_key);
     t->by_token = htable_new(KW_BUCKETS, token_hash, token_cmp, token_key);
     return t;
@@ -122,6 +141,7 @@ int kw_add(KWTAB *t, const KW_TROW *src)
     row->kw_code = src->value;
     row->kw_extra = src->extra;
     scan_lex_epoch++;
+    note_spelling(t, src->text);
     htable_insert(t->by_name, row);
     htable_insert(t->by_token, row);
     return 0;
@@ -138,7 +158,7 @@ int kw_add_rows(KWTAB *t, const KW_TROW *rows)
 
 KW_ROW *kw_find(KWTAB *t, const char *name)
 {
-    if (!t || !name)
+    if (!t || !name || !maybe_spelt(t, name))
         return nullptr;
     g_kw_case = t->case_sensitive;
     return static_cast<KW_ROW *>(htable_find(t->by_name, name));
@@ -184,6 +204,7 @@ int kw_rename(KWTAB *t, const char *old_name, const char *new_name)
     htable_remove(t->by_name, row);
     mmi_free_sized(row->kw_name);
     row->kw_name = copy_text(new_name);
+    note_spelling(t, new_name);
     htable_insert(t->by_name, row);
     return 0;
 }

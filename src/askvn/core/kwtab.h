@@ -25,6 +25,9 @@ struct KWTAB {
     int32_t case_sensitive;
     HTABLE *by_name;
     HTABLE *by_token;
+    // One bit for each name hash (folded to 4096 places) of a name ever
+    // filed: a word whose bit is clear is not looked up.
+    uint64_t spelt[64];
 };
 
 // The framework's 91 words in their generic spelling.

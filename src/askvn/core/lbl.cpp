@@ -30,6 +30,13 @@ ASM_SYM *create(const char *name)
     return m ? sym_of(m) : nullptr;
 }
 
+// The symbol of a name, made when there is none (*found 0).
+ASM_SYM *find_or_create(const char *name, int *found)
+{
+    MUFOM *m = mf_find_or_declare_x(name, sym_init, found);
+    return m ? sym_of(m) : nullptr;
+}
+
 const char *scope_word(uint32_t flags)
 {
     if (flags & SYM_LOCAL)
@@ -82,8 +89,13 @@ int label_is_real(const char *name)
 
 ASM_SYM *lbl_define(const char *name, int16_t section, int local, MSG_OBJ *msgs, uint32_t pos)
 {
-    ASM_SYM *s = lbl_find(name);
-    if (s && (s->flags & SYM_DEFINED)) {
+    if (!name)
+        return nullptr;
+    int found = 0;
+    ASM_SYM *s = find_or_create(name, &found);
+    if (!s)
+        return nullptr;
+    if (found && (s->flags & SYM_DEFINED)) {
         if (msgs) {
             report_error(msgs, pos, msg_error_text(msgs, 252, "second", name));
             if (!(s->flags & SYM_DUP_REPORTED))
@@ -92,7 +104,7 @@ ASM_SYM *lbl_define(const char *name, int16_t section, int local, MSG_OBJ *msgs,
         s->flags |= SYM_DUP_REPORTED;
         return nullptr;
     }
-    if (s) {
+    if (found) {
         if (s->flags & SYM_EXTERN) {
             int mode = g_asm ? g_asm->target.extern_redefinition : 0;
             if (mode == 1 && msgs)
@@ -103,10 +115,6 @@ ASM_SYM *lbl_define(const char *name, int16_t section, int local, MSG_OBJ *msgs,
         }
         pvec_free(s->pending);
         s->pending = nullptr;
-    } else {
-        s = create(name);
-        if (!s)
-            return nullptr;
     }
     if (local)
         s->flags = (s->flags & ~SYM_SCOPE) | SYM_LOCAL;
@@ -124,11 +132,13 @@ ASM_SYM *lbl_define(const char *name, int16_t section, int local, MSG_OBJ *msgs,
 
 ASM_SYM *lbl_reference(const char *name, int16_t, int reach_limited, uint32_t pos)
 {
-    ASM_SYM *s = lbl_find(name);
-    if (!s) {
-        s = create(name);
-        if (!s)
-            return nullptr;
+    if (!name)
+        return nullptr;
+    int found = 0;
+    ASM_SYM *s = find_or_create(name, &found);
+    if (!s)
+        return nullptr;
+    if (!found) {
         s->first_ref = pos;
         if (reach_limited)
             s->flags |= SYM_REACH_LIMITED;

@@ -241,14 +241,14 @@ int32_t mac_ident_len(const MACRO_PP *mp, const char *text)
     return n;
 }
 
-bool mac_subst_defines(MACRO_PP *mp, const std::string &text, std::string &out)
+bool mac_subst_defines(MACRO_PP *mp, std::string_view text, std::string &out)
 {
     if (!mp || mp->defines.empty())
         return false;
     out.clear();
     bool single = false, dbl = false, any = false;
     size_t copied = 0, i = 0, n = text.size();
-    const char *p = text.c_str();
+    const char *p = text.data();
     while (i < n) {
         unsigned char c = (unsigned char)p[i];
         bool second = i > 0 && lead_byte((unsigned char)p[i - 1]);
@@ -266,7 +266,9 @@ bool mac_subst_defines(MACRO_PP *mp, const std::string &text, std::string &out)
             continue;
         } else if (mp->start[c] && !single) {
             int32_t len = mac_ident_len(mp, p + i);
-            const std::string *v = mac_find_define(mp, std::string(p + i, (size_t)len));
+            const std::string *v = mac_define_may_exist(mp, p + i, (size_t)len)
+                                       ? mac_find_define(mp, std::string(p + i, (size_t)len))
+                                       : nullptr;
             if (v) {
                 out.append(p + copied, i - copied);
                 out += *v;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -126,7 +127,8 @@ void mac_define(MACRO_PP *mp, const std::string &name, const std::string &value)
 void mac_undefine(MACRO_PP *mp, const std::string &name);
 const std::string *mac_find_define(MACRO_PP *mp, const std::string &name);
 // False when nothing was replaced.
-bool mac_subst_defines(MACRO_PP *mp, const std::string &text, std::string &out);
+// The text is read up to its size; the character there must be a 0.
+bool mac_subst_defines(MACRO_PP *mp, std::string_view text, std::string &out);
 void mac_define_line(MACRO_PP *mp, const std::string &line, std::string &out);
 int32_t mac_classify(MACRO_PP *mp, const char *line);
 int32_t mac_ident_len(const MACRO_PP *mp, const char *text);
@@ -138,6 +140,12 @@ std::string mac_fold(const std::string &name);
 inline uint64_t mac_name_bit(const char *name, size_t len)
 {
     return uint64_t(1) << ((len * 31 + (size_t)txt_upper((unsigned char)name[0])) & 63);
+}
+
+// False when no DEFINE name can be spelt so: the lookup is not needed.
+inline bool mac_define_may_exist(const MACRO_PP *mp, const char *name, size_t len)
+{
+    return (mp->define_bits & mac_name_bit(name, len)) != 0;
 }
 // A keyword's text as the target spells it.
 const char *mac_kw(MACRO_PP *mp, int32_t token, const char *dflt);

@@ -275,7 +275,7 @@ int s_line_filter(MACRO_PP *mp, const char *line, int32_t global)
 
 const char *s_find_define(MACRO_PP *mp, const char *word)
 {
-    if (!(mp->define_bits & mac_name_bit(word, std::strlen(word))))
+    if (!mac_define_may_exist(mp, word, std::strlen(word)))
         return nullptr;
     const std::string *v = mac_find_define(mp, word);
     return v ? v->c_str() : nullptr;

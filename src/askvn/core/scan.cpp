@@ -9,6 +9,7 @@
 #include "rtval.h"
 #include "util.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,7 @@ namespace {
 const char k_default_start[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ._@";
 const char k_default_cont[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ._0123456789";
 
-DSTR *g_raw;      // the file reader's buffer
+DSTR *g_raw;      // a continuation line as read
 DSTR *g_flush;    // the substitution flush's buffer
 
 bool verbose_on()
@@ -39,40 +40,79 @@ DSTR *empty_name()
     return txt_intern_cstr("");
 }
 
-// One line of the file with its newline when it has one; null at the end.
-const char *read_physical(FILE *fp, int32_t *len)
+} // namespace
+
+struct READ_AHEAD {
+    enum { SIZE = 65536 };
+    int32_t at, end;
+    char data[SIZE];
+};
+
+namespace {
+
+// Bytes of the file ahead of the reader: false at the end of the file.
+bool fill_ahead(INCLUDE_REC *inc)
 {
-    if (!g_raw)
-        g_raw = dstr_new(256);
-    dstr_reset(g_raw);
-    if (!fp)
+    READ_AHEAD *r = inc->ahead;
+    if (r->at < r->end)
+        return true;
+    size_t n = std::fread(r->data, 1, READ_AHEAD::SIZE, inc->stream);
+    r->at = 0;
+    r->end = (int32_t)n;
+    return n > 0;
+}
+
+// One line of the file with its newline when it has one, into `into`; null
+// at the end.
+const char *read_physical(INCLUDE_REC *inc, DSTR *into, int32_t *len)
+{
+    dstr_reset(into);
+    if (!inc->stream)
         return nullptr;
-    int c = getc_unlocked(fp);
-    if (c == EOF)
+    if (!inc->ahead) {
+        inc->ahead = static_cast<READ_AHEAD *>(std::malloc(sizeof(READ_AHEAD)));
+        if (!inc->ahead)
+            return nullptr;
+        inc->ahead->at = inc->ahead->end = 0;
+    }
+    if (!fill_ahead(inc))
         return nullptr;
     // A line keeps at most LINE_KEEP characters: a longer one is cut there
     // and the rest of it, up to its newline, is passed over.
     enum { LINE_KEEP = 4094 };
     int64_t kept = 0;
+    bool at_eof = false;
     // The characters go straight into the buffer, which holds the longest
     // line kept and its newline.
-    if (dstr_reserve(g_raw, LINE_KEEP + 2) != 0)
+    if (dstr_reserve(into, LINE_KEEP + 2) != 0)
         return nullptr;
-    char *buf = g_raw->data;
-    while (c != EOF && c != '\n') {
+    char *buf = into->data;
+    READ_AHEAD *r = inc->ahead;
+    for (;;) {
+        if (!fill_ahead(inc)) {
+            at_eof = true;
+            break;
+        }
+        const char *from = r->data + r->at;
+        const char *nl = static_cast<const char *>(std::memchr(from, '\n', (size_t)(r->end - r->at)));
+        int32_t n = (int32_t)((nl ? nl : r->data + r->end) - from);
         if (kept <= LINE_KEEP)
-            buf[kept] = (char)c;
-        kept++;
-        c = getc_unlocked(fp);
+            std::memcpy(buf + kept, from, (size_t)std::min<int64_t>(n, LINE_KEEP + 1 - kept));
+        kept += n;
+        r->at += n;
+        if (nl) {
+            r->at++;
+            break;
+        }
     }
-    g_raw->end = buf + (kept <= LINE_KEEP ? kept : LINE_KEEP + 1);
+    into->end = buf + (kept <= LINE_KEEP ? kept : LINE_KEEP + 1);
     if (kept > LINE_KEEP + 1)
-        dstr_set_len(g_raw, LINE_KEEP);
+        dstr_set_len(into, LINE_KEEP);
     // Every line ends with a newline, the last line of a file too.
-    dstr_putc(g_raw, '\n');
-    char *p = g_raw->data;
-    int32_t n = dstr_len(g_raw);
-    if (c == EOF && n >= 2 && (p[n - 2] == '\r' || p[n - 2] == 26))
+    dstr_putc(into, '\n');
+    char *p = into->data;
+    int32_t n = dstr_len(into);
+    if (at_eof && n >= 2 && (p[n - 2] == '\r' || p[n - 2] == 26))
         n--;
     if (n >= 2 && p[n - 2] == '\r' && p[n - 1] == '\n') {
         p[n - 2] = '\n';
@@ -80,7 +120,7 @@ const char *read_physical(FILE *fp, int32_t *len)
     } else if (n >= 1 && (p[n - 1] == '\r' || p[n - 1] == 26)) {
         p[n - 1] = '\n';
     }
-    dstr_set_len(g_raw, n);
+    dstr_set_len(into, n);
     *len = n;
     return p;
 }
@@ -174,7 +214,7 @@ const char *read_file_line(SCANNER *s)
     if (!s->include || s->at_eof)
         return nullptr;
     int32_t n = 0;
-    const char *text = read_physical(s->include->stream, &n);
+    const char *text = read_physical(s->include, s->line, &n);
     if (!text) {
         dstr_assign(s->line, "\n");
         s->at_eof = 1;
@@ -183,12 +223,12 @@ const char *read_file_line(SCANNER *s)
         return nullptr;
     }
     s->include->lines++;
-    dstr_reset(s->line);
-    dstr_append_mem(s->line, text, n);
     if (s->flags & SF_CONTINUATION) {
         while (ends_with_backslash(s->line)) {
             int32_t len = dstr_len(s->line);
-            const char *next = read_physical(s->include->stream, &n);
+            if (!g_raw)
+                g_raw = dstr_new(256);
+            const char *next = read_physical(s->include, g_raw, &n);
             if (!next) {
                 s->line->data[len - 2] = ' ';
                 break;
@@ -229,6 +269,7 @@ void free_include(INCLUDE_REC *inc)
 {
     if (inc->stream)
         fio_close(&inc->stream, 0);
+    std::free(inc->ahead);
     mmi_free(inc, sizeof(INCLUDE_REC));
 }
 
@@ -367,6 +408,7 @@ void scan_push_file(SCANNER *s, FILE *stream, const char *name)
         stack_push(s->include_stack, s->include);
     INCLUDE_REC *inc = static_cast<INCLUDE_REC *>(mmi_alloc(sizeof(INCLUDE_REC)));
     inc->stream = stream;
+    inc->ahead = nullptr;
     inc->name = txt_intern_cstr(name ? name : "");
     inc->lines = 0;
     inc->msg_name = inc->name;
@@ -493,8 +535,9 @@ void scan_flush_subst(SCANNER *s, int substitute)
         }
     } else if (substitute && !s->subst_blocked) {
         if (subst) {
-            dstr_assign(g_flush, s->line->data + s->pos);
-            const char *r = subst(s->macros, dstr_cstr(g_flush));
+            // The result is the preprocessor's own text, so the rest of the
+            // line is read where it is.
+            const char *r = subst(s->macros, dstr_cstr(s->line) + s->pos);
             if (r) {
                 dstr_set_len(s->line, s->pos);
                 dstr_append(s->line, r);
@@ -504,6 +547,8 @@ void scan_flush_subst(SCANNER *s, int substitute)
     }
     char *w = s->line->data;
     int32_t n = dstr_len(s->line);
+    if (!std::memchr(w, 1, (size_t)n))
+        return;
     int32_t j = 0;
     for (int32_t i = 0; i < n; i++) {
         if (w[i] != 1)

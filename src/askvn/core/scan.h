@@ -78,8 +78,12 @@ struct TOKEN {
     int32_t offset;
 };
 
+// The bytes of an include file read ahead of its lines.
+struct READ_AHEAD;
+
 struct INCLUDE_REC {
     FILE *stream;
+    READ_AHEAD *ahead;      // made at the first line
     DSTR *name;
     int32_t lines;
     DSTR *msg_name;

@@ -222,6 +222,9 @@ void mf_rename(MUFOM *rec, const char *name);
 MUFOM *mf_new_w(void);
 int32_t mf_assign_w(MUFOM *rec);
 MUFOM *mf_declare_x(const char *name, mf_rec_fn init);
+// The record of a name as it is when there is one (*found 1), else a new
+// one declared as mf_declare_x does; the name is hashed once.
+MUFOM *mf_find_or_declare_x(const char *name, mf_rec_fn init, int *found);
 // A named record at the next W index: a name that is never written as an
 // external, so the X numbering of the module's externals stays unchanged.
 MUFOM *mf_declare_w(const char *name, mf_rec_fn init);

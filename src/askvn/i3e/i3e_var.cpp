@@ -137,14 +137,20 @@ static bool names_equal(const char *a, const char *b)
     return true;
 }
 
-MUFOM *mf_find_name(const char *name)
+// The record of a name in the chain of hash h.
+static MUFOM *find_hashed(const char *name, uint32_t h)
 {
     if (!g_names)
         return nullptr;
-    for (MUFOM *r = *bucket_of(name); r; r = r->next)
+    for (MUFOM *r = g_names[h & g_name_mask]; r; r = r->next)
         if (r->name && names_equal(r->name, name))
             return r;
     return nullptr;
+}
+
+MUFOM *mf_find_name(const char *name)
+{
+    return g_names ? find_hashed(name, table_hash(name)) : nullptr;
 }
 
 static char *copy_name(const char *name)
@@ -157,24 +163,39 @@ static char *copy_name(const char *name)
     return c;
 }
 
-static void link_name(MUFOM *r)
+// Files a record under its name's hash h.
+static void link_hashed(MUFOM *r, uint32_t h)
 {
     names_grow();
-    MUFOM **b = bucket_of(r->name);
+    MUFOM **b = &g_names[h & g_name_mask];
     r->next = *b;
     *b = r;
     g_name_count++;
 }
 
-MUFOM *mf_intern_name(const char *name)
+static void link_name(MUFOM *r)
 {
-    MUFOM *r = mf_find_name(name);
+    link_hashed(r, table_hash(r->name));
+}
+
+// The record of a name, a new unplaced one when there is none (*made 1).
+static MUFOM *intern_hashed(const char *name, int *made)
+{
+    uint32_t h = table_hash(name);
+    MUFOM *r = find_hashed(name, h);
+    *made = r == nullptr;
     if (r)
         return r;
     r = mf_alloc_raw();
     r->name = copy_name(name);
-    link_name(r);
+    link_hashed(r, h);
     return r;
+}
+
+MUFOM *mf_intern_name(const char *name)
+{
+    int made;
+    return intern_hashed(name, &made);
 }
 
 MUFOM *mf_unlink_name(const char *name)
@@ -241,16 +262,28 @@ int32_t mf_assign_n(MUFOM *rec)
     return move_to(rec, 'N', &g_next_n);
 }
 
-MUFOM *mf_declare_x(const char *name, mf_rec_fn init)
+// An unplaced record initialised and placed at the next X index.
+static MUFOM *place_x(MUFOM *r, mf_rec_fn init)
 {
-    MUFOM *r = mf_intern_name(name);
-    if (r->code)
-        return r;
     mf_run_init(r, init);
     while (mf_insert('X', g_next_x, r) != 0)
         g_next_x++;
     g_next_x++;
     return r;
+}
+
+MUFOM *mf_declare_x(const char *name, mf_rec_fn init)
+{
+    MUFOM *r = mf_intern_name(name);
+    return r->code ? r : place_x(r, init);
+}
+
+MUFOM *mf_find_or_declare_x(const char *name, mf_rec_fn init, int *found)
+{
+    int made;
+    MUFOM *r = intern_hashed(name, &made);
+    *found = !made;
+    return made ? place_x(r, init) : r;
 }
 
 MUFOM *mf_declare_w(const char *name, mf_rec_fn init)
