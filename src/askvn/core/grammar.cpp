@@ -282,11 +282,9 @@ void after_label(DSTR *label);
 void stmt_clear(void)
 {
     if (stmt.args) {
-        while (DIR_ARG *a = static_cast<DIR_ARG *>(stmt.args->head ? stmt.args->head->data
-                                                                   : nullptr)) {
-            dlist_remove(stmt.args, a);
-            dirarg_free(a);
-        }
+        // The items go with their nodes: no node is taken out on its own.
+        for (DLIST_NODE *n = stmt.args->head; n; n = n->next)
+            dirarg_free(static_cast<DIR_ARG *>(n->data));
         dlist_free(stmt.args);
     }
     free_tree(stmt.expr1);

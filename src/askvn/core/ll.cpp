@@ -11,7 +11,7 @@ LL_STATE ll;
 
 namespace {
 
-const char k_class_chars[] = ":,><|^&+-*/%~!()$[].{}=#@`?\\";
+constexpr char k_class_chars[] = ":,><|^&+-*/%~!()$[].{}=#@`?\\";
 
 // Members of the token sets, as token numbers (0 ends a list).
 const int32_t k_expr_start[] = {TK_FUNCTION, TK_IDENT, TK_REAL, TK_LREAL, TK_INTEGER,
@@ -25,6 +25,19 @@ const int32_t k_global_local[] = {287, 288, 0};
 const int32_t k_string_angle[] = {TK_STRING, '<', 0};
 const int32_t k_ident[] = {TK_IDENT, 0};
 const int32_t k_int_string[] = {TK_INTEGER, TK_STRING, 0};
+
+// The class of each single-character token, -1 for none.
+struct CHAR_CLASSES {
+    int16_t of[256];
+    constexpr CHAR_CLASSES() : of{}
+    {
+        for (int16_t &c : of)
+            c = -1;
+        for (const char *p = k_class_chars; *p; p++)
+            of[(unsigned char)*p] = (int16_t)(111 + (p - k_class_chars));
+    }
+};
+constexpr CHAR_CLASSES k_char_classes;
 
 bool in_list(const int32_t *list, int32_t token)
 {
@@ -40,8 +53,7 @@ bool instruction_start(int32_t t)
         return true;
     if (t >= TK_EQ && t <= TK_ANDAND)
         return true;
-    return t < 256 && t != '-' && t != TK_NEWLINE && t > 0 &&
-           std::strchr(k_class_chars, t) != nullptr;
+    return t < 256 && t != '-' && t != TK_NEWLINE && t > 0 && k_char_classes.of[t] >= 0;
 }
 
 bool directive_token(int32_t t)
@@ -59,11 +71,8 @@ int ll_class_of(int32_t token)
         return token - 256;
     if (token == TK_NEWLINE)
         return LL_NEWLINE_CLASS;
-    if (token > 0 && token < 256) {
-        const char *p = std::strchr(k_class_chars, token);
-        if (p)
-            return 111 + (int)(p - k_class_chars);
-    }
+    if (token > 0 && token < 256)
+        return k_char_classes.of[token];
     return -1;
 }
 
