@@ -547,7 +547,12 @@ TNODE* ex_simplify(TNODE* node) {
     case tOROR: {
       if (l->t_op == tCOMMA && icon(l->t_right) &&
           ((op == tANDAND && l->t_right->t_value.ival == 0) || (op == tOROR && l->t_right->t_value.ival != 0))) {
+        // (e, c) || r is (e, 1) and (e, 0) && r is (e, 0): the operator's
+        // int truth value, not the constant c.
         ex_free(r);
+        ex_free(l->t_right);
+        l->t_right = ex_new_const(op == tOROR ? 1 : 0, 0, BT_INT);
+        l->t_type = l->t_right->t_type;
         free_node(node);
         ex_changed = 1;
         return l;
