@@ -565,6 +565,9 @@ bool mend_edge(unsigned s, snode* x, snode* l, bool after) {
   // label keeps the value in that one register (the spread reaches the
   // label's own edges only through a register it does not have yet).
   if (other_holds(x, s, want) || !x->sn_pred || rl->ss_reg_out != want) return false;
+  // A branch on the value itself reads it in the register the spread gives
+  // it: a frame home is no operand of a branch.
+  if (ss_touched(rx) && want >= RD_PSEUDO) return false;
   // A branch on a condition that the nodes before it compute is written
   // with that comparison (a compare-and-jump): the transfer goes before the
   // comparison, which the value passes untouched.
