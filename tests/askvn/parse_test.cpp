@@ -53,6 +53,10 @@ std::string render_args()
                                              : "tok:" + std::to_string(a->value.token);
             }
         }
+    for (int32_t i = 0; i < pvec_count(stmt.places); i++) {
+        void *place = pvec_get(stmt.places, i);
+        out += place ? " e:" + tree(place) : std::string(" (empty)");
+    }
     if (stmt.expr1)
         out += " expr1=" + tree(stmt.expr1);
     if (stmt.expr2)
@@ -189,8 +193,9 @@ TEST_F(Parse, DirectiveOperands)
         const char *line;
         std::vector<std::string> log;
     } cases[] = {
-        {".byte 1,,2\n", {act(ACT_DIR_DB, " e:1 , , e:2")}},
-        {".byte ,1\n", {act(ACT_DIR_DB, " , e:1")}},
+        {".byte 1,,2\n", {act(ACT_DIR_DB, " e:1 (empty) e:2")}},
+        {".byte ,1\n", {act(ACT_DIR_DB, " (empty) e:1")}},
+        {".byte 1,\n", {act(ACT_DIR_DB, " e:1 (empty)")}},
         {".extern x\n", {act(ACT_DIR_EXTERN, " | id:x")}},
         {".extern (CODE, ALIGN 4) x, y\n",
          {act(ACT_DIR_EXTERN, " id:CODE id:ALIGN n:4 | id:x id:y")}},

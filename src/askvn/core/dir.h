@@ -11,6 +11,7 @@
 
 struct DLIST;
 struct DATA_LIST;
+struct PVEC;
 struct MSG_OBJ;
 
 // What the directives need of the listing and the debug-information
@@ -61,8 +62,10 @@ void dir_equ(const char *name, EXPR_N **value);
 void dir_set(const char *name, EXPR_N **value);
 
 // Data directives.
-DATA_LIST *args_to_expr_list(DLIST *args, int zero_end);
-void dir_data(const char *label, int32_t kind, DLIST *args, int zero_end, uint32_t second,
+// The values of a data list's places (the list takes their trees), an
+// empty place as 0; null for a list without places.
+DATA_LIST *places_to_data_list(PVEC *places, int zero_end);
+void dir_data(const char *label, int32_t kind, PVEC *places, int zero_end, uint32_t second,
               int32_t third);
 void dir_ds(const char *label, EXPR_N **size);
 void dir_align(EXPR_N **align);

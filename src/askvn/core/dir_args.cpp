@@ -377,7 +377,7 @@ const char *label_text(DSTR *label)
 
 void data(DSTR *label, int32_t kind, int zero_end = 0, uint32_t second = 0, int32_t third = 0)
 {
-    dir_data(label_text(label), kind, stmt.args, zero_end, second, third);
+    dir_data(label_text(label), kind, stmt.places, zero_end, second, third);
 }
 
 void include_begin(DSTR *name)

@@ -12,13 +12,6 @@
 
 namespace {
 
-[[noreturn]] void internal_error()
-{
-    msg_fatal(dir_msgs(), nullptr, 409);
-    for (;;) {
-    }
-}
-
 void append_zero(DATA_LIST *list)
 {
     exp_push_ushort(0);
@@ -48,52 +41,36 @@ void emit(DATA_VAL *d)
 
 } // namespace
 
-DATA_LIST *args_to_expr_list(DLIST *args, int zero_end)
+DATA_LIST *places_to_data_list(PVEC *places, int zero_end)
 {
-    int32_t n = dirarg_count(args);
+    int32_t n = pvec_count(places);
     if (n == 0)
         return nullptr;
-    // The arguments are values and commas: room for all of them and a
-    // closing zero, trimmed at the end.
+    // Room for every place and a closing zero, trimmed at the end.
     DATA_LIST *list = data_list_new(n + 1);
-    bool expecting = true;
-    // One walk along the arguments: a data line of any length costs time
-    // in proportion to its items.
-    for (DLIST_NODE *p = args->head; p;) {
-        DIR_ARG *a = static_cast<DIR_ARG *>(p->data);
-        if (!a) {
-            p = p->next;
-            continue;
-        }
-        if (expecting) {
-            if (a->kind == ARG_EXPR) {
-                data_list_add(list, static_cast<EXPR_N *>(a->value.expr));
-                a->value.expr = nullptr;
-                p = p->next;
-            } else if (a->kind == ARG_TOKEN && a->value.token == ',') {
-                append_zero(list);
-            } else {
-                internal_error();
-            }
-            expecting = false;
+    bool last_empty = false;
+    for (int32_t i = 0; i < n; i++) {
+        EXPR_N *e = static_cast<EXPR_N *>(pvec_get(places, i));
+        last_empty = e == nullptr;
+        if (e) {
+            data_list_add(list, e);
+            pvec_set(places, i, nullptr);
         } else {
-            if (a->kind != ARG_TOKEN || a->value.token != ',')
-                internal_error();
-            p = p->next;
-            expecting = true;
+            append_zero(list);
         }
     }
-    if (expecting || zero_end)
+    // An empty last place has its zero already.
+    if (zero_end && !last_empty)
         append_zero(list);
     data_list_trim(list);
     return list;
 }
 
-void dir_data(const char *label, int32_t kind, DLIST *args, int zero_end, uint32_t second,
+void dir_data(const char *label, int32_t kind, PVEC *places, int zero_end, uint32_t second,
               int32_t third)
 {
     define_label(label);
-    DATA_LIST *list = args_to_expr_list(args, zero_end);
+    DATA_LIST *list = places_to_data_list(places, zero_end);
     if (!list)
         return;
     DATA_VAL *d = dval_new();

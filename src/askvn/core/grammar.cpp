@@ -240,19 +240,24 @@ void attribute_list()
     }
 }
 
-// [expression] {, [expression]}: commas are items so that empty places
-// stay visible.
+// [expression] {, [expression]}: each place between the commas is kept,
+// an empty one as null.
 void data_list()
 {
     Follow f({','}, {SET_EXPR_START});
     if (!expr_start(symb()) && symb() != ',')
         ll_error(',');
+    if (!expr_start(symb()) && symb() != ',')
+        return;
+    // One vector serves every list, so that its room is made once.
+    static PVEC *places;
+    if (!places)
+        places = pvec_new(16);
+    stmt.places = places;
     for (;;) {
-        if (expr_start(symb()))
-            append_expr();
+        pvec_append(places, expr_start(symb()) ? rule_expression() : nullptr);
         if (symb() != ',')
             return;
-        append_token(',');
         ll_read();
     }
 }
@@ -287,6 +292,9 @@ void stmt_clear(void)
             dirarg_free(static_cast<DIR_ARG *>(n->data));
         dlist_free(stmt.args);
     }
+    for (int32_t i = 0; i < pvec_count(stmt.places); i++)
+        free_tree(pvec_get(stmt.places, i));
+    pvec_clear(stmt.places);
     free_tree(stmt.expr1);
     free_tree(stmt.expr2);
     dstr_free(stmt.text1);

@@ -83,11 +83,20 @@ void num_init(NUMCTX *ctx, const NUM_PREFIX *table, int32_t radix)
     mark(ctx, "0123456789", NC_DEC);
     mark(ctx, "0123456789ABCDEFabcdef", NC_HEX);
     mark(ctx, "0123456789eElL+-.", NC_REAL);
+    std::memset(ctx->affix_first, 0, sizeof ctx->affix_first);
+    std::memset(ctx->affix_last, 0, sizeof ctx->affix_last);
+    ctx->affix_open = false;
     for (const NUM_PREFIX *r = table; r && r->np_flags; r++) {
         if (r->prefix)
             mark(ctx, r->prefix, NC_PREFIX);
         if (r->suffix)
             mark(ctx, r->suffix, NC_SUFFIX);
+        if (r->prefix && r->prefix[0])
+            ctx->affix_first[(unsigned char)r->prefix[0]] = true;
+        else if (r->suffix && r->suffix[0])
+            ctx->affix_last[(unsigned char)r->suffix[std::strlen(r->suffix) - 1]] = true;
+        else
+            ctx->affix_open = true;
     }
     ctx->num_prefixes = table;
     ctx->num_radix = num_round_radix(radix);
@@ -164,9 +173,20 @@ const NUM_PREFIX *num_match_prefix(const NUM_PREFIX *table, const char *text, in
     return nullptr;
 }
 
+// The row of the context's table that the number's text takes; a text
+// that no row's first prefix character or last suffix character allows is
+// not compared.
+static const NUM_PREFIX *affix_row(const NUMCTX *ctx, const char *text, int32_t length)
+{
+    if (!ctx->affix_open && !ctx->affix_first[(unsigned char)text[0]] &&
+        !(length > 0 && ctx->affix_last[(unsigned char)text[length - 1]]))
+        return nullptr;
+    return num_match_prefix(ctx->num_prefixes, text, length);
+}
+
 int num_classify(const NUMCTX *ctx, const char *text, int32_t *length)
 {
-    const NUM_PREFIX *row = num_match_prefix(ctx->num_prefixes, text, *length);
+    const NUM_PREFIX *row = affix_row(ctx, text, *length);
     if (row) {
         int32_t n = num_scan(ctx, text, num_radix_class(row->np_radix));
         if (n) {
@@ -212,7 +232,7 @@ int num_to_int(const NUMCTX *ctx, const char *text, int32_t length, unsigned cha
     int32_t radix = ctx->num_radix;
     const char *p = text;
     int32_t n = length;
-    const NUM_PREFIX *row = num_match_prefix(ctx->num_prefixes, text, length);
+    const NUM_PREFIX *row = affix_row(ctx, text, length);
     if (row) {
         if (row->suffix)
             n -= (int32_t)std::strlen(row->suffix);

@@ -23,6 +23,12 @@ struct NUMCTX {
     const NUM_PREFIX *num_prefixes;
     int32_t num_radix;
     unsigned char num_class[256];
+    // What a row of the prefix table needs of a number: the first
+    // characters of its prefixes, the last characters of the suffixes of
+    // rows without a prefix, and whether a row needs neither.
+    bool affix_first[256];
+    bool affix_last[256];
+    bool affix_open;
 };
 
 // Suffixes b/B, d/D, h/H for targets that give no table.

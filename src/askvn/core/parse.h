@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct DLIST;
+struct PVEC;
 
 // ---------------------------------------------------------------- engine
 
@@ -79,6 +80,9 @@ struct STMT_HOLDERS {
     void *expr2;
     DSTR *text1;
     DSTR *text2;
+    // The places of a data directive's list in order: an expression tree,
+    // or null for an empty place; null when the list has none.
+    PVEC *places;
 };
 
 extern STMT_HOLDERS stmt;
