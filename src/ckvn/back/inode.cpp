@@ -10,6 +10,7 @@ snode* rg_current;
 snode* rg_last;
 snode* rg_tail;
 int rg_pass_stage;
+uint32_t sn_layout_epoch = 1;
 
 namespace {
 sn_slot** new_slot_array(unsigned n) {
@@ -71,6 +72,7 @@ snode* sn_insert_after(snode* node) {
   if (!succ) return m;
   // Values live across the gap: the same work register on both sides, not
   // a fresh definition at the successor.
+  sn_local_change only(m);
   for (unsigned i = 1; i < node->sn_max; i++) {
     sn_slot* a = node->sn_slots[i];
     sn_slot* b = sn_rec(succ, i);

@@ -51,10 +51,50 @@ enum : uint16_t {
 enum : uint8_t { WB_UNDER_MERGE = 0x04, WB_OWN_SLOT = 0x08, WB_NO_VICTIM = 0x10, WB_PROMOTE = 0x80 };
 
 // ---------------------------------------------------------------- slot record
+// The conflict scan keeps, per node, the indexes of the records that take
+// part in it (records that hold a real register or that the node touches).
+// A list stays valid while this count stands: it moves whenever a record
+// may start to take part (it gets a real register or a touch bit, a record
+// comes to an index from elsewhere, a node is made), never when one stops
+// (a list may name records that no longer take part, or none at all).
+extern uint32_t sn_layout_epoch;
+
+inline bool ss_real_reg(unsigned r) { return r >= 1 && r <= 51; }
+
+// A record's register word.
+struct ss_reg_t {
+  uint8_t v;
+  ss_reg_t() = default;
+  ss_reg_t(const ss_reg_t&) = default;
+  operator uint8_t() const { return v; }
+  ss_reg_t& operator=(uint8_t x) {
+    if (ss_real_reg(x) && !ss_real_reg(v)) ++sn_layout_epoch;
+    v = x;
+    return *this;
+  }
+  ss_reg_t& operator=(const ss_reg_t& o) { return *this = o.v; }
+  // A change that the caller enters in the conflict scan's lists itself
+  // (or one of the control record, which no list holds).
+  void set_quiet(uint8_t x) { v = x; }
+};
+
+// A record's flag word.
+struct ss_flags_t {
+  uint16_t v;
+  ss_flags_t() = default;
+  ss_flags_t(const ss_flags_t&) = default;
+  operator uint16_t() const { return v; }
+  ss_flags_t& operator=(uint16_t x);
+  ss_flags_t& operator=(const ss_flags_t& o) { return *this = o.v; }
+  ss_flags_t& operator|=(uint16_t x) { return *this = static_cast<uint16_t>(v | x); }
+  ss_flags_t& operator&=(uint16_t x) { return *this = static_cast<uint16_t>(v & x); }
+  ss_flags_t& operator^=(uint16_t x) { return *this = static_cast<uint16_t>(v ^ x); }
+};
+
 struct sn_slot {
-  uint16_t ss_flags;
-  uint8_t ss_reg_in;    // slot 0: register of operand 1
-  uint8_t ss_reg_out;   // slot 0: register of operand 2
+  ss_flags_t ss_flags;
+  ss_reg_t ss_reg_in;   // slot 0: register of operand 1
+  ss_reg_t ss_reg_out;  // slot 0: register of operand 2
   uint16_t ss_uses;     // uses from this node on; slot 0: the loop count
   uint16_t ss_xchg;     // later touches (pass 2); slot 0: register of operand 3
   uint16_t ss_aux;      // argument number; slot 0: register of the result
@@ -89,6 +129,24 @@ enum : uint16_t {
   SS_WRITE_ADDR = SS_RESULT | SS_ADDR,    // 24
 };
 
+// A scope in which only the records of one node change: the count of
+// changes stands when it closes, and that node's list alone is made anew.
+struct snode;
+struct sn_local_change {
+  snode* node;
+  uint32_t epoch;
+  explicit sn_local_change(snode* n) : node(n), epoch(sn_layout_epoch) {}
+  sn_local_change(const sn_local_change&) = delete;
+  sn_local_change& operator=(const sn_local_change&) = delete;
+  ~sn_local_change();
+};
+
+inline ss_flags_t& ss_flags_t::operator=(uint16_t x) {
+  if ((x & SS_TOUCH) && !(v & SS_TOUCH)) ++sn_layout_epoch;
+  v = x;
+  return *this;
+}
+
 // ---------------------------------------------------------------- node record
 struct snode;
 
@@ -111,6 +169,7 @@ struct snode {
   uint8_t sn_variant;
   int32_t sn_label;     // label numbers are file-wide, so 32 bits
   int32_t sn_line;
+  uint32_t sn_parts_epoch;  // count at which the conflict scan listed the node's records (0 never)
   snode* sn_pred;
   snode* sn_succ;
   sn_slot** sn_slots;
@@ -165,6 +224,12 @@ inline constexpr uint8_t SN_NO_ROW = 255;
 inline sn_slot* sn_rec(const snode* n, unsigned i) {
   return n && i < n->sn_max ? n->sn_slots[i] : nullptr;
 }
+inline sn_local_change::~sn_local_change() {
+  if (sn_layout_epoch == epoch) return;
+  sn_layout_epoch = epoch;
+  node->sn_parts_epoch = 0;
+}
+
 // The loop count kept in the control slot.
 inline uint16_t sn_loop_count(const snode* n) { return n->sn_slots[0]->ss_uses; }
 inline bool sn_is_label(const snode* n) {

@@ -219,10 +219,13 @@ bool debug_node(const snode* n) { return n->sn_opr >= OPR_DBG_FILE && n->sn_opr 
 // its entry register; the record before it gains the use.
 void carry_record(const sn_slot* e, snode* x, snode* before, unsigned i) {
   sn_slot* c = rg_slot_fresh(x, i);
-  slot_copy(c, e);
-  c->ss_flags = 0;
-  c->ss_uses = 0;
-  c->ss_reg_in = c->ss_reg_out;
+  {
+    sn_local_change only(x);
+    slot_copy(c, e);
+    c->ss_flags = 0;
+    c->ss_uses = 0;
+    c->ss_reg_in = c->ss_reg_out;
+  }
   sn_slot* b = sn_rec(before, i);
   b->ss_uses = ss_distance(b->ss_uses + 1u);
 }

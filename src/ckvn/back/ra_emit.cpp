@@ -312,6 +312,7 @@ void rg_make_move_template(snode* node, sn_slot** slots) {
   node->sn_opr = OPR_MOVE;
   node->sn_max = RG_MOVE_TEMPLATE_SLOTS;
   node->sn_slots = slots;
+  ++sn_layout_epoch;
   for (int i = 0; i < RG_MOVE_TEMPLATE_SLOTS; ++i) {
     recs[i] = sn_slot{};
     slots[i] = &recs[i];

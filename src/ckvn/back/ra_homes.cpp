@@ -216,13 +216,16 @@ snode* rg_insert_xchg(snode* a, unsigned i) {
     }
   }
   sn_slot* r = n->sn_slots[i];
-  r->ss_flags |= SS_READ;
-  if (r->ss_wreg) r->ss_wreg->wr_reads++;
-  const sn_slot* rs = n->sn_succ ? sn_rec(n->sn_succ, i) : nullptr;
-  if (rs && (rs->ss_flags & SS_CHANGES)) r->ss_flags |= SS_CHOOSE | SS_CHANGES;
-  else r->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
-  r->ss_reg_in = r->ss_reg_out = rs ? rs->ss_reg_in : 0;
-  if (rs && (rs->ss_flags & SS_PENDING_MOVE)) rg_flag_move(r);
+  {
+    sn_local_change only(n);
+    r->ss_flags |= SS_READ;
+    if (r->ss_wreg) r->ss_wreg->wr_reads++;
+    const sn_slot* rs = n->sn_succ ? sn_rec(n->sn_succ, i) : nullptr;
+    if (rs && (rs->ss_flags & SS_CHANGES)) r->ss_flags |= SS_CHOOSE | SS_CHANGES;
+    else r->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+    r->ss_reg_in = r->ss_reg_out = rs ? rs->ss_reg_in : 0;
+    if (rs && (rs->ss_flags & SS_PENDING_MOVE)) rg_flag_move(r);
+  }
   for (snode* x = a; x; x = x->sn_pred) {
     sn_slot* rx = sn_rec(x, i);
     if (!rx) break;

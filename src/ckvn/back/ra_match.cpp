@@ -252,7 +252,7 @@ int rg_test_par_check(int position, snode* n, const rd_row* row, unsigned slot) 
       // the class (narrowed to a class of the frame slot alone, every value
       // would seem to live in a frame slot, a global structure too).
       sn_slot* r = sn_rec(n, slot);
-      uint8_t* cell = r ? (slot == n->sn_res && !(r->ss_flags & SS_ADDR) ? &r->ss_reg_out : &r->ss_reg_in) : nullptr;
+      ss_reg_t* cell = r ? (slot == n->sn_res && !(r->ss_flags & SS_ADDR) ? &r->ss_reg_out : &r->ss_reg_in) : nullptr;
       const regset* set = rg_code_set(code);
       int guess = 0;
       if (cell && *cell == 0 && !rs_empty(set)) {

@@ -184,6 +184,7 @@ namespace {
 // reading slot `from` in register `in` and writing slot `to` into `out`.
 snode* temp_copy(snode* a, unsigned from, int in, unsigned to, int out, uint16_t choose, unsigned size) {
   snode* c = sn_insert_after(a);
+  sn_local_change only(c);
   c->sn_opr = tASSIGN;
   c->sn_flags |= SN_TEMP_COPY;
   sn_grow(c, size);
@@ -250,10 +251,13 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   sn_grow(n, t);
   slot_new(&n->sn_slots[t]);
   sn_slot* nt = n->sn_slots[t];
-  slot_copy(nt, rn);
-  nt->ss_flags = static_cast<uint16_t>((rn->ss_flags & ~(SS_PENDING_MOVE | SS_VISITED)) | SS_LAST);
-  nt->ss_uses = 0;
-  nt->ss_reg_out = 0;
+  {
+    sn_local_change only(n);
+    slot_copy(nt, rn);
+    nt->ss_flags = static_cast<uint16_t>((rn->ss_flags & ~(SS_PENDING_MOVE | SS_VISITED)) | SS_LAST);
+    nt->ss_uses = 0;
+    nt->ss_reg_out = 0;
+  }
   wreg_assign(&nt->ss_wreg, w);
   // The copies: t = s; with kind 3 also s = t, so that the value stands
   // where it leaves n.

@@ -3,6 +3,8 @@
 // fixed register, following the links of jumps, branches and labels.
 #include "ra_walk.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "ck_tree.h"
@@ -42,18 +44,54 @@ bool group_shares(const rg_walk_ctx* c, snode* x, unsigned j, unsigned s) {
   return false;
 }
 
+// A record takes part in a conflict scan when it holds a real register or
+// the node touches it; a node where thousands of values live in memory has
+// only a few such records.
+bool takes_part(const sn_slot* r) {
+  return r && (ss_touched(r) || ss_real_reg(r->ss_reg_in) || ss_real_reg(r->ss_reg_out));
+}
+
+// Per node, the indexes of the records that take part, as they stood at the
+// count of sn_layout_epoch kept in the node; a list made before the count
+// moved is made anew (a node made since, perhaps where a freed one was,
+// has a count of 0, never current).
+std::unordered_map<const snode*, std::vector<uint16_t>> part_lists;
+
+bool list_current(const snode* x) { return x->sn_parts_epoch == sn_layout_epoch; }
+
+const std::vector<uint16_t>& parts_of(snode* x) {
+  std::vector<uint16_t>& at = part_lists[x];
+  if (!list_current(x)) {
+    at.clear();
+    for (unsigned i = 1; i < x->sn_max; ++i)
+      if (takes_part(x->sn_slots[i])) at.push_back(static_cast<uint16_t>(i));
+    x->sn_parts_epoch = sn_layout_epoch;
+  }
+  return at;
+}
+
+// A placement's change of the register of slot s at node x: a list of x
+// that was up to date stays so, with s in it when the record now takes part.
+// A list that is not up to date is made anew from the records when asked for.
+void set_reg(snode* x, unsigned s, ss_reg_t* cell, int r) {
+  cell->set_quiet(static_cast<uint8_t>(r));
+  if (!list_current(x)) return;
+  std::vector<uint16_t>& at = part_lists[x];
+  if (takes_part(sn_rec(x, s)) && std::find(at.begin(), at.end(), s) == at.end())
+    at.push_back(static_cast<uint16_t>(s));
+}
+
 // Registers other values hold where s enters x (start) and where it
 // leaves x (end).  Both sides of a node are often asked for together: one
-// pass over the node's slots then serves both.
+// pass over the node's records that take part then serves both.
 void sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   const sn_slot* rs = sn_rec(x, s);
   const bool writes_s = rs && (rs->ss_flags & SS_WRITE);
   const bool alters_s = reads_alters(rs);
-  // Nothing here changes the node: its slot array is read once (most of a
-  // wide node's entries are empty).
-  const unsigned max = x->sn_max;
+  // Nothing here changes the node or its records (the list stays valid).
+  const std::vector<uint16_t>& at = parts_of(x);
   const sn_slot* const* slots = x->sn_slots;
-  for (unsigned i = 1; i < max; ++i) {
+  for (const unsigned i : at) {
     const sn_slot* r = slots[i];
     if (!r || i == s || group_shares(c, x, i, s)) continue;
     const bool scratch = ss_scratch(r);
@@ -140,8 +178,8 @@ int rg_chosen(const snode* n, int position) {
 void rg_set_chosen(snode* n, int position, int r) {
   sn_slot* c = n->sn_slots[0];
   switch (position) {
-    case 1: c->ss_reg_in = static_cast<uint8_t>(r); break;
-    case 2: c->ss_reg_out = static_cast<uint8_t>(r); break;
+    case 1: c->ss_reg_in.set_quiet(static_cast<uint8_t>(r)); break;
+    case 2: c->ss_reg_out.set_quiet(static_cast<uint8_t>(r)); break;
     case 3: c->ss_xchg = static_cast<uint16_t>(r); break;
     case 4: c->ss_aux = static_cast<uint16_t>(r); break;
     default: break;
@@ -238,7 +276,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
             if (ss_touched(rx) && !(rx->ss_flags & SS_ADDR) && x->sn_opr != OPR_REG_XCHG &&
                 !(rx->ss_flags & SS_VISITED))
               rg_queue_add(x);
-            rx->ss_reg_out = static_cast<uint8_t>(c->reg);
+            set_reg(x, s, &rx->ss_reg_out, c->reg);
             c->changed = true;
           }
           rx->ss_flags |= SS_CHANGES;
@@ -269,7 +307,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         if (m == 4 && ss_touched(rx)) {
           if (c->place) {
             if (x->sn_opr == OPR_REG_XCHG && !rx->ss_reg_in && rp) {
-              rx->ss_reg_in = rp->ss_reg_out;
+              set_reg(x, s, &rx->ss_reg_in, rp->ss_reg_out);
               c->changed = true;
             } else if (rx->ss_reg_in) {
               boundary(x, rx);
@@ -280,7 +318,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         if (c->place) {
           if (rx->ss_reg_in == 0 || (rx->ss_flags & SS_CHOOSE)) {
             if (rx->ss_reg_in != c->reg) c->changed = true;
-            rx->ss_reg_in = static_cast<uint8_t>(c->reg);
+            set_reg(x, s, &rx->ss_reg_in, c->reg);
             rx->ss_flags |= SS_CHOOSE;
           } else if (rx->ss_reg_in != c->reg) {
             boundary(x, rx);
@@ -329,7 +367,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
           if (c->place) {
             if (rx->ss_reg_in == 0 || (rx->ss_flags & SS_CHOOSE)) {
               if (rx->ss_reg_in != c->reg) c->changed = true;
-              rx->ss_reg_in = static_cast<uint8_t>(c->reg);
+              set_reg(x, s, &rx->ss_reg_in, c->reg);
               rx->ss_flags |= SS_CHOOSE;
             } else if (rx->ss_reg_in != c->reg) {
               boundary(x, rx);
@@ -356,7 +394,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         }
         if (c->place) {
           if (rx->ss_reg_out != c->reg) c->changed = true;
-          rx->ss_reg_out = static_cast<uint8_t>(c->reg);
+          set_reg(x, s, &rx->ss_reg_out, c->reg);
           rx->ss_flags |= SS_CHANGES;
         } else if (!end_done) {
           end_side(s, x, c);
@@ -383,6 +421,8 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
     }
   }
 }
+
+void rg_scan_lists_clear() { part_lists.clear(); }
 
 void rg_clear_marks(unsigned, snode*) {
   for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);

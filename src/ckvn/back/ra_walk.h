@@ -31,6 +31,8 @@ struct rg_walk_ctx {
 bool rg_scan_full(rg_walk_ctx* c);
 
 void rg_walk(unsigned s, snode* n, int mode, rg_walk_ctx* c);
+// Drops the conflict scan's per-node lists (the function's nodes are gone).
+void rg_scan_lists_clear();
 // Two real or pseudo registers that share a member (0 and 62 up share none).
 inline bool rg_real_overlap(int a, int b) {
   if (a <= 0 || b <= 0 || a > 61 || b > 61) return false;

@@ -6,6 +6,7 @@
 #include "er.h"
 #include "op_cse.h"
 #include "opt.h"
+#include "ra_walk.h"
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"
@@ -18,6 +19,7 @@ void rg_backend(FNODE* first) {
   rg_after_emit_hook(nodes);
   rg_before_release_hook(nodes);
   rg_release_nodes(nodes);
+  rg_scan_lists_clear();
   // The list is released by now: the flush is handed no node of it.
   rg_debug_flush(nullptr);
   op_cse_free(first);

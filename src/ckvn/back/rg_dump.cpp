@@ -84,7 +84,7 @@ std::string rg_dump_nodes(const snode* first) {
         auto it = ids.find(r->ss_wreg);
         id = it == ids.end() ? (ids[r->ss_wreg] = static_cast<int>(ids.size()) + 1) : it->second;
       }
-      std::snprintf(buf, sizeof buf, " %u:w%d/%x/%u", i, id, r->ss_flags, r->ss_uses);
+      std::snprintf(buf, sizeof buf, " %u:w%d/%x/%u", i, id, static_cast<unsigned>(r->ss_flags), r->ss_uses);
       out += buf;
       if (r->ss_aux) out += "#" + std::to_string(r->ss_aux);
       if ((r->ss_flags & SS_LAST) && r->ss_wreg) out += "r" + std::to_string(r->ss_wreg->wr_reads);

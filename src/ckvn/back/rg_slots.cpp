@@ -291,6 +291,7 @@ void rg_slot_move_stretch(snode* lo, snode* hi, unsigned i, unsigned j) {
     sn_grow(m, j);
     m->sn_slots[j] = m->sn_slots[i];
     m->sn_slots[i] = nullptr;
+    ++sn_layout_epoch;
     for (uint16_t* op : {&m->sn_op1, &m->sn_op2, &m->sn_op3, &m->sn_res})
       if (*op == i) *op = static_cast<uint16_t>(j);
     if (m == hi) break;

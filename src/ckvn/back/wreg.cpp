@@ -60,10 +60,13 @@ void slot_set(sn_slot** cell, sn_slot* record) {
   if (*cell == record) return;
   slot_free(cell);
   *cell = record;
+  if (record) ++sn_layout_epoch;
 }
 
 void slot_new(sn_slot** cell) {
-  slot_set(cell, static_cast<sn_slot*>(mm_alloc(MM_FUNCTION, sizeof(sn_slot), 1)));
+  // A new record is empty: it takes no part in a conflict scan yet.
+  slot_free(cell);
+  *cell = static_cast<sn_slot*>(mm_alloc(MM_FUNCTION, sizeof(sn_slot), 1));
 }
 
 void slot_copy(sn_slot* dst, const sn_slot* src) {

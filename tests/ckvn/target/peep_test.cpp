@@ -89,7 +89,7 @@ std::deque<LastRead> last_reads;
 
 snode* last_read_node() {
   LastRead& x = last_reads.emplace_back();
-  std::memset(&x, 0, sizeof x);
+  x = LastRead{};
   x.read.ss_flags = SS_READ;   // ss_uses 0: no later use
   x.slots[1] = &x.read;
   x.node.sn_max = 2;
