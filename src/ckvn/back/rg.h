@@ -119,6 +119,9 @@ void rg_count_refs();
 void rg_lifetimes();
 void rg_delete_node(snode* node);
 void rg_delete_node_wrap(unsigned slot, snode* node);
+// A node whose result lost its last use when a node after it was deleted:
+// while rg_lifetimes runs it looks at the node again.
+void rg_note_dead_definition(snode* node);
 // Marks the last node of every value whose uses node deletions removed.
 void rg_mark_last_nodes();
 void rg_forget_use(unsigned slot, snode* node);

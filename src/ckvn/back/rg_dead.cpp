@@ -51,7 +51,23 @@ bool register_variable(const workreg* w) {
 bool variable_value(const workreg* w) {
   return w && w->wr_node && (w->wr_node->op == tNAME || w->wr_node->op == tVARDEST);
 }
+
+// A comma's value: the comma node, or the move that hands the value of its
+// right operand on as the comma's (pass 1 writes a comma whose value is
+// wanted so).
+bool comma_value(int op, const workreg* w) {
+  return op == tCOMMA || (op == tASSIGN && w && w->wr_node && w->wr_node->op == tCOMMA);
+}
+
+// Definitions whose last use went with a deleted node, while rg_lifetimes
+// runs: they are looked at again once its walk is over.
+std::vector<snode*> dead_pending;
+bool collecting;
 }  // namespace
+
+void rg_note_dead_definition(snode* node) {
+  if (collecting) dead_pending.push_back(node);
+}
 
 void rg_delete_node(snode* node) {
   if (!node || (node->sn_flags & SN_DELETING)) return;
@@ -73,6 +89,7 @@ void rg_delete_node(snode* node) {
     slot_free(&node->sn_slots[i]);
   }
   if (sn_is_jump(node) || (op == OPR_LOOP_END && node->sn_label)) unlink_from_label(node);
+  std::erase(dead_pending, node);
   int stage = rg_pass_stage;
   rg_pass_stage = 0;  // the ranges were corrected above
   sn_remove(node);
@@ -93,7 +110,67 @@ void rg_mark_last_nodes() {
   last_pending.clear();
 }
 
+namespace {
+
+// Deletes the node when its definition is dead (a constant load never
+// used, or a move, conversion, comma, initialisation, string or variable
+// node by the rules below); answers the node to look at next.
+snode* drop_if_dead(snode* n, snode* next) {
+  sn_slot* res = sn_rec(n, n->sn_res);
+  sn_slot* op1 = sn_rec(n, n->sn_op1);
+  // An argument stored in the outgoing area is read by its call, which
+  // holds no record of it.
+  bool unused = res && n->sn_res && (res->ss_flags & SS_WRITE) && res->ss_uses == 0 &&
+                !(res->ss_wreg && res->ss_wreg->wr_argoff);
+  if (n->sn_opr == tICON && unused) {
+    rg_delete_node(n);
+    return next;
+  }
+  int op = n->sn_opr;
+  bool candidate = op == tASSIGN || op == tCONV || op == tCOMMA || op == tINIT || op == tSTRING ||
+                   op == tVARDEST || op == tNAME;
+  if (candidate) {
+    workreg* w = res ? res->ss_wreg : nullptr;
+    bool dead = op == tVARDEST || op == tSTRING;
+    if (!dead && unused) {
+      const TNODE* origin = w && w->wr_node ? w->wr_node->tree : nullptr;
+      dead = (op != tNAME && register_variable(w) && rg_opt_c()) || (n->sn_flags & SN_ALLOC_COPY) ||
+             (op == tNAME && variable_value(w)) || (comma_value(op, w) && !variable_value(w)) ||
+             (origin && origin->t_op == tICON) || op == tCONV ||
+             (op == tASSIGN && origin && origin->t_op == tQUEST);
+    }
+    if (dead) {
+      const ENOD* e = w ? w->wr_node : nullptr;
+      if (op == tASSIGN && e && e->op == tVARDEST && !(n->sn_flags & SN_ALLOC_COPY) && op1 && op1->ss_uses != 0) {
+        // The variable's value stays in the operand's slot: the node tells
+        // the debugger where it is now.
+        n->sn_opr = OPR_DBG_LOCAL;
+        n->sn_src = e->tree;
+        op1->ss_flags &= static_cast<uint16_t>(~SS_READ);
+        if (op1->ss_wreg && op1->ss_wreg->wr_reads > 0) op1->ss_wreg->wr_reads--;
+        unsigned r = n->sn_res;
+        rg_scan_value(r, n, 2, nullptr);
+        slot_free(&n->sn_slots[r]);
+        n->sn_res = 0;
+        n->sn_label = n->sn_op1;
+        n->sn_op1 = 0;
+        n->sn_op3 = 0;
+      } else if (next && next->sn_opr == OPR_WRITE_BACK && next->sn_op1 == n->sn_res &&
+                 sn_rec(next, n->sn_res) && sn_rec(next, n->sn_res)->ss_uses == 0) {
+        rg_delete_node(next);
+        next = n->sn_succ;
+      } else {
+        rg_delete_node(n);
+      }
+    }
+  }
+  return next;
+}
+
+}  // namespace
+
 void rg_lifetimes() {
+  collecting = true;
   for (snode* n = rg_first; n;) {
     snode* next = n->sn_succ;
     n->sn_flags &= static_cast<uint16_t>(~(SN_DELETING | SN_SCANNED));
@@ -110,55 +187,18 @@ void rg_lifetimes() {
         n->sn_opr = tNAME2DEST;
       }
     }
-    // An argument stored in the outgoing area is read by its call, which
-    // holds no record of it.
-    bool unused = res && n->sn_res && (res->ss_flags & SS_WRITE) && res->ss_uses == 0 &&
-                  !(res->ss_wreg && res->ss_wreg->wr_argoff);
-    if (n->sn_opr == tICON && unused) {
-      rg_delete_node(n);
-      n = next;
-      continue;
-    }
-    int op = n->sn_opr;
-    bool candidate = op == tASSIGN || op == tCONV || op == tCOMMA || op == tINIT || op == tSTRING ||
-                     op == tVARDEST || op == tNAME;
-    if (candidate) {
-      workreg* w = res ? res->ss_wreg : nullptr;
-      bool dead = op == tVARDEST || op == tSTRING;
-      if (!dead && unused) {
-        const TNODE* origin = w && w->wr_node ? w->wr_node->tree : nullptr;
-        dead = (op != tNAME && register_variable(w) && rg_opt_c()) || (n->sn_flags & SN_ALLOC_COPY) ||
-               (op == tNAME && variable_value(w)) || (op == tCOMMA && !variable_value(w)) ||
-               (origin && origin->t_op == tICON) || op == tCONV ||
-               (op == tASSIGN && origin && origin->t_op == tQUEST);
-      }
-      if (dead) {
-        const ENOD* e = w ? w->wr_node : nullptr;
-        if (op == tASSIGN && e && e->op == tVARDEST && !(n->sn_flags & SN_ALLOC_COPY) && op1 && op1->ss_uses != 0) {
-          // The variable's value stays in the operand's slot: the node tells
-          // the debugger where it is now.
-          n->sn_opr = OPR_DBG_LOCAL;
-          n->sn_src = e->tree;
-          op1->ss_flags &= static_cast<uint16_t>(~SS_READ);
-          if (op1->ss_wreg && op1->ss_wreg->wr_reads > 0) op1->ss_wreg->wr_reads--;
-          unsigned r = n->sn_res;
-          rg_scan_value(r, n, 2, nullptr);
-          slot_free(&n->sn_slots[r]);
-          n->sn_res = 0;
-          n->sn_label = n->sn_op1;
-          n->sn_op1 = 0;
-          n->sn_op3 = 0;
-        } else if (next && next->sn_opr == OPR_WRITE_BACK && next->sn_op1 == n->sn_res &&
-                   sn_rec(next, n->sn_res) && sn_rec(next, n->sn_res)->ss_uses == 0) {
-          rg_delete_node(next);
-          next = n->sn_succ;
-        } else {
-          rg_delete_node(n);
-        }
-      }
-    }
-    n = next;
+    n = drop_if_dead(n, next);
   }
+  // A deletion took the last use of a definition that the walk had passed
+  // (the comma that held the loop count's statement value held the only
+  // reads of the final index and of the count's copy): the definition is
+  // looked at again, and so on as deletions free more.
+  while (!dead_pending.empty()) {
+    snode* n = dead_pending.back();
+    dead_pending.pop_back();
+    drop_if_dead(n, n->sn_succ);
+  }
+  collecting = false;
   // Empty if/else: branch, jump, label reached by jumps, NOP, label.
   for (snode* n = rg_last; n;) {
     snode* prev = n->sn_pred;

@@ -227,10 +227,15 @@ void remove_use(unsigned i, snode* n) {
   }
   if (!last) return;
   // Free the records back to the use before, which becomes the last one.
+  // When that is the definition, reached on a straight stretch (no value
+  // can flow from there along another path), nothing reads the value any
+  // more.
+  bool straight = true;
   for (snode* p = n->sn_pred; p; p = p->sn_pred) {
     sn_slot* q = sn_rec(p, i);
     if (!q || q->ss_wreg != w) break;
     if (touches(q)) {
+      if ((q->ss_flags & SS_WRITE) && straight) rg_note_dead_definition(p);
       unsigned d = 0;
       for (snode* m = p; m; m = m->sn_pred) {
         sn_slot* x = sn_rec(m, i);
@@ -242,6 +247,10 @@ void remove_use(unsigned i, snode* n) {
       return;
     }
     slot_free(&p->sn_slots[i]);
+    const int op = p->sn_opr;
+    if ((op >= OPR_BRANCH_TRUE && op <= OPR_SWITCH) || sn_is_label(p) ||
+        ((op == OPR_LOOP_HEAD || op == OPR_LOOP_END) && p->sn_label))
+      straight = false;
   }
 }
 }  // namespace
