@@ -198,11 +198,31 @@ TEST_F(Match, CaseAndBlanksDoNotChangeTheEncoding)
 
 TEST_F(Match, ShortAndLongFormsBecomeVariants)
 {
-    INSTR_REC *r = assemble("add d15,d1,d2");
+    // Repeated statements are kept for the whole process: a comment of
+    // its own makes the text new to every run of this test.
+    static int runs;
+    std::string text = "add d15,d7,d8 ; run " + std::to_string(++runs);
+    INSTR_REC *r = assemble(text.c_str());
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(ins_variant_count(r), 2);
     EXPECT_EQ(enc_bits(ins_variant_encoding(r, 0)), 16);
     EXPECT_EQ(enc_bits(ins_variant_encoding(r, 1)), 32);
+    EXPECT_EQ(ins_size_range(r), ivl_make(2, 4));
+    // The same text again is made from the kept match: variants of opcode
+    // bits alone leave the size choice nothing to check, so only the
+    // smallest, which it keeps, is made.
+    uint32_t short_form = word(r);
+    r = assemble(text.c_str());
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(ins_variant_count(r), 1);
+    EXPECT_EQ(word(r), short_form);
+    EXPECT_EQ(ins_size_range(r), ivl_make(2, 2));
+    // More variants than a record holds in itself, by increasing size.
+    r = assemble("ld.w d15,[a15]0");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(ins_variant_count(r), 4);
+    for (int32_t i = 1; i < 4; i++)
+        EXPECT_LE(enc_bits(ins_variant_encoding(r, i - 1)), enc_bits(ins_variant_encoding(r, i)));
     EXPECT_EQ(ins_size_range(r), ivl_make(2, 4));
     // The 16-bit forms alone.
     r = assemble("add16 d15,d1,d2");

@@ -23,6 +23,7 @@ struct TARGET_DESC;
 struct ATTR_LISTS {
     int32_t nlists;
     int32_t nrows;          // the rows the block was made for
+    int32_t conds;          // condition rows left undecided (-1: not yet counted)
     int32_t *start;
     int32_t *count;
     ATTR_ROW **rows;
@@ -43,10 +44,17 @@ struct INSTR_VARIANT {
 // The variant's mnemonic links (a call): its branch stubs are call stubs.
 constexpr uint32_t VF_CALL = 0x10000;
 
+// The variants of nearly every instruction fit the record itself; a
+// record of more keeps them in a block of its own.
+enum { INS_INLINE_VARIANTS = 2 };
+
 struct INSTR_REC {
     int32_t refs;
-    PVEC *variants;         // INSTR_VARIANT*, by increasing encoding size
+    int32_t nvariants;
+    int32_t cap;
     IVL size;
+    INSTR_VARIANT **variants;   // by increasing encoding size: `inline_variants` or the block
+    INSTR_VARIANT *inline_variants[INS_INLINE_VARIANTS];
 };
 
 // Records.
@@ -63,9 +71,14 @@ ENC_RECORD *ins_variant_encoding(const INSTR_REC *r, int32_t n);
 // Sends the branches of the record's first variant whose target may lie out
 // of reach to their stubs (once its size is final).
 void ins_branch_stubs(INSTR_REC *r);
-int32_t ins_variant_count(const INSTR_REC *r);
-INSTR_VARIANT *ins_variant(const INSTR_REC *r, int32_t n);
+inline int32_t ins_variant_count(const INSTR_REC *r) { return r ? r->nvariants : 0; }
+inline INSTR_VARIANT *ins_variant(const INSTR_REC *r, int32_t n)
+{
+    return r && n >= 0 && n < r->nvariants ? r->variants[n] : nullptr;
+}
 void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v);
+// Frees variant n and closes the gap.
+void ins_drop_variant(INSTR_REC *r, int32_t n);
 INSTR_VARIANT *ins_new_variant(void);
 void ins_free_variant(INSTR_VARIANT *v);
 int ins_eval_conditions(INSTR_VARIANT *v, const char **message);

@@ -746,7 +746,9 @@ static void ins_match_end(int32_t at, MATCH_FRAME *frames, MATCH_STATE *st)
 // and the operand parser refuses the same places again: its variants are
 // kept as plain values and rebuilt instead of matched.  Only a match that
 // took no operand expression, said nothing and made variants of opcode
-// bits and table rows only is kept.
+// bits and table rows only is kept.  Such variants leave the size choice
+// of the source pass nothing to check or wait for: it keeps the smallest
+// alone, so only that one is kept and made again.
 struct PLAIN_VARIANT {
     const INSTR_FORM *form;
     uint32_t flags;
@@ -777,8 +779,7 @@ struct PLAIN_STATEMENT {
     int hardware_only;
     int32_t fpu;
     int32_t defects[KVN_DEFECT_COUNT];
-    IVL size;
-    std::vector<PLAIN_VARIANT> variants;
+    PLAIN_VARIANT smallest;
     std::vector<std::array<int32_t, 3>> refused;    // position, answer, fault
     LEX_STATE lex;                                  // of the refusals
 };
@@ -826,27 +827,27 @@ static INSTR_REC *plain_record(std::string_view text, int hardware_only, MATCH_S
             return nullptr;
     }
     p.lex = now;
+    const PLAIN_VARIANT &pv = p.smallest;
     INSTR_REC *r = ins_new_record();
-    r->size = p.size;
-    for (const PLAIN_VARIANT &pv : p.variants) {
-        INSTR_VARIANT *v = ins_new_variant();
-        v->form = pv.form;
-        v->flags = pv.flags;
-        v->enc = enc_plain_record(pv.bits, pv.words);
-        if (pv.has_lists) {
-            ATTR_LISTS *l = attr_lists_new((int32_t)pv.counts.size(), (int32_t)pv.rows.size());
-            int32_t at = 0;
-            for (size_t k = 0; k < pv.counts.size(); k++) {
-                l->start[k] = at;
-                l->count[k] = pv.counts[k];
-                at += pv.counts[k];
-            }
-            if (!pv.rows.empty())
-                std::memcpy(l->rows, pv.rows.data(), pv.rows.size() * sizeof(ATTR_ROW *));
-            v->lists = l;
+    int32_t size = (pv.bits + 7) / 8;
+    r->size = ivl_make(size, size);
+    INSTR_VARIANT *v = ins_new_variant();
+    v->form = pv.form;
+    v->flags = pv.flags;
+    v->enc = enc_plain_record(pv.bits, pv.words);
+    if (pv.has_lists) {
+        ATTR_LISTS *l = attr_lists_new((int32_t)pv.counts.size(), (int32_t)pv.rows.size());
+        int32_t at = 0;
+        for (size_t k = 0; k < pv.counts.size(); k++) {
+            l->start[k] = at;
+            l->count[k] = pv.counts[k];
+            at += pv.counts[k];
         }
-        pvec_append(r->variants, v);
+        if (!pv.rows.empty())
+            std::memcpy(l->rows, pv.rows.data(), pv.rows.size() * sizeof(ATTR_ROW *));
+        v->lists = l;
     }
+    ins_add_variant_sorted(r, v);
     return r;
 }
 
@@ -865,8 +866,7 @@ static void keep_plain(std::string_view text, int hardware_only, const MATCH_STA
     p.fpu = kvn_fpu_flag;
     for (int i = 0; i < KVN_DEFECT_COUNT; i++)
         p.defects[i] = kvn_defects[i].state;
-    p.size = r->size;
-    for (int32_t i = 0; i < ins_variant_count(r); i++) {
+    for (int32_t i = ins_variant_count(r) - 1; i >= 0; i--) {
         const INSTR_VARIANT *v = ins_variant(r, i);
         const ENC_RECORD *e = v->enc;
         if (!e || enc_reloc_count(e) || enc_cond_count(e) || e->bits > ENC_WORDS * 32)
@@ -887,7 +887,7 @@ static void keep_plain(std::string_view text, int hardware_only, const MATCH_STA
             }
             pv.counts.push_back(l->count[j]);
         }
-        p.variants.push_back(std::move(pv));
+        p.smallest = std::move(pv);
     }
     plain_statements.insert_or_assign(std::string(text), std::move(p));
 }

@@ -22,18 +22,13 @@ INSTR_REC *ins_new_record(void)
     if (!r)
         std::abort();
     r->refs = 1;
-    r->variants = pvec_new(2);
+    r->cap = INS_INLINE_VARIANTS;
+    r->variants = r->inline_variants;
     r->size = ivl_empty();
     return r;
 }
 
-int32_t ins_variant_count(const INSTR_REC *r) { return r ? pvec_count(r->variants) : 0; }
-
-INSTR_VARIANT *ins_variant(const INSTR_REC *r, int32_t n)
-{
-    return r && n >= 0 && n < pvec_count(r->variants) ? static_cast<INSTR_VARIANT *>(pvec_get(r->variants, n))
-                                                       : nullptr;
-}
+static int32_t block_bytes(int32_t cap) { return (int32_t)((size_t)cap * sizeof(INSTR_VARIANT *)); }
 
 void ins_release(INSTR_REC *r)
 {
@@ -43,9 +38,10 @@ void ins_release(INSTR_REC *r)
         r->refs--;
         return;
     }
-    for (int32_t i = pvec_count(r->variants) - 1; i >= 0; i--)
-        ins_free_variant(ins_variant(r, i));
-    pvec_free(r->variants);
+    for (int32_t i = r->nvariants - 1; i >= 0; i--)
+        ins_free_variant(r->variants[i]);
+    if (r->variants != r->inline_variants)
+        mmi_free(r->variants, block_bytes(r->cap));
     mmi_free(r, (int32_t)sizeof(INSTR_REC));
 }
 
@@ -117,14 +113,33 @@ void ins_branch_stubs(INSTR_REC *r)
 
 void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v)
 {
-    int32_t n = pvec_count(r->variants);
-    for (int32_t i = 0; i < n; i++) {
-        if (enc_bits(ins_variant(r, i)->enc) > enc_bits(v->enc)) {
-            pvec_insert_at(r->variants, i, v);
-            return;
-        }
+    if (r->nvariants == r->cap) {
+        if (r->cap > INT32_MAX / 2 / (int32_t)sizeof(INSTR_VARIANT *))
+            std::abort();
+        INSTR_VARIANT **block = static_cast<INSTR_VARIANT **>(mmi_alloc(block_bytes(r->cap * 2)));
+        if (!block)
+            std::abort();
+        std::memcpy(block, r->variants, (size_t)block_bytes(r->nvariants));
+        if (r->variants != r->inline_variants)
+            mmi_free(r->variants, block_bytes(r->cap));
+        r->variants = block;
+        r->cap *= 2;
     }
-    pvec_append(r->variants, v);
+    int32_t at = r->nvariants;
+    while (at > 0 && enc_bits(r->variants[at - 1]->enc) > enc_bits(v->enc))
+        at--;
+    std::memmove(r->variants + at + 1, r->variants + at, (size_t)block_bytes(r->nvariants - at));
+    r->variants[at] = v;
+    r->nvariants++;
+}
+
+void ins_drop_variant(INSTR_REC *r, int32_t n)
+{
+    if (n < 0 || n >= r->nvariants)
+        return;
+    ins_free_variant(r->variants[n]);
+    std::memmove(r->variants + n, r->variants + n + 1, (size_t)block_bytes(r->nvariants - n - 1));
+    r->nvariants--;
 }
 
 INSTR_VARIANT *ins_new_variant(void)
@@ -157,6 +172,7 @@ ATTR_LISTS *attr_lists_new(int32_t nlists, int32_t nrows)
     ATTR_LISTS *l = reinterpret_cast<ATTR_LISTS *>(p);
     l->nlists = nlists;
     l->nrows = nrows;
+    l->conds = -1;
     p += sizeof(ATTR_LISTS);
     l->rows = reinterpret_cast<ATTR_ROW **>(p);
     p += (size_t)nrows * sizeof(ATTR_ROW *);
@@ -208,9 +224,10 @@ const ATTR_ROW *ins_find_attr(const INSTR_VARIANT *v, int32_t list, int32_t key,
 int ins_eval_conditions(INSTR_VARIANT *v, const char **message)
 {
     int result = 0;
-    if (!v->lists)
+    if (!v->lists || v->lists->conds == 0)
         return 0;
     ATTR_LISTS *l = v->lists;
+    int32_t undecided = 0;
     for (int32_t i = l->nlists - 1; i >= 0; i--) {
         ATTR_ROW **rows = l->rows + l->start[i];
         for (int32_t j = l->count[i] - 1; j >= 0; j--) {
@@ -240,8 +257,10 @@ int ins_eval_conditions(INSTR_VARIANT *v, const char **message)
             if (verdict == 1)
                 return 1;
             result = 2;
+            undecided++;
         }
     }
+    l->conds = undecided;
     return result;
 }
 

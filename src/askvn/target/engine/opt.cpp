@@ -157,8 +157,7 @@ int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t 
         if (at == 1) {
             at = 0;
             int gone = verdict < 0 ? 1 : 0;
-            ins_free_variant(ins_variant(r, gone));
-            pvec_remove_at(r->variants, gone);
+            ins_drop_variant(r, gone);
             dropped = true;
             if (gone == 0)
                 continue;       // the reserve is first: tested as such
@@ -169,14 +168,12 @@ int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t 
         if (verdict == 2 || verdict == 1)
             break;
         if (verdict == 0) {
-            while (ins_variant_count(r) > 1) {
-                ins_free_variant(ins_variant(r, 1));
-                pvec_remove_at(r->variants, 1);
-            }
+            while (ins_variant_count(r) > 1)
+                ins_drop_variant(r, 1);
             chosen = true;
             break;
         }
-        if (ins_variant_count(r) > 1 && is_synthetic(ins_variant(r, 1))) {
+        if (ins_variant_count(r) > 1 && is_synthetic(r->variants[1])) {     // its form: built or not
             if (check != INS_CHECK_FAR) {
                 ins_far_wanted = true;
                 break;
@@ -191,8 +188,7 @@ int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t 
             result = -1;
             break;
         }
-        ins_free_variant(v);
-        pvec_remove_at(r->variants, 0);
+        ins_drop_variant(r, 0);
         dropped = true;
     }
     if (result == 0 && !chosen && !dropped)
