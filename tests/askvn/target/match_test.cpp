@@ -230,6 +230,44 @@ TEST_F(Match, ShortAndLongFormsBecomeVariants)
     EXPECT_EQ(ins_size_range(r), ivl_make(2, 2));
 }
 
+// An encoding as text: its bits and every field with its expression.
+std::string encoding_text(const ENC_RECORD *e)
+{
+    std::string s = std::to_string(enc_bits(e)) + ":" + enc_hex_image(e);
+    for (int32_t i = 0; i < enc_reloc_count(e); i++) {
+        const ENC_RELOC *f = enc_reloc_field(e, i);
+        s += " {" + std::to_string(f->width) + "," + std::to_string(f->src) + "," + std::to_string(f->tgt) + "," +
+             std::to_string(f->check) + "} " + dstr_cstr(expr_to_text(f->expr, 0));
+    }
+    return s;
+}
+
+TEST_F(Match, LargerBranchVariantIsBuiltWhenAskedFor)
+{
+    // The 32-bit form of a branch waits; asked for, it is what the 32-bit
+    // mnemonic alone builds at once.
+    INSTR_REC *r = assemble("j target");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(ins_variant_count(r), 2);
+    EXPECT_EQ(ins_size_range(r), ivl_make(2, 4));
+    EXPECT_EQ(r->variants[0]->pending, nullptr);
+    EXPECT_NE(r->variants[1]->pending, nullptr);
+    std::string waited = encoding_text(ins_variant_encoding(r, 1));
+    EXPECT_EQ(r->variants[1]->pending, nullptr);
+    INSTR_REC *at_once = assemble("j32 target");
+    ASSERT_NE(at_once, nullptr);
+    ASSERT_EQ(ins_variant_count(at_once), 1);
+    EXPECT_EQ(waited, encoding_text(ins_variant_encoding(at_once, 0)));
+    EXPECT_EQ(ins_variant(r, 1)->flags, ins_variant(at_once, 0)->flags);
+    // A call keeps its mark while it waits.
+    INSTR_REC *call = assemble("call target");
+    ASSERT_NE(call, nullptr);
+    ASSERT_EQ(ins_variant_count(call), 2);
+    EXPECT_NE(ins_variant(call, 1)->flags & VF_CALL, 0u);
+    // Never asked for, it is released with its record.
+    assemble("j other");
+}
+
 TEST_F(Match, OneErrorPerStatementTheFurthestWins)
 {
     struct Case {

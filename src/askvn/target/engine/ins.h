@@ -34,12 +34,23 @@ struct ATTR_LISTS {
 ATTR_LISTS *attr_lists_new(int32_t nlists, int32_t nrows);
 void attr_lists_free(ATTR_LISTS *l);
 
+struct INS_PENDING;
+
+// A variant whose form nothing can refuse may wait to be built until it is
+// asked for (`pending` holds its match; enc and lists are null till then):
+// the larger variants of a branch are nearly always dropped unbuilt.
 struct INSTR_VARIANT {
     const INSTR_FORM *form;
     ENC_RECORD *enc;
     ATTR_LISTS *lists;      // null: the variant has none
     uint32_t flags;         // bits 0-7 cycles, 8-11 pipeline class, 12-15 alignment, VF_CALL
+    INS_PENDING *pending;
 };
+
+// Builds a waiting variant from its match.
+void ins_build_pending(INSTR_VARIANT *v);
+// A variant's size in bits, built or not.
+inline int32_t ins_variant_bits(const INSTR_VARIANT *v) { return v->pending ? v->form->size : enc_bits(v->enc); }
 
 // The variant's mnemonic links (a call): its branch stubs are call stubs.
 constexpr uint32_t VF_CALL = 0x10000;
@@ -72,9 +83,15 @@ ENC_RECORD *ins_variant_encoding(const INSTR_REC *r, int32_t n);
 // of reach to their stubs (once its size is final).
 void ins_branch_stubs(INSTR_REC *r);
 inline int32_t ins_variant_count(const INSTR_REC *r) { return r ? r->nvariants : 0; }
+// Variant n, built.
 inline INSTR_VARIANT *ins_variant(const INSTR_REC *r, int32_t n)
 {
-    return r && n >= 0 && n < r->nvariants ? r->variants[n] : nullptr;
+    if (!r || n < 0 || n >= r->nvariants)
+        return nullptr;
+    INSTR_VARIANT *v = r->variants[n];
+    if (v->pending)
+        ins_build_pending(v);
+    return v;
 }
 void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v);
 // Frees variant n and closes the gap.

@@ -4,10 +4,12 @@
 
 #include "expr.h"
 #include "i3e.h"
+#include "mmi.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -218,32 +220,237 @@ bool links(const char *text)
     return false;
 }
 
-} // namespace
-
-void ins_add_variant(int32_t, MATCH_FRAME *last, MATCH_STATE *st)
+// Builds the variant of a complete match into v (its form set): false when
+// a condition of the form fails, with the condition's message.
+bool build_variant(INSTR_VARIANT *v, MATCH_FRAME *last, MATCH_STATE *st, const char **message)
 {
-    const INSTR_FORM *form = st->form;
-    INSTR_VARIANT *v = ins_new_variant();
-    v->form = form;
+    const INSTR_FORM *form = v->form;
     apply_costs(v, form->cycles, form->align, form->pclass);
     SLOTS slots = slots_new(form->cond_slots);
     ENC_WORK *w = enc_work_new(form->size, nullptr);
     fill_encoding(v, w, false, last, nullptr, slots, st);
     v->enc = enc_make_record(w);
     enc_work_free(w);
-    int32_t size = (enc_bits(v->enc) + 7) / 8;
-    if (ins_variant_count(st->rec) == 0)
-        st->rec->size = ivl_make(size, size);
-    else
-        st->rec->size = ivl_hull(st->rec->size, ivl_make(size, size));
     if (form->builder && slots.count)
         form->builder(slots.slot);
     attach(form->attrs, nullptr, false, slots);
     lists_finish(v);
     slots_free(slots);
+    return ins_eval_conditions(v, message) != 1;
+}
+
+// ------------------------------------------------------- waiting variants
+
+// Whether a form's variants may wait: nothing in it can refuse a variant
+// or say anything while it is built (no builder, no condition rows), no
+// text of the statement is taken, and an operand checked for its range is
+// PC-relative, which stays unknown until the sizes are final, so that the
+// check comes out the same whenever it is made.
+bool attrs_can_wait(const ATTR_ROW *a)
+{
+    for (; a && a->type != 0; a++)
+        if (a->key == AK_CONDITION)
+            return false;
+    return true;
+}
+
+bool form_can_wait(const INSTR_FORM *f);
+
+bool node_can_wait(const SYNTAX_NODE *n)
+{
+    if (n->text_slot >= 0 || !attrs_can_wait(n->attrs))
+        return false;
+    switch (n->kind) {
+    case SN_ROWS:
+        for (const CLASS_ROW *r = node_rows(n); r->kind != CR_END; r++)
+            if (!attrs_can_wait(r->attrs))
+                return false;
+        return true;
+    case SN_OPERAND: {
+        bool pcrel = false, range = false;
+        for (const OPND_ITEM *it = node_items(n); it->kind != OI_END; it++) {
+            if (it->kind == OI_FIXUP)
+                return false;
+            pcrel = pcrel || it->kind == OI_PCREL;
+            range = range || it->kind == OI_RANGE_ERROR || it->kind == OI_RANGE_WARNING;
+        }
+        return pcrel || !range;
+    }
+    case SN_SUBFORM:
+        return form_can_wait(node_form(n));
+    case SN_ALTERNATIVES:
+        for (const SYNTAX_NODE *a = node_alts(n); a->kind != SN_END; a++) {
+            SYNTAX_NODE copy = *n;
+            copy.kind = a->kind;
+            copy.ptr = a->ptr;
+            if (!node_can_wait(&copy))
+                return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool form_can_wait(const INSTR_FORM *f)
+{
+    if (f->builder || !attrs_can_wait(f->attrs))
+        return false;
+    for (const SYNTAX_NODE *n = f->graph; n->kind != SN_END; n++)
+        if (!node_can_wait(n))
+            return false;
+    return true;
+}
+
+bool form_waits(const INSTR_FORM *f)
+{
+    static std::unordered_map<const INSTR_FORM *, bool> known;
+    auto it = known.find(f);
+    if (it == known.end())
+        it = known.emplace(f, form_can_wait(f)).first;
+    return it->second;
+}
+
+} // namespace
+
+// The frames of a match as indices, with copies of their nodes (a node of
+// alternatives is a copy on the matcher's stack) and of their operands.
+struct PENDING_FRAME {
+    SYNTAX_NODE node;
+    int32_t row;
+    int32_t prev;           // -1: none
+    int32_t sub_last;
+    EXPR_N *operand;
+};
+
+struct INS_PENDING {
+    int16_t section;
+    uint32_t pos;
+    int32_t count;
+    int32_t last;
+    PENDING_FRAME *frames;  // follow the header
+};
+
+enum { PENDING_MAX_FRAMES = 24 };
+
+static int32_t pending_bytes(int32_t count)
+{
+    return (int32_t)(sizeof(INS_PENDING) + (size_t)count * sizeof(PENDING_FRAME));
+}
+
+// The index of a frame among those taken, taking it and the frames it
+// leads to first: -1 for none, -2 when the match does not fit or has an
+// operand whose folding could say something (only numbers and names wait).
+static int32_t take_frame(MATCH_FRAME *f, MATCH_FRAME **taken, int32_t *count)
+{
+    if (!f)
+        return -1;
+    for (int32_t i = 0; i < *count; i++)
+        if (taken[i] == f)
+            return i;
+    if (*count == PENDING_MAX_FRAMES)
+        return -2;
+    if (f->node->kind == SN_OPERAND && !exp_is_number(f->operand) && !exp_is_var(f->operand))
+        return -2;
+    taken[(*count)++] = f;
+    if (take_frame(f->prev, taken, count) == -2 || take_frame(f->sub_last, taken, count) == -2)
+        return -2;
+    return *count - 1;
+}
+
+static INS_PENDING *pending_new(MATCH_FRAME *last, const MATCH_STATE *st)
+{
+    // The matches of the branches and most other instructions: a few frames.
+    static const bool pooled = [] {
+        for (int32_t n = 1; n <= 4; n++)
+            mmi_pool(pending_bytes(n), 10, 500);
+        return true;
+    }();
+    (void)pooled;
+    MATCH_FRAME *taken[PENDING_MAX_FRAMES];
+    int32_t count = 0;
+    if (take_frame(last, taken, &count) < 0)
+        return nullptr;
+    auto index = [&](const MATCH_FRAME *f) {
+        for (int32_t i = 0; i < count; i++)
+            if (taken[i] == f)
+                return i;
+        return -1;
+    };
+    INS_PENDING *p = static_cast<INS_PENDING *>(mmi_alloc(pending_bytes(count)));
+    if (!p)
+        std::abort();
+    p->section = st->section;
+    p->pos = st->pos;
+    p->count = count;
+    p->last = index(last);
+    p->frames = reinterpret_cast<PENDING_FRAME *>(p + 1);
+    for (int32_t i = 0; i < count; i++) {
+        const MATCH_FRAME *f = taken[i];
+        PENDING_FRAME &g = p->frames[i];
+        g.node = *f->node;
+        g.row = f->row;
+        g.prev = index(f->prev);
+        g.sub_last = index(f->sub_last);
+        g.operand = f->node->kind == SN_OPERAND && f->operand ? exp_copy(f->operand) : nullptr;
+    }
+    return p;
+}
+
+void ins_pending_free(INS_PENDING *p)
+{
+    if (!p)
+        return;
+    for (int32_t i = 0; i < p->count; i++)
+        if (p->frames[i].operand)
+            exp_free(p->frames[i].operand);
+    mmi_free(p, pending_bytes(p->count));
+}
+
+void ins_build_pending(INSTR_VARIANT *v)
+{
+    INS_PENDING *p = v->pending;
+    v->pending = nullptr;
+    MATCH_FRAME frames[PENDING_MAX_FRAMES];
+    for (int32_t i = 0; i < p->count; i++) {
+        const PENDING_FRAME &g = p->frames[i];
+        frames[i] = MATCH_FRAME{};
+        frames[i].node = &g.node;
+        frames[i].row = g.row;
+        frames[i].operand = g.operand;
+        frames[i].prev = g.prev >= 0 ? &frames[g.prev] : nullptr;
+        frames[i].sub_last = g.sub_last >= 0 ? &frames[g.sub_last] : nullptr;
+    }
+    MATCH_STATE st{};
+    st.form = v->form;
+    st.section = p->section;
+    st.pos = p->pos;
+    uint32_t call = v->flags & VF_CALL;
+    v->flags = 0;
+    // Nothing in the form can refuse the variant.
+    build_variant(v, &frames[p->last], &st, nullptr);
+    v->flags |= call;
+    ins_pending_free(p);
+}
+
+void ins_add_variant(int32_t, MATCH_FRAME *last, MATCH_STATE *st)
+{
+    const INSTR_FORM *form = st->form;
+    // The record's range takes the variant's size even when a condition
+    // refuses it.
+    int32_t size = (form->size + 7) / 8;
+    if (ins_variant_count(st->rec) == 0)
+        st->rec->size = ivl_make(size, size);
+    else
+        st->rec->size = ivl_hull(st->rec->size, ivl_make(size, size));
+    INSTR_VARIANT *v = ins_new_variant();
+    v->form = form;
+    // A variant of the smallest forms is nearly always the one kept: it is
+    // built at once.
+    if (form->size > st->smallest_form && form_waits(form))
+        v->pending = pending_new(last, st);
     const char *message = nullptr;
-    int r = ins_eval_conditions(v, &message);
-    if (r == 1) {
+    if (!v->pending && !build_variant(v, last, st, &message)) {
         ins_free_variant(v);
         if (message)
             st->cond_message = message;

@@ -894,6 +894,19 @@ static void keep_plain(std::string_view text, int hardware_only, const MATCH_STA
 
 // ------------------------------------------------------------ statement
 
+// The size of a mnemonic's smallest forms, found when first asked for.
+static int32_t smallest_form(int32_t mnemonic)
+{
+    static int32_t known[INS_MNEMONIC_COUNT];
+    if (!known[mnemonic]) {
+        int32_t least = INT32_MAX;
+        for (const FORM_ENTRY *fe = ins_mnemonics[mnemonic].forms; fe && fe->kind != 0; fe++)
+            least = fe->form->size < least ? fe->form->size : least;
+        known[mnemonic] = least;
+    }
+    return known[mnemonic];
+}
+
 
 int ins_assemble_statement(const char *text, int hardware_only, int, int16_t section, uint32_t pos,
                            int32_t sub_line, const TARGET_DESC *, SCANNER *scanner, MSG_OBJ *msgs)
@@ -953,6 +966,7 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
     st.msgs = msgs;
     st.hardware_only = hardware_only;
     st.scanner = scanner;
+    st.smallest_form = smallest_form(row - 1);
     auto match_forms = [&]() {
         for (const FORM_ENTRY *fe = ins_mnemonics[row - 1].forms; fe && fe->kind != 0; fe++) {
             const INSTR_FORM *form = fe->form;

@@ -40,6 +40,7 @@ struct MATCH_STATE {
     int hardware_only;
     int added;
     int links;                  // 2 when the mnemonic links (a call), 1 when not, 0 until a variant asks
+    int32_t smallest_form;      // the size of the mnemonic's smallest forms, in bits
     SCANNER *scanner;           // its lexer reads the operand expressions
     int unresolved;             // an operand name found no symbol
     // A register name in an operand expression is a symbol's name: set only
@@ -57,5 +58,7 @@ struct MATCH_STATE {
 };
 
 void ins_add_variant(int32_t end, MATCH_FRAME *last, MATCH_STATE *st);
+// Frees the match a waiting variant keeps.
+void ins_pending_free(INS_PENDING *p);
 
 #endif

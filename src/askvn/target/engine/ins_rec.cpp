@@ -126,7 +126,7 @@ void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v)
         r->cap *= 2;
     }
     int32_t at = r->nvariants;
-    while (at > 0 && enc_bits(r->variants[at - 1]->enc) > enc_bits(v->enc))
+    while (at > 0 && ins_variant_bits(r->variants[at - 1]) > ins_variant_bits(v))
         at--;
     std::memmove(r->variants + at + 1, r->variants + at, (size_t)block_bytes(r->nvariants - at));
     r->variants[at] = v;
@@ -195,6 +195,7 @@ void ins_free_variant(INSTR_VARIANT *v)
 {
     if (!v)
         return;
+    ins_pending_free(v->pending);
     enc_free_record(v->enc);
     attr_lists_free(v->lists);
     mmi_free(v, (int32_t)sizeof(INSTR_VARIANT));

@@ -196,7 +196,7 @@ int ins_choose_variants(INSTR_REC *r, const TARGET_DESC *t, SECTION *s, int32_t 
     IVL hull = ivl_empty();
     int32_t mau = t && t->mau_bits ? t->mau_bits : 8;
     for (int32_t i = 0; i < ins_variant_count(r); i++) {
-        int32_t size = enc_bits(ins_variant(r, i)->enc) / mau;
+        int32_t size = ins_variant_bits(r->variants[i]) / mau;
         hull = ivl_hull(hull, ivl_make(size, size));
     }
     if (ivl_is_empty(hull)) {
