@@ -208,15 +208,18 @@ TEST_F(Match, ShortAndLongFormsBecomeVariants)
     EXPECT_EQ(enc_bits(ins_variant_encoding(r, 0)), 16);
     EXPECT_EQ(enc_bits(ins_variant_encoding(r, 1)), 32);
     EXPECT_EQ(ins_size_range(r), ivl_make(2, 4));
-    // The same text again is made from the kept match: variants of opcode
-    // bits alone leave the size choice nothing to check, so only the
-    // smallest, which it keeps, is made.
+    // The same text again is the kept record, one reference each: variants
+    // of opcode bits alone leave the size choice nothing to check, so it
+    // holds only the smallest, which the choice keeps.
     uint32_t short_form = word(r);
     r = assemble(text.c_str());
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(ins_variant_count(r), 1);
     EXPECT_EQ(word(r), short_form);
     EXPECT_EQ(ins_size_range(r), ivl_make(2, 2));
+    int32_t refs = r->refs;
+    EXPECT_EQ(assemble(text.c_str()), r);
+    EXPECT_EQ(r->refs, refs + 1);
     // More variants than a record holds in itself, by increasing size.
     r = assemble("ld.w d15,[a15]0");
     ASSERT_NE(r, nullptr);

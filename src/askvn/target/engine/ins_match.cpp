@@ -743,22 +743,12 @@ static void ins_match_end(int32_t at, MATCH_FRAME *frames, MATCH_STATE *st)
 
 // A statement without operand expressions (`mov d0, d1`, `nop`) gives the
 // same record every time its text comes again under the same target state
-// and the operand parser refuses the same places again: its variants are
-// kept as plain values and rebuilt instead of matched.  Only a match that
-// took no operand expression, said nothing and made variants of opcode
-// bits and table rows only is kept.  Such variants leave the size choice
-// of the source pass nothing to check or wait for: it keeps the smallest
-// alone, so only that one is kept and made again.
-struct PLAIN_VARIANT {
-    const INSTR_FORM *form;
-    uint32_t flags;
-    int32_t bits;
-    uint32_t words[ENC_WORDS];
-    bool has_lists;
-    std::vector<int32_t> counts;            // the rows of each list
-    std::vector<ATTR_ROW *> rows;           // rows of the tables only
-};
-
+// and the operand parser refuses the same places again: its record is kept
+// and handed out again (a reference each) instead of matched.  Only a
+// match that took no operand expression, said nothing and made variants of
+// opcode bits and table rows only is kept.  Such variants leave the size
+// choice nothing to check or wait for: it keeps the smallest alone, so the
+// kept record holds only that one, and nothing changes it.
 // The scanner's settings an operand was read with: under the same ones
 // the same text is refused again in the same way, and is not read again.
 struct LEX_STATE {
@@ -775,11 +765,15 @@ static LEX_STATE lex_state(const SCANNER *s)
     return s ? LEX_STATE{scan_lex_epoch, s->flags, s->prev_token, s->keywords, s->macros} : LEX_STATE{};
 }
 
+struct KEPT_RELEASE {
+    void operator()(INSTR_REC *r) const { ins_release(r); }
+};
+
 struct PLAIN_STATEMENT {
     int hardware_only;
     int32_t fpu;
     int32_t defects[KVN_DEFECT_COUNT];
-    PLAIN_VARIANT smallest;
+    std::unique_ptr<INSTR_REC, KEPT_RELEASE> record;   // the kept reference
     std::vector<std::array<int32_t, 3>> refused;    // position, answer, fault
     LEX_STATE lex;                                  // of the refusals
 };
@@ -793,7 +787,9 @@ struct TEXT_HASH {
 // size are matched every time.
 enum { PLAIN_MAX_TEXT = 120, PLAIN_MAX_ENTRIES = 4096 };
 
-static std::unordered_map<std::string, PLAIN_STATEMENT, TEXT_HASH, std::equal_to<>> plain_statements;
+// Never destroyed: items that still hold a kept record at exit find it
+// there.
+static auto &plain_statements = *new std::unordered_map<std::string, PLAIN_STATEMENT, TEXT_HASH, std::equal_to<>>;
 
 static bool same_state(const PLAIN_STATEMENT &p, int hardware_only)
 {
@@ -827,25 +823,34 @@ static INSTR_REC *plain_record(std::string_view text, int hardware_only, MATCH_S
             return nullptr;
     }
     p.lex = now;
-    const PLAIN_VARIANT &pv = p.smallest;
+    p.record->refs++;
+    return p.record.get();
+}
+
+// A record of the smallest variant of a match of opcode bits and table rows.
+static INSTR_REC *plain_copy(const INSTR_VARIANT *from)
+{
     INSTR_REC *r = ins_new_record();
-    int32_t size = (pv.bits + 7) / 8;
+    const ENC_RECORD *e = from->enc;
+    int32_t size = (e->bits + 7) / 8;
     r->size = ivl_make(size, size);
     INSTR_VARIANT *v = ins_new_variant();
-    v->form = pv.form;
-    v->flags = pv.flags;
-    v->enc = enc_plain_record(pv.bits, pv.words);
-    if (pv.has_lists) {
-        ATTR_LISTS *l = attr_lists_new((int32_t)pv.counts.size(), (int32_t)pv.rows.size());
+    v->form = from->form;
+    v->flags = from->flags;
+    v->enc = enc_plain_record(e->bits, e->words);
+    if (const ATTR_LISTS *l = from->lists) {
+        int32_t nrows = 0;
+        for (int32_t j = 0; j < l->nlists; j++)
+            nrows += l->count[j];
+        ATTR_LISTS *c = attr_lists_new(l->nlists, nrows);
         int32_t at = 0;
-        for (size_t k = 0; k < pv.counts.size(); k++) {
-            l->start[k] = at;
-            l->count[k] = pv.counts[k];
-            at += pv.counts[k];
+        for (int32_t j = 0; j < l->nlists; j++) {
+            c->start[j] = at;
+            c->count[j] = l->count[j];
+            std::memcpy(c->rows + at, l->rows + l->start[j], (size_t)l->count[j] * sizeof(ATTR_ROW *));
+            at += l->count[j];
         }
-        if (!pv.rows.empty())
-            std::memcpy(l->rows, pv.rows.data(), pv.rows.size() * sizeof(ATTR_ROW *));
-        v->lists = l;
+        v->lists = c;
     }
     ins_add_variant_sorted(r, v);
     return r;
@@ -866,30 +871,26 @@ static void keep_plain(std::string_view text, int hardware_only, const MATCH_STA
     p.fpu = kvn_fpu_flag;
     for (int i = 0; i < KVN_DEFECT_COUNT; i++)
         p.defects[i] = kvn_defects[i].state;
-    for (int32_t i = ins_variant_count(r) - 1; i >= 0; i--) {
+    for (int32_t i = 0; i < ins_variant_count(r); i++) {
         const INSTR_VARIANT *v = ins_variant(r, i);
         const ENC_RECORD *e = v->enc;
         if (!e || enc_reloc_count(e) || enc_cond_count(e) || e->bits > ENC_WORDS * 32)
             return;
-        PLAIN_VARIANT pv{};
-        pv.form = v->form;
-        pv.flags = v->flags;
-        pv.bits = e->bits;
-        std::memcpy(pv.words, e->words, (size_t)(e->bits + 31) / 32 * 4);
-        pv.has_lists = v->lists != nullptr;
         for (int32_t j = 0; v->lists && j < v->lists->nlists; j++) {
             const ATTR_LISTS *l = v->lists;
             for (int32_t k = 0; k < l->count[j]; k++) {
-                ATTR_ROW *a = l->rows[l->start[j] + k];
+                const ATTR_ROW *a = l->rows[l->start[j] + k];
                 if (!a || a->type == VT_EXPR)   // the variant's own copy
                     return;
-                pv.rows.push_back(a);
             }
-            pv.counts.push_back(l->count[j]);
         }
-        p.smallest = std::move(pv);
     }
-    plain_statements.insert_or_assign(std::string(text), std::move(p));
+    p.record.reset(plain_copy(ins_variant(r, 0)));
+    auto it = plain_statements.find(text);
+    if (it != plain_statements.end())
+        it->second = std::move(p);
+    else
+        plain_statements.emplace(std::string(text), std::move(p));
 }
 
 // ------------------------------------------------------------ statement
