@@ -116,6 +116,30 @@ TEST_F(PropagateTest, SpreadsBackToTheDefinitionAndForwardToTheNextUse) {
   EXPECT_EQ(v[4]->sn_slots[1]->ss_reg_out, 0) << "the walk stops at the next node that uses the value";
 }
 
+// A branch on the way whose target leads into a loop entry does not take
+// the real register: a transfer node after it restarts the spread with the
+// value's memory pseudo register, which then holds the value on its whole
+// stretch.
+TEST_F(PropagateTest, ABranchIntoALoopEntryKeepsTheValueInMemory) {
+  std::vector<snode*> v = chain(6, 2);
+  value(v, 1, 0, 5);
+  v[5]->sn_slots[1]->ss_flags = SS_READ;
+  v[2]->sn_opr = OPR_BRANCH_TRUE;
+  v[2]->sn_links = rg_links_new(1);
+  v[2]->sn_links[0].lk_node = v[4];
+  v[4]->sn_flags |= 0x100;
+  rg_propagate_reg(1, v[3], D(3));
+  snode* t = v[2]->sn_succ;
+  ASSERT_EQ(t->sn_opr, OPR_REG_XCHG);
+  EXPECT_EQ(t->sn_succ, v[3]);
+  const int m = t->sn_slots[1]->ss_reg_in;
+  EXPECT_GT(m, 51) << "a memory pseudo register";
+  for (snode* x = v[0]->sn_succ; x != v[5]; x = x->sn_succ) {
+    EXPECT_EQ(static_cast<int>(x->sn_slots[1]->ss_reg_in), m) << x->sn_opr;
+    EXPECT_EQ(static_cast<int>(x->sn_slots[1]->ss_reg_out), m) << x->sn_opr;
+  }
+}
+
 TEST_F(PropagateTest, ADefinitionDoesNotSpreadBackwards) {
   std::vector<snode*> v = chain(3, 2);
   value(v, 1, 1, 2);
