@@ -1293,7 +1293,6 @@ void hll_begin(HLL_STATE *state, int32_t mode, int32_t local)
     state->local = local;
     state->current_section = 0;
     state->last_line = 0;
-    state->walked.clear();
     symb_pass_begin(nullptr, 3, local);
 }
 
@@ -1346,26 +1345,15 @@ static void feed(HLL_STATE *state, FLOW_ITEM *it, int16_t section, int64_t pos, 
         msg_pop_pos(m);
 }
 
-// The walk counts of the lists, from the pseudo section (index -1) on.
-static std::vector<int32_t> walk_counts()
-{
-    std::vector<int32_t> counts;
-    for (int16_t i = -1; i < sectab_count(); i = i < 0 ? 1 : i + 1) {
-        const SECTION *s = sect_get(i);
-        counts.push_back(s ? s->flow.serial : -1);
-    }
-    return counts;
-}
-
 // A walk that writes nothing (no line records, no .symb records) only
-// places the labels.  Made again right after such a walk, with no other
-// walk between and no data item whose size is still to be folded, it would
-// place them where they are: it is left out, and only the sections'
-// offsets start from 0 as the walk leaves them.
-static bool walk_repeats(const HLL_STATE *state)
+// places the labels.  It comes after the optimiser, which gave every label
+// of a section its value; the places are then read only for a data size
+// that is still to be folded.  With none, the walk is left out, and only
+// the sections' offsets start from 0 as the walk leaves them.
+static bool walk_places_only(const HLL_STATE *state)
 {
     bool writes = state->mode != 0 && !(state->mode == 1 && state->symb_count == 0);
-    if (writes || state->walked.empty() || state->walked != walk_counts())
+    if (writes)
         return false;
     for (int16_t i = -1; i < sectab_count(); i = i < 0 ? 1 : i + 1) {
         const SECTION *s = sect_get(i);
@@ -1380,7 +1368,7 @@ void hll_walk_sections(ASM_CONTEXT *ctx)
     HLL_STATE *state = ctx ? ctx->hll : nullptr;
     if (!state)
         return;
-    if (walk_repeats(state)) {
+    if (walk_places_only(state)) {
         for (int16_t i = -1; i < sectab_count(); i = i < 0 ? 1 : i + 1)
             if (SECTION *s = sect_get(i))
                 s->emit_offset = 0;
@@ -1429,5 +1417,4 @@ void hll_walk_sections(ASM_CONTEXT *ctx)
     if (any)
         flush(prev);
     sect_merge_end(m);
-    state->walked = walk_counts();
 }

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 struct ASM_CONTEXT;
 struct LINEMAP;
@@ -21,9 +20,6 @@ struct HLL_STATE {
     int32_t last_line;
     LINEMAP *linemap;
     int32_t symb_count;
-    // The lists' walk counts after the last walk of the pass (from index
-    // -1 on); empty when no walk was made since hll_begin.
-    std::vector<int32_t> walked;
 };
 
 // The payload of a debug item: the directive's text and the address

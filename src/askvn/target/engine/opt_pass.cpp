@@ -7,6 +7,8 @@
 #include "sect.h"
 #include "sym.h"
 
+#include <vector>
+
 enum : uint32_t { SECT_OPTIMISED = 0x10 };
 
 static bool is_code(const SECTION *s) { return sect_has_attr(s, 'X'); }
@@ -55,6 +57,23 @@ static void set_label_values(ASM_CONTEXT *ctx, SECTION *s, bool stubs)
     flow_walker_free(w, 0);
 }
 
+// The same from the offsets of the labels that the last walk over the
+// section met, in their order: that walk changed no size, and with no data
+// size left to fold a further walk would place every item where it did.
+static void set_label_values_from(SECTION *s, const std::vector<int32_t> &offsets)
+{
+    FLOW_WALKER *w = flow_walker_new(&s->flow);
+    size_t next = 0;
+    while (FLOW_ITEM *item = flow_scan_next(w)) {
+        int kind = flow_kind(item);
+        if (kind == FK_LABEL && next < offsets.size())
+            flow_services.label_set_value(reinterpret_cast<void *>(item->payload), s->index, offsets[next++]);
+        else if (kind == FK_INSTR && item->payload)
+            ins_branch_stubs(reinterpret_cast<INSTR_REC *>(item->payload));
+    }
+    flow_walker_free(w, 0);
+}
+
 // The instruction at the walker, judged at the given offset; what its size
 // grew by is added to *growth.  Returns 1 when it changed.
 static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t address, int check, int32_t *growth)
@@ -83,17 +102,24 @@ int opt_instruction(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w)
 
 // One walk over a CODE section.  In the far round (check INS_CHECK_FAR) an
 // instruction is judged at its offset in the settled layout: the walker's
-// offset less what the round has added before it (see opt_run).
-static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check)
+// offset less what the round has added before it (see opt_run).  With
+// offsets, the offsets of the section's labels in their order are kept for
+// set_label_values_from.
+static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check, std::vector<int32_t> *offsets)
 {
     int changed = 0;
     int32_t growth = 0;
+    if (offsets)
+        offsets->clear();
     FLOW_WALKER *w = flow_walker_new(&s->flow);
     s->walker = w;
     while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, first)) {
-        if (flow_kind(item) == FK_INSTR) {
+        int kind = flow_kind(item);
+        if (kind == FK_INSTR) {
             int32_t address = flow_walk_addr(w).lo;
             changed |= choose_at(ctx, s, w, check == INS_CHECK_FAR ? address - growth : address, check, &growth);
+        } else if (offsets && kind == FK_LABEL) {
+            offsets->push_back(flow_walk_addr(w).lo);
         }
     }
     s->walker = nullptr;
@@ -101,7 +127,7 @@ static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check)
     return changed;
 }
 
-int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first) { return section_pass(ctx, s, first, 1); }
+int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first) { return section_pass(ctx, s, first, 1, nullptr); }
 
 int opt_passes;     // passes over the CODE sections of the last run
 
@@ -125,15 +151,20 @@ void opt_run(ASM_CONTEXT *ctx)
     // a branch that cannot reach there cannot reach in the final one (sizes
     // only grow).  After a far round that changed something the passes
     // run again until they settle.
+    // Every walk keeps the labels' offsets, so that the label values need
+    // no walk of their own after the last one.
     opt_passes = 0;
     bool first = true, quiet_before = false;
+    std::vector<std::vector<int32_t>> offsets((size_t)count + 1);
+    bool kept = flow_services.label_set_value != nullptr;
+    auto keep = [&](int16_t i) { return kept ? &offsets[(size_t)i] : nullptr; };
     for (;;) {
         ins_far_wanted = false;
         int changed = 0;
         for (int16_t i = 1; i <= count; i++) {
             SECTION *s = sect_get(i);
             if (s && is_code(s))
-                changed |= section_pass(ctx, s, first, 1);
+                changed |= section_pass(ctx, s, first, 1, keep(i));
         }
         opt_passes++;
         first = false;
@@ -143,7 +174,7 @@ void opt_run(ASM_CONTEXT *ctx)
             for (int16_t i = 1; i <= count; i++) {
                 SECTION *s = sect_get(i);
                 if (s && is_code(s))
-                    changed |= section_pass(ctx, s, 0, INS_CHECK_FAR);
+                    changed |= section_pass(ctx, s, 0, INS_CHECK_FAR, keep(i));
             }
             opt_passes++;
             if (!changed)
@@ -155,7 +186,14 @@ void opt_run(ASM_CONTEXT *ctx)
         SECTION *s = sect_get(i);
         if (!s)
             continue;
-        set_label_values(ctx, s, true);
+        // Outside CODE sections nothing moved since their first walk unless
+        // a data size folds from a label.
+        if (!flow_data_inert(&s->flow))
+            set_label_values(ctx, s, true);
+        else if (is_code(s) && kept)
+            set_label_values_from(s, offsets[(size_t)i]);
+        else if (is_code(s))
+            set_label_values(ctx, s, true);
         s->flags |= SECT_OPTIMISED;
     }
     // Sizes are final: every label's value becomes R of its section plus
