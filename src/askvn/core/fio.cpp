@@ -510,6 +510,19 @@ void ws_putc(int byte, int slot)
     spill_putc(s, byte);
 }
 
+void ws_write(const uint8_t *bytes, int n, int slot)
+{
+    WSTREAM *s = ws_slot(slot);
+    if (s && !s->spill && s->cur && n > 0 && s->cur->free >= n) {
+        std::memcpy(s->cur->data + s->pos, bytes, (size_t)n);
+        s->cur->free -= n;
+        s->pos += n;
+        return;
+    }
+    for (int i = 0; i < n; i++)
+        ws_putc(bytes[i], slot);
+}
+
 void ws_putc_slot(int byte, WSTREAM *s)
 {
     ws_putc(byte, ws_index(s));

@@ -71,6 +71,8 @@ void ws_set_hooks(fio_alloc_fn alloc, fio_free_fn release, fio_name_cb temp_fail
                   fio_fatal_cb fatal, int mem_code, int io_code, int verbose);
 int ws_open(void);
 void ws_putc(int byte, int slot);
+// Bytes in one piece; the same as ws_putc of each.
+void ws_write(const uint8_t *bytes, int n, int slot);
 WSTREAM *ws_slot(int slot);
 int ws_index(const WSTREAM *s);
 void ws_putc_slot(int byte, WSTREAM *s);

@@ -64,16 +64,14 @@ void sink_copy(Sink &s, FILE *f)
 
 emlw_out_fn g_saved_out;
 
-int route(int byte, FILE *f)
+int route(const uint8_t *bytes, int n, FILE *f)
 {
     if (Sink *s = sink_of(f)) {
-        ws_putc(byte, s->slot);
-        s->size++;
-        return byte;
+        ws_write(bytes, n, s->slot);
+        s->size += n;
+        return n;
     }
-    if (g_saved_out)
-        return g_saved_out(byte, f);
-    return putc_unlocked(byte, f);
+    return (g_saved_out ? g_saved_out : emlw_put_stream)(bytes, n, f);
 }
 
 struct Writer {

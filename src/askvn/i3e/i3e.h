@@ -285,7 +285,8 @@ void sectab_reset(void);
 
 // ------------------------------------------------------------ emitter
 
-typedef int (*emlw_out_fn)(int byte, FILE *stream);
+// Writes n bytes to the stream: n, or -1 when the output refused them.
+typedef int (*emlw_out_fn)(const uint8_t *bytes, int n, FILE *stream);
 
 enum IEEE_REC {
     REC_MB, REC_ME, REC_AS, REC_LR, REC_SB, REC_ST, REC_SA, REC_NI, REC_NX, REC_CO, REC_DT, REC_AD,
@@ -301,8 +302,12 @@ int emlw_expr(const EXPR_N *e, FILE *f);
 int emlw_expr_numvars(const EXPR_N *e, FILE *f);
 int emlw_name(const char *name, FILE *f);
 emlw_out_fn emlw_set_output(emlw_out_fn fn);
+// The output that writes to the stream itself (the one in place at first).
+int emlw_put_stream(const uint8_t *bytes, int n, FILE *f);
 // Raw bytes (the contents of a load record).
 int emlw_bytes(const uint8_t *b, int n, FILE *f);
+// A whole load record: its header, the count n and n bytes.
+int emlw_load(const uint8_t *data, int n, FILE *f);
 // Bytes of a number node in an expression.
 int emlw_num_node(const EXPR_N *num, FILE *f);
 // The stream on which a load-with-relocation record is open (or null).

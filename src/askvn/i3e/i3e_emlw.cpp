@@ -3,37 +3,37 @@
 // Every encoder takes the stream last; a null stream only counts.
 #include "i3e.h"
 
-static int put_default(int byte, FILE *f)
+#include <cstring>
+
+int emlw_put_stream(const uint8_t *b, int n, FILE *f)
 {
-    // The assembler writes from one thread: the stream is not locked a byte.
-    return putc_unlocked(byte, f) == EOF ? -1 : byte;
+    // The assembler writes from one thread: the stream is not locked.  The
+    // pieces are mostly a few bytes, for which a byte at a time is cheaper.
+    if (n > 16)
+        return fwrite_unlocked(b, 1, (size_t)n, f) == (size_t)n ? n : -1;
+    for (int i = 0; i < n; i++)
+        if (putc_unlocked(b[i], f) == EOF)
+            return -1;
+    return n;
 }
 
-static emlw_out_fn g_out = put_default;
+static emlw_out_fn g_out = emlw_put_stream;
 static bool g_numvars;
 FILE *emlw_lr_open;
 
 emlw_out_fn emlw_set_output(emlw_out_fn fn)
 {
     emlw_out_fn old = g_out;
-    g_out = fn ? fn : put_default;
+    g_out = fn ? fn : emlw_put_stream;
     return old;
 }
 
-// Writes one byte; false when the output refused it.
-static bool put(int byte, FILE *f)
-{
-    if (!f)
-        return true;
-    return g_out(byte & 0xFF, f) >= 0;
-}
-
+// Writes bytes in one piece; 0 when the output refused them.
 static int put_bytes(const uint8_t *b, int n, FILE *f)
 {
-    for (int i = 0; i < n; i++)
-        if (!put(b[i], f))
-            return 0;
-    return n;
+    if (!f || n <= 0)
+        return n;
+    return g_out(b, n, f) == n ? n : 0;
 }
 
 int emlw_bytes(const uint8_t *b, int n, FILE *f)
@@ -41,25 +41,29 @@ int emlw_bytes(const uint8_t *b, int n, FILE *f)
     return put_bytes(b, n, f);
 }
 
-int emlw_number(uint32_t v, FILE *f)
+// The bytes of a 16-bit number; their count.
+static int number_bytes(uint32_t v, uint8_t b[3])
 {
     v &= 0xFFFF;
-    uint8_t b[3];
-    int n;
     if (v < 0x80) {
         b[0] = (uint8_t)v;
-        n = 1;
-    } else if (v < 0x100) {
+        return 1;
+    }
+    if (v < 0x100) {
         b[0] = 0x81;
         b[1] = (uint8_t)v;
-        n = 2;
-    } else {
-        b[0] = 0x82;
-        b[1] = (uint8_t)(v >> 8);
-        b[2] = (uint8_t)v;
-        n = 3;
+        return 2;
     }
-    return put_bytes(b, n, f);
+    b[0] = 0x82;
+    b[1] = (uint8_t)(v >> 8);
+    b[2] = (uint8_t)v;
+    return 3;
+}
+
+int emlw_number(uint32_t v, FILE *f)
+{
+    uint8_t b[3];
+    return put_bytes(b, number_bytes(v, b), f);
 }
 
 int emlw_number32(uint32_t v, FILE *f)
@@ -94,7 +98,9 @@ static const uint8_t g_record_bytes[] = {
     0xEB, 0xEC, 0xED, 0xF0, 0xF1, 0xF2, 0xF8, 0xF9, 0xFB,
 };
 
-int emlw_record(int rec, int block_type, FILE *f)
+// The bytes of a record header (the open load-with-relocation record is
+// followed as emlw_record does); their count, 0 for no such record.
+static int record_bytes(int rec, int block_type, FILE *f, uint8_t b[2])
 {
     if (rec < 0 || rec > REC_MAU)
         return 0;
@@ -104,8 +110,31 @@ int emlw_record(int rec, int block_type, FILE *f)
     } else if (f && emlw_lr_open == f) {
         emlw_lr_open = nullptr;
     }
-    uint8_t b[2] = {g_record_bytes[rec], (uint8_t)block_type};
-    return put_bytes(b, rec == REC_BB ? 2 : 1, f);
+    b[0] = g_record_bytes[rec];
+    b[1] = (uint8_t)block_type;
+    return rec == REC_BB ? 2 : 1;
+}
+
+int emlw_record(int rec, int block_type, FILE *f)
+{
+    uint8_t b[2];
+    int n = record_bytes(rec, block_type, f, b);
+    return n ? put_bytes(b, n, f) : 0;
+}
+
+int emlw_load(const uint8_t *data, int n, FILE *f)
+{
+    // The record, its count and short contents go out in one piece.
+    uint8_t b[4 + 64];
+    int h = record_bytes(REC_LD, 0, f, b);
+    h += number_bytes((uint32_t)n, b + h);
+    if (n >= 0 && n <= 64) {
+        std::memcpy(b + h, data, (size_t)n);
+        return put_bytes(b, h + n, f) ? h + n : 0;
+    }
+    if (!put_bytes(b, h, f))
+        return 0;
+    return put_bytes(data, n, f) ? h + n : 0;
 }
 
 int emlw_name(const char *name, FILE *f)
@@ -136,9 +165,8 @@ int emlw_name(const char *name, FILE *f)
     }
     if (!put_bytes(h, hn, f))
         return 0;
-    for (size_t i = 0; i < len; i++)
-        if (!put((unsigned char)name[i], f))
-            return 0;
+    if (len > 0 && !put_bytes(reinterpret_cast<const uint8_t *>(name), (int)len, f))
+        return 0;
     return hn + (int)len;
 }
 

@@ -335,9 +335,7 @@ void ieee_write_ld(int16_t index, uint32_t count, const uint8_t *data, FILE *f)
     uint64_t n = (count * bits + 7) / 8;
     if (n == 0)
         n = 1;
-    emlw_record(REC_LD, 0, f);
-    emlw_number((uint32_t)n, f);
-    emlw_bytes(data, (int)n, f);
+    emlw_load(data, (int)n, f);
 }
 
 void ieee_write_reloc(uint32_t size, const EXPR_N *expr, FILE *f)

@@ -20,10 +20,10 @@ inline std::vector<uint8_t> &captured()
     return bytes;
 }
 
-inline int capture_byte(int byte, FILE *)
+inline int capture_bytes(const uint8_t *bytes, int n, FILE *)
 {
-    captured().push_back((uint8_t)byte);
-    return byte;
+    captured().insert(captured().end(), bytes, bytes + n);
+    return n;
 }
 
 // A stream that the capture never touches; any non-null value works.
@@ -47,7 +47,7 @@ inline std::string hex(const std::vector<uint8_t> &b)
 template <class F> std::string written(F f)
 {
     captured().clear();
-    emlw_out_fn old = emlw_set_output(capture_byte);
+    emlw_out_fn old = emlw_set_output(capture_bytes);
     f(capture_stream());
     emlw_set_output(old);
     return hex(captured());

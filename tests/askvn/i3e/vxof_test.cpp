@@ -65,11 +65,17 @@ TEST(Emitter, ExpressionsAndRecords)
     EXPECT_DEATH(emlw_operator(0xC0, nullptr), "operation < 0xc0 && operation >= 0x90.*i3e_emlw");
 }
 
-TEST(Emitter, ARefusedByteStopsTheEncoder)
+TEST(Emitter, ARefusedWriteStopsTheEncoder)
 {
+    // The output takes a budget of bytes and refuses a write beyond it.
     static int budget;
     budget = 2;
-    emlw_out_fn old = emlw_set_output([](int b, FILE *) { return budget-- > 0 ? b : -1; });
+    emlw_out_fn old = emlw_set_output([](const uint8_t *, int n, FILE *) {
+        if (n > budget)
+            return -1;
+        budget -= n;
+        return n;
+    });
     EXPECT_EQ(emlw_number32(70000, stderr), 0);
     budget = 10;
     EXPECT_EQ(emlw_name("abc", stderr), 4);
