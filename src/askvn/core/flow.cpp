@@ -656,10 +656,19 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
         break;
     }
     case FK_DATA: {
-        IVL s2 = data_size(t, section, it, low(w->run2, collapse && !keep), collapse && !keep);
-        // A size of the item alone is the same at both addresses.
-        IVL s1 = size_form(it) == FLOW_SIZE_FIXED ? s2
-                                                  : data_size(t, section, it, low(w->start1, collapse), collapse);
+        DATA_VAL *d = reinterpret_cast<DATA_VAL *>(it->payload);
+        IVL s1, s2;
+        if (d && d->fixed_size > 0) {
+            s1 = s2 = IVL{d->fixed_size - 1, d->fixed_size - 1};
+        } else {
+            s2 = data_size(t, section, it, low(w->run2, collapse && !keep), collapse && !keep);
+            // A size of the item alone is the same at both addresses, and
+            // at every walk.
+            bool fixed = size_form(it) == FLOW_SIZE_FIXED;
+            s1 = fixed ? s2 : data_size(t, section, it, low(w->start1, collapse), collapse);
+            if (d && fixed && single(s2) && s2.lo >= 0 && s2.lo < INT32_MAX)
+                d->fixed_size = s2.lo + 1;
+        }
         w->run1 = ivl_add(w->start1, s1);
         w->run2 = ivl_add(w->run2, s2);
         w->size = s1;

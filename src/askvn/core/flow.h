@@ -104,6 +104,9 @@ struct FLOW_WALKER {
 // The payload of a data item.
 struct DATA_VAL {
     int32_t kind;
+    // The size of an item whose size comes from the item alone, plus 1,
+    // once a walk asked for it (0 before): the walks do not ask again.
+    int32_t fixed_size;
     void *first;            // DATA_LIST of values, one tree, a symbol or target data
     uintptr_t second;
     uintptr_t third;

@@ -318,7 +318,12 @@ int32_t word_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
     int32_t n = std::max(1, (int32_t)(((int64_t)un.m * u + 7) / 8));
     bool flag = (d->second & 1) != 0;
     int sc = (t && t->mau_bits >= un.m) ? 1 : 0;
-    std::vector<uint8_t> buf((size_t)n);
+    // A value's bytes: on the stack unless a MAU is very wide.
+    uint8_t small[16];
+    std::vector<uint8_t> wide;
+    if (n > (int32_t)sizeof small)
+        wide.resize((size_t)n);
+    uint8_t *buf = n > (int32_t)sizeof small ? wide.data() : small;
     each_value(d, [&](EXPR_N *v) {
         if (v->code == EXPR_STRING) {
             DSTR *str = expr_string_of(v);
@@ -326,14 +331,14 @@ int32_t word_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
             const char *c = dstr_cstr(str);
             int32_t count = string_values(len, flag, n);
             for (int32_t k = 0; k < count; k++) {
-                std::fill(buf.begin(), buf.end(), 0);
+                std::fill(buf, buf + n, 0);
                 if (len == 1 || (flag && len > 0)) {
                     buf[(size_t)n - 1] = (uint8_t)c[k];
                 } else {
                     for (int32_t i = 0; i < n && k * n + i < len; i++)
                         buf[(size_t)i] = (uint8_t)c[k * n + i];
                 }
-                o.ld((uint32_t)u, buf.data());
+                o.ld((uint32_t)u, buf);
             }
             return;
         }
@@ -347,7 +352,7 @@ int32_t word_list(const TARGET_DESC *t, Out &o, const DATA_VAL *d, MSG_OBJ *msgs
             buf[(size_t)i] = (uint8_t)x;
             x >>= 8;
         }
-        o.ld((uint32_t)u, buf.data());
+        o.ld((uint32_t)u, buf);
     });
     return o.written;
 }
