@@ -153,8 +153,11 @@ static IVL instr_size(void *instr)
     return flow_services.instr_size ? flow_services.instr_size(instr) : IVL{0, 0};
 }
 
-static void label_place(void *label, IVL range, int32_t serial, int16_t section, bool value)
+// moved (when given) counts a label that gets another place.
+static void label_place(void *label, IVL range, int32_t serial, int16_t section, bool value, int32_t *moved)
 {
+    if (moved && flow_services.label_range && !(flow_services.label_range(label) == range))
+        ++*moved;
     if (flow_services.label_set_range)
         flow_services.label_set_range(label, range, serial);
     if (value && single(range) && flow_services.label_set_value)
@@ -163,7 +166,7 @@ static void label_place(void *label, IVL range, int32_t serial, int16_t section,
 
 // Labels directly before an instruction take its alignment.
 static void labels_take_align(FLOW_ITEM *instr_item, int32_t align, IVL addr, int32_t serial,
-                              int16_t section, bool value, bool only_differing)
+                              int16_t section, bool value, bool only_differing, int32_t *moved)
 {
     for (FLOW_ITEM *p = flow_prev_item(instr_item); p && flow_kind(p) == FK_LABEL;
          p = flow_prev_item(p)) {
@@ -171,9 +174,11 @@ static void labels_take_align(FLOW_ITEM *instr_item, int32_t align, IVL addr, in
         if (only_differing && flow_services.label_given_align &&
             flow_services.label_given_align(label) == align)
             continue;
+        if (moved)
+            ++*moved;
         if (flow_services.label_set_given_align)
             flow_services.label_set_given_align(label, align);
-        label_place(label, align_up(addr, align), serial, section, value);
+        label_place(label, align_up(addr, align), serial, section, value, moved);
     }
 }
 
@@ -293,7 +298,7 @@ int flow_item_put(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section, uint32_
         if (align > 1) {
             IVL gap = flow_align_gap(align, w->addr, 0);
             w->item_size = ivl_add(w->item_size, gap);
-            labels_take_align(slot, align, ivl_add(w->addr, gap), 0, section, true, false);
+            labels_take_align(slot, align, ivl_add(w->addr, gap), 0, section, true, false, nullptr);
         }
         break;
     }
@@ -306,7 +311,7 @@ int flow_item_put(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section, uint32_
         int32_t align = flow_services.label_align ? flow_services.label_align(a->ptr) : 0;
         IVL gap = align > 1 ? flow_align_gap(align, w->addr, 0) : IVL{0, 0};
         w->item_size = gap;
-        label_place(a->ptr, align_up(ivl_add(w->addr, gap), align), 0, section, true);
+        label_place(a->ptr, align_up(ivl_add(w->addr, gap), align), 0, section, true, nullptr);
         break;
     }
     case FK_RESET:
@@ -645,7 +650,7 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
             gap2 = flow_align_gap(align, w->run2, 1);
             gap1 = flow_align_gap(align, w->start1, 1);
             labels_take_align(it, align, ivl_add(low(w->start1, 1), gap1), w->serial, section,
-                              !collapse, true);
+                              !collapse, true, &w->moved);
         }
         w->gap = gap1;
         w->size = size;
@@ -689,7 +694,7 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
         IVL range = ivl_add(w->start1, gap);
         if (own > 1)
             range = align_up(range, own);
-        label_place(label, low(range, collapse), w->serial, section, !collapse);
+        label_place(label, low(range, collapse), w->serial, section, !collapse, &w->moved);
         break;
     }
     case FK_GROUP:

@@ -99,6 +99,7 @@ struct FLOW_WALKER {
     IVL hull;
     int32_t max_cycles;
     IVL end_max;            // the furthest end reached (RESET keeps the size)
+    int32_t moved;          // labels the walk gave another place or alignment
 };
 
 // The payload of a data item.
@@ -129,6 +130,7 @@ struct FLOW_SERVICES {
     int32_t (*label_given_align)(void *label);
     void (*label_set_given_align)(void *label, int32_t align);
     void (*label_set_range)(void *label, IVL range, int32_t serial);
+    IVL (*label_range)(void *label);
     void (*label_set_value)(void *label, int16_t section, int32_t offset);
     IVL (*data_size)(const TARGET_DESC *t, int16_t section, DATA_VAL *d, IVL addr, int collapse);
     // How the size of a data item comes about: FLOW_SIZE_FOLDS (a tree is

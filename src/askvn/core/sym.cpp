@@ -59,6 +59,11 @@ void label_set_range(void *label, IVL range, int32_t serial)
     s->walk_serial = (uint32_t)serial;
 }
 
+IVL label_range(void *label)
+{
+    return static_cast<ASM_SYM *>(label)->addr;
+}
+
 void label_set_value(void *label, int16_t section, int32_t offset)
 {
     ASM_SYM *s = static_cast<ASM_SYM *>(label);
@@ -117,6 +122,7 @@ void sym_setup(void)
     flow_services.label_given_align = label_given_align;
     flow_services.label_set_given_align = label_set_given_align;
     flow_services.label_set_range = label_set_range;
+    flow_services.label_range = label_range;
     flow_services.label_set_value = label_set_value;
 }
 

@@ -4,6 +4,7 @@
 #include "ins.h"
 #include "kvn_target.h"
 #include "msg.h"
+#include "parse.h"
 #include "sect.h"
 #include "../msgtext.h"
 #include "../opscan.h"
@@ -65,11 +66,25 @@ struct Opt : ::testing::Test {
     }
 };
 
-TEST_F(Opt, PassesUntilTwoQuietOnes)
+// A pass that changes nothing at all is the last: the next would repeat
+// it.  A data size still to fold may change from one pass to the next: it
+// takes two quiet passes.
+TEST_F(Opt, PassesUntilNothingMovesOrTwoQuietOnes)
 {
     int16_t c = section("code", "CX");
     run({c});
+    EXPECT_EQ(opt_passes, 1);
+
+    int16_t d = section("more", "CX");
+    DATA_VAL *v = dval_new();
+    v->kind = 7;                    // a space of a count not known yet
+    exp_push_var('X', 1);
+    v->first = exp_pop();
+    sect_emit_data(d, 1, 0, v);
+    run({d});
     EXPECT_EQ(opt_passes, 2);
+    exp_free(static_cast<EXPR_N *>(v->first));  // the list frees no tree here
+    v->first = nullptr;
 }
 
 TEST_F(Opt, VariantsSettleInTheFirstPass)
@@ -79,7 +94,7 @@ TEST_F(Opt, VariantsSettleInTheFirstPass)
     put(c, "add d15,d1,d2", 2);     // nothing to check: the 16-bit form is chosen at once
     EXPECT_EQ(sect_get(c)->flow.end, (IVL{4, 6}));
     IVL end = run({c});
-    EXPECT_EQ(opt_passes, 3);
+    EXPECT_EQ(opt_passes, 2);       // the second moves nothing
     EXPECT_EQ(end, (IVL{6, 6}));
     EXPECT_EQ(messages(), "");
 }

@@ -75,15 +75,20 @@ static void set_label_values_from(SECTION *s, const std::vector<int32_t> &offset
 }
 
 // The instruction at the walker, judged at the given offset; what its size
-// grew by is added to *growth.  Returns 1 when it changed.
-static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t address, int check, int32_t *growth)
+// grew by is added to *growth.  Returns 1 when it changed; still becomes
+// false when anything of the record changed.
+static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t address, int check, int32_t *growth,
+                     bool *still)
 {
     FLOW_ITEM *item = flow_walk_item(w);
     INSTR_REC *r = item ? reinterpret_cast<INSTR_REC *>(item->payload) : nullptr;
     if (!r)
         return 0;
     IVL before = ins_size_range(r);
+    int32_t variants = ins_variant_count(r);
     int res = ins_choose_variants(r, &ctx->target, s, address, check);
+    if (res != 0 || ins_variant_count(r) != variants)
+        *still = false;
     bool changed = res == 1 || (res == -1 && !(ins_size_range(r) == before));
     if (!changed)
         return 0;
@@ -97,18 +102,22 @@ static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t addre
 int opt_instruction(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w)
 {
     int32_t growth = 0;
-    return choose_at(ctx, s, w, flow_walk_addr(w).lo, 1, &growth);
+    bool still = true;
+    return choose_at(ctx, s, w, flow_walk_addr(w).lo, 1, &growth, &still);
 }
 
 // One walk over a CODE section.  In the far round (check INS_CHECK_FAR) an
 // instruction is judged at its offset in the settled layout: the walker's
 // offset less what the round has added before it (see opt_run).  With
 // offsets, the offsets of the section's labels in their order are kept for
-// set_label_values_from.
-static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check, std::vector<int32_t> *offsets)
+// set_label_values_from.  still becomes false when the walk changed a
+// record, placed a label elsewhere or moved the section's end.
+static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check, std::vector<int32_t> *offsets,
+                        bool *still)
 {
     int changed = 0;
     int32_t growth = 0;
+    IVL end = s->flow.end;
     if (offsets)
         offsets->clear();
     FLOW_WALKER *w = flow_walker_new(&s->flow);
@@ -117,19 +126,38 @@ static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check, std:
         int kind = flow_kind(item);
         if (kind == FK_INSTR) {
             int32_t address = flow_walk_addr(w).lo;
-            changed |= choose_at(ctx, s, w, check == INS_CHECK_FAR ? address - growth : address, check, &growth);
+            changed |= choose_at(ctx, s, w, check == INS_CHECK_FAR ? address - growth : address, check, &growth,
+                                 still);
         } else if (offsets && kind == FK_LABEL) {
             offsets->push_back(flow_walk_addr(w).lo);
         }
     }
+    if (w->moved)
+        *still = false;
     s->walker = nullptr;
     flow_walker_free(w, 1);
+    if (!(s->flow.end == end))
+        *still = false;
     return changed;
 }
 
-int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first) { return section_pass(ctx, s, first, 1, nullptr); }
+int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first)
+{
+    bool still = true;
+    return section_pass(ctx, s, first, 1, nullptr, &still);
+}
 
 int opt_passes;     // passes over the CODE sections of the last run
+
+static bool code_data_inert(int16_t count)
+{
+    for (int16_t i = 1; i <= count; i++) {
+        SECTION *s = sect_get(i);
+        if (s && is_code(s) && !flow_data_inert(&s->flow))
+            return false;
+    }
+    return true;
+}
 
 void opt_run(ASM_CONTEXT *ctx)
 {
@@ -151,6 +179,11 @@ void opt_run(ASM_CONTEXT *ctx)
     // a branch that cannot reach there cannot reach in the final one (sizes
     // only grow).  After a far round that changed something the passes
     // run again until they settle.
+    // They have settled after two quiet passes, or after one that changed
+    // nothing at all (no record, no label's place or alignment, no
+    // section's end): that one leaves the next the inputs it had itself,
+    // and the next would repeat it.  With a data size still to fold that
+    // is not sure, and two quiet passes are made.
     // Every walk keeps the labels' offsets, so that the label values need
     // no walk of their own after the last one.
     opt_passes = 0;
@@ -161,20 +194,21 @@ void opt_run(ASM_CONTEXT *ctx)
     for (;;) {
         ins_far_wanted = false;
         int changed = 0;
+        bool still = true;
         for (int16_t i = 1; i <= count; i++) {
             SECTION *s = sect_get(i);
             if (s && is_code(s))
-                changed |= section_pass(ctx, s, first, 1, keep(i));
+                changed |= section_pass(ctx, s, first, 1, keep(i), &still);
         }
         opt_passes++;
         first = false;
-        if (!changed && quiet_before) {
+        if (!changed && (quiet_before || (still && code_data_inert(count)))) {
             if (!ins_far_wanted)
                 break;
             for (int16_t i = 1; i <= count; i++) {
                 SECTION *s = sect_get(i);
                 if (s && is_code(s))
-                    changed |= section_pass(ctx, s, 0, INS_CHECK_FAR, keep(i));
+                    changed |= section_pass(ctx, s, 0, INS_CHECK_FAR, keep(i), &still);
             }
             opt_passes++;
             if (!changed)
