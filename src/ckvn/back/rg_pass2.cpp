@@ -77,10 +77,13 @@ void write_back(unsigned i, snode* t, workreg* w) {
   if ((w->wr_flags & WR_COPY) && origin->t_op != tVARDEST && !store) return;
   if (!(w->wr_flags & WR_PRODUCED)) return;
   if (wreg_differs(w, origin)) return;
+  // A local kept in memory (every local at -O0) is read back from there.
+  bool local = false;
   if (var) {
     const SYMENT* s = origin->t_value.sym;
     uint8_t cls = s ? (s->se_class & 0x0f) : 0;
     if (!s || !(cls == SC_EXTERN || cls == SC_STATIC || (s->se_flags & SF_MEMORY))) return;
+    local = cls != SC_EXTERN && cls != SC_STATIC;
   }
   bool after = !(is_call(t) || t->sn_opr == OPR_SWITCH || t->sn_opr == OPR_BRANCH_TRUE ||
                  t->sn_opr == OPR_BRANCH_FALSE || (t->sn_opr >= tLT && t->sn_opr <= tNE));
@@ -91,9 +94,11 @@ void write_back(unsigned i, snode* t, workreg* w) {
     at = p && sn_rec(p, i) && sn_rec(p, i)->ss_wreg == w ? p : t->sn_pred;
   }
   // The variable's memory must hold the value before any node that may
-  // read it there: a call, a load through an address or a builtin.  Where
-  // one lies between the definition and the last touch, the write-back
-  // follows the definition.
+  // read it there: a call, a load through an address, a builtin or a load
+  // of the variable itself (g = (l = p) reads l back from memory before
+  // the value of l = p is read for the last time).  Where one lies between
+  // the definition and the last touch, the write-back follows the
+  // definition.
   snode* def = t;
   for (;;) {
     const sn_slot* r = sn_rec(def, i);
@@ -107,7 +112,9 @@ void write_back(unsigned i, snode* t, workreg* w) {
   }
   if (def && def != at)
     for (snode* x = def->sn_succ; x && x != at->sn_succ; x = x->sn_succ)
-      if (is_call(x) || x->sn_opr == tREF || (x->sn_opr >= OPR_BUILTIN && x->sn_opr <= OPR_ASM_CLAIM)) {
+      if (is_call(x) || x->sn_opr == tREF || (x->sn_opr >= OPR_BUILTIN && x->sn_opr <= OPR_ASM_CLAIM) ||
+          (var && local && x->sn_opr == tNAME && sn_rec(x, x->sn_res) &&
+           var_of(sn_rec(x, x->sn_res)->ss_wreg) == origin->t_value.sym)) {
         at = def;
         break;
       }
