@@ -105,13 +105,11 @@ const char *read_physical(INCLUDE_REC *inc, DSTR *into, int32_t *len)
             break;
         }
     }
-    into->end = buf + (kept <= LINE_KEEP ? kept : LINE_KEEP + 1);
-    if (kept > LINE_KEEP + 1)
-        dstr_set_len(into, LINE_KEEP);
-    // Every line ends with a newline, the last line of a file too.
-    dstr_putc(into, '\n');
-    char *p = into->data;
-    int32_t n = dstr_len(into);
+    int32_t n = kept <= LINE_KEEP ? (int32_t)kept : kept == LINE_KEEP + 1 ? LINE_KEEP + 1 : LINE_KEEP;
+    // Every line ends with a newline, the last line of a file too; the
+    // room for it was reserved above.
+    char *p = buf;
+    p[n++] = '\n';
     if (at_eof && n >= 2 && (p[n - 2] == '\r' || p[n - 2] == 26))
         n--;
     if (n >= 2 && p[n - 2] == '\r' && p[n - 1] == '\n') {
@@ -120,7 +118,7 @@ const char *read_physical(INCLUDE_REC *inc, DSTR *into, int32_t *len)
     } else if (n >= 1 && (p[n - 1] == '\r' || p[n - 1] == 26)) {
         p[n - 1] = '\n';
     }
-    dstr_set_len(into, n);
+    into->end = p + n;
     *len = n;
     return p;
 }
