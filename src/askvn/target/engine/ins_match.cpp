@@ -185,7 +185,7 @@ static void expected_error(MATCH_STATE *st, int32_t at, const char *expected_wor
 // consumed length), else false with where the mismatch is reported: the
 // text position (both words from their starts) and the pattern's word.
 static bool literal_compare(const char *pat, int32_t at, const char *text, int32_t *len, int32_t *err_at,
-                            const char **err_word)
+                            const char **err_word, int32_t *reach = nullptr)
 {
     const char *t = text + at;
     int32_t i = 0, j = 0;
@@ -193,6 +193,10 @@ static bool literal_compare(const char *pat, int32_t at, const char *text, int32
         unsigned char pc = (unsigned char)pat[i], tc = (unsigned char)t[j];
         if (pc == 0) {
             *len = j;
+            // Of the text after the match only whether it starts with a
+            // blank was read.
+            if (reach)
+                *reach = at + j - 1;
             return true;
         }
         if (is_blank(pc)) {
@@ -220,6 +224,8 @@ static bool literal_compare(const char *pat, int32_t at, const char *text, int32
         j++;
     }
     int32_t where = at + j;
+    if (reach)
+        *reach = where;
     int32_t ws = where;
     while (ws > at && word_char((unsigned char)text[ws - 1]) && word_char((unsigned char)text[ws]))
         ws--;
@@ -235,11 +241,15 @@ static bool literal_compare(const char *pat, int32_t at, const char *text, int32
 
 // A literal node: true on a match; a mismatch beyond the furthest error
 // records E205.
+static void shape_reads(MATCH_STATE *st, int32_t reach);
+
 static bool match_literal(const char *pat, int32_t at, int32_t *len, MATCH_STATE *st, const char *text)
 {
-    int32_t err_at;
+    int32_t err_at, reach;
     const char *err_word;
-    if (literal_compare(pat, at, text, len, &err_at, &err_word))
+    bool match = literal_compare(pat, at, text, len, &err_at, &err_word, &reach);
+    shape_reads(st, reach);
+    if (match)
         return true;
     expected_error(st, err_at, err_word, true);
     return false;
@@ -264,6 +274,7 @@ struct ROW_STEP {
 struct ROWS_SEEN {
     const CLASS_ROW *rows;
     int32_t at;
+    int32_t reach;              // the furthest text index the steps depend on
     std::vector<ROW_STEP> steps;
 };
 
@@ -302,11 +313,14 @@ static const ROW_INDEX &rows_reached(const CLASS_ROW *rows, int c, const std::ve
     return *x;
 }
 
-static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at, const char *text)
+static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at, const char *text,
+                                              int32_t *read_to)
 {
     for (size_t k = 0; k < rows_seen_count; k++)
-        if (rows_seen[k].rows == rows && rows_seen[k].at == at)
+        if (rows_seen[k].rows == rows && rows_seen[k].at == at) {
+            *read_to = rows_seen[k].reach;
             return rows_seen[k].steps;
+        }
     if (rows_seen_count == rows_seen.size())
         rows_seen.emplace_back();
     ROWS_SEEN &e = rows_seen[rows_seen_count++];
@@ -322,6 +336,7 @@ static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at,
     int32_t word_end = first;
     while (word_char((unsigned char)text[word_end]))
         word_end++;
+    e.reach = word_end;
     bool quiet = false;             // rows after an error row report nothing
     int32_t furthest = INT32_MIN;   // of the failing rows since the last other step
     // The rows between two reached rows start with another character: of
@@ -361,7 +376,10 @@ static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at,
             } else if (word_char((unsigned char)t[k]) && first + k < word_end) {
                 match = false;
             } else {
-                match = literal_compare(t, at, text, &len, &err_at, &word);
+                int32_t r = 0;
+                match = literal_compare(t, at, text, &len, &err_at, &word, &r);
+                if (r > e.reach)
+                    e.reach = r;
             }
         }
         if (match) {
@@ -373,7 +391,98 @@ static const std::vector<ROW_STEP> &row_steps(const CLASS_ROW *rows, int32_t at,
         }
     }
     pass_to(index.count);
+    *read_to = e.reach;
     return e.steps;
+}
+
+// ------------------------------------------------------------ statements of one shape
+
+// A statement whose last word is its only operand (`j label`, `call f`)
+// is walked as every statement that differs from it in that word alone,
+// when the walk read the text from that word on only through the operand
+// parser there and the end-of-statement check after the operand: the same
+// forms reach their ends through the same frames.  Such a walk is kept as
+// those frames and replayed with the new word's expression.
+struct KEPT_FRAME {
+    MATCH_FRAME f;
+    SYNTAX_NODE node;           // the frame's node (an alternative's is a copy)
+    int32_t prev, link, sub_last;
+};
+
+struct KEPT_MATCH {
+    const INSTR_FORM *form;
+    std::vector<KEPT_FRAME> frames;
+    int32_t last;
+};
+
+struct SHAPE_WALK {
+    std::vector<KEPT_MATCH> matches;
+    int32_t operand_len;
+};
+
+// The text index a read of the walk reaches: from the operand's word on,
+// the kept walk would not hold for another word.
+static void shape_reads(MATCH_STATE *st, int32_t reach)
+{
+    if (st->shape && reach >= st->shape_at)
+        st->shape_spoilt = true;
+}
+
+// An operand parsed at p with its length (0 or less: refused).
+static void shape_operand(MATCH_STATE *st, int32_t p, int32_t len)
+{
+    if (!st->shape)
+        return;
+    if (p != st->shape_at || len <= 0 || (st->shape_len && st->shape_len != len))
+        st->shape_spoilt = true;
+    else
+        st->shape_len = len;
+}
+
+// Whether an operand expression may start with the character.
+static bool operand_may_start(char c)
+{
+    return !std::strchr("#),;[]{}", c) || c == 0;
+}
+
+// The end of the statement at or after `at` (past blanks): its position,
+// or -1 when something else is there.
+static int32_t statement_end(const char *t, int32_t at)
+{
+    while (t[at] == ' ' || t[at] == '\t' || t[at] == '\f' || t[at] == '\v')
+        at++;
+    char c = t[at];
+    return c == 0 || c == '\n' || c == '\r' || c == 26 || c == ';' ? at : -1;
+}
+
+static int32_t keep_frame(std::vector<KEPT_FRAME> &out, std::vector<const MATCH_FRAME *> &seen,
+                          const MATCH_FRAME *f)
+{
+    if (!f)
+        return -1;
+    for (size_t i = 0; i < seen.size(); i++)
+        if (seen[i] == f)
+            return (int32_t)i;
+    int32_t at = (int32_t)out.size();
+    seen.push_back(f);
+    out.push_back(KEPT_FRAME{*f, *f->node, -1, -1, -1});
+    int32_t prev = keep_frame(out, seen, f->prev);
+    int32_t link = keep_frame(out, seen, f->link);
+    int32_t sub_last = keep_frame(out, seen, f->sub_last);
+    out[at].prev = prev;
+    out[at].link = link;
+    out[at].sub_last = sub_last;
+    return at;
+}
+
+// Keeps the frames of a match of the walk being kept.
+static void keep_match(MATCH_STATE *st, const MATCH_FRAME *last)
+{
+    SHAPE_WALK *w = static_cast<SHAPE_WALK *>(st->shape);
+    KEPT_MATCH m{st->form, {}, -1};
+    std::vector<const MATCH_FRAME *> seen;
+    m.last = keep_frame(m.frames, seen, last);
+    w->matches.push_back(std::move(m));
 }
 
 // ------------------------------------------------------------ operands
@@ -637,6 +746,7 @@ static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t
     case SN_NEVER:
         return;
     case SN_NO_BLANK:
+        shape_reads(st, at);
         if (is_blank((unsigned char)text[at])) {
             candidate(st, at, 206, "", false, at);
         } else {
@@ -647,7 +757,9 @@ static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t
         const CLASS_ROW *rows = node_rows(node);
         // The steps' own array: the walk below may add row sets of this
         // statement, which moves the records but not their arrays.
-        const std::vector<ROW_STEP> &seen = row_steps(rows, at, text);
+        int32_t reach = 0;
+        const std::vector<ROW_STEP> &seen = row_steps(rows, at, text, &reach);
+        shape_reads(st, reach);
         const ROW_STEP *steps = seen.data();
         size_t count = seen.size();
         for (size_t k = 0; k < count; k++) {
@@ -678,9 +790,12 @@ static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t
                 deflt = it->a;
             }
         bool matched = false;
-        if (!std::strchr("#),;[]{}", text[p]) || text[p] == 0) {
+        if (!operand_may_start(text[p]))
+            shape_reads(st, p);
+        if (operand_may_start(text[p])) {
             EXPR_N *e = nullptr;
             int32_t len = text[p] ? parse_operand(p, &e, st) : -1;
+            shape_operand(st, p, len);
             if (len > 0) {
                 MATCH_FRAME f = new_frame(node, p, prev, link);
                 f.operand = e;
@@ -725,13 +840,18 @@ static void match_node(const SYNTAX_NODE *node, const SYNTAX_NODE *next, int32_t
 static void ins_match_end(int32_t at, MATCH_FRAME *frames, MATCH_STATE *st)
 {
     const char *t = st->text;
+    int32_t from = at;
     while (is_blank((unsigned char)t[at]) || t[at] == '\f' || t[at] == '\v')
         at++;
-    char c = t[at];
-    if (c == 0 || c == '\n' || c == '\r' || c == 26 || c == ';') {
+    if (st->shape && at >= st->shape_at && !(st->shape_len && from == st->shape_at + st->shape_len))
+        st->shape_spoilt = true;
+    if (statement_end(t, at) == at) {
+        if (st->shape && !st->shape_spoilt)
+            keep_match(st, frames);
         ins_add_variant(at, frames, st);
         return;
     }
+    char c = t[at];
     if ((unsigned char)c < 32) {
         candidate(st, at, 201, "", false, -1);
         return;
@@ -769,10 +889,33 @@ struct KEPT_RELEASE {
     void operator()(INSTR_REC *r) const { ins_release(r); }
 };
 
-struct PLAIN_STATEMENT {
+// The target's settings a match depends on.
+struct TARGET_STATE {
     int hardware_only;
     int32_t fpu;
     int32_t defects[KVN_DEFECT_COUNT];
+};
+
+static TARGET_STATE target_state(int hardware_only)
+{
+    TARGET_STATE t{hardware_only, kvn_fpu_flag, {}};
+    for (int i = 0; i < KVN_DEFECT_COUNT; i++)
+        t.defects[i] = kvn_defects[i].state;
+    return t;
+}
+
+static bool same_state(const TARGET_STATE &t, int hardware_only)
+{
+    if (t.hardware_only != hardware_only || t.fpu != kvn_fpu_flag)
+        return false;
+    for (int i = 0; i < KVN_DEFECT_COUNT; i++)
+        if (t.defects[i] != kvn_defects[i].state)
+            return false;
+    return true;
+}
+
+struct PLAIN_STATEMENT {
+    TARGET_STATE target;
     std::unique_ptr<INSTR_REC, KEPT_RELEASE> record;   // the kept reference
     std::vector<std::array<int32_t, 3>> refused;    // position, answer, fault
     LEX_STATE lex;                                  // of the refusals
@@ -791,22 +934,13 @@ enum { PLAIN_MAX_TEXT = 120, PLAIN_MAX_ENTRIES = 4096 };
 // there.
 static auto &plain_statements = *new std::unordered_map<std::string, PLAIN_STATEMENT, TEXT_HASH, std::equal_to<>>;
 
-static bool same_state(const PLAIN_STATEMENT &p, int hardware_only)
-{
-    if (p.hardware_only != hardware_only || p.fpu != kvn_fpu_flag)
-        return false;
-    for (int i = 0; i < KVN_DEFECT_COUNT; i++)
-        if (p.defects[i] != kvn_defects[i].state)
-            return false;
-    return true;
-}
 
 // The record of a kept statement, or null; `st` holds the private copy of
 // the text and the scanner.
 static INSTR_REC *plain_record(std::string_view text, int hardware_only, MATCH_STATE *st)
 {
     auto it = plain_statements.find(text);
-    if (it == plain_statements.end() || !same_state(it->second, hardware_only))
+    if (it == plain_statements.end() || !same_state(it->second.target, hardware_only))
         return nullptr;
     PLAIN_STATEMENT &p = it->second;
     LEX_STATE now = lex_state(st->scanner);
@@ -867,10 +1001,7 @@ static void keep_plain(std::string_view text, int hardware_only, const MATCH_STA
     for (int32_t i = 0; i < st->refused_count; i++)
         p.refused.push_back({st->refused[i].at, st->refused[i].result, st->refused[i].err_at});
     p.lex = lex_state(st->scanner);
-    p.hardware_only = hardware_only;
-    p.fpu = kvn_fpu_flag;
-    for (int i = 0; i < KVN_DEFECT_COUNT; i++)
-        p.defects[i] = kvn_defects[i].state;
+    p.target = target_state(hardware_only);
     for (int32_t i = 0; i < ins_variant_count(r); i++) {
         const INSTR_VARIANT *v = ins_variant(r, i);
         const ENC_RECORD *e = v->enc;
@@ -891,6 +1022,89 @@ static void keep_plain(std::string_view text, int hardware_only, const MATCH_STA
         it->second = std::move(p);
     else
         plain_statements.emplace(std::string(text), std::move(p));
+}
+
+// ------------------------------------------------------------ kept walks
+
+struct SHAPE_ENTRY {
+    TARGET_STATE target;
+    SHAPE_WALK walk;
+};
+
+// By the statement's text before its last word; bounded as the plain ones.
+static std::unordered_map<std::string, SHAPE_ENTRY, TEXT_HASH, std::equal_to<>> shape_walks;
+
+// The start of the statement's last word (trailing blanks and the line end
+// left out), or -1 when the statement has one word.
+static int32_t last_word(const char *t, size_t n)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; };
+    size_t e = n;
+    while (e > 0 && (blank(t[e - 1]) || t[e - 1] == '\n' || t[e - 1] == '\r'))
+        e--;
+    size_t p = e;
+    while (p > 0 && !blank(t[p - 1]))
+        p--;
+    return p > 0 && p < e ? (int32_t)p : -1;
+}
+
+// Whether no defect check is on: a kept walk's forms then say nothing
+// while their variants are made.
+static bool defects_off(void)
+{
+    for (int i = 0; i < KVN_DEFECT_COUNT; i++)
+        if (kvn_defects[i].state)
+            return false;
+    return true;
+}
+
+// The kept walk with the operand at `at` read anew: true when a variant
+// was made.
+static bool replay_walk(const SHAPE_WALK &w, int32_t at, MATCH_STATE *st)
+{
+    if (!operand_may_start(st->text[at]))
+        return false;
+    EXPR_N *e = nullptr;
+    int32_t len = parse_operand(at, &e, st);
+    if (len <= 0)
+        return false;
+    int32_t end = statement_end(st->text, at + len);
+    if (end < 0)
+        return false;
+    std::vector<MATCH_FRAME> frames;
+    for (const KEPT_MATCH &m : w.matches) {
+        frames.assign(m.frames.size(), MATCH_FRAME{});
+        auto frame = [&](int32_t i) { return i < 0 ? nullptr : &frames[(size_t)i]; };
+        for (size_t i = 0; i < m.frames.size(); i++) {
+            const KEPT_FRAME &k = m.frames[i];
+            MATCH_FRAME &f = frames[i];
+            f = k.f;
+            f.node = &k.node;
+            f.prev = frame(k.prev);
+            f.link = frame(k.link);
+            f.sub_last = frame(k.sub_last);
+            if (k.node.kind == SN_OPERAND) {
+                f.operand = e;
+                f.len = len;
+            } else if (f.pos <= at && f.pos + f.len == at + w.operand_len) {
+                f.len += len - w.operand_len;     // a sub-form ending with the operand
+            }
+        }
+        st->form = m.form;
+        ins_add_variant(end, frame(m.last), st);
+    }
+    return st->added != 0;
+}
+
+// Keeps a statement's walk when it read its last word only as the operand
+// that ends the statement.
+static void keep_walk(std::string_view key, int hardware_only, const MATCH_STATE *st, SHAPE_WALK &w)
+{
+    if (st->shape_spoilt || !st->shape_len || w.matches.empty() || shape_walks.size() >= PLAIN_MAX_ENTRIES ||
+        statement_end(st->text, st->shape_at + st->shape_len) < 0)
+        return;
+    w.operand_len = st->shape_len;
+    shape_walks.insert_or_assign(std::string(key), SHAPE_ENTRY{target_state(hardware_only), std::move(w)});
 }
 
 // ------------------------------------------------------------ statement
@@ -982,7 +1196,30 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
             ins_match_form(form->graph, 0, nullptr, nullptr, &st);
         }
     };
-    match_forms();
+    // A statement of a kept walk's shape replays it; the first of its shape
+    // is walked and kept.
+    int32_t word = msgs && n <= PLAIN_MAX_TEXT && defects_off() ? last_word(copy, n) : -1;
+    std::string_view key = word > 0 ? std::string_view(text, (size_t)word) : std::string_view();
+    SHAPE_WALK kept{};
+    bool replayed = false;
+    if (word > 0) {
+        auto it = shape_walks.find(key);
+        if (it == shape_walks.end()) {
+            st.shape = &kept;
+            st.shape_at = word;
+        } else if (same_state(it->second.target, hardware_only)) {
+            MATCH_STATE r = st;
+            replayed = replay_walk(it->second.walk, word, &r);
+            if (replayed) {
+                st = r;
+            } else {
+                ins_release(r.rec);
+                st.rec = ins_new_record();
+            }
+        }
+    }
+    if (!replayed)
+        match_forms();
     if (!st.added) {
         // Once more with register names read as symbols in the operand
         // expressions ("callg a1" for a function a1); a statement that
@@ -992,6 +1229,7 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
         generation++;
         st.register_names_as_symbols = true;
         st.refused_count = 0;       // the first attempt's refusals do not hold
+        st.shape = nullptr;
         match_forms();
         if (!st.added) {
             first.rec = st.rec;
@@ -1000,8 +1238,11 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
     }
     int result = 0;
     if (st.added) {
-        if (msgs && msg_asked_count() == asked && !st.register_names_as_symbols)
+        if (msgs && msg_asked_count() == asked && !st.register_names_as_symbols) {
             keep_plain(std::string_view(text, n), hardware_only, &st);
+            if (st.shape)
+                keep_walk(key, hardware_only, &st, kept);
+        }
         if (ins_emit_record)
             ins_emit_record(section, pos, sub_line, st.rec);
         else

@@ -55,6 +55,14 @@ struct MATCH_STATE {
     struct {
         int32_t at, result, err_at;
     } refused[8];
+    // A walk being kept for the statements that differ from this one in
+    // its last word alone (null: none): the word's start, the length the
+    // operand parser took there, and whether the walk read that word
+    // otherwise.
+    void *shape;
+    int32_t shape_at;
+    int32_t shape_len;
+    bool shape_spoilt;
 };
 
 void ins_add_variant(int32_t end, MATCH_FRAME *last, MATCH_STATE *st);
