@@ -170,6 +170,7 @@ struct snode {
   int32_t sn_label;     // label numbers are file-wide, so 32 bits
   int32_t sn_line;
   uint32_t sn_parts_epoch;  // count at which the conflict scan listed the node's records (0 never)
+  uint32_t sn_parts_at;     // that list's place among the scan's lists, 0 none yet
   snode* sn_pred;
   snode* sn_succ;
   sn_slot** sn_slots;

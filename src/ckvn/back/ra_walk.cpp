@@ -4,7 +4,6 @@
 #include "ra_walk.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "ck_tree.h"
@@ -53,14 +52,31 @@ bool takes_part(const sn_slot* r) {
 
 // Per node, the indexes of the records that take part, as they stood at the
 // count of sn_layout_epoch kept in the node; a list made before the count
-// moved is made anew (a node made since, perhaps where a freed one was,
-// has a count of 0, never current).
-std::unordered_map<const snode*, std::vector<uint16_t>> part_lists;
+// moved is made anew (a node made since has a count of 0, never current).
+// The node keeps its list's place, and the list its node: a node that
+// outlives the function's lists (a move template) finds its place taken
+// or gone and takes a new one.  Entry 0 is no node's.
+struct PartList {
+  const snode* node;
+  std::vector<uint16_t> at;
+};
+std::vector<PartList> part_lists(1);
 
 bool list_current(const snode* x) { return x->sn_parts_epoch == sn_layout_epoch; }
 
+std::vector<uint16_t>& list_of(snode* x) {
+  uint32_t k = x->sn_parts_at;
+  if (!k || k >= part_lists.size() || part_lists[k].node != x) {
+    k = static_cast<uint32_t>(part_lists.size());
+    part_lists.push_back({x, {}});
+    x->sn_parts_at = k;
+    x->sn_parts_epoch = 0;
+  }
+  return part_lists[k].at;
+}
+
 const std::vector<uint16_t>& parts_of(snode* x) {
-  std::vector<uint16_t>& at = part_lists[x];
+  std::vector<uint16_t>& at = list_of(x);
   if (!list_current(x)) {
     at.clear();
     for (unsigned i = 1; i < x->sn_max; ++i)
@@ -76,7 +92,7 @@ const std::vector<uint16_t>& parts_of(snode* x) {
 void set_reg(snode* x, unsigned s, ss_reg_t* cell, int r) {
   cell->set_quiet(static_cast<uint8_t>(r));
   if (!list_current(x)) return;
-  std::vector<uint16_t>& at = part_lists[x];
+  std::vector<uint16_t>& at = list_of(x);
   if (takes_part(sn_rec(x, s)) && std::find(at.begin(), at.end(), s) == at.end())
     at.push_back(static_cast<uint16_t>(s));
 }
@@ -422,7 +438,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   }
 }
 
-void rg_scan_lists_clear() { part_lists.clear(); }
+void rg_scan_lists_clear() { part_lists.resize(1); }
 
 void rg_clear_marks(unsigned, snode*) {
   for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
