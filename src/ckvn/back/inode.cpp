@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "er.h"
 #include "mm.h"
 
 snode* rg_first;
@@ -13,7 +14,15 @@ int rg_pass_stage;
 uint32_t sn_layout_epoch = 1;
 
 namespace {
+// Slot indexes and a node's slot count are 16 bits: a function that needs
+// more values than that (tens of thousands of parameters) stops with an
+// internal check instead of wrapping an index.
+void check_slot_count(unsigned n) {
+  if (n > 0xFFFF) er_report(ER_INTERNAL | 307, "slot table overflow", __LINE__, "inode");
+}
+
 sn_slot** new_slot_array(unsigned n) {
+  check_slot_count(n);
   return static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, n * sizeof(sn_slot*), 1));
 }
 
