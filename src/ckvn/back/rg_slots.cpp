@@ -200,14 +200,10 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
       bool older = tree->t_op == tVARDEST && on && on != n && read_later(on);
       // A value the assignment itself is about to read (handed on at idx)
       // moves with its whole stretch, as the operand index it is read at
-      // moves with it: so does the variable's own value handed on by an
-      // assignment that read it (g = (a[1] = g), where the store to g
-      // would overwrite the value it stores).
-      const bool handon = r->ss_flags & SS_HANDON;
-      if (older && var_or_home && allowed && same && !handon) {
+      // moves with it.
+      if (older && var_or_home && allowed && same && !(r->ss_flags & SS_HANDON)) {
         c = keep_old_value(c, idx, above ? above : c->sn_max);
-      } else if (!(var_or_home && allowed && same) || older ||
-                 (handon && tree->t_op == tVARDEST && on && on != n)) {
+      } else if (!(var_or_home && allowed && same) || older) {
         rg_slot_renumber(c, idx);
         if (!n->be_slot) idx = s->se_bword;
       }
