@@ -456,8 +456,14 @@ void ins_add_variant(int32_t, MATCH_FRAME *last, MATCH_STATE *st)
             st->cond_message = message;
         return;
     }
-    if (!st->links)
-        st->links = links(st->text) ? 2 : 1;
+    if (!st->links) {
+        // The same for every statement of the mnemonic.
+        static int8_t known[INS_MNEMONIC_COUNT];
+        int8_t &k = known[st->mnemonic];
+        if (!k)
+            k = links(st->text) ? 2 : 1;
+        st->links = k;
+    }
     if (st->links == 2)
         v->flags |= VF_CALL;
     ins_add_variant_sorted(st->rec, v);

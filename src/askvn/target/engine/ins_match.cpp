@@ -1181,6 +1181,7 @@ int ins_assemble_statement(const char *text, int hardware_only, int, int16_t sec
     st.msgs = msgs;
     st.hardware_only = hardware_only;
     st.scanner = scanner;
+    st.mnemonic = row - 1;
     st.smallest_form = smallest_form(row - 1);
     auto match_forms = [&]() {
         for (const FORM_ENTRY *fe = ins_mnemonics[row - 1].forms; fe && fe->kind != 0; fe++) {

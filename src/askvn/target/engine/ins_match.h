@@ -40,6 +40,7 @@ struct MATCH_STATE {
     int hardware_only;
     int added;
     int links;                  // 2 when the mnemonic links (a call), 1 when not, 0 until a variant asks
+    int32_t mnemonic;           // its index in the table
     int32_t smallest_form;      // the size of the mnemonic's smallest forms, in bits
     SCANNER *scanner;           // its lexer reads the operand expressions
     int unresolved;             // an operand name found no symbol
