@@ -31,8 +31,12 @@ ASM_SYM *create(const char *name)
 }
 
 // The symbol of a name, made when there is none (*found 0).
+// The record of a name, made when it is new; none for no name.
 ASM_SYM *find_or_create(const char *name, int *found)
 {
+    *found = 0;
+    if (!name)
+        return nullptr;
     MUFOM *m = mf_find_or_declare_x(name, sym_init, found);
     return m ? sym_of(m) : nullptr;
 }
@@ -89,9 +93,7 @@ int label_is_real(const char *name)
 
 ASM_SYM *lbl_define(const char *name, int16_t section, int local, MSG_OBJ *msgs, uint32_t pos)
 {
-    if (!name)
-        return nullptr;
-    int found = 0;
+    int found;
     ASM_SYM *s = find_or_create(name, &found);
     if (!s)
         return nullptr;
@@ -132,9 +134,7 @@ ASM_SYM *lbl_define(const char *name, int16_t section, int local, MSG_OBJ *msgs,
 
 ASM_SYM *lbl_reference(const char *name, int16_t, int reach_limited, uint32_t pos)
 {
-    if (!name)
-        return nullptr;
-    int found = 0;
+    int found;
     ASM_SYM *s = find_or_create(name, &found);
     if (!s)
         return nullptr;
