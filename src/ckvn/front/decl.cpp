@@ -278,7 +278,12 @@ void dc_redeclare(SYMENT* nw, SYMENT** visible, int* failed, SYMENT** remove) {
     FATTR* nfa = dc_fct_attr(nw);
     bool old_strong = (old->se_class & (SC_TENTATIVE | SC_DEFINED)) || (ofa && (ofa->fa_flags & FA_PROTO)) ||
                       (old->se_class & 7) == SC_BUILTIN || old->se_level < nw->se_level;
-    if (!is_defined(nw) && old_strong && !(old_array_unbounded && new_array_bounded)) {
+    // A parameter always stays: the parameter node of its function's
+    // declarator names the entry, and the start of the body completes it
+    // there.  Only an old-style declaration of a name that is not a formal
+    // parameter (reported as such) meets one before the body starts.
+    bool old_param = (old->se_class & SC_PARAM) != 0;
+    if (old_param || (!is_defined(nw) && old_strong && !(old_array_unbounded && new_array_bounded))) {
       *visible = old;
       if (ofa && nfa && !(ofa->fa_flags & FA_SYNTH) && (nfa->fa_flags & FA_SYNTH)) {
         ofa->fa_flags |= FA_SYNTH;

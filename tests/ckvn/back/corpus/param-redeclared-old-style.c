@@ -1,0 +1,1 @@
+Avoid t(int *p) int *p; { *p = 1; }

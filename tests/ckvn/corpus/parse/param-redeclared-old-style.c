@@ -1,0 +1,1 @@
+void t(int *p) int *p; { *p = 1; }
