@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "declsup.h"
@@ -65,17 +66,36 @@ bool is_leaf_op(int op) {
   }
 }
 bool is_read_op(int op) { return op == tNAME || op == tNAME2 || op == tREF; }
-// Leaf values kept in a set's leaf map: no kill, propagation or store ever
-// changes them once their expression is done.
-bool mapped_key(int op, const ENOD* left) { return !left && is_leaf_op(op) && op != tNAME && op != tNAME2; }
-// A leaf value made for a no_reuse node never meets a lookup for another
-// node, nor the other way round: the map keys the two apart.
-constexpr int kMapNoReuse = 0x100;
-int map_op(int op, bool noreuse) { return op | (noreuse ? kMapNoReuse : 0); }
-int map_op(const ENOD* e) { return map_op(e->op, (e->flags & EN_NOREUSE) != 0); }
+bool is_var_read(int op) { return op == tNAME || op == tNAME2; }
 bool commutative(int op) {
   return op == tMUL || op == tPLUS || op == tAND || op == tOR || op == tXOR || op == tEQ || op == tNE;
 }
+// Operators whose value depends on their operands alone.
+bool is_pure_op(int op) {
+  switch (op) {
+    case tEQ: case tNE: case tLT: case tLE: case tGT: case tGE: case tPLUS: case tMINUS: case tMUL: case tDIV:
+    case tMOD: case tSHL: case tSHR: case tAND: case tOR: case tXOR: case tNOT: case tCOMPL: case tUMINUS:
+    case tCONV:
+      return true;
+    default:
+      return false;
+  }
+}
+// Keys whose values a set may keep in its map of values that never change
+// once their expression is done: the leaves (constants, assignment targets,
+// addresses of strings), the reads of a local that nothing assigns and whose
+// address is never taken, and pure operators over such values.  Whether a
+// value of such a key is bound or kept in the chains is decided when it is
+// made (new_enod) and when it changes (settle).
+bool mapped_key(int op, const ENOD* left) { return left ? is_pure_op(op) : is_leaf_op(op); }
+// A value made for a no_reuse node never meets a lookup for another node,
+// nor the other way round: the map keys the two apart.  A read may meet
+// either kind (an assignment target looks up its read form), so reads of
+// either kind share one key, and only the others are bound.
+constexpr int kMapNoReuse = 0x100;
+int map_op(int op, bool noreuse) { return op | (noreuse && !is_var_read(op) ? kMapNoReuse : 0); }
+int map_op(const ENOD* e) { return map_op(e->op, (e->flags & EN_NOREUSE) != 0); }
+uintptr_t left_key(const ENOD* e) { return reinterpret_cast<uintptr_t>(e->left); }
 int class_op(int op) { return op >= 0x80 ? 0x80 : op; }
 
 
@@ -301,11 +321,63 @@ bool present(const ESET* set, const LM_LEAF* l) {
   return !(x->flags & EN_UNAVAILABLE) || x->unavail_at > set->born;
 }
 
-// A leaf value may be bound in the map while lookups that meet it return a
-// valid, available value of its own.
+// Locals that some statement of the function assigns (or whose address is
+// taken): their reads change.
+std::unordered_set<const SYMENT*> g_assigned;
+
+void note_assigned(const TNODE* t) {
+  for (; t; t = t->t_left) {
+    if (t->t_op == tVARDEST || t->t_op == tNAME2DEST) g_assigned.insert(t->t_value.sym);
+    if (t->t_op != tCREF && t->t_op != tCLREF) note_assigned(t->t_right);
+  }
+}
+
+void note_assigned(FNODE* list) {
+  for (FNODE* n = list; n; n = n->f_next) {
+    switch (n->f_op) {
+      case 'H': case 'e': case 'f': case 's': case 't':
+        note_assigned(n->f_tree.tree);
+        break;
+      case 'L': case 'b':
+        note_assigned(n->f_target.node);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// A value may be bound in the map while lookups that meet it return a
+// valid, available value of its own that nothing changes: for a read, one
+// of a local that nothing assigns, made for a node that may be reused.
 bool mappable(ENOD* e) {
   ENOD* r = end_of_repr(e);
-  return !r->alias && r->stamp == 0 && !(r->flags & EN_UNAVAILABLE);
+  if (r->alias || (r->flags & EN_UNAVAILABLE)) return false;
+  if (!is_var_read(r->op)) return r->stamp == 0;
+  const SYMENT* s = r->tree ? value_sym(r->tree) : nullptr;
+  return s && !g_assigned.count(s) && !r->held && !(r->flags & EN_NOREUSE) && r->stamp == kNeverKilled && valid(r);
+}
+
+// Whether the set's map binds o itself, where it stands for a member, and
+// a new value made over o keeps it as its operand (a no_reuse value used
+// once already is copied for its next user, in new_enod).
+bool bound_in(const ESET* set, const ENOD* o) {
+  if (!o || o->alias || ((o->flags & EN_NOREUSE) && o->uses == 1 && g_nouse == 0)) return false;
+  LM_LEAF* l = lm_find(set->lmap, map_op(o), reinterpret_cast<uintptr_t>(o->right.enod), left_key(o));
+  return l && l->entry == o && present(set, l);
+}
+
+// Whether a new value of a mapped key may be bound: a leaf always, a read
+// when it is one of a local that nothing assigns (its stamp is checked once
+// it is set, by settle), a pure operator when its operands are bound.
+bool bindable(const ESET* set, int op, const ENOD* left, uintptr_t right, const TNODE* t, uint8_t flags) {
+  if (is_var_read(op)) {
+    const SYMENT* s = t ? value_sym(t) : nullptr;
+    return s && !(flags & EN_NOREUSE) && !g_assigned.count(s) && s->se_lvar && !s->se_lvar->lv_addr &&
+           (s->se_class & 7) != SC_STATIC;
+  }
+  if (!left) return true;
+  return bound_in(set, left) && (!right || bound_in(set, reinterpret_cast<const ENOD*>(right)));
 }
 
 void push_chain(ESET* set, ENOD* e) { push_chain(set, e, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod)); }
@@ -376,7 +448,7 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   }
   // A key is either in the chains or bound in the map, never in both.
   if (!match && mapped_key(op, left)) {
-    LM_LEAF* l = lm_find(set->lmap, map_op(op, (t->t_flags & EF_NOREUSE) != 0), right);
+    LM_LEAF* l = lm_find(set->lmap, map_op(op, (t->t_flags & EF_NOREUSE) != 0), right, reinterpret_cast<uintptr_t>(left));
     if (l && present(set, l) && candidate(l->entry, t, left, op, right, leafy, mask)) match = l->entry;
   }
   if (!match) return nullptr;
@@ -423,21 +495,28 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
 // flags: the value's no_reuse mark, set before it joins the chains.
 ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t flags, bool chain_only = false);
 
-bool key_in_chain(ESET* set, int kop, uintptr_t id) {
-  for (ENOD* c = chain_head(set, bucket(kop & 0xff, nullptr, id, (kop & kMapNoReuse) != 0)); c; c = c->chain)
-    if (map_op(c) == kop && !c->left && reinterpret_cast<uintptr_t>(c->right.enod) == id) return true;
+// Whether a member of the chains has the key or meets its lookups (through
+// a copy of an operand).
+bool key_in_chain(ESET* set, int kop, ENOD* left, uintptr_t id) {
+  bool leafy = is_leaf_op(kop & 0xff);
+  for (ENOD* c = chain_head(set, bucket(kop & 0xff, left, id, (kop & kMapNoReuse) != 0)); c; c = c->chain) {
+    if (map_op(c) != kop || !(c->left == left || (c->left && left && c->left->alias == left))) continue;
+    uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
+    if (cr == id || (!leafy && c->left && id && cr && reinterpret_cast<uintptr_t>(c->right.enod->alias) == id)) return true;
+  }
   return false;
 }
 
-// A leaf key about to get a second member: the member the map binds moves
+// A mapped key about to get a second member: the member the map binds moves
 // to the chains, itself when the set made it, else as a proxy of it.
-void unmap_key(ESET* set, int kop, uintptr_t id) {
+void unmap_key(ESET* set, int kop, ENOD* left, uintptr_t id) {
   int op = kop & 0xff;
-  LM_LEAF* l = lm_find(set->lmap, kop, id);
+  uintptr_t lk = reinterpret_cast<uintptr_t>(left);
+  LM_LEAF* l = lm_find(set->lmap, kop, id, lk);
   if (!l) return;
   ENOD* r = l->entry;
   bool here = present(set, l);
-  set->lmap = lm_erase(set->lmap, set->owner, kop, id);
+  set->lmap = lm_erase(set->lmap, set->owner, kop, id, lk);
   if (!here) return;
   if (r->home == set) {
     r->in_map = false;
@@ -446,7 +525,7 @@ void unmap_key(ESET* set, int kop, uintptr_t id) {
   }
   ENOD* last = set->last;
   ++g_nocount, ++g_nouse;
-  ENOD* p = new_enod(set, op, nullptr, id, r->tree, r->flags & EN_NOREUSE, true);
+  ENOD* p = new_enod(set, op, left, id, r->tree, r->flags & EN_NOREUSE, true);
   --g_nocount, --g_nouse;
   p->tree = r->tree;
   p->stamp = r->stamp;
@@ -476,9 +555,9 @@ void unmap_key(ESET* set, int kop, uintptr_t id) {
 void settle(ESET* set, ENOD* e) {
   if (!e->in_map || (mappable(e) && e->map_key == map_op(e))) return;
   uintptr_t id = reinterpret_cast<uintptr_t>(e->right.enod);
-  set->lmap = lm_erase(set->lmap, set->owner, e->map_key, id);
+  set->lmap = lm_erase(set->lmap, set->owner, e->map_key, id, left_key(e));
   e->in_map = false;
-  if (e->map_key != map_op(e)) unmap_key(set, map_op(e), id);
+  if (e->map_key != map_op(e)) unmap_key(set, map_op(e), e->left, id);
   push_chain(set, e);
 }
 
@@ -513,15 +592,24 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
   bool mapped = mapped_key(op, left);
   // The no_reuse mark the value gets from the node it is made for.
   int kop = map_op(op, t && (t->t_flags & EF_NOREUSE) && t->t_op == op);
-  if (mapped && !chain_only) unmap_key(set, kop, right);
+  if (mapped && !chain_only) {
+    // The bound member of the key, or of the key that this one meets the
+    // lookups of through copies of its operands, goes to the chains.
+    ENOD* root = left && left->alias ? left->alias : left;
+    uintptr_t rroot = right;
+    if (!leafy && right && reinterpret_cast<ENOD*>(right)->alias)
+      rroot = reinterpret_cast<uintptr_t>(reinterpret_cast<ENOD*>(right)->alias);
+    unmap_key(set, kop, left, right);
+    if (root != left || rroot != right) unmap_key(set, kop, root, rroot);
+  }
   ENOD* e = static_cast<ENOD*>(mm_alloc(MM_FUNCTION, sizeof(ENOD), 1));
   e->value_number = op_value_number++;
   e->stmt = g_stmt;
   e->home = set;
   e->made = tick();
   e->flags = flags;
-  if (mapped && !chain_only && !key_in_chain(set, kop, right)) {
-    set->lmap = lm_insert(set->lmap, set->owner, kop, right, e, tick());
+  if (mapped && !chain_only && bindable(set, op, left, right, t, flags) && !key_in_chain(set, kop, left, right)) {
+    set->lmap = lm_insert(set->lmap, set->owner, kop, right, e, tick(), reinterpret_cast<uintptr_t>(left));
     e->in_map = true;
     e->map_key = static_cast<uint16_t>(kop);
   } else {
@@ -709,13 +797,13 @@ ESET* merge_set(ESET* a, ESET* b) {
                                [](const ENOD* e, uint32_t t) { return e->unavail_at < t; });
   for (auto it = from; it != g_unavailable.end(); ++it) {
     ENOD* u = *it;
-    LM_LEAF* l = lm_find(a->lmap, map_op(u), reinterpret_cast<uintptr_t>(u->right.enod));
+    LM_LEAF* l = lm_find(a->lmap, map_op(u), reinterpret_cast<uintptr_t>(u->right.enod), left_key(u));
     if (l && chain_end(l->entry) == u) seen.push_back(l);
   }
   std::sort(seen.begin(), seen.end());
   seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
   for (LM_LEAF* l : seen) {
-    LM_LEAF* now = lm_find(a->lmap, l->op, l->id);
+    LM_LEAF* now = lm_find(a->lmap, l->op, l->id, l->left);
     if (!now || now->entry != l->entry || now->ins != l->ins || !present(a, now)) continue;
     ENOD* x = now->entry;
     ENOD* y = find_equiv(b, x);
@@ -728,7 +816,7 @@ ESET* merge_set(ESET* a, ESET* b) {
     } else {
       keep = end_of_repr(x) == end_of_repr(y);
     }
-    if (!keep) a->lmap = lm_erase(a->lmap, a->owner, l->op, l->id);
+    if (!keep) a->lmap = lm_erase(a->lmap, a->owner, l->op, l->id, l->left);
   }
   --g_nouse, --g_noheld;
   return a;
@@ -899,7 +987,10 @@ ENOD* expr(TNODE* t, bool record) {
   ENOD* v = enter(cur(), t, l, op, rid, record);
   if (v && !v->tree) {
     v->tree = t;
-    if (is_read_op(v->op)) v->stamp = stamp_for(v);
+    if (is_read_op(v->op)) {
+      v->stamp = stamp_for(v);
+      settle(cur(), v);
+    }
     if (v->op == tNAME || v->op == tNAME2)
       v->lvalue_form = lookup(cur(), t, nullptr, v->op == tNAME ? tVARDEST : tNAME2DEST, rid);
   }
@@ -1178,6 +1269,8 @@ void op_cse(FNODE* list) {
   g_carry = o & O_C;
   g_alias = o & O_A;
   FNODE* last = mark_labels(list);
+  g_assigned.clear();
+  note_assigned(list);
   g_count = 0;
   g_cond = 0;
   g_nocount = g_nouse = g_noheld = 0;

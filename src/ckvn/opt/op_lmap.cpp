@@ -1,4 +1,4 @@
-// Persistent map of leaf values: a trie over 4-bit digits of a hash of the
+// Persistent map of values that never change: a trie over 4-bit digits of a hash of the
 // key, with a leaf at the shallowest level where its hash is alone, so that
 // one set of keys has one shape and two maps can be compared subtree by
 // subtree.  Nodes come from the function pool and die with it.
@@ -19,8 +19,9 @@ struct LM_INNER {
   LM_NODE* kid[kFan];
 };
 
-uint64_t key_hash(int op, uintptr_t id) {
-  uint64_t x = static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(static_cast<unsigned>(op));
+uint64_t key_hash(int op, uintptr_t left, uintptr_t id) {
+  uint64_t x = static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(static_cast<unsigned>(op)) +
+               static_cast<uint64_t>(left) * 0xC2B2AE3D27D4EB4Full;
   x ^= x >> 30;
   x *= 0xBF58476D1CE4E5B9ull;
   x ^= x >> 27;
@@ -30,12 +31,14 @@ uint64_t key_hash(int op, uintptr_t id) {
 
 int digit(uint64_t hash, int level) { return static_cast<int>((hash >> (level * kBits)) & (kFan - 1)); }
 
-LM_LEAF* new_leaf(uint32_t owner, uint64_t hash, int op, uintptr_t id, ENOD* entry, uint32_t ins, LM_LEAF* next) {
+LM_LEAF* new_leaf(uint32_t owner, uint64_t hash, int op, uintptr_t left, uintptr_t id, ENOD* entry, uint32_t ins,
+                  LM_LEAF* next) {
   auto* l = static_cast<LM_LEAF*>(mm_alloc(MM_FUNCTION, sizeof(LM_LEAF), 1));
   l->head.owner = owner;
   l->head.leaf = true;
   l->hash = hash;
   l->op = op;
+  l->left = left;
   l->id = id;
   l->entry = entry;
   l->ins = ins;
@@ -53,28 +56,28 @@ LM_INNER* writable(LM_INNER* n, uint32_t owner) {
 
 // The list of one hash with the key bound anew (entry null: unbound); the
 // list is short, so it is rebuilt whole.
-LM_LEAF* rebind(LM_LEAF* list, uint32_t owner, int op, uintptr_t id, ENOD* entry, uint32_t ins) {
+LM_LEAF* rebind(LM_LEAF* list, uint32_t owner, int op, uintptr_t left, uintptr_t id, ENOD* entry, uint32_t ins) {
   LM_LEAF* out = nullptr;
   bool done = false;
   uint64_t hash = list->hash;
   for (LM_LEAF* l = list; l; l = l->next) {
-    if (l->op == op && l->id == id) {
+    if (l->op == op && l->left == left && l->id == id) {
       done = true;
-      if (entry) out = new_leaf(owner, hash, op, id, entry, ins, out);
+      if (entry) out = new_leaf(owner, hash, op, left, id, entry, ins, out);
     } else {
-      out = new_leaf(owner, hash, l->op, l->id, l->entry, l->ins, out);
+      out = new_leaf(owner, hash, l->op, l->left, l->id, l->entry, l->ins, out);
     }
   }
-  if (!done && entry) out = new_leaf(owner, hash, op, id, entry, ins, out);
+  if (!done && entry) out = new_leaf(owner, hash, op, left, id, entry, ins, out);
   return out;
 }
 
-LM_NODE* insert_at(LM_NODE* n, int level, uint32_t owner, uint64_t hash, int op, uintptr_t id, ENOD* entry,
-                   uint32_t ins) {
-  if (!n) return &new_leaf(owner, hash, op, id, entry, ins, nullptr)->head;
+LM_NODE* insert_at(LM_NODE* n, int level, uint32_t owner, uint64_t hash, int op, uintptr_t left, uintptr_t id,
+                   ENOD* entry, uint32_t ins) {
+  if (!n) return &new_leaf(owner, hash, op, left, id, entry, ins, nullptr)->head;
   if (n->leaf) {
     auto* l = reinterpret_cast<LM_LEAF*>(n);
-    if (l->hash == hash || level >= kLevels) return &rebind(l, owner, op, id, entry, ins)->head;
+    if (l->hash == hash || level >= kLevels) return &rebind(l, owner, op, left, id, entry, ins)->head;
     auto* in = static_cast<LM_INNER*>(mm_alloc(MM_FUNCTION, sizeof(LM_INNER), 1));
     in->head.owner = owner;
     in->head.leaf = false;
@@ -83,18 +86,18 @@ LM_NODE* insert_at(LM_NODE* n, int level, uint32_t owner, uint64_t hash, int op,
   }
   LM_INNER* in = writable(reinterpret_cast<LM_INNER*>(n), owner);
   int d = digit(hash, level);
-  in->kid[d] = insert_at(in->kid[d], level + 1, owner, hash, op, id, entry, ins);
+  in->kid[d] = insert_at(in->kid[d], level + 1, owner, hash, op, left, id, entry, ins);
   return &in->head;
 }
 
-LM_NODE* erase_at(LM_NODE* n, int level, uint32_t owner, uint64_t hash, int op, uintptr_t id) {
+LM_NODE* erase_at(LM_NODE* n, int level, uint32_t owner, uint64_t hash, int op, uintptr_t left, uintptr_t id) {
   if (n->leaf) {
-    LM_LEAF* rest = rebind(reinterpret_cast<LM_LEAF*>(n), owner, op, id, nullptr, 0);
+    LM_LEAF* rest = rebind(reinterpret_cast<LM_LEAF*>(n), owner, op, left, id, nullptr, 0);
     return rest ? &rest->head : nullptr;
   }
   LM_INNER* in = writable(reinterpret_cast<LM_INNER*>(n), owner);
   int d = digit(hash, level);
-  in->kid[d] = erase_at(in->kid[d], level + 1, owner, hash, op, id);
+  in->kid[d] = erase_at(in->kid[d], level + 1, owner, hash, op, left, id);
   // A node left with a single leaf gives way to it, as if the leaf's keys
   // had been inserted alone.
   LM_NODE* only = nullptr;
@@ -109,10 +112,10 @@ LM_NODE* erase_at(LM_NODE* n, int level, uint32_t owner, uint64_t hash, int op, 
   return &in->head;
 }
 
-LM_LEAF* find_from(LM_NODE* n, int level, uint64_t hash, int op, uintptr_t id) {
+LM_LEAF* find_from(LM_NODE* n, int level, uint64_t hash, int op, uintptr_t left, uintptr_t id) {
   while (n && !n->leaf) n = reinterpret_cast<LM_INNER*>(n)->kid[digit(hash, level++)];
   for (auto* l = reinterpret_cast<LM_LEAF*>(n); l; l = l->next)
-    if (l->op == op && l->id == id) return l;
+    if (l->op == op && l->left == left && l->id == id) return l;
   return nullptr;
 }
 
@@ -120,7 +123,7 @@ void diff_at(LM_NODE* a, LM_NODE* b, int level, std::vector<LM_LEAF*>& out) {
   if (a == b || !a) return;
   if (a->leaf) {
     for (auto* l = reinterpret_cast<LM_LEAF*>(a); l; l = l->next) {
-      LM_LEAF* o = find_from(b, level, l->hash, l->op, l->id);
+      LM_LEAF* o = find_from(b, level, l->hash, l->op, l->left, l->id);
       if (!o || o->entry != l->entry || o->ins != l->ins) out.push_back(l);
     }
     return;
@@ -137,15 +140,17 @@ void diff_at(LM_NODE* a, LM_NODE* b, int level, std::vector<LM_LEAF*>& out) {
 
 }  // namespace
 
-LM_LEAF* lm_find(LM_NODE* root, int op, uintptr_t id) { return find_from(root, 0, key_hash(op, id), op, id); }
-
-LM_NODE* lm_insert(LM_NODE* root, uint32_t owner, int op, uintptr_t id, ENOD* entry, uint32_t ins) {
-  return insert_at(root, 0, owner, key_hash(op, id), op, id, entry, ins);
+LM_LEAF* lm_find(LM_NODE* root, int op, uintptr_t id, uintptr_t left) {
+  return find_from(root, 0, key_hash(op, left, id), op, left, id);
 }
 
-LM_NODE* lm_erase(LM_NODE* root, uint32_t owner, int op, uintptr_t id) {
-  if (!lm_find(root, op, id)) return root;
-  return erase_at(root, 0, owner, key_hash(op, id), op, id);
+LM_NODE* lm_insert(LM_NODE* root, uint32_t owner, int op, uintptr_t id, ENOD* entry, uint32_t ins, uintptr_t left) {
+  return insert_at(root, 0, owner, key_hash(op, left, id), op, left, id, entry, ins);
+}
+
+LM_NODE* lm_erase(LM_NODE* root, uint32_t owner, int op, uintptr_t id, uintptr_t left) {
+  if (!lm_find(root, op, id, left)) return root;
+  return erase_at(root, 0, owner, key_hash(op, left, id), op, left, id);
 }
 
 void lm_diff(LM_NODE* a, LM_NODE* b, std::vector<LM_LEAF*>& out) { diff_at(a, b, 0, out); }

@@ -80,8 +80,8 @@ TEST_F(LeafMap, DiffNamesOnlyTheChangedBindings) {
 }
 
 // One set of bindings gives one shape whatever the order of insertions and
-// erasures, so maps that agree compare equal; an operator word tells keys of
-// one identity apart.
+// erasures, so maps that agree compare equal; an operator word or a first
+// operand tells keys of one identity apart.
 TEST_F(LeafMap, OrderDoesNotMatterAndOperatorsKeepKeysApart) {
   std::vector<int> keys;
   for (int k = 0; k < 2000; ++k) keys.push_back(k);
@@ -100,6 +100,15 @@ TEST_F(LeafMap, OrderDoesNotMatterAndOperatorsKeepKeysApart) {
   EXPECT_FALSE(lm_find(up, kOp, 5));
   EXPECT_TRUE(lm_find(up, kOp | 0x100, 5));
   EXPECT_EQ(lm_erase(up, 1, kOp, 123456), up);  // an absent key changes nothing
+  const uintptr_t operand = reinterpret_cast<uintptr_t>(entry(77));
+  up = lm_insert(up, 1, kOp, 6, entry(4001), 10, operand);
+  EXPECT_EQ(lm_find(up, kOp, 6)->entry, entry(6));
+  EXPECT_EQ(lm_find(up, kOp, 6, operand)->entry, entry(4001));
+  LM_NODE* before = up;
+  up = lm_erase(up, 3, kOp, 6, operand);
+  EXPECT_FALSE(lm_find(up, kOp, 6, operand));
+  EXPECT_TRUE(lm_find(up, kOp, 6));
+  EXPECT_EQ(diff_keys(before, up), (std::set<std::pair<int, uintptr_t>>{{kOp, 6}}));
 }
 
 }  // namespace
