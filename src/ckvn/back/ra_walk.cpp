@@ -75,7 +75,7 @@ std::vector<uint16_t>& list_of(snode* x) {
   return part_lists[k].at;
 }
 
-const std::vector<uint16_t>& parts_of(snode* x) {
+std::vector<uint16_t>& parts_of(snode* x) {
   std::vector<uint16_t>& at = list_of(x);
   if (!list_current(x)) {
     at.clear();
@@ -105,11 +105,18 @@ void sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   const bool writes_s = rs && (rs->ss_flags & SS_WRITE);
   const bool alters_s = reads_alters(rs);
   // Nothing here changes the node or its records (the list stays valid).
-  const std::vector<uint16_t>& at = parts_of(x);
+  // A listed record that no longer takes part adds nothing and leaves the
+  // list here: it can only take part again by a change that moves the count
+  // or enters it anew, and a list that kept every register a placement ever
+  // gave would grow with the number of values evicted at the node.
+  std::vector<uint16_t>& at = parts_of(x);
   const sn_slot* const* slots = x->sn_slots;
-  for (const unsigned i : at) {
-    const sn_slot* r = slots[i];
-    if (!r || i == s || group_shares(c, x, i, s)) continue;
+  size_t kept = 0;
+  for (const uint16_t i : at) {
+    const sn_slot* r = i < x->sn_max ? slots[i] : nullptr;
+    if (!takes_part(r)) continue;
+    at[kept++] = i;
+    if (i == s || group_shares(c, x, i, s)) continue;
     const bool scratch = ss_scratch(r);
     if (start && !((r->ss_flags & SS_WRITE) && !(r->ss_flags & SS_ADDR) && !scratch)) {
       add_reg(c->avoid, scratch ? r->ss_reg_out : r->ss_reg_in);
@@ -135,6 +142,7 @@ void sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
     add_reg(c->avoid, r->ss_reg_out);
     if (ss_touched(r) && i == x->sn_res) add_chosen(c->avoid, rg_chosen(x, 4));
   }
+  at.resize(kept);
   if (end && alters_s) {
     add_reg(c->avoid, rs->ss_reg_in);
     add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, s)));
