@@ -111,6 +111,12 @@ void sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   // gave would grow with the number of values evicted at the node.
   std::vector<uint16_t>& at = parts_of(x);
   const sn_slot* const* slots = x->sn_slots;
+  // The records of a node lie far apart in the pool: ask for all of them
+  // before the first is read, so that their loads overlap.
+  for (const uint16_t i : at)
+    if (i < x->sn_max) __builtin_prefetch(&slots[i]);
+  for (const uint16_t i : at)
+    if (i < x->sn_max && slots[i]) __builtin_prefetch(slots[i]);
   size_t kept = 0;
   for (const uint16_t i : at) {
     const sn_slot* r = i < x->sn_max ? slots[i] : nullptr;
