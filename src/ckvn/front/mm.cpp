@@ -61,10 +61,14 @@ struct Arena {
     Arena *link;
     alignas(ALIGN) unsigned char bytes[ARENA_PAYLOAD];
 };
+// Each size class carves its blocks from arenas of its own, so that records
+// of one kind made one after the other lie side by side (a walk along a
+// list of them then reads memory in order) instead of between blocks of
+// every other size.
 struct Pool {
     Arena *arenas = nullptr;
-    unsigned char *bump = nullptr;
-    size_t remaining = 0;
+    unsigned char *bump[NCLASSES + 1] = {};
+    size_t remaining[NCLASSES + 1] = {};
     void *free_list[NCLASSES + 1] = {};
 };
 Pool pools[3];
@@ -94,16 +98,16 @@ void *mm_alloc(int pool, size_t size, int zero) {
             block = p.free_list[cls];
             p.free_list[cls] = *static_cast<void **>(block);
         } else {
-            if (!p.arenas || p.remaining < asize) {
+            if (!p.bump[cls] || p.remaining[cls] < asize) {
                 auto *a = static_cast<Arena *>(heap_block(sizeof(Arena)));
                 a->link = p.arenas;
                 p.arenas = a;
-                p.bump = a->bytes;
-                p.remaining = ARENA_PAYLOAD;
+                p.bump[cls] = a->bytes;
+                p.remaining[cls] = ARENA_PAYLOAD;
             }
-            block = p.bump;
-            p.bump += asize;
-            p.remaining -= asize;
+            block = p.bump[cls];
+            p.bump[cls] += asize;
+            p.remaining[cls] -= asize;
         }
 #endif
     }
