@@ -314,15 +314,16 @@ ENOD* chain_end(ENOD* e) {
   return e;
 }
 
-// Whether a binding of the set's leaf map stands for a member of the set.
+// Whether a binding of the set's map stands for a member of the set.
 bool present(const ESET* set, const LM_LEAF* l) {
   if (l->ins > set->born) return true;
   const ENOD* x = chain_end(l->entry);
   return !(x->flags & EN_UNAVAILABLE) || x->unavail_at > set->born;
 }
 
-// Locals that some statement of the function assigns (or whose address is
-// taken): their reads change.
+// Variables that some statement of the function assigns: their reads take
+// the values propagated into them.  The reads of the others change only by
+// the kill counters.
 std::unordered_set<const SYMENT*> g_assigned;
 
 void note_assigned(const TNODE* t) {
@@ -348,15 +349,20 @@ void note_assigned(FNODE* list) {
 }
 
 // A value may be bound in the map while lookups that meet it return a
-// valid, available value of its own that nothing changes: for a read, one
-// of a local that nothing assigns, made for a node that may be reused.
+// valid, available value of its own that nothing changes but a kill: for a
+// read, one of a variable that nothing assigns, made for a node that may be
+// reused.
 bool mappable(ENOD* e) {
   ENOD* r = end_of_repr(e);
   if (r->alias || (r->flags & EN_UNAVAILABLE)) return false;
   if (!is_var_read(r->op)) return r->stamp == 0;
   const SYMENT* s = r->tree ? value_sym(r->tree) : nullptr;
-  return s && !g_assigned.count(s) && !r->held && !(r->flags & EN_NOREUSE) && r->stamp == kNeverKilled && valid(r);
+  return s && !g_assigned.count(s) && !r->held && !(r->flags & EN_NOREUSE) && r->stamp != 0 && valid(r);
 }
+
+// A bound read that a kill has ended: lookups never return it again, and
+// the value made in its place takes its binding.
+bool ended_read(const ENOD* e) { return is_var_read(e->op) && !e->alias && !valid(e); }
 
 // Whether the set's map binds o itself, where it stands for a member, and
 // a new value made over o keeps it as its operand (a no_reuse value used
@@ -368,13 +374,12 @@ bool bound_in(const ESET* set, const ENOD* o) {
 }
 
 // Whether a new value of a mapped key may be bound: a leaf always, a read
-// when it is one of a local that nothing assigns (its stamp is checked once
-// it is set, by settle), a pure operator when its operands are bound.
+// when it is one of a variable that nothing assigns (its stamp is checked
+// once it is set, by settle), a pure operator when its operands are bound.
 bool bindable(const ESET* set, int op, const ENOD* left, uintptr_t right, const TNODE* t, uint8_t flags) {
   if (is_var_read(op)) {
     const SYMENT* s = t ? value_sym(t) : nullptr;
-    return s && !(flags & EN_NOREUSE) && !g_assigned.count(s) && s->se_lvar && !s->se_lvar->lv_addr &&
-           (s->se_class & 7) != SC_STATIC;
+    return s && !(flags & EN_NOREUSE) && !g_assigned.count(s);
   }
   if (!left) return true;
   return bound_in(set, left) && (!right || bound_in(set, reinterpret_cast<const ENOD*>(right)));
@@ -515,8 +520,13 @@ void unmap_key(ESET* set, int kop, ENOD* left, uintptr_t id) {
   LM_LEAF* l = lm_find(set->lmap, kop, id, lk);
   if (!l) return;
   ENOD* r = l->entry;
-  bool here = present(set, l);
+  bool ended = ended_read(end_of_repr(r));
+  bool here = present(set, l) && !ended;
   set->lmap = lm_erase(set->lmap, set->owner, kop, id, lk);
+  if (ended && r->home == set) {
+    r->in_map = false;
+    r->dropped = true;
+  }
   if (!here) return;
   if (r->home == set) {
     r->in_map = false;
@@ -701,7 +711,7 @@ ESET* copy_set(ESET* s) {
   ++g_nocount, ++g_nouse, ++g_noheld;
   ++g_gen;
   for (ENOD* e = s->first; e; e = e->next)
-    if (!e->in_map) copy_enod(s, n, e);
+    if (!e->in_map && !e->dropped) copy_enod(s, n, e);
   --g_nocount, --g_nouse, --g_noheld;
   return n;
 }
@@ -768,7 +778,7 @@ ESET* merge_set(ESET* a, ESET* b) {
   ENOD* prev = nullptr;
   for (ENOD* x = a->first; x;) {
     ENOD* nx = x->next;
-    if (x->in_map) {
+    if (x->in_map || x->dropped) {
       prev = x;
       x = nx;
       continue;
@@ -788,7 +798,7 @@ ESET* merge_set(ESET* a, ESET* b) {
     else prev = x;
     x = nx;
   }
-  // The leaf map: a binding that b's map shares stands for the same value in
+  // The map: a binding that b's map shares stands for the same value in
   // b, which stays unless it has become unavailable since a was made; only
   // the others and those are looked at.
   std::vector<LM_LEAF*> seen;

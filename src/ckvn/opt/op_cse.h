@@ -22,7 +22,8 @@ struct ENOD_USE {
 struct ENOD {
   uint8_t op;
   uint8_t flags;
-  bool in_map;             // a leaf value bound in its home set's leaf map
+  bool in_map;             // a value bound in its home set's map
+  bool dropped;            // a bound read that a kill ended, unbound and in no chain
   uint16_t map_key;        // the operator word it is bound under
   uint16_t be_slot;        // back end (below)
   uint32_t chain_key;      // hash of its key when it joined its set's chains
@@ -75,12 +76,14 @@ struct ESET_CHAIN {
   ENOD* head;
 };
 
-// Leaf values (constants, assignment targets, addresses of strings) never
-// change once made, and a long function carries thousands of them from set
-// to set: the set keeps those in a persistent map, which a copy takes whole,
-// and only the keys with more than one member in the hash chains.  A binding
-// made before the set itself was made came with the copy: it stands for a
-// member only while its value was still available when the set was made.
+// Leaf values (constants, assignment targets, addresses of strings), reads
+// of variables that nothing assigns and pure operators over such values
+// never change once made but by a kill, and a long function carries
+// thousands of them from set to set: the set keeps those in a persistent
+// map, which a copy takes whole, and only the keys with more than one member
+// in the hash chains.  A binding made before the set itself was made came
+// with the copy: it stands for a member only while its value was still
+// available when the set was made.
 struct ESET {
   ESET_CHAIN* heads;  // the chains in use, open-addressed by chain number
   uint32_t heads_at;  // the heads' entry in the function's table of them
