@@ -644,7 +644,15 @@ snode* comma_value(TNODE* a, ENOD* N, snode* ln, snode* rn, unsigned t) {
   n->sn_opr = OPR_EMPTY;
   drop_empty(ln);
   drop_empty(rn);
-  if (sn_slot* r = sn_rec(n, d)) chain_value(N, r->ss_wreg);
+  if (sn_slot* r = sn_rec(n, d)) {
+    // A bit-field store's value (g = 0, s.f = g) keeps the field's width in
+    // the copy, as the store's own value does.
+    if (r->ss_wreg && wt->wr_bitwidth == wt->wr_bits) {
+      r->ss_wreg->wr_bitwidth = wt->wr_bitwidth;
+      r->ss_wreg->wr_bitpos = 0;
+    }
+    chain_value(N, r->ss_wreg);
+  }
   hand_on(n, d);
   N->be_state = static_cast<int32_t>(d);
   return n;
