@@ -416,6 +416,32 @@ snode* variable_read(TNODE* a, ENOD* N) {
   return n;
 }
 
+// A copy of the value at index v, made by a move inserted before node n
+// into a free index other than avoid; n then reads the copy there.
+unsigned copy_before(snode* n, unsigned v, unsigned avoid, TNODE* a) {
+  unsigned c = 0;
+  for (unsigned i = 1; i < n->sn_max; i++)
+    if (!n->sn_slots[i] && i != avoid) {
+      c = i;
+      break;
+    }
+  if (!c) c = n->sn_max;
+  snode* mv = sn_insert_after(n->sn_pred);
+  mv->sn_opr = tASSIGN;
+  mv->sn_src = a;
+  read_operand(mv, v, SS_READ);
+  mv->sn_op1 = static_cast<uint16_t>(v);
+  sn_slot* cr = rg_slot_fresh(mv, c);
+  cr->ss_flags = SS_DEF;
+  wreg_new(&cr->ss_wreg);
+  wreg_copy(cr->ss_wreg, sn_rec(mv, v)->ss_wreg);
+  cr->ss_wreg->wr_refs = 1;
+  mv->sn_res = static_cast<uint16_t>(c);
+  sn_slot* nr = rg_slot_fresh(n, c);
+  wreg_assign(&nr->ss_wreg, cr->ss_wreg);
+  return c;
+}
+
 // A char or short object that is no bit-field.
 bool narrow_integer(const TNODE* t) {
   const uint32_t tw = t->t_type.td_type;
@@ -494,10 +520,12 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   drop_empty(vnode);
   drop_empty(anode);
   if (!through && !memory && target && v && v == slot && target->t_value.sym &&
-      !kept_in_memory(target->t_value.sym)) {
+      !(target->t_value.sym->se_type.td_type & TW_VOLATILE)) {
     // x = (a[i] = x) after propagation: the value is in the variable's own
     // slot already.  Nothing moves; a node that read and wrote the one slot
-    // would lose the read (the allocator then looped, S305).
+    // would lose the read (the allocator then looped, S305).  For a variable
+    // kept in memory the slot holds its value as loaded or as last
+    // assigned (that assignment writes it back), so memory needs no store.
     n->sn_opr = OPR_NOP;
     n->sn_src = a;
     sn_slot* r = sn_rec(n, v);
@@ -511,6 +539,9 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   }
   n->sn_opr = tASSIGN;
   n->sn_src = a;
+  // A volatile variable is stored even when given its own value (g = (a[i]
+  // = g)): the node reads a copy, as it cannot read and write one slot.
+  if (!through && !memory && v && v == slot) v = copy_before(n, v, slot, a);
   if (v) {
     read_operand(n, v, SS_READ);
     n->sn_op1 = static_cast<uint16_t>(v);
@@ -699,30 +730,8 @@ snode* general(TNODE* a, ENOD* N, int level, int mode) {
     n->sn_op2 = static_cast<uint16_t>(t);
   }
   if (w) {
-    if (w == t) {
-      // Both operands in one slot: the node reads a copy for the left one.
-      unsigned c = 0;
-      for (unsigned i = 1; i < n->sn_max; i++)
-        if (!n->sn_slots[i] && i != slot) {
-          c = i;
-          break;
-        }
-      if (!c) c = n->sn_max;
-      snode* mv = sn_insert_after(n->sn_pred);
-      mv->sn_opr = tASSIGN;
-      mv->sn_src = a;
-      read_operand(mv, t, SS_READ);
-      mv->sn_op1 = static_cast<uint16_t>(t);
-      sn_slot* cr = rg_slot_fresh(mv, c);
-      cr->ss_flags = SS_DEF;
-      wreg_new(&cr->ss_wreg);
-      wreg_copy(cr->ss_wreg, sn_rec(mv, t)->ss_wreg);
-      cr->ss_wreg->wr_refs = 1;
-      mv->sn_res = static_cast<uint16_t>(c);
-      sn_slot* nr = rg_slot_fresh(n, c);
-      wreg_assign(&nr->ss_wreg, cr->ss_wreg);
-      w = c;
-    }
+    // Both operands in one slot: the node reads a copy for the left one.
+    if (w == t) w = copy_before(n, t, slot, a);
     read_operand(n, w, lflags);
     n->sn_op1 = static_cast<uint16_t>(w);
   }
