@@ -187,6 +187,21 @@ TEST_F(OptTest, Loops) {
       {"fl", "void t(int x) { int i; for (i = 0; i < x; i++) { while (k) s = s + 1; } }",
        "t:\nL0:\ne =(&=i,0)\nf <(i,x) L6\nloop 2 {\n  L3:\n  f k L5\n  loop 1 {\n    L4:\n"
        "    e =(comp)(&=s,+(s,1))\n    t k L4\n  }\n  L5:\n  e =(comp)(&=i,+(i,1))\n  t <(i,x) L3\n}\nL6:\n"},
+      // a label in the loop that a later jump reaches is a side entry: no loop
+      {"", "void t(int x) { T: s = 1; M: s = 2; if (x) goto T; if (k) goto M; }",
+       "t:\nL0:\nL3:\ne =(&=s,1)\nL4:\ne =(&=s,2)\nf x L5\nj L3\nL5:\nf k L6\nj L4\nL6:\n"},
+      // a label reached only from inside the loop is not
+      {"", "void t(int x) { T: s = 1; if (k) goto M; s = 3; M: s = 2; if (x) goto T; }",
+       "t:\nL0:\nloop 1 {\n  L3:\n  e =(&=s,1)\n  f k L4\n  j L5\n  L4:\n  e =(&=s,3)\n  L5:\n"
+       "  e =(&=s,2)\n  f x L6\n  j L3\n}\nL6:\n"},
+      // a loop nothing falls into, entered at E, is turned to be entered through a jump to E;
+      // the jumps to E inside it take a new label, and the loop round it still finds them
+      {"", "void t(int x) { do { if (x) goto E; goto Z; T: s = 1; if (s) goto E; s = 4; E: s = 2;"
+           " if (k) goto T; Z: s = 3; } while (x); }",
+       "t:\nL0:\nloop 2 {\n  L12:\n  f x L13\n  j L14\n  L13:\n  j L20\n  L14:\n"
+       "  loop 1 {\n    j L18\n    L15:\n    e =(&=s,1)\n    f s L16\n    j L18\n    L16:\n"
+       "    e =(&=s,4)\n    L18:\n    e =(&=s,2)\n    f k L19\n    j L15\n  }\n"
+       "  L19:\n  L20:\n  e =(&=s,3)\n  t x L12\n}\n"},
   };
   check(kCases, std::size(kCases));
 }

@@ -3,6 +3,10 @@
 // invariant expressions of each loop in an 'H' node at its head.
 #include "opt.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "fe_services.h"
 #include "tree.h"
 
@@ -69,10 +73,144 @@ bool each_ref(FNODE* from, FNODE* to, F&& f) {
   }
   return true;
 }
+
+// While st_find_loops runs, every node that each_ref can visit (the main
+// list, the sub-lists of loops, the case entries of switches) has a place
+// that grows along the list, and each label keeps the sorted places of its
+// references.  st_count_refs then counts a range with two binary searches
+// instead of walking it: a function of many labels reached by backward
+// jumps no longer costs the square of its length.  The places leave gaps,
+// so that the label and the jump that a rotation puts before a loop head
+// take places between their neighbours; the loop finder tells the index of
+// every reference it moves, makes or removes; where it cannot place one,
+// the index stops and the ranges are walked from then on.
+class RefIndex {
+ public:
+  void build(FNODE* list) {
+    place_.clear();
+    refs_.clear();
+    next_ = kGap;
+    number(list);
+    active_ = true;
+  }
+  void stop() {
+    active_ = false;
+    place_.clear();
+    refs_.clear();
+  }
+  bool active() const { return active_; }
+  // The references to the label in from..to, or -1 when either end has no
+  // place (the caller walks the range).
+  int64_t count(const FNODE* label, const FNODE* from, const FNODE* to) const {
+    auto a = place_.find(from), b = place_.find(to);
+    if (a == place_.end() || b == place_.end() || a->second > b->second || to->f_op == 's') return -1;
+    auto r = refs_.find(label);
+    if (r == refs_.end()) return 0;
+    const std::vector<int64_t>& v = r->second;
+    return std::upper_bound(v.begin(), v.end(), b->second) - std::lower_bound(v.begin(), v.end(), a->second);
+  }
+  // The reference now targets another label.
+  void moved(const FNODE* ref, const FNODE* old_label) {
+    auto p = place_.find(ref);
+    if (p == place_.end()) return stop();
+    drop(old_label, p->second);
+    add(ref->f_target.node, p->second);
+  }
+  // Every reference to old_label placed within from..to now targets new_label.
+  void moved_range(const FNODE* old_label, const FNODE* new_label, const FNODE* from, const FNODE* to) {
+    auto a = place_.find(from), b = place_.find(to);
+    auto r = refs_.find(old_label);
+    if (a == place_.end() || b == place_.end()) return stop();
+    if (r == refs_.end()) return;
+    std::vector<int64_t>& v = r->second;
+    auto lo = std::lower_bound(v.begin(), v.end(), a->second);
+    auto hi = std::upper_bound(lo, v.end(), b->second);
+    std::vector<int64_t> taken(lo, hi);
+    v.erase(lo, hi);
+    for (int64_t x : taken) add(new_label, x);
+  }
+  // A label just made: whatever a freed node at its address left is gone.
+  void fresh_label(const FNODE* label) {
+    place_.erase(label);
+    refs_.erase(label);
+  }
+  // A rotation put the label and then the jump right before the loop head,
+  // below every node that was before the head.
+  void placed_before(const FNODE* label, const FNODE* jump, const FNODE* head) {
+    auto h = place_.find(head);
+    if (h == place_.end()) return stop();
+    const int64_t at = h->second;
+    if (at - 2 <= ((at - 1) / kGap) * kGap) return stop();
+    place_[label] = at - 2;
+    place_[jump] = at - 1;
+    if (jump->f_target.node) add(jump->f_target.node, at - 1);
+  }
+  // The node and everything under it leave the list.
+  void forget(FNODE* node) {
+    if (!active_) return;
+    auto p = place_.find(node);
+    if (p != place_.end()) {
+      if (is_ref(node) && node->f_target.node) drop(node->f_target.node, p->second);
+      place_.erase(p);
+    }
+    if (node->f_op == 'L')
+      for (FNODE* c = node->f_target.node; c; c = c->f_next) forget(c);
+    else if (node->f_op == 's')
+      for (FNODE* c = node->f_target.node; c; c = c->f_next) {
+        auto q = place_.find(c);
+        if (q == place_.end()) continue;
+        if (c->f_target.node) drop(c->f_target.node, q->second);
+        place_.erase(q);
+      }
+  }
+
+ private:
+  static constexpr int64_t kGap = 1 << 16;
+  static bool is_ref(const FNODE* n) { return n->f_op == 'f' || n->f_op == 'j' || n->f_op == 't'; }
+  void number(FNODE* list) {
+    for (FNODE* n = list; n; n = n->f_next) {
+      const int64_t at = next_;
+      next_ += kGap;
+      place_[n] = at;
+      if (is_ref(n) && n->f_target.node) {
+        refs_[n->f_target.node].push_back(at);
+      } else if (n->f_op == 's') {
+        for (FNODE* c = n->f_target.node; c; c = c->f_next) {
+          place_[c] = next_;
+          if (c->f_target.node) refs_[c->f_target.node].push_back(next_);
+          next_ += kGap;
+        }
+      } else if (n->f_op == 'L') {
+        number(n->f_target.node);
+      }
+    }
+  }
+  void add(const FNODE* label, int64_t at) {
+    std::vector<int64_t>& v = refs_[label];
+    v.insert(std::upper_bound(v.begin(), v.end(), at), at);
+  }
+  void drop(const FNODE* label, int64_t at) {
+    auto r = refs_.find(label);
+    if (r == refs_.end()) return;
+    auto it = std::lower_bound(r->second.begin(), r->second.end(), at);
+    if (it != r->second.end() && *it == at) r->second.erase(it);
+  }
+  bool active_ = false;
+  int64_t next_ = 0;
+  std::unordered_map<const FNODE*, int64_t> place_;
+  std::unordered_map<const FNODE*, std::vector<int64_t>> refs_;
+};
+RefIndex g_refs;
 }  // namespace
 
 int32_t st_count_refs(FNODE* label, int32_t count, FNODE* from, FNODE* to) {
   int32_t own = static_cast<int32_t>(label->f_target.count);
+  if (g_refs.active()) {
+    // Each reference raises the count; the walk stops once it reaches the
+    // label's own count, after one reference at least.
+    int64_t found = g_refs.count(label, from, to);
+    if (found >= 0) return found == 0 ? count : count + static_cast<int32_t>(std::min<int64_t>(found, std::max(own - count, 1)));
+  }
   each_ref(from, to, [&](FNODE* r) {
     if (r->f_target.node == label) ++count;
     return count < own;
@@ -121,6 +259,7 @@ FNODE* st_make_loop(FNODE* first, FNODE* last) {
 }
 
 void st_find_loops(FNODE* list) {
+  g_refs.build(list);
   bool renumber = false;
   int32_t l0 = 0;
   for (FNODE* n = list; n; n = n->f_next) {
@@ -185,15 +324,24 @@ void st_find_loops(FNODE* list) {
         --t->f_target.count;
         link_after_main(nl, t);
         n->f_target.node = nl;
+        g_refs.fresh_label(nl);
+        g_refs.moved(n, t);
         head = nl;
       }
       result = st_make_loop(head, n);
       FNODE* before = result->f_prev;
       if (before && (before->f_op == 'j' || before->f_op == 's' ||
                      (before->f_op == 'L' && before->f_tree.node && before->f_tree.node->f_op == 'j'))) {
+        g_refs.forget(result);
         FNODE* x = st_remove(result, nullptr);
-        while (x && x->f_next && x->f_next->f_op != 'l') st_remove(x->f_next, nullptr);
-        while (x && x->f_op == 'j' && x->f_target.node == x->f_next) x = st_remove(x, nullptr);
+        while (x && x->f_next && x->f_next->f_op != 'l') {
+          g_refs.forget(x->f_next);
+          st_remove(x->f_next, nullptr);
+        }
+        while (x && x->f_op == 'j' && x->f_target.node == x->f_next) {
+          g_refs.forget(x);
+          x = st_remove(x, nullptr);
+        }
         result = x;
       }
     } else if (before_t && before_t->f_op == 'j' && before_t->f_target.node == side && t->f_target.count == 1 &&
@@ -203,25 +351,33 @@ void st_find_loops(FNODE* list) {
                st_count_refs(t, 0, t, n) == static_cast<int32_t>(t->f_target.count)) {
       // Rotate the loop so that it is entered through a jump to its side entry.
       FNODE* nl = st_new_node('l');
+      g_refs.fresh_label(nl);
       nl->f_label = ++st_file_label_count;
       nl->f_sub = side->f_sub;
       nl->f_line = side->f_line;
       link_before_main(nl, side);
       unlink_main(side);
       link_before_main(side, t);
-      if (side->f_prev && side->f_prev->f_op == 'j' && side->f_prev->f_target.node == side)
+      if (side->f_prev && side->f_prev->f_op == 'j' && side->f_prev->f_target.node == side) {
+        g_refs.forget(side->f_prev);
         st_remove(side->f_prev, nullptr);
+      }
       FNODE* j = st_new_node('j');
       j->f_line = nl->f_line;
       j->f_target.node = nl;
       nl->f_target.count = 1;
       link_before_main(j, t);
-      if (side->f_target.count > 1) st_retarget(t, n, side, nl);
+      g_refs.placed_before(side, j, t);
+      if (side->f_target.count > 1) {
+        st_retarget(t, n, side, nl);
+        g_refs.moved_range(side, nl, t, n);
+      }
       result = st_make_loop(j, n);
       renumber = true;
     }
     if (result) n = result;
   }
+  g_refs.stop();
   if (renumber) st_number_labels(list);
 }
 
