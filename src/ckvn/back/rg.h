@@ -61,6 +61,8 @@ void rg_label(FNODE* f);
 void rg_jump(FNODE* f);
 void rg_branch(FNODE* f);
 void rg_switch(FNODE* f);
+// Every label node of pass 1 is told to the switch's search of its case labels.
+void rg_label_made(snode* label);
 snode* rg_find_label_back(int32_t label, snode* from, snode* jump);
 snode* rg_find_jump_back(int32_t label, snode* from, snode* label_node);
 void rg_args_calls_first(TNODE* call);

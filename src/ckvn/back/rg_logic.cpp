@@ -83,6 +83,7 @@ snode* join_label(int32_t number) {
   snode* label = rg_current;
   label->sn_opr = OPR_LABEL;
   label->sn_label = number;
+  rg_label_made(label);
   label->sn_links = rg_links_new(2);
   rg_link_add(label, nop);
   link_label_back(label);
@@ -275,6 +276,7 @@ snode* rg_cond_expr(TNODE* t, int level) {
   snode* lf = rg_current;
   lf->sn_opr = OPR_LABEL_JUMPED;
   lf->sn_label = F;
+  rg_label_made(lf);
   lf->sn_links = rg_links_new(1);
   link_label_back(lf);
   if (d && sn_rec(jump, d)) {

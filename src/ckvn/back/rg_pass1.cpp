@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "decl.h"
@@ -342,23 +343,33 @@ void rg_entry() {
   // one first (old-style parameters are declared in any order, and one
   // never declared is declared last); the local list holds the latest
   // declaration first and gives the order of anything the list does not name.
+  // The lists are built in reading order and turned round at the end, and
+  // membership is looked up in sets: a function of many parameters costs
+  // no square of their number here.
   std::vector<SYMENT*> order;
-  for (LVAR* lv = fn ? fn->se_lvar : nullptr; lv; lv = lv->lv_next) order.insert(order.begin(), lv->lv_var);
+  for (LVAR* lv = fn ? fn->se_lvar : nullptr; lv; lv = lv->lv_next) order.push_back(lv->lv_var);
+  std::reverse(order.begin(), order.end());
+  const std::unordered_set<const SYMENT*> in_order(order.begin(), order.end());
   std::vector<SYMENT*> listed;
   for (const DNODE* d = fn ? fn->se_decl : nullptr; d; d = d->d_inner) {
     if (d->d_kind != DK_FUNC) continue;
     for (const DNODE* p = d->d_right; p; p = p->d_right)
       if ((p->d_kind == DK_IDENT || p->d_kind == DK_PARAM) && p->d_value.sym &&
-          (p->d_value.sym->se_class & SC_PARAM) && std::find(order.begin(), order.end(), p->d_value.sym) != order.end())
-        listed.insert(listed.begin(), p->d_value.sym);
+          (p->d_value.sym->se_class & SC_PARAM) && in_order.count(p->d_value.sym))
+        listed.push_back(p->d_value.sym);
     break;
   }
   if (!listed.empty()) {
+    std::unordered_set<const SYMENT*> in_listed(listed.begin(), listed.end());
+    std::vector<SYMENT*> unlisted;
     for (SYMENT* s : order)
-      if ((s->se_class & SC_PARAM) && std::find(listed.begin(), listed.end(), s) == listed.end()) listed.insert(listed.begin(), s);
+      if ((s->se_class & SC_PARAM) && in_listed.insert(s).second) unlisted.push_back(s);
+    // Each one not listed went in front of the list: the last of them first.
+    listed.insert(listed.end(), unlisted.begin(), unlisted.end());
+    std::reverse(listed.begin(), listed.end());
     for (SYMENT* s : order)
       if (!(s->se_class & SC_PARAM)) listed.push_back(s);
-    order = listed;
+    order = std::move(listed);
   }
   for (SYMENT* s : order) {
     if (!(s->se_class & SC_PARAM) || (s->se_decl && s->se_decl->d_kind == DK_ELLIPSIS)) continue;
@@ -414,10 +425,13 @@ struct SwitchCases {
   std::unordered_map<int32_t, std::vector<int>> entries;
 };
 std::unordered_map<const snode*, SwitchCases> switch_cases;
+// The numbers of the labels made in the function so far.
+std::unordered_set<int32_t> made_labels;
 snode* indexed;
 snode* indexed_first;
 
 void reset_label_index() {
+  made_labels.clear();
   label_index.clear();
   jump_index.clear();
   switch_cases.clear();
@@ -454,6 +468,10 @@ void index_up_to(snode* from) {
   }
 }
 }  // namespace
+
+void rg_label_made(snode* label) {
+  made_labels.insert(label->sn_label);
+}
 
 snode* rg_find_label_back(int32_t label, snode* from, snode* jump) {
   index_up_to(from);
@@ -526,6 +544,7 @@ void rg_label(FNODE* f) {
     n->sn_opr = OPR_LABEL_JUMPED;
     n->sn_links = rg_links_new(R + 1);
     n->sn_label = L;
+    rg_label_made(n);
     n->sn_src = f;
     n->sn_slots[0]->ss_uses = static_cast<uint16_t>(before + R);
     snode* j = rg_find_jump_back(L, n->sn_pred, n);
@@ -547,6 +566,7 @@ void rg_label(FNODE* f) {
     n->sn_opr = OPR_LABEL;
     n->sn_links = rg_links_new(R + 1);
     n->sn_label = L;
+    rg_label_made(n);
     n->sn_src = f;
     if (!after_jump && p) rg_link_add(n, p);
     snode* from = n->sn_pred;
@@ -618,6 +638,9 @@ void rg_switch(FNODE* f) {
     int32_t number = c->f_target.node ? c->f_target.node->f_label : 0;
     if (k > 0) e.lk_value = c->f_tree.value;
     e.lk_label = number;
+    // A case label is nearly always after its switch: the walk back runs
+    // only for a number that some label of the function already has.
+    if (!made_labels.count(number)) continue;
     for (snode* p = n->sn_pred; p; p = p->sn_pred) {
       if (sn_is_label(p) && p->sn_label == number) {
         rg_link_add(p, n);
