@@ -52,6 +52,14 @@ bool variable_value(const workreg* w) {
   return w && w->wr_node && (w->wr_node->op == tNAME || w->wr_node->op == tVARDEST);
 }
 
+// A load of a volatile variable is an access in its own right: it stays
+// even when nothing reads the value (a hardware register read to clear it).
+bool volatile_load(const workreg* w) {
+  const TNODE* t = w && w->wr_node && w->wr_node->op == tNAME ? w->wr_node->tree : nullptr;
+  const SYMENT* s = t ? t->t_value.sym : nullptr;
+  return s && (s->se_type.td_type & TW_VOLATILE) && (s->se_type.td_decl & 3) != DL_PTR;
+}
+
 // A comma's value: the comma node, or the move that hands the value of its
 // right operand on as the comma's (pass 1 writes a comma whose value is
 // wanted so).
@@ -135,7 +143,7 @@ snode* drop_if_dead(snode* n, snode* next) {
     if (!dead && unused) {
       const TNODE* origin = w && w->wr_node ? w->wr_node->tree : nullptr;
       dead = (op != tNAME && register_variable(w) && rg_opt_c()) || (n->sn_flags & SN_ALLOC_COPY) ||
-             (op == tNAME && variable_value(w)) || (comma_value(op, w) && !variable_value(w)) ||
+             (op == tNAME && variable_value(w) && !volatile_load(w)) || (comma_value(op, w) && !variable_value(w)) ||
              (origin && origin->t_op == tICON) || op == tCONV ||
              (op == tASSIGN && origin && origin->t_op == tQUEST);
     }
