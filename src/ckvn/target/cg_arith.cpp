@@ -211,6 +211,30 @@ void pg_mul_packhw(snode* n) {
   gc_instr(n, I_insert, "RRRCC", lo, lo, hi, 16, 16);
 }
 
+// A _sat unsigned product: mul.h takes its halves as signed (0x8000 * 1
+// would give 0xffff8000, saturated to 0xffff), so each lane is widened
+// without sign and multiplied as a word; sat.hu then clamps it.  Operand 2
+// goes first into the two scratch registers; operand 1 may share a register
+// of the result pair, so the lane whose register does not hold it comes
+// first.
+void pg_mul_packhw_sat_unsigned(snode* n) {
+  unsigned bl = cg_scratch(n, '@'), bh = gu_scratch_slot(n, '@', bl);
+  int e = cg_res_pair(n);
+  int lo = cg_low(e), hi = cg_high(e);
+  gc_instr(n, I_extr_u, "O2CC", bl, 0, 16);
+  gc_instr(n, I_sh, "O2C", bh, -16);
+  auto lane = [n](int r, unsigned b, bool upper) {
+    if (upper) gc_instr(n, I_sh, "R1C", r, -16);
+    else gc_instr(n, I_extr_u, "R1CC", r, 0, 16);
+    gc_instr(n, I_mul, "RRO", r, r, b);
+    gc_instr(n, I_sat_hu, "RR", r, r);
+  };
+  bool high_first = cg_reg(n, n->sn_op1) == lo;
+  lane(high_first ? hi : lo, high_first ? bh : bl, high_first);
+  lane(high_first ? lo : hi, high_first ? bl : bh, !high_first);
+  gc_instr(n, I_insert, "RRRCC", lo, lo, hi, 16, 16);
+}
+
 void pg_mul_packb_call(snode* n) {
   rt_call_helper(!cg_sat(n) ? H_rt_mul_packb : cg_unsigned(n) ? H_rt_mul_packbsu : H_rt_mul_packbs);
 }

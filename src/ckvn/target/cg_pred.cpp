@@ -241,9 +241,12 @@ int pt_sub_high(snode* n) {
 // ------------------------------------------------------------ multiplication
 int pt_packhw(snode* n) { return yes(basic(n) == BT_PACKHW); }
 int pt_packb(snode* n) { return yes(basic(n) == BT_PACKB); }
+int pt_packhw_sat_unsigned(snode* n) { return yes(basic(n) == BT_PACKHW && cg_sat(n) && cg_unsigned(n)); }
+// A shift does not saturate: a _sat product by a power of two takes the
+// multiply rows.
 int pt_packed_pow2_lanes(snode* n) {
   int32_t c;
-  if (!cg_is_icon(n, n->sn_op2, &c)) return 0;
+  if (cg_sat(n) || !cg_is_icon(n, n->sn_op2, &c)) return 0;
   uint32_t u = static_cast<uint32_t>(c);
   if (basic(n) == BT_PACKHW) {
     uint32_t lo = u & 0xffff;

@@ -1,12 +1,13 @@
 // _packhw products lane by lane, wrapping and saturating.
 // REQUIRES: kvnsim
-// RUN: %exec 7 -O0
-// RUN: %exec 7
+// RUN: %exec 15 -O0
+// RUN: %exec 15
 
 union U { int i; _packhw p; _sat _packhw s; };
 
 _packhw mul(_packhw a, _packhw b) { return a * b; }
 _sat _packhw mul_sat(_sat _packhw a, _sat _packhw b) { return a * b; }
+_sat _packhw mul_sat4(_sat _packhw a) { return a * (_sat _packhw)0x00040004; }
 
 int main(void) {
   union U a, b, r;
@@ -21,5 +22,8 @@ int main(void) {
   if (r.i == 0x5f9063c0) ok |= 2;  // 90000 and -40000, each cut to 16 bits
   r.s = mul_sat(a.s, b.s);
   if (r.i == 0x7fff8000) ok |= 4;
+  a.i = 0xd0002000;  // lanes 8192 and -12288, times 4
+  r.s = mul_sat4(a.s);
+  if (r.i == 0x80007fff) ok |= 8;
   return ok;
 }
