@@ -102,6 +102,17 @@ TNODE* post_to_comp(TNODE* x) {
 
 bool has_sub(const FNODE* n) { return n->f_op == 'b' || n->f_op == 'L'; }
 
+// The last record of the head label's side chain as the last record made
+// after the body found it: the loop passes declare their temporaries one by
+// one, and each would walk the whole chain again.  It holds while the head
+// and the chain's first record are the ones it was found for (nothing but
+// appending changes that chain then); the walk goes on from it to the end.
+struct HeadChainEnd {
+  FNODE* head = nullptr;
+  FNODE* first = nullptr;
+  FNODE* last = nullptr;
+} g_head_end;
+
 void link_side(FNODE* rec) {
   if (st_in_function) {
     if (st_current == st_last || (st_current && st_current->f_op == 'e')) {
@@ -121,11 +132,13 @@ void link_side(FNODE* rec) {
       head->f_side = rec;
       rec->f_line = head->f_line;
     } else {
+      if (g_head_end.head == head && g_head_end.first == last) last = g_head_end.last;
       while (last->f_next) last = last->f_next;
       last->f_next = rec;
       rec->f_prev = last;
       rec->f_line = last->f_line;
     }
+    g_head_end = HeadChainEnd{head, head->f_side, rec};
   }
   st_current = rec;
 }
@@ -189,6 +202,7 @@ void st_begin_function(SYMENT* fn) {
   }
   clear_labels();  // entries of an unfinished function are gone with their pool
   st_removed_labels = nullptr;
+  g_head_end = HeadChainEnd{};
   FNODE* head = st_new_node('l');
   head->f_target.count = 1;
   st_first = st_last = st_current = head;
@@ -202,6 +216,7 @@ void st_begin_function(SYMENT* fn) {
 
 void st_end_function(SYMENT* fn) {
   clear_labels();
+  g_head_end = HeadChainEnd{};
   g_case_index.clear();
   st_in_function = 0;
   if (st_inline_body) {
