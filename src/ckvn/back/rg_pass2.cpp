@@ -45,19 +45,40 @@ bool wreg_differs(const workreg* w, const TNODE* t) {
 // whole list.  Every record made at the index while it is counted is
 // entered; an entry whose record has since been freed, moved away or given
 // another value is only skipped.
+// Most indexes see no merge: their holders are only noted in order, and
+// sorted into the table by work register when the first merge asks.
 struct Holders {
   unsigned slot = 0;
   bool active = false;
+  bool sorted = false;
+  std::vector<std::pair<const workreg*, snode*>> noted;
   std::unordered_map<const workreg*, std::vector<snode*>> at;
+
+  void clear() {
+    noted.clear();
+    at.clear();
+    sorted = false;
+  }
+  std::unordered_map<const workreg*, std::vector<snode*>>& table() {
+    if (!sorted) {
+      for (const auto& [w, n] : noted) at[w].push_back(n);
+      noted.clear();
+      sorted = true;
+    }
+    return at;
+  }
 } holders;
 
 void note_holder(unsigned i, snode* n) {
   if (!holders.active || i != holders.slot) return;
-  if (const sn_slot* r = sn_rec(n, i); r && r->ss_wreg) holders.at[r->ss_wreg].push_back(n);
+  const sn_slot* r = sn_rec(n, i);
+  if (!r || !r->ss_wreg) return;
+  if (holders.sorted) holders.at[r->ss_wreg].push_back(n);
+  else holders.noted.emplace_back(r->ss_wreg, n);
 }
 
 void start_holders(unsigned i) {
-  holders.at.clear();
+  holders.clear();
   holders.slot = i;
   holders.active = true;
   for (snode* n = rg_first; n; n = n->sn_succ) note_holder(i, n);
@@ -138,11 +159,12 @@ void merge_values(unsigned i, workreg* gone, workreg* survivor) {
     survivor->wr_bound = gone->wr_bound;
   }
   if (holders.active && holders.slot == i) {
-    auto it = holders.at.find(gone);
-    if (it != holders.at.end()) {
+    auto& table = holders.table();
+    auto it = table.find(gone);
+    if (it != table.end()) {
       std::vector<snode*> nodes = std::move(it->second);
-      holders.at.erase(it);
-      std::vector<snode*>& kept = holders.at[survivor];
+      table.erase(it);
+      std::vector<snode*>& kept = table[survivor];
       for (snode* n : nodes) {
         sn_slot* r = sn_rec(n, i);
         if (!r || r->ss_wreg != gone) continue;
@@ -589,7 +611,7 @@ void rg_count_refs() {
     // next index's holders are gathered on the way (this walk changes no
     // record of another index).
     const bool more = k + 1 < work.size() || !to_count.empty();
-    holders.at.clear();
+    holders.clear();
     if (more) holders.slot = k + 1 < work.size() ? work[k + 1] : to_count.front();
     last.clear();
     for (snode* n = rg_first; n; n = n->sn_succ) {
@@ -605,7 +627,7 @@ void rg_count_refs() {
     for (auto& [w, r] : last) r->ss_flags |= SS_LAST;
   }
   holders.active = false;
-  holders.at.clear();
+  holders.clear();
   rg_pass_stage = 1;
 }
 
