@@ -97,6 +97,16 @@ int map_op(int op, bool noreuse) { return op | (noreuse && !is_var_read(op) ? kM
 int map_op(const ENOD* e) { return map_op(e->op, (e->flags & EN_NOREUSE) != 0); }
 uintptr_t left_key(const ENOD* e) { return reinterpret_cast<uintptr_t>(e->left); }
 int class_op(int op) { return op >= 0x80 ? 0x80 : op; }
+// Values that no lookup returns: every evaluation makes its own.
+bool never_shared(int op) {
+  switch (class_op(op)) {
+    case tTOP: case tCOMP: case tPOST: case tCOMMA: case tPOSTINC: case tPOSTDEC: case tASSIGN: case tCALL: case tICALL:
+    case tINIT: case tAINIT: case 0x80:
+      return true;
+    default:
+      return false;
+  }
+}
 
 
 // ----------------------------------------------------------------- classes
@@ -373,16 +383,26 @@ bool bound_in(const ESET* set, const ENOD* o) {
   return l && l->entry == o && present(set, l);
 }
 
+// A value that no lookup returns and that was propagated into a variable
+// (a call's result assigned to it) stands for itself in every set copy and
+// merge: pure operators over it may be bound as over a bound value.
+bool fixed_operand(const ENOD* o) {
+  return o && !o->alias && (o->flags & EN_PROPAGATED) && never_shared(o->op) &&
+         !((o->flags & EN_NOREUSE) && o->uses == 1 && g_nouse == 0);
+}
+
 // Whether a new value of a mapped key may be bound: a leaf always, a read
 // when it is one of a variable that nothing assigns (its stamp is checked
-// once it is set, by settle), a pure operator when its operands are bound.
+// once it is set, by settle), a pure operator when its operands are bound
+// or fixed.
 bool bindable(const ESET* set, int op, const ENOD* left, uintptr_t right, const TNODE* t, uint8_t flags) {
   if (is_var_read(op)) {
     const SYMENT* s = t ? value_sym(t) : nullptr;
     return s && !(flags & EN_NOREUSE) && !g_assigned.count(s);
   }
   if (!left) return true;
-  return bound_in(set, left) && (!right || bound_in(set, reinterpret_cast<const ENOD*>(right)));
+  auto fits = [set](const ENOD* o) { return bound_in(set, o) || fixed_operand(o); };
+  return fits(left) && (!right || fits(reinterpret_cast<const ENOD*>(right)));
 }
 
 void push_chain(ESET* set, ENOD* e) { push_chain(set, e, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod)); }
@@ -422,13 +442,7 @@ bool candidate(const ENOD* c, const TNODE* t, ENOD* left, int op, uintptr_t righ
 ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   if (!set) return nullptr;
   int cop = class_op(op);
-  switch (cop) {
-    case tTOP: case tCOMP: case tPOST: case tCOMMA: case tPOSTINC: case tPOSTDEC: case tASSIGN: case tCALL: case tICALL:
-    case tINIT: case tAINIT: case 0x80:
-      return nullptr;
-    default:
-      break;
-  }
+  if (never_shared(op)) return nullptr;
   uint32_t mask;
   if (cop == tCONV || cop == tDIV || cop == tMOD || cop == tSHR) {
     mask = ~0u;
