@@ -4,7 +4,9 @@
 // lets variables whose lifetimes do not overlap share one location.
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "fe_services.h"
@@ -40,13 +42,38 @@ std::unordered_set<const SYMENT*> g_locals;
 
 bool is_function(const SYMENT* s) { return (s->se_type.td_decl & 3) == DL_FUNC; }
 
+// Each record's variables by symbol, and the last of its list, so that a
+// record of many variables (a function of thousands of globals or block
+// locals) finds one without a walk over its list.  A record met for the
+// first time in an analysis has its list entered whole; the lists only grow
+// until lf_free, which forgets them.
+struct RecordVar {
+  size_t operator()(const std::pair<const LFUSE*, const SYMENT*>& k) const {
+    return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+  }
+};
+std::unordered_map<std::pair<const LFUSE*, const SYMENT*>, LFVAR*, RecordVar> g_var_at;
+std::unordered_map<const LFUSE*, LFVAR*> g_var_last;
+
+void forget_var_index() {
+  g_var_at.clear();
+  g_var_last.clear();
+}
+
 LFVAR* var_entry(LFUSE* rec, SYMENT* sym) {
-  LFVAR** p = &rec->vars;
-  for (; *p; p = &(*p)->next)
-    if ((*p)->sym == sym) return *p;
+  auto [last, fresh] = g_var_last.try_emplace(rec, nullptr);
+  if (fresh)
+    for (LFVAR* e = rec->vars; e; e = e->next) {
+      g_var_at.try_emplace({rec, e->sym}, e);  // the first of equal entries, as a walk finds it
+      last->second = e;
+    }
+  auto found = g_var_at.find({rec, sym});
+  if (found != g_var_at.end()) return found->second;
   LFVAR* e = static_cast<LFVAR*>(mm_alloc(MM_FUNCTION, sizeof(LFVAR), 1));
   e->sym = sym;
-  *p = e;
+  (last->second ? last->second->next : rec->vars) = e;
+  last->second = e;
+  g_var_at.emplace(std::make_pair(rec, sym), e);
   return e;
 }
 
@@ -434,6 +461,7 @@ void lf_analyse(FNODE* list, FNODE*) {
   g_label_marks = 0;
   g_loops.assign(1, nullptr);
   g_records.clear();
+  forget_var_index();
   std::memset(g_life, 0, sizeof g_life);
   g_locals.clear();
   if (st_function)
@@ -452,6 +480,7 @@ void lf_analyse(FNODE* list, FNODE*) {
 }
 
 void lf_free(FNODE* list) {
+  forget_var_index();
   for (FNODE* n = list; n; n = n->f_next) {
     if (n->f_op == 'L' || n->f_op == 'b') lf_free(n->f_target.node);
     LFUSE* r = record_of(n);

@@ -26,9 +26,10 @@ FILE* out() { return tif_out(); }
 
 bool in_frame(const SYMENT* s) { return s->se_locreg >= 54 && s->se_locreg <= 57; }
 
-// Finds a file-scope function or object by name among the ordinary identifiers.
+// Finds a file-scope function or object by name among the ordinary
+// identifiers: every entry of a name lies in the bucket of its hash.
 SYMENT* find_ident(const std::string& name) {
-  for (SYMENT* s = sy_next(nullptr); s; s = sy_next(s))
+  for (SYMENT* s = sy_bucket_head(sy_hash(name.c_str()) % SY_BUCKETS); s; s = s->se_next)
     if (s->se_kind == SK_IDENT && s->se_level == 0 && name == s->se_name) return s;
   return nullptr;
 }
