@@ -445,13 +445,24 @@ TNODE* ex_simplify(TNODE* node) {
             free_node(t);
             node->t_left = ol;
           }
-        } else {
-          ex_free(o->t_left);
+          free_node(o);
+          node->t_right = val;
+          ex_changed = 1;
+          return node;
         }
+        // O's left is the read of the target when the operation itself
+        // became the constant (x &= 0); when the constant came from the
+        // operand (x &= ((l = 0) & 0)), that operand's side effects are
+        // there instead, and they stay before the store.
+        TNODE* ol = o->t_left;
+        const bool own_read = ol && ol->t_op == tNAME && ol->t_value.sym == t->t_value.sym;
+        TNODE* rest = nullptr;
+        if (own_read) ex_free(ol);
+        else rest = st_discard_value(ol);
         free_node(o);
         node->t_right = val;
         ex_changed = 1;
-        return node;
+        return rest ? ex_build(tCOMMA, rest, node) : node;
       }
       if ((o->t_op == tNAME && t->t_op == tVARDEST && o->t_value.sym == t->t_value.sym) ||
           (o->t_op == tREF && t->t_op == tCLREF)) {
