@@ -3,6 +3,7 @@
 // that gives spilled values frame locations (shared between values that are
 // never in memory together) and collects the registers used, and the set of
 // registers the function must save.
+#include <unordered_map>
 #include <vector>
 
 #include "decl.h"
@@ -421,12 +422,28 @@ void rg_final_rewrite() {
     for (unsigned i = 1; i < n->sn_max; ++i)
       if (n->sn_slots[i]) n->sn_slots[i]->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
 
+  // A work register can hold several pieces of range (a variable spilled in
+  // two loops); only the first piece is marked above.  Its spill area must
+  // outlive the end of that piece when a later piece comes back to memory,
+  // or another value takes the area in between: each work register's last
+  // node in memory, by list position, bounds when its area may be freed.
+  std::unordered_map<const workreg*, uint32_t> last_in_memory;
+  uint32_t seq = 0;
+  for (snode* n = rg_first; n; n = n->sn_succ, ++seq)
+    for (unsigned i = 1; i < n->sn_max; ++i) {
+      const sn_slot* r = n->sn_slots[i];
+      if (r && r->ss_wreg && !ss_scratch(r) &&
+          ((r->ss_flags & SS_KEEP) || r->ss_reg_in == home || r->ss_reg_out == home))
+        last_in_memory[r->ss_wreg] = seq;
+    }
+
   // Spill slots.
   const int32_t base = frame_locals_size();
   const int32_t align = tif_stack_align > 0 ? tif_stack_align : 4;
   rg_spill_list* list = rg_spill_list_new();
   int32_t largest_end = 0;
-  for (snode* n = rg_first; n; n = n->sn_succ) {
+  seq = 0;
+  for (snode* n = rg_first; n; n = n->sn_succ, ++seq) {
     for (unsigned i = 1; i < n->sn_max; ++i) {
       sn_slot* r = n->sn_slots[i];
       if (!r || ss_scratch(r) || !r->ss_wreg || !range_starts(n, i)) continue;
@@ -473,11 +490,14 @@ void rg_final_rewrite() {
         if (rx->ss_flags & SS_LAST) break;
       }
     }
-    // Areas whose value leaves memory after n are free again.
+    // Areas whose value leaves memory after n, for the last time, are free again.
     for (size_t k = 0; k < list->areas.size();) {
       const rg_spill_area& a = list->areas[k];
       const sn_slot* r = sn_rec(n, a.slot);
-      if (!a.lent && r && r->ss_wreg == a.wreg && (r->ss_flags & SS_KEEP) && r->ss_xchg == 0) {
+      const auto at = last_in_memory.find(a.wreg);
+      const bool known = at != last_in_memory.end();
+      const bool run_ends = r && r->ss_wreg == a.wreg && (r->ss_flags & SS_KEEP) && r->ss_xchg == 0;
+      if (!a.lent && ((run_ends && (!known || seq >= at->second)) || (known && seq > at->second))) {
         list->areas.erase(list->areas.begin() + static_cast<std::ptrdiff_t>(k));
         continue;
       }

@@ -125,6 +125,36 @@ TEST_F(HomesTest, AResultWrittenOverItsSpilledOperandTakesItsHome) {
   }
 }
 
+TEST_F(HomesTest, ASpillAreaOutlivesTheGapBetweenTwoPiecesOfItsValue) {
+  // Value 1 (one work register, a variable's) is in memory at nodes 0-1 and,
+  // written again, at nodes 3-5; value 2 is in memory at nodes 2-4, across
+  // the second piece.  Value 2 must not take value 1's area, which the first
+  // piece's end would otherwise give back.
+  frame_reset();
+  std::vector<snode*> v = chain(6, 3);
+  workreg* w1 = value(v, 1, 0, 1);
+  for (int k = 3; k <= 5; ++k) {
+    slot_new(&v[k]->sn_slots[1]);
+    sn_slot* r = v[k]->sn_slots[1];
+    wreg_assign(&r->ss_wreg, w1);
+    r->ss_uses = static_cast<uint16_t>(5 - k);
+  }
+  v[3]->sn_slots[1]->ss_flags = SS_DEF;
+  v[5]->sn_slots[1]->ss_flags = SS_READ | SS_LAST;
+  workreg* w2 = value(v, 2, 2, 4);
+  for (snode* n : v)
+    for (unsigned i : {1u, 2u})
+      if (sn_slot* r = n->sn_slots[i]) r->ss_reg_in = r->ss_reg_out = RD_DS;
+  v[0]->sn_slots[1]->ss_reg_in = 0;
+  v[3]->sn_slots[1]->ss_reg_in = 0;
+  v[2]->sn_slots[2]->ss_reg_in = 0;
+  rg_final_rewrite();
+  EXPECT_EQ((w1->wr_flags & WR_HOME_MASK) >> 1, 3);
+  EXPECT_EQ((w2->wr_flags & WR_HOME_MASK) >> 1, 3);
+  EXPECT_NE(w2->wr_frame, w1->wr_frame);
+  EXPECT_EQ(frame_locals_size(), 8);
+}
+
 TEST_F(HomesTest, FreeSlotGrowsTheArray) {
   std::vector<snode*> v = chain(1, 3);
   value(v, 1, 0, 0);
