@@ -215,7 +215,13 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
   if (t && (t->td_type & TW_BASIC) == BT_BIT) return 1;
   // A comparison's value (2 bits) is a whole word, 0 or 1, in its data
   // register, and so in the frame slot it is spilled to across a call.
-  return w && w->wr_bits != 2 ? w->wr_bits : 32;
+  if (!w || w->wr_bits == 2) return 32;
+  // So is a value cut to a bit-field's width that no load or store moves
+  // (9 bits, say): in a frame slot or the outgoing-argument area it is the
+  // word it was extracted into (see cg_field_width).
+  const bool odd = w->wr_bits < 32 && w->wr_bits != 1 && w->wr_bits != 8 && w->wr_bits != 16;
+  if (odd && s && s->ss_reg_in >= RD_DS && s->ss_reg_in <= RD_PD2) return 32;
+  return w->wr_bits;
 }
 
 int32_t gc_slot_offset(const snode* n, unsigned i) { return gu_node_operand(i, n).value; }
