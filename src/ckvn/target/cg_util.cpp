@@ -130,12 +130,21 @@ int cg_field_pos(const snode* n, unsigned i) {
   return w ? w->wr_bitpos : 0;
 }
 
+namespace {
+// A slot kept in a frame slot or the outgoing-argument area, on either side
+// of its node.
+bool framed(const sn_slot* s) {
+  auto frame = [](int r) { return r >= RD_DS && r <= RD_PD2; };
+  return s && (frame(s->ss_reg_in) || frame(s->ss_reg_out));
+}
+}  // namespace
+
 int cg_field_width(const snode* n, unsigned i) {
   uint32_t width = 0, pos = 0;
   if (indirect_field(n, i, &width, &pos)) return static_cast<int>(width);
   // A bit-field's value in a frame slot or the outgoing-argument area is the
   // whole word it was read into, not a field.
-  if (const sn_slot* s = sn_rec(n, i); s && s->ss_reg_in >= RD_DS && s->ss_reg_in <= RD_PD2) return 0;
+  if (framed(sn_rec(n, i))) return 0;
   const workreg* w = wreg_of(n, i);
   return w ? w->wr_bitwidth : 0;
 }
@@ -220,7 +229,7 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
   // (9 bits, say): in a frame slot or the outgoing-argument area it is the
   // word it was extracted into (see cg_field_width).
   const bool odd = w->wr_bits < 32 && w->wr_bits != 1 && w->wr_bits != 8 && w->wr_bits != 16;
-  if (odd && s && s->ss_reg_in >= RD_DS && s->ss_reg_in <= RD_PD2) return 32;
+  if (odd && framed(s)) return 32;
   return w->wr_bits;
 }
 
