@@ -310,16 +310,16 @@ workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
       continue;
     }
     workreg* own = r->ss_wreg;
-    size_t before = 0;
-    for (snode* m = p->sn_succ; m && m->sn_opr == OPR_WRITE_BACK; m = m->sn_succ) before++;
+    // A write-back placed right after p is the value's last use, even when
+    // the write-back of another value already follows p ((g = g - 1) | (a =
+    // b) writes both back after the |).  Placed before p, p stays the last
+    // use.
+    const snode* next = p->sn_succ;
     write_back(i, p, own);
     snode* last = p;
-    if (p->sn_succ && p->sn_succ->sn_opr == OPR_WRITE_BACK && sn_rec(p->sn_succ, i) &&
-        sn_rec(p->sn_succ, i)->ss_wreg == own && before == 0)
+    if (p->sn_succ != next && p->sn_succ->sn_opr == OPR_WRITE_BACK && sn_rec(p->sn_succ, i) &&
+        sn_rec(p->sn_succ, i)->ss_wreg == own)
       last = p->sn_succ;
-    else if (p->sn_pred && p->sn_pred->sn_opr == OPR_WRITE_BACK) {
-      // placed before p: p stays the last use
-    }
     scan_stop = last;
     extend(i, last, own, 0, 0);
     return own;
