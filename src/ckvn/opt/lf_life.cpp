@@ -55,9 +55,11 @@ struct RecordVar {
 std::unordered_map<std::pair<const LFUSE*, const SYMENT*>, LFVAR*, RecordVar> g_var_at;
 std::unordered_map<const LFUSE*, LFVAR*> g_var_last;
 
+// Fresh maps rather than cleared ones: a clear still sweeps every bucket
+// that an earlier, larger function made.
 void forget_var_index() {
-  g_var_at.clear();
-  g_var_last.clear();
+  g_var_at = {};
+  g_var_last = {};
 }
 
 LFVAR* var_entry(LFUSE* rec, SYMENT* sym) {
@@ -479,10 +481,10 @@ void lf_analyse(FNODE* list, FNODE*) {
   share();
 }
 
-void lf_free(FNODE* list) {
-  forget_var_index();
+namespace {
+void free_records(FNODE* list) {
   for (FNODE* n = list; n; n = n->f_next) {
-    if (n->f_op == 'L' || n->f_op == 'b') lf_free(n->f_target.node);
+    if (n->f_op == 'L' || n->f_op == 'b') free_records(n->f_target.node);
     LFUSE* r = record_of(n);
     if (!r) continue;
     for (LFVAR* e = r->vars; e;) {
@@ -493,6 +495,12 @@ void lf_free(FNODE* list) {
     mm_free(MM_FUNCTION, sizeof(LFUSE), r);
     n->f_use = nullptr;
   }
+}
+}  // namespace
+
+void lf_free(FNODE* list) {
+  forget_var_index();
+  free_records(list);
 }
 
 bool lf_lifetime(const SYMENT* sym, uint32_t* start, uint32_t* end) {

@@ -87,16 +87,17 @@ bool each_ref(FNODE* from, FNODE* to, F&& f) {
 class RefIndex {
  public:
   void build(FNODE* list) {
-    place_.clear();
-    refs_.clear();
+    if (!place_.empty() || !refs_.empty()) stop();
     next_ = kGap;
     number(list);
     active_ = true;
   }
+  // Fresh maps rather than cleared ones: a clear still sweeps every bucket
+  // that an earlier, larger function made.
   void stop() {
     active_ = false;
-    place_.clear();
-    refs_.clear();
+    place_ = {};
+    refs_ = {};
   }
   bool active() const { return active_; }
   // The references to the label in from..to, or -1 when either end has no
