@@ -188,8 +188,12 @@ void pg_mul_packed_pow2(snode* n) {
   uint32_t c = static_cast<uint32_t>(gc_const_op2(n));
   bool uns = cg_unsigned(n);
   if (packb(n)) {
+    // The whole word is shifted: the bits each byte pushes out at its top
+    // land at the bottom of the byte above and are cleared again.
     int k = gc_log2(c & 0xff);
-    if (k > 0) gc_instr(n, uns ? I_sh : I_sha, "r1C", k);
+    if (k <= 0) return;
+    gc_instr(n, uns ? I_sh : I_sha, "r1C", k);
+    for (int lane = 8; lane < 32; lane += 8) gc_instr(n, I_insert, "rrCCC", 0, lane, k);
   } else {
     int k = gc_log2(c & 0xffff);
     if (k > 0) gc_instr(n, uns ? I_sh_h : I_sha_h, "r1C", k);
