@@ -1,4 +1,50 @@
 // ckvn: the Korvane C compiler.
 #include "drv.h"
 
-int main(int argc, char **argv) { return drv_main(argc, argv); }
+#include <pthread.h>
+#include <signal.h>
+
+namespace {
+
+// The allocator's walks follow a function's labels recursively, one frame a
+// label, and expressions are walked recursively too, so a long function needs
+// a deeper stack than the usual 8 MB.  The compile runs on a thread of its
+// own with a 64 MB stack (about 100,000 if-statements in one function; only
+// the pages used are committed; a larger stack makes the address sanitizer
+// distrust its own reports).  Where no such thread can be made (a tight
+// address-space limit) the compile runs on the main thread as before.
+constexpr size_t compile_stack = size_t{64} << 20;
+
+struct Run {
+    int argc;
+    char **argv;
+    int status;
+};
+
+void *compile(void *p) {
+    Run *r = static_cast<Run *>(p);
+    r->status = drv_main(r->argc, r->argv);
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    Run r{argc, argv, 0};
+    pthread_attr_t attr;
+    pthread_t thread;
+    if (pthread_attr_init(&attr) != 0)
+        return drv_main(argc, argv);
+    const bool made = pthread_attr_setstacksize(&attr, compile_stack) == 0 &&
+                      pthread_create(&thread, &attr, compile, &r) == 0;
+    pthread_attr_destroy(&attr);
+    if (!made)
+        return drv_main(argc, argv);
+    // Signals for the compile (an interrupt, a fault) are taken on its thread,
+    // where its handlers and their stack are set up.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    pthread_join(thread, nullptr);
+    return r.status;
+}
