@@ -1,5 +1,5 @@
-// A function of 16,000 if-statements: the allocator follows its labels one
-// stack frame a label; the compile ends normally and askvn takes the code.
+// A function of 16,000 if-statements: the allocator's walk crosses every
+// label of the function; the compile ends normally and askvn takes the code.
 // RUN: %ckvn -w -o %t.src %s
 // RUN: FileCheck %s < %t.src
 // RUN: %askvn -o %t.obj %t.src

@@ -12,7 +12,6 @@
 
 namespace {
 
-int depth;
 std::vector<sn_slot*> marks;
 
 bool exit_fixed(const sn_slot* r) { return r && r->ss_reg_out && !(r->ss_flags & SS_CHANGES); }
@@ -264,190 +263,277 @@ int rg_links_of(snode* x, snode** out, int max) {
   return k;
 }
 
+namespace {
+
+// One level of the walk: the stretch of slot s from node n in mode m, its
+// loop standing at x.  A level that reaches a link node follows the node's
+// links one after another, each a level of its own above it, and goes on
+// from x when they are done; the levels are kept on a stack of their own,
+// so the number of labels a stretch crosses does not bound the walk.
+enum class Phase : uint8_t { back, back_links, forth, forth_links, done };
+
+struct Level {
+  snode* n;
+  sn_slot* rn;
+  int m;
+  Phase phase;
+  snode* x;
+  sn_slot* rx;     // the record at x (forwards: for the test after its links)
+  size_t link_from;  // the links of x: links[link_from, link_end),
+  size_t link_at;    // those from link_at on still to follow
+  size_t link_end;
+};
+
+std::vector<Level> levels;
+std::vector<snode*> links;
+
+enum class Step { next, stop, follow };
+
+void boundary(rg_walk_ctx* c, snode* x, sn_slot* r) {
+  if (!c->place) return;
+  if (c->changed) rg_flag_move(r);
+  reopen(x);
+}
+
+// Backwards from n: one node of the loop.
+Step back_step(unsigned s, Level& w, int depth, rg_walk_ctx* c) {
+  snode* const n = w.n;
+  snode* const x = w.x;
+  const int m = w.m;
+  const bool first = x == n && depth == 1;
+  bool start_done = false;
+  sn_slot* rx = sn_rec(x, s);
+  w.rx = rx;
+  if (!first) {
+    if (!rx) return Step::stop;
+    if (exit_fixed(rx)) {
+      if (sn_slot* rs = sn_rec(x->sn_succ, s)) boundary(c, x->sn_succ, rs);
+      return Step::stop;
+    }
+    if (c->place) {
+      if (rx->ss_reg_out != c->reg) {
+        if (ss_touched(rx) && !(rx->ss_flags & SS_ADDR) && x->sn_opr != OPR_REG_XCHG &&
+            !(rx->ss_flags & SS_VISITED))
+          rg_queue_add(x);
+        set_reg(x, s, &rx->ss_reg_out, c->reg);
+        c->changed = true;
+      }
+      rx->ss_flags |= SS_CHANGES;
+    } else {
+      if (x->sn_opr == tCALL && !(rx->ss_flags & SS_WRITE)) cross_call(x, c);
+      // The walk goes on to ask for the entry side as well when it
+      // neither stops here nor stops at the node's entry before asking.
+      const sn_slot* rp = x->sn_pred ? sn_rec(x->sn_pred, s) : nullptr;
+      start_done = !(rx->ss_flags & SS_VISITED) && !reads_alters(rx) &&
+                   (!(rx->ss_flags & SS_WRITE) || ss_scratch(rx)) &&
+                   ((entry_set(rx) && (ss_scratch(rx) || exit_fixed(rp))) || !(m == 4 && ss_touched(rx)));
+      sides(s, x, c, start_done, true);
+      if (depth > 1) x->sn_flags &= static_cast<uint16_t>(~SN_DELETING);
+    }
+    if (rx->ss_flags & SS_VISITED) return Step::stop;
+    if (reads_alters(rx)) {
+      boundary(c, x, rx);
+      return Step::stop;
+    }
+  }
+  if (!(rx->ss_flags & SS_WRITE) || ss_scratch(rx)) {
+    const sn_slot* rp = x->sn_pred ? sn_rec(x->sn_pred, s) : nullptr;
+    if (entry_set(rx) && (ss_scratch(rx) || exit_fixed(rp))) {
+      if (c->place && rx->ss_reg_in != c->reg) boundary(c, x, rx);
+      if (!c->place && !first && !start_done) start_side(s, x, c);
+      return Step::stop;
+    }
+    if (m == 4 && ss_touched(rx)) {
+      if (c->place) {
+        if (x->sn_opr == OPR_REG_XCHG && !rx->ss_reg_in && rp) {
+          set_reg(x, s, &rx->ss_reg_in, rp->ss_reg_out);
+          c->changed = true;
+        } else if (rx->ss_reg_in) {
+          boundary(c, x, rx);
+        }
+      }
+      return Step::stop;
+    }
+    if (c->place) {
+      if (rx->ss_reg_in == 0 || (rx->ss_flags & SS_CHOOSE)) {
+        if (rx->ss_reg_in != c->reg) c->changed = true;
+        set_reg(x, s, &rx->ss_reg_in, c->reg);
+        rx->ss_flags |= SS_CHOOSE;
+      } else if (rx->ss_reg_in != c->reg) {
+        boundary(c, x, rx);
+      }
+    } else if (!start_done) {
+      start_side(s, x, c);
+    }
+  }
+  if (m == 0 || m == 1 || (rx->ss_flags & SS_WRITE)) return Step::stop;
+  // The walk's own first node is followed only where the walk starts.
+  if ((x != n || depth == 1) && rg_is_link_node(x, false)) return Step::follow;
+  return Step::next;
+}
+
+// Forwards from n: one node of the loop.
+Step forth_step(unsigned s, Level& w, int depth, rg_walk_ctx* c) {
+  snode* const n = w.n;
+  snode* const x = w.x;
+  const int m = w.m;
+  const bool first = x == n && depth == 1;
+  bool end_done = false;
+  sn_slot* rx = sn_rec(x, s);
+  w.rx = rx;
+  if (!rx) return Step::stop;
+  // A value the node writes is not used up there, even when nothing
+  // reads it later: the write itself still takes the register.
+  const bool lu = ss_touched(rx) && last_use(rx) && !(x == n && (rx->ss_flags & SS_WRITE));
+  if (!first) {
+    if ((rx->ss_flags & SS_WRITE) || (x != n && (rx->ss_flags & SS_VISITED))) return Step::stop;
+    if (ss_touched(rx)) {
+      if ((last_use(rx) && entry_set(rx)) || m == 1 || m == 2) {
+        if (!c->place) start_side(s, x, c);
+        if (c->place && rx->ss_reg_in != c->reg) boundary(c, x, rx);
+        return Step::stop;
+      }
+      if (rx->ss_reg_in && c->place && rx->ss_reg_in != c->reg && !(rx->ss_flags & SS_CHOOSE))
+        boundary(c, x, rx);
+      if (m == 0 || (m == 4 && x != n && rx->ss_reg_in)) {
+        if (!c->place) start_side(s, x, c);
+        return Step::stop;
+      }
+    }
+    if (x != n || !ss_touched(rx)) {
+      if (c->place) {
+        if (rx->ss_reg_in == 0 || (rx->ss_flags & SS_CHOOSE)) {
+          if (rx->ss_reg_in != c->reg) c->changed = true;
+          set_reg(x, s, &rx->ss_reg_in, c->reg);
+          rx->ss_flags |= SS_CHOOSE;
+        } else if (rx->ss_reg_in != c->reg) {
+          boundary(c, x, rx);
+        }
+      } else {
+        if (x->sn_opr == tCALL && rx->ss_uses != 0 && !(rx->ss_flags & SS_WRITE)) cross_call(x, c);
+        // The walk goes on to ask for the exit side as well when the
+        // value lives on past the node and the walk does not stop here.
+        end_done = !(m == 4 && ss_touched(rx) && x != n) && !lu &&
+                   !((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx));
+        sides(s, x, c, true, end_done);
+      }
+    }
+    if (m == 4 && ss_touched(rx) && x != n) {
+      if (c->changed) boundary(c, x, rx);
+      return Step::stop;
+    }
+  }
+  if (lu) return Step::stop;
+  if ((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx)) {
+    if (!c->place && reads_alters(rx)) start_side(s, x, c);
+    if (c->place && c->changed && rx->ss_reg_in && rx->ss_reg_in != rx->ss_reg_out) boundary(c, x, rx);
+    return Step::stop;
+  }
+  if (c->place) {
+    if (rx->ss_reg_out != c->reg) c->changed = true;
+    set_reg(x, s, &rx->ss_reg_out, c->reg);
+    rx->ss_flags |= SS_CHANGES;
+  } else if (!end_done) {
+    end_side(s, x, c);
+  }
+  if (rg_is_link_node(x, true)) return Step::follow;
+  return reads_alters(rx) && m != 5 ? Step::stop : Step::next;
+}
+
+// Whether the loop stops after following the links of its node.
+bool stops_after_links(const Level& w) {
+  if (w.phase == Phase::back_links) return sn_is_label(w.x);
+  return w.x->sn_opr == OPR_JUMP || w.x->sn_opr == OPR_SWITCH || (reads_alters(w.rx) && w.m != 5);
+}
+
+// The backward loop is done: forwards from n, when the mode goes forwards.
+void end_back(Level& w) {
+  const bool forth = w.m == 0 || w.m == 3 || w.m == 4 || w.m == 5 || !ss_touched(w.rn);
+  w.phase = forth ? Phase::forth : Phase::done;
+  w.x = w.n;
+}
+
+void enter(snode* n, sn_slot* rn, int m) {
+  Level w{n, rn, m, Phase::back, n, nullptr, 0, 0, 0};
+  if (m == 5) end_back(w);
+  levels.push_back(w);
+}
+
+// The level's loop after its node: on to the next node, or the loop ends.
+void advance(Level& w, Step step) {
+  const bool back = w.phase == Phase::back;
+  if (step == Step::stop) {
+    if (back) end_back(w);
+    else w.phase = Phase::done;
+  } else {
+    w.x = back ? w.x->sn_pred : w.x->sn_succ;
+  }
+}
+
+}  // namespace
+
 void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   sn_slot* rn = sn_rec(n, s);
   if (!rn || (rn->ss_flags & SS_VISITED) || c->full) return;
-  ++depth;
-  if (depth == 1) {
-    c->origin = n;
-    if (!c->place) n->sn_flags |= SN_DELETING;
-  }
-  auto flag_move = [c](sn_slot* r) {
-    if (c->place && c->changed) rg_flag_move(r);
-  };
-  auto boundary = [&](snode* x, sn_slot* r) {
-    if (!c->place) return;
-    flag_move(r);
-    reopen(x);
-  };
-  auto follow = [&](snode* x, sn_slot* rx, bool forward) {
-    mark(rn);
-    mark(rx);
-    snode* linked[64];
-    int k = rg_links_of(x, linked, 64);
-    for (int i = 0; i < k && !c->full; ++i) rg_walk(s, linked[i], m == 4 ? 4 : 3, c);
-    (void)forward;
-  };
-
-  // Backwards.
-  if (m != 5) {
-    for (snode* x = n; x && !c->full; x = x->sn_pred) {
-      const bool first = x == n && depth == 1;
-      bool start_done = false;
-      sn_slot* rx = sn_rec(x, s);
-      if (!first) {
-        if (!rx) break;
-        if (exit_fixed(rx)) {
-          if (sn_slot* rs = sn_rec(x->sn_succ, s)) boundary(x->sn_succ, rs);
+  c->origin = n;
+  if (!c->place) n->sn_flags |= SN_DELETING;
+  levels.clear();
+  links.clear();
+  enter(n, rn, m);
+  while (!levels.empty()) {
+    Level& w = levels.back();
+    const int depth = static_cast<int>(levels.size());
+    switch (w.phase) {
+      case Phase::back:
+      case Phase::forth: {
+        if (!w.x || c->full) {
+          advance(w, Step::stop);
           break;
         }
-        if (c->place) {
-          if (rx->ss_reg_out != c->reg) {
-            if (ss_touched(rx) && !(rx->ss_flags & SS_ADDR) && x->sn_opr != OPR_REG_XCHG &&
-                !(rx->ss_flags & SS_VISITED))
-              rg_queue_add(x);
-            set_reg(x, s, &rx->ss_reg_out, c->reg);
-            c->changed = true;
-          }
-          rx->ss_flags |= SS_CHANGES;
-        } else {
-          if (x->sn_opr == tCALL && !(rx->ss_flags & SS_WRITE)) cross_call(x, c);
-          // The walk goes on to ask for the entry side as well when it
-          // neither stops here nor stops at the node's entry before asking.
-          const sn_slot* rp = x->sn_pred ? sn_rec(x->sn_pred, s) : nullptr;
-          start_done = !(rx->ss_flags & SS_VISITED) && !reads_alters(rx) &&
-                       (!(rx->ss_flags & SS_WRITE) || ss_scratch(rx)) &&
-                       ((entry_set(rx) && (ss_scratch(rx) || exit_fixed(rp))) || !(m == 4 && ss_touched(rx)));
-          sides(s, x, c, start_done, true);
-          if (depth > 1) x->sn_flags &= static_cast<uint16_t>(~SN_DELETING);
-        }
-        if (rx->ss_flags & SS_VISITED) break;
-        if (reads_alters(rx)) {
-          boundary(x, rx);
+        const Step step = w.phase == Phase::back ? back_step(s, w, depth, c) : forth_step(s, w, depth, c);
+        if (step != Step::follow) {
+          advance(w, step);
           break;
         }
+        mark(w.rn);
+        mark(w.rx);
+        snode* linked[64];
+        const int k = rg_links_of(w.x, linked, 64);
+        w.link_from = w.link_at = links.size();
+        links.insert(links.end(), linked, linked + k);
+        w.link_end = links.size();
+        w.phase = w.phase == Phase::back ? Phase::back_links : Phase::forth_links;
+        break;
       }
-      if (!(rx->ss_flags & SS_WRITE) || ss_scratch(rx)) {
-        const sn_slot* rp = x->sn_pred ? sn_rec(x->sn_pred, s) : nullptr;
-        if (entry_set(rx) && (ss_scratch(rx) || exit_fixed(rp))) {
-          if (c->place && rx->ss_reg_in != c->reg) boundary(x, rx);
-          if (!c->place && !first && !start_done) start_side(s, x, c);
+      case Phase::back_links:
+      case Phase::forth_links: {
+        if (w.link_at < w.link_end && !c->full) {
+          snode* y = links[w.link_at++];
+          sn_slot* ry = sn_rec(y, s);
+          // The level above is entered last: w is not used after it.
+          if (ry && !(ry->ss_flags & SS_VISITED)) enter(y, ry, w.m == 4 ? 4 : 3);
           break;
         }
-        if (m == 4 && ss_touched(rx)) {
-          if (c->place) {
-            if (x->sn_opr == OPR_REG_XCHG && !rx->ss_reg_in && rp) {
-              set_reg(x, s, &rx->ss_reg_in, rp->ss_reg_out);
-              c->changed = true;
-            } else if (rx->ss_reg_in) {
-              boundary(x, rx);
-            }
-          }
-          break;
-        }
-        if (c->place) {
-          if (rx->ss_reg_in == 0 || (rx->ss_flags & SS_CHOOSE)) {
-            if (rx->ss_reg_in != c->reg) c->changed = true;
-            set_reg(x, s, &rx->ss_reg_in, c->reg);
-            rx->ss_flags |= SS_CHOOSE;
-          } else if (rx->ss_reg_in != c->reg) {
-            boundary(x, rx);
-          }
-        } else if (!start_done) {
-          start_side(s, x, c);
-        }
+        links.resize(w.link_from);
+        const bool stop = stops_after_links(w);
+        w.phase = w.phase == Phase::back_links ? Phase::back : Phase::forth;
+        advance(w, stop ? Step::stop : Step::next);
+        break;
       }
-      if (m == 0 || m == 1 || (rx->ss_flags & SS_WRITE)) break;
-      if (x != n && rg_is_link_node(x, false)) {
-        follow(x, rx, false);
-        if (sn_is_label(x)) break;
-      } else if (x == n && depth == 1 && rg_is_link_node(x, false)) {
-        follow(x, rx, false);
-        if (sn_is_label(x)) break;
-      }
-    }
-  }
-
-  // Forwards.
-  if (m == 0 || m == 3 || m == 4 || m == 5 || !ss_touched(rn)) {
-    for (snode* x = n; x && !c->full; x = x->sn_succ) {
-      const bool first = x == n && depth == 1;
-      bool end_done = false;
-      sn_slot* rx = sn_rec(x, s);
-      if (!rx) break;
-      // A value the node writes is not used up there, even when nothing
-      // reads it later: the write itself still takes the register.
-      const bool lu = ss_touched(rx) && last_use(rx) && !(x == n && (rx->ss_flags & SS_WRITE));
-      if (!first) {
-        if ((rx->ss_flags & SS_WRITE) || (x != n && (rx->ss_flags & SS_VISITED))) break;
-        if (ss_touched(rx)) {
-          if ((last_use(rx) && entry_set(rx)) || m == 1 || m == 2) {
-            if (!c->place) start_side(s, x, c);
-            if (c->place && rx->ss_reg_in != c->reg) boundary(x, rx);
-            break;
-          }
-          if (rx->ss_reg_in && c->place && rx->ss_reg_in != c->reg && !(rx->ss_flags & SS_CHOOSE))
-            boundary(x, rx);
-          if (m == 0 || (m == 4 && x != n && rx->ss_reg_in)) {
-            if (!c->place) start_side(s, x, c);
-            break;
+      case Phase::done:
+        if (depth == 1) {
+          for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
+          marks.clear();
+          if (!c->place) {
+            if (m == 2 && !(n->sn_flags & SN_DELETING)) c->to_memory = true;
+            n->sn_flags &= static_cast<uint16_t>(~SN_DELETING);
+          } else if (ss_touched(rn) && !(rn->ss_flags & SS_WRITE)) {
+            if (c->changed) rg_flag_move(rn);
+            reopen(n);
           }
         }
-        if (x != n || !ss_touched(rx)) {
-          if (c->place) {
-            if (rx->ss_reg_in == 0 || (rx->ss_flags & SS_CHOOSE)) {
-              if (rx->ss_reg_in != c->reg) c->changed = true;
-              set_reg(x, s, &rx->ss_reg_in, c->reg);
-              rx->ss_flags |= SS_CHOOSE;
-            } else if (rx->ss_reg_in != c->reg) {
-              boundary(x, rx);
-            }
-          } else {
-            if (x->sn_opr == tCALL && rx->ss_uses != 0 && !(rx->ss_flags & SS_WRITE)) cross_call(x, c);
-            // The walk goes on to ask for the exit side as well when the
-            // value lives on past the node and the walk does not stop here.
-            end_done = !(m == 4 && ss_touched(rx) && x != n) && !lu &&
-                       !((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx));
-            sides(s, x, c, true, end_done);
-          }
-        }
-        if (m == 4 && ss_touched(rx) && x != n) {
-          if (c->changed) boundary(x, rx);
-          break;
-        }
-      }
-      if (!lu) {
-        if ((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx)) {
-          if (!c->place && reads_alters(rx)) start_side(s, x, c);
-          if (c->place && c->changed && rx->ss_reg_in && rx->ss_reg_in != rx->ss_reg_out) boundary(x, rx);
-          break;
-        }
-        if (c->place) {
-          if (rx->ss_reg_out != c->reg) c->changed = true;
-          set_reg(x, s, &rx->ss_reg_out, c->reg);
-          rx->ss_flags |= SS_CHANGES;
-        } else if (!end_done) {
-          end_side(s, x, c);
-        }
-      }
-      if (lu) break;
-      if (rg_is_link_node(x, true)) {
-        follow(x, rx, true);
-        if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_SWITCH) break;
-      }
-      if (!lu && reads_alters(rx) && m != 5) break;
-    }
-  }
-
-  if (--depth == 0) {
-    for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
-    marks.clear();
-    if (!c->place) {
-      if (m == 2 && !(n->sn_flags & SN_DELETING)) c->to_memory = true;
-      n->sn_flags &= static_cast<uint16_t>(~SN_DELETING);
-    } else if (ss_touched(rn) && !(rn->ss_flags & SS_WRITE)) {
-      if (c->changed) rg_flag_move(rn);
-      reopen(n);
+        levels.pop_back();
+        break;
     }
   }
 }
