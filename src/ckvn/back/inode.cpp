@@ -44,6 +44,22 @@ snode* sn_new(int n) {
   return node;
 }
 
+sn_slot* sn_make(snode* n, unsigned i) {
+  slot_new(&n->sn_slots[i]);
+  return n->sn_slots[i];
+}
+
+void sn_drop(snode* n, unsigned i) {
+  if (i < n->sn_max) slot_free(&n->sn_slots[i]);
+}
+
+// Index j's own record, if any, is overwritten, not freed: the move hands
+// the index over whole.
+void sn_move(snode* n, unsigned i, unsigned j) {
+  n->sn_slots[j] = n->sn_slots[i];
+  n->sn_slots[i] = nullptr;
+}
+
 void sn_grow(snode* node, unsigned i) {
   if (i < node->sn_max) return;
   sn_slot** slots = new_slot_array(i + 1);

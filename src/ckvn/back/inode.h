@@ -222,9 +222,22 @@ enum : uint16_t {
 inline constexpr uint8_t SN_NO_ROW = 255;
 
 // Record of slot i at node n, or null (also for an index beyond the array).
+// Every record is reached through these accessors: how a node keeps its
+// records is this file's business alone.
 inline sn_slot* sn_rec(const snode* n, unsigned i) {
   return n && i < n->sn_max ? n->sn_slots[i] : nullptr;
 }
+// Asks for the memory that sn_rec(n, i) reads first, ahead of the read.
+inline void sn_prefetch(const snode* n, unsigned i) {
+  if (i < n->sn_max) __builtin_prefetch(&n->sn_slots[i]);
+}
+// A fresh, empty record at index i (below sn_max), in place of any there.
+sn_slot* sn_make(snode* n, unsigned i);
+// Frees the record at index i, if any.
+void sn_drop(snode* n, unsigned i);
+// The record at i goes to index j (below sn_max), which it takes over as it
+// stands; index i is left empty.
+void sn_move(snode* n, unsigned i, unsigned j);
 inline sn_local_change::~sn_local_change() {
   if (sn_layout_epoch == epoch) return;
   sn_layout_epoch = epoch;
@@ -232,7 +245,7 @@ inline sn_local_change::~sn_local_change() {
 }
 
 // The loop count kept in the control slot.
-inline uint16_t sn_loop_count(const snode* n) { return n->sn_slots[0]->ss_uses; }
+inline uint16_t sn_loop_count(const snode* n) { return sn_rec(n, 0)->ss_uses; }
 inline bool sn_is_label(const snode* n) {
   return n->sn_opr == OPR_LABEL || n->sn_opr == OPR_LABEL_JUMPED;
 }

@@ -256,7 +256,7 @@ void store_to_home(snode* entry, unsigned i) {
       rx->ss_flags = static_cast<uint16_t>((rx->ss_flags & ~SS_CHOOSE) | SS_FIXED | SS_LAST);
       rx->ss_uses = 0;
     }
-    slot_free(&reached->sn_slots[i]);
+    sn_drop(reached, i);
     return;
   }
   snode* before = entry;
@@ -331,7 +331,7 @@ void bind_params(snode* n, bool call) {
   int last = 0;
   if (call)
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      sn_slot* r = n->sn_slots[i];
+      sn_slot* r = sn_rec(n, i);
       if (ss_touched(r) && !(r->ss_flags & SS_WRITE) && r->ss_aux) {
         r->ss_reg_in = 0;
         last = std::max<int>(last, r->ss_aux);
@@ -348,7 +348,7 @@ void bind_params(snode* n, bool call) {
   const bool hidden = !call && rg_retstruct_sym.se_bword == 1;
   if (!call)
     for (unsigned i = 1; i < n->sn_max; ++i)
-      if (const sn_slot* r = n->sn_slots[i]; r && r->ss_wreg && r->ss_wreg->wr_home_slot > top)
+      if (const sn_slot* r = sn_rec(n, i); r && r->ss_wreg && r->ss_wreg->wr_home_slot > top)
         top = r->ss_wreg->wr_home_slot;
   auto home_of = [&](int m) -> int {
     if (hidden) return m == 1 ? 1 : static_cast<int>(top) - (m - 2);
@@ -359,7 +359,7 @@ void bind_params(snode* n, bool call) {
   if (call) {
     by_number.assign(static_cast<size_t>(last) + 1, 0);
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      const sn_slot* r = n->sn_slots[i];
+      const sn_slot* r = sn_rec(n, i);
       if (ss_touched(r) && r->ss_aux && r->ss_aux <= last && !by_number[r->ss_aux]) by_number[r->ss_aux] = i;
     }
   }
@@ -369,11 +369,11 @@ void bind_params(snode* n, bool call) {
     if (!call && home < 1) break;
     if (call) slot = by_number[static_cast<size_t>(m)];
     for (unsigned i = 1; !call && i < n->sn_max && !slot; ++i) {
-      const sn_slot* r = n->sn_slots[i];
+      const sn_slot* r = sn_rec(n, i);
       if (r && r->ss_wreg && r->ss_wreg->wr_home_slot == home) slot = i;
     }
     if (!slot) continue;
-    sn_slot* rec = n->sn_slots[slot];
+    sn_slot* rec = sn_rec(n, slot);
     if (call ? rec->ss_reg_in : rec->ss_reg_out) continue;
     const workreg* w = rec->ss_wreg;
     int r = 0;

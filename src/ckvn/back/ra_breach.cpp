@@ -150,7 +150,7 @@ unsigned op_slot(int k, int p) {
 }
 const workreg* op_wreg(int k, int p) {
   const unsigned s = op_slot(k, p);
-  return s ? chain_nodes[k]->sn_slots[s]->ss_wreg : nullptr;
+  return s ? sn_rec(chain_nodes[k], s)->ss_wreg : nullptr;
 }
 int op_class(int k, int p) {
   const unsigned s = op_slot(k, p);
@@ -320,8 +320,8 @@ void follow_value(unsigned d, unsigned j, const snode* z) {
 void carry_into(unsigned d, const snode* p, snode* z) {
   if (sn_rec(z, d)) return;
   sn_grow(z, d);
-  slot_new(&z->sn_slots[d]);
-  wreg_assign(&z->sn_slots[d]->ss_wreg, wreg_at(p, d));
+  sn_make(z, d);
+  wreg_assign(&sn_rec(z, d)->ss_wreg, wreg_at(p, d));
 }
 
 unsigned copy_value(unsigned d, snode* at);
@@ -399,7 +399,7 @@ void recount(unsigned d, snode* x, const snode* from) {
     if (r->ss_flags & SS_WRITE) break;
     passed = passed || y == from;
   }
-  if (!lives_on) x->sn_slots[d]->ss_flags |= SS_LAST;
+  if (!lives_on) sn_rec(x, d)->ss_flags |= SS_LAST;
 }
 
 // The move that rg_copy_to_new_slot put before x (or before the empty node
@@ -418,8 +418,8 @@ unsigned copy_value(unsigned d, snode* at) {
   const unsigned m = rg_copy_to_new_slot(d, at, 0);
   snode* c = copy_move(at, m);
   c->sn_src = at->sn_src;
-  c->sn_slots[d]->ss_uses = 1;
-  c->sn_slots[m]->ss_wreg->wr_reads = 2;
+  sn_rec(c, d)->ss_uses = 1;
+  sn_rec(c, m)->ss_wreg->wr_reads = 2;
   src->wr_reads++;
   return m;
 }
@@ -429,8 +429,8 @@ unsigned copy_value(unsigned d, snode* at) {
 // earlier operand then reads.
 void split_earlier(unsigned d, snode* x) {
   const unsigned m = copy_value(d, x);
-  sn_slot* rd = x->sn_slots[d];
-  sn_slot* rm = x->sn_slots[m];
+  sn_slot* rd = sn_rec(x, d);
+  sn_slot* rm = sn_rec(x, m);
   rm->ss_uses = 0;
   rm->ss_flags = static_cast<uint16_t>((rd->ss_flags & SS_TOUCH) | SS_LAST);
   rd->ss_flags &= static_cast<uint16_t>(~SS_TOUCH);
@@ -452,7 +452,7 @@ void build_operand(snode* x, const br_opnd& o, int target) {
     bool ended = false;
     d = reach(d, from, x, &ended);
     recount(d, x, from);
-    sn_slot* r = x->sn_slots[d];
+    sn_slot* r = sn_rec(x, d);
     r->ss_wreg->wr_reads++;
     if (target == 0) r->ss_flags |= SS_WRITE_ADDR;
     else r->ss_flags |= static_cast<uint16_t>(o.kind == 2 ? SS_READ_ADDR : SS_READ);
@@ -466,21 +466,21 @@ void build_operand(snode* x, const br_opnd& o, int target) {
   // moves onto it from the node before.
   sn_slot* old = sn_rec(n0, d);
   sn_grow(x, d);
-  if (!x->sn_slots[d]) {
-    slot_new(&x->sn_slots[d]);
-    wreg_assign(&x->sn_slots[d]->ss_wreg, old->ss_wreg);
+  if (!sn_rec(x, d)) {
+    sn_make(x, d);
+    wreg_assign(&sn_rec(x, d)->ss_wreg, old->ss_wreg);
     if (sn_slot* before = sn_rec(x->sn_pred, d)) {
-      x->sn_slots[d]->ss_flags = before->ss_flags & SS_LAST;
+      sn_rec(x, d)->ss_flags = before->ss_flags & SS_LAST;
       before->ss_flags &= static_cast<uint16_t>(~SS_LAST);
     }
   }
   // Role bits 0xE, as a move's result has them: defined here.
-  sn_slot* r = x->sn_slots[d];
+  sn_slot* r = sn_rec(x, d);
   r->ss_flags =
       static_cast<uint16_t>((r->ss_flags & SS_LAST) | (old->ss_flags & ~(SS_LAST | SS_TOUCH)) | SS_DEF | SS_READ);
   *field = static_cast<uint16_t>(d);
   br_forget(d, n0);
-  slot_free(&n0->sn_slots[d]);
+  sn_drop(n0, d);
   n0->sn_res = 0;
 }
 
@@ -509,7 +509,7 @@ bool dead(const snode* n) {
 // those are freed before the node goes.
 void retire(snode* n) {
   for (unsigned i = 1; i < n->sn_max; ++i)
-    if (n->sn_slots[i]) br_forget(i, n);
+    if (sn_rec(n, i)) br_forget(i, n);
   rg_delete_node(n);
 }
 
@@ -639,7 +639,7 @@ void match_node(snode* n) {
   if (n->sn_opr == tLREF) {
     // A store through a pointer ends the chains of loads through it.
     for (unsigned i = 1; i < chains.size() && i < n->sn_max; ++i)
-      if (i != n->sn_op1 && n->sn_slots[i] && loads_through_addr(i, n->sn_res)) push(i, 0, n, 0, nullptr, true);
+      if (i != n->sn_op1 && sn_rec(n, i) && loads_through_addr(i, n->sn_res)) push(i, 0, n, 0, nullptr, true);
   }
   const uint32_t k = br_node_key(n);
   if (k == 0) return;
@@ -647,7 +647,7 @@ void match_node(snode* n) {
   workreg* addr_w = nullptr;
   if (n->sn_opr == tREF && n->sn_op1 && sn_rec(n, n->sn_op1)) {
     addr_slot = n->sn_op1;
-    addr_w = n->sn_slots[n->sn_op1]->ss_wreg;
+    addr_w = sn_rec(n, n->sn_op1)->ss_wreg;
   }
   const sn_slot* rr = sn_rec(n, n->sn_res);
   auto first_state = [](unsigned s) { return s < chains.size() && chains[s] ? chains[s]->state : 0; };
@@ -778,7 +778,7 @@ void rg_drop_value(unsigned d, snode* z) {
   for (snode* x = z; x; x = x->sn_succ) {
     const sn_slot* r = sn_rec(x, d);
     if (!r || r->ss_wreg != w || ss_touched(r)) break;
-    slot_free(&x->sn_slots[d]);
+    sn_drop(x, d);
   }
 }
 

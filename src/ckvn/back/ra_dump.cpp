@@ -30,7 +30,7 @@ std::string rg_dump_alloc(const snode* first) {
     if (n->sn_row != SN_NO_ROW) line += " r" + std::to_string(n->sn_row);
     line += " |";
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      const sn_slot* r = n->sn_slots[i];
+      const sn_slot* r = sn_rec(n, i);
       if (!r) continue;
       line += " " + std::to_string(i) + ":" + rg_reg_name(r->ss_reg_in) + ">" + rg_reg_name(r->ss_reg_out);
       if (ss_scratch(r)) line += "*";

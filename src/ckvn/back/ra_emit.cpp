@@ -31,10 +31,10 @@ void record(unsigned i, snode* n, int r) {
   if (n->sn_opr == OPR_NOP) {
     unsigned d = 0;
     for (unsigned k = 1; k < n->sn_max && !d; ++k)
-      if (ss_writes(n->sn_slots[k])) d = k;
+      if (ss_writes(sn_rec(n, k))) d = k;
     if (!d) return;
     i = d;
-    chosen = n->sn_slots[d]->ss_reg_out;
+    chosen = sn_rec(n, d)->ss_reg_out;
   }
   if (i == 0) return;
   sn_slot* rec = sn_rec(n, i);
@@ -54,7 +54,7 @@ void record(unsigned i, snode* n, int r) {
       w->wr_curreg = 0;
     }
     if (!(rec->ss_flags & SS_RESULT) && rg_memory_pseudo_reg(nullptr, i, n) == RD_MEM) w->wr_state |= 2;
-    if (n->sn_slots[0]->ss_aux) chosen = n->sn_slots[0]->ss_aux;
+    if (sn_rec(n, 0)->ss_aux) chosen = sn_rec(n, 0)->ss_aux;
     // A result in one part of the register chosen for it (the remainder in
     // the high half of a division's e register): the other parts hold
     // something else.
@@ -95,7 +95,7 @@ regset busy_at(const snode* n, int src, int dst) {
   };
   for (const snode* x : {static_cast<const snode*>(n->sn_pred), n})
     for (unsigned i = 1; x && i < x->sn_max; ++i)
-      if (const sn_slot* o = x->sn_slots[i]; o && !moved_out(i))
+      if (const sn_slot* o = sn_rec(x, i); o && !moved_out(i))
         for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
           if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);
   return busy;
@@ -110,8 +110,8 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
   tmpl_slots[2]->ss_reg_in = tmpl_slots[2]->ss_reg_out = static_cast<uint8_t>(dst);
   for (sn_slot* r : tmpl_slots) r->ss_flags &= static_cast<uint16_t>(~SS_ALTERED);
   tmpl_node.sn_pred = tmpl_node.sn_succ = n;
-  tmpl_node.sn_slots[0]->ss_reg_in = tmpl_node.sn_slots[0]->ss_reg_out = 0;
-  tmpl_node.sn_slots[0]->ss_aux = tmpl_node.sn_slots[0]->ss_xchg = 0;
+  sn_rec(&tmpl_node, 0)->ss_reg_in = sn_rec(&tmpl_node, 0)->ss_reg_out = 0;
+  sn_rec(&tmpl_node, 0)->ss_aux = sn_rec(&tmpl_node, 0)->ss_xchg = 0;
   tmpl_node.sn_flags = 0;
   tmpl_node.sn_row = SN_NO_ROW;
   tmpl_node.sn_variant = static_cast<uint8_t>(rg_node_class(&tmpl_node));
@@ -236,7 +236,7 @@ void order_moves(snode* n, int phase) {
   std::vector<unsigned> list;
   const bool all = n->sn_opr == OPR_END_MARK;
   for (unsigned s = 1; s < n->sn_max; ++s) {
-    const sn_slot* r = n->sn_slots[s];
+    const sn_slot* r = sn_rec(n, s);
     if (!r || (r->ss_flags & SS_WRITE) || !r->ss_wreg) continue;
     const int b = r->ss_wreg->wr_curreg;
     // A value that the node does not touch but that pass 3 placed in
@@ -253,7 +253,7 @@ void order_moves(snode* n, int phase) {
     size_t at = list.size();
     if (b < 52)
       for (size_t k = 0; k < list.size(); ++k) {
-        const sn_slot* e = n->sn_slots[list[k]];
+        const sn_slot* e = sn_rec(n, list[k]);
         if ((b == 0 && (e->ss_reg_in == 0 || e->ss_reg_out == 0)) ||
             (b && (conflicts(e->ss_reg_in, b) || conflicts(e->ss_reg_out, b)))) {
           at = k;
@@ -263,7 +263,7 @@ void order_moves(snode* n, int phase) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), s);
     size_t me = at;
     for (size_t k = at + 1; k < list.size(); ++k) {
-      const sn_slot* e = n->sn_slots[list[k]];
+      const sn_slot* e = sn_rec(n, list[k]);
       const int cur = e->ss_wreg ? e->ss_wreg->wr_curreg : 0;
       if (cur >= 1 && cur <= 51 && (conflicts(cur, r->ss_reg_in) || conflicts(cur, r->ss_reg_out))) {
         const unsigned moved = list[k];
@@ -357,14 +357,14 @@ void rg_emit_nodes(snode* first) {
     if (sn_is_label(n) || n->sn_opr == OPR_ENTRY || n->sn_opr == OPR_END_MARK) {
       rg_contents_clear();
       for (unsigned i = 1; i < n->sn_max; ++i)
-        if (n->sn_slots[i]) record(i, n, n->sn_slots[i]->ss_reg_out);
+        if (sn_rec(n, i)) record(i, n, sn_rec(n, i)->ss_reg_out);
     }
     order_moves(n, 0);
     rg_emit_node(n);
     order_moves(n, 1);
-    if (n->sn_res && sn_rec(n, n->sn_res)) record(n->sn_res, n, n->sn_slots[n->sn_res]->ss_reg_out);
+    if (n->sn_res && sn_rec(n, n->sn_res)) record(n->sn_res, n, sn_rec(n, n->sn_res)->ss_reg_out);
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      sn_slot* r = n->sn_slots[i];
+      sn_slot* r = sn_rec(n, i);
       if (!r) continue;
       if (ss_scratch(r)) {
         const int reg = r->ss_reg_out ? r->ss_reg_out : r->ss_reg_in;

@@ -18,7 +18,7 @@ int victims_of(snode* n, int r, bool skip_entry_of_first, unsigned first, unsign
   int k = 0;
   *scratch = *forbid = false;
   for (unsigned j = 1; j < n->sn_max && k < 15; ++j) {
-    const sn_slot* rj = n->sn_slots[j];
+    const sn_slot* rj = sn_rec(n, j);
     if (!rj) continue;
     bool in = overlaps(rj->ss_reg_in, r) && !(skip_entry_of_first && j == first);
     if (!in && !overlaps(rj->ss_reg_out, r)) continue;
@@ -70,7 +70,7 @@ int evict_depth;
 
 unsigned sn_free_slot(snode* n) {
   for (unsigned i = 1; i < n->sn_max; ++i)
-    if (!n->sn_slots[i]) return i;
+    if (!sn_rec(n, i)) return i;
   const unsigned i = n->sn_max;
   sn_grow(n, i);
   return i;
@@ -272,7 +272,7 @@ void rg_operands_placed(snode* n, int m) {
   const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
   if (!n->sn_op1 || call)
     for (unsigned i = 1; i < n->sn_max; ++i)
-      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(n->sn_slots[i])) settle(i, call);
+      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) settle(i, call);
 }
 
 void rg_operands_reopen(snode* n, int m) {
@@ -295,7 +295,7 @@ void rg_operands_reopen(snode* n, int m) {
   const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
   if (!n->sn_op1 || call)
     for (unsigned i = 1; i < n->sn_max; ++i)
-      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(n->sn_slots[i])) open(i, call);
+      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) open(i, call);
 }
 
 void rg_fix_changed(unsigned s, snode* n) {
@@ -352,24 +352,24 @@ unsigned rg_split_before(unsigned a, snode* n, snode* p) {
   w->wr_reads = 2;
   w->wr_bound = 0;
   // The copy's records.
-  if (!c->sn_slots[a]) slot_new(&c->sn_slots[a]);
-  if (ra && !c->sn_slots[a]->ss_wreg) wreg_assign(&c->sn_slots[a]->ss_wreg, ra->ss_wreg);
-  c->sn_slots[a]->ss_flags |= SS_READ;
-  if (!c->sn_slots[i]) slot_new(&c->sn_slots[i]);
-  wreg_assign(&c->sn_slots[i]->ss_wreg, w);
-  c->sn_slots[i]->ss_flags = SS_DEF;
-  c->sn_slots[i]->ss_uses = 1;
+  if (!sn_rec(c, a)) sn_make(c, a);
+  if (ra && !sn_rec(c, a)->ss_wreg) wreg_assign(&sn_rec(c, a)->ss_wreg, ra->ss_wreg);
+  sn_rec(c, a)->ss_flags |= SS_READ;
+  if (!sn_rec(c, i)) sn_make(c, i);
+  wreg_assign(&sn_rec(c, i)->ss_wreg, w);
+  sn_rec(c, i)->ss_flags = SS_DEF;
+  sn_rec(c, i)->ss_uses = 1;
   c->sn_op1 = static_cast<uint16_t>(a);
   c->sn_res = static_cast<uint16_t>(i);
   for (snode* x = c->sn_succ; x && x != n; x = x->sn_succ) {
     sn_grow(x, i);
-    if (!x->sn_slots[i]) slot_new(&x->sn_slots[i]);
-    wreg_assign(&x->sn_slots[i]->ss_wreg, w);
-    x->sn_slots[i]->ss_uses = 1;
+    if (!sn_rec(x, i)) sn_make(x, i);
+    wreg_assign(&sn_rec(x, i)->ss_wreg, w);
+    sn_rec(x, i)->ss_uses = 1;
   }
   sn_grow(n, i);
-  if (!n->sn_slots[i]) slot_new(&n->sn_slots[i]);
-  sn_slot* ri = n->sn_slots[i];
+  if (!sn_rec(n, i)) sn_make(n, i);
+  sn_slot* ri = sn_rec(n, i);
   wreg_assign(&ri->ss_wreg, w);
   ri->ss_flags = SS_READ | SS_LAST;
   ri->ss_uses = rg_pass_stage >= 1 ? 0 : 2;

@@ -125,7 +125,7 @@ int dead_result_reg(const snode* n, unsigned s, const regset* allowed) {
     if (!rs_test(allowed, R)) continue;
     bool held = false;
     for (unsigned i = 1; i < n->sn_max && !held; ++i) {
-      const sn_slot* o = n->sn_slots[i];
+      const sn_slot* o = sn_rec(n, i);
       if (!o || i == s) continue;
       const bool ends = ss_touched(o) && !(o->ss_flags & SS_WRITE) && o->ss_uses == 0 && !ss_scratch(o);
       for (int x : {static_cast<int>(o->ss_reg_out), ends ? 0 : static_cast<int>(o->ss_reg_in)})

@@ -209,14 +209,14 @@ snode* rg_insert_xchg(snode* a, unsigned i) {
   n->sn_opr = OPR_REG_XCHG;
   n->sn_op1 = static_cast<uint16_t>(i);
   n->sn_res = static_cast<uint16_t>(i);  // read and given on in another register
-  if (!n->sn_slots[i]) {
-    slot_new(&n->sn_slots[i]);
+  if (!sn_rec(n, i)) {
+    sn_make(n, i);
     if (const sn_slot* ra = sn_rec(a, i)) {
-      wreg_assign(&n->sn_slots[i]->ss_wreg, ra->ss_wreg);
-      n->sn_slots[i]->ss_uses = ra->ss_uses ? ra->ss_uses : 1;
+      wreg_assign(&sn_rec(n, i)->ss_wreg, ra->ss_wreg);
+      sn_rec(n, i)->ss_uses = ra->ss_uses ? ra->ss_uses : 1;
     }
   }
-  sn_slot* r = n->sn_slots[i];
+  sn_slot* r = sn_rec(n, i);
   {
     sn_local_change only(n);
     r->ss_flags |= SS_READ;
@@ -255,7 +255,7 @@ int rg_free_reg_at(unsigned i, snode* n, regset* avoid, int mode) {
 void rg_give_homes() {
   for (snode* n = rg_first; n; n = n->sn_succ) {
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      sn_slot* r = n->sn_slots[i];
+      sn_slot* r = sn_rec(n, i);
       if (!r || ((r->ss_flags & SS_WRITE) && r->ss_uses == 0 && ss_touched(r))) continue;
       if (ss_scratch(r)) continue;
       bool done = false;
@@ -303,7 +303,7 @@ void rg_break_move_cycles() {
     std::vector<transfer> list;
     if (n->sn_flags & SN_ALL_SLOTS) {
       for (unsigned i = 1; i < n->sn_max; ++i)
-        if (ss_touched(n->sn_slots[i]) && !(n->sn_slots[i]->ss_flags & SS_WRITE)) list_add(list, i, n);
+        if (ss_touched(sn_rec(n, i)) && !(sn_rec(n, i)->ss_flags & SS_WRITE)) list_add(list, i, n);
     } else if (n->sn_op1) {
       list_add(list, n->sn_op1, n);
       if (n->sn_op2 && n->sn_op2 != n->sn_op1) {
@@ -348,7 +348,7 @@ void rg_final_rewrite() {
       rs_or(&rg_used_regs, &rg_used_regs, &rg_allocatable[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
     }
     for (unsigned i = 1; i < n->sn_max && n->sn_opr != OPR_ENTRY; ++i) {
-      const sn_slot* r = n->sn_slots[i];
+      const sn_slot* r = sn_rec(n, i);
       if (!ss_touched(r)) continue;
       const sn_slot* p = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
       const int before = p ? p->ss_reg_out : 0;
@@ -364,7 +364,7 @@ void rg_final_rewrite() {
   }
   for (snode* n = rg_first; n; n = n->sn_succ) {
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      sn_slot* r = n->sn_slots[i];
+      sn_slot* r = sn_rec(n, i);
       if (!r || ss_scratch(r) || !r->ss_wreg || (r->ss_flags & SS_VISITED) || !range_starts(n, i)) continue;
       workreg* w = r->ss_wreg;
       if (home_state(w) != 0) continue;
@@ -420,7 +420,7 @@ void rg_final_rewrite() {
   }
   for (snode* n = rg_first; n; n = n->sn_succ)
     for (unsigned i = 1; i < n->sn_max; ++i)
-      if (n->sn_slots[i]) n->sn_slots[i]->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
+      if (sn_rec(n, i)) sn_rec(n, i)->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
 
   // A work register can hold several pieces of range (a variable spilled in
   // two loops); only the first piece is marked above.  Its spill area must
@@ -431,7 +431,7 @@ void rg_final_rewrite() {
   uint32_t seq = 0;
   for (snode* n = rg_first; n; n = n->sn_succ, ++seq)
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      const sn_slot* r = n->sn_slots[i];
+      const sn_slot* r = sn_rec(n, i);
       if (r && r->ss_wreg && !ss_scratch(r) &&
           ((r->ss_flags & SS_KEEP) || r->ss_reg_in == home || r->ss_reg_out == home))
         last_in_memory[r->ss_wreg] = seq;
@@ -445,7 +445,7 @@ void rg_final_rewrite() {
   seq = 0;
   for (snode* n = rg_first; n; n = n->sn_succ, ++seq) {
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      sn_slot* r = n->sn_slots[i];
+      sn_slot* r = sn_rec(n, i);
       if (!r || ss_scratch(r) || !r->ss_wreg || !range_starts(n, i)) continue;
       workreg* w = r->ss_wreg;
       const unsigned j = home_lender(n, i, w);

@@ -277,7 +277,7 @@ int rg_test_par_check(int position, snode* n, const rd_row* row, unsigned slot) 
 }
 
 int rg_match_row(snode* n, int mode) {
-  const sn_slot* c = n->sn_slots[0];
+  const sn_slot* c = sn_rec(n, 0);
   auto reg_in = [&](unsigned s) {
     const sn_slot* r = sn_rec(n, s);
     return s && r ? r->ss_reg_in : 0;
@@ -350,7 +350,7 @@ int rg_match_row(snode* n, int mode) {
 void rg_swap_operands(snode* n, int mode) {
   auto swap = [n] {
     std::swap(n->sn_op1, n->sn_op2);
-    std::swap(n->sn_slots[0]->ss_reg_in, n->sn_slots[0]->ss_reg_out);
+    std::swap(sn_rec(n, 0)->ss_reg_in, sn_rec(n, 0)->ss_reg_out);
   };
   swap();
   int ans = rg_match_row(n, mode);

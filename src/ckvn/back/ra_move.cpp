@@ -94,7 +94,7 @@ int free_between(unsigned s, snode* x, snode* n, int a, int b) {
   regset avoid{};
   for (snode* y : {x, n})
     for (unsigned j = 1; j < y->sn_max; ++j) {
-      const sn_slot* o = y->sn_slots[j];
+      const sn_slot* o = sn_rec(y, j);
       if (!o || j == s) continue;
       for (int r : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
         if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_members[r]);
@@ -188,12 +188,12 @@ snode* temp_copy(snode* a, unsigned from, int in, unsigned to, int out, uint16_t
   c->sn_opr = tASSIGN;
   c->sn_flags |= SN_TEMP_COPY;
   sn_grow(c, size);
-  if (!c->sn_slots[from]) slot_new(&c->sn_slots[from]);
-  if (!c->sn_slots[to]) slot_new(&c->sn_slots[to]);
-  sn_slot* cf = c->sn_slots[from];
+  if (!sn_rec(c, from)) sn_make(c, from);
+  if (!sn_rec(c, to)) sn_make(c, to);
+  sn_slot* cf = sn_rec(c, from);
   cf->ss_flags = static_cast<uint16_t>((cf->ss_flags & ~(SS_TOUCH | SS_PENDING_MOVE | SS_LAST)) | SS_READ);
   cf->ss_reg_in = cf->ss_reg_out = static_cast<uint8_t>(in);
-  sn_slot* ct = c->sn_slots[to];
+  sn_slot* ct = sn_rec(c, to);
   ct->ss_flags = static_cast<uint16_t>(SS_DEF | choose);
   ct->ss_reg_in = 0;
   ct->ss_reg_out = static_cast<uint8_t>(out);
@@ -217,7 +217,7 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   //    entry register leaves it first.
   snode* p = n->sn_pred;
   for (unsigned j = 1; j < p->sn_max; ++j) {
-    const sn_slot* o = p->sn_slots[j];
+    const sn_slot* o = sn_rec(p, j);
     if (!o || j == s || !o->ss_wreg || !rn->ss_wreg || !rg_same_storage(o->ss_wreg, rn->ss_wreg)) continue;
     if (o->ss_reg_out >= 1 && o->ss_reg_out <= 51 && rg_real_overlap(o->ss_reg_out, rn->ss_reg_in)) {
       snode* x = rg_insert_xchg(p, j);
@@ -249,8 +249,8 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   // n's record at t takes the value's role there, in the register the
   // value was to enter n in.
   sn_grow(n, t);
-  slot_new(&n->sn_slots[t]);
-  sn_slot* nt = n->sn_slots[t];
+  sn_make(n, t);
+  sn_slot* nt = sn_rec(n, t);
   {
     sn_local_change only(n);
     slot_copy(nt, rn);
@@ -287,7 +287,7 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   }
   if (kind == 1) {
     if (rn->ss_wreg && rn->ss_wreg->wr_reads > 0) rn->ss_wreg->wr_reads--;
-    slot_free(&n->sn_slots[s]);
+    sn_drop(n, s);
   } else {
     rn->ss_reg_in = rn->ss_reg_out;
   }
@@ -429,7 +429,7 @@ bool shares_entry(unsigned s, const snode* n) {
   const int r = rn ? rn->ss_reg_in : 0;
   if (r < 1 || r > 51) return false;
   for (unsigned j = 1; j < n->sn_max; ++j) {
-    const sn_slot* o = n->sn_slots[j];
+    const sn_slot* o = sn_rec(n, j);
     if (j != s && o && o->ss_reg_in == r && !rg_same_storage(o->ss_wreg, rn->ss_wreg)) return true;
   }
   return false;
@@ -539,7 +539,7 @@ namespace {
 bool other_holds(snode* x, unsigned s, int r) {
   if (r == RD_DS || r == RD_SS) return false;
   for (unsigned j = 1; j < x->sn_max; ++j) {
-    const sn_slot* o = x->sn_slots[j];
+    const sn_slot* o = sn_rec(x, j);
     if (!o || j == s) continue;
     if (rg_real_overlap(o->ss_reg_in, r) || rg_real_overlap(o->ss_reg_out, r)) return true;
   }
@@ -620,7 +620,7 @@ void rg_resolve_link_moves() {
     const int k = rg_links_of(l, from, 64);
     const bool switched = std::any_of(from, from + k, [](const snode* x) { return x->sn_opr == OPR_SWITCH; });
     for (unsigned s = 1; s < l->sn_max; ++s) {
-      if (!l->sn_slots[s]) continue;
+      if (!sn_rec(l, s)) continue;
       if (switched) mend_at_label(s, l, from, k);
       for (int e = 0; e < k; ++e) {
         snode* x = from[e];

@@ -174,7 +174,7 @@ unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s) {
   }
   if (s == 0) {
     s = 1;
-    while (s < at->sn_max && (at->sn_slots[s] || (also && s < also->sn_max && also->sn_slots[s]) || !br_chain_empty(s)))
+    while (s < at->sn_max && (sn_rec(at, s) || (also && s < also->sn_max && sn_rec(also, s)) || !br_chain_empty(s)))
       ++s;
   }
   const sn_slot* rv = sn_rec(at, v);
@@ -210,12 +210,12 @@ unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s) {
     r->ss_uses = 1;
   }
   wreg_release(&w);
-  sn_slot* a = mv->sn_slots[v] ? mv->sn_slots[v] : rg_slot_fresh(mv, v);
+  sn_slot* a = sn_rec(mv, v) ? sn_rec(mv, v) : rg_slot_fresh(mv, v);
   wreg_assign(&a->ss_wreg, src);
   a->ss_flags = static_cast<uint16_t>((a->ss_flags & ~SS_TOUCH) | SS_READ);
   mv->sn_op1 = static_cast<uint16_t>(v);
   mv->sn_res = static_cast<uint16_t>(s);
-  mv->sn_slots[s]->ss_flags = SS_DEF;
+  sn_rec(mv, s)->ss_flags = SS_DEF;
   if (also) at->sn_op3 = static_cast<uint16_t>(s);
   return s;
 }
@@ -382,7 +382,7 @@ void clear_ties(snode* n, int k) {
 // keeps one as its exit register.
 bool other_takes(const snode* n, unsigned v, int r) {
   for (unsigned j = 1; j < n->sn_max; ++j) {
-    const sn_slot* o = n->sn_slots[j];
+    const sn_slot* o = sn_rec(n, j);
     if (!o || j == v) continue;
     if (rg_real_overlap(o->ss_reg_in, r) || rg_real_overlap(o->ss_reg_out, r)) return true;
   }
@@ -485,7 +485,7 @@ void rg_rechoose_entry(unsigned v, snode* n, int h) {
   const int kp = rg_position_of(p, v);
   if (!ss_touched(rp) || kp < 1 || !fits_position(p, kp, e) || other_takes(p, v, e)) return;
   for (unsigned j = 1; j < n->sn_max; ++j)
-    if (j != v && n->sn_slots[j] && rg_real_overlap(n->sn_slots[j]->ss_reg_in, e)) return;
+    if (j != v && sn_rec(n, j) && rg_real_overlap(sn_rec(n, j)->ss_reg_in, e)) return;
   rp->ss_reg_out = static_cast<uint8_t>(e);
   if (!(rp->ss_flags & SS_WRITE)) rg_flag_move(rp);
   clear_ties(p, kp);
@@ -501,7 +501,7 @@ void rg_split_shared_entry(snode* n, unsigned c) {
   if (!rc || !rc->ss_reg_in || !n->sn_pred) return;
   const int r = rc->ss_reg_in;
   for (unsigned j = 1; j < n->sn_max; ++j) {
-    sn_slot* rj = n->sn_slots[j];
+    sn_slot* rj = sn_rec(n, j);
     if (j == c || !rj || rj->ss_reg_in != r) continue;
     const sn_slot* rf = sn_rec(n->sn_succ, j);
     const uint8_t e = rf ? rf->ss_reg_in : 0;

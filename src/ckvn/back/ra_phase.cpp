@@ -67,14 +67,14 @@ void rg_alloc_scratch(snode* n, uint32_t code, bool altered) {
   // value there would let the walks of the placement take that value's
   // stretch for the scratch register's.
   unsigned i = 1;
-  while (i < n->sn_max && (n->sn_slots[i] || (n->sn_pred && sn_rec(n->sn_pred, i)) || (n->sn_succ && sn_rec(n->sn_succ, i))))
+  while (i < n->sn_max && (sn_rec(n, i) || (n->sn_pred && sn_rec(n->sn_pred, i)) || (n->sn_succ && sn_rec(n->sn_succ, i))))
     ++i;
   if (i >= n->sn_max) sn_grow(n, i);
-  slot_new(&n->sn_slots[i]);
-  n->sn_slots[i]->ss_flags = static_cast<uint16_t>(SS_DEF | (altered ? SS_ALTERED : 0));
+  sn_make(n, i);
+  sn_rec(n, i)->ss_flags = static_cast<uint16_t>(SS_DEF | (altered ? SS_ALTERED : 0));
   const rg_member m{i, 0};
   rg_alloc_group(n, 3, set, 1, &m);
-  sn_slot* r = n->sn_slots[i];
+  sn_slot* r = sn_rec(n, i);
   if (r && !r->ss_reg_in) r->ss_reg_in = r->ss_reg_out;
 }
 
@@ -103,11 +103,11 @@ int rg_phase(snode* n, int p, int mode) {
   // An empty node that the translation of an expression left behind (a
   // logical operator's join) computes nothing: like a no-operation node.
   bool idle = n->sn_opr == OPR_EMPTY;
-  for (unsigned i = 1; idle && i < n->sn_max; ++i) idle = !ss_touched(n->sn_slots[i]);
+  for (unsigned i = 1; idle && i < n->sn_max; ++i) idle = !ss_touched(sn_rec(n, i));
   if (idle || (n->sn_opr >= OPR_LOOP_PRE && n->sn_opr <= OPR_END_MARK)) {
     // Nothing is moved at these nodes: a value whose register changes here
     // is moved where it is next used.
-    for (unsigned i = 1; i < n->sn_max; ++i) rg_clear_move(n->sn_slots[i]);
+    for (unsigned i = 1; i < n->sn_max; ++i) rg_clear_move(sn_rec(n, i));
     settle(n);
     return 0;
   }
@@ -118,7 +118,7 @@ int rg_phase(snode* n, int p, int mode) {
     return 0;
   }
   const rd_row* row = rd_row_of(n);
-  sn_slot* c0 = n->sn_slots[0];
+  sn_slot* c0 = sn_rec(n, 0);
 
   // Operand exchange.
   if ((row->rd_flags & RF_SWAP) && !(n->sn_flags & (SN_ROW_COND | SN_SWAPPED))) {
@@ -302,7 +302,7 @@ int rg_phase(snode* n, int p, int mode) {
     if (fresh != SN_NO_ROW && fresh != n->sn_row && phase_depth < 8) {
       n->sn_row = static_cast<uint8_t>(fresh);
       for (unsigned i = 1; i < n->sn_max; ++i)
-        if (ss_scratch(n->sn_slots[i])) slot_free(&n->sn_slots[i]);
+        if (ss_scratch(sn_rec(n, i))) sn_drop(n, i);
       for (int k = 1; k <= 3; ++k)
         if (s[k] && ss_touched(sn_rec(n, static_cast<unsigned>(s[k])))) sn_rec(n, static_cast<unsigned>(s[k]))->ss_flags |= SS_CHOOSE;
       if (s[4] && sn_rec(n, static_cast<unsigned>(s[4])) && (sn_rec(n, static_cast<unsigned>(s[4]))->ss_flags & SS_ADDR))
@@ -477,10 +477,10 @@ int rg_phase(snode* n, int p, int mode) {
   if (s[4] && !ss_writes(sn_rec(n, static_cast<unsigned>(s[4])))) pend(static_cast<unsigned>(s[4]));
   if (n->sn_flags & SN_ALL_SLOTS)
     for (unsigned i = 1; i < n->sn_max; ++i)
-      if (ss_touched(n->sn_slots[i])) pend(i);
+      if (ss_touched(sn_rec(n, i))) pend(i);
   // A value that only passes the node is moved where it is next used.
   for (unsigned i = 1; i < n->sn_max; ++i)
-    if (n->sn_slots[i] && !ss_touched(n->sn_slots[i])) rg_clear_move(n->sn_slots[i]);
+    if (sn_rec(n, i) && !ss_touched(sn_rec(n, i))) rg_clear_move(sn_rec(n, i));
 
   // Final test.
   bool all = pending == 0 && counted == 0;

@@ -251,7 +251,7 @@ void rg_promote_value(unsigned i, snode* S) {
         bool at_start = false;
         if (only) {
           for (unsigned j = 1; j < rg_first->sn_max; ++j) {
-            const sn_slot* fj = rg_first->sn_slots[j];
+            const sn_slot* fj = sn_rec(rg_first, j);
             if (!fj || fj->ss_reg_out != r) continue;
             const sn_slot* sj = sn_rec(S, j);
             at_start = sj && sj->ss_reg_out == r && sj->ss_wreg && sj->ss_wreg->wr_reads <= 3;
@@ -297,7 +297,7 @@ void rg_promote(snode* first) {
   rg_promote_rec* tree = nullptr;
   for (snode* n = first; n; n = n->sn_succ)
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      sn_slot* r = n->sn_slots[i];
+      sn_slot* r = sn_rec(n, i);
       if (!r || !r->ss_wreg || !(r->ss_wreg->wr_bflags & WB_PROMOTE)) continue;
       r->ss_wreg->wr_bflags &= static_cast<uint8_t>(~WB_PROMOTE);
       tree = rg_promote_insert(i, n, tree, rg_promote_weight(i, n));

@@ -4,7 +4,7 @@
 
 unsigned gn_scratch_reg_nth(snode* node, uint32_t code, unsigned* position) {
   for (unsigned i = *position + 1; i < node->sn_max; ++i) {
-    const sn_slot* r = node->sn_slots[i];
+    const sn_slot* r = sn_rec(node, i);
     if (ss_scratch(r) && r->ss_reg_in && rs_in_class(r->ss_reg_in, static_cast<int>(code))) {
       *position = i;
       return r->ss_reg_in;

@@ -79,7 +79,7 @@ std::vector<uint16_t>& parts_of(snode* x) {
   if (!list_current(x)) {
     at.clear();
     for (unsigned i = 1; i < x->sn_max; ++i)
-      if (takes_part(x->sn_slots[i])) at.push_back(static_cast<uint16_t>(i));
+      if (takes_part(sn_rec(x, i))) at.push_back(static_cast<uint16_t>(i));
     x->sn_parts_epoch = sn_layout_epoch;
   }
   return at;
@@ -109,16 +109,14 @@ void sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   // or enters it anew, and a list that kept every register a placement ever
   // gave would grow with the number of values evicted at the node.
   std::vector<uint16_t>& at = parts_of(x);
-  const sn_slot* const* slots = x->sn_slots;
   // The records of a node lie far apart in the pool: ask for all of them
   // before the first is read, so that their loads overlap.
+  for (const uint16_t i : at) sn_prefetch(x, i);
   for (const uint16_t i : at)
-    if (i < x->sn_max) __builtin_prefetch(&slots[i]);
-  for (const uint16_t i : at)
-    if (i < x->sn_max && slots[i]) __builtin_prefetch(slots[i]);
+    if (const sn_slot* r = sn_rec(x, i)) __builtin_prefetch(r);
   size_t kept = 0;
   for (const uint16_t i : at) {
-    const sn_slot* r = i < x->sn_max ? slots[i] : nullptr;
+    const sn_slot* r = sn_rec(x, i);
     if (!takes_part(r)) continue;
     at[kept++] = i;
     if (i == s || group_shares(c, x, i, s)) continue;
@@ -194,7 +192,7 @@ int rg_position_of(const snode* n, unsigned s) {
 }
 
 int rg_chosen(const snode* n, int position) {
-  const sn_slot* c = n->sn_slots[0];
+  const sn_slot* c = sn_rec(n, 0);
   switch (position) {
     case 1: return c->ss_reg_in;
     case 2: return c->ss_reg_out;
@@ -205,7 +203,7 @@ int rg_chosen(const snode* n, int position) {
 }
 
 void rg_set_chosen(snode* n, int position, int r) {
-  sn_slot* c = n->sn_slots[0];
+  sn_slot* c = sn_rec(n, 0);
   switch (position) {
     case 1: c->ss_reg_in.set_quiet(static_cast<uint8_t>(r)); break;
     case 2: c->ss_reg_out.set_quiet(static_cast<uint8_t>(r)); break;

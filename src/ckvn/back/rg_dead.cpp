@@ -84,17 +84,17 @@ void rg_delete_node(snode* node) {
   node->sn_flags |= SN_DELETING;
   if (op == OPR_LOOP_HEAD && node->sn_succ && node->sn_succ->sn_opr == OPR_LOOP_COUNT) rg_delete_node(node->sn_succ);
   for (unsigned i = 1; i < node->sn_max; i++) {
-    sn_slot* r = node->sn_slots[i];
+    sn_slot* r = sn_rec(node, i);
     if (!r) continue;
     if (touches(r) && r->ss_wreg) {
       workreg* w = wreg_ref(r->ss_wreg);
       br_forget(i, node);
       rg_scan_value(i, node, 2, w);
-      slot_free(&node->sn_slots[i]);
+      sn_drop(node, i);
       mark_last(w);
       wreg_release(&w);
     }
-    slot_free(&node->sn_slots[i]);
+    sn_drop(node, i);
   }
   if (sn_is_jump(node) || (op == OPR_LOOP_END && node->sn_label)) unlink_from_label(node);
   std::erase(dead_pending, node);
@@ -112,7 +112,7 @@ void rg_mark_last_nodes() {
   for (snode* n = rg_last; n; n = n->sn_pred) {
     n->sn_flags &= static_cast<uint16_t>(~SN_SCANNED);
     for (unsigned i = 1; i < n->sn_max && !open.empty(); i++)
-      if (sn_slot* r = n->sn_slots[i]; r && open.erase(r->ss_wreg)) r->ss_flags |= SS_LAST;
+      if (sn_slot* r = sn_rec(n, i); r && open.erase(r->ss_wreg)) r->ss_flags |= SS_LAST;
   }
   for (workreg*& w : last_pending) wreg_release(&w);
   last_pending.clear();
@@ -158,7 +158,7 @@ snode* drop_if_dead(snode* n, snode* next) {
         if (op1->ss_wreg && op1->ss_wreg->wr_reads > 0) op1->ss_wreg->wr_reads--;
         unsigned r = n->sn_res;
         rg_scan_value(r, n, 2, nullptr);
-        slot_free(&n->sn_slots[r]);
+        sn_drop(n, r);
         n->sn_res = 0;
         n->sn_label = n->sn_op1;
         n->sn_op1 = 0;

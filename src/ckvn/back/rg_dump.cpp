@@ -77,7 +77,7 @@ std::string rg_dump_nodes(const snode* first) {
     if (sn_loop_count(n)) out += " {" + std::to_string(sn_loop_count(n)) + "}";
     out += " |";
     for (unsigned i = 1; i < n->sn_max; i++) {
-      const sn_slot* r = n->sn_slots[i];
+      const sn_slot* r = sn_rec(n, i);
       if (!r) continue;
       int id = 0;
       if (r->ss_wreg) {

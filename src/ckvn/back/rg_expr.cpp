@@ -154,7 +154,7 @@ bool memory_copy(const workreg* w) {
 // where the allocator puts it and not read again from memory.
 void call_clobbers(snode* n) {
   for (unsigned i = 1; i < n->sn_max; i++) {
-    sn_slot* r = n->sn_slots[i];
+    sn_slot* r = sn_rec(n, i);
     if (!r || !r->ss_wreg || !r->ss_wreg->wr_node) continue;
     ENOD* e = r->ss_wreg->wr_node;
     if (e->op == tREF || e->op == tCREF) {
@@ -176,7 +176,7 @@ void call_clobbers(snode* n) {
 // may reach any such memory.
 void store_clobbers(snode* n) {
   for (unsigned i = 1; i < n->sn_max; i++) {
-    sn_slot* r = n->sn_slots[i];
+    sn_slot* r = sn_rec(n, i);
     if (!r || (r->ss_flags & SS_TOUCH) || !memory_copy(r->ss_wreg)) continue;
     r->ss_wreg->wr_flags |= WR_COPY;
   }
@@ -421,7 +421,7 @@ snode* variable_read(TNODE* a, ENOD* N) {
 unsigned copy_before(snode* n, unsigned v, unsigned avoid, TNODE* a) {
   unsigned c = 0;
   for (unsigned i = 1; i < n->sn_max; i++)
-    if (!n->sn_slots[i] && i != avoid) {
+    if (!sn_rec(n, i) && i != avoid) {
       c = i;
       break;
     }

@@ -34,7 +34,7 @@ unsigned move_into(unsigned s, unsigned d, TNODE* tree, int bits, int sg, int fl
     if (d == s || sn_rec(n, d)) {
       d = n->sn_max;
       for (unsigned i = 1; i < n->sn_max; i++)
-        if (!n->sn_slots[i] && i > rg_var_slot_next - 1) {
+        if (!sn_rec(n, i) && i > rg_var_slot_next - 1) {
           d = i;
           break;
         }

@@ -245,7 +245,7 @@ int rg_loop_step(int state, FNODE* loop, snode** head, int32_t* label) {
         snode* h = rg_open_op(OPR_LOOP_HEAD, loop);
         h->sn_links = rg_links_new(2);
         h->sn_label = *label;
-        h->sn_slots[0]->ss_uses++;
+        sn_rec(h, 0)->ss_uses++;
       } else {
         rg_open_op(OPR_LOOP_HEAD, loop);
         if (loop_count_node && loop_count_node->sn_opr == OPR_EMPTY && loop_count_node != rg_current)
@@ -546,10 +546,10 @@ void rg_label(FNODE* f) {
     n->sn_label = L;
     rg_label_made(n);
     n->sn_src = f;
-    n->sn_slots[0]->ss_uses = static_cast<uint16_t>(before + R);
+    sn_rec(n, 0)->ss_uses = static_cast<uint16_t>(before + R);
     snode* j = rg_find_jump_back(L, n->sn_pred, n);
     if (j) {
-      n->sn_slots[0]->ss_uses--;
+      sn_rec(n, 0)->ss_uses--;
       rg_carry_slots(n, j);
       rg_link_add(n, j);
     } else if (sn_loop_count(n) != 0) {
@@ -562,7 +562,7 @@ void rg_label(FNODE* f) {
       p = n;
       n = rg_current;
     }
-    n->sn_slots[0]->ss_uses = static_cast<uint16_t>(sn_loop_count(n) + R);
+    sn_rec(n, 0)->ss_uses = static_cast<uint16_t>(sn_loop_count(n) + R);
     n->sn_opr = OPR_LABEL;
     n->sn_links = rg_links_new(R + 1);
     n->sn_label = L;
@@ -573,14 +573,14 @@ void rg_label(FNODE* f) {
     while (n->sn_links[0].lk_label < R + 1) {
       snode* j = rg_find_jump_back(L, from, n);
       if (!j) break;
-      n->sn_slots[0]->ss_uses--;
+      sn_rec(n, 0)->ss_uses--;
       rg_link_add(n, j);
       rg_carry_slots(n, j);
       from = j->sn_opr == OPR_SWITCH ? j : j->sn_pred;
     }
     if (n->sn_links[0].lk_label == 0 && p) rg_carry_slots(n, p);
   }
-  if (f->f_sub != 127) n->sn_slots[0]->ss_uses = static_cast<uint16_t>(before);
+  if (f->f_sub != 127) sn_rec(n, 0)->ss_uses = static_cast<uint16_t>(before);
 }
 
 namespace {

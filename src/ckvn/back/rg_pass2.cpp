@@ -225,7 +225,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       if (s && (s->se_class & 0x0f) != SC_EXTERN && (s->se_class & 0x0f) != SC_STATIC)
         er_report(ER_WARNING | 303, s->se_name);
       snode* def = sn_insert_after(q);
-      slot_free(&q->sn_slots[i]);
+      sn_drop(q, i);
       sn_slot* d = rg_slot_fresh(def, i);
       wreg_assign(&d->ss_wreg, w);
       d->ss_flags = SS_WRITE;
@@ -275,7 +275,7 @@ void remove_use(unsigned i, snode* n) {
       q->ss_flags |= SS_LAST;
       return;
     }
-    slot_free(&p->sn_slots[i]);
+    sn_drop(p, i);
     const int op = p->sn_opr;
     if ((op >= OPR_BRANCH_TRUE && op <= OPR_SWITCH) || sn_is_label(p) ||
         ((op == OPR_LOOP_HEAD || op == OPR_LOOP_END) && p->sn_label))
@@ -306,7 +306,7 @@ workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
     sn_slot* r = sn_rec(p, i);
     if (!r || !rg_same_var(r->ss_wreg, w) || (p->sn_flags & SN_SCANNED)) break;
     if (!touches(r)) {
-      slot_free(&p->sn_slots[i]);
+      sn_drop(p, i);
       continue;
     }
     workreg* own = r->ss_wreg;
@@ -430,19 +430,19 @@ void rg_storage_analysis() {
       unsigned s = n->sn_res;
       if (s) {
         n->sn_res = 0;
-        slot_free(&n->sn_slots[s]);
+        sn_drop(n, s);
         for (snode* m = n->sn_succ; m && s; m = m->sn_succ) {
           sn_slot* r = sn_rec(m, s);
           if (touches(r)) {
-            slot_free(&m->sn_slots[s]);
+            sn_drop(m, s);
             if (m->sn_op2 == s) m->sn_op2 = 0;
             if (m->sn_opr != tARG) break;
             unsigned s2 = m->sn_res;
             m->sn_res = 0;
-            if (s2) slot_free(&m->sn_slots[s2]);
+            if (s2) sn_drop(m, s2);
             s = s2;
           } else if (r) {
-            slot_free(&m->sn_slots[s]);
+            sn_drop(m, s);
           }
         }
       }
@@ -553,7 +553,7 @@ void count_record(unsigned i, snode* n, sn_slot* r, std::set<const workreg*>& co
     // follows its last read is dead; the reads reach back to the
     // definitions round the loop.
     if (!touches(r)) {
-      slot_free(&n->sn_slots[i]);
+      sn_drop(n, i);
       return;
     }
     extend(i, n, r->ss_wreg, 0, 0);

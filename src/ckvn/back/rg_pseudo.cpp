@@ -350,12 +350,12 @@ void slot_lifetime(snode* n, unsigned i) {
 void rg_debug_lifetimes(snode* n) {
   if (n->sn_flags & SN_ALL_SLOTS) {
     for (unsigned i = 1; i < n->sn_max; i++)
-      if (n->sn_slots[i] && (n->sn_slots[i]->ss_flags & SS_TOUCH)) slot_lifetime(n, i);
+      if (sn_rec(n, i) && (sn_rec(n, i)->ss_flags & SS_TOUCH)) slot_lifetime(n, i);
   } else if (sn_is_label(n) || n->sn_opr == OPR_JUMP || n->sn_opr == OPR_BRANCH_TRUE ||
              n->sn_opr == OPR_BRANCH_FALSE || n->sn_opr == OPR_SWITCH ||
              ((n->sn_opr == OPR_LOOP_HEAD || n->sn_opr == OPR_LOOP_END) && n->sn_label)) {
     for (unsigned i = 1; i < n->sn_max; i++)
-      if (n->sn_slots[i]) slot_lifetime(n, i);
+      if (sn_rec(n, i)) slot_lifetime(n, i);
   } else {
     for (unsigned i : {n->sn_op1, n->sn_op2, n->sn_op3}) slot_lifetime(n, i);
     if (!(n->sn_opr == tRETURN && sn_rec(n, n->sn_res) && sn_rec(n, n->sn_op1) &&

@@ -18,7 +18,7 @@ uint32_t rg_depth;
 unsigned rg_back_jumps;
 
 namespace {
-void set_loop_count(snode* n, int v) { n->sn_slots[0]->ss_uses = static_cast<uint16_t>(v < 0 ? 0 : v); }
+void set_loop_count(snode* n, int v) { sn_rec(n, 0)->ss_uses = static_cast<uint16_t>(v < 0 ? 0 : v); }
 
 bool is_var_enod(const ENOD* e) { return e && (e->op == tNAME || e->op == tVARDEST); }
 SYMENT* enod_sym(const ENOD* e) { return e && e->tree ? e->tree->t_value.sym : nullptr; }
@@ -79,8 +79,8 @@ snode* keep_old_value(snode* c, unsigned i, unsigned j) {
 
 sn_slot* rg_slot_fresh(snode* n, unsigned i) {
   sn_grow(n, i);
-  slot_new(&n->sn_slots[i]);
-  return n->sn_slots[i];
+  sn_make(n, i);
+  return sn_rec(n, i);
 }
 
 void rg_open_node() {
@@ -142,14 +142,14 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
   }
   unsigned nfree = 0, above = 0, last = 0;
   for (unsigned i = 1; i < c->sn_max; i++) {
-    sn_slot* r = c->sn_slots[i];
+    sn_slot* r = sn_rec(c, i);
     bool is_free = !r || !r->ss_wreg;
     if (!is_free) {
       ENOD* e = r->ss_wreg->wr_node;
       if (e && rg_pending_uses(e) < rg_depth && !(r->ss_flags & SS_KEEP)) {
-        if (c->sn_succ && i < c->sn_succ->sn_max) slot_free(&c->sn_succ->sn_slots[i]);
+        if (c->sn_succ && i < c->sn_succ->sn_max) sn_drop(c->sn_succ, i);
         if (!(r->ss_flags & SS_TOUCH)) {
-          slot_free(&c->sn_slots[i]);
+          sn_drop(c, i);
           is_free = true;
         }
       }
@@ -179,7 +179,7 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
       idx = rg_varslots_take(c, s);
       if (!idx) {
         idx = rg_var_slot_next;
-        while (idx < c->sn_max && c->sn_slots[idx] && c->sn_slots[idx]->ss_wreg) ++idx;
+        while (idx < c->sn_max && sn_rec(c, idx) && sn_rec(c, idx)->ss_wreg) ++idx;
         rg_var_slot_next = idx + 1;
       }
       s->se_bword = idx;
@@ -238,7 +238,7 @@ int rg_slot_stale(snode* node, snode* reader, unsigned i) {
 
 void rg_carry_slots(snode* to, snode* from) {
   for (unsigned i = 1; i < from->sn_max; i++) {
-    sn_slot* r = from->sn_slots[i];
+    sn_slot* r = sn_rec(from, i);
     if (!r) continue;
     workreg* w = r->ss_wreg;
     ENOD* e = w ? w->wr_node : nullptr;
@@ -272,7 +272,7 @@ void rg_carry_slots(snode* to, snode* from) {
     } else {
       t = rg_slot_fresh(to, i);
     }
-    slot_copy(t, from->sn_slots[at]);
+    slot_copy(t, sn_rec(from, at));
     t->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE));
     t->ss_aux = 0;
   }
@@ -282,15 +282,14 @@ unsigned rg_slot_of_wreg(const workreg* w) {
   snode* c = rg_current;
   if (!c || !w) return 0;
   for (unsigned i = 1; i < c->sn_max; i++)
-    if (c->sn_slots[i] && c->sn_slots[i]->ss_wreg == w) return i;
+    if (sn_rec(c, i) && sn_rec(c, i)->ss_wreg == w) return i;
   return 0;
 }
 
 void rg_slot_move_stretch(snode* lo, snode* hi, unsigned i, unsigned j) {
   for (snode* m = lo;; m = m->sn_succ) {
     sn_grow(m, j);
-    m->sn_slots[j] = m->sn_slots[i];
-    m->sn_slots[i] = nullptr;
+    sn_move(m, i, j);
     ++sn_layout_epoch;
     for (uint16_t* op : {&m->sn_op1, &m->sn_op2, &m->sn_op3, &m->sn_res})
       if (*op == i) *op = static_cast<uint16_t>(j);
@@ -369,7 +368,7 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
       bool free = true;
       for (auto [lo, hi] : parts)
         for (snode* m = lo; free; m = m->sn_succ) {
-          if (k < m->sn_max && m->sn_slots[k]) free = false;
+          if (k < m->sn_max && sn_rec(m, k)) free = false;
           if (m == hi) break;
         }
       if (free) j = k;
@@ -479,7 +478,7 @@ int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
         vs.warned = true;
       }
       snode* nop = sn_insert_after(p);
-      slot_free(&p->sn_slots[i]);
+      sn_drop(p, i);
       sn_slot* d = rg_slot_fresh(nop, i);
       wreg_assign(&d->ss_wreg, w);
       d->ss_flags = SS_WRITE;

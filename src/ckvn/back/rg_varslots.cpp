@@ -116,7 +116,7 @@ unsigned rg_varslots_take(const snode* at, const SYMENT* s) {
   if (read_first.count(s)) return 0;
   for (auto it = free_indexes.begin(); it != free_indexes.end(); ++it) {
     const unsigned k = *it;
-    if (k >= at->sn_max || !at->sn_slots[k] || !at->sn_slots[k]->ss_wreg) {
+    if (k >= at->sn_max || !sn_rec(at, k) || !sn_rec(at, k)->ss_wreg) {
       free_indexes.erase(it);
       return k;
     }

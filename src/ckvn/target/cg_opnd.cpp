@@ -343,7 +343,7 @@ int32_t gu_param_offset(unsigned i, const snode* n) {
   for (const snode* x = n; x && mine && mine->ss_wreg && !number; x = x->sn_succ) {
     if (x->sn_opr != tCALL && x->sn_opr != tICALL) continue;
     for (unsigned k = 1; k < x->sn_max; ++k) {
-      const sn_slot* s = x->sn_slots[k];
+      const sn_slot* s = sn_rec(x, k);
       if (s && s->ss_wreg == mine->ss_wreg && s->ss_aux) {
         call = x;
         number = s->ss_aux;
@@ -355,7 +355,7 @@ int32_t gu_param_offset(unsigned i, const snode* n) {
   if (!number) return 0;
   int32_t off = 0;
   for (unsigned k = 1; k < call->sn_max; ++k) {
-    const sn_slot* s = call->sn_slots[k];
+    const sn_slot* s = sn_rec(call, k);
     if (pd_slot(s) && s->ss_aux && s->ss_aux < number) off += param_bytes(s);
   }
   return off;
@@ -364,6 +364,6 @@ int32_t gu_param_offset(unsigned i, const snode* n) {
 int32_t gu_stack_args_size(const snode* call) {
   int32_t total = 0;
   for (unsigned k = 1; k < call->sn_max; ++k)
-    if (pd_slot(call->sn_slots[k])) total += param_bytes(call->sn_slots[k]);
+    if (pd_slot(sn_rec(call, k))) total += param_bytes(sn_rec(call, k));
   return total;
 }

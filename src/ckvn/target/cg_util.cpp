@@ -247,7 +247,7 @@ bool scratch_slot(const sn_slot* s) { return s && (s->ss_flags & SS_TOUCH) == SS
 
 unsigned gu_scratch_slot(const snode* n, int code, unsigned start) {
   for (unsigned i = start + 1; i < n->sn_max; ++i) {
-    const sn_slot* s = n->sn_slots[i];
+    const sn_slot* s = sn_rec(n, i);
     if (scratch_slot(s) && rs_in_class(s->ss_reg_in, code)) return i;
   }
   er_report(ER_INTERNAL | 519);

@@ -30,13 +30,13 @@ std::string clashes(snode* first) {
   int pos = 0;
   for (snode* n = first; n; n = n->sn_succ, ++pos) {
     for (unsigned i = 1; i < n->sn_max; ++i) {
-      const sn_slot* a = n->sn_slots[i];
+      const sn_slot* a = sn_rec(n, i);
       if (!a || !a->ss_wreg) continue;
       const bool a_in = !(a->ss_flags & SS_WRITE);
       const bool a_out = !(ss_touched(a) && a->ss_uses == 0);
       if (a_in && !a->ss_reg_in) out += " node" + std::to_string(pos) + ":" + std::to_string(i) + " no entry";
       for (unsigned j = i + 1; j < n->sn_max; ++j) {
-        const sn_slot* b = n->sn_slots[j];
+        const sn_slot* b = sn_rec(n, j);
         if (!b || !b->ss_wreg || b->ss_wreg == a->ss_wreg) continue;
         const bool b_in = !(b->ss_flags & SS_WRITE);
         const bool b_out = !(ss_touched(b) && b->ss_uses == 0);

@@ -115,7 +115,7 @@ TEST_F(BreachTest, AValueThatTakesAFactorsIndexOnTheWayMovesToAFreshIndex) {
   // index to the multiply-add.
   test_groups[82] = 1;
   std::vector<snode*> v = multiply_then_add(5);
-  for (int k : {0, 1}) slot_free(&v[k]->sn_slots[1]);
+  for (int k : {0, 1}) sn_drop(v[k], 1);
   ENOD sum{};
   sum.op = tPLUS;  // the factor is an intermediate value, not a variable's
   workreg* factor = value(v, 1, 0, 1);
@@ -133,7 +133,7 @@ TEST_F(BreachTest, AValueThatTakesAFactorsIndexOnTheWayMovesToAFreshIndex) {
   EXPECT_EQ(sn_rec(v[2], 1)->ss_wreg, factor);
   unsigned moved = 0;
   for (unsigned i = 1; i < v[2]->sn_max; ++i)
-    if (v[2]->sn_slots[i] && v[2]->sn_slots[i]->ss_wreg == other) moved = i;
+    if (sn_rec(v[2], i) && sn_rec(v[2], i)->ss_wreg == other) moved = i;
   EXPECT_GT(moved, 5u);
   EXPECT_EQ(sn_rec(v[2], moved)->ss_flags & SS_DEF, SS_DEF);
 }
@@ -168,7 +168,7 @@ TEST_F(BreachTest, AFactorFromBeforeALabelGoesOnAtItsIndex) {
   EXPECT_EQ(sn_rec(v[3], 1)->ss_wreg, factor);
   EXPECT_EQ(sn_rec(m, 1)->ss_wreg, factor);
   bool moved = false;
-  for (unsigned i = 2; i < v[3]->sn_max; ++i) moved = moved || (v[3]->sn_slots[i] && v[3]->sn_slots[i]->ss_wreg == other);
+  for (unsigned i = 2; i < v[3]->sn_max; ++i) moved = moved || (sn_rec(v[3], i) && sn_rec(v[3], i)->ss_wreg == other);
   EXPECT_TRUE(moved);
 }
 
@@ -177,7 +177,7 @@ TEST_F(BreachTest, ADroppedValueLeavesTheNodesThatOnlyCarryIt) {
   // frees the two carrying records and stops at the reader.
   std::vector<snode*> v = chain(5, 3);
   value(v, 1, 0, 4);
-  v[3]->sn_slots[1]->ss_flags = SS_READ;
+  sn_rec(v[3], 1)->ss_flags = SS_READ;
   rg_drop_value(1, v[1]);
   EXPECT_NE(sn_rec(v[0], 1), nullptr);
   EXPECT_EQ(sn_rec(v[1], 1), nullptr);

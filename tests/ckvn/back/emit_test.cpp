@@ -41,12 +41,12 @@ class EmitTest : public RaTest {
     value(v, 1, 0, count - 1);
     value(v, 2, 0, count - 1);
     v[0]->sn_opr = OPR_ENTRY;
-    v[0]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(r1);
-    v[0]->sn_slots[2]->ss_reg_out = static_cast<uint8_t>(r2);
+    sn_rec(v[0], 1)->ss_reg_out = static_cast<uint8_t>(r1);
+    sn_rec(v[0], 2)->ss_reg_out = static_cast<uint8_t>(r2);
     for (int k = 0; k < count; ++k) {
       v[k]->sn_row = 0;
       for (unsigned i = 1; i <= 2; ++i)
-        if (k > 0) v[k]->sn_slots[i]->ss_reg_in = v[k]->sn_slots[i]->ss_reg_out = static_cast<uint8_t>(i == 1 ? r1 : r2);
+        if (k > 0) sn_rec(v[k], i)->ss_reg_in = sn_rec(v[k], i)->ss_reg_out = static_cast<uint8_t>(i == 1 ? r1 : r2);
     }
     snode* last = v.back();
     last->sn_opr = 82;
@@ -58,8 +58,8 @@ class EmitTest : public RaTest {
 
 TEST_F(EmitTest, AMoveWhoseSourceAnotherOverwritesGoesFirst) {
   std::vector<snode*> v = list(2, D(2), D(3));
-  v[1]->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(D(5));
-  v[1]->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(2));
+  sn_rec(v[1], 1)->ss_reg_in = static_cast<uint8_t>(D(5));
+  sn_rec(v[1], 2)->ss_reg_in = static_cast<uint8_t>(D(2));
   rg_emit_nodes(v[0]);
   EXPECT_EQ(trace, "d2>d5 d3>d2 add ");
 }
@@ -75,8 +75,8 @@ TEST_F(EmitTest, CallsForgetTheRegistersTheCalleeMayChange) {
   v[1]->sn_opr = tCALL;
   rg_have_protocols = true;
   rg_emit_nodes(v[0]);
-  const workreg* w1 = v[0]->sn_slots[1]->ss_wreg;
-  const workreg* w2 = v[0]->sn_slots[2]->ss_wreg;
+  const workreg* w1 = sn_rec(v[0], 1)->ss_wreg;
+  const workreg* w2 = sn_rec(v[0], 2)->ss_wreg;
   EXPECT_TRUE(rg_contents_holds(D(8), w1));
   EXPECT_FALSE(rg_contents_holds(D(2), w2));
   rg_have_protocols = false;

@@ -76,10 +76,10 @@ TEST_F(HomesTest, CrossedTransfersGoThroughMemory) {
   n->sn_opr = 82;
   n->sn_op1 = 1;
   n->sn_op2 = 2;
-  v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(1));
-  v[1]->sn_slots[2]->ss_reg_out = static_cast<uint8_t>(D(2));
-  n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(D(2));
-  n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(1));
+  sn_rec(v[1], 1)->ss_reg_out = static_cast<uint8_t>(D(1));
+  sn_rec(v[1], 2)->ss_reg_out = static_cast<uint8_t>(D(2));
+  sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(D(2));
+  sn_rec(n, 2)->ss_reg_in = static_cast<uint8_t>(D(1));
   rg_pending_moves = 0;
   rg_break_move_cycles();
   snode* x = v[1]->sn_succ;
@@ -87,9 +87,9 @@ TEST_F(HomesTest, CrossedTransfersGoThroughMemory) {
   EXPECT_EQ(x->sn_opr, OPR_REG_XCHG);
   const unsigned routed = x->sn_op1;
   EXPECT_EQ(routed, 1u) << "the transfer collected first";
-  EXPECT_EQ(x->sn_slots[routed]->ss_reg_in, RD_DS);
-  EXPECT_TRUE(x->sn_slots[routed]->ss_flags & SS_PENDING_MOVE);
-  EXPECT_TRUE(n->sn_slots[routed]->ss_flags & SS_PENDING_MOVE);
+  EXPECT_EQ(sn_rec(x, routed)->ss_reg_in, RD_DS);
+  EXPECT_TRUE(sn_rec(x, routed)->ss_flags & SS_PENDING_MOVE);
+  EXPECT_TRUE(sn_rec(n, routed)->ss_flags & SS_PENDING_MOVE);
   EXPECT_EQ(rg_pending_moves, 2);
 }
 
@@ -107,9 +107,9 @@ TEST_F(HomesTest, AResultWrittenOverItsSpilledOperandTakesItsHome) {
     workreg* w2 = value(v, 2, 2, 3);
     for (int k = 0; k < 4; ++k)
       for (unsigned i : {1u, 2u})
-        if (sn_slot* r = v[k]->sn_slots[i]) r->ss_reg_in = r->ss_reg_out = RD_DS;
-    v[0]->sn_slots[1]->ss_reg_in = 0;
-    v[2]->sn_slots[2]->ss_reg_in = 0;
+        if (sn_slot* r = sn_rec(v[k], i)) r->ss_reg_in = r->ss_reg_out = RD_DS;
+    sn_rec(v[0], 1)->ss_reg_in = 0;
+    sn_rec(v[2], 2)->ss_reg_in = 0;
     operation(v[2], tASSIGN, 1, 0, 2);
     v[2]->sn_row = 0;
     rg_final_rewrite();
@@ -134,20 +134,20 @@ TEST_F(HomesTest, ASpillAreaOutlivesTheGapBetweenTwoPiecesOfItsValue) {
   std::vector<snode*> v = chain(6, 3);
   workreg* w1 = value(v, 1, 0, 1);
   for (int k = 3; k <= 5; ++k) {
-    slot_new(&v[k]->sn_slots[1]);
-    sn_slot* r = v[k]->sn_slots[1];
+    sn_make(v[k], 1);
+    sn_slot* r = sn_rec(v[k], 1);
     wreg_assign(&r->ss_wreg, w1);
     r->ss_uses = static_cast<uint16_t>(5 - k);
   }
-  v[3]->sn_slots[1]->ss_flags = SS_DEF;
-  v[5]->sn_slots[1]->ss_flags = SS_READ | SS_LAST;
+  sn_rec(v[3], 1)->ss_flags = SS_DEF;
+  sn_rec(v[5], 1)->ss_flags = SS_READ | SS_LAST;
   workreg* w2 = value(v, 2, 2, 4);
   for (snode* n : v)
     for (unsigned i : {1u, 2u})
-      if (sn_slot* r = n->sn_slots[i]) r->ss_reg_in = r->ss_reg_out = RD_DS;
-  v[0]->sn_slots[1]->ss_reg_in = 0;
-  v[3]->sn_slots[1]->ss_reg_in = 0;
-  v[2]->sn_slots[2]->ss_reg_in = 0;
+      if (sn_slot* r = sn_rec(n, i)) r->ss_reg_in = r->ss_reg_out = RD_DS;
+  sn_rec(v[0], 1)->ss_reg_in = 0;
+  sn_rec(v[3], 1)->ss_reg_in = 0;
+  sn_rec(v[2], 2)->ss_reg_in = 0;
   rg_final_rewrite();
   EXPECT_EQ((w1->wr_flags & WR_HOME_MASK) >> 1, 3);
   EXPECT_EQ((w2->wr_flags & WR_HOME_MASK) >> 1, 3);
@@ -161,7 +161,7 @@ TEST_F(HomesTest, FreeSlotGrowsTheArray) {
   value(v, 2, 0, 0);
   EXPECT_EQ(sn_free_slot(v[0]), 3u);
   EXPECT_EQ(v[0]->sn_max, 4);
-  slot_new(&v[0]->sn_slots[3]);
+  sn_make(v[0], 3);
   EXPECT_EQ(sn_free_slot(v[0]), 4u);
 }
 

@@ -17,8 +17,8 @@ TEST_F(NodeTest, NewNodeHasOnlyItsControlSlot) {
   for (int n : {-5, 0, 1}) {
     snode* s = sn_new(n);
     EXPECT_EQ(s->sn_max, 1);
-    ASSERT_NE(s->sn_slots[0], nullptr);
-    EXPECT_EQ(s->sn_slots[0]->ss_reg_in, 0);
+    ASSERT_NE(sn_rec(s, 0), nullptr);
+    EXPECT_EQ(sn_rec(s, 0)->ss_reg_in, 0);
     EXPECT_EQ(s->sn_row, SN_NO_ROW);
     EXPECT_EQ(s->sn_pred, nullptr);
     EXPECT_EQ(s->sn_opr, OPR_EMPTY);
@@ -28,14 +28,14 @@ TEST_F(NodeTest, NewNodeHasOnlyItsControlSlot) {
 
 TEST_F(NodeTest, GrowKeepsRecordsAndAddsExactlyWhatIsAsked) {
   snode* s = sn_new(3);
-  slot_new(&s->sn_slots[2]);
-  sn_slot* r = s->sn_slots[2];
+  sn_make(s, 2);
+  sn_slot* r = sn_rec(s, 2);
   sn_grow(s, 1);
   EXPECT_EQ(s->sn_max, 3);
   sn_grow(s, 3);
   EXPECT_EQ(s->sn_max, 4);
-  EXPECT_EQ(s->sn_slots[2], r);
-  EXPECT_EQ(s->sn_slots[3], nullptr);
+  EXPECT_EQ(sn_rec(s, 2), r);
+  EXPECT_EQ(sn_rec(s, 3), nullptr);
   sn_grow(s, 9);
   EXPECT_EQ(s->sn_max, 10);
   EXPECT_EQ(sn_rec(s, 10), nullptr);
@@ -77,7 +77,7 @@ TEST_F(NodeTest, RemovalRepairsTheDistancesOfTheRangeOnlyAfterCounting) {
 
 TEST_F(NodeTest, InsertAfterCarriesOnlyValuesLiveAcrossTheGap) {
   auto v = chain(3, 4);
-  v[0]->sn_slots[0]->ss_uses = 2;  // inside a loop
+  sn_rec(v[0], 0)->ss_uses = 2;  // inside a loop
   workreg* live = value(v, 1, 0, 2);
   value(v, 2, 0, 0);               // dies at node 0
   value(v, 3, 1, 2);               // defined at node 1

@@ -58,7 +58,7 @@ TEST_F(MatchTest, NodeWithoutOperandsTakesTheEmptyRow) {
 TEST_F(MatchTest, ModeZeroIgnoresRegistersAndRegisterModesDoNot) {
   for (int mode : {0, 1}) {
     for (int r1 : {0, D(5), A(3)}) {
-      n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(r1);
+      sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(r1);
       n->sn_flags = 0;
       int want = mode == 0 || r1 != A(3) ? 0 : 2;
       // d5 does not fit row 0 (d2 only) but the class row takes it.
@@ -80,7 +80,7 @@ TEST_F(MatchTest, SameSlotTwiceNeedsAnOperandCode) {
 }
 
 TEST_F(MatchTest, PinnedRowSkipsTheRegisterFit) {
-  n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(A(3));
+  sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(A(3));
   n->sn_flags = SN_ROW_COND;
   EXPECT_EQ(rg_match_row(n, 1), 0);
 }
@@ -88,8 +88,8 @@ TEST_F(MatchTest, PinnedRowSkipsTheRegisterFit) {
 TEST_F(MatchTest, PinningTestOnAnExchangedFitEndsWithNoRow) {
   const rd_row rows[] = {{RF_SWAP | RF_LAST, C('A'), C('@'), 0, C('@'), {}, pin_pred, nullptr}};
   install(82, 1, 4, rows);
-  n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(D(1));
-  n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(A(1));
+  sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(D(1));
+  sn_rec(n, 2)->ss_reg_in = static_cast<uint8_t>(A(1));
   EXPECT_EQ(rg_match_row(n, 1), SN_NO_ROW);
   EXPECT_FALSE(n->sn_flags & SN_ROW_COND);
   // Without the exchange (mode 2) the fit fails, the pinned bit ends it too.
@@ -99,17 +99,17 @@ TEST_F(MatchTest, PinningTestOnAnExchangedFitEndsWithNoRow) {
 }
 
 TEST_F(MatchTest, AlteredFlagsFollowTheChosenRow) {
-  n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(D(5));
+  sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(D(5));
   ASSERT_EQ(rg_match_row(n, 1), 1);
-  EXPECT_TRUE(n->sn_slots[1]->ss_flags & SS_ALTERED);
+  EXPECT_TRUE(sn_rec(n, 1)->ss_flags & SS_ALTERED);
   EXPECT_EQ(pred_calls, 1);
-  n->sn_slots[1]->ss_reg_in = 0;
+  sn_rec(n, 1)->ss_reg_in = 0;
   ASSERT_EQ(rg_match_row(n, 1), 0);
-  EXPECT_FALSE(n->sn_slots[1]->ss_flags & SS_ALTERED);
+  EXPECT_FALSE(sn_rec(n, 1)->ss_flags & SS_ALTERED);
 }
 
 TEST_F(MatchTest, PredicateAnswersDriveThePinnedBit) {
-  n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(D(5));
+  sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(D(5));
   pred_answer = 0;
   EXPECT_EQ(rg_match_row(n, 1), SN_NO_ROW);  // row 2 needs an address register
   pred_answer = 1;
@@ -132,20 +132,20 @@ TEST_F(MatchTest, SizeCheckOfClasses) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(rg_class_fits_size(c.set, c.part, c.bits, 0), c.fits) << c.bits << " part " << c.part;
-  n->sn_slots[1]->ss_wreg->wr_bits = 64;
+  sn_rec(n, 1)->ss_wreg->wr_bits = 64;
   EXPECT_EQ(rg_match_row(n, 0), SN_NO_ROW);
 }
 
 TEST_F(MatchTest, SwapOperandsUndoesAFailedExchange) {
-  n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(D(1));
-  n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(A(1));
+  sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(D(1));
+  sn_rec(n, 2)->ss_reg_in = static_cast<uint8_t>(A(1));
   n->sn_row = 0;
   // Exchanged: operand 1 (now slot 2) in a1 fits row 2 only.
   rg_swap_operands(n, 2);
   EXPECT_EQ(n->sn_op1, 2);
   EXPECT_EQ(n->sn_row, 2);
-  n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(A(2));
-  n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(A(1));
+  sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(A(2));
+  sn_rec(n, 2)->ss_reg_in = static_cast<uint8_t>(A(1));
   rg_swap_operands(n, 2);
   EXPECT_EQ(n->sn_op1, 2) << "no row for two address operands: the exchange is undone";
 }
@@ -196,15 +196,15 @@ TEST_F(ScratchTest, LookupByClassAndPosition) {
   std::vector<snode*> v = chain(1, 6);
   snode* n = v[0];
   auto scratch = [&](unsigned i, int r) {
-    slot_new(&n->sn_slots[i]);
-    n->sn_slots[i]->ss_flags = SS_DEF;
-    n->sn_slots[i]->ss_reg_in = static_cast<uint8_t>(r);
+    sn_make(n, i);
+    sn_rec(n, i)->ss_flags = SS_DEF;
+    sn_rec(n, i)->ss_reg_in = static_cast<uint8_t>(r);
   };
   scratch(3, D(4));
   scratch(4, A(2));
   scratch(5, D(7));
   value(v, 2, 0, 0);
-  n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(1));  // a value, not a scratch slot
+  sn_rec(n, 2)->ss_reg_in = static_cast<uint8_t>(D(1));  // a value, not a scratch slot
   EXPECT_EQ(gn_scratch_reg(n, C('A')), static_cast<unsigned>(A(2)));
   EXPECT_EQ(gn_scratch_reg(n, C('@')), static_cast<unsigned>(D(4)));
   unsigned pos = 0;

@@ -47,12 +47,12 @@ class MoveTest : public RaTest {
     value(v, 2, 0, 2);
     snode* n = v[2];
     operation(n, tPLUS, 1, 2, 0);
-    v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(from);
-    n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(to);
-    n->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(to);
-    v[1]->sn_slots[2]->ss_reg_out = n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(3));
+    sn_rec(v[1], 1)->ss_reg_out = static_cast<uint8_t>(from);
+    sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(to);
+    sn_rec(n, 1)->ss_reg_out = static_cast<uint8_t>(to);
+    sn_rec(v[1], 2)->ss_reg_out = sn_rec(n, 2)->ss_reg_in = static_cast<uint8_t>(D(3));
     n->sn_row = 0;
-    rg_flag_move(n->sn_slots[1]);
+    rg_flag_move(sn_rec(n, 1));
     return v;
   }
 };
@@ -88,13 +88,13 @@ TEST_F(MoveTest, FromMemoryToMemoryThroughADataRegister) {
   snode* x = n->sn_pred;
   ASSERT_NE(x, v[1]);
   EXPECT_EQ(x->sn_opr, OPR_REG_XCHG);
-  const sn_slot* rx = x->sn_slots[1];
+  const sn_slot* rx = sn_rec(x, 1);
   // Frame to a data register at the exchange node, from there to the
   // argument area at the node.
   const int via = rx->ss_reg_out ? rx->ss_reg_out : rx->ss_reg_in;
   EXPECT_TRUE(in(rs_class_sets[DC], via)) << via;
   EXPECT_NE(via, D(3)) << "the other operand's register";
-  EXPECT_FALSE(n->sn_slots[1]->ss_flags & SS_PENDING_MOVE);
+  EXPECT_FALSE(sn_rec(n, 1)->ss_flags & SS_PENDING_MOVE);
   EXPECT_EQ(rg_pending_moves, 0);
 }
 
@@ -102,9 +102,9 @@ TEST_F(MoveTest, AnEntryInMemoryIsChosenAgainWhereTheValueIs) {
   // Value 1 was to be read from the frame at node 2 but leaves node 1 in
   // d5 and has no exit register there: node 2 reads it in d5.
   std::vector<snode*> v = arrival(D(5), RD_DS);
-  v[2]->sn_slots[1]->ss_reg_out = 0;
+  sn_rec(v[2], 1)->ss_reg_out = 0;
   rg_resolve_move(1, v[2], 6);
-  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, D(5));
+  EXPECT_EQ(sn_rec(v[2], 1)->ss_reg_in, D(5));
   EXPECT_EQ(v[2]->sn_pred, v[1]) << "no node inserted";
   EXPECT_EQ(rg_pending_moves, 0);
   // A value dying in the frame is read there by a row that takes it from
@@ -112,19 +112,19 @@ TEST_F(MoveTest, AnEntryInMemoryIsChosenAgainWhereTheValueIs) {
   for (bool lives_on : {false, true}) {
     v = arrival(RD_DS, D(1), lives_on);
     rg_resolve_move(1, v[2], 6);
-    EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, lives_on ? D(1) : RD_DS) << lives_on;
+    EXPECT_EQ(sn_rec(v[2], 1)->ss_reg_in, lives_on ? D(1) : RD_DS) << lives_on;
   }
   // A register the row does not take, or a value stored into its home by
   // an exchange node (read from memory later), keeps its entry.
   v = arrival(A(5), RD_DS);
-  v[2]->sn_slots[1]->ss_reg_out = 0;
+  sn_rec(v[2], 1)->ss_reg_out = 0;
   rg_resolve_move(1, v[2], 6);
-  EXPECT_NE(v[2]->sn_slots[1]->ss_reg_in, A(5));
+  EXPECT_NE(sn_rec(v[2], 1)->ss_reg_in, A(5));
   v = arrival(D(5), RD_DS);
   operation(v[2], OPR_REG_XCHG, 1, 0, 0);
-  v[2]->sn_slots[1]->ss_reg_out = 0;
+  sn_rec(v[2], 1)->ss_reg_out = 0;
   rg_resolve_move(1, v[2], 6);
-  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, RD_DS);
+  EXPECT_EQ(sn_rec(v[2], 1)->ss_reg_in, RD_DS);
 }
 
 TEST_F(MoveTest, TheNodeBeforeLeavesTheValueWhereTheNodeTakesIt) {
@@ -138,16 +138,16 @@ TEST_F(MoveTest, TheNodeBeforeLeavesTheValueWhereTheNodeTakesIt) {
     operation(v[1], OPR_MOVE, 3, 0, 1);
     operation(v[2], tPLUS, 1, 2, 0);
     v[1]->sn_row = v[2]->sn_row = 0;
-    v[0]->sn_slots[3]->ss_reg_out = v[1]->sn_slots[3]->ss_reg_in = static_cast<uint8_t>(D(6));
-    v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(5));
-    v[2]->sn_slots[1]->ss_reg_in = v[2]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(1));
+    sn_rec(v[0], 3)->ss_reg_out = sn_rec(v[1], 3)->ss_reg_in = static_cast<uint8_t>(D(6));
+    sn_rec(v[1], 1)->ss_reg_out = static_cast<uint8_t>(D(5));
+    sn_rec(v[2], 1)->ss_reg_in = sn_rec(v[2], 1)->ss_reg_out = static_cast<uint8_t>(D(1));
     const int other = blocked ? D(1) : D(3);
-    v[0]->sn_slots[2]->ss_reg_out = v[1]->sn_slots[2]->ss_reg_in = v[1]->sn_slots[2]->ss_reg_out =
+    sn_rec(v[0], 2)->ss_reg_out = sn_rec(v[1], 2)->ss_reg_in = sn_rec(v[1], 2)->ss_reg_out =
         static_cast<uint8_t>(other);
-    v[2]->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(other);
-    rg_flag_move(v[2]->sn_slots[1]);
+    sn_rec(v[2], 2)->ss_reg_in = static_cast<uint8_t>(other);
+    rg_flag_move(sn_rec(v[2], 1));
     rg_resolve_move(1, v[2], 6);
-    EXPECT_EQ(v[1]->sn_slots[1]->ss_reg_out, blocked ? D(5) : D(1)) << blocked;
+    EXPECT_EQ(sn_rec(v[1], 1)->ss_reg_out, blocked ? D(5) : D(1)) << blocked;
     if (!blocked) {
       EXPECT_EQ(v[2]->sn_pred, v[1]) << "no node inserted";
       EXPECT_EQ(rg_pending_moves, 0);
@@ -164,18 +164,18 @@ TEST_F(MoveTest, ACopyPairThroughATemporaryReadsTheValueWhereItIs) {
     value(v, 2, 1, 2);
     operation(v[1], tASSIGN, 1, 0, 2);
     operation(v[2], tASSIGN, 2, 0, 1);
-    v[2]->sn_slots[1]->ss_flags = SS_DEF;
+    sn_rec(v[2], 1)->ss_flags = SS_DEF;
     for (int k : {1, 2}) {
       v[k]->sn_flags |= SN_TEMP_COPY;
       v[k]->sn_row = 0;
     }
-    v[0]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(5));
-    v[1]->sn_slots[1]->ss_reg_in = v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(1));
-    v[1]->sn_slots[2]->ss_reg_out = v[2]->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(2));
-    v[2]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(back);
-    rg_flag_move(v[1]->sn_slots[1]);
+    sn_rec(v[0], 1)->ss_reg_out = static_cast<uint8_t>(D(5));
+    sn_rec(v[1], 1)->ss_reg_in = sn_rec(v[1], 1)->ss_reg_out = static_cast<uint8_t>(D(1));
+    sn_rec(v[1], 2)->ss_reg_out = sn_rec(v[2], 2)->ss_reg_in = static_cast<uint8_t>(D(2));
+    sn_rec(v[2], 1)->ss_reg_out = static_cast<uint8_t>(back);
+    rg_flag_move(sn_rec(v[1], 1));
     rg_resolve_move(1, v[1], 6);
-    EXPECT_EQ(v[1]->sn_slots[1]->ss_reg_in, back == D(5) ? D(5) : D(1)) << back;
+    EXPECT_EQ(sn_rec(v[1], 1)->ss_reg_in, back == D(5) ? D(5) : D(1)) << back;
     EXPECT_EQ(v[1]->sn_pred, v[0]) << "no node inserted";
   }
 }
@@ -202,12 +202,12 @@ TEST_F(MoveTest, TiedOperandsChangePlacesWhereTheOtherMovesAnyway) {
     snode* n = v[2];
     operation(n, tMUL, 1, 2, 3);
     n->sn_row = 0;
-    v[1]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(D(3));
-    v[1]->sn_slots[2]->ss_reg_out = static_cast<uint8_t>(D(4));
-    n->sn_slots[1]->ss_reg_in = n->sn_slots[3]->ss_reg_out = static_cast<uint8_t>(D(1));
-    n->sn_slots[2]->ss_reg_in = static_cast<uint8_t>(D(2));
-    rg_flag_move(n->sn_slots[1]);
-    rg_flag_move(n->sn_slots[2]);
+    sn_rec(v[1], 1)->ss_reg_out = static_cast<uint8_t>(D(3));
+    sn_rec(v[1], 2)->ss_reg_out = static_cast<uint8_t>(D(4));
+    sn_rec(n, 1)->ss_reg_in = sn_rec(n, 3)->ss_reg_out = static_cast<uint8_t>(D(1));
+    sn_rec(n, 2)->ss_reg_in = static_cast<uint8_t>(D(2));
+    rg_flag_move(sn_rec(n, 1));
+    rg_flag_move(sn_rec(n, 2));
     rg_resolve_move(1, n, 6);
     EXPECT_EQ(n->sn_op1, other_row ? 1u : 2u) << other_row;
     EXPECT_EQ(n->sn_row, 0) << "the row stays";
@@ -225,10 +225,10 @@ TEST_F(MoveTest, ATemporaryCopyTakesTheValueWhereItDies) {
   EXPECT_TRUE(c->sn_flags & SN_TEMP_COPY);
   EXPECT_EQ(c->sn_op1, 1u);
   EXPECT_EQ(c->sn_res, t);
-  EXPECT_EQ(c->sn_slots[1]->ss_reg_in, D(5)) << "read where it is";
+  EXPECT_EQ(sn_rec(c, 1)->ss_reg_in, D(5)) << "read where it is";
   EXPECT_EQ(n->sn_op1, t);
-  EXPECT_EQ(n->sn_slots[1], nullptr) << "the value dies at the copy";
-  EXPECT_TRUE(n->sn_slots[t]->ss_flags & SS_READ);
+  EXPECT_EQ(sn_rec(n, 1), nullptr) << "the value dies at the copy";
+  EXPECT_TRUE(sn_rec(n, t)->ss_flags & SS_READ);
 }
 
 TEST_F(MoveTest, AValueLeavingForTheArgumentAreaGoesThroughATemporary) {
@@ -238,7 +238,7 @@ TEST_F(MoveTest, AValueLeavingForTheArgumentAreaGoesThroughATemporary) {
   // passes node 2 where it leaves it.
   std::vector<snode*> v = arrival(D(5), D(5), true);
   snode* n = v[2];
-  n->sn_slots[1]->ss_reg_out = RD_PD;
+  sn_rec(n, 1)->ss_reg_out = RD_PD;
   rg_resolve_move(1, n, 6);
   snode* c2 = n->sn_pred;
   snode* c1 = c2->sn_pred;
@@ -250,10 +250,10 @@ TEST_F(MoveTest, AValueLeavingForTheArgumentAreaGoesThroughATemporary) {
   EXPECT_EQ(c1->sn_res, t);
   EXPECT_EQ(c2->sn_op1, t);
   EXPECT_EQ(c2->sn_res, 1u);
-  EXPECT_EQ(c2->sn_slots[1]->ss_reg_out, RD_PD) << "the value is back where it leaves node 2";
+  EXPECT_EQ(sn_rec(c2, 1)->ss_reg_out, RD_PD) << "the value is back where it leaves node 2";
   EXPECT_NE(c2->sn_row, SN_NO_ROW);
-  EXPECT_EQ(n->sn_slots[t]->ss_reg_in, D(5)) << "node 2 reads the temporary where the value entered";
-  const sn_slot* r = n->sn_slots[1];
+  EXPECT_EQ(sn_rec(n, t)->ss_reg_in, D(5)) << "node 2 reads the temporary where the value entered";
+  const sn_slot* r = sn_rec(n, 1);
   EXPECT_FALSE(ss_touched(r));
   EXPECT_EQ(r->ss_reg_in, RD_PD);
   EXPECT_EQ(r->ss_reg_out, RD_PD);
@@ -266,18 +266,18 @@ TEST_F(MoveTest, AValueLeavingInARegisterOverlappingItsOwnGoesOnThroughAnExchang
   // in memory) and an exchange node after node 2 brings it to e2.
   std::vector<snode*> v = arrival(D(2), D(2), true);
   snode* n = v[2];
-  n->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(E(2));
-  v[3]->sn_slots[1]->ss_reg_in = v[3]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(E(2));
+  sn_rec(n, 1)->ss_reg_out = static_cast<uint8_t>(E(2));
+  sn_rec(v[3], 1)->ss_reg_in = sn_rec(v[3], 1)->ss_reg_out = static_cast<uint8_t>(E(2));
   rg_resolve_move(1, n, 6);
   snode* x = n->sn_succ;
   ASSERT_NE(x, v[3]);
   EXPECT_EQ(x->sn_opr, OPR_REG_XCHG);
-  const int out = n->sn_slots[1]->ss_reg_out;
+  const int out = sn_rec(n, 1)->ss_reg_out;
   EXPECT_FALSE(rg_real_overlap(out, D(2))) << out;
   EXPECT_NE(out, 0);
-  EXPECT_EQ(x->sn_slots[1]->ss_reg_in, out);
-  EXPECT_EQ(x->sn_slots[1]->ss_reg_out, E(2));
-  EXPECT_EQ(n->sn_slots[1]->ss_reg_in, D(2));
+  EXPECT_EQ(sn_rec(x, 1)->ss_reg_in, out);
+  EXPECT_EQ(sn_rec(x, 1)->ss_reg_out, E(2));
+  EXPECT_EQ(sn_rec(n, 1)->ss_reg_in, D(2));
 }
 
 TEST_F(MoveTest, AJumpIntoALabelMovesTheValueWhereTheLabelTakesIt) {
@@ -289,13 +289,13 @@ TEST_F(MoveTest, AJumpIntoALabelMovesTheValueWhereTheLabelTakesIt) {
   v[3]->sn_links = rg_links_new(2);
   rg_link_add(v[3], v[1]);
   for (int k = 0; k < 5; ++k)
-    v[k]->sn_slots[1]->ss_reg_in = v[k]->sn_slots[1]->ss_reg_out = static_cast<uint8_t>(k < 3 ? D(2) : D(5));
+    sn_rec(v[k], 1)->ss_reg_in = sn_rec(v[k], 1)->ss_reg_out = static_cast<uint8_t>(k < 3 ? D(2) : D(5));
   rg_resolve_link_moves();
   snode* x = v[1]->sn_pred;
   ASSERT_NE(x, v[0]);
   EXPECT_EQ(x->sn_opr, OPR_REG_XCHG);
-  EXPECT_EQ(x->sn_slots[1]->ss_reg_in, D(5));
-  EXPECT_EQ(v[1]->sn_slots[1]->ss_reg_out, D(5));
+  EXPECT_EQ(sn_rec(x, 1)->ss_reg_in, D(5));
+  EXPECT_EQ(sn_rec(v[1], 1)->ss_reg_out, D(5));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class NodeListTest : public ::testing::Test {
     n->sn_op2 = static_cast<uint16_t>(op2);
     n->sn_res = static_cast<uint16_t>(res);
     for (unsigned i : {op1, op2})
-      if (i && i < n->sn_max && n->sn_slots[i]) n->sn_slots[i]->ss_flags |= SS_READ;
+      if (i && i < n->sn_max && sn_rec(n, i)) sn_rec(n, i)->ss_flags |= SS_READ;
   }
   // One value in slot i, defined at node def and last read at node last,
   // sharing one work register, with pass-2 distances (0 at the last node).
@@ -52,15 +52,15 @@ class NodeListTest : public ::testing::Test {
     w->wr_bits = bits;
     w->wr_flags = sg ? WR_SIGNED : 0;
     for (int k = def; k <= last; k++) {
-      slot_new(&v[k]->sn_slots[i]);
-      sn_slot* r = v[k]->sn_slots[i];
+      sn_make(v[k], i);
+      sn_slot* r = sn_rec(v[k], i);
       wreg_assign(&r->ss_wreg, w);
       r->ss_uses = static_cast<uint16_t>(last - k);
       if (k == def) r->ss_flags = SS_DEF;
       if (k == last && k != def) r->ss_flags = SS_READ;
     }
-    if (last > def) v[last]->sn_slots[i]->ss_flags |= SS_LAST;
+    if (last > def) sn_rec(v[last], i)->ss_flags |= SS_LAST;
     wreg_release(&w);
-    return v[def]->sn_slots[i]->ss_wreg;
+    return sn_rec(v[def], i)->ss_wreg;
   }
 };

@@ -89,10 +89,10 @@ TEST_F(NodesTest, CopyIntoTheLowestFreeIndex) {
   EXPECT_EQ(mv->sn_op1, 1);
   EXPECT_EQ(mv->sn_res, 3);
   EXPECT_TRUE(mv->sn_flags & SN_ALLOC_COPY);
-  ASSERT_NE(n->sn_slots[3], nullptr);
-  EXPECT_EQ(n->sn_slots[3]->ss_wreg, mv->sn_slots[3]->ss_wreg);
-  EXPECT_NE(n->sn_slots[3]->ss_wreg, w);
-  EXPECT_EQ(n->sn_slots[3]->ss_wreg->wr_bits, w->wr_bits);
+  ASSERT_NE(sn_rec(n, 3), nullptr);
+  EXPECT_EQ(sn_rec(n, 3)->ss_wreg, sn_rec(mv, 3)->ss_wreg);
+  EXPECT_NE(sn_rec(n, 3)->ss_wreg, w);
+  EXPECT_EQ(sn_rec(n, 3)->ss_wreg->wr_bits, w->wr_bits);
 }
 
 }  // namespace
@@ -104,16 +104,16 @@ class PropagateTest : public RaTest {};
 TEST_F(PropagateTest, SpreadsBackToTheDefinitionAndForwardToTheNextUse) {
   std::vector<snode*> v = chain(5, 2);
   value(v, 1, 0, 4);
-  v[4]->sn_slots[1]->ss_flags = SS_READ;
-  v[2]->sn_slots[1]->ss_flags = SS_READ;  // a use in the middle
+  sn_rec(v[4], 1)->ss_flags = SS_READ;
+  sn_rec(v[2], 1)->ss_flags = SS_READ;  // a use in the middle
   rg_propagate_reg(1, v[2], D(3));
   // The definition keeps its exit open behind an exchange node; the next
   // use takes the register as its entry.
   EXPECT_EQ(v[0]->sn_succ->sn_opr, OPR_REG_XCHG);
-  EXPECT_EQ(v[1]->sn_slots[1]->ss_reg_in, D(3));
-  EXPECT_EQ(v[3]->sn_slots[1]->ss_reg_in, D(3));
-  EXPECT_EQ(v[4]->sn_slots[1]->ss_reg_in, D(3));
-  EXPECT_EQ(v[4]->sn_slots[1]->ss_reg_out, 0) << "the walk stops at the next node that uses the value";
+  EXPECT_EQ(sn_rec(v[1], 1)->ss_reg_in, D(3));
+  EXPECT_EQ(sn_rec(v[3], 1)->ss_reg_in, D(3));
+  EXPECT_EQ(sn_rec(v[4], 1)->ss_reg_in, D(3));
+  EXPECT_EQ(sn_rec(v[4], 1)->ss_reg_out, 0) << "the walk stops at the next node that uses the value";
 }
 
 // A branch on the way whose target leads into a loop entry does not take
@@ -123,7 +123,7 @@ TEST_F(PropagateTest, SpreadsBackToTheDefinitionAndForwardToTheNextUse) {
 TEST_F(PropagateTest, ABranchIntoALoopEntryKeepsTheValueInMemory) {
   std::vector<snode*> v = chain(6, 2);
   value(v, 1, 0, 5);
-  v[5]->sn_slots[1]->ss_flags = SS_READ;
+  sn_rec(v[5], 1)->ss_flags = SS_READ;
   v[2]->sn_opr = OPR_BRANCH_TRUE;
   v[2]->sn_links = rg_links_new(1);
   v[2]->sn_links[0].lk_node = v[4];
@@ -132,11 +132,11 @@ TEST_F(PropagateTest, ABranchIntoALoopEntryKeepsTheValueInMemory) {
   snode* t = v[2]->sn_succ;
   ASSERT_EQ(t->sn_opr, OPR_REG_XCHG);
   EXPECT_EQ(t->sn_succ, v[3]);
-  const int m = t->sn_slots[1]->ss_reg_in;
+  const int m = sn_rec(t, 1)->ss_reg_in;
   EXPECT_GT(m, 51) << "a memory pseudo register";
   for (snode* x = v[0]->sn_succ; x != v[5]; x = x->sn_succ) {
-    EXPECT_EQ(static_cast<int>(x->sn_slots[1]->ss_reg_in), m) << x->sn_opr;
-    EXPECT_EQ(static_cast<int>(x->sn_slots[1]->ss_reg_out), m) << x->sn_opr;
+    EXPECT_EQ(static_cast<int>(sn_rec(x, 1)->ss_reg_in), m) << x->sn_opr;
+    EXPECT_EQ(static_cast<int>(sn_rec(x, 1)->ss_reg_out), m) << x->sn_opr;
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(PropagateTest, ADefinitionDoesNotSpreadBackwards) {
   value(v, 1, 1, 2);
   rg_propagate_reg(1, v[1], D(6));
   EXPECT_EQ(v[1]->sn_pred, v[0]);
-  EXPECT_EQ(v[2]->sn_slots[1]->ss_reg_in, D(6));
+  EXPECT_EQ(sn_rec(v[2], 1)->ss_reg_in, D(6));
 }
 
 }  // namespace
@@ -164,17 +164,17 @@ TEST_F(SplitSharedEntryTest, OtherValuesGoWhereTheyEnterTheNextNode) {
   value(v, 3, 0, 3);
   value(v, 4, 0, 3);
   snode* n = v[2];
-  n->sn_slots[1]->ss_reg_in = n->sn_slots[2]->ss_reg_in = n->sn_slots[3]->ss_reg_in = D(4);
-  n->sn_slots[4]->ss_reg_in = D(6);
-  v[3]->sn_slots[2]->ss_reg_in = D(5);
-  v[3]->sn_slots[3]->ss_reg_in = A(2);
-  v[3]->sn_slots[4]->ss_reg_in = D(6);
+  sn_rec(n, 1)->ss_reg_in = sn_rec(n, 2)->ss_reg_in = sn_rec(n, 3)->ss_reg_in = D(4);
+  sn_rec(n, 4)->ss_reg_in = D(6);
+  sn_rec(v[3], 2)->ss_reg_in = D(5);
+  sn_rec(v[3], 3)->ss_reg_in = A(2);
+  sn_rec(v[3], 4)->ss_reg_in = D(6);
   rg_split_shared_entry(n, 1);
-  EXPECT_EQ(n->sn_slots[1]->ss_reg_in, D(4));
-  EXPECT_EQ(n->sn_slots[2]->ss_reg_in, D(5));
-  EXPECT_EQ(n->sn_slots[2]->ss_reg_out, D(5));
-  EXPECT_EQ(n->sn_slots[3]->ss_reg_in, A(2));
-  EXPECT_EQ(n->sn_slots[4]->ss_reg_in, D(6));
+  EXPECT_EQ(sn_rec(n, 1)->ss_reg_in, D(4));
+  EXPECT_EQ(sn_rec(n, 2)->ss_reg_in, D(5));
+  EXPECT_EQ(sn_rec(n, 2)->ss_reg_out, D(5));
+  EXPECT_EQ(sn_rec(n, 3)->ss_reg_in, A(2));
+  EXPECT_EQ(sn_rec(n, 4)->ss_reg_in, D(6));
   // Two transfer nodes between node 1 and node 2, each carrying one value
   // into its new register.
   snode* t2 = v[1]->sn_succ;
@@ -183,9 +183,9 @@ TEST_F(SplitSharedEntryTest, OtherValuesGoWhereTheyEnterTheNextNode) {
   ASSERT_EQ(t1->sn_opr, OPR_REG_XCHG);
   EXPECT_EQ(t1->sn_succ, n);
   EXPECT_EQ(t2->sn_op1, 2);
-  EXPECT_EQ(t2->sn_slots[2]->ss_reg_in, D(5));
+  EXPECT_EQ(sn_rec(t2, 2)->ss_reg_in, D(5));
   EXPECT_EQ(t1->sn_op1, 3);
-  EXPECT_EQ(t1->sn_slots[3]->ss_reg_out, A(2));
+  EXPECT_EQ(sn_rec(t1, 3)->ss_reg_out, A(2));
   EXPECT_TRUE(t1->sn_flags & SN_SETTLED);
 }
 

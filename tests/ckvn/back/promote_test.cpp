@@ -10,9 +10,9 @@ class PromoteWeight : public NodeListTest {
   // loop counts given per node.
   workreg* loop_value(std::vector<snode*>& v, std::initializer_list<int> reads, std::vector<int> loops) {
     workreg* w = value(v, 1, 0, 7);
-    for (int k : reads) v[k]->sn_slots[1]->ss_flags |= SS_READ;
+    for (int k : reads) sn_rec(v[k], 1)->ss_flags |= SS_READ;
     w->wr_reads = static_cast<int32_t>(reads.size()) + 1;
-    for (size_t k = 0; k < loops.size(); ++k) v[k]->sn_slots[0]->ss_uses = static_cast<uint16_t>(loops[k]);
+    for (size_t k = 0; k < loops.size(); ++k) sn_rec(v[k], 0)->ss_uses = static_cast<uint16_t>(loops[k]);
     return w;
   }
 };
@@ -34,8 +34,8 @@ TEST_F(PromoteWeight, RefsTouchesAndPlacementQualify) {
     std::vector<snode*> v = chain(8, 2);
     workreg* w = loop_value(v, {3, 7}, {});
     w->wr_reads = r.reads;
-    for (int k = 0; k < r.refs_cut; ++k) slot_free(&v[7 - k]->sn_slots[1]);
-    v[0]->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(r.reg_in);
+    for (int k = 0; k < r.refs_cut; ++k) sn_drop(v[7 - k], 1);
+    sn_rec(v[0], 1)->ss_reg_in = static_cast<uint8_t>(r.reg_in);
     EXPECT_EQ(rg_promote_weight(1, v[0]), r.weight) << r.what;
     TearDown();
   }
@@ -46,11 +46,11 @@ TEST_F(PromoteWeight, LoopSpanOutweighsReferencesAndTheBonusQuadruples) {
   loop_value(v, {3, 7}, {0, 0, 0, 2, 2, 2, 2, 2});
   // Touches at loop counts 0 (the definition) and 2: 2000 plus 8 records.
   EXPECT_EQ(rg_promote_weight(1, v[0]), 2008);
-  v[3]->sn_slots[1]->ss_flags |= SS_BONUS;
+  sn_rec(v[3], 1)->ss_flags |= SS_BONUS;
   EXPECT_EQ(rg_promote_weight(1, v[0]), 4 * 2008);
   // The bit on the record that ends the range is not looked at.
-  v[3]->sn_slots[1]->ss_flags &= static_cast<uint16_t>(~SS_BONUS);
-  v[7]->sn_slots[1]->ss_flags |= SS_BONUS;
+  sn_rec(v[3], 1)->ss_flags &= static_cast<uint16_t>(~SS_BONUS);
+  sn_rec(v[7], 1)->ss_flags |= SS_BONUS;
   EXPECT_EQ(rg_promote_weight(1, v[0]), 2008);
 }
 

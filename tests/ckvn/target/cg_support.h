@@ -104,8 +104,8 @@ struct Node {
   unsigned slot(int in, int out, TNODE* tree = nullptr, int bits = 32, bool sign = true, uint16_t flags = SS_READ) {
     unsigned i = n->sn_max;
     sn_grow(n, i);
-    slot_new(&n->sn_slots[i]);
-    sn_slot* s = n->sn_slots[i];
+    sn_make(n, i);
+    sn_slot* s = sn_rec(n, i);
     s->ss_reg_in = static_cast<uint8_t>(in);
     s->ss_reg_out = static_cast<uint8_t>(out);
     s->ss_flags = flags;
@@ -146,13 +146,13 @@ struct Node {
   Node& scratch(int r) {
     unsigned i = n->sn_max;
     sn_grow(n, i);
-    slot_new(&n->sn_slots[i]);
-    n->sn_slots[i]->ss_reg_in = static_cast<uint8_t>(r);
-    n->sn_slots[i]->ss_flags = SS_DEF;
+    sn_make(n, i);
+    sn_rec(n, i)->ss_reg_in = static_cast<uint8_t>(r);
+    sn_rec(n, i)->ss_flags = SS_DEF;
     return *this;
   }
-  sn_slot* at(unsigned i) { return n->sn_slots[i]; }
-  workreg* w(unsigned i) { return n->sn_slots[i]->ss_wreg; }
+  sn_slot* at(unsigned i) { return sn_rec(n, i); }
+  workreg* w(unsigned i) { return sn_rec(n, i)->ss_wreg; }
 };
 
 // Links b after a in program order.
@@ -163,11 +163,11 @@ inline void link(snode* a, snode* b) {
 
 inline bool code_fits(uint32_t code, const snode* n, unsigned slot, bool result) {
   if (!code) return true;
-  const sn_slot* s = n->sn_slots[slot];
+  const sn_slot* s = sn_rec(n, slot);
   int r = result && !(s->ss_flags & SS_ADDR) ? s->ss_reg_out : s->ss_reg_in;
-  if (code == 'O') return r == n->sn_slots[n->sn_op1]->ss_reg_in;
-  if (code == 'P') return r == n->sn_slots[n->sn_op2]->ss_reg_in;
-  if (code == 'Q') return r == n->sn_slots[n->sn_op3]->ss_reg_in;
+  if (code == 'O') return r == sn_rec(n, n->sn_op1)->ss_reg_in;
+  if (code == 'P') return r == sn_rec(n, n->sn_op2)->ss_reg_in;
+  if (code == 'Q') return r == sn_rec(n, n->sn_op3)->ss_reg_in;
   if (code < 62) return r == static_cast<int>(code);
   if (!rs_in_class(r, static_cast<int>(code))) return false;
   const rd_class& k = rd_classes[code];

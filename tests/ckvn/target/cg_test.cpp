@@ -313,8 +313,7 @@ snode* cmp_branch(int op, int branch, int r1, int r2, TNODE* t2, uint32_t tw = B
   b.n->sn_label = 7;
   unsigned s = b.slot(RD_COND, RD_COND, nullptr, 2, false, SS_READ | SS_LAST);
   sn_grow(b.n, c.n->sn_res);
-  b.n->sn_slots[c.n->sn_res] = b.n->sn_slots[s];
-  b.n->sn_slots[s] = nullptr;
+  sn_move(b.n, s, c.n->sn_res);
   b.n->sn_op1 = c.n->sn_res;
   link(c.n, b.n);
   return c.n;
@@ -490,7 +489,7 @@ snode* store_through(int src, uint32_t tw, int bits, int32_t disp = 0, bool with
   b.op1(src, var("x", tw), bits);
   if (with_disp) b.imm2(disp);
   b.n->sn_res = static_cast<uint16_t>(b.slot(a(4), 0, ptr("p"), 32, false, SS_WRITE_ADDR));
-  b.n->sn_slots[b.n->sn_res]->ss_wreg->wr_node->tree->t_type.td_type = tw;
+  sn_rec(b.n, b.n->sn_res)->ss_wreg->wr_node->tree->t_type.td_type = tw;
   return b.n;
 }
 }  // namespace
@@ -710,7 +709,7 @@ TEST(Codegen, Intrinsics) {
        [] {
          snode* n = builtin(141, 0, "_extractbyte3", d(2), BT_CHAR);
          n->sn_op1 = static_cast<uint16_t>(Node{n}.slot(d(3), d(3), var("p", BT_PACKB)));
-         n->sn_slots[n->sn_res]->ss_wreg->wr_bits = 8;
+         sn_rec(n, n->sn_res)->ss_wreg->wr_bits = 8;
          return n;
        },
        "\textr\td2,d3,#16,#8\n"},

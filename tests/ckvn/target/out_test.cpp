@@ -565,9 +565,9 @@ snode* node_with(int res, int op1, int op2) {
   snode* n = sn_new(4);
   int regs[] = {0, res, op1, op2};
   for (unsigned i = 1; i < 4; ++i) {
-    slot_new(&n->sn_slots[i]);
-    n->sn_slots[i]->ss_reg_in = static_cast<uint8_t>(regs[i]);
-    n->sn_slots[i]->ss_reg_out = static_cast<uint8_t>(regs[i]);
+    sn_make(n, i);
+    sn_rec(n, i)->ss_reg_in = static_cast<uint8_t>(regs[i]);
+    sn_rec(n, i)->ss_reg_out = static_cast<uint8_t>(regs[i]);
   }
   n->sn_res = 1;
   n->sn_op1 = 2;

@@ -669,10 +669,8 @@ TEST(InlineAssembly, ScratchRegistersInBlockLines) {
   pragma->sn_succ = ref;
   ref->sn_succ = claim0;
   claim0->sn_succ = claim1;
-  static sn_slot slots[4];
-  ref->sn_slots[1] = &slots[0];
-  ref->sn_slots[2] = &slots[1];
-  slots[0].ss_reg_in = 0;
+  sn_make(ref, 1);
+  sn_make(ref, 2);
   SYMENT t0{}, t1{};
   t0.se_name = const_cast<char*>("__tmp_0");
   t1.se_name = const_cast<char*>("__tmp_1");
@@ -687,8 +685,7 @@ TEST(InlineAssembly, ScratchRegistersInBlockLines) {
     n->sn_opr = OPR_ASM_CLAIM;
     n->sn_src = call;
     n->sn_op1 = 1;
-    n->sn_slots[1] = &slots[reg == 3 ? 2 : 3];
-    n->sn_slots[1]->ss_reg_in = static_cast<uint8_t>(reg);
+    sn_make(n, 1)->ss_reg_in = static_cast<uint8_t>(reg);
   }
   // The block's pragma node hands the claims on when it is emitted.
   FNODE asm_pragma{};
@@ -708,12 +705,10 @@ TEST(InlineAssembly, ScratchRegistersInBlockLines) {
   EXPECT_EQ(c.text(), "mov d2,d5 ; %0 stays ; mov d4,d5,%Hx,e4 ; .byte '%0',\"%1\",%,0% ; mov e4,e4");
 
   // More claims than the reference node has slots: message 519 (internal).
-  ref->sn_slots[2] = nullptr;
+  sn_drop(ref, 2);
   messages.clear();
   er_listener = note_message;
   inasm_scratch_regs(pragma);
   er_listener = nullptr;
   EXPECT_EQ(messages, std::vector<int>{519});
-  for (snode* n : {pragma, ref, claim0, claim1})
-    for (unsigned i = 0; i < n->sn_max; ++i) n->sn_slots[i] = i == 0 ? n->sn_slots[0] : nullptr;
 }
