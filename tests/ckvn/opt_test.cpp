@@ -579,9 +579,10 @@ TEST_F(OptTest, CompleteUnrolling) {
 }
 // Strength reduction: the flow list of one loop after -Ov, which also gives
 // counted loops the down-counter of the loop instruction (the end pointer
-// becomes the count, decremented just before the test).
+// becomes the count, decremented just before the test; the counter needs
+// -Oc, which keeps locals out of memory).
 std::string reduced(const char* stmts, const char* head = "void t(int x, int *p)") {
-  return body("flv", stmts, head);
+  return body("cflv", stmts, head);
 }
 
 TEST_F(OptTest, SubscriptStrengthReduction) {

@@ -385,7 +385,10 @@ Walk walk(FNODE* list) {
 }  // namespace
 
 void lr_rewrite(FNODE* first) {
-  if (!(drv_o_word & O_V)) return;
+  // Without common subexpressions (-OC) every local lives in its memory home,
+  // the counter too: its decrement is then never folded into the loop
+  // instruction, which would count it down a second time.
+  if (!(drv_o_word & O_V) || !(drv_o_word & O_C)) return;
   walk(first);
 }
 

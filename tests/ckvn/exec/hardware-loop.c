@@ -1,9 +1,12 @@
 // Counted loops: at -O each runs on the loop instruction, whose down-counter
 // the loop itself decrements (the program's own decrement is dropped); the
-// index keeps the value the loop leaves in it.
+// index keeps the value the loop leaves in it.  Without common subexpressions
+// (-OC) the counter would live in memory, where its decrement is not dropped:
+// those loops keep their own test.
 // REQUIRES: kvnsim
 // RUN: %exec 114 -O0
 // RUN: %exec 114
+// RUN: %exec 114 -OC
 
 int arr[10];
 /* an index read only by its loop's header */

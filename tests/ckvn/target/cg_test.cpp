@@ -874,7 +874,7 @@ TEST(Codegen, HardwareLoops) {
   };
   for (const Row& r : rows) {
     Capture c;
-    drv_o_word = O_V;
+    drv_o_word = O_V | O_C;
     Loop l = counted_loop(r.tw, r.a, r.rel, r.limit, r.step, r.jump_out);
     lr_rewrite(l.init);
     ASSERT_EQ(l.test->f_tree.tree->t_op, tTOP) << r.what;
