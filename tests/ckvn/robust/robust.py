@@ -8,10 +8,13 @@ warnings about the C itself are fine, and so is the end of a file that nests
 deeper than the parser's stack of 500 levels (internal message 65, as the
 compiler is meant to stop there): such files are listed as LIMIT.
 
-  robust.py [--sample | --all] [--csmith N] [--jobs N] [--work DIR] [--option OPT]... CKVN
+  robust.py [--sample | --all] [--csmith N] [--csmith-options OPTS] [--jobs N] [--work DIR]
+            [--option OPT]... CKVN
 
 --sample (the default) takes every 40th torture file and 3 csmith programs;
 --all takes every file and, unless --csmith says otherwise, 100 programs.
+--csmith-options gives csmith further options, one string (for example
+--csmith-options=--no-pointers, so that more programs reach the back end).
 --option passes an option to ckvn (for example --option=-O0 for the run
 without the optimiser); it may be given more than once.
 Failures are printed as they are found; --jobs runs several files at once.
@@ -106,12 +109,12 @@ def check_torture(ckvn, src, options):
             return None
         return (os.path.basename(src), compile_one(ckvn, pre, tmp, options))
 
-def check_csmith(ckvn, seed, inc, options):
+def check_csmith(ckvn, seed, inc, options, csmith_options):
     with tempfile.TemporaryDirectory() as tmp:
         gen = os.path.join(tmp, 'cs.c')
         pre = os.path.join(tmp, 'pre.c')
         # csmith leaves a platform.info in its working folder.
-        subprocess.run(['csmith', '--no-longlong', '--seed', str(seed), '-o', gen],
+        subprocess.run(['csmith', '--no-longlong', *csmith_options, '--seed', str(seed), '-o', gen],
                        check=True, stdout=subprocess.DEVNULL, cwd=tmp)
         name = 'csmith seed %d' % seed
         if not preprocess(gen, pre, ['-I', inc]):
@@ -135,6 +138,7 @@ def main():
     ap.add_argument('--all', action='store_true')
     ap.add_argument('--sample', action='store_true')
     ap.add_argument('--csmith', type=int, default=None)
+    ap.add_argument('--csmith-options', default='')
     ap.add_argument('--jobs', type=int, default=1)
     ap.add_argument('--work', default=None)
     ap.add_argument('--option', action='append', default=[])
@@ -157,7 +161,7 @@ def main():
         if count and shutil.which('csmith'):
             with open(os.path.join(inc, 'csmith.h'), 'w') as f:
                 f.write(csmith_prelude())
-            jobs += [pool.submit(check_csmith, a.ckvn, seed, inc, a.option) for seed in range(1, count + 1)]
+            jobs += [pool.submit(check_csmith, a.ckvn, seed, inc, a.option, a.csmith_options.split()) for seed in range(1, count + 1)]
         elif count:
             print('robust: csmith not installed - generated programs skipped')
         for job in jobs:
