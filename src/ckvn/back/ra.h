@@ -35,6 +35,9 @@ int rg_node_class(snode* node);
 int rg_operand_class(unsigned slot, snode* node);
 int rg_tree_class(const TNODE* t);
 int rg_wreg_retyped(const workreg* w);
+// The integer constant v as the work register holds it: a value converted to
+// a bit-field's width (an assignment to the field) is v cut to that width.
+int32_t rg_held_constant(const workreg* w, int32_t v);
 // Slot the target's result-slot hook names for a node's type class.
 extern unsigned (*rg_result_slot_hook)(const snode* node);
 

@@ -171,7 +171,7 @@ bool op_value(int k, int p, int32_t* v) {
     bad_operand = true;
     return false;
   }
-  *v = t->t_value.ival;
+  *v = rg_held_constant(w, t->t_value.ival);
   return true;
 }
 

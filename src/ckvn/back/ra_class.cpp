@@ -98,6 +98,14 @@ int rg_wreg_retyped(const workreg* w) {
   return td_width(t->t_type) == w->wr_bits ? 0 : 1;
 }
 
+int32_t rg_held_constant(const workreg* w, int32_t v) {
+  if (!w || !w->wr_bitwidth || w->wr_bitwidth != w->wr_bits || w->wr_bits >= 32) return v;
+  const uint32_t mask = (1u << w->wr_bits) - 1;
+  uint32_t u = static_cast<uint32_t>(v) & mask;
+  if ((w->wr_flags & WR_SIGNED) && (u >> (w->wr_bits - 1))) u |= ~mask;
+  return static_cast<int32_t>(u);
+}
+
 int rg_operand_class(unsigned i, snode* n) {
   const sn_slot* r = sn_rec(n, i);
   const workreg* w = r ? r->ss_wreg : nullptr;

@@ -119,10 +119,14 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
   // register; in a frame slot or the outgoing-argument area it stays one
   // (only its own field takes the bit-field rows).  So does a comparison's
   // value (0 or 1), or a value cut to a field's width, that a call sends to
-  // a spill slot: the slot holds the register's image.
+  // a spill slot: the slot holds the register's image.  A constant of such
+  // a value (the value an assignment to a field gives, made again where it
+  // is used) is loaded as that word too.
   auto frame = [](int r) { return r >= RD_DS && r <= RD_PD2; };
+  auto constant = [](int r) { return r >= RD_IMM_A && r <= RD_IMM_S; };
   const workreg* vw = rec->ss_wreg;
-  if (tmpl_node.sn_variant == 6 && (frame(src) || frame(dst)) && vw && vw->wr_bits > 0 && vw->wr_bits <= 32)
+  if (tmpl_node.sn_variant == 6 && (frame(src) || frame(dst) || constant(src)) && vw && vw->wr_bits > 0 &&
+      vw->wr_bits <= 32)
     tmpl_node.sn_variant = (vw->wr_flags & WR_SIGNED) ? 4 : 5;
   // The registers of both ends are known: the row must fit them (a move
   // into memory is a store, not a register move).

@@ -151,7 +151,7 @@ void gc_load_address(snode* n, unsigned dst, unsigned src, unsigned expr) {
   const bool framed = at && ((at->ss_reg_in >= RD_DS && at->ss_reg_in <= RD_PD2) ||
                              (at->ss_reg_out >= RD_DS && at->ss_reg_out <= RD_PD2));
   if (t && t->t_op == tICON && !framed) {
-    gc_load_const(n, dst, t->t_value.ival);
+    gc_load_const(n, dst, t == cg_tree(n, expr) ? gc_const_of(n, expr) : t->t_value.ival);
     return;
   }
   out_opnd o = cg_mem_operand(n, src);

@@ -220,7 +220,7 @@ out_opnd gu_leaf_operand(unsigned i, const snode* n) {
   switch (t->t_op) {
     case tICON:
     case 69:
-      return gu_const_operand(t->t_value.ival, t->t_type.td_type, pointer_typed(t));
+      return gu_const_operand(rg_held_constant(w, t->t_value.ival), t->t_type.td_type, pointer_typed(t));
     case tFCON: {
       uint32_t tw = t->t_type.td_type & 0x61f;
       int cls = tw == BT_FLOAT ? 8 : tw == BT_FRACT ? 11 : tw == (BT_FRACT | TW_SHORT) ? 10 : -1;

@@ -8,6 +8,7 @@
 #include "er.h"
 #include "fnode.h"
 #include "opt.h"
+#include "ra.h"
 #include "regset.h"
 #include "t_out.h"
 #include "t_regdef.h"
@@ -157,14 +158,14 @@ bool cg_dead(const snode* n, unsigned i) {
 bool cg_is_icon(const snode* n, unsigned i, int32_t* value) {
   const TNODE* t = cg_tree(n, i);
   if (!t || t->t_op != tICON) return false;
-  if (value) *value = t->t_value.ival;
+  if (value) *value = rg_held_constant(wreg_of(n, i), t->t_value.ival);
   return true;
 }
 
 int32_t gc_const_of(const snode* n, unsigned i) {
   const TNODE* t = cg_tree(n, i);
   if (!t) return 0;
-  if (t->t_op == tICON) return t->t_value.ival;
+  if (t->t_op == tICON) return rg_held_constant(wreg_of(n, i), t->t_value.ival);
   if (t->t_op == tFCON && t->t_value.sym) return static_cast<int32_t>(gc_fcon_bits(t->t_value.sym, n->sn_variant));
   return 0;
 }
