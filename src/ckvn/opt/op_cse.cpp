@@ -75,7 +75,7 @@ bool is_pure_op(int op) {
   switch (op) {
     case tEQ: case tNE: case tLT: case tLE: case tGT: case tGE: case tPLUS: case tMINUS: case tMUL: case tDIV:
     case tMOD: case tSHL: case tSHR: case tAND: case tOR: case tXOR: case tNOT: case tCOMPL: case tUMINUS:
-    case tCONV:
+    case tCONV: case tADDR:
       return true;
     default:
       return false;
@@ -83,8 +83,8 @@ bool is_pure_op(int op) {
 }
 // Keys whose values a set may keep in its map of values that never change
 // once their expression is done: the leaves (constants, assignment targets,
-// addresses of strings), the reads of a local that nothing assigns and whose
-// address is never taken, and pure operators over such values.  Whether a
+// addresses of strings), the reads of a variable that nothing assigns, and
+// pure operators over such values (a variable's address among them).  Whether a
 // value of such a key is bound or kept in the chains is decided when it is
 // made (new_enod) and when it changes (settle).
 bool mapped_key(int op, const ENOD* left) { return left ? is_pure_op(op) : is_leaf_op(op); }
@@ -95,7 +95,16 @@ bool mapped_key(int op, const ENOD* left) { return left ? is_pure_op(op) : is_le
 constexpr int kMapNoReuse = 0x100;
 int map_op(int op, bool noreuse) { return op | (noreuse && !is_var_read(op) ? kMapNoReuse : 0); }
 int map_op(const ENOD* e) { return map_op(e->op, (e->flags & EN_NOREUSE) != 0); }
-uintptr_t left_key(const ENOD* e) { return reinterpret_cast<uintptr_t>(e->left); }
+// A copy of a no_reuse value made for its next user (a clone) meets the
+// lookups of the value it copies, so the map keys a value by the originals
+// of its operands, as the hash chains do.
+ENOD* original(ENOD* o) { return o && o->alias ? o->alias : o; }
+const ENOD* original(const ENOD* o) { return o && o->alias ? o->alias : o; }
+uintptr_t left_key(const ENOD* e) { return reinterpret_cast<uintptr_t>(original(e->left)); }
+uintptr_t id_key(int op, uintptr_t right) {
+  return is_leaf_op(op) ? right : reinterpret_cast<uintptr_t>(original(reinterpret_cast<ENOD*>(right)));
+}
+uintptr_t id_key(const ENOD* e) { return id_key(e->op, reinterpret_cast<uintptr_t>(e->right.enod)); }
 int class_op(int op) { return op >= 0x80 ? 0x80 : op; }
 // Values that no lookup returns: every evaluation makes its own.
 bool never_shared(int op) {
@@ -374,12 +383,10 @@ bool mappable(ENOD* e) {
 // the value made in its place takes its binding.
 bool ended_read(const ENOD* e) { return is_var_read(e->op) && !e->alias && !valid(e); }
 
-// Whether the set's map binds o itself, where it stands for a member, and
-// a new value made over o keeps it as its operand (a no_reuse value used
-// once already is copied for its next user, in new_enod).
+// Whether the set's map binds o itself, where it stands for a member.
 bool bound_in(const ESET* set, const ENOD* o) {
-  if (!o || o->alias || ((o->flags & EN_NOREUSE) && o->uses == 1 && g_nouse == 0)) return false;
-  LM_LEAF* l = lm_find(set->lmap, map_op(o), reinterpret_cast<uintptr_t>(o->right.enod), left_key(o));
+  if (!o || o->alias) return false;
+  LM_LEAF* l = lm_find(set->lmap, map_op(o), id_key(o), left_key(o));
   return l && l->entry == o && present(set, l);
 }
 
@@ -393,15 +400,15 @@ bool fixed_operand(const ENOD* o) {
 
 // Whether a new value of a mapped key may be bound: a leaf always, a read
 // when it is one of a variable that nothing assigns (its stamp is checked
-// once it is set, by settle), a pure operator when its operands are bound
-// or fixed.
+// once it is set, by settle), a pure operator when its operands, or the
+// values they are clones of, are bound, or when they are fixed.
 bool bindable(const ESET* set, int op, const ENOD* left, uintptr_t right, const TNODE* t, uint8_t flags) {
   if (is_var_read(op)) {
     const SYMENT* s = t ? value_sym(t) : nullptr;
     return s && !(flags & EN_NOREUSE) && !g_assigned.count(s);
   }
   if (!left) return true;
-  auto fits = [set](const ENOD* o) { return bound_in(set, o) || fixed_operand(o); };
+  auto fits = [set](const ENOD* o) { return bound_in(set, original(o)) || fixed_operand(o); };
   return fits(left) && (!right || fits(reinterpret_cast<const ENOD*>(right)));
 }
 
@@ -439,23 +446,32 @@ bool candidate(const ENOD* c, const TNODE* t, ENOD* left, int op, uintptr_t righ
   return type_match(t, c->tree, mask);
 }
 
+// The type bits that a lookup of op for t compares; false when such a
+// lookup never matches.
+bool lookup_mask(int op, const TNODE* t, uint32_t* mask) {
+  int cop = class_op(op);
+  if (never_shared(op)) return false;
+  if (cop == tCONV || cop == tDIV || cop == tMOD || cop == tSHR) {
+    *mask = ~0u;
+  } else if (commutative(cop)) {
+    *mask = ~TW_UNSIGNED;
+  } else {
+    if (t->t_flags & EF_NOCSE) return false;
+    *mask = ~TW_UNSIGNED;
+  }
+  return true;
+}
+
 ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   if (!set) return nullptr;
-  int cop = class_op(op);
-  if (never_shared(op)) return nullptr;
   uint32_t mask;
-  if (cop == tCONV || cop == tDIV || cop == tMOD || cop == tSHR) {
-    mask = ~0u;
-  } else if (commutative(cop)) {
-    mask = ~TW_UNSIGNED;
+  if (!lookup_mask(op, t, &mask)) return nullptr;
+  if (commutative(class_op(op))) {
     ENOD* r = reinterpret_cast<ENOD*>(right);
     if (left && r && r->value_number < left->value_number) {
       right = reinterpret_cast<uintptr_t>(left);
       left = r;
     }
-  } else {
-    if (t->t_flags & EF_NOCSE) return nullptr;
-    mask = ~TW_UNSIGNED;
   }
   bool leafy = is_leaf_op(op);
   ENOD* match = nullptr;
@@ -465,10 +481,18 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
       break;
     }
   }
-  // A key is either in the chains or bound in the map, never in both.
+  // A key is either in the chains or bound in the map, never in both, but
+  // for the clones of a bound value, which keep to the chains and lead to it.
   if (!match && mapped_key(op, left)) {
-    LM_LEAF* l = lm_find(set->lmap, map_op(op, (t->t_flags & EF_NOREUSE) != 0), right, reinterpret_cast<uintptr_t>(left));
-    if (l && present(set, l) && candidate(l->entry, t, left, op, right, leafy, mask)) match = l->entry;
+    LM_LEAF* l = lm_find(set->lmap, map_op(op, (t->t_flags & EF_NOREUSE) != 0), id_key(op, right),
+                         reinterpret_cast<uintptr_t>(original(left)));
+    // A lookup over a clone meets only the value made over that clone, in
+    // the set that made it: a copy of the set carries the value over the
+    // clone's original.
+    bool over_clone = (left && left->alias) || (!leafy && right && reinterpret_cast<ENOD*>(right)->alias);
+    if (l && present(set, l) && (!over_clone || l->entry->home == set) &&
+        candidate(l->entry, t, left, op, right, leafy, mask))
+      match = l->entry;
   }
   if (!match) return nullptr;
   ENOD* e = match;
@@ -485,6 +509,27 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   guard = 0;
   while (e->alias && guard++ < 100000) e = e->alias;
   return e;
+}
+
+// Whether a copy of the set carries the clone c as the value it was made
+// from, so that a value over c stands for itself in the copy as a value over
+// a bound operand does: c is a clone of a bound leaf or of a bound value of
+// one operand carried the same way, the original has no representative, and
+// a lookup made for c's tree node meets the original.
+bool carried_as_original(const ESET* set, const ENOD* c) {
+  const ENOD* r = c->alias;
+  const TNODE* t = c->tree;
+  if (!t || r->repr || r->op != c->op || !bound_in(set, r)) return false;
+  if (!is_leaf_op(r->op) && r->right.enod) return false;
+  if (c->left) {
+    const ENOD* o = c->left;
+    if (original(o) != original(r->left)) return false;
+    if (o->alias ? !carried_as_original(set, o) : (o->repr || !bound_in(set, o))) return false;
+  }
+  if (map_op(c->op, (t->t_flags & EF_NOREUSE) != 0) != r->map_key) return false;
+  uint32_t mask;
+  return lookup_mask(r->op, t, &mask) &&
+         candidate(r, t, r->left, r->op, reinterpret_cast<uintptr_t>(r->right.enod), is_leaf_op(r->op), mask);
 }
 
 ENOD* alias_root(ENOD* e) {
@@ -578,10 +623,9 @@ void unmap_key(ESET* set, int kop, ENOD* left, uintptr_t id) {
 // shared moves to the chains.
 void settle(ESET* set, ENOD* e) {
   if (!e->in_map || (mappable(e) && e->map_key == map_op(e))) return;
-  uintptr_t id = reinterpret_cast<uintptr_t>(e->right.enod);
-  set->lmap = lm_erase(set->lmap, set->owner, e->map_key, id, left_key(e));
+  set->lmap = lm_erase(set->lmap, set->owner, e->map_key, id_key(e), left_key(e));
   e->in_map = false;
-  if (e->map_key != map_op(e)) unmap_key(set, map_op(e), e->left, id);
+  if (e->map_key != map_op(e)) unmap_key(set, map_op(e), original(e->left), id_key(e));
   push_chain(set, e);
 }
 
@@ -595,8 +639,10 @@ ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
   if (!second && t->t_left && root(t->t_left->t_enod) == e) child = t->t_left;
   if (!child && t->t_right && t->t_op != tCREF && t->t_op != tCLREF && root(t->t_right->t_enod) == e) child = t->t_right;
   if (!child) return e;  // no operand of t yields the value: it is used as it is
+  // The clone keeps to the chains and leaves e where it is: a lookup that
+  // meets it returns e.
   ENOD* c = new_enod(set, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod), child,
-                     (child->t_flags & EF_NOREUSE) ? EN_NOREUSE : 0);
+                     (child->t_flags & EF_NOREUSE) ? EN_NOREUSE : 0, true);
   c->tree = child;
   child->t_enod = c;
   c->alias = e;
@@ -616,24 +662,19 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
   bool mapped = mapped_key(op, left);
   // The no_reuse mark the value gets from the node it is made for.
   int kop = map_op(op, t && (t->t_flags & EF_NOREUSE) && t->t_op == op);
-  if (mapped && !chain_only) {
-    // The bound member of the key, or of the key that this one meets the
-    // lookups of through copies of its operands, goes to the chains.
-    ENOD* root = left && left->alias ? left->alias : left;
-    uintptr_t rroot = right;
-    if (!leafy && right && reinterpret_cast<ENOD*>(right)->alias)
-      rroot = reinterpret_cast<uintptr_t>(reinterpret_cast<ENOD*>(right)->alias);
-    unmap_key(set, kop, left, right);
-    if (root != left || rroot != right) unmap_key(set, kop, root, rroot);
-  }
+  // The key as the map holds it: by the originals of the operands.
+  ENOD* root = original(left);
+  uintptr_t rroot = id_key(op, right);
+  // The bound member of the key goes to the chains.
+  if (mapped && !chain_only) unmap_key(set, kop, root, rroot);
   ENOD* e = static_cast<ENOD*>(mm_alloc(MM_FUNCTION, sizeof(ENOD), 1));
   e->value_number = op_value_number++;
   e->stmt = g_stmt;
   e->home = set;
   e->made = tick();
   e->flags = flags;
-  if (mapped && !chain_only && bindable(set, op, left, right, t, flags) && !key_in_chain(set, kop, left, right)) {
-    set->lmap = lm_insert(set->lmap, set->owner, kop, right, e, tick(), reinterpret_cast<uintptr_t>(left));
+  if (mapped && !chain_only && bindable(set, op, left, right, t, flags) && !key_in_chain(set, kop, root, rroot)) {
+    set->lmap = lm_insert(set->lmap, set->owner, kop, rroot, e, tick(), reinterpret_cast<uintptr_t>(root));
     e->in_map = true;
     e->map_key = static_cast<uint16_t>(kop);
   } else {
@@ -657,6 +698,16 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
   e->op = static_cast<uint8_t>(op);
   e->left = left;
   e->right.enod = reinterpret_cast<ENOD*>(right);
+  // A value over a clone that a copy of the set would not carry as its
+  // original keeps to the chains.
+  if (e->in_map) {
+    auto carried = [set](const ENOD* o) { return !o || !o->alias || carried_as_original(set, o); };
+    if (!carried(left) || (!leafy && !carried(reinterpret_cast<ENOD*>(right)))) {
+      set->lmap = lm_erase(set->lmap, set->owner, e->map_key, rroot, reinterpret_cast<uintptr_t>(root));
+      e->in_map = false;
+      push_chain(set, e);
+    }
+  }
   if (g_nocount == 0) ++g_count;
   return e;
 }
@@ -821,7 +872,7 @@ ESET* merge_set(ESET* a, ESET* b) {
                                [](const ENOD* e, uint32_t t) { return e->unavail_at < t; });
   for (auto it = from; it != g_unavailable.end(); ++it) {
     ENOD* u = *it;
-    LM_LEAF* l = lm_find(a->lmap, map_op(u), reinterpret_cast<uintptr_t>(u->right.enod), left_key(u));
+    LM_LEAF* l = lm_find(a->lmap, map_op(u), id_key(u), left_key(u));
     if (l && chain_end(l->entry) == u) seen.push_back(l);
   }
   std::sort(seen.begin(), seen.end());

@@ -78,7 +78,8 @@ struct ESET_CHAIN {
 
 // Leaf values (constants, assignment targets, addresses of strings), reads
 // of variables that nothing assigns and pure operators over such values
-// never change once made but by a kill, and a long function carries
+// (addresses of variables and of their elements among them) never change
+// once made but by a kill, and a long function carries
 // thousands of them from set to set: the set keeps those in a persistent
 // map, which a copy takes whole, and only the keys with more than one member
 // in the hash chains.  A binding made before the set itself was made came
