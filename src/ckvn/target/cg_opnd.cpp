@@ -178,9 +178,11 @@ out_opnd gu_memory_operand(const workreg* w) {
     return o;
   }
   // A local that lives in memory is read and written at its symbol's own
-  // frame area: the work register holding the loaded value has no frame
-  // position of its own unless it was given a spill slot.
-  if (kind == MB_LOCAL && leaf && leaf->t_value.sym && (w->wr_flags & WR_HOME_MASK) != WR_HOME_MASK) {
+  // frame area.  A spill slot that the loaded value was given holds a copy
+  // for its later reads (a call or a store between the load and a read may
+  // change the variable); those reads name the slot through their frame
+  // register, while the load itself still reads the variable.
+  if (kind == MB_LOCAL && leaf && leaf->t_value.sym) {
     out_opnd o = blank(OK_STACK);
     o.value = frame_position_offset(static_cast<int32_t>(leaf->t_value.sym->se_locoff), at->wr_offset);
     return o;
