@@ -44,6 +44,15 @@ snode* sn_new(int n) {
   return node;
 }
 
+void sn_attach(snode* node, sn_slot** cells, sn_slot* recs, unsigned count) {
+  for (unsigned i = 0; i < count; ++i) {
+    recs[i] = sn_slot{};
+    cells[i] = &recs[i];
+  }
+  node->sn_slots = cells;
+  node->sn_max = static_cast<uint16_t>(count);
+}
+
 sn_slot* sn_make(snode* n, unsigned i) {
   slot_new(&n->sn_slots[i]);
   return n->sn_slots[i];

@@ -266,6 +266,11 @@ snode* sn_insert_after(snode* node);
 void sn_remove(snode* node);
 // Frees a node that is in no list (or is being released with its list).
 void sn_free(snode* node);
+// Gives a node outside the function pool (a template that outlives the
+// function) the `count` records of `recs`, every one empty, at indexes 0 to
+// count - 1, through the caller's table `cells` of `count` entries.  Such a
+// node is never grown nor freed.
+void sn_attach(snode* node, sn_slot** cells, sn_slot* recs, unsigned count);
 // A zero-filled link table of n entries whose entry 0 holds n.
 snode_link* rg_links_new(int n);
 // Adds a link to a label's table (entry 0 counts the filled links);

@@ -314,13 +314,8 @@ void rg_make_move_template(snode* node, sn_slot** slots) {
   static sn_slot recs[RG_MOVE_TEMPLATE_SLOTS];
   *node = snode{};
   node->sn_opr = OPR_MOVE;
-  node->sn_max = RG_MOVE_TEMPLATE_SLOTS;
-  node->sn_slots = slots;
+  sn_attach(node, slots, recs, RG_MOVE_TEMPLATE_SLOTS);
   ++sn_layout_epoch;
-  for (int i = 0; i < RG_MOVE_TEMPLATE_SLOTS; ++i) {
-    recs[i] = sn_slot{};
-    slots[i] = &recs[i];
-  }
   // Slots 3 to 6 are the scratch registers of the move's row.
   for (int i = 3; i < RG_MOVE_TEMPLATE_SLOTS; ++i) slots[i]->ss_flags = SS_DEF;
   slots[1]->ss_flags = SS_READ;

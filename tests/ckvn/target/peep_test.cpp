@@ -82,19 +82,17 @@ snode* label_node(int32_t number, uint32_t uses) {
 // time there.
 struct LastRead {
   snode node;
-  sn_slot read;
-  sn_slot* slots[2];
+  sn_slot recs[2];
+  sn_slot* cells[2];
 };
 std::deque<LastRead> last_reads;
 
 snode* last_read_node() {
   LastRead& x = last_reads.emplace_back();
   x = LastRead{};
-  x.read.ss_flags = SS_READ;   // ss_uses 0: no later use
-  x.slots[1] = &x.read;
-  x.node.sn_max = 2;
+  sn_attach(&x.node, x.cells, x.recs, 2);
+  x.recs[1].ss_flags = SS_READ;   // ss_uses 0: no later use
   x.node.sn_op1 = 1;
-  x.node.sn_slots = x.slots;
   return &x.node;
 }
 
