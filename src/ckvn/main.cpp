@@ -6,12 +6,13 @@
 
 namespace {
 
-// The allocator's walks follow a function's labels recursively, one frame a
-// label, and expressions are walked recursively too, so a long function needs
-// a deeper stack than the usual 8 MB.  The compile runs on a thread of its
-// own with a 64 MB stack (about 100,000 if-statements in one function; only
-// the pages used are committed; a larger stack makes the address sanitizer
-// distrust its own reports).  Where no such thread can be made (a tight
+// The walks over a function's statements and labels keep stacks of their
+// own, but the walks over an expression tree recurse once per level, and a
+// long expression is a deep tree.  The compile runs on a thread of its own
+// with a 64 MB stack (an expression of about 100,000 terms; only the pages
+// used are committed; a larger stack makes the address sanitizer distrust its
+// own reports), and a walk that still runs low goes on to a fresh stack of
+// the same size (deep.h).  Where no such thread can be made (a tight
 // address-space limit) the compile runs on the main thread as before.
 constexpr size_t compile_stack = size_t{64} << 20;
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "deep.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "ra_walk.h"
@@ -81,6 +82,7 @@ int32_t rg_address_offset(TNODE* t, TNODE** base, TNODE** constant) {
 // (0x200) or an integer constant (0x100).  The address of a parameter is no
 // constant: the parameter may arrive in a register.
 int rg_mark_address_trees(TNODE* T, int* kind) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return rg_mark_address_trees(T, kind); });
   if (!T) {
     if (kind) *kind = 0;
     return 0;

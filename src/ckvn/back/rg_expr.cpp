@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "declsup.h"
+#include "deep.h"
 #include "drv.h"
 #include "op_cse.h"
 #include "opt.h"
@@ -763,6 +764,7 @@ snode* general(TNODE* a, ENOD* N, int level, int mode) {
 }
 
 snode* translate(TNODE* a, int level, TNODE* parent, int mode) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return translate(a, level, parent, mode); });
   if (!a) return nullptr;
   if (a->t_op == tTOP) {
     rg_mark_memory_ops(a, nullptr);

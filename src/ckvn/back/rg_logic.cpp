@@ -1,6 +1,7 @@
 // Pass 1: logical and, logical or and the conditional operator become
 // branches, moves, jumps and labels that leave the value in one slot on
 // every path; and the move or conversion of a value between slots.
+#include "deep.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "fnode.h"
@@ -152,6 +153,7 @@ unsigned rg_move_convert(unsigned s, unsigned d, TNODE* tree, int bits, int sg, 
 }
 
 int rg_cond_kind(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return rg_cond_kind(t); });
   if (!t) return 0;
   switch (t->t_op) {
     case tANDAND:

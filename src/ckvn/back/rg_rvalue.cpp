@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "declsup.h"
+#include "deep.h"
 #include "opt.h"
 #include "rg.h"
 #include "t_types.h"
@@ -60,6 +61,7 @@ SYMENT* make_home(SYMENT* fn, const TNODE* value) {
 }
 
 bool lower(TNODE* t, SYMENT* fn) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return lower(t, fn); });
   if (!t) return false;
   bool made = lower(t->t_left, fn);
   made = lower(t->t_right, fn) || made;

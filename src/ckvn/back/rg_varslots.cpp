@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "deep.h"
 #include "fnode.h"
 #include "rg.h"
 #include "rg_int.h"
@@ -45,6 +46,7 @@ struct Planner {
     if (!fresh) it->second.last = k;
   }
   void tree(const TNODE* t, int k) {
+    if (dp_low()) [[unlikely]] return dp_deeper([=, this] { tree(t, k); });
     for (; t; t = t->t_right) {
       if (t->t_op == tNAME || t->t_op == tVARDEST) {
         SYMENT* s = t->t_value.sym;

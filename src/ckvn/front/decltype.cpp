@@ -871,12 +871,9 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
   }
 }
 
-// A parameter list describing the arguments of a call, in the order of the
-// argument list (last argument first).
-DNODE* ex_synth_prototype(TNODE* args) {
-  if (!args) return nullptr;
-  DNODE* rest = ex_synth_prototype(args->t_right);
-  TNODE* a = args;
+namespace {
+// The parameter for argument a in front of the parameters of the rest.
+DNODE* synth_param(TNODE* a, DNODE* rest) {
   DNODE* end = dn_new(DK_NONAME, nullptr, nullptr);
   SYMENT* as = a->t_left ? a->t_left->t_value.sym : nullptr;
   if (a->t_type.td_decl && as && (a->t_left->t_op == tNAME || a->t_left->t_op == tADDR)) {
@@ -918,6 +915,17 @@ DNODE* ex_synth_prototype(TNODE* args) {
   p->d_type.td_decl = a->t_type.td_decl;
   ty_set_class(&p->d_type, (p->d_type.td_decl & 3) == DL_PTR, p->d_type.td_mem);
   return p;
+}
+}  // namespace
+
+// A parameter list describing the arguments of a call, in the order of the
+// argument list: made from the last argument to the first.
+DNODE* ex_synth_prototype(TNODE* args) {
+  std::vector<TNODE*> list;
+  for (TNODE* a = args; a; a = a->t_right) list.push_back(a);
+  DNODE* rest = nullptr;
+  for (auto a = list.rbegin(); a != list.rend(); ++a) rest = synth_param(*a, rest);
+  return rest;
 }
 
 void ex_check_call(TNODE* call) {

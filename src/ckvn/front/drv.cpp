@@ -1,5 +1,7 @@
 // Compiler driver: start-up, the per-file compilation and the way out.
 #include "drv.h"
+
+#include "deep.h"
 #include "er.h"
 #include "in.h"
 #include "lx.h"
@@ -279,6 +281,7 @@ void drv_exit(int sig, int code) {
 
 void drv_compile_file(const char *source) {
     int64_t start = drv_time_ms();
+    dp_note_stack();
     const char *base = drv_base_name(source);
     source_name = source;
     tgt_options_done();

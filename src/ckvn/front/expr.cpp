@@ -10,6 +10,7 @@
 
 #include "decl.h"
 #include "declsup.h"
+#include "deep.h"
 #include "fe_services.h"
 #include "fnode.h"
 #include "fold.h"
@@ -282,6 +283,7 @@ int ex_needs_promotion(const TNODE* n) {
 }
 
 TNODE* ex_promote_char(TNODE* n) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return ex_promote_char(n); });
   if (!n) return n;
   bool both = false, left_only = false, right_only = false;
   switch (n->t_op) {

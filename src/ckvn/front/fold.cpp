@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "declsup.h"
+#include "deep.h"
 #include "expr.h"
 #include "fe_services.h"
 #include "fnode.h"
@@ -223,6 +224,7 @@ TNODE* truth_of_right(TNODE* node) {
 }  // namespace
 
 TNODE* ex_fold(TNODE* node) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return ex_fold(node); });
   if (!node || !node->t_left) return node;
   bool mark = false;
   // '&&' and '||' raise the change flag only to have their own right operand

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "deep.h"
 #include "drv.h"
 #include "expr.h"
 #include "fe_services.h"
@@ -323,6 +324,7 @@ void kills_after(TNODE* x) {
 }
 
 int cp_expr(TNODE* x, int ctx, int force) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return cp_expr(x, ctx, force); });
   if (!x) return 1;
   ++g_depth;
   int result;
@@ -603,6 +605,7 @@ void remove_store(TNODE* x) {
 }
 
 void live_expr(TNODE* x, uint8_t* v, bool used, bool rmw) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { live_expr(x, v, used, rmw); });
   if (!x) return;
   int op = x->t_op;
   if (is_var_leaf(x)) {

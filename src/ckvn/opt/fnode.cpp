@@ -2,6 +2,7 @@
 // function body, lowering conditions into conditional jumps and keeping
 // labels with their reference counts.  Label numbers, the label hash and
 // the reference counts are 32-bit, so large files never alias labels.
+#include "deep.h"
 #include "in.h"
 #include "fnode.h"
 #include "opt.h"
@@ -280,6 +281,7 @@ FNODE* st_resolve_label(FNODE* label, int drop) {
 }
 
 TNODE* st_discard_value(TNODE* x) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return st_discard_value(x); });
   if (!x) return nullptr;
   switch (x->t_op) {
     case tVARDEST: case tCLREF: case tNAME:
@@ -337,6 +339,7 @@ namespace {
 // Moves every ',' of the tree above its first binary node out as separate
 // statements; returns true when the tree changed.
 bool hoist_commas(TNODE** px) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return hoist_commas(px); });
   TNODE* x = *px;
   while (x && x->t_left && !x->t_right) {
     px = &x->t_left;
@@ -528,6 +531,7 @@ void st_flow(int op, TNODE* tree, int32_t n) {
 }
 
 void st_branch_expr(TNODE* x, int32_t t, int32_t f) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { st_branch_expr(x, t, f); });
   if (!x) {
     if (t) st_append('j', nullptr, t);
     return;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "declsup.h"
+#include "deep.h"
 #include "drv.h"
 #include "fe_services.h"
 #include "opt.h"
@@ -32,6 +33,7 @@ bool safe(const FNODE* n) { return n->f_wb != nullptr; }
 void mark(FNODE* n, bool ok) { n->f_wb = ok ? reinterpret_cast<void*>(1) : nullptr; }
 
 bool tree_ok(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return tree_ok(t); });
   if (!t) return true;
   if (!t->t_left && !t->t_right) return true;
   if (t->t_op == tCALL) return false;
@@ -79,6 +81,7 @@ Cand* entry(SYMENT* s) {
 }
 
 void count_tree(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { count_tree(t); });
   if (!t) return;
   if ((t->t_op == tNAME || t->t_op == tVARDEST) && global_var(t->t_value.sym, t)) {
     if (Cand* c = entry(t->t_value.sym)) {
@@ -102,6 +105,7 @@ void count_tree(const TNODE* t) {
 }
 
 void conflicts(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { conflicts(t); });
   if (!t) return;
   conflicts(t->t_left);
   if (t->t_op != tCREF && t->t_op != tCLREF) conflicts(t->t_right);

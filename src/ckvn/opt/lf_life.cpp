@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "deep.h"
 #include "fe_services.h"
 #include "opt.h"
 #include "t_types.h"
@@ -113,6 +114,7 @@ int note_lifetime(SYMENT* sym, int phase, LFVAR* e, Mode mode) {
 }
 
 void expr_use(TNODE* t, Mode mode) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { expr_use(t, mode); });
   if (!t) return;
   int op = t->t_op;
   bool dir = t->t_flags & EF_DIR;
@@ -327,6 +329,7 @@ void forward(FNODE* list) {
 }
 
 void last_use(TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { last_use(t); });
   if (!t) return;
   int op = t->t_op;
   if (op == tNAME || op == tVARDEST) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "declsup.h"
+#include "deep.h"
 #include "drv.h"
 #include "fe_services.h"
 #include "opt.h"
@@ -346,6 +347,7 @@ bool present(const ESET* set, const LM_LEAF* l) {
 std::unordered_set<const SYMENT*> g_assigned;
 
 void note_assigned(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { note_assigned(t); });
   for (; t; t = t->t_left) {
     if (t->t_op == tVARDEST || t->t_op == tNAME2DEST) g_assigned.insert(t->t_value.sym);
     if (t->t_op != tCREF && t->t_op != tCLREF) note_assigned(t->t_right);
@@ -728,6 +730,7 @@ ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make,
 
 // Carries a value of s into the new set n (proxies refer to their originals).
 ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return copy_enod(s, n, e); });
   if (copy_gen(e) == g_gen && e->copy) return e->copy;
   ENOD* l = nullptr;
   uintptr_t r = reinterpret_cast<uintptr_t>(e->right.enod);
@@ -953,6 +956,7 @@ bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* val
 }
 
 ENOD* expr(TNODE* t, bool record) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return expr(t, record); });
   if (!t) return nullptr;
   int op = t->t_op;
   int cop = class_op(op);
@@ -1233,6 +1237,7 @@ void use_record(ENOD* e, ENOD* user) {
 }
 
 void number_tree(TNODE* t, ENOD* user) {
+  if (dp_low()) return dp_deeper([&] { number_tree(t, user); });
   if (!t) return;
   if (ENOD* e = t->t_enod) {
     use_record(e, user);
@@ -1290,6 +1295,7 @@ void number_list(FNODE* last) {
 }
 
 void clear_links(TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { clear_links(t); });
   if (!t) return;
   t->t_enod = nullptr;
   clear_links(t->t_left);

@@ -7,6 +7,7 @@
 
 #include "decl.h"
 #include "declsup.h"
+#include "deep.h"
 #include "expr.h"
 #include "fe_services.h"
 #include "fold.h"
@@ -33,6 +34,7 @@ TNODE* expr_of(const FNODE* n) { return n->f_tree.tree ? n->f_tree.tree->t_left 
 void free_node(TNODE* n) { mm_free(mm_current_pool, sizeof(TNODE), n); }
 
 bool has_inline(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return has_inline(t); });
   if (!t) return false;
   if (t->t_op == tINLINE) return true;
   return has_inline(t->t_left) || (t->t_op != tCREF && t->t_op != tCLREF && has_inline(t->t_right));

@@ -1,6 +1,7 @@
 // Optimisation driver and flow clean-up: runs the passes over a finished
 // function's flow list in their fixed order, each switched by its -O
 // letter, and provides the jump and block clean-up that runs between them.
+#include "deep.h"
 #include "opt.h"
 #include "op_cse.h"
 
@@ -512,6 +513,7 @@ namespace {
 bool is_function_sym(const SYMENT* s) { return s && (s->se_type.td_decl & 3) == DL_FUNC; }
 
 void count_uses(TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { count_uses(t); });
   if (!t) return;
   count_uses(t->t_left);
   if (t->t_op != tCREF && t->t_op != tCLREF) count_uses(t->t_right);  // shared address: read through its owner
@@ -709,6 +711,7 @@ void st_drop_dead_jumps(FNODE* list) {
 void st_order_call_args(FNODE* list) {
   struct W {
     static void walk(TNODE* t) {
+      if (dp_low()) [[unlikely]] return dp_deeper([=] { walk(t); });
       if (!t) return;
       walk(t->t_left);
       if (t->t_op != tCREF && t->t_op != tCLREF) walk(t->t_right);
@@ -725,6 +728,7 @@ void st_tree_prepass(FNODE* list) {
 void st_tree_prepass2(FNODE* list) {
   struct W {
     static void mark(TNODE* t, bool below) {
+      if (dp_low()) [[unlikely]] return dp_deeper([=] { mark(t, below); });
       if (!t) return;
       if (below) t->t_flags |= EF_NOREUSE;
       bool b = below || (t->t_flags & 0x300);

@@ -1,6 +1,7 @@
 // Expression-tree passes run before a function goes to the back end: the
 // register need and evaluation order of operands, the truth-value form of
 // && and || operands, the conversions the target needs, and operand hints.
+#include "deep.h"
 #include "drv.h"
 #include "er.h"
 #include "expr.h"
@@ -37,6 +38,7 @@ TNODE* not_node(TNODE* operand) {
 }
 
 uint16_t need(TNODE* n, bool left) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return need(n, left); });
   if (!n->t_left) return left ? 1 : 0;
   uint16_t l = need(n->t_left, true);
   uint16_t r = n->t_right ? need(n->t_right, false) : 0;
@@ -193,6 +195,7 @@ TNODE* convert_child(TNODE* c, TNODE* p, bool right) {
 }
 
 void convert_tree(TNODE* n) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { convert_tree(n); });
   if (!n) return;
   if (is_comparison(n->t_op) && n->t_left &&
       (basic(n->t_left->t_type) == BT_PACKB || basic(n->t_left->t_type) == BT_PACKHW) && !derived(n->t_left->t_type))
@@ -208,6 +211,7 @@ void convert_tree(TNODE* n) {
 }
 
 void mark_all(TNODE* n) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { mark_all(n); });
   if (!n) return;
   n->t_flags |= H_NOHINT;
   mark_all(n->t_left);
@@ -221,6 +225,7 @@ void clear_conv_chain(TNODE* c) {
 void set_200(TNODE* n) { n->t_flags = (n->t_flags & ~H_100) | H_200; }
 
 int hint(TNODE* n, TNODE* parent) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return hint(n, parent); });
   int lr = 0, rr = 1;
   if (n->t_left) {
     lr = hint(n->t_left, n);

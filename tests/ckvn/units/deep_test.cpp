@@ -1,8 +1,8 @@
-// Long functions and long expressions compiled on a small stack: the walks
-// over a function's statements, labels and expression terms keep their own
-// stacks, so a compile needs no more machine stack for a longer input.  A walk
-// that recursed once per statement or term would overflow the 2 MB given
-// here at these sizes (the program gives its compile 64 MB).
+// Long functions and long expressions compiled on a thread with a small
+// stack: a walk over a function's labels keeps its own stack, and a walk over
+// an expression tree moves on to a fresh stack when its own runs low, so a
+// longer input needs no more of the thread's stack.  Each shape at its size
+// needs more than the 512 KB given here when a walk over it does neither.
 #include "support.h"
 
 #include "drv.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr size_t small_stack = size_t{2} << 20;
+constexpr size_t small_stack = size_t{512} << 10;
 
 struct Compile {
     std::vector<std::string> args;
@@ -54,6 +54,43 @@ std::string sequential_ifs(int n) {
     return s + "  return r;\n}\n";
 }
 
+// head, then n terms (each with its number wherever the term has %),
+// joined by sep, then tail.
+std::string terms(const char *head, const char *term, const char *sep, const char *tail, int n) {
+    std::string s = head;
+    for (int i = 0; i < n; ++i) {
+        if (i)
+            s += sep;
+        for (const char *p = term; *p; ++p)
+            if (*p == '%')
+                s += std::to_string(i);
+            else
+                s += *p;
+    }
+    return s + tail;
+}
+
+std::string sum(int n) { return terms("int work(int a)\n{\n  return ", "a", " + ", ";\n}\n", n); }
+std::string global_sum(int n) {
+    return terms("int g, h;\nvoid work(void)\n{\n  g = ", "h", " + ", ";\n}\n", n);
+}
+std::string double_sum(int n) { return terms("double work(double d)\n{\n  return ", "d", " + ", ";\n}\n", n); }
+std::string elements(int n) {
+    return terms("int t[4];\nint work(int a)\n{\n  return ", "t[(a + %) & 3]", " - ", ";\n}\n", n);
+}
+std::string shifts(int n) { return terms("int work(int a)\n{\n  return ", "a << 3", " | ", ";\n}\n", n); }
+std::string comparisons(int n) { return terms("int work(int a)\n{\n  return ", "a", " < ", ";\n}\n", n); }
+std::string ors(int n) {
+    return terms("int work(int k)\n{\n  if (", "k == %", " || ", ") return 1;\n  return 0;\n}\n", n);
+}
+std::string condition_sum(int n) {
+    return terms("int g;\nint work(int a)\n{\n  if (", "a", " + ", ") g = 1;\n  return g;\n}\n", n);
+}
+std::string commas(int n) { return terms("int work(int x)\n{\n  x = (", "x", ", ", ");\n  return x;\n}\n", n); }
+std::string arguments(int n) { return terms("int f();\nint work(int a)\n{\n  return f(", "a", ", ", ");\n}\n", n); }
+std::string members(int n) {
+    return terms("struct s { struct s *n; int v; };\nint work(struct s *p)\n{\n  return p", "->n", "", "->v;\n}\n", n);
+}
 class DeepInput : public ::testing::TestWithParam<Shape> {};
 
 } // namespace
@@ -95,7 +132,14 @@ TEST_P(DeepInput, CompilesOnASmallStack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DeepInput,
-                         ::testing::Values(Shape{"sequential ifs", sequential_ifs, 6000}),
+                         ::testing::Values(Shape{"sequential ifs", sequential_ifs, 2000}, Shape{"sum", sum, 5000},
+                                           Shape{"global sum", global_sum, 5000},
+                                           Shape{"double sum", double_sum, 2500},
+                                           Shape{"array elements", elements, 2500}, Shape{"shifts", shifts, 2500},
+                                           Shape{"comparisons", comparisons, 5000}, Shape{"ors", ors, 5000},
+                                           Shape{"condition sum", condition_sum, 5000},
+                                           Shape{"commas", commas, 20000}, Shape{"arguments", arguments, 5000},
+                                           Shape{"members", members, 5000}),
                          [](const ::testing::TestParamInfo<Shape> &i) {
                              std::string n = i.param.name;
                              for (char &ch : n)
