@@ -21,6 +21,10 @@ namespace {
 std::vector<unsigned> to_count;  // indexes made during the scan, still to count
 int scan_depth;
 snode* scan_stop;                // node of the current scan's last use
+// Changes the count of an index makes to the list besides its distances,
+// reads and last marks: a count that made none has left its index as a
+// second count would leave it.
+unsigned long scan_changes;
 
 bool touches(const sn_slot* r) { return r && (r->ss_flags & SS_TOUCH); }
 
@@ -139,6 +143,7 @@ void write_back(unsigned i, snode* t, workreg* w) {
         at = def;
         break;
       }
+  scan_changes++;
   snode* wb = sn_insert_after(at);
   wb->sn_opr = OPR_WRITE_BACK;
   wb->sn_op1 = static_cast<uint16_t>(i);
@@ -151,6 +156,7 @@ void write_back(unsigned i, snode* t, workreg* w) {
 // Two work registers that turn out to hold the same variable value: every
 // record of the slot that holds the first holds the survivor from now on.
 void merge_values(unsigned i, workreg* gone, workreg* survivor) {
+  scan_changes++;
   workreg* hold = wreg_ref(gone);
   // A parameter's value keeps its home slot and the register it arrives
   // in, so that the entry still binds it.
@@ -199,12 +205,14 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       if (rg_same_var(r->ss_wreg, w)) {
         merge_values(i, r->ss_wreg, w);
       } else if (r->ss_wreg) {
+        scan_changes++;
         unsigned j = rg_slot_renumber(q, i);
         if (j != i) to_count.push_back(j);
         r = nullptr;
       }
     }
     if (!r) {
+      scan_changes++;
       r = rg_slot_fresh(q, i);
       wreg_assign(&r->ss_wreg, w);
       note_holder(i, q);
@@ -224,6 +232,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       const SYMENT* s = var_of(w);
       if (s && (s->se_class & 0x0f) != SC_EXTERN && (s->se_class & 0x0f) != SC_STATIC)
         er_report(ER_WARNING | 303, s->se_name);
+      scan_changes++;
       snode* def = sn_insert_after(q);
       sn_drop(q, i);
       sn_slot* d = rg_slot_fresh(def, i);
@@ -275,6 +284,7 @@ void remove_use(unsigned i, snode* n) {
       q->ss_flags |= SS_LAST;
       return;
     }
+    scan_changes++;
     sn_drop(p, i);
     const int op = p->sn_opr;
     if ((op >= OPR_BRANCH_TRUE && op <= OPR_SWITCH) || sn_is_label(p) ||
@@ -306,6 +316,7 @@ workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
     sn_slot* r = sn_rec(p, i);
     if (!r || !rg_same_var(r->ss_wreg, w) || (p->sn_flags & SN_SCANNED)) break;
     if (!touches(r)) {
+      scan_changes++;
       sn_drop(p, i);
       continue;
     }
@@ -553,6 +564,7 @@ void count_record(unsigned i, snode* n, sn_slot* r, std::set<const workreg*>& co
     // follows its last read is dead; the reads reach back to the
     // definitions round the loop.
     if (!touches(r)) {
+      scan_changes++;
       sn_drop(n, i);
       return;
     }
@@ -577,14 +589,21 @@ void rg_count_refs() {
   // Each index takes two walks over the list: its count, from the end, and
   // one from the start that closes the index (its last records and reads)
   // while it gathers the holders of the next index.
-  if (!work.empty()) start_holders(work[0]);
   std::unordered_map<const workreg*, sn_slot*> last;
+  bool settled = false;  // the last count made no change
   for (size_t k = 0; k < work.size() || !to_count.empty(); k++) {
     if (k >= work.size()) {
       work.insert(work.end(), to_count.begin(), to_count.end());
       to_count.clear();
     }
     unsigned i = work[k];
+    // Each value moved to an index asks for its count once more: one count
+    // of a stretch of such requests is enough when it changed nothing (a
+    // count that changes nothing leaves the index as it found it), however
+    // many values of the function came over.
+    if (k > 0 && work[k - 1] == i && settled) continue;
+    if (!holders.active || holders.slot != i) start_holders(i);
+    const unsigned long changes = scan_changes;
     std::set<const workreg*> counted;
     // A variable's definition that no later record reaches may still be
     // read round a loop, at its top, further up the list: those reads reach
@@ -625,6 +644,7 @@ void rg_count_refs() {
       if (touches(r)) r->ss_wreg->wr_reads++;
     }
     for (auto& [w, r] : last) r->ss_flags |= SS_LAST;
+    settled = scan_changes == changes;
   }
   holders.active = false;
   holders.clear();
