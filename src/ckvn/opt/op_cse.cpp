@@ -56,6 +56,11 @@ uint32_t copy_gen(const ENOD* e) { return e->copy_gen; }
 bool g_prop;   // -Oe
 bool g_carry;  // -Oc
 bool g_alias;  // -Oa
+// Reads through addresses are bound in the map while nothing the map cannot
+// follow has happened to one that was bound: a run that meets such a thing
+// stops and the function is done again without them (see op_cse).
+bool g_bind_reads;
+bool g_restart;
 
 bool is_leaf_op(int op) {
   switch (op) {
@@ -88,7 +93,9 @@ bool is_pure_op(int op) {
 // pure operators over such values (a variable's address among them).  Whether a
 // value of such a key is bound or kept in the chains is decided when it is
 // made (new_enod) and when it changes (settle).
-bool mapped_key(int op, const ENOD* left) { return left ? is_pure_op(op) : is_leaf_op(op); }
+bool mapped_key(int op, const ENOD* left) {
+  return left ? is_pure_op(op) || (op == tREF && g_bind_reads) : is_leaf_op(op);
+}
 // A value made for a no_reuse node never meets a lookup for another node,
 // nor the other way round: the map keys the two apart.  A read may meet
 // either kind (an assignment target looks up its read form), so reads of
@@ -372,10 +379,13 @@ void note_assigned(FNODE* list) {
 // A value may be bound in the map while lookups that meet it return a
 // valid, available value of its own that nothing changes but a kill: for a
 // read, one of a variable that nothing assigns, made for a node that may be
-// reused.
+// reused, or a read through an address that holds no propagated value and
+// stands for no other value.
 bool mappable(ENOD* e) {
   ENOD* r = end_of_repr(e);
   if (r->alias || (r->flags & EN_UNAVAILABLE)) return false;
+  if (r->op == tREF)
+    return r == e && !r->held && !(r->flags & EN_NOREUSE) && r->stamp != 0 && valid(r);
   if (!is_var_read(r->op)) return r->stamp == 0;
   const SYMENT* s = r->tree ? value_sym(r->tree) : nullptr;
   return s && !g_assigned.count(s) && !r->held && !(r->flags & EN_NOREUSE) && r->stamp != 0 && valid(r);
@@ -383,7 +393,13 @@ bool mappable(ENOD* e) {
 
 // A bound read that a kill has ended: lookups never return it again, and
 // the value made in its place takes its binding.
-bool ended_read(const ENOD* e) { return is_var_read(e->op) && !e->alias && !valid(e); }
+bool ended_read(const ENOD* e) { return (is_var_read(e->op) || e->op == tREF) && !e->alias && !valid(e); }
+
+// A read through an address that was bound may be bound in other sets
+// too, where a copy of it would have stood: it must keep no representative
+// and no propagated value there.  When one would get either, the run
+// starts again without binding such reads.
+bool shared_read(const ENOD* e) { return e->op == tREF && e->map_key != 0; }
 
 // Whether the set's map binds o itself, where it stands for a member.
 bool bound_in(const ESET* set, const ENOD* o) {
@@ -411,6 +427,7 @@ bool bindable(const ESET* set, int op, const ENOD* left, uintptr_t right, const 
   }
   if (!left) return true;
   auto fits = [set](const ENOD* o) { return bound_in(set, original(o)) || fixed_operand(o); };
+  if (op == tREF) return !(flags & EN_NOREUSE) && fits(left);
   return fits(left) && (!right || fits(reinterpret_cast<const ENOD*>(right)));
 }
 
@@ -556,6 +573,17 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
     int guard = 0;
     for (ENOD* e = c; e && guard++ < 100000; e = e->repr ? e->repr : e->alias) e->stamp = 0;
   }
+  // The read the map binds for the address (it has neither representative
+  // nor alias).
+  if (!mapped_key(read_op, root)) return;
+  LM_LEAF* l = lm_find(set->lmap, read_op, id_key(read_op, right), reinterpret_cast<uintptr_t>(root));
+  if (!l || !present(set, l)) return;
+  ENOD* c = l->entry;
+  uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
+  if (c->op != read_op || !c->tree) return;
+  if (cr != right && alias_root(c->right.enod) != alias_root(reinterpret_cast<ENOD*>(right))) return;
+  if (field && (c->tree->t_type.td_type & TW_BITFIELD) && !same_field(c->tree, target)) return;
+  c->stamp = 0;
 }
 
 // flags: the value's no_reuse mark, set before it joins the chains.
@@ -771,6 +799,7 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
 ESET* copy_set(ESET* s) {
   ESET* n = new_set();
   if (!s) return n;
+  s->shared_at = n->born;
   // The leaf values come with the map; from now on neither set changes the
   // nodes they share.
   n->lmap = s->lmap;
@@ -855,6 +884,7 @@ ESET* merge_set(ESET* a, ESET* b) {
     bool keep;
     if (!y) keep = false;
     else if (!x->repr) {
+      if (shared_read(x)) g_restart = true;
       x->repr = y;
       keep = true;
     } else {
@@ -889,6 +919,7 @@ ESET* merge_set(ESET* a, ESET* b) {
     if (!y) {
       keep = false;
     } else if (x->home == a && !x->repr) {
+      if (shared_read(x)) g_restart = true;
       x->repr = y;
       keep = true;
     } else {
@@ -949,6 +980,12 @@ bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* val
       rv->stamp = stamp_for(rv);
     }
     rv->held = value;
+    // A read that was bound, given a value: where no copy of its set has
+    // taken the map since the read was made, it only leaves the map.
+    if (shared_read(rv)) {
+      if (rv->home == g_set && rv->made > g_set->shared_at) settle(g_set, rv);
+      else g_restart = true;
+    }
     value->flags |= EN_PROPAGATED;
   }
   --g_nocount, --g_nouse, --g_noheld;
@@ -1134,7 +1171,7 @@ void check_hoisted(TNODE* t) {
 }
 
 void walk(FNODE* list) {
-  for (FNODE* n = list; n; n = n->f_next) {
+  for (FNODE* n = list; n && !g_restart; n = n->f_next) {
     g_stmt = n;
     switch (n->f_op) {
       case 'l': {
@@ -1294,6 +1331,33 @@ void number_list(FNODE* last) {
   }
 }
 
+// Undoes what a run that stopped wrote outside its own records: the tree
+// nodes' links to values and the labels' sets (the marks are made again).
+void forget_tree(TNODE* t) {
+  for (; t; t = t->t_left) {
+    t->t_enod = nullptr;
+    forget_tree(t->t_right);
+  }
+}
+
+void forget_run(FNODE* list) {
+  for (FNODE* n = list; n; n = n->f_next) {
+    switch (n->f_op) {
+      case 'H': case 'e': case 'f': case 's': case 't':
+        forget_tree(n->f_tree.tree);
+        break;
+      case 'L': case 'b':
+        forget_run(n->f_target.node);
+        break;
+      case 'l':
+        n->f_tree.ptr = nullptr;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
 void clear_links(TNODE* t) {
   if (dp_low()) [[unlikely]] return dp_deeper([=] { clear_links(t); });
   if (!t) return;
@@ -1341,24 +1405,33 @@ int op_deref_class(const TNODE* t) {
 }
 
 void op_cse(FNODE* list) {
-  g_heads.clear();  // the previous function's sets are gone with its pool
-  g_clock = g_owner = 0;
-  g_unavailable.clear();
   if (!op_same_type_hook) op_same_type_hook = same_type_default;
   uint32_t o = st_o_word();
   g_prop = o & O_E;
   g_carry = o & O_C;
   g_alias = o & O_A;
-  FNODE* last = mark_labels(list);
   g_assigned.clear();
   note_assigned(list);
-  g_count = 0;
-  g_cond = 0;
-  g_nocount = g_nouse = g_noheld = 0;
-  for (uint32_t* tb : {kill_var, kill_static, kill_ptr, kill_based, kill_fixed})
-    for (int i = 0; i < kClasses; ++i) tb[i] = 2;
-  g_set = nullptr;
-  walk(list);
+  uint32_t first_value = op_value_number;
+  FNODE* last = nullptr;
+  for (g_bind_reads = true;; g_bind_reads = false) {
+    g_heads.clear();  // the previous function's (or run's) sets are gone with its pool
+    g_clock = g_owner = 0;
+    g_unavailable.clear();
+    last = mark_labels(list);
+    g_count = 0;
+    g_cond = 0;
+    g_nocount = g_nouse = g_noheld = 0;
+    for (uint32_t* tb : {kill_var, kill_static, kill_ptr, kill_based, kill_fixed})
+      for (int i = 0; i < kClasses; ++i) tb[i] = 2;
+    g_set = nullptr;
+    g_restart = false;
+    walk(list);
+    if (!g_restart) break;
+    // The first run's values are left to the function pool.
+    forget_run(list);
+    op_value_number = first_value;
+  }
   number_list(last);
   g_count = 0;
   g_set = nullptr;

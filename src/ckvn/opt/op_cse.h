@@ -97,6 +97,7 @@ struct ESET {
   LM_NODE* lmap;   // leaf values bound alone to their key
   uint32_t owner;  // owner number of the map nodes this set may change in place
   uint32_t born;   // clock when the set was made
+  uint32_t shared_at;  // clock when a copy last took its map
 };
 
 void op_cse(FNODE* list);
