@@ -483,9 +483,13 @@ void rg_final_rewrite() {
           set_home_state(w, 3);
         }
       }
+      // The marks of the pass are cleared up to the value's next write,
+      // where a range starts that this loop clears from when it gets there
+      // (one variable's writes share a work register that lives to its last
+      // use: walking on to that use from every write costs the square).
       for (snode* x = n; x; x = x->sn_succ) {
         sn_slot* rx = sn_rec(x, i);
-        if (!rx || rx->ss_wreg != w) break;
+        if (!rx || rx->ss_wreg != w || (x != n && (rx->ss_flags & SS_WRITE))) break;
         if (!(rx->ss_flags & SS_WRITE)) rx->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES | SS_VISITED));
         if (rx->ss_flags & SS_LAST) break;
       }
