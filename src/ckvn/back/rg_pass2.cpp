@@ -484,8 +484,18 @@ void rg_storage_analysis() {
         for (snode* m = n->sn_succ;; m = m->sn_succ) {
           sn_slot* r = sn_rec(m, v);
           if (r && r->ss_wreg != w && r->ss_wreg) {
-            rg_slot_renumber(m, v);
-            r = nullptr;
+            // The argument's variable goes on past its read under another
+            // work register, defined nowhere on the way (the records that a
+            // read after a join gave this path, where the other path assigns
+            // the variable): one value of the variable, so the two merge.
+            // Moved aside, that value would have no definition on the path
+            // through this call.
+            if (!(r->ss_flags & SS_WRITE) && rg_same_var(r->ss_wreg, w)) {
+              merge_values(v, r->ss_wreg, w);
+            } else {
+              rg_slot_renumber(m, v);
+              r = nullptr;
+            }
           }
           if (!r) r = rg_slot_fresh(m, v);
           if (r->ss_wreg != w) wreg_assign(&r->ss_wreg, w);
