@@ -231,6 +231,12 @@ inline sn_slot* sn_rec(const snode* n, unsigned i) {
 inline void sn_prefetch(const snode* n, unsigned i) {
   if (i < n->sn_max) __builtin_prefetch(&n->sn_slots[i]);
 }
+// Asks for the record at index i itself, once its cell has been read (the
+// cell itself is best asked for a little earlier with sn_prefetch).
+inline void sn_prefetch_rec(const snode* n, unsigned i) {
+  if (i < n->sn_max)
+    if (const sn_slot* r = n->sn_slots[i]) __builtin_prefetch(r);
+}
 // A fresh, empty record at index i (below sn_max), in place of any there.
 sn_slot* sn_make(snode* n, unsigned i);
 // Frees the record at index i, if any.

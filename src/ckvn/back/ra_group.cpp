@@ -117,6 +117,40 @@ void rg_operand_overlap(snode* n, unsigned o, regset* allowed, regset* avoid) {
 }
 
 namespace {
+// The conflict scans of one attempt of a group choice, by what decides
+// their result: the member's slot, the mode, and the avoid and allowed sets
+// they start from (the node and the group are the choice's own).  A scan
+// adds to the avoid set alone.
+class ScanMemo {
+ public:
+  void scan(unsigned s, const rg_member* group, int count, int written, snode* n, int mode, regset* avoid,
+            regset* allowed) {
+    const uint64_t from = rs_word(avoid), within = rs_word(allowed);
+    for (int k = 0; k < used_; ++k) {
+      const Entry& e = done_[k];
+      if (e.slot == s && e.mode == mode && e.avoid == from && e.allowed == within) {
+        rs_put(avoid, e.result);
+        return;
+      }
+    }
+    rg_range_conflicts(s, group, count, written, n, mode, avoid, allowed);
+    if (used_ < kEntries) done_[used_++] = {s, mode, from, within, rs_word(avoid)};
+  }
+
+ private:
+  struct Entry {
+    unsigned slot;
+    int mode;
+    uint64_t avoid;
+    uint64_t allowed;
+    uint64_t result;
+  };
+  // Five levels of up to three members; a scan beyond the table is made.
+  static constexpr int kEntries = 15;
+  Entry done_[kEntries];
+  int used_ = 0;
+};
+
 // A register of `allowed` that no other value of node n holds when the node
 // ends (a value read for the last time there has left its register), nor
 // any scratch register of the node; the highest such, as the picker takes.
@@ -214,6 +248,14 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
   // The choice.
   int r = 0, lev = L, modes[3] = {0, 0, 0};
   for (int attempt = 0;; ++attempt) {
+    // The levels of one attempt often scan a member's stretch again in the
+    // same mode from the same sets.  Nothing between the scans of an attempt
+    // changes what a scan reads (the levels only clear registers of members'
+    // records at n, which the scans of the group pass over, or of operand
+    // records, which they clear alike before every scan), so such a scan
+    // gives the sets it gave before; an eviction or exchange between
+    // attempts starts the attempt's scans afresh.
+    ScanMemo memo;
     for (lev = L; lev >= 0; --lev) {
       if (L == 2 && lev == 1) continue;
       regset avoid{}, A2 = Ap, pooled{};
@@ -281,7 +323,7 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
             if (j != written) modes[j] = 1;
         rs_reset(&pref, 0);
         if (rs_empty(&pref) && rk->ss_wreg && rk->ss_wreg->wr_refs < 20) rg_near_regs(s, n, &pref);
-        rg_range_conflicts(s, m, N, written, n, modes[k], &avoid, &A2);
+        memo.scan(s, m, N, written, n, modes[k], &avoid, &A2);
         rs_or(&pooled, &pooled, &pref);
       }
       r = rg_pick_reg(&avoid, &A2, &pooled);

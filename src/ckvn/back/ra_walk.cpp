@@ -280,7 +280,49 @@ struct Level {
   size_t link_from;  // the links of x: links[link_from, link_end),
   size_t link_at;    // those from link_at on still to follow
   size_t link_end;
+  // The read-ahead: the node it was last moved for, its direction, and the
+  // nodes whose record and whose cell of s it asks for.
+  snode* ahead_for;
+  bool ahead_back;
+  snode* ahead_rec;
+  snode* ahead_cell;
 };
+
+// A stretch is mostly long runs of nodes where the value only passes
+// through, and each step waits first for the node's cell of s and then for
+// the record the cell names, both far apart in the pool.  The walk asks for
+// the cell AHEAD_CELL nodes ahead and for the record AHEAD_REC nodes ahead
+// (its cell asked for earlier), so that the loads of later steps overlap
+// the work of this one.  Asking changes nothing: a walk that stops early
+// has only asked for memory it does not read.
+constexpr int AHEAD_REC = 6;
+constexpr int AHEAD_CELL = 12;
+
+snode* step_from(snode* y, bool back) { return y ? (back ? y->sn_pred : y->sn_succ) : nullptr; }
+
+void read_ahead(Level& w, unsigned s) {
+  const bool back = w.phase == Phase::back;
+  if (w.ahead_for && w.ahead_back == back && step_from(w.ahead_for, back) == w.x) {
+    w.ahead_rec = step_from(w.ahead_rec, back);
+    w.ahead_cell = step_from(w.ahead_cell, back);
+    if (w.ahead_cell) sn_prefetch(w.ahead_cell, s);
+    if (w.ahead_rec) sn_prefetch_rec(w.ahead_rec, s);
+  } else {
+    // A fresh start (the walk's first node, or the turn from backwards to
+    // forwards): the cells of the nodes up to the far end at once.
+    snode* y = w.x;
+    w.ahead_rec = nullptr;
+    for (int k = 1; k <= AHEAD_CELL && y; ++k) {
+      y = step_from(y, back);
+      if (!y) break;
+      sn_prefetch(y, s);
+      if (k == AHEAD_REC) w.ahead_rec = y;
+    }
+    w.ahead_cell = y;
+  }
+  w.ahead_for = w.x;
+  w.ahead_back = back;
+}
 
 std::vector<Level> levels;
 std::vector<snode*> links;
@@ -452,7 +494,7 @@ void end_back(Level& w) {
 }
 
 void enter(snode* n, sn_slot* rn, int m) {
-  Level w{n, rn, m, Phase::back, n, nullptr, 0, 0, 0};
+  Level w{n, rn, m, Phase::back, n, nullptr, 0, 0, 0, nullptr, false, nullptr, nullptr};
   if (m == 5) end_back(w);
   levels.push_back(w);
 }
@@ -488,6 +530,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
           advance(w, Step::stop);
           break;
         }
+        read_ahead(w, s);
         const Step step = w.phase == Phase::back ? back_step(s, w, depth, c) : forth_step(s, w, depth, c);
         if (step != Step::follow) {
           advance(w, step);
