@@ -8,7 +8,27 @@
 #include "rg.h"
 #include "rg_int.h"
 
+#include <unordered_map>
+
 namespace {
+// The kinds of the conditions of the logical and/or and not nodes of the
+// outermost logical expression being translated.  Each node asks for the
+// kinds of both its sides, so in a chain of n terms without them every
+// term's kind would be found n times; the trees keep their shape while the
+// expression is translated, and the table is emptied when the outermost one
+// is done.
+std::unordered_map<const TNODE*, int> cond_kinds;
+int logic_depth;
+
+struct LogicScope {
+  LogicScope() { ++logic_depth; }
+  ~LogicScope() {
+    if (--logic_depth == 0) cond_kinds.clear();
+  }
+  LogicScope(const LogicScope&) = delete;
+  LogicScope& operator=(const LogicScope&) = delete;
+};
+
 bool in_use(const snode* n) { return n && (n->sn_opr || n->sn_op3); }
 
 void open_for(unsigned extra, unsigned eval) {
@@ -152,9 +172,8 @@ unsigned rg_move_convert(unsigned s, unsigned d, TNODE* tree, int bits, int sg, 
   return move_into(s, d, tree, bits, sg, fl, fx);
 }
 
-int rg_cond_kind(const TNODE* t) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { return rg_cond_kind(t); });
-  if (!t) return 0;
+namespace {
+int cond_kind_of(const TNODE* t) {
   switch (t->t_op) {
     case tANDAND:
     case tOROR: {
@@ -176,8 +195,22 @@ int rg_cond_kind(const TNODE* t) {
       return t->t_op;
   }
 }
+}  // namespace
+
+int rg_cond_kind(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return rg_cond_kind(t); });
+  if (!t) return 0;
+  if (t->t_op != tANDAND && t->t_op != tOROR && t->t_op != tNOT) return t->t_op;
+  if (!logic_depth) return cond_kind_of(t);
+  auto found = cond_kinds.find(t);
+  if (found != cond_kinds.end()) return found->second;
+  int k = cond_kind_of(t);
+  cond_kinds.emplace(t, k);
+  return k;
+}
 
 snode* rg_logic_expr(TNODE* t, int level) {
+  LogicScope scope;
   ENOD* N = t->t_enod;
   int kl = kind_norm(rg_cond_kind(t->t_left)), kr = kind_norm(rg_cond_kind(t->t_right));
   snode* ln = rg_pass1_expr(t->t_left, level, t, 1);
