@@ -422,7 +422,7 @@ snode* variable_read(TNODE* a, ENOD* N) {
 unsigned copy_before(snode* n, unsigned v, unsigned avoid, TNODE* a) {
   unsigned c = 0;
   for (unsigned i = 1; i < n->sn_max; i++)
-    if (!sn_rec(n, i) && i != avoid) {
+    if (!sn_rec(n, i) && i != avoid && !rg_varslots_reserved(i)) {
       c = i;
       break;
     }

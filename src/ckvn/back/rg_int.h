@@ -31,6 +31,17 @@ void rg_varslots_plan(struct FNODE* first);
 void rg_varslots_passed(const struct FNODE* f);
 unsigned rg_varslots_take(const struct snode* at, const struct SYMENT* s);
 void rg_varslots_reset();
+// A parameter that no expression of the function names (nor its address,
+// nor inline assembly): its value is defined at the entry and never read,
+// so pass 1 carries its record no further than the entry.  Its index stays
+// the parameter's through pass 1 and pass 2's binding of call arguments:
+// the searches for a free index there pass it over, as they passed over
+// the record that the parameter used to keep at every node (the index of
+// an idle parameter with the entry value w, and whether index i is one).
+bool rg_varslots_idle_param(const SYMENT* s, const struct LVAR* lv);
+void rg_varslots_note_idle(unsigned i, const struct workreg* w);
+bool rg_varslots_idle(unsigned i, const struct workreg* w);
+bool rg_varslots_reserved(unsigned i);
 // A symbol given a slot index or a work register by this function: the
 // release clears those of the symbols noted, not of the whole table.
 void rg_note_symbol(SYMENT* s);

@@ -296,8 +296,10 @@ bool promoted_parameter(SYMENT* fn, const SYMENT* s) {
 void rg_entry() {
   SYMENT* fn = rg_function;
   unsigned nparams = 0;
+  std::unordered_set<const SYMENT*> idle;
   for (LVAR* lv = fn ? fn->se_lvar : nullptr; lv; lv = lv->lv_next) {
     SYMENT* s = lv->lv_var;
+    if (rg_varslots_idle_param(s, lv)) idle.insert(s);
     const TDESC& t = s->se_type;
     uint32_t bt = tw_basic(t.td_type);
     bool ptr = (t.td_decl & 3) == DL_PTR;
@@ -386,6 +388,7 @@ void rg_entry() {
     rg_wreg_from_symbol(w, s);
     w->wr_tree = s;
     wreg_assign(reinterpret_cast<workreg**>(&s->se_bregs), w);
+    if (idle.count(s)) rg_varslots_note_idle(idx, w);
     idx--;
   }
   if (hidden && idx == 1) {

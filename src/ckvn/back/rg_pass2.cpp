@@ -360,7 +360,9 @@ namespace {
 // its values live at once, however many calls it makes.
 unsigned copy_index(const snode* call, const std::vector<unsigned>& pending) {
   for (unsigned s = 1;; ++s) {
-    if (sn_rec(call, s) || (call->sn_pred && sn_rec(call->sn_pred, s)) || !br_chain_empty(s)) continue;
+    if (sn_rec(call, s) || (call->sn_pred && sn_rec(call->sn_pred, s)) || !br_chain_empty(s) ||
+        rg_varslots_reserved(s))
+      continue;
     if (std::find(pending.begin(), pending.end(), s) == pending.end()) return s;
   }
 }
@@ -388,7 +390,8 @@ std::vector<int32_t> plan_stack_stores(snode* n, snode* call) {
 // at the offset: a move into a fresh index that dies there, which pass 3
 // places in the area.
 void make_stack_store(snode* n, unsigned v, workreg* w, int32_t offset) {
-  const unsigned t = sn_free_slot(n);
+  unsigned t = 1;
+  while (t < n->sn_max && (sn_rec(n, t) || rg_varslots_reserved(t))) ++t;
   sn_slot* r = rg_slot_fresh(n, t);
   workreg* x = nullptr;
   wreg_new(&x);

@@ -143,8 +143,8 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
   unsigned nfree = 0, above = 0, last = 0;
   for (unsigned i = 1; i < c->sn_max; i++) {
     sn_slot* r = sn_rec(c, i);
-    bool is_free = !r || !r->ss_wreg;
-    if (!is_free) {
+    bool is_free = (!r || !r->ss_wreg) && !rg_varslots_reserved(i);
+    if (!is_free && r && r->ss_wreg) {
       ENOD* e = r->ss_wreg->wr_node;
       if (e && rg_pending_uses(e) < rg_depth && !(r->ss_flags & SS_KEEP)) {
         if (c->sn_succ && i < c->sn_succ->sn_max) sn_drop(c->sn_succ, i);
@@ -243,7 +243,7 @@ void rg_carry_slots(snode* to, snode* from) {
     workreg* w = r->ss_wreg;
     ENOD* e = w ? w->wr_node : nullptr;
     bool carry = (r->ss_flags & SS_KEEP) || !w || !e || rg_pending_uses(e) >= rg_depth;
-    if (!carry) continue;
+    if (!carry || (!e && rg_varslots_idle(i, w))) continue;
     if (is_var_enod(e) && e->be_slot) {
       if (to->sn_opr == OPR_LABEL && to->sn_links && to->sn_links[0].lk_node != from) {
         if (e->be_slot == i) e->be_slot = 0;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,8 @@ std::unordered_map<const FNODE*, int> ordinal;
 std::map<int, std::vector<SYMENT*>> release_at;
 std::set<unsigned> free_indexes;
 std::set<const SYMENT*> read_first;
+std::unordered_set<const SYMENT*> in_expressions;  // named by an expression of the function
+std::vector<const workreg*> idle;                  // by index: the entry value of an idle parameter
 
 struct Planner {
   int next = 0;
@@ -51,6 +54,7 @@ struct Planner {
       if (t->t_op == tNAME || t->t_op == tVARDEST) {
         SYMENT* s = t->t_value.sym;
         name(s, k);
+        in_expressions.insert(s);
         if (s && first_use.try_emplace(s, k).first->second == k && t->t_op == tNAME) read_first.insert(s);
       }
       tree(t->t_left, k);
@@ -126,7 +130,22 @@ unsigned rg_varslots_take(const snode* at, const SYMENT* s) {
   return 0;
 }
 
+bool rg_varslots_idle_param(const SYMENT* s, const LVAR* lv) {
+  return (s->se_class & SC_PARAM) && !in_expressions.count(s) && !(lv && (lv->lv_addr || lv->lv_inasm));
+}
+
+void rg_varslots_note_idle(unsigned i, const workreg* w) {
+  if (idle.size() <= i) idle.resize(i + 1);
+  idle[i] = w;
+}
+
+bool rg_varslots_idle(unsigned i, const workreg* w) { return i < idle.size() && idle[i] && idle[i] == w; }
+
+bool rg_varslots_reserved(unsigned i) { return i < idle.size() && idle[i]; }
+
 void rg_varslots_reset() {
+  in_expressions.clear();
+  idle.clear();
   ordinal.clear();
   release_at.clear();
   free_indexes.clear();

@@ -75,8 +75,37 @@ TEST_F(Pass1, EntryGivesParametersTheirSlotsFromTheTopDown) {
   }
   // The structure goes out through the pointer, which the store writes through.
   back_compile((kDecls + std::string(rows[2].text)).c_str());
-  EXPECT_TRUE(has_line(back_of("t")->pass1, "tLREF (3,0,0>1) | 1:w1/118/2 2:w2/0/1 3:w3/4/1"))
+  EXPECT_TRUE(has_line(back_of("t")->pass1, "tLREF (3,0,0>1) | 1:w1/118/2 3:w3/4/1"))
       << back_of("t")->pass1;
+}
+
+// A parameter that nothing reads is defined at the entry and goes no
+// further: a function of many parameters does not carry every one of them
+// through the debug node of every other.  A parameter that is read keeps
+// its value from the entry to the read.
+TEST_F(Pass1, AParameterNothingReadsStaysAtTheEntry) {
+  const std::string d = pass1("int t(int a, int b, int c) { return b; }");
+  const std::vector<std::string> l = lines(d);
+  ASSERT_GE(l.size(), 4u) << d;
+  EXPECT_EQ(l[0], "entry | 1:w1/a/1 2:w2/a/1 3:w3/a/1") << d;
+  for (size_t k = 1; k < l.size(); ++k) {
+    EXPECT_EQ(l[k].find(" 1:"), std::string::npos) << d;
+    EXPECT_EQ(l[k].find(" 3:"), std::string::npos) << d;
+  }
+  EXPECT_EQ(ops(d), "entry dlocal dlocal dlocal nop return nop label exit") << d;
+  EXPECT_TRUE(has_line(d, "dlocal | 2:w2/0/1")) << d;
+  // Its index stays its own: a value made after it (an argument stored on
+  // the stack where it is computed, a copy) takes another.
+  back_compile((kDecls + std::string("int f6(int, int, int, int, int, int); "
+                                     "int t(int a, int b) { return f6(k, k, k, k, k + 1, k + 2); }"))
+                   .c_str());
+  const BackDump* t = back_of("t");
+  ASSERT_NE(t, nullptr);
+  for (const std::string& x : lines(t->pass2))
+    if (x.rfind("entry", 0) != 0) {
+      EXPECT_EQ(x.find(" 1:"), std::string::npos) << t->pass2;
+      EXPECT_EQ(x.find(" 2:"), std::string::npos) << t->pass2;
+    }
 }
 
 TEST_F(Pass1, LabelsAfterJumpsAndAfterCode) {
