@@ -185,7 +185,7 @@ TEST_F(FoldTest, FloatingArithmeticRoundsToTheImageOfItsType) {
 
 TEST_F(FoldTest, StringIndexFoldsOnlyInsideTheLiteral) {
   SYMENT* s = sy_lookup("xy");
-  s->se_kind = SK_STRING;
+  sy_store_kind(s, SK_STRING);
   s->se_type.td_type = BT_CHAR;
   s->se_type.td_decl = DL_ARRAY;
   DNODE* arr = dn_new(DK_ARRAY, dn_new(DK_NONAME, nullptr, nullptr), nullptr);
@@ -199,7 +199,7 @@ TEST_F(FoldTest, StringIndexFoldsOnlyInsideTheLiteral) {
   EXPECT_NE(at(5).find("tREF"), std::string::npos);
   EXPECT_NE(at(-1).find("tREF"), std::string::npos);
   SYMENT* esc = sy_lookup("a\\101b");
-  esc->se_kind = SK_STRING;
+  sy_store_kind(esc, SK_STRING);
   esc->se_type = s->se_type;
   esc->se_decl = dn_copy(arr);
   EXPECT_EQ(folded(b(tREF, b(tPLUS, ex_new_string(esc), k(1)))), "65");

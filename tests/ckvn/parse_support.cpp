@@ -166,7 +166,7 @@ std::string dump_flow(const FNODE* n) {
 
 SYMENT* test_object(const char* name, unsigned tw, unsigned dw) {
   SYMENT* s = sy_lookup(name);
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   s->se_class = SC_EXTERN;
   s->se_type.td_type = tw;
   s->se_type.td_decl = dw;
@@ -395,7 +395,7 @@ std::string dump_symbols() {
   for (SYMENT* e = sy_next(nullptr); e; e = sy_next(e)) {
     char head[96];
     const char* kind = e->se_kind < 10 ? kKinds[e->se_kind] : "member";
-    std::snprintf(head, sizeof head, "%-8s L%d C%02x ", kind, e->se_level, e->se_class);
+    std::snprintf(head, sizeof head, "%-8s L%d C%02x ", kind, static_cast<int>(e->se_level), e->se_class);
     out += head;
     out += e->se_name;
     out += " : ";

@@ -1,8 +1,10 @@
 // Symbol table: hash, bucket order, groups, removal and floating constants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "parse_support.h"
 #include "syment.h"
@@ -64,7 +66,7 @@ TEST_F(SymtabTest, NewNamesAppendAtTheEndOfTheirBucket) {
 
 TEST_F(SymtabTest, FindInsertsBlankInFrontOfTheGroupAndShadowsKeepOrder) {
   SYMENT* first = sy_lookup("x");
-  first->se_kind = SK_TAG;
+  sy_store_kind(first, SK_TAG);
   SYMENT* f = sy_find("x", SK_IDENT);
   EXPECT_NE(f, first);
   EXPECT_EQ(f->se_kind, SK_NEW);
@@ -77,7 +79,7 @@ TEST_F(SymtabTest, FindInsertsBlankInFrontOfTheGroupAndShadowsKeepOrder) {
 
 TEST_F(SymtabTest, SetScopeMovesOutwardBehindDeeperEntries) {
   SYMENT* e0 = sy_lookup("v");
-  e0->se_kind = SK_IDENT;
+  sy_store_kind(e0, SK_IDENT);
   SYMENT* e3 = sy_new_shadow(e0, 3, SK_IDENT);
   SYMENT* e4 = sy_new_shadow(e3, 4, SK_IDENT);
   // group: e4 (4), e3 (3), e0 (0); move e4 to level 0 -> behind e3
@@ -89,7 +91,7 @@ TEST_F(SymtabTest, SetScopeMovesOutwardBehindDeeperEntries) {
 
 TEST_F(SymtabTest, RemovalAndDeletionMarks) {
   SYMENT* a = sy_lookup("p");
-  a->se_kind = SK_IDENT;
+  sy_store_kind(a, SK_IDENT);
   SYMENT* s = sy_new_shadow(a, 2, SK_IDENT);
   sy_remove(s);  // the name is shared: kept for a
   EXPECT_STREQ(a->se_name, "p");
@@ -105,7 +107,7 @@ TEST_F(SymtabTest, RemovalAndDeletionMarks) {
 
 TEST_F(SymtabTest, IterationWalksBucketsInOrderAndToleratesRemoval) {
   const char* names[] = {"alpha", "beta", "gamma", "delta", "q", "r"};
-  for (const char* n : names) sy_lookup(n)->se_kind = SK_IDENT;
+  for (const char* n : names) sy_store_kind(sy_lookup(n), SK_IDENT);
   int last_bucket = -1, count = 0;
   for (SYMENT* e = sy_next(nullptr), *nx; e; e = nx) {
     nx = sy_next(e);
@@ -146,5 +148,78 @@ TEST_F(SymtabTest, CastSymbolsAndSetType) {
   sy_set_type(c2, BT_INT, 0, 0, ptr, DL_PTR, nullptr, 7);
   EXPECT_EQ(id->d_value.sym, c2);
   EXPECT_EQ(c2->se_value, 7);
+}
+// The table's own records of order (each name's ordinary identifiers, the
+// entries of open scopes) against walks of the chains, after shadows in
+// front of and inside groups (enough at one place to renumber a group),
+// moves outward, kind changes and removals.
+TEST_F(SymtabTest, OrderRecordsFollowTheChains) {
+  std::string other;  // a second name in the bucket of "t"
+  for (int c1 = 'a'; c1 <= 'z' && other.empty(); ++c1)
+    for (int c2 = 'a'; c2 <= 'z'; ++c2) {
+      std::string n{static_cast<char>(c1), static_cast<char>(c2)};
+      if (sy_hash(n.c_str()) % 211 == sy_hash("t") % 211) {
+        other = n;
+        break;
+      }
+    }
+  ASSERT_FALSE(other.empty());
+  std::vector<SYMENT*> all;
+  for (const char* n : {"t", other.c_str()}) {
+    SYMENT* head = sy_lookup(n);
+    sy_store_kind(head, SK_IDENT);
+    all.push_back(head);
+  }
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  const uint16_t kinds[] = {SK_IDENT, SK_IDENT, SK_DELETED, SK_LABEL, SK_TAG, SK_CAST, SK_INLINE_LOCAL};
+  SYMENT* fixed = nullptr;
+  for (int step = 0; step < 400; ++step) {
+    SYMENT* e = all[next(static_cast<uint32_t>(all.size()))];
+    switch (next(6)) {
+      case 0: case 1: {  // a shadow in front of the group, or before e
+        SYMENT* before = next(2) ? sy_lookup(e->se_name) : e;
+        if (step > 200 && fixed) before = fixed;  // many at one place
+        all.push_back(sy_new_shadow(before, 2 + static_cast<int32_t>(next(4)), kinds[next(7)]));
+        if (!fixed && step > 100) fixed = e;
+        break;
+      }
+      case 2:
+        sy_store_kind(e, kinds[next(7)]);
+        break;
+      case 3:
+        sy_set_scope(e, static_cast<int32_t>(next(3)));
+        break;
+      case 4:
+        sy_store_level(e, 2 + static_cast<int32_t>(next(4)));
+        break;
+      default:
+        if (all.size() > 4 && e != fixed && e->se_next && e->se_next->se_name == e->se_name) {
+          all.erase(std::find(all.begin(), all.end(), e));
+          sy_remove(e);
+        }
+        break;
+    }
+    for (SYMENT* x : all) {
+      SYMENT* walk = x->se_next;
+      while (walk && walk->se_name == x->se_name && walk->se_kind != SK_IDENT) walk = walk->se_next;
+      if (walk && walk->se_name != x->se_name) walk = nullptr;
+      ASSERT_EQ(sy_next_same(x, SK_IDENT), walk) << "step " << step;
+    }
+    if (step % 50 == 49) {
+      int32_t level = 2 + static_cast<int32_t>(next(3));
+      std::vector<SYMENT*> expect, open;
+      for (SYMENT* x = sy_bucket_head(sy_hash("t") % 211); x; x = x->se_next)
+        if (x->se_level >= level && x->se_kind != SK_LABEL && x->se_kind != SK_DELETED &&
+            x->se_kind != SK_INLINE_LOCAL)
+          expect.push_back(x);
+      sy_take_open(level, open);
+      ASSERT_EQ(open, expect) << "step " << step;
+      for (SYMENT* x : open) sy_mark_deleted(x);  // as the end of the scope would
+    }
+  }
 }
 }  // namespace

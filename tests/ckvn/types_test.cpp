@@ -25,7 +25,7 @@ class TypesTest : public ::testing::Test {
 
 SYMENT* object(const char* name, uint32_t tw, uint32_t dw = 0) {
   SYMENT* s = sy_lookup(name);
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   s->se_type.td_type = tw;
   s->se_type.td_decl = dw;
   return s;
@@ -103,26 +103,26 @@ int32_t place(SYMENT* tag, SYMENT* m, int32_t bytes) {
 
 TEST_F(TypesTest, StructLayoutAndFinalRounding) {
   SYMENT* tag = sy_lookup("S");
-  tag->se_kind = SK_TAG;
+  sy_store_kind(tag, SK_TAG);
   EXPECT_EQ(place(tag, object("a", BT_CHAR), 1), 0);
   EXPECT_EQ(place(tag, object("b", BT_INT), 4), 16);  // int aligned to 2 bytes
   EXPECT_EQ(tgt_member_alignment(tag, nullptr), 48);  // 6 bytes
   EXPECT_EQ(tag->se_align, 2);
 
   SYMENT* t3 = sy_lookup("T3");
-  t3->se_kind = SK_TAG;
+  sy_store_kind(t3, SK_TAG);
   for (const char* n : {"x", "y", "z"}) place(t3, object(n, BT_CHAR), 1);
   EXPECT_EQ(tgt_member_alignment(t3, nullptr), 32);  // 4 bytes, alignment 2
   EXPECT_EQ(t3->se_align, 2);
 
   SYMENT* t1 = sy_lookup("T1");
-  t1->se_kind = SK_TAG;
+  sy_store_kind(t1, SK_TAG);
   place(t1, object("w", BT_CHAR), 1);
   EXPECT_EQ(tgt_member_alignment(t1, nullptr), 8);
   EXPECT_EQ(t1->se_align, 1);
 
   SYMENT* big = sy_lookup("B24");
-  big->se_kind = SK_TAG;
+  sy_store_kind(big, SK_TAG);
   big->se_value = 24 * 8;
   tgt_member_alignment(big, nullptr);
   EXPECT_EQ(big->se_align, 4);
@@ -130,7 +130,7 @@ TEST_F(TypesTest, StructLayoutAndFinalRounding) {
 
 TEST_F(TypesTest, BitfieldUnitsAndMoves) {
   SYMENT* tag = sy_lookup("BF");
-  tag->se_kind = SK_TAG;
+  sy_store_kind(tag, SK_TAG);
   struct Row {
     uint32_t width;
     int32_t offset, moved;
@@ -259,7 +259,7 @@ TEST_F(TypesTest, AbsolutePlacementAndBitBinding) {
   EXPECT_TRUE(g_reported.empty());
 
   SYMENT* local = object("l", BT_INT);
-  local->se_level = 2;
+  sy_store_level(local, 2);
   tgt_at_address(local, nullptr, 4);
   tgt_at_address(local, "x", 4);
   EXPECT_EQ(reported_numbers(), (std::vector<int>{530, 528}));

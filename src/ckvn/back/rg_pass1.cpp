@@ -79,11 +79,11 @@ void expression_statement(FNODE* f, int state, FNODE* loop) {
 
 void rg_init_retstruct() {
   SYMENT& s = rg_retstruct_sym;
-  std::memset(&s, 0, sizeof s);
+  std::memset(static_cast<void*>(&s), 0, sizeof s);
   s.se_name = const_cast<char*>("__RETURN_STRUCT");
-  s.se_kind = SK_DELETED;
+  sy_store_kind(&s, SK_DELETED);
   s.se_class = SC_AUTO | SC_DEFINED;
-  s.se_level = 2;
+  sy_store_level(&s, 2);
   s.se_type.td_type = BT_STRUCT;
   s.se_type.td_mem = MS_NEAR;
   s.se_type.td_decl = DL_PTR;

@@ -42,7 +42,7 @@ SYMENT* make_home(SYMENT* fn, const TNODE* value) {
   char name[32];
   std::snprintf(name, sizeof name, "$rv#%d", ++g_count);
   SYMENT* s = sy_find(name, SK_IDENT);
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   sy_set_scope(s, 2);
   s->se_class = SC_AUTO | SC_DEFINED;
   TDESC t = value->t_type;

@@ -228,7 +228,9 @@ void dc_redeclare(SYMENT* nw, SYMENT** visible, int* failed, SYMENT** remove) {
   *failed = 0;
   *remove = nullptr;
   bool fn = (nw->se_type.td_decl & 3) == DL_FUNC;
-  for (SYMENT* old = nw->se_next; old && old->se_name == nw->se_name; old = old->se_next) {
+  // The ordinary identifiers behind the new one in its group, in order (the
+  // table keeps them apart from the entries that closed blocks left deleted).
+  for (SYMENT* old = sy_next_same(nw, SK_IDENT); old; old = sy_next_same(old, SK_IDENT)) {
     if (old->se_kind != SK_IDENT) continue;
     if (!fn && old->se_level != nw->se_level) continue;
     int err = 0, warn = 0;
@@ -315,7 +317,7 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
   if (level == -1) {
     SYMENT* p = in_group(entry, SK_PARAM);
     if (p) {
-      p->se_kind = SK_NEW;
+      sy_store_kind(p, SK_NEW);
       entry = p;
       level = 1;
     } else {
@@ -332,8 +334,8 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
     node->d_value.sym = sym;
   } else {
     sym = entry;
-    sym->se_kind = SK_IDENT;
-    sym->se_level = level;
+    sy_store_kind(sym, SK_IDENT);
+    sy_store_level(sym, level);
   }
   int keyword = cls & 7;
   if (keyword != SC_TYPEDEF && tw_basic(triple.td_type) == BT_ENUM) triple = dc_enum_int(triple, dc_state.tag);
@@ -362,7 +364,7 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
     if (!byte) er_report(127 | ER_INTERNAL);
   }
   sym->se_class = byte;
-  if (sym->se_level == 1) sym->se_level = 2;
+  if (sym->se_level == 1) sy_store_level(sym, 2);
   if (cls & 0x20) {
     if (!fn || ((byte & 7) != SC_TYPEDEF && (byte & 7) != SC_BUILTIN)) {
       sym->se_class = static_cast<uint8_t>((sym->se_class & ~(SC_TENTATIVE | SC_PARAM)) | SC_DEFINED);
@@ -432,8 +434,8 @@ SYMENT* dc_label(SYMENT* entry, int bits) {
   SYMENT* lab;
   if (entry->se_kind == SK_NEW && !group_has_more(entry) && !(entry->se_prev && entry->se_prev->se_name == entry->se_name)) {
     lab = entry;
-    lab->se_kind = SK_LABEL;
-    lab->se_level = 2;
+    sy_store_kind(lab, SK_LABEL);
+    sy_store_level(lab, 2);
     lab->se_class = 0;
     lab->se_number = static_cast<uint32_t>(++st_label_count);
   } else {
@@ -504,8 +506,8 @@ SYMENT* dc_tag(SYMENT* entry, TDESC type, int defining) {
   SYMENT* tag = in_group(entry, SK_TAG);
   if (!tag && entry->se_kind == SK_NEW && !group_has_more(entry)) {
     tag = entry;
-    tag->se_kind = SK_TAG;
-    tag->se_level = level;
+    sy_store_kind(tag, SK_TAG);
+    sy_store_level(tag, level);
     tag->se_type.td_type = basic;
     tag->se_type.td_mem = type.td_mem;
   } else if (!tag || (defining && tag->se_level != level)) {

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "decl.h"
 #include "fe_services.h"
@@ -338,11 +340,11 @@ SYMENT* ac_string_symbol(const char* text, uint32_t length, uint32_t tw) {
   }
   if (first->se_kind == SK_NEW && !(first->se_next && first->se_next->se_name == first->se_name)) {
     e = first;
-    e->se_kind = SK_STRING;
+    sy_store_kind(e, SK_STRING);
   } else {
     e = sy_new_shadow(first, 0, SK_STRING);
   }
-  e->se_level = 0;
+  sy_store_level(e, 0);
   DNODE* name = dn_new(DK_NONAME, nullptr, nullptr);
   DNODE* arr = dn_new(DK_ARRAY, name, nullptr);
   arr->d_value.count = static_cast<int32_t>(length);
@@ -452,15 +454,67 @@ void ac_settle_identifier_lists(SYMENT* fn) {
   }
 }
 
+namespace {
+// One entry at the end of scope `level` (2 or deeper).
+void exit_entry(SYMENT* e, int level) {
+  if (e->se_level < level) return;
+  if (e->se_kind == SK_LABEL) return;
+  if (e->se_kind == SK_TAG || e->se_kind >= SK_MEMBER) sy_store_level(e, 0);
+  bool fn = (e->se_type.td_decl & 3) == DL_FUNC;
+  uint8_t cls = e->se_class & 7;
+  if (e->se_kind == SK_IDENT && (e->se_class == SC_EXTERN || ((cls == SC_NONE || cls == SC_STATIC) && fn))) {
+    ac_settle_identifier_lists(e);  // its parameter entries go with this scope
+    sy_set_scope(e, 0);
+    SYMENT *visible, *remove;
+    int failed;
+    dc_redeclare(e, &visible, &failed, &remove);
+    // The entry the check drops goes at the end of the function, the
+    // moved one too: an 'extern int a;' in a block names the file-scope
+    // 'int a;' and must not stay beside it as a second, undefined entry
+    // (the module end would declare the object extern as well as global).
+    if (remove) {
+      sy_mark_deleted(remove);
+      sy_store_level(remove, 1);
+    }
+    return;
+  }
+  if (e->se_kind == SK_TAG || e->se_kind >= SK_MEMBER) {
+    if (e->se_kind != SK_DELETED) sy_mark_deleted(e);
+    return;
+  }
+  if (e->se_kind == SK_INLINE_LOCAL || ex_inline_body) {
+    sy_store_kind(e, SK_INLINE_LOCAL);
+  } else if (e->se_kind != SK_DELETED && e->se_level > 0) {
+    sy_mark_deleted(e);
+  }
+}
+}  // namespace
+
 void ac_scope_exit() {
   int level = dc_state.level;
+  if (level >= 2 && !ex_inline_body) {
+    // Labels, deleted entries and '_inline' locals are left as they are
+    // (the entries earlier blocks of the function left deleted stay till its
+    // end): only the entries the table lists for this level or deeper are
+    // handled, in the table's order.
+    std::vector<SYMENT*> open;
+    sy_take_open(level, open);
+    for (SYMENT* e : open) exit_entry(e, level);
+    --dc_state.level;
+    return;
+  }
+  // Groups whose entries all carry SF_USED already: this walk only removes
+  // entries, so passing the flag on to such a group again changes nothing
+  // (a name declared in thousands of blocks leaves thousands of deleted
+  // entries, each of which would walk the whole group).
+  std::unordered_set<const char*> used_groups;
   // Labels and every entry of the closing scope have levels above 0.
   for (SYMENT* e = sy_next_deep(nullptr), *nx; e; e = nx) {
     nx = sy_next_deep(e);
     if (e->se_level < level) continue;
     if (level <= 1) {
       if (e->se_kind == SK_INLINE_LOCAL) continue;
-      if (e->se_kind == SK_DELETED && (e->se_flags & SF_USED)) {
+      if (e->se_kind == SK_DELETED && (e->se_flags & SF_USED) && used_groups.insert(e->se_name).second) {
         SYMENT* f = e;
         while (f->se_prev && f->se_prev->se_name == f->se_name) f = f->se_prev;
         for (SYMENT* o = f; o && o->se_name == e->se_name; o = o->se_next) o->se_flags |= SF_USED;
@@ -470,36 +524,9 @@ void ac_scope_exit() {
       sy_remove(e);
       continue;
     }
-    if (e->se_kind == SK_LABEL) continue;
-    if (e->se_kind == SK_TAG || e->se_kind >= SK_MEMBER) e->se_level = 0;
-    bool fn = (e->se_type.td_decl & 3) == DL_FUNC;
-    uint8_t cls = e->se_class & 7;
-    if (e->se_kind == SK_IDENT && (e->se_class == SC_EXTERN || ((cls == SC_NONE || cls == SC_STATIC) && fn))) {
-      ac_settle_identifier_lists(e);  // its parameter entries go with this scope
-      sy_set_scope(e, 0);
-      SYMENT *visible, *remove;
-      int failed;
-      dc_redeclare(e, &visible, &failed, &remove);
-      // The entry the check drops goes at the end of the function, the
-      // moved one too: an 'extern int a;' in a block names the file-scope
-      // 'int a;' and must not stay beside it as a second, undefined entry
-      // (the module end would declare the object extern as well as global).
-      if (remove) {
-        sy_mark_deleted(remove);
-        remove->se_level = 1;
-      }
-      continue;
-    }
-    if (e->se_kind == SK_TAG || e->se_kind >= SK_MEMBER) {
-      if (e->se_kind != SK_DELETED) sy_mark_deleted(e);
-      continue;
-    }
-    if (e->se_kind == SK_INLINE_LOCAL || ex_inline_body) {
-      e->se_kind = SK_INLINE_LOCAL;
-    } else if (e->se_kind != SK_DELETED && e->se_level > 0) {
-      sy_mark_deleted(e);
-    }
+    exit_entry(e, level);
   }
+  sy_forget_open(level);
   if (level <= 1) sy_settle_deep();
   --dc_state.level;
 }

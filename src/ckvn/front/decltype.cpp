@@ -115,8 +115,8 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     int level = dc_state.level < 2 ? 0 : dc_state.level;
     if (e->se_kind == SK_NEW && !group_has_more(e)) {
       m = e;
-      m->se_kind = kind;
-      m->se_level = level;
+      sy_store_kind(m, kind);
+      sy_store_level(m, level);
     } else {
       m = sy_new_shadow(e, level, kind);
     }
@@ -124,7 +124,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     if (!bitf && typed->d_type.td_decl == 0 && dc_state.tag && dc_state.tag == tag &&
         (tw_basic(triple.td_type) == BT_STRUCT || tw_basic(triple.td_type) == BT_UNION)) {
       er_report(191 | ER_ERROR);
-      m->se_kind = SK_DELETED;
+      sy_store_kind(m, SK_DELETED);
       m->se_oldkind = kind;
       dn_free(decl);
       return;
@@ -230,8 +230,8 @@ void dc_enumerator(SYMENT* entry, TNODE* value) {
     e = sy_new_shadow(first, dc_state.level, SK_IDENT);
   } else {
     e = first;
-    e->se_kind = SK_IDENT;
-    e->se_level = dc_state.level;
+    sy_store_kind(e, SK_IDENT);
+    sy_store_level(e, dc_state.level);
   }
   e->se_type.td_type = BT_ENUM;
   e->se_type.td_mem = 0;
@@ -386,8 +386,8 @@ void type_params_identlist(DNODE* fn) {
     for (SYMENT* s = e; s && s->se_name == e->se_name; s = s->se_next)
       if (s->se_kind == SK_PARAM) found = s;
     if (e->se_kind == SK_NEW && !group_has_more(e)) {
-      e->se_kind = SK_PARAM;
-      e->se_level = 1;
+      sy_store_kind(e, SK_PARAM);
+      sy_store_level(e, 1);
       p->d_value.sym = e;
     } else if (found) {
       er_report(33 | ER_ERROR, e->se_name);
@@ -570,8 +570,8 @@ int dc_param_list(SYMENT* sym) {
           SYMENT* ps = id->d_value.sym;
           if (is_typedef) {
             if (ps) {
-              ps->se_kind = SK_DELETED;
-              ps->se_level = 0;
+              sy_store_kind(ps, SK_DELETED);
+              sy_store_level(ps, 0);
             }
           } else {
             id->d_kind = DK_NONAME;
@@ -767,7 +767,7 @@ SYMENT* dc_implicit(SYMENT* entry, int call) {
     er_report(84 | ER_INTERNAL);
     return first;
   }
-  if (call) s->se_level = 0;
+  if (call) sy_store_level(s, 0);
   tif_declare_symbol(s);
   return s;
 }

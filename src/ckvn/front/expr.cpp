@@ -963,7 +963,7 @@ TNODE* build_member(TNODE* node) {
     bool blank = first->se_kind == SK_NEW && !(first->se_next && first->se_next->se_name == first->se_name);
     e = gone ? gone : blank ? first : sy_new_shadow(first, m->se_level, kind);
     sy_replace(e, m);
-    e->se_level = 2;
+    sy_store_level(e, 2);
     if (!dash) {
       dc_set_memory(e, addr->t_type.td_mem, q);
     } else {

@@ -29,8 +29,8 @@ SYMENT* sy_float_named(const char* name, uint32_t tw) {
   SYMENT* e = nullptr;
   if (first->se_kind == SK_NEW && !(first->se_next && first->se_next->se_name == first->se_name)) {
     e = first;
-    e->se_kind = SK_FLOAT;
-    e->se_level = 0;
+    sy_store_kind(e, SK_FLOAT);
+    sy_store_level(e, 0);
     e->se_class = SC_TENTATIVE;
   } else {
     for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next)

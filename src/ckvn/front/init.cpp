@@ -53,7 +53,7 @@ SYMENT g_char_desc;  // descriptor of zero and bit-field bytes
 SYMENT* char_descriptor() {
   g_char_desc.se_type = TDESC{};
   g_char_desc.se_type.td_type = BT_CHAR;
-  g_char_desc.se_kind = SK_IDENT;
+  sy_store_kind(&g_char_desc, SK_IDENT);
   g_char_desc.se_name = const_cast<char*>("$char");
   ty_set_class(&g_char_desc.se_type, 0, 0);
   return &g_char_desc;

@@ -663,8 +663,8 @@ DNODE* act_ellipsis(DNODE* list) {
   DNODE* e = dn_new(DK_ELLIPSIS, nullptr, list);
   e->d_type.td_type = BT_VOID;
   SYMENT* s = sy_find("...", SK_IDENT);
-  s->se_kind = SK_IDENT;
-  s->se_level = 2;
+  sy_store_kind(s, SK_IDENT);
+  sy_store_level(s, 2);
   s->se_class = SC_AUTO | SC_PARAM;
   e->d_value.sym = s;
   return e;

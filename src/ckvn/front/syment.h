@@ -2,8 +2,26 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ck_tree.h"
+
+// A field that only the symbol table writes (sy_store_kind, sy_store_level
+// and the table's own operations): the table keeps the entries of open
+// scopes and the identifiers of each name in order as those two change.
+// Reading it is plain.
+template <class T>
+class SyWatched {
+  T v_;
+  friend struct SyWatch;
+
+ public:
+  SyWatched() = default;
+  SyWatched(const SyWatched&) = default;
+  SyWatched& operator=(const SyWatched&) = delete;
+  SyWatched& operator=(T) = delete;
+  constexpr operator T() const { return v_; }
+};
 
 struct SYMENT {
   SYMENT* se_next;
@@ -11,7 +29,7 @@ struct SYMENT {
   char* se_name;
   void* se_owner;
   int16_t se_reg;
-  uint16_t se_kind;
+  SyWatched<uint16_t> se_kind;
   uint32_t se_bword;
   uint8_t se_class;
   uint8_t se_cpindex;
@@ -22,7 +40,7 @@ struct SYMENT {
   int32_t se_value;
   uint32_t se_number;
   uint32_t se_constval;
-  int32_t se_level;
+  SyWatched<int32_t> se_level;
   uint32_t se_flags;
   TDESC se_type;
   LVAR* se_lvar;
@@ -41,6 +59,10 @@ struct SYMENT {
   uint32_t se_noclear;
   SYMENT* se_atobj;
   uint16_t se_bucket;  // bucket index of the chain (stands for the bucket slot link)
+  // Order of the chains, kept by the table: groups of one bucket by the
+  // order they were made in (se_gseq), entries of one group by se_pos.
+  uint32_t se_gseq;
+  int64_t se_pos;
 };
 
 enum : uint16_t {
@@ -78,6 +100,16 @@ SYMENT* sy_new_shadow(SYMENT* e, int32_t level, uint16_t kind);
 void sy_set_scope(SYMENT* e, int32_t level);
 void sy_remove(SYMENT* e);
 void sy_mark_deleted(SYMENT* e);
+// Store the kind or the scope level of an entry (no reordering of the group;
+// sy_set_scope keeps the order).
+void sy_store_kind(SYMENT* e, uint16_t kind);
+void sy_store_level(SYMENT* e, int32_t level);
+// The entries that a closing scope of this level handles, in table order:
+// every entry of this level or deeper that is not a label, deleted or a
+// local kept for an '_inline' body.  The lists of those levels are emptied.
+void sy_take_open(int32_t level, std::vector<SYMENT*>& out);
+// Forget the open-scope lists of this level and deeper (after a whole walk).
+void sy_forget_open(int32_t level);
 void sy_replace(SYMENT* e, const SYMENT* other);
 SYMENT* sy_new_cast(int32_t level);
 void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, uint32_t dw,

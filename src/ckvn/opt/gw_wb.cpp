@@ -168,7 +168,7 @@ SYMENT* make_temp(SYMENT* global) {
   std::string name = std::string("$") + global->se_name;
   SYMENT* s = sy_find(name.c_str(), SK_IDENT);
   if (s->se_kind == SK_IDENT && s->se_class) return s;
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   sy_set_scope(s, 2);
   s->se_class = SC_AUTO | SC_DEFINED;
   DNODE* decl = dn_copy(global->se_decl);

@@ -439,7 +439,7 @@ SYMENT* pointer_temp(SYMENT* fn, const TNODE* like, SYMENT* tag) {
     std::snprintf(name, sizeof name, "__#P%d", lf_next_number());
     s = sy_find(name, SK_IDENT);
   } while (s->se_kind == SK_IDENT && s->se_class);
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   sy_set_scope(s, 2);
   s->se_class = SC_REGISTER | SC_DEFINED;
   s->se_flags |= SF_SRTEMP | SF_DEFMEM;

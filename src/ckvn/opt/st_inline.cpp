@@ -88,7 +88,7 @@ SYMENT* temp_symbol(TNODE* node) {
   }
   SYMENT* s = sy_find(name.c_str(), SK_IDENT);
   if (s->se_kind == SK_IDENT && s->se_class) return s;
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   sy_set_scope(s, 2);
   s->se_class = SC_AUTO | SC_DEFINED;
   s->se_flags |= stands_for ? (stands_for->se_flags & SF_DEFMEM) : SF_DEFMEM;

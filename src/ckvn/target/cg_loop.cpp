@@ -182,9 +182,9 @@ SYMENT* counter(int n) {
   std::snprintf(name, sizeof name, "__#L%d", n);
   SYMENT* s = sy_lookup(name);
   if (s->se_kind == SK_NEW) {
-    s->se_kind = SK_IDENT;
+    sy_store_kind(s, SK_IDENT);
     s->se_class = SC_REGISTER | SC_DEFINED;
-    s->se_level = 2;
+    sy_store_level(s, 2);
     s->se_type = char_pointer();
     if (tif_current_function) fn_add_local(tif_current_function, s);
   }

@@ -129,7 +129,7 @@ void make_builtin(const std::string& name, bool nop, int reg, int cls) {
     sy_remove(s);
     return;
   }
-  s->se_kind = t->se_kind;
+  sy_store_kind(s, t->se_kind);
   s->se_class = t->se_class;
   s->se_type = t->se_type;
   s->se_decl = dn_copy(t->se_decl);

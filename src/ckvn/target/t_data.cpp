@@ -598,9 +598,9 @@ SYMENT* tif_string_symbol(SYMENT* object) {
   uint32_t n = tif_next_data_label();
   object->se_number = n;
   SYMENT* s = tif_numbered_symbol(n);
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   s->se_class = SC_STATIC | SC_DEFINED;
-  s->se_level = 2;
+  sy_store_level(s, 2);
   s->se_number = n;
   s->se_reg = object->se_reg;
   s->se_tag = object->se_tag;

@@ -39,7 +39,7 @@ class Pseudo : public ::testing::Test {
     SYMENT s{};
     s.se_name = const_cast<char*>(name);
     s.se_class = cls;
-    s.se_level = level;
+    sy_store_level(&s, level);
     return s;
   }
   // LOCAL images as "mode code flag" texts.

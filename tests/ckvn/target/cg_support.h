@@ -81,7 +81,7 @@ inline TNODE* icon(int32_t v, uint32_t tw = BT_INT) { return typed(ex_new_const(
 
 inline TNODE* var(const char* name, uint32_t tw = BT_INT, int cls = SC_STATIC, uint32_t mem = MS_NEAR) {
   SYMENT* s = sy_lookup(name);
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   s->se_class = static_cast<uint8_t>(cls | SC_DEFINED);
   s->se_type = TDESC{tw, mem, 0, 0};
   TNODE* n = ex_new_node(tNAME, nullptr, nullptr);

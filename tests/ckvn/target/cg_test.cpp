@@ -553,7 +553,7 @@ snode* entry_with_frame(int32_t locals) {
   frame_reset();
   if (locals) frame_alloc_local(locals);
   SYMENT* fn = sy_lookup("fn");
-  fn->se_kind = SK_IDENT;
+  sy_store_kind(fn, SK_IDENT);
   fn->se_class = SC_STATIC | SC_DEFINED;
   fn->se_type = TDESC{BT_INT, 0, 0, DL_FUNC};
   tif_current_function = fn;
@@ -820,7 +820,7 @@ FNODE* block_of(TNODE* tree) {
 // of the body.
 Loop counted_loop(uint32_t tw, int32_t a, int rel, int32_t limit, int32_t step, bool jump_out = false) {
   SYMENT* fn = sy_lookup("lf");
-  fn->se_kind = SK_IDENT;
+  sy_store_kind(fn, SK_IDENT);
   tif_current_function = fn;
   fn_clear_locals(fn);
   TNODE* iv = var("i", tw, SC_AUTO);

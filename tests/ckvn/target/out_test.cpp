@@ -433,9 +433,9 @@ namespace {
 // A file-scope definition of the given type made by hand.
 SYMENT* object(const char* name, uint32_t tw, uint32_t decl, uint32_t mem, int32_t count = 0) {
   SYMENT* s = sy_lookup(name);
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   s->se_class = SC_EXTERN | SC_DEFINED;
-  s->se_level = 0;
+  sy_store_level(s, 0);
   s->se_type = TDESC{tw, mem, 0, decl};
   ty_set_class(&s->se_type, 0, mem);
   if (decl == DL_ARRAY) {
@@ -486,9 +486,9 @@ TEST(Data, InitialisedObjects) {
 namespace {
 TNODE* leaf(const char* name, uint32_t tw = BT_INT) {
   SYMENT* s = sy_lookup(name);
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   s->se_class = SC_AUTO;
-  s->se_level = 2;
+  sy_store_level(s, 2);
   s->se_type = TDESC{tw, 0, 0, 0};
   ty_set_class(&s->se_type, 0, 0);
   TNODE* n = ex_new_node(tNAME, nullptr, nullptr);

@@ -402,7 +402,7 @@ TEST(PeepholeRing, SwitchesOfRules) {
 TEST(PeepholeRing, PseudoInstructionsBetweenPatternEntries) {
   SYMENT v{};
   v.se_name = const_cast<char*>("v");
-  v.se_kind = SK_IDENT;
+  sy_store_kind(&v, SK_IDENT);
   for (int32_t kind : {PSEUDO_LOCAL, PSEUDO_DLABEL}) {
     Capture c(O_Y, O_Z);
     append_all("eq d2,d3,#0");
@@ -594,7 +594,7 @@ void start_asm() { inasm_pragma_asm("#pragma asm"); }
 
 SYMENT* char_variable(const char* name) {
   SYMENT* s = sy_find(name, SK_IDENT);
-  s->se_kind = SK_IDENT;
+  sy_store_kind(s, SK_IDENT);
   s->se_type.td_type = BT_CHAR;
   return s;
 }
@@ -612,7 +612,7 @@ TEST(InlineAssembly, BindingsBecomeDeclarationsAndStatements) {
   // Registers in register order, address and pair types, an int needs no
   // conversion.
   SYMENT* n = sy_find("n", SK_IDENT);
-  n->se_kind = SK_IDENT;
+  sy_store_kind(n, SK_IDENT);
   n->se_type.td_type = BT_INT;
   EXPECT_EQ(pragma_texts(start_asm, " a4, d2 = n, e%1"),
             "\n{\ndouble __tmp_1 = __get_ex();\nint __tmp_d2 = __nop_d2((n));\nvoid * __tmp_a4 = __get_a4();\n"
