@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "declsup.h"
 #include "expr.h"
@@ -493,6 +494,32 @@ void dc_file_end() {
 }
 
 // ------------------------------------------------------------ tags
+namespace {
+// Tags whose body has started (the only place a tag becomes "being
+// defined"); those whose body has ended, or that left the table, are
+// dropped on the way.
+std::vector<SYMENT*> g_defining;
+}  // namespace
+
+// The tag whose body is being read: of the tags being defined, the one with
+// the highest member kind number (the innermost), the first in table order
+// on a tie.  The list stands for a walk of the whole table per member.
+SYMENT* dc_defining_tag() {
+  SYMENT* tag = nullptr;
+  size_t keep = 0;
+  for (SYMENT* e : g_defining) {
+    if (!sy_is_live(e) || e->se_kind != SK_TAG) continue;
+    uint32_t b = tw_basic(e->se_type.td_type);
+    if (b != BT_STTAG && b != BT_UNTAG) continue;
+    g_defining[keep++] = e;
+    if (!tag || e->se_type.td_decl > tag->se_type.td_decl ||
+        (e->se_type.td_decl == tag->se_type.td_decl && sy_table_before(e, tag)))
+      tag = e;
+  }
+  g_defining.resize(keep);
+  return tag;
+}
+
 SYMENT* dc_tag(SYMENT* entry, TDESC type, int defining) {
   int level = dc_state.level < 2 ? 0 : dc_state.level;
   if (!entry) {
@@ -527,6 +554,7 @@ SYMENT* dc_tag(SYMENT* entry, TDESC type, int defining) {
   if (defining && !tag->se_decl && tag->se_type.td_decl == 0) {
     tag->se_type.td_decl = static_cast<uint32_t>(dc_member_kind_next++);
     tag->se_type.td_type = basic + 1;
+    g_defining.push_back(tag);
     tag->se_type.td_mem = type.td_mem;
     tag->se_value = 0;
     tag->se_align = 0;

@@ -22,6 +22,7 @@ extern DeclState dc_state;
 extern int dc_in_members;       // a struct member declaration is being read
 extern int dc_type_seen;        // a type specifier was seen in the current declaration
 extern int dc_member_kind_next; // next member kind number
+SYMENT* dc_defining_tag();  // the tag whose body is being read, or null
 extern int dc_tag_counter;      // generated tag names
 extern int dc_param_counter;    // "?e_" counter (whole run)
 extern int dc_intenum;          // pragma intenum in force

@@ -521,14 +521,7 @@ void act_member_specifiers_end(PVAL* v) {
 }
 
 void act_member(DNODE* decl, TDESC*) {
-  SYMENT* tag = nullptr;
-  // the tag whose body is being read: the innermost tag being defined
-  for (SYMENT* e = sy_next(nullptr); e; e = sy_next(e)) {
-    uint32_t b = tw_basic(e->se_type.td_type);
-    if (e->se_kind == SK_TAG && (b == BT_STTAG || b == BT_UNTAG) &&
-        (!tag || e->se_type.td_decl > tag->se_type.td_decl))
-      tag = e;
-  }
+  SYMENT* tag = dc_defining_tag();
   SYMENT* saved_tag = dc_state.tag;
   if (decl && decl->d_kind == DK_BITFIELD) {
     if (decl->d_inner) decl->d_inner = dc_typedef_expand(decl->d_inner);

@@ -108,6 +108,8 @@ void sy_store_level(SYMENT* e, int32_t level);
 // every entry of this level or deeper that is not a label, deleted or a
 // local kept for an '_inline' body.  The lists of those levels are emptied.
 void sy_take_open(int32_t level, std::vector<SYMENT*>& out);
+// a comes before b in the walk of sy_next (both entries of the table).
+bool sy_table_before(const SYMENT* a, const SYMENT* b);
 // Forget the open-scope lists of this level and deeper (after a whole walk).
 void sy_forget_open(int32_t level);
 void sy_replace(SYMENT* e, const SYMENT* other);

@@ -333,6 +333,12 @@ void sy_store_kind(SYMENT* e, uint16_t kind) { put_kind(e, kind); }
 
 void sy_store_level(SYMENT* e, int32_t level) { put_level(e, level); }
 
+bool sy_table_before(const SYMENT* a, const SYMENT* b) {
+  if (a->se_bucket != b->se_bucket) return a->se_bucket < b->se_bucket;
+  if (a->se_gseq != b->se_gseq) return a->se_gseq < b->se_gseq;
+  return a->se_pos < b->se_pos;
+}
+
 void sy_take_open(int32_t level, std::vector<SYMENT*>& out) {
   out.clear();
   for (size_t l = static_cast<size_t>(std::max(level, 2)); l < g_open.size(); ++l) {
@@ -343,11 +349,7 @@ void sy_take_open(int32_t level, std::vector<SYMENT*>& out) {
   // A listed entry may have been removed since (and its memory given to a
   // new entry): only entries of the table count.
   out.erase(std::remove_if(out.begin(), out.end(), [](SYMENT* e) { return !g_live.count(e); }), out.end());
-  std::sort(out.begin(), out.end(), [](const SYMENT* a, const SYMENT* b) {
-    if (a->se_bucket != b->se_bucket) return a->se_bucket < b->se_bucket;
-    if (a->se_gseq != b->se_gseq) return a->se_gseq < b->se_gseq;
-    return a->se_pos < b->se_pos;
-  });
+  std::sort(out.begin(), out.end(), sy_table_before);
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
