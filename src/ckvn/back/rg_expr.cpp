@@ -421,7 +421,10 @@ snode* variable_read(TNODE* a, ENOD* N) {
 // into a free index other than avoid; n then reads the copy there.
 unsigned copy_before(snode* n, unsigned v, unsigned avoid, TNODE* a) {
   unsigned c = 0;
-  for (unsigned i = 1; i < n->sn_max; i++)
+  // An index at or below rg_var_slot_next belongs to a variable, which may
+  // hold no record here and still be read later (its value is found again
+  // by a walk back over that index): the copy goes above them.
+  for (unsigned i = rg_var_slot_next + 1; i < n->sn_max; i++)
     if (!sn_rec(n, i) && i != avoid && !rg_varslots_reserved(i)) {
       c = i;
       break;
