@@ -100,10 +100,7 @@ int rg_wreg_retyped(const workreg* w) {
 
 int32_t rg_held_constant(const workreg* w, int32_t v) {
   if (!w || !w->wr_bitwidth || w->wr_bitwidth != w->wr_bits || w->wr_bits >= 32) return v;
-  const uint32_t mask = (1u << w->wr_bits) - 1;
-  uint32_t u = static_cast<uint32_t>(v) & mask;
-  if ((w->wr_flags & WR_SIGNED) && (u >> (w->wr_bits - 1))) u |= ~mask;
-  return static_cast<int32_t>(u);
+  return cut_to_width(v, w->wr_bits, (w->wr_flags & WR_SIGNED) != 0);
 }
 
 int rg_operand_class(unsigned i, snode* n) {

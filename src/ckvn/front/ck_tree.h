@@ -47,6 +47,16 @@ struct TDESC {
 inline uint32_t td_class(const TDESC& t) { return t.td_cw & 0xff; }
 inline int32_t td_width(const TDESC& t) { return static_cast<int8_t>((t.td_cw >> 8) & 0xff); }
 
+// The low `bits` bits of v (1 to 31) as a value of that width: the top one
+// copied into the bits above when `sign`, those bits cleared otherwise (a
+// constant held in a bit-field, a case label of a narrow type, a lane).
+inline int32_t cut_to_width(int32_t v, int bits, bool sign) {
+  const uint32_t mask = (1u << bits) - 1;
+  uint32_t u = static_cast<uint32_t>(v) & mask;
+  if (sign && (u >> (bits - 1))) u |= ~mask;
+  return static_cast<int32_t>(u);
+}
+
 // ---------------------------------------------------------------- operators
 // One enum from the operator table (ex_optable.def), plus the codes that
 // carry no table row.

@@ -304,10 +304,7 @@ int32_t ac_case_value(int32_t value, uint32_t tw) {
   int64_t hi = uns ? (int64_t{1} << bits) - 1 : (int64_t{1} << (bits - 1)) - 1;
   if (value >= lo && value <= hi) return value;
   er_report(118 | ER_WARNING);
-  uint32_t mask = (1u << bits) - 1;
-  uint32_t v = static_cast<uint32_t>(value) & mask;
-  if (!uns && (v >> (bits - 1))) v |= ~mask;
-  return static_cast<int32_t>(v);
+  return cut_to_width(value, bits, !uns);
 }
 
 const char* ac_string_char(const char* p, int32_t* value) {

@@ -116,10 +116,7 @@ void ex_fold_conv(TNODE* c, TNODE* p) {
   if (tb == BT_BIT && t.td_decl == 0) {
     newv = oldv != 0;
   } else if (w > 0 && w < 32) {
-    uint32_t mask = (1u << w) - 1;
-    uint32_t x = u(oldv) & mask;
-    bool zext = t.td_decl != 0 || td_class(t) == TC_UINT || !((x >> (w - 1)) & 1);
-    newv = zext ? s(x) : s(x | ~mask);
+    newv = cut_to_width(oldv, w, t.td_decl == 0 && td_class(t) != TC_UINT);
   }
   c->t_value.ival = newv;
   if (p->t_op != tCONV) ex_check_const_range(oldv, newv, tb == BT_BIT ? 1 : w);

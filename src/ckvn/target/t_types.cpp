@@ -371,9 +371,7 @@ TNODE* tgt_fold_packed(TNODE* op) {
   uint32_t result = 0;
   for (int i = 0; i < lanes; ++i) {
     auto lane = [&](int32_t v) {
-      uint32_t x = (static_cast<uint32_t>(v) >> (i * n)) & mask;
-      if (sext && (x >> (n - 1))) x |= ~mask;
-      return static_cast<int32_t>(x);
+      return cut_to_width(static_cast<int32_t>(static_cast<uint32_t>(v) >> (i * n)), n, sext);
     };
     TNODE* c = ex_new_node(op->t_op, ex_new_const(lane(l->t_value.ival), 0, BT_INT),
                            r ? ex_new_const(lane(r->t_value.ival), 0, BT_INT) : nullptr);
