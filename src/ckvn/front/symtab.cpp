@@ -342,13 +342,13 @@ bool sy_table_before(const SYMENT* a, const SYMENT* b) {
 void sy_take_open(int32_t level, std::vector<SYMENT*>& out) {
   out.clear();
   for (size_t l = static_cast<size_t>(std::max(level, 2)); l < g_open.size(); ++l) {
+    // A listed entry may have been removed since (and its memory given to a
+    // new entry): only entries of the table count, and a removed one is
+    // not read.
     for (SYMENT* e : g_open[l])
-      if (e->se_level >= level && open_kind(e->se_kind)) out.push_back(e);
+      if (g_live.count(e) && e->se_level >= level && open_kind(e->se_kind)) out.push_back(e);
     g_open[l].clear();
   }
-  // A listed entry may have been removed since (and its memory given to a
-  // new entry): only entries of the table count.
-  out.erase(std::remove_if(out.begin(), out.end(), [](SYMENT* e) { return !g_live.count(e); }), out.end());
   std::sort(out.begin(), out.end(), sy_table_before);
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
