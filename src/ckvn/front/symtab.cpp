@@ -32,7 +32,6 @@ struct SyWatch {
 namespace {
 struct Group {
   SYMENT* first;
-  uint32_t seq;
   std::vector<SYMENT*> idents;  // the SK_IDENT entries, in chain order
 };
 SYMENT* g_bucket[SY_BUCKETS];
@@ -235,7 +234,7 @@ SYMENT* sy_lookup(const char* name) {
   // numbers.
   e->se_gseq = ++g_group_seq;
   e->se_pos = 0;
-  g_index.emplace(std::string_view(e->se_name), Group{e, e->se_gseq, {}});
+  g_index.emplace(std::string_view(e->se_name), Group{e, {}});
   return e;
 }
 
