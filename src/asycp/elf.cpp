@@ -264,8 +264,11 @@ void write_elf() {
     size_t n = sect_hdr.size();
     uint32_t shnum = g_A + g_B + 3;
     size_t estimate = 52 + 40 * size_t(shnum) + g_strtab.size() + 16 * (g_syms.size() + 1);
+    // Only contents that go into the file count: a bss section of nearly
+    // 4 GiB reserved its size in memory and made the run slow and large.
     for (size_t i = 0; i < n; i++)
-        estimate += size_t(sect_hdr[i].size) + 4 + 12 * g_map[i].relocs.size();
+        estimate += (sect_is_bss(int(i)) || sect_is_omitted(int(i)) ? 0 : size_t(sect_hdr[i].size)) + 4 +
+                    12 * g_map[i].relocs.size();
     obj_image.clear();
     obj_image.reserve(estimate + 4096);
     obj_image.assign(52 + 40 * size_t(shnum), 0);
