@@ -77,23 +77,34 @@ void pg_store_core(snode* n, unsigned src, bool short_ok, bool via_a) {
     }
     unsigned d = cg_scratch(n, '@');
     int dr = cg_reg(n, d);
+    // insert reads only the low fw bits of its source: a constant source is
+    // written as those bits, so that it stays inside the unsigned immediate
+    // field (a signed char -64 stored into a one-bit field gave #-64).
+    auto insert_value = [&]() {
+      int32_t k = 0;
+      if (cg_reg(n, src) == RD_IMM_V && cg_is_icon(n, src, &k) && fw < 32)
+        gc_instr(n, I_insert, "RRCCC;O", dr, dr, static_cast<int32_t>(static_cast<uint32_t>(k) & ((1u << fw) - 1u)),
+                 fp, fw, src);
+      else
+        gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
+    };
     if (via_a) {
       unsigned a = cg_scratch(n, 'A');
       gc_load_address(n, a, dst, dst);
       gc_instr(n, f.load, "RO'*C", dr, a, 0);
-      gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
+      insert_value();
       gc_instr(n, f.store, "O*CR", a, 0, dr);
     } else if (indirect(n, dst) && !n->sn_op2) {
       gc_instr(n, f.load, "Rr'C", dr, 0);
-      gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
+      insert_value();
       gc_instr(n, f.store, "rCR", 0, dr);
     } else if (indirect(n, dst)) {
       gc_instr(n, f.load, "Rr'2", dr);
-      gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
+      insert_value();
       gc_instr(n, f.store, "r2R", dr);
     } else {
       gc_instr(n, f.load, "Rr'", dr);
-      gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
+      insert_value();
       gc_instr(n, f.store, "rR", dr);
     }
     return;

@@ -2,6 +2,7 @@
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/out.src %s
 // RUN: FileCheck %s --input-file=%t/out.src
+// RUN: FileCheck %s --check-prefix=CONST --input-file=%t/out.src
 // RUN: env COPYRIGHT=QUELSAR %askvn %t/out.src -o %t/out.obj 2> %t/asm.err
 // RUN: count 0 < %t/asm.err
 
@@ -21,3 +22,14 @@ void wb(int v) { bb.c = v; }
 // CHECK-NEXT:  "a", #[[A]], 0,\
 // CHECK-NEXT:  "b", #[[B]], 3,\
 // CHECK-NEXT:  "c", #[[C]], 8
+
+// A constant stored into a field is written as the field's bits: insert
+// takes an unsigned four-bit immediate, and the store of a char or short
+// value keeps the value's own type up to the insert.
+struct T { signed a : 1; unsigned b : 2; } tt;
+// CONST-LABEL: {{^}}wc:
+// CONST:       insert d{{[0-9]+}},d{{[0-9]+}},#1,#0,#1
+void wc(void) { tt.a = -3; }
+// CONST-LABEL: {{^}}wd:
+// CONST:       insert d{{[0-9]+}},d{{[0-9]+}},#0,#0,#1
+void wd(void) { unsigned short l = 0x1AC0; tt.a = l; }
