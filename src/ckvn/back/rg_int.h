@@ -30,6 +30,9 @@ void rg_mark_memory_ops(TNODE* tree, int* result);
 void rg_varslots_plan(struct FNODE* first);
 void rg_varslots_passed(const struct FNODE* f);
 unsigned rg_varslots_take(const struct snode* at, const struct SYMENT* s);
+// Whether pass 1 has passed the last statement that names s (its index
+// may belong to another variable by now).
+bool rg_varslots_over(const struct SYMENT* s);
 void rg_varslots_reset();
 // A parameter that no expression of the function names (nor its address,
 // nor inline assembly): its value is defined at the entry and never read,

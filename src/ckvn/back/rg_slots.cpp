@@ -260,6 +260,13 @@ void rg_carry_slots(snode* to, snode* from) {
       if (!same_var) {
         ENOD* te = tw->wr_node;
         if (is_var_enod(te) && enod_sym(te)->se_bword == i) {
+          // A variable whose life is over (its index went to the label's
+          // own variable) arrives with nothing left to read it: its value
+          // ends at the jump.  Moving it aside would move its whole
+          // stretch, a write of it inside a loop among them, away from the
+          // index at which the loop's backward jump carries the variable.
+          if (is_var_enod(e) && rg_varslots_over(enod_sym(e)) && !rg_pending_uses(e))
+            continue;
           // The label's own variable keeps the index; the value that
           // arrives moves aside (it keeps a record at its new index).
           at = rg_slot_renumber(from, i);

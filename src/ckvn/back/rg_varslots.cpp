@@ -33,6 +33,7 @@ std::unordered_map<const FNODE*, int> ordinal;
 std::map<int, std::vector<SYMENT*>> release_at;
 std::set<unsigned> free_indexes;
 std::set<const SYMENT*> read_first;
+std::unordered_set<const SYMENT*> over;  // past the last statement that names them
 std::unordered_set<const SYMENT*> in_expressions;  // named by an expression of the function
 std::vector<const workreg*> idle;                  // by index: the entry value of an idle parameter
 
@@ -112,11 +113,15 @@ void rg_varslots_passed(const FNODE* f) {
   if (k == ordinal.end()) return;
   auto r = release_at.find(k->second);
   if (r == release_at.end()) return;
-  for (SYMENT* s : r->second)
+  for (SYMENT* s : r->second) {
+    over.insert(s);
     if (s->se_bword && !(s->se_class & SC_PARAM) && s != &rg_retstruct_sym)
       free_indexes.insert(static_cast<unsigned>(s->se_bword));
+  }
   release_at.erase(r);
 }
+
+bool rg_varslots_over(const SYMENT* s) { return over.count(s) != 0; }
 
 unsigned rg_varslots_take(const snode* at, const SYMENT* s) {
   if (read_first.count(s)) return 0;
@@ -150,4 +155,5 @@ void rg_varslots_reset() {
   release_at.clear();
   free_indexes.clear();
   read_first.clear();
+  over.clear();
 }
