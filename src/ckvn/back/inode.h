@@ -48,7 +48,15 @@ enum : uint16_t {
   WR_PRODUCED = 0x4000,   // made by an operation, not loaded
 };
 
-enum : uint8_t { WB_UNDER_MERGE = 0x04, WB_OWN_SLOT = 0x08, WB_NO_VICTIM = 0x10, WB_PROMOTE = 0x80 };
+// WB_FORWARDED: pass 2, while one index is counted: the value was merged
+// into another, and its records at that index are read as the other's.
+enum : uint8_t {
+  WB_UNDER_MERGE = 0x04,
+  WB_OWN_SLOT = 0x08,
+  WB_NO_VICTIM = 0x10,
+  WB_FORWARDED = 0x40,
+  WB_PROMOTE = 0x80
+};
 
 // ---------------------------------------------------------------- slot record
 // The conflict scan keeps, per node, the indexes of the records that take

@@ -44,13 +44,13 @@ bool wreg_differs(const workreg* w, const TNODE* t) {
   return ((w->wr_flags & WR_SIGNED) != 0) != (rg_tree_is_signed(t) != 0);
 }
 
-// The nodes holding each value at the slot index being counted, so that a
-// merge rewrites the records of the value that goes without a walk over the
-// whole list.  Every record made at the index while it is counted is
-// entered; an entry whose record has since been freed, moved away or given
+// The nodes holding each value at the slot index being counted, so that the
+// records of values merged away are rewritten without a walk over the whole
+// list (flush_forwards).  Every record made at the index while it is counted
+// is entered; an entry whose record has since been freed, moved away or given
 // another value is only skipped.
 // Most indexes see no merge: their holders are only noted in order, and
-// sorted into the table by work register when the first merge asks.
+// sorted into the table by work register when the first rewrite asks.
 struct Holders {
   unsigned slot = 0;
   bool active = false;
@@ -81,6 +81,69 @@ void note_holder(unsigned i, snode* n) {
   else holders.noted.emplace_back(r->ss_wreg, n);
 }
 
+// Values merged while an index is counted.  A merge leaves the records of
+// the value that goes as they are: that value is marked forwarded to the one
+// it went into, and its records at the index are read as that one's (rec),
+// until the walk that closes the count rewrites each of them once.  A chain
+// of merges (a variable's value met again and again at labels jumped to from
+// further down) so costs one rewrite per record rather than one rewrite of
+// the whole group per merge.  Each forwarded value is held until the count
+// ends.
+struct Forwards {
+  std::unordered_map<const workreg*, workreg*> to;
+  std::vector<workreg*> gone;
+} forwards;
+
+bool forwarded(const workreg* w) { return w && (w->wr_bflags & WB_FORWARDED); }
+
+// The value a forwarded value went into, at the end of its chain of merges.
+workreg* resolve(workreg* w) {
+  workreg* root = w;
+  while (forwarded(root)) root = forwards.to[root];
+  while (w != root) {
+    workreg*& next = forwards.to[w];
+    w = next;
+    next = root;
+  }
+  return root;
+}
+
+// Record of slot i at node n, holding the value its value went into when
+// that was merged during the count of i.
+sn_slot* rec(snode* n, unsigned i) {
+  sn_slot* r = sn_rec(n, i);
+  if (r && forwarded(r->ss_wreg) && holders.active && i == holders.slot) {
+    wreg_assign(&r->ss_wreg, resolve(r->ss_wreg));
+    note_holder(i, n);
+  }
+  return r;
+}
+
+// Rewrites every record at i that still holds a forwarded value: before the
+// records of a value are moved to another index as a whole, which finds
+// them by their work register.
+void flush_forwards(unsigned i) {
+  if (forwards.gone.empty()) return;
+  auto& table = holders.table();
+  for (workreg* m : forwards.gone) {
+    auto it = table.find(m);
+    if (it == table.end()) continue;
+    std::vector<snode*> nodes = std::move(it->second);
+    table.erase(it);
+    for (snode* n : nodes) rec(n, i);
+  }
+}
+
+// The count of an index is over and no record holds a forwarded value.
+void end_forwards() {
+  for (workreg*& m : forwards.gone) {
+    m->wr_bflags &= static_cast<uint8_t>(~WB_FORWARDED);
+    wreg_release(&m);
+  }
+  forwards.gone.clear();
+  forwards.to.clear();
+}
+
 void start_holders(unsigned i) {
   holders.clear();
   holders.slot = i;
@@ -91,7 +154,7 @@ void start_holders(unsigned i) {
 // The write-back of a variable value that was last touched at node t.
 void write_back(unsigned i, snode* t, workreg* w) {
   if (rg_pass_stage != 0 || !w->wr_node || t->sn_opr == OPR_WRITE_BACK) return;
-  const sn_slot* rt = sn_rec(t, i);
+  const sn_slot* rt = rec(t, i);
   if (t->sn_opr == tASSIGN && (t->sn_flags & SN_ALLOC_COPY) && rt && (rt->ss_flags & SS_WRITE)) return;
   TNODE* origin = w->wr_node->tree;
   if (origin && (w->wr_flags & WR_CONVERTED)) origin = origin->t_left ? origin->t_left : origin->t_right;
@@ -115,8 +178,8 @@ void write_back(unsigned i, snode* t, workreg* w) {
   snode* at = t;
   if (!after) {
     snode* p = t->sn_pred;
-    while (p && sn_rec(p, i) && sn_rec(p, i)->ss_wreg == w && !(sn_rec(p, i)->ss_flags & SS_WRITE)) p = p->sn_pred;
-    at = p && sn_rec(p, i) && sn_rec(p, i)->ss_wreg == w ? p : t->sn_pred;
+    while (p && rec(p, i) && rec(p, i)->ss_wreg == w && !(rec(p, i)->ss_flags & SS_WRITE)) p = p->sn_pred;
+    at = p && rec(p, i) && rec(p, i)->ss_wreg == w ? p : t->sn_pred;
   }
   // The variable's memory must hold the value before any node that may
   // read it there: a call, a load through an address, a builtin or a load
@@ -126,9 +189,9 @@ void write_back(unsigned i, snode* t, workreg* w) {
   // definition.
   snode* def = t;
   for (;;) {
-    const sn_slot* r = sn_rec(def, i);
+    const sn_slot* r = rec(def, i);
     if (r && r->ss_wreg == w && (r->ss_flags & SS_WRITE)) break;
-    const sn_slot* q = def->sn_pred ? sn_rec(def->sn_pred, i) : nullptr;
+    const sn_slot* q = def->sn_pred ? rec(def->sn_pred, i) : nullptr;
     if (!q || q->ss_wreg != w) {
       def = nullptr;
       break;
@@ -138,12 +201,13 @@ void write_back(unsigned i, snode* t, workreg* w) {
   if (def && def != at)
     for (snode* x = def->sn_succ; x && x != at->sn_succ; x = x->sn_succ)
       if (is_call(x) || x->sn_opr == tREF || (x->sn_opr >= OPR_BUILTIN && x->sn_opr <= OPR_ASM_CLAIM) ||
-          (var && local && x->sn_opr == tNAME && sn_rec(x, x->sn_res) &&
-           var_of(sn_rec(x, x->sn_res)->ss_wreg) == origin->t_value.sym)) {
+          (var && local && x->sn_opr == tNAME && rec(x, x->sn_res) &&
+           var_of(rec(x, x->sn_res)->ss_wreg) == origin->t_value.sym)) {
         at = def;
         break;
       }
   scan_changes++;
+  if (at->sn_succ) rec(at->sn_succ, i);
   snode* wb = sn_insert_after(at);
   wb->sn_opr = OPR_WRITE_BACK;
   wb->sn_op1 = static_cast<uint16_t>(i);
@@ -165,24 +229,15 @@ void merge_values(unsigned i, workreg* gone, workreg* survivor) {
     survivor->wr_bound = gone->wr_bound;
   }
   if (holders.active && holders.slot == i) {
-    auto& table = holders.table();
-    auto it = table.find(gone);
-    if (it != table.end()) {
-      std::vector<snode*> nodes = std::move(it->second);
-      table.erase(it);
-      std::vector<snode*>& kept = table[survivor];
-      for (snode* n : nodes) {
-        sn_slot* r = sn_rec(n, i);
-        if (!r || r->ss_wreg != gone) continue;
-        wreg_assign(&r->ss_wreg, survivor);
-        kept.push_back(n);
-      }
-    }
-  } else {
-    for (snode* n = rg_first; n; n = n->sn_succ) {
-      sn_slot* r = sn_rec(n, i);
-      if (r && r->ss_wreg == gone) wreg_assign(&r->ss_wreg, survivor);
-    }
+    // During the count of i: the records follow when read (rec).
+    gone->wr_bflags |= WB_FORWARDED;
+    forwards.to[gone] = survivor;
+    forwards.gone.push_back(hold);
+    return;
+  }
+  for (snode* n = rg_first; n; n = n->sn_succ) {
+    sn_slot* r = sn_rec(n, i);
+    if (r && r->ss_wreg == gone) wreg_assign(&r->ss_wreg, survivor);
   }
   wreg_release(&hold);
 }
@@ -195,7 +250,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     return;
   }
   for (snode* q = n; q; q = q->sn_pred) {
-    sn_slot* r = sn_rec(q, i);
+    sn_slot* r = rec(q, i);
     // A node that an earlier scan of this index visited for another value
     // is passed (that value moves away below): a value carried round a
     // loop lives through the loop's body back to its end.  The walk stops
@@ -204,8 +259,10 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     if (r && r->ss_wreg != w) {
       if (rg_same_var(r->ss_wreg, w)) {
         merge_values(i, r->ss_wreg, w);
+        r = rec(q, i);
       } else if (r->ss_wreg) {
         scan_changes++;
+        flush_forwards(i);
         unsigned j = rg_slot_renumber(q, i);
         if (j != i) to_count.push_back(j);
         r = nullptr;
@@ -233,6 +290,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       if (s && (s->se_class & 0x0f) != SC_EXTERN && (s->se_class & 0x0f) != SC_STATIC)
         er_report(ER_WARNING | 303, s->se_name);
       scan_changes++;
+      if (q->sn_succ) rec(q->sn_succ, i);
       snode* def = sn_insert_after(q);
       sn_drop(q, i);
       sn_slot* d = rg_slot_fresh(def, i);
@@ -255,7 +313,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
 
 // Mode 2: the use of slot i at node n goes away.
 void remove_use(unsigned i, snode* n) {
-  sn_slot* r = sn_rec(n, i);
+  sn_slot* r = rec(n, i);
   if (!r || !r->ss_wreg) return;
   workreg* w = r->ss_wreg;
   bool last = r->ss_uses == 0;
@@ -270,13 +328,13 @@ void remove_use(unsigned i, snode* n) {
   // more.
   bool straight = true;
   for (snode* p = n->sn_pred; p; p = p->sn_pred) {
-    sn_slot* q = sn_rec(p, i);
+    sn_slot* q = rec(p, i);
     if (!q || q->ss_wreg != w) break;
     if (touches(q)) {
       if ((q->ss_flags & SS_WRITE) && straight) rg_note_dead_definition(p);
       unsigned d = 0;
       for (snode* m = p; m; m = m->sn_pred) {
-        sn_slot* x = sn_rec(m, i);
+        sn_slot* x = rec(m, i);
         if (!x || x->ss_wreg != w) break;
         x->ss_uses = ss_distance(d++);
         if (x->ss_flags & SS_WRITE) break;
@@ -313,7 +371,7 @@ workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
     return w;
   }
   for (snode* p = n; p; p = p->sn_pred) {
-    sn_slot* r = sn_rec(p, i);
+    sn_slot* r = rec(p, i);
     if (!r || !rg_same_var(r->ss_wreg, w) || (p->sn_flags & SN_SCANNED)) break;
     if (!touches(r)) {
       scan_changes++;
@@ -328,8 +386,8 @@ workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
     const snode* next = p->sn_succ;
     write_back(i, p, own);
     snode* last = p;
-    if (p->sn_succ != next && p->sn_succ->sn_opr == OPR_WRITE_BACK && sn_rec(p->sn_succ, i) &&
-        sn_rec(p->sn_succ, i)->ss_wreg == own)
+    if (p->sn_succ != next && p->sn_succ->sn_opr == OPR_WRITE_BACK && rec(p->sn_succ, i) &&
+        rec(p->sn_succ, i)->ss_wreg == own)
       last = p->sn_succ;
     scan_stop = last;
     extend(i, last, own, 0, 0);
@@ -626,7 +684,7 @@ void rg_count_refs() {
     std::vector<snode*> unread;
     for (snode* n = rg_last; n; n = n->sn_pred) {
       if (n->sn_opr != OPR_MADD && n->sn_opr != OPR_MSUB && !(n->sn_opr >= 140 && n->sn_opr <= 161)) n->sn_op3 = 0;
-      sn_slot* r = sn_rec(n, i);
+      sn_slot* r = rec(n, i);
       if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED)) continue;
       if ((r->ss_flags & (SS_WRITE | SS_READ)) == SS_WRITE && var_of(r->ss_wreg)) {
         unread.push_back(n);
@@ -635,7 +693,7 @@ void rg_count_refs() {
       count_record(i, n, r, counted);
     }
     for (snode* n : unread) {
-      sn_slot* r = sn_rec(n, i);
+      sn_slot* r = rec(n, i);
       if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED)) continue;
       count_record(i, n, r, counted);
     }
@@ -646,16 +704,19 @@ void rg_count_refs() {
     holders.clear();
     if (more) holders.slot = k + 1 < work.size() ? work[k + 1] : to_count.front();
     last.clear();
+    const bool merged = !forwards.gone.empty();
     for (snode* n = rg_first; n; n = n->sn_succ) {
       n->sn_flags &= static_cast<uint16_t>(~SN_SCANNED);
-      if (more) note_holder(holders.slot, n);
       sn_slot* r = sn_rec(n, i);
+      if (merged && r && forwarded(r->ss_wreg)) wreg_assign(&r->ss_wreg, resolve(r->ss_wreg));
+      if (more) note_holder(holders.slot, n);
       if (!r || !r->ss_wreg) continue;
       auto [at, first] = last.try_emplace(r->ss_wreg, r);
       if (first) r->ss_wreg->wr_reads = 0;
       else at->second = r;
       if (touches(r)) r->ss_wreg->wr_reads++;
     }
+    if (merged) end_forwards();
     for (auto& [w, r] : last) r->ss_flags |= SS_LAST;
     settled = scan_changes == changes;
   }
