@@ -25,6 +25,11 @@ snode* scan_stop;                // node of the current scan's last use
 // reads and last marks: a count that made none has left its index as a
 // second count would leave it.
 unsigned long scan_changes;
+// Of those, the records dropped past a value's last touch and the records
+// made afresh for a value: a value carried round a loop loses its stretch
+// through the loop's body at the start of each count of its index and gets
+// it back when its reads at the loop's top are counted.
+unsigned long scan_remade;
 
 bool touches(const sn_slot* r) { return r && (r->ss_flags & SS_TOUCH); }
 
@@ -270,6 +275,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     }
     if (!r) {
       scan_changes++;
+      scan_remade++;
       r = rg_slot_fresh(q, i);
       wreg_assign(&r->ss_wreg, w);
       note_holder(i, q);
@@ -375,6 +381,7 @@ workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
     if (!r || !rg_same_var(r->ss_wreg, w) || (p->sn_flags & SN_SCANNED)) break;
     if (!touches(r)) {
       scan_changes++;
+      scan_remade++;
       sn_drop(p, i);
       continue;
     }
@@ -636,6 +643,7 @@ void count_record(unsigned i, snode* n, sn_slot* r, std::set<const workreg*>& co
     // definitions round the loop.
     if (!touches(r)) {
       scan_changes++;
+      scan_remade++;
       sn_drop(n, i);
       return;
     }
@@ -648,6 +656,39 @@ void count_record(unsigned i, snode* n, sn_slot* r, std::set<const workreg*>& co
   counted.insert(own);
   wreg_release(&w);
 }
+
+// The records of one index along the list, taken before a count and held
+// against the records after it.
+class IndexImage {
+ public:
+  void take(unsigned i) {
+    recs_.clear();
+    for (const snode* n = rg_first; n; n = n->sn_succ) {
+      const sn_slot* r = sn_rec(n, i);
+      recs_.emplace_back(r != nullptr, r ? *r : sn_slot{});
+    }
+  }
+  bool same(unsigned i) const {
+    size_t t = 0;
+    for (const snode* n = rg_first; n; n = n->sn_succ, t++) {
+      if (t == recs_.size()) return false;
+      const sn_slot* r = sn_rec(n, i);
+      const auto& [had, a] = recs_[t];
+      if (!r || !had) {
+        if (r || had) return false;
+        continue;
+      }
+      if (r->ss_flags != a.ss_flags || r->ss_reg_in != a.ss_reg_in || r->ss_reg_out != a.ss_reg_out ||
+          r->ss_uses != a.ss_uses || r->ss_xchg != a.ss_xchg || r->ss_aux != a.ss_aux ||
+          r->ss_spare != a.ss_spare || r->ss_wreg != a.ss_wreg)
+        return false;
+    }
+    return t == recs_.size();
+  }
+
+ private:
+  std::vector<std::pair<bool, sn_slot>> recs_;
+};
 }  // namespace
 
 // ---------------------------------------------------------------- live ranges
@@ -662,6 +703,7 @@ void rg_count_refs() {
   // while it gathers the holders of the next index.
   std::unordered_map<const workreg*, sn_slot*> last;
   bool settled = false;  // the last count made no change
+  IndexImage image;
   for (size_t k = 0; k < work.size() || !to_count.empty(); k++) {
     if (k >= work.size()) {
       work.insert(work.end(), to_count.begin(), to_count.end());
@@ -675,6 +717,12 @@ void rg_count_refs() {
     if (k > 0 && work[k - 1] == i && settled) continue;
     if (!holders.active || holders.slot != i) start_holders(i);
     const unsigned long changes = scan_changes;
+    const unsigned long remade = scan_remade;
+    // A count that only dropped records and made them again may still have
+    // left the index as it found it; where another count of the index
+    // follows, the records are held to tell.
+    const bool again = k + 1 < work.size() ? work[k + 1] == i : !to_count.empty() && to_count.front() == i;
+    if (again) image.take(i);
     std::set<const workreg*> counted;
     // A variable's definition that no later record reaches may still be
     // read round a loop, at its top, further up the list: those reads reach
@@ -718,7 +766,8 @@ void rg_count_refs() {
     }
     if (merged) end_forwards();
     for (auto& [w, r] : last) r->ss_flags |= SS_LAST;
-    settled = scan_changes == changes;
+    settled = scan_changes == changes ||
+              (again && scan_changes - changes == scan_remade - remade && image.same(i));
   }
   holders.active = false;
   holders.clear();
