@@ -317,6 +317,21 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
   scan_depth--;
 }
 
+// Whether node p jumps to a label that holds w at index i.
+bool jumps_with(const snode* p, unsigned i, const workreg* w) {
+  if (!p->sn_links) return false;
+  auto holds = [i, w](const snode* l) {
+    const sn_slot* x = l ? sn_rec(const_cast<snode*>(l), i) : nullptr;
+    return x && x->ss_wreg == w;
+  };
+  if (p->sn_opr == OPR_SWITCH) {
+    for (int k = 0; k < p->sn_links[0].lk_value; k++)
+      if (holds(p->sn_links[k].lk_node)) return true;
+    return false;
+  }
+  return sn_is_jump(p) && holds(p->sn_links[0].lk_node);
+}
+
 // Mode 2: the use of slot i at node n goes away.
 void remove_use(unsigned i, snode* n) {
   sn_slot* r = rec(n, i);
@@ -336,6 +351,10 @@ void remove_use(unsigned i, snode* n) {
   for (snode* p = n->sn_pred; p; p = p->sn_pred) {
     sn_slot* q = rec(p, i);
     if (!q || q->ss_wreg != w) break;
+    // A jump whose label still holds the value carries it on to reads past
+    // the label: the value lives up to the jump (the use that went was the
+    // last one only on the path that falls through).
+    if (jumps_with(p, i, w)) return;
     if (touches(q)) {
       if ((q->ss_flags & SS_WRITE) && straight) rg_note_dead_definition(p);
       unsigned d = 0;
