@@ -72,7 +72,9 @@ class LinkTest : public QObject {
     port = makeQtSerialPort();
     vosket::WindowOptions o;
     o.programDir = dir.path();
-    o.answerWaitMs = 1000;  // generous: the board answers at once, the build may be slow
+    // Generous: the board answers at once, but the sanitizer build on a
+    // loaded machine missed a one-second wait.  Only the late case waits it out.
+    o.answerWaitMs = 4000;
     w = std::make_unique<MainWindow>(fakes.services(), port.get(), o);
     w->Form_Load();
     w->cmdGroup_Click(0);
