@@ -1,6 +1,7 @@
 // Instruction nodes: allocation, growth, insertion and removal.
 #include "inode.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "er.h"
@@ -21,9 +22,29 @@ void check_slot_count(unsigned n) {
   if (n > 0xFFFF) er_report(ER_INTERNAL | 307, "slot table overflow", __LINE__, "inode");
 }
 
-sn_slot** new_slot_array(unsigned n) {
-  check_slot_count(n);
-  return static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, n * sizeof(sn_slot*), 1));
+// A directory of `pages` entries, zero-filled: the node's own cell for one
+// page, else a pooled array.
+sn_slot*** new_dir(snode* node, unsigned pages) {
+  if (pages <= 1) {
+    node->sn_page0 = nullptr;
+    return &node->sn_page0;
+  }
+  return static_cast<sn_slot***>(mm_alloc(MM_FUNCTION, pages * sizeof(sn_slot**), 1));
+}
+
+void free_dir(snode* node) {
+  const unsigned pages = sn_pages(node->sn_max);
+  for (unsigned p = 0; p < pages; p++)
+    if (node->sn_dir[p]) mm_free(MM_FUNCTION, SN_PAGE * sizeof(sn_slot*), node->sn_dir[p]);
+  if (node->sn_dir != &node->sn_page0) mm_free(MM_FUNCTION, pages * sizeof(sn_slot**), node->sn_dir);
+  node->sn_dir = nullptr;
+}
+
+// The cell of index i (below sn_max), its page made when missing.
+sn_slot** cell(snode* n, unsigned i) {
+  sn_slot**& page = n->sn_dir[i >> SN_PAGE_SHIFT];
+  if (!page) page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, SN_PAGE * sizeof(sn_slot*), 1));
+  return &page[i & (SN_PAGE - 1)];
 }
 
 void free_links(snode* node) {
@@ -37,44 +58,67 @@ void free_links(snode* node) {
 snode* sn_new(int n) {
   if (n < 1) n = 1;
   auto* node = static_cast<snode*>(mm_alloc(MM_FUNCTION, sizeof(snode), 1));
+  check_slot_count(static_cast<unsigned>(n));
   node->sn_max = static_cast<uint16_t>(n);
-  node->sn_slots = new_slot_array(static_cast<unsigned>(n));
-  slot_new(&node->sn_slots[0]);
+  node->sn_dir = new_dir(node, sn_pages(static_cast<unsigned>(n)));
+  slot_new(cell(node, 0));
   node->sn_row = SN_NO_ROW;
   return node;
 }
 
 void sn_attach(snode* node, sn_slot** cells, sn_slot* recs, unsigned count) {
+  if (count > SN_PAGE) er_report(ER_INTERNAL | 307, "slot table overflow", __LINE__, "inode");
   for (unsigned i = 0; i < count; ++i) {
     recs[i] = sn_slot{};
     cells[i] = &recs[i];
   }
-  node->sn_slots = cells;
+  node->sn_page0 = cells;
+  node->sn_dir = &node->sn_page0;
   node->sn_max = static_cast<uint16_t>(count);
 }
 
+unsigned sn_next(const snode* n, unsigned i) {
+  const unsigned max = n->sn_max;
+  for (++i; i < max;) {
+    sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT];
+    const unsigned end = std::min(max, (i | (SN_PAGE - 1)) + 1);
+    if (page)
+      for (; i < end; ++i)
+        if (page[i & (SN_PAGE - 1)]) return i;
+    i = end;
+  }
+  return max;
+}
+
 sn_slot* sn_make(snode* n, unsigned i) {
-  slot_new(&n->sn_slots[i]);
-  return n->sn_slots[i];
+  sn_slot** c = cell(n, i);
+  slot_new(c);
+  return *c;
 }
 
 void sn_drop(snode* n, unsigned i) {
-  if (i < n->sn_max) slot_free(&n->sn_slots[i]);
+  if (i >= n->sn_max) return;
+  if (sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT]) slot_free(&page[i & (SN_PAGE - 1)]);
 }
 
 // Index j's own record, if any, is overwritten, not freed: the move hands
 // the index over whole.
 void sn_move(snode* n, unsigned i, unsigned j) {
-  n->sn_slots[j] = n->sn_slots[i];
-  n->sn_slots[i] = nullptr;
+  sn_slot* r = sn_rec(n, i);
+  if (r || sn_rec(n, j)) *cell(n, j) = r;
+  if (sn_rec(n, i)) *cell(n, i) = nullptr;
 }
 
 void sn_grow(snode* node, unsigned i) {
   if (i < node->sn_max) return;
-  sn_slot** slots = new_slot_array(i + 1);
-  std::memcpy(slots, node->sn_slots, node->sn_max * sizeof(sn_slot*));
-  mm_free(MM_FUNCTION, node->sn_max * sizeof(sn_slot*), node->sn_slots);
-  node->sn_slots = slots;
+  check_slot_count(i + 1);
+  const unsigned had = sn_pages(node->sn_max), pages = sn_pages(i + 1);
+  if (pages > had) {
+    sn_slot*** dir = static_cast<sn_slot***>(mm_alloc(MM_FUNCTION, pages * sizeof(sn_slot**), 1));
+    std::memcpy(dir, node->sn_dir, had * sizeof(sn_slot**));
+    if (node->sn_dir != &node->sn_page0) mm_free(MM_FUNCTION, had * sizeof(sn_slot**), node->sn_dir);
+    node->sn_dir = dir;
+  }
   node->sn_max = static_cast<uint16_t>(i + 1);
 }
 
@@ -101,19 +145,18 @@ snode* sn_insert_after(snode* node) {
   node->sn_succ = m;
   if (succ) succ->sn_pred = m;
   m->sn_line = node->sn_line;
-  m->sn_slots[0]->ss_uses = sn_loop_count(node);
+  sn_rec(m, 0)->ss_uses = sn_loop_count(node);
   if (node->sn_opr == OPR_LOOP_COUNT && succ) m->sn_label = succ->sn_label;
   if (!succ) return m;
   // Values live across the gap: the same work register on both sides, not
   // a fresh definition at the successor.
   sn_local_change only(m);
-  for (unsigned i = 1; i < node->sn_max; i++) {
-    sn_slot* a = node->sn_slots[i];
+  for (unsigned i = sn_next(node, 0); i < node->sn_max; i = sn_next(node, i)) {
+    sn_slot* a = sn_rec(node, i);
     sn_slot* b = sn_rec(succ, i);
-    if (!a || !b || !a->ss_wreg || a->ss_wreg != b->ss_wreg) continue;
+    if (!b || !a->ss_wreg || a->ss_wreg != b->ss_wreg) continue;
     if ((b->ss_flags & SS_WRITE) && !(b->ss_flags & SS_READ)) continue;
-    slot_new(&m->sn_slots[i]);
-    sn_slot* r = m->sn_slots[i];
+    sn_slot* r = sn_make(m, i);
     slot_copy(r, b);
     r->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE | SS_LAST));
     r->ss_reg_in = r->ss_reg_out = a->ss_reg_out;
@@ -124,16 +167,15 @@ snode* sn_insert_after(snode* node) {
 }
 
 void sn_free(snode* node) {
-  for (unsigned i = 1; i < node->sn_max; i++) slot_free(&node->sn_slots[i]);
-  slot_free(&node->sn_slots[0]);
+  for (unsigned i = sn_next(node, 0); i < node->sn_max; i = sn_next(node, i)) sn_drop(node, i);
+  sn_drop(node, 0);
   free_links(node);
-  mm_free(MM_FUNCTION, node->sn_max * sizeof(sn_slot*), node->sn_slots);
+  free_dir(node);
   mm_free(MM_FUNCTION, sizeof(snode), node);
 }
 
 void sn_remove(snode* node) {
-  for (unsigned i = 1; i < node->sn_max; i++) {
-    if (!node->sn_slots[i]) continue;
+  for (unsigned i = sn_next(node, 0); i < node->sn_max; i = sn_next(node, i)) {
     if (rg_pass_stage > 0) {
       // The earlier nodes counted this node as a use: lower their distances
       // back along the range until a count already fits.
@@ -148,7 +190,7 @@ void sn_remove(snode* node) {
         if (r->ss_flags & SS_WRITE) break;
       }
     }
-    slot_free(&node->sn_slots[i]);
+    sn_drop(node, i);
   }
   if (rg_first == node) rg_first = node->sn_succ;
   if (rg_current == node) rg_current = node->sn_pred;

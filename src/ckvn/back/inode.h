@@ -181,7 +181,12 @@ struct snode {
   uint32_t sn_parts_at;     // that list's place among the scan's lists, 0 none yet
   snode* sn_pred;
   snode* sn_succ;
-  sn_slot** sn_slots;
+  // The records by index, in pages of SN_PAGE cells: sn_dir[i / SN_PAGE]
+  // is the page of index i, or null while no record of that page was ever
+  // made.  A node of few values (most of them) keeps its only page in
+  // sn_page0, to which sn_dir then points.
+  sn_slot*** sn_dir;
+  sn_slot** sn_page0;
   snode_link* sn_links;
   void* sn_src;         // FNODE or TNODE the node was made from
 };
@@ -229,21 +234,37 @@ enum : uint16_t {
 
 inline constexpr uint8_t SN_NO_ROW = 255;
 
+// A node's cells come in pages: a function with thousands of values live
+// somewhere (each variable keeps its own index) but only a few at each node
+// keeps a few pages per node instead of a cell for every index at every
+// node, and a walk over a node's records passes over a missing page whole.
+inline constexpr unsigned SN_PAGE_SHIFT = 5;
+inline constexpr unsigned SN_PAGE = 1u << SN_PAGE_SHIFT;
+inline unsigned sn_pages(unsigned max) { return (max + SN_PAGE - 1) >> SN_PAGE_SHIFT; }
+
 // Record of slot i at node n, or null (also for an index beyond the array).
 // Every record is reached through these accessors: how a node keeps its
 // records is this file's business alone.
 inline sn_slot* sn_rec(const snode* n, unsigned i) {
-  return n && i < n->sn_max ? n->sn_slots[i] : nullptr;
+  if (!n || i >= n->sn_max) return nullptr;
+  sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT];
+  return page ? page[i & (SN_PAGE - 1)] : nullptr;
 }
+// The first index above i that holds a record at node n, or n->sn_max when
+// none does.  Loops over a node's records step with it:
+//   for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
+// It reads the node as it stands at each step, so a record made above the
+// current index during the loop is met, as a loop over every index meets it.
+unsigned sn_next(const snode* n, unsigned i);
 // Asks for the memory that sn_rec(n, i) reads first, ahead of the read.
 inline void sn_prefetch(const snode* n, unsigned i) {
-  if (i < n->sn_max) __builtin_prefetch(&n->sn_slots[i]);
+  if (i < n->sn_max)
+    if (sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT]) __builtin_prefetch(&page[i & (SN_PAGE - 1)]);
 }
 // Asks for the record at index i itself, once its cell has been read (the
 // cell itself is best asked for a little earlier with sn_prefetch).
 inline void sn_prefetch_rec(const snode* n, unsigned i) {
-  if (i < n->sn_max)
-    if (const sn_slot* r = n->sn_slots[i]) __builtin_prefetch(r);
+  if (const sn_slot* r = sn_rec(n, i)) __builtin_prefetch(r);
 }
 // A fresh, empty record at index i (below sn_max), in place of any there.
 sn_slot* sn_make(snode* n, unsigned i);
@@ -282,8 +303,8 @@ void sn_remove(snode* node);
 void sn_free(snode* node);
 // Gives a node outside the function pool (a template that outlives the
 // function) the `count` records of `recs`, every one empty, at indexes 0 to
-// count - 1, through the caller's table `cells` of `count` entries.  Such a
-// node is never grown nor freed.
+// count - 1 (count at most SN_PAGE), through the caller's table `cells` of
+// `count` entries.  Such a node is never grown nor freed.
 void sn_attach(snode* node, sn_slot** cells, sn_slot* recs, unsigned count);
 // A zero-filled link table of n entries whose entry 0 holds n.
 snode_link* rg_links_new(int n);
