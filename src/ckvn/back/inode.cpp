@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "er.h"
 #include "mm.h"
@@ -15,6 +16,64 @@ int rg_pass_stage;
 uint32_t sn_layout_epoch = 1;
 
 namespace {
+// ---- the index of records
+constexpr unsigned RUN_NODES = 64;
+bool index_open = false;
+std::vector<snode*> run_first, run_last;   // by run number (entry 0 unused)
+std::vector<std::vector<uint64_t>> run_marks;  // by slot index: bit per run
+
+void mark(const snode* n, unsigned i) {
+  if (!index_open || !n->sn_run) return;
+  if (i >= run_marks.size()) run_marks.resize(i + 1);
+  std::vector<uint64_t>& m = run_marks[i];
+  const unsigned r = n->sn_run;
+  if (r / 64 >= m.size()) m.resize(run_first.size() / 64 + 1);
+  m[r / 64] |= uint64_t{1} << (r % 64);
+}
+
+// The highest marked run of index i below run r, or 0.
+unsigned marked_below(unsigned i, unsigned r) {
+  if (i >= run_marks.size() || r <= 1) return 0;
+  const std::vector<uint64_t>& m = run_marks[i];
+  unsigned w = (r - 1) / 64;
+  if (w >= m.size()) {
+    if (m.empty()) return 0;
+    w = static_cast<unsigned>(m.size() - 1);
+    r = w * 64 + 64;
+  }
+  uint64_t bits = m[w];
+  if ((r - 1) % 64 != 63) bits &= (uint64_t{1} << ((r - 1) % 64 + 1)) - 1;
+  for (;;) {
+    if (bits) return w * 64 + 63 - static_cast<unsigned>(__builtin_clzll(bits));
+    if (w == 0) return 0;
+    bits = m[--w];
+  }
+}
+
+// The lowest marked run of index i above run r, or 0.
+unsigned marked_above(unsigned i, unsigned r) {
+  if (i >= run_marks.size()) return 0;
+  const std::vector<uint64_t>& m = run_marks[i];
+  unsigned from = r + 1, w = from / 64;
+  if (w >= m.size()) return 0;
+  uint64_t bits = m[w] & (~uint64_t{0} << (from % 64));
+  for (;;) {
+    if (bits) return w * 64 + static_cast<unsigned>(__builtin_ctzll(bits));
+    if (++w >= m.size()) return 0;
+    bits = m[w];
+  }
+}
+
+bool is_marked(unsigned i, unsigned r) {
+  if (i >= run_marks.size()) return false;
+  const std::vector<uint64_t>& m = run_marks[i];
+  return r / 64 < m.size() && (m[r / 64] >> (r % 64) & 1);
+}
+
+void check_run(const snode* n) {
+  if (!n->sn_run) er_report(ER_INTERNAL | 307, "node outside the index", __LINE__, "inode");
+}
+
 // Slot indexes and a node's slot count are 16 bits: a function that needs
 // more values than that (tens of thousands of parameters) stops with an
 // internal check instead of wrapping an index.
@@ -91,6 +150,7 @@ unsigned sn_next(const snode* n, unsigned i) {
 }
 
 sn_slot* sn_make(snode* n, unsigned i) {
+  mark(n, i);
   sn_slot** c = cell(n, i);
   slot_new(c);
   return *c;
@@ -106,6 +166,7 @@ void sn_drop(snode* n, unsigned i) {
 void sn_move(snode* n, unsigned i, unsigned j) {
   sn_slot* r = sn_rec(n, i);
   if (r || sn_rec(n, j)) *cell(n, j) = r;
+  if (r) mark(n, j);
   if (sn_rec(n, i)) *cell(n, i) = nullptr;
 }
 
@@ -145,6 +206,11 @@ snode* sn_insert_after(snode* node) {
   node->sn_succ = m;
   if (succ) succ->sn_pred = m;
   m->sn_line = node->sn_line;
+  if (index_open) {
+    check_run(node);
+    m->sn_run = node->sn_run;
+    if (run_last[m->sn_run] == node) run_last[m->sn_run] = m;
+  }
   sn_rec(m, 0)->ss_uses = sn_loop_count(node);
   if (node->sn_opr == OPR_LOOP_COUNT && succ) m->sn_label = succ->sn_label;
   if (!succ) return m;
@@ -192,6 +258,13 @@ void sn_remove(snode* node) {
     }
     sn_drop(node, i);
   }
+  if (index_open && node->sn_run) {
+    const unsigned r = node->sn_run;
+    snode* pred = node->sn_pred && node->sn_pred->sn_run == r ? node->sn_pred : nullptr;
+    snode* succ = node->sn_succ && node->sn_succ->sn_run == r ? node->sn_succ : nullptr;
+    if (run_first[r] == node) run_first[r] = succ;
+    if (run_last[r] == node) run_last[r] = pred;
+  }
   if (rg_first == node) rg_first = node->sn_succ;
   if (rg_current == node) rg_current = node->sn_pred;
   if (rg_last == node) rg_last = node->sn_pred;
@@ -199,4 +272,68 @@ void sn_remove(snode* node) {
   if (node->sn_pred) node->sn_pred->sn_succ = node->sn_succ;
   if (node->sn_succ) node->sn_succ->sn_pred = node->sn_pred;
   sn_free(node);
+}
+
+// ---------------------------------------------------------------- index of records
+void sn_index_open() {
+  run_first.assign(1, nullptr);
+  run_last.assign(1, nullptr);
+  run_marks.clear();
+  unsigned k = 0;
+  for (snode* n = rg_first; n; n = n->sn_succ, ++k) {
+    if (k % RUN_NODES == 0) {
+      run_first.push_back(n);
+      run_last.push_back(n);
+    }
+    n->sn_run = static_cast<uint32_t>(run_first.size() - 1);
+    run_last.back() = n;
+  }
+  index_open = true;
+  for (snode* n = rg_first; n; n = n->sn_succ)
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) mark(n, i);
+}
+
+void sn_index_close() {
+  index_open = false;
+  for (snode* n = rg_first; n; n = n->sn_succ) n->sn_run = 0;
+  run_first.clear();
+  run_last.clear();
+  run_marks.clear();
+}
+
+snode* sn_index_prev(unsigned i, snode* from) {
+  snode* n = from;
+  while (n) {
+    check_run(n);
+    const unsigned r = n->sn_run;
+    if (is_marked(i, r)) {
+      for (; n && n->sn_run == r; n = n->sn_pred)
+        if (sn_rec(n, i)) return n;
+    }
+    // A run emptied by removals has no last node: the next one down is asked.
+    unsigned below = r;
+    do below = marked_below(i, below);
+    while (below && !run_last[below]);
+    if (!below) return nullptr;
+    n = run_last[below];
+  }
+  return nullptr;
+}
+
+snode* sn_index_next(unsigned i, snode* from) {
+  snode* n = from;
+  while (n) {
+    check_run(n);
+    const unsigned r = n->sn_run;
+    if (is_marked(i, r)) {
+      for (; n && n->sn_run == r; n = n->sn_succ)
+        if (sn_rec(n, i)) return n;
+    }
+    unsigned above = r;
+    do above = marked_above(i, above);
+    while (above && !run_first[above]);
+    if (!above) return nullptr;
+    n = run_first[above];
+  }
+  return nullptr;
 }

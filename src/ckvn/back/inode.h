@@ -179,6 +179,7 @@ struct snode {
   int32_t sn_line;
   uint32_t sn_parts_epoch;  // count at which the conflict scan listed the node's records (0 never)
   uint32_t sn_parts_at;     // that list's place among the scan's lists, 0 none yet
+  uint32_t sn_run;          // while the index of records is open: the node's run (1 up), 0 none
   snode* sn_pred;
   snode* sn_succ;
   // The records by index, in pages of SN_PAGE cells: sn_dir[i / SN_PAGE]
@@ -311,6 +312,24 @@ snode_link* rg_links_new(int n);
 // Adds a link to a label's table (entry 0 counts the filled links);
 // returns 0 when the table is full.
 int rg_link_add(snode* label, snode* from);
+
+// ---------------------------------------------------------------- index of records
+// While the index is open, the list is cut into runs of consecutive nodes,
+// and every slot index keeps the set of runs in which a record of it was
+// made: a walk over the records of one index passes a run without one at a
+// single test instead of at every node (a function whose thousands of
+// variables each have an index of their own would otherwise have each of
+// them walked over the whole list).  The marks are never taken back, so a
+// marked run may hold no record any more; a record is always in a marked
+// run.  Only sn_insert_after may link a node into the list while the index
+// is open (sn_remove may take one out).
+void sn_index_open();
+void sn_index_close();
+// The nearest node at or before `from` (in list order) that holds a record
+// at index i, or null.  It reads the list as it stands.
+snode* sn_index_prev(unsigned i, snode* from);
+// The nearest node at or after `from` that holds a record at index i, or null.
+snode* sn_index_next(unsigned i, snode* from);
 
 // ---------------------------------------------------------------- list state
 extern snode* rg_first;      // first node of the function's list

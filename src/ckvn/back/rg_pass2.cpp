@@ -149,11 +149,25 @@ void end_forwards() {
   forwards.to.clear();
 }
 
+// The nodes that hold a record at index i, first to last (the index of
+// records is open while the live ranges are counted).
+void note_holders(unsigned i) {
+  for (snode* n = sn_index_next(i, rg_first); n; n = sn_index_next(i, n->sn_succ)) note_holder(i, n);
+}
+
 void start_holders(unsigned i) {
   holders.clear();
   holders.slot = i;
   holders.active = true;
-  for (snode* n = rg_first; n; n = n->sn_succ) note_holder(i, n);
+  note_holders(i);
+}
+
+// Nodes whose scanned mark the count of the current index set.
+std::vector<snode*> scanned;
+
+void set_scanned(snode* n) {
+  if (!(n->sn_flags & SN_SCANNED)) scanned.push_back(n);
+  n->sn_flags |= SN_SCANNED;
 }
 
 // The write-back of a variable value that was last touched at node t.
@@ -283,7 +297,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     r->ss_uses = ss_distance(dist++);
     r->ss_xchg = ss_distance(later);
     if (touches(r)) later++;
-    q->sn_flags |= SN_SCANNED;
+    set_scanned(q);
     if (r->ss_flags & SS_WRITE) break;
     if (sn_is_label(q) && q->sn_links) {
       for (int k = 0; k < q->sn_links[0].lk_label; k++)
@@ -304,7 +318,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       d->ss_flags = SS_WRITE;
       d->ss_uses = ss_distance(dist);
       note_holder(i, def);
-      def->sn_flags |= SN_SCANNED;
+      set_scanned(def);
       if (s) {
         def->sn_opr = OPR_NOP;
       } else {
@@ -715,6 +729,17 @@ void rg_count_refs() {
   unsigned M = 0;
   for (snode* n = rg_first; n; n = n->sn_succ) M = std::max<unsigned>(M, n->sn_max);
   to_count.clear();
+  // Each index's count walks only the nodes that hold a record of it (the
+  // index of records passes the rest); what the count did to every node
+  // (the third operand cleared, the scanned marks cleared) is done once
+  // here and on the nodes marked.  Nothing in the count reads a third operand.
+  sn_index_open();
+  scanned.clear();
+  for (snode* n = rg_first; n; n = n->sn_succ) {
+    if (n->sn_flags & SN_SCANNED) scanned.push_back(n);
+    if (M > 1 && n->sn_opr != OPR_MADD && n->sn_opr != OPR_MSUB && !(n->sn_opr >= 140 && n->sn_opr <= 161))
+      n->sn_op3 = 0;
+  }
   std::vector<unsigned> work;
   for (unsigned i = 1; i < M; i++) work.push_back(i);
   // Each index takes two walks over the list: its count, from the end, and
@@ -749,8 +774,7 @@ void rg_count_refs() {
     // the definitions wait until every read is counted, and one that no read
     // has reached by then is dead.
     std::vector<snode*> unread;
-    for (snode* n = rg_last; n; n = n->sn_pred) {
-      if (n->sn_opr != OPR_MADD && n->sn_opr != OPR_MSUB && !(n->sn_opr >= 140 && n->sn_opr <= 161)) n->sn_op3 = 0;
+    for (snode* n = sn_index_prev(i, rg_last); n; n = sn_index_prev(i, n->sn_pred)) {
       sn_slot* r = rec(n, i);
       if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED)) continue;
       if ((r->ss_flags & (SS_WRITE | SS_READ)) == SS_WRITE && var_of(r->ss_wreg)) {
@@ -772,17 +796,18 @@ void rg_count_refs() {
     if (more) holders.slot = k + 1 < work.size() ? work[k + 1] : to_count.front();
     last.clear();
     const bool merged = !forwards.gone.empty();
-    for (snode* n = rg_first; n; n = n->sn_succ) {
-      n->sn_flags &= static_cast<uint16_t>(~SN_SCANNED);
+    for (snode* n : scanned) n->sn_flags &= static_cast<uint16_t>(~SN_SCANNED);
+    scanned.clear();
+    for (snode* n = sn_index_next(i, rg_first); n; n = sn_index_next(i, n->sn_succ)) {
       sn_slot* r = sn_rec(n, i);
       if (merged && r && forwarded(r->ss_wreg)) wreg_assign(&r->ss_wreg, resolve(r->ss_wreg));
-      if (more) note_holder(holders.slot, n);
       if (!r || !r->ss_wreg) continue;
       auto [at, first] = last.try_emplace(r->ss_wreg, r);
       if (first) r->ss_wreg->wr_reads = 0;
       else at->second = r;
       if (touches(r)) r->ss_wreg->wr_reads++;
     }
+    if (more) note_holders(holders.slot);
     if (merged) end_forwards();
     for (auto& [w, r] : last) r->ss_flags |= SS_LAST;
     settled = scan_changes == changes ||
@@ -790,6 +815,7 @@ void rg_count_refs() {
   }
   holders.active = false;
   holders.clear();
+  sn_index_close();
   rg_pass_stage = 1;
 }
 
