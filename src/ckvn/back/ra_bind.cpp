@@ -330,7 +330,7 @@ void bind_params(snode* n, bool call) {
   // call, and leave gaps in the numbers.
   int last = 0;
   if (call)
-    for (unsigned i = 1; i < n->sn_max; ++i) {
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       sn_slot* r = sn_rec(n, i);
       if (ss_touched(r) && !(r->ss_flags & SS_WRITE) && r->ss_aux) {
         r->ss_reg_in = 0;
@@ -347,7 +347,7 @@ void bind_params(snode* n, bool call) {
   unsigned top = 0;
   const bool hidden = !call && rg_retstruct_sym.se_bword == 1;
   if (!call)
-    for (unsigned i = 1; i < n->sn_max; ++i)
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
       if (const sn_slot* r = sn_rec(n, i); r && r->ss_wreg && r->ss_wreg->wr_home_slot > top)
         top = r->ss_wreg->wr_home_slot;
   auto home_of = [&](int m) -> int {
@@ -358,7 +358,7 @@ void bind_params(snode* n, bool call) {
   std::vector<unsigned> by_number;
   if (call) {
     by_number.assign(static_cast<size_t>(last) + 1, 0);
-    for (unsigned i = 1; i < n->sn_max; ++i) {
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       const sn_slot* r = sn_rec(n, i);
       if (ss_touched(r) && r->ss_aux && r->ss_aux <= last && !by_number[r->ss_aux]) by_number[r->ss_aux] = i;
     }

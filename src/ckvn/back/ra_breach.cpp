@@ -508,7 +508,7 @@ bool dead(const snode* n) {
 // Chains may hold records of a node only at the slot indexes it holds:
 // those are freed before the node goes.
 void retire(snode* n) {
-  for (unsigned i = 1; i < n->sn_max; ++i)
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
     if (sn_rec(n, i)) br_forget(i, n);
   rg_delete_node(n);
 }

@@ -239,7 +239,7 @@ bool conflicts(int a, int b) {
 void order_moves(snode* n, int phase) {
   std::vector<unsigned> list;
   const bool all = n->sn_opr == OPR_END_MARK;
-  for (unsigned s = 1; s < n->sn_max; ++s) {
+  for (unsigned s = sn_next(n, 0); s < n->sn_max; s = sn_next(n, s)) {
     const sn_slot* r = sn_rec(n, s);
     if (!r || (r->ss_flags & SS_WRITE) || !r->ss_wreg) continue;
     const int b = r->ss_wreg->wr_curreg;
@@ -355,14 +355,14 @@ void rg_emit_nodes(snode* first) {
     er_statement_line = n->sn_line;
     if (sn_is_label(n) || n->sn_opr == OPR_ENTRY || n->sn_opr == OPR_END_MARK) {
       rg_contents_clear();
-      for (unsigned i = 1; i < n->sn_max; ++i)
+      for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
         if (sn_rec(n, i)) record(i, n, sn_rec(n, i)->ss_reg_out);
     }
     order_moves(n, 0);
     rg_emit_node(n);
     order_moves(n, 1);
     if (n->sn_res && sn_rec(n, n->sn_res)) record(n->sn_res, n, sn_rec(n, n->sn_res)->ss_reg_out);
-    for (unsigned i = 1; i < n->sn_max; ++i) {
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       sn_slot* r = sn_rec(n, i);
       if (!r) continue;
       if (ss_scratch(r)) {

@@ -271,7 +271,7 @@ void rg_operands_placed(snode* n, int m) {
   settle(n->sn_res, false);
   const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
   if (!n->sn_op1 || call)
-    for (unsigned i = 1; i < n->sn_max; ++i)
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
       if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) settle(i, call);
 }
 
@@ -294,7 +294,7 @@ void rg_operands_reopen(snode* n, int m) {
   open(n->sn_res, false);
   const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
   if (!n->sn_op1 || call)
-    for (unsigned i = 1; i < n->sn_max; ++i)
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
       if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) open(i, call);
 }
 

@@ -254,7 +254,7 @@ int rg_free_reg_at(unsigned i, snode* n, regset* avoid, int mode) {
 
 void rg_give_homes() {
   for (snode* n = rg_first; n; n = n->sn_succ) {
-    for (unsigned i = 1; i < n->sn_max; ++i) {
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       sn_slot* r = sn_rec(n, i);
       if (!r || ((r->ss_flags & SS_WRITE) && r->ss_uses == 0 && ss_touched(r))) continue;
       if (ss_scratch(r)) continue;
@@ -302,7 +302,7 @@ void rg_break_move_cycles() {
     if (!n->sn_pred) continue;
     std::vector<transfer> list;
     if (n->sn_flags & SN_ALL_SLOTS) {
-      for (unsigned i = 1; i < n->sn_max; ++i)
+      for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
         if (ss_touched(sn_rec(n, i)) && !(sn_rec(n, i)->ss_flags & SS_WRITE)) list_add(list, i, n);
     } else if (n->sn_op1) {
       list_add(list, n->sn_op1, n);
@@ -347,7 +347,7 @@ void rg_final_rewrite() {
       add_used(0);
       rs_or(&rg_used_regs, &rg_used_regs, &rg_allocatable[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
     }
-    for (unsigned i = 1; i < n->sn_max && n->sn_opr != OPR_ENTRY; ++i) {
+    for (unsigned i = sn_next(n, 0); i < n->sn_max && n->sn_opr != OPR_ENTRY; i = sn_next(n, i)) {
       const sn_slot* r = sn_rec(n, i);
       if (!ss_touched(r)) continue;
       const sn_slot* p = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
@@ -363,7 +363,7 @@ void rg_final_rewrite() {
     }
   }
   for (snode* n = rg_first; n; n = n->sn_succ) {
-    for (unsigned i = 1; i < n->sn_max; ++i) {
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       sn_slot* r = sn_rec(n, i);
       if (!r || ss_scratch(r) || !r->ss_wreg || (r->ss_flags & SS_VISITED) || !range_starts(n, i)) continue;
       workreg* w = r->ss_wreg;
@@ -419,7 +419,7 @@ void rg_final_rewrite() {
     }
   }
   for (snode* n = rg_first; n; n = n->sn_succ)
-    for (unsigned i = 1; i < n->sn_max; ++i)
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
       if (sn_rec(n, i)) sn_rec(n, i)->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
 
   // A work register can hold several pieces of range (a variable spilled in
@@ -430,7 +430,7 @@ void rg_final_rewrite() {
   std::unordered_map<const workreg*, uint32_t> last_in_memory;
   uint32_t seq = 0;
   for (snode* n = rg_first; n; n = n->sn_succ, ++seq)
-    for (unsigned i = 1; i < n->sn_max; ++i) {
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       const sn_slot* r = sn_rec(n, i);
       if (r && r->ss_wreg && !ss_scratch(r) &&
           ((r->ss_flags & SS_KEEP) || r->ss_reg_in == home || r->ss_reg_out == home))
@@ -444,7 +444,7 @@ void rg_final_rewrite() {
   int32_t largest_end = 0;
   seq = 0;
   for (snode* n = rg_first; n; n = n->sn_succ, ++seq) {
-    for (unsigned i = 1; i < n->sn_max; ++i) {
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       sn_slot* r = sn_rec(n, i);
       if (!r || ss_scratch(r) || !r->ss_wreg || !range_starts(n, i)) continue;
       workreg* w = r->ss_wreg;

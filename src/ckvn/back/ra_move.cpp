@@ -93,7 +93,7 @@ void settle_xchg(snode* x, unsigned s, int reg) {
 int free_between(unsigned s, snode* x, snode* n, int a, int b) {
   regset avoid{};
   for (snode* y : {x, n})
-    for (unsigned j = 1; j < y->sn_max; ++j) {
+    for (unsigned j = sn_next(y, 0); j < y->sn_max; j = sn_next(y, j)) {
       const sn_slot* o = sn_rec(y, j);
       if (!o || j == s) continue;
       for (int r : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
@@ -216,7 +216,7 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   // 2. Another value of the predecessor in a real register overlapping the
   //    entry register leaves it first.
   snode* p = n->sn_pred;
-  for (unsigned j = 1; j < p->sn_max; ++j) {
+  for (unsigned j = sn_next(p, 0); j < p->sn_max; j = sn_next(p, j)) {
     const sn_slot* o = sn_rec(p, j);
     if (!o || j == s || !o->ss_wreg || !rn->ss_wreg || !rg_same_storage(o->ss_wreg, rn->ss_wreg)) continue;
     if (o->ss_reg_out >= 1 && o->ss_reg_out <= 51 && rg_real_overlap(o->ss_reg_out, rn->ss_reg_in)) {
@@ -428,7 +428,7 @@ bool shares_entry(unsigned s, const snode* n) {
   const sn_slot* rn = sn_rec(n, s);
   const int r = rn ? rn->ss_reg_in : 0;
   if (r < 1 || r > 51) return false;
-  for (unsigned j = 1; j < n->sn_max; ++j) {
+  for (unsigned j = sn_next(n, 0); j < n->sn_max; j = sn_next(n, j)) {
     const sn_slot* o = sn_rec(n, j);
     if (j != s && o && o->ss_reg_in == r && !rg_same_storage(o->ss_wreg, rn->ss_wreg)) return true;
   }
@@ -538,7 +538,7 @@ namespace {
 // own frame home does not take it.
 bool other_holds(snode* x, unsigned s, int r) {
   if (r == RD_DS || r == RD_SS) return false;
-  for (unsigned j = 1; j < x->sn_max; ++j) {
+  for (unsigned j = sn_next(x, 0); j < x->sn_max; j = sn_next(x, j)) {
     const sn_slot* o = sn_rec(x, j);
     if (!o || j == s) continue;
     if (rg_real_overlap(o->ss_reg_in, r) || rg_real_overlap(o->ss_reg_out, r)) return true;
@@ -619,7 +619,7 @@ void rg_resolve_link_moves() {
     snode* from[64];
     const int k = rg_links_of(l, from, 64);
     const bool switched = std::any_of(from, from + k, [](const snode* x) { return x->sn_opr == OPR_SWITCH; });
-    for (unsigned s = 1; s < l->sn_max; ++s) {
+    for (unsigned s = sn_next(l, 0); s < l->sn_max; s = sn_next(l, s)) {
       if (!sn_rec(l, s)) continue;
       if (switched) mend_at_label(s, l, from, k);
       for (int e = 0; e < k; ++e) {

@@ -383,7 +383,7 @@ void clear_ties(snode* n, int k) {
 // Whether a slot of n other than v enters n in a register overlapping r or
 // keeps one as its exit register.
 bool other_takes(const snode* n, unsigned v, int r) {
-  for (unsigned j = 1; j < n->sn_max; ++j) {
+  for (unsigned j = sn_next(n, 0); j < n->sn_max; j = sn_next(n, j)) {
     const sn_slot* o = sn_rec(n, j);
     if (!o || j == v) continue;
     if (rg_real_overlap(o->ss_reg_in, r) || rg_real_overlap(o->ss_reg_out, r)) return true;
@@ -486,7 +486,7 @@ void rg_rechoose_entry(unsigned v, snode* n, int h) {
   // to this node's entry, so no other value may hold e at either.
   const int kp = rg_position_of(p, v);
   if (!ss_touched(rp) || kp < 1 || !fits_position(p, kp, e) || other_takes(p, v, e)) return;
-  for (unsigned j = 1; j < n->sn_max; ++j)
+  for (unsigned j = sn_next(n, 0); j < n->sn_max; j = sn_next(n, j))
     if (j != v && sn_rec(n, j) && rg_real_overlap(sn_rec(n, j)->ss_reg_in, e)) return;
   rp->ss_reg_out = static_cast<uint8_t>(e);
   if (!(rp->ss_flags & SS_WRITE)) rg_flag_move(rp);
@@ -502,7 +502,7 @@ void rg_split_shared_entry(snode* n, unsigned c) {
   const sn_slot* rc = sn_rec(n, c);
   if (!rc || !rc->ss_reg_in || !n->sn_pred) return;
   const int r = rc->ss_reg_in;
-  for (unsigned j = 1; j < n->sn_max; ++j) {
+  for (unsigned j = sn_next(n, 0); j < n->sn_max; j = sn_next(n, j)) {
     sn_slot* rj = sn_rec(n, j);
     if (j == c || !rj || rj->ss_reg_in != r) continue;
     const sn_slot* rf = sn_rec(n->sn_succ, j);

@@ -107,7 +107,7 @@ int rg_phase(snode* n, int p, int mode) {
   if (idle || (n->sn_opr >= OPR_LOOP_PRE && n->sn_opr <= OPR_END_MARK)) {
     // Nothing is moved at these nodes: a value whose register changes here
     // is moved where it is next used.
-    for (unsigned i = 1; i < n->sn_max; ++i) rg_clear_move(sn_rec(n, i));
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) rg_clear_move(sn_rec(n, i));
     settle(n);
     return 0;
   }
@@ -301,7 +301,7 @@ int rg_phase(snode* n, int p, int mode) {
     const int fresh = (n->sn_flags & SN_ROW_COND) ? SN_NO_ROW : rg_match_row(n, 1);
     if (fresh != SN_NO_ROW && fresh != n->sn_row && phase_depth < 8) {
       n->sn_row = static_cast<uint8_t>(fresh);
-      for (unsigned i = 1; i < n->sn_max; ++i)
+      for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
         if (ss_scratch(sn_rec(n, i))) sn_drop(n, i);
       for (int k = 1; k <= 3; ++k)
         if (s[k] && ss_touched(sn_rec(n, static_cast<unsigned>(s[k])))) sn_rec(n, static_cast<unsigned>(s[k]))->ss_flags |= SS_CHOOSE;
@@ -476,10 +476,10 @@ int rg_phase(snode* n, int p, int mode) {
   pend(static_cast<unsigned>(s[3]));
   if (s[4] && !ss_writes(sn_rec(n, static_cast<unsigned>(s[4])))) pend(static_cast<unsigned>(s[4]));
   if (n->sn_flags & SN_ALL_SLOTS)
-    for (unsigned i = 1; i < n->sn_max; ++i)
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
       if (ss_touched(sn_rec(n, i))) pend(i);
   // A value that only passes the node is moved where it is next used.
-  for (unsigned i = 1; i < n->sn_max; ++i)
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
     if (sn_rec(n, i) && !ss_touched(sn_rec(n, i))) rg_clear_move(sn_rec(n, i));
 
   // Final test.

@@ -296,7 +296,7 @@ void rg_promote_value(unsigned i, snode* S) {
 void rg_promote(snode* first) {
   rg_promote_rec* tree = nullptr;
   for (snode* n = first; n; n = n->sn_succ)
-    for (unsigned i = 1; i < n->sn_max; ++i) {
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       sn_slot* r = sn_rec(n, i);
       if (!r || !r->ss_wreg || !(r->ss_wreg->wr_bflags & WB_PROMOTE)) continue;
       r->ss_wreg->wr_bflags &= static_cast<uint8_t>(~WB_PROMOTE);

@@ -78,7 +78,7 @@ std::vector<uint16_t>& parts_of(snode* x) {
   std::vector<uint16_t>& at = list_of(x);
   if (!list_current(x)) {
     at.clear();
-    for (unsigned i = 1; i < x->sn_max; ++i)
+    for (unsigned i = sn_next(x, 0); i < x->sn_max; i = sn_next(x, i))
       if (takes_part(sn_rec(x, i))) at.push_back(static_cast<uint16_t>(i));
     x->sn_parts_epoch = sn_layout_epoch;
   }

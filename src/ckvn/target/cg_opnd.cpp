@@ -344,7 +344,7 @@ int32_t gu_param_offset(unsigned i, const snode* n) {
   unsigned number = 0;
   for (const snode* x = n; x && mine && mine->ss_wreg && !number; x = x->sn_succ) {
     if (x->sn_opr != tCALL && x->sn_opr != tICALL) continue;
-    for (unsigned k = 1; k < x->sn_max; ++k) {
+    for (unsigned k = sn_next(x, 0); k < x->sn_max; k = sn_next(x, k)) {
       const sn_slot* s = sn_rec(x, k);
       if (s && s->ss_wreg == mine->ss_wreg && s->ss_aux) {
         call = x;
@@ -356,7 +356,7 @@ int32_t gu_param_offset(unsigned i, const snode* n) {
   check(number != 0, "parameter not found", 420);
   if (!number) return 0;
   int32_t off = 0;
-  for (unsigned k = 1; k < call->sn_max; ++k) {
+  for (unsigned k = sn_next(call, 0); k < call->sn_max; k = sn_next(call, k)) {
     const sn_slot* s = sn_rec(call, k);
     if (pd_slot(s) && s->ss_aux && s->ss_aux < number) off += param_bytes(s);
   }
@@ -365,7 +365,7 @@ int32_t gu_param_offset(unsigned i, const snode* n) {
 
 int32_t gu_stack_args_size(const snode* call) {
   int32_t total = 0;
-  for (unsigned k = 1; k < call->sn_max; ++k)
+  for (unsigned k = sn_next(call, 0); k < call->sn_max; k = sn_next(call, k))
     if (pd_slot(sn_rec(call, k))) total += param_bytes(sn_rec(call, k));
   return total;
 }

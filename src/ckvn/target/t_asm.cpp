@@ -351,7 +351,7 @@ void inasm_scratch_regs(snode* pragma) {
   snode* ref = pragma ? pragma->sn_succ : nullptr;
   if (!ref) return;
   int allocated = 0;
-  for (unsigned i = 1; i < ref->sn_max; ++i)
+  for (unsigned i = sn_next(ref, 0); i < ref->sn_max; i = sn_next(ref, i))
     if (sn_rec(ref, i)) ++allocated;
   int claims = 0;
   bool claimed[10] = {};
