@@ -71,7 +71,9 @@ int rg_has_call(const TNODE* t);
 // ---------------------------------------------------------------- pass 1: nodes and slots
 void rg_open_node();
 snode* rg_open_op(int opcode, FNODE* f);
-unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree);
+// stored: for an assignment to a variable, the index of the value it
+// stores (-1 when the caller names none).
+unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree, int stored = -1);
 void rg_carry_slots(snode* to, snode* from);
 unsigned rg_pending_uses(const ENOD* e);
 unsigned rg_slot_of_wreg(const workreg* w);

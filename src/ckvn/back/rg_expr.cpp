@@ -515,7 +515,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   if (through || memory)
     slot = rg_slot_alloc(1, N->number, nullptr);
   else
-    slot = rg_slot_alloc(1, N->number, target);
+    slot = rg_slot_alloc(1, N->number, target, static_cast<int>(converted ? converted : v));
   rg_open_node();
   snode* n = rg_current;
   // Claiming the target's own slot may have moved the operands aside.

@@ -133,7 +133,7 @@ snode* rg_open_op(int opcode, FNODE* f) {
 // every statement reading the value.
 unsigned rg_pending_uses(const ENOD* e) { return e->pending_users ? RG_LAST_NUMBER : 0; }
 
-unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
+unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree, int stored) {
   if (eval > rg_depth) rg_depth = eval;
   snode* c = rg_current;
   if (!c) {
@@ -200,8 +200,14 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree) {
       bool older = tree->t_op == tVARDEST && on && on != n && read_later(on);
       // A value the assignment itself is about to read (handed on at idx)
       // moves with its whole stretch, as the operand index it is read at
-      // moves with it.
-      if (older && var_or_home && allowed && same && !(r->ss_flags & SS_HANDON)) {
+      // moves with it.  A hand-on mark left by a read whose value went
+      // elsewhere (p = (q > (e, p)) stores q > ..., not p) does not count
+      // when the assignment names the index it stores from: moving the
+      // variable's whole stretch would leave its value at the entry and at
+      // every label before the assignment at another index, and a later
+      // read on a path that bypasses the assignment would find it nowhere.
+      const bool handed = (r->ss_flags & SS_HANDON) && (stored < 0 || static_cast<unsigned>(stored) == idx);
+      if (older && var_or_home && allowed && same && !handed) {
         c = keep_old_value(c, idx, above ? above : c->sn_max);
       } else if (!(var_or_home && allowed && same) || older) {
         rg_slot_renumber(c, idx);
