@@ -99,7 +99,7 @@ void set_reg(snode* x, unsigned s, ss_reg_t* cell, int r) {
 // Registers other values hold where s enters x (start) and where it
 // leaves x (end).  Both sides of a node are often asked for together: one
 // pass over the node's records that take part then serves both.
-void sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
+void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   const sn_slot* rs = sn_rec(x, s);
   const bool writes_s = rs && (rs->ss_flags & SS_WRITE);
   const bool alters_s = reads_alters(rs);
@@ -153,20 +153,74 @@ void sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   rg_scan_full(c);
 }
 
+// A call crossed by the value: registers the callee may change.
+void add_call(snode* x, rg_walk_ctx* c) {
+  int k = rg_call_protocol(x);
+  if (k < 0 || k >= RG_MAX_PROTOCOL) k = 0;
+  rs_or(c->avoid, c->avoid, &rg_allocatable[k]);
+  rg_scan_full(c);
+}
+
+// A conflict scan notes what it asks of each node of the stretch (the
+// registers other values hold there, or those a call crossed destroys) and
+// answers the asks.  Its result is the union of what every ask adds, or
+// "full" once every allowed register meets it, and the order of the answers
+// changes neither: the scan answers its first asks and then one in
+// ASK_EVERY as it walks, stopping when full, and the rest once the walk is
+// done, the far end of the stretch first and then halving the gaps between
+// the asks answered.  A value that lives from its definition into a loop
+// far below, with a register free on all but a few nodes of that stretch,
+// took a pass over the records of every node of it before it was found to
+// have no register; now most of those nodes are only stepped over.
+struct Ask {
+  snode* x;
+  bool start;
+  bool end;
+  bool call;
+  bool done;
+};
+std::vector<Ask> asks;
+unsigned asks_slot;  // the slot the scan is for
+constexpr size_t ASK_FIRST = 2;
+constexpr size_t ASK_EVERY = 32;
+constexpr size_t ASK_LAST = 3;
+
+void answer(size_t i, rg_walk_ctx* c) {
+  Ask& a = asks[i];
+  a.done = true;
+  if (a.call) add_call(a.x, c);
+  else add_sides(asks_slot, a.x, c, a.start, a.end);
+}
+
+void ask(snode* x, rg_walk_ctx* c, bool start, bool end, bool call) {
+  asks.push_back({x, start, end, call, false});
+  const size_t k = asks.size();
+  if (k <= ASK_FIRST || k % ASK_EVERY == 0) answer(k - 1, c);
+}
+
+void sides(unsigned, snode* x, rg_walk_ctx* c, bool start, bool end) { ask(x, c, start, end, false); }
 void start_side(unsigned s, snode* x, rg_walk_ctx* c) { sides(s, x, c, true, false); }
 void end_side(unsigned s, snode* x, rg_walk_ctx* c) { sides(s, x, c, false, true); }
 
-// A call crossed by the value: registers the callee may change.
 void cross_call(snode* x, rg_walk_ctx* c) {
   if (c->place) return;
   if (!rg_have_protocols) {
     c->to_memory = true;
     return;
   }
-  int k = rg_call_protocol(x);
-  if (k < 0 || k >= RG_MAX_PROTOCOL) k = 0;
-  rs_or(c->avoid, c->avoid, &rg_allocatable[k]);
-  rg_scan_full(c);
+  ask(x, c, false, false, true);
+}
+
+// The asks the walk left unanswered (it answers none once full).
+void answer_rest(rg_walk_ctx* c) {
+  const size_t total = asks.size();
+  for (size_t k = 1; k <= ASK_LAST && k <= total && !c->full; ++k)
+    if (!asks[total - k].done) answer(total - k, c);
+  size_t stride = 1;
+  while (stride < total) stride <<= 1;
+  for (; stride && !c->full; stride >>= 1)
+    for (size_t i = 0; i < total && !c->full; i += stride)
+      if (!asks[i].done) answer(i, c);
 }
 
 }  // namespace
@@ -517,6 +571,8 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   if (!rn || (rn->ss_flags & SS_VISITED) || c->full) return;
   c->origin = n;
   if (!c->place) n->sn_flags |= SN_DELETING;
+  asks.clear();
+  asks_slot = s;
   levels.clear();
   links.clear();
   enter(n, rn, m);
@@ -577,6 +633,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         break;
     }
   }
+  if (!c->place) answer_rest(c);
 }
 
 void rg_scan_lists_clear() { part_lists.resize(1); }
