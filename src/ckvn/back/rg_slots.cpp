@@ -23,6 +23,18 @@ void set_loop_count(snode* n, int v) { sn_rec(n, 0)->ss_uses = static_cast<uint1
 bool is_var_enod(const ENOD* e) { return e && (e->op == tNAME || e->op == tVARDEST); }
 SYMENT* enod_sym(const ENOD* e) { return e && e->tree ? e->tree->t_value.sym : nullptr; }
 
+// A local of this function kept in its frame home: a read loads it and an
+// assignment stores it, so a value read from it or stored into it is a
+// temporary like any other and takes a free index, not an index that the
+// local holds for its whole life (a function of thousands of such locals,
+// each holding one, made every node as wide as all of them).
+bool memory_local(const SYMENT* s) {
+  if (!s || (s->se_class & SC_PARAM)) return false;
+  const uint8_t cls = s->se_class & 0x0f;
+  if (cls != SC_AUTO && cls != SC_REGISTER) return false;
+  return (s->se_flags & SF_MEMORY) != 0;
+}
+
 // The record at i holds a value of symbol s (a read or target of s, or the
 // home-slot value of parameter s).
 bool holds_var(const sn_slot* r, const SYMENT* s) {
@@ -166,7 +178,7 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree, int stored) {
   unsigned chosen = above ? above : c->sn_max;
   (void)last;
   ENOD* n = tree ? tree->t_enod : nullptr;
-  if (n && is_var_enod(n)) {
+  if (n && is_var_enod(n) && !memory_local(tree->t_value.sym)) {
     SYMENT* s = tree->t_value.sym;
     unsigned idx;
     if (s->se_bword) {
