@@ -58,6 +58,10 @@ snode* rg_pass1_statements(FNODE* list, FNODE* loop);
 int rg_loop_step(int state, FNODE* loop, snode** head, int32_t* label);
 void rg_entry();
 void rg_label(FNODE* f);
+// The node whose records a label after a jump takes over when no jump to it
+// is made yet (the top of a loop entered at its condition): the node before
+// it, back over the loop's marks and debug nodes.
+snode* rg_loop_entry_source(snode* label);
 void rg_jump(FNODE* f);
 void rg_branch(FNODE* f);
 void rg_switch(FNODE* f);

@@ -530,17 +530,22 @@ snode* rg_find_jump_back(int32_t label, snode* from, snode* label_node) {
   return nullptr;
 }
 
+snode* rg_loop_entry_source(snode* label) {
+  snode* p = label->sn_pred;
+  if (p && p->sn_opr == OPR_LOOP_END) p = p->sn_pred;
+  while (p && (p->sn_opr == OPR_LOOP_HEAD || p->sn_opr == OPR_DBG_SCOPE || p->sn_opr == OPR_DBG_LOCAL ||
+               p->sn_opr == OPR_LOOP_PRE))
+    p = p->sn_pred;
+  return p;
+}
+
 void rg_label(FNODE* f) {
   int32_t L = f->f_label;
   int R = static_cast<int>(f->f_target.count);
   rg_slot_alloc(0, 0, nullptr);
   rg_open_node();
   snode* n = rg_current;
-  snode* p = n->sn_pred;
-  if (p && p->sn_opr == OPR_LOOP_END) p = p->sn_pred;
-  while (p && (p->sn_opr == OPR_LOOP_HEAD || p->sn_opr == OPR_DBG_SCOPE || p->sn_opr == OPR_DBG_LOCAL ||
-               p->sn_opr == OPR_LOOP_PRE))
-    p = p->sn_pred;
+  snode* p = rg_loop_entry_source(n);
   int before = sn_loop_count(n);
   bool after_jump = p && (p->sn_opr == OPR_JUMP || p->sn_opr == OPR_SWITCH);
   if (R == 1 && after_jump) {

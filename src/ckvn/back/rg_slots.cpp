@@ -349,6 +349,14 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
       snode* hi = x;
       while (holds(hi->sn_succ)) hi = hi->sn_succ;
       parts.emplace_back(lo, hi);
+      // The top of a loop whose backward jump is not made yet has its
+      // records from the node before the loop (rg_label): that stretch is
+      // joined to this one, or a value read in the loop body would leave
+      // its stretch before the loop at the old index, and every such loop
+      // would add one more index that carries the value to the end of the
+      // function.
+      if (lo->sn_opr == OPR_LABEL_JUMPED && lo->sn_links && lo->sn_links[0].lk_label == 0)
+        todo.push_back(rg_loop_entry_source(lo));
       for (snode* m = lo;; m = m->sn_succ) {
         if (m->sn_links && sn_is_label(m)) {
           for (int k = 0; k < m->sn_links[0].lk_label; k++) todo.push_back(m->sn_links[k].lk_node);

@@ -210,6 +210,30 @@ TEST_F(Pass1, SlotIndexesAreReusedInLongFunctions) {
   EXPECT_LE(many, few + 2) << "3 blocks: " << few << ", 60 blocks: " << many;
 }
 
+TEST_F(Pass1, AParameterReadInLoopBodiesKeepsOneIndexWithoutCopyPropagation) {
+  // Without letter c a read of the parameter moves its entry value off the
+  // parameter's index.  Each loop here is entered at its test, and its top
+  // takes its records from the jump before the loop (past the block's
+  // debug node, which holds none, as a loop's marks hold none): the move
+  // takes the stretch before the loop along, so the value keeps one index
+  // instead of gaining one more for every loop (each carried to the end).
+  auto body = [](int loops) {
+    std::string t = "int t(int k, int m) { int r = 0; ";
+    for (int j = 0; j < loops; ++j) {
+      const std::string n = std::to_string(j);
+      t += "goto c" + n + "; { int q" + n + "; b" + n + ": if (k > " + n + ") r += k; m--; } ";
+      t += "c" + n + ": if (m > 0) goto b" + n + "; ";
+    }
+    return t + "return r; }";
+  };
+  const std::string few = pass1(body(2), false), many = pass1(body(40), false);
+  EXPECT_LE(highest_slot(many), highest_slot(few)) << many;
+  const std::vector<std::string> l = lines(many);
+  ASSERT_GE(l.size(), 2u);
+  const std::string& last = l[l.size() - 2];
+  EXPECT_LE(std::count(last.begin(), last.end(), ':'), 3) << last;
+}
+
 TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
   std::string d = pass1("void t(void) { g = h(2); h(3); }");
   for (const std::string& l : lines(d)) EXPECT_EQ(l.find("/11"), std::string::npos) << l;
