@@ -185,8 +185,9 @@ TEST_F(FlowTest, DebugScopeRecords) {
 }
 
 // After an error the next statement (not a label) is replaced by the constant
-// 1, which appends nothing; an assignment of a constant right before a loop
-// decides its entry test.
+// 1, which appends nothing; a redeclaration (at its declaration, or at the end
+// of a block for an extern) replaces nothing; an assignment of a constant
+// right before a loop decides its entry test.
 TEST_F(FlowTest, PendingErrorsAndEntryTests) {
   struct Case {
     const char* stmts;
@@ -194,6 +195,8 @@ TEST_F(FlowTest, PendingErrorsAndEntryTests) {
   } cases[] = {
       {"x = ; y = 2; x = 3;", "t:\nL0:\ne =(&=x,3)\n"},
       {"x = ; L: y = 2; x = 3;", "t:\nL0:\nL10001:\ne =(&=x,3)\n"},
+      {"{ extern long x; } y = 2; x = 3;", "t:\nL0:\ne =(&=y,2)\ne =(&=x,3)\n"},
+      {"{ int n; int n; y = 2; } x = 3;", "t:\nL0:\ne =(&=y,2)\ne =(&=x,3)\n"},
       {"x = 0; while (x < 10) x++;", "t:\nL0:\ne =(&=x,0)\nL10001:\ne =(comp)(&=x,+(x,1))\nt <(x,10) L10001\n"},
       {"x = 20; while (x < 10) x++;",
        "t:\nL0:\ne =(&=x,20)\nj L10002\nL10001:\ne =(comp)(&=x,+(x,1))\nt <(x,10) L10001\nL10002:\n"},

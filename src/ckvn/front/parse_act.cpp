@@ -693,13 +693,32 @@ DNODE* act_const_list(DNODE* list, TNODE* x) {
 }
 
 namespace {
+// After an error in a statement the next statement becomes the constant 1
+// (st_flow).  A redeclaration met when a name is declared, or when a block
+// ends and its extern declarations join the file's, is an error of no
+// statement: it leaves the mark as it was.
+class KeepErrorMark {
+ public:
+  KeepErrorMark() : saved_(st_error_pending) {}
+  ~KeepErrorMark() { st_error_pending = saved_; }
+  KeepErrorMark(const KeepErrorMark&) = delete;
+  KeepErrorMark& operator=(const KeepErrorMark&) = delete;
+
+ private:
+  int saved_;
+};
+
 SYMENT* declare_declarator(DNODE* decl, int cls) {
   TDESC specs = dc_state.specs;
   decl = dc_typedef_expand(decl);
   decl = dc_adjust_params(decl);
   dc_number_levels(decl, 1);
   DNODE* typed = dc_type_declarator(decl, specs, (cls & 7) == SC_TYPEDEF);
-  SYMENT* s = dc_declare(typed, decl, specs, cls, 0);
+  SYMENT* s;
+  {
+    KeepErrorMark keep;
+    s = dc_declare(typed, decl, specs, cls, 0);
+  }
   if (!s && typed && typed->d_kind == DK_IDENT && typed->d_value.sym == nullptr) {
     // rejected declaration: the tree stays with nobody
   }
@@ -783,6 +802,7 @@ void act_block_end() {
   // parameters and locals before the function end has used them.
   if (dc_state.level < 2) dc_state.level = 2;
   dbginfo_block_close();
+  KeepErrorMark keep;
   ac_scope_exit();
 }
 
