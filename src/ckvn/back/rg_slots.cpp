@@ -262,6 +262,16 @@ void rg_carry_slots(snode* to, snode* from) {
     ENOD* e = w ? w->wr_node : nullptr;
     bool carry = (r->ss_flags & SS_KEEP) || !w || !e || rg_pending_uses(e) >= rg_depth;
     if (!carry || (!e && rg_varslots_idle(i, w))) continue;
+    // A variable whose life is over arrives at a label from a jump with
+    // nothing left to read it: its value ends at the jump.  Carried in, it
+    // would sit at an index that a variable first met after its end may
+    // own on the label's other paths; that variable's next read at the
+    // label would move the dead value aside over its whole stretch, a
+    // write of it inside a loop among them, away from the index at which
+    // the loop's backward jump carries the variable.
+    if (to->sn_opr == OPR_LABEL && to->sn_links && to->sn_links[0].lk_node != from && is_var_enod(e) &&
+        rg_varslots_over(enod_sym(e)) && !rg_pending_uses(e))
+      continue;
     if (is_var_enod(e) && e->be_slot) {
       if (to->sn_opr == OPR_LABEL && to->sn_links && to->sn_links[0].lk_node != from) {
         if (e->be_slot == i) e->be_slot = 0;
