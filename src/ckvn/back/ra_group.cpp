@@ -117,6 +117,16 @@ void rg_operand_overlap(snode* n, unsigned o, regset* allowed, regset* avoid) {
 }
 
 namespace {
+// Whether every register of `allowed` meets the set `held` (no allowed
+// register is free of it), as a conflict scan finds itself full.
+bool none_free(uint64_t held, const regset* allowed) {
+  regset h;
+  rs_put(&h, held);
+  for (int r = 1; r <= 61; ++r)
+    if (rs_test(allowed, r) && !rs_intersects(&rg_members[r], &h)) return false;
+  return true;
+}
+
 // The conflict scans of one attempt of a group choice, by what decides
 // their result: the member's slot, the mode, and the avoid and allowed sets
 // they start from (the node and the group are the choice's own).  A scan
@@ -126,9 +136,16 @@ class ScanMemo {
   void scan(unsigned s, const rg_member* group, int count, int written, snode* n, int mode, regset* avoid,
             regset* allowed) {
     const uint64_t from = rs_word(avoid), within = rs_word(allowed);
+    // A value read for the last time at n has one stretch in modes 2 and
+    // 3 (mode 3 goes on forwards from n only while the value lives past
+    // it), and mode 2 only adds to what it finds: a mode-3 scan that left
+    // no allowed register free answers the mode-2 scan too.
+    const sn_slot* rn = sn_rec(n, s);
+    const bool last_read = rn && ss_touched(rn) && !(rn->ss_flags & SS_WRITE) && rn->ss_uses == 0;
     for (int k = 0; k < used_; ++k) {
       const Entry& e = done_[k];
-      if (e.slot == s && e.mode == mode && e.avoid == from && e.allowed == within) {
+      if (e.slot != s || e.avoid != from || e.allowed != within) continue;
+      if (e.mode == mode || (mode == 2 && e.mode == 3 && last_read && none_free(e.result, allowed))) {
         rs_put(avoid, e.result);
         return;
       }
