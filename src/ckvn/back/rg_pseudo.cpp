@@ -3,7 +3,9 @@
 // tracking of variable locations during emission.
 #include "rg_pseudo.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "drv.h"
@@ -24,6 +26,65 @@ out_pseudo image;      // the builders' one image
 int scope_depth;
 dbg_locrec** table;    // lists by slot index; list 0: ended slots
 unsigned table_size;
+uint32_t table_gen = 1;  // counts the tables: a record of an earlier one is listed in none
+int64_t order_clock;     // falls with every record put at the front of a list
+
+// The records by location: for each register code, the records at that
+// code by value and offset.  A location is ended by a search of the codes
+// in use instead of a walk over every list, list 0 of which holds a record
+// of every variable whose value ended somewhere (thousands in a function of
+// thousands of locals, searched at every node).
+constexpr int LOCATION_CODES = 62;
+std::unordered_map<uint64_t, dbg_locrec*> at_code[LOCATION_CODES];
+uint64_t codes_in_use;  // bit c: at_code[c] is not empty
+
+uint64_t location_key(const dbg_locrec* r) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(r->value)) << 32 | static_cast<uint32_t>(r->offset);
+}
+
+bool indexed(const dbg_locrec* r) { return r->code >= 0 && r->code < LOCATION_CODES; }
+
+void index_add(dbg_locrec* r) {
+  if (!indexed(r)) return;
+  dbg_locrec*& head = at_code[r->code][location_key(r)];
+  r->same_next = head;
+  r->same_prev = &head;
+  if (head) head->same_prev = &r->same_next;
+  head = r;
+  codes_in_use |= uint64_t{1} << r->code;
+}
+
+void index_remove(dbg_locrec* r) {
+  if (!indexed(r) || !r->same_prev) return;
+  *r->same_prev = r->same_next;
+  if (r->same_next) r->same_next->same_prev = r->same_prev;
+  r->same_prev = nullptr;
+  auto& m = at_code[r->code];
+  auto it = m.find(location_key(r));
+  if (it != m.end() && !it->second) m.erase(it);
+  if (m.empty()) codes_in_use &= ~(uint64_t{1} << r->code);
+}
+
+void index_clear() {
+  for (auto& m : at_code) m.clear();
+  codes_in_use = 0;
+}
+
+void push_front(unsigned slot, dbg_locrec* r) {
+  r->next = table[slot];
+  r->pprev = &table[slot];
+  if (r->next) r->next->pprev = &r->next;
+  table[slot] = r;
+  r->order = --order_clock;
+  r->table_gen = table_gen;
+}
+
+void list_remove(dbg_locrec* r) {
+  if (r->table_gen != table_gen) return;
+  *r->pprev = r->next;
+  if (r->next) r->next->pprev = r->pprev;
+  r->table_gen = 0;
+}
 
 bool is_frame_code(int code) { return code == 54 || code == 55; }
 
@@ -40,22 +101,18 @@ void grow_table(unsigned slot) {
   if (table) {
     std::memcpy(t, table, table_size * sizeof(dbg_locrec*));
     mm_free(MM_FUNCTION, table_size * sizeof(dbg_locrec*), table);
+    for (unsigned i = 0; i < table_size; i++)
+      if (t[i]) t[i]->pprev = &t[i];
   }
   table = t;
   table_size = size;
 }
 
-void unlink(dbg_locrec* r) {
-  for (unsigned i = 0; i < table_size; i++)
-    for (dbg_locrec** p = &table[i]; *p; p = &(*p)->next)
-      if (*p == r) {
-        *p = r->next;
-        return;
-      }
-}
-
+// Ends a record: out of its list (unless the caller took it out), out of
+// the index of locations, closed in the output and freed.
 void close_record(dbg_locrec* r, bool unlink_it) {
-  if (unlink_it) unlink(r);
+  if (r->table_gen == table_gen) index_remove(r);
+  if (unlink_it) list_remove(r);
   if (!rg_debug_fixed_home(r->symbol, r->code)) rg_pseudo_local(r->symbol, 1, r->code, r->value, r->offset, 0);
   if (r->symbol->se_dbgrec == r) r->symbol->se_dbgrec = nullptr;
   mm_free(MM_FUNCTION, sizeof(dbg_locrec), r);
@@ -69,9 +126,8 @@ void close_scope(int depth) {
         p = &r->next;
         continue;
       }
-      *p = r->next;
       r->symbol->se_flags |= SF_DBGDONE;
-      close_record(r, false);
+      close_record(r, true);
     }
   }
 }
@@ -212,8 +268,10 @@ void rg_debug_open(unsigned slot, SYMENT* sym, int code, int32_t value, int32_t 
   if (!is_frame_code(code)) value = offset = 0;
   grow_table(slot);
   auto* r = static_cast<dbg_locrec*>(mm_alloc(MM_FUNCTION, sizeof(dbg_locrec), 1));
-  *r = dbg_locrec{table[slot], sym, value, offset, 0, static_cast<int32_t>(slot), code, sym->se_level - 2};
-  table[slot] = r;
+  *r = dbg_locrec{nullptr, sym, value, offset, 0, static_cast<int32_t>(slot), code, sym->se_level - 2,
+                  nullptr, 0, 0, nullptr, nullptr};
+  push_front(slot, r);
+  index_add(r);
   sym->se_dbgrec = r;
   if (!rg_debug_fixed_home(sym, code)) rg_pseudo_local(sym, 1, code, value, offset, 1);
 }
@@ -221,33 +279,49 @@ void rg_debug_open(unsigned slot, SYMENT* sym, int code, int32_t value, int32_t 
 void rg_debug_detach(unsigned slot) {
   if (slot == 0 || slot >= table_size || !table[slot]) return;
   dbg_locrec* last = table[slot];
+  int64_t count = 0;
   for (dbg_locrec* r = table[slot]; r; r = r->next) {
     r->moved = 1;
     r->slot = 0;
     last = r;
+    ++count;
   }
+  // The list goes in front of list 0 whole: its places come below all of
+  // list 0's, in its own order.
+  int64_t place = order_clock - count;
+  order_clock = place;
+  for (dbg_locrec* r = table[slot]; r; r = r->next) r->order = place++;
   last->next = table[0];
+  if (table[0]) table[0]->pprev = &last->next;
   table[0] = table[slot];
+  table[0]->pprev = &table[0];
   table[slot] = nullptr;
 }
 
 void rg_debug_close_at(int code, int32_t value, int32_t offset) {
   if (!table) return;
   if (!is_frame_code(code)) value = offset = 0;
-  for (unsigned i = 0; i < table_size; i++) {
-    dbg_locrec* head = table[i];
-    if (!head) continue;
-    if (i > 0 && !(rg_regs_overlap(head->code, code) && head->offset == offset)) continue;
-    for (dbg_locrec** p = &table[i]; *p;) {
-      dbg_locrec* r = *p;
-      if (rg_regs_overlap(r->code, code) && r->offset == offset && r->value == value) {
-        *p = r->next;
-        close_record(r, false);
-      } else {
-        p = &r->next;
-      }
+  // The records at a code that overlaps this one, with its value and
+  // offset, end in the order of the lists (list by list, each from its
+  // front); a list of a live slot is searched only when its first record
+  // is at an overlapping code and the offset.
+  const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(value)) << 32 | static_cast<uint32_t>(offset);
+  std::vector<dbg_locrec*> ending;
+  for (uint64_t codes = codes_in_use; codes; codes &= codes - 1) {
+    const int c = __builtin_ctzll(codes);
+    if (!rg_regs_overlap(c, code)) continue;
+    auto it = at_code[c].find(key);
+    if (it == at_code[c].end()) continue;
+    for (dbg_locrec* r = it->second; r; r = r->same_next) {
+      const unsigned list = static_cast<unsigned>(r->slot);
+      if (list > 0 && !(rg_regs_overlap(table[list]->code, code) && table[list]->offset == offset)) continue;
+      ending.push_back(r);
     }
   }
+  std::sort(ending.begin(), ending.end(), [](const dbg_locrec* a, const dbg_locrec* b) {
+    return a->slot != b->slot ? a->slot < b->slot : a->order < b->order;
+  });
+  for (dbg_locrec* r : ending) close_record(r, true);
 }
 
 void rg_debug_close_all() {
@@ -259,6 +333,9 @@ void rg_debug_close_all() {
     }
     table[0] = nullptr;
   }
+  // The records left in the other lists are listed nowhere from now on.
+  index_clear();
+  ++table_gen;
   rg_pseudo_flush();
   if (table) mm_free(MM_FUNCTION, table_size * sizeof(dbg_locrec*), table);
   table = nullptr;
@@ -321,9 +398,11 @@ void slot_lifetime(snode* n, unsigned i) {
     if (i < table_size)
       for (dbg_locrec* x = table[i]; x; x = x->next) {
         int old = x->code;
+        index_remove(x);
         x->code = code;
         x->value = is_frame_code(code) ? value : 0;
         x->offset = is_frame_code(code) ? offset : 0;
+        index_add(x);
         if (old == code) continue;
         if (!rg_debug_fixed_home(x->symbol, old)) rg_pseudo_local(x->symbol, 1, old, 0, 0, 0);
         if (!rg_debug_fixed_home(x->symbol, code)) rg_pseudo_local(x->symbol, 1, code, x->value, x->offset, 1);

@@ -41,6 +41,14 @@ struct dbg_locrec {
   int32_t slot;
   int32_t code;
   int32_t depth;
+  // Kept by the location table: the link that points at the record, its
+  // place in its list (lower first), the table it is listed in, and the
+  // links of the records that share its location.
+  dbg_locrec** pprev;
+  int64_t order;
+  uint32_t table_gen;
+  dbg_locrec* same_next;
+  dbg_locrec** same_prev;
 };
 
 void rg_pseudo_soff(int mode, int32_t offset);
