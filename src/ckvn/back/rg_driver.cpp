@@ -13,6 +13,7 @@
 
 void rg_backend(FNODE* first) {
   lf_analyse(first, first);
+  rg_varslots_home(first);
   op_cse(first);
   snode* nodes = rg_passes(first);
   rg_emit_pass(nodes);

@@ -45,6 +45,12 @@ bool rg_varslots_idle_param(const SYMENT* s, const struct LVAR* lv);
 void rg_varslots_note_idle(unsigned i, const struct workreg* w);
 bool rg_varslots_idle(unsigned i, const struct workreg* w);
 bool rg_varslots_reserved(unsigned i);
+// Before the value numbering: the locals that live in their frame homes
+// because the function has more variables live at once than it keeps in
+// registers (their reads and assignments are marked for the numbering),
+// and whether s is one of them.
+void rg_varslots_home(struct FNODE* first);
+bool rg_varslots_homed(const struct SYMENT* s);
 // A symbol given a slot index or a work register by this function: the
 // release clears those of the symbols noted, not of the whole table.
 void rg_note_symbol(SYMENT* s);

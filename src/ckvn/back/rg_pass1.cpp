@@ -308,7 +308,7 @@ void rg_entry() {
     if (aggregate && !ptr && (lv->lv_assigns + lv->lv_uses) && dc_sizeof_quiet(s) > 8 && !lv->lv_addr)
       in_memory = true;
     else if ((!(t.td_type & TW_VOLATILE) || ptr) && rg_opt_c())
-      in_memory = lv->lv_addr != 0 || promoted_parameter(fn, s);
+      in_memory = lv->lv_addr != 0 || promoted_parameter(fn, s) || rg_varslots_homed(s);
     else
       in_memory = !lv->lv_inasm;
     if (in_memory)

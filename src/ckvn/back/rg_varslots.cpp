@@ -36,10 +36,43 @@ std::set<const SYMENT*> read_first;
 std::unordered_set<const SYMENT*> over;  // past the last statement that names them
 std::unordered_set<const SYMENT*> in_expressions;  // named by an expression of the function
 std::vector<const workreg*> idle;                  // by index: the entry value of an idle parameter
+std::unordered_set<const SYMENT*> homed;           // kept in the frame: too many live at once
+
+// A function with more variables live at once than CROWDED keeps only
+// REGISTER_VARIABLES of them in registers.  Each variable in a register has
+// its values carried, each in a record of its own, at every node of its
+// life (a function of thousands of long-lived locals made every node as
+// wide as all of them: nodes x variables in all), and the allocator weighs
+// every one against the others over that life, while the data registers
+// hold sixteen values: the others live in their frame homes and are read
+// and written there, as a local whose address is taken.  Functions
+// below the mark (long generated ones count hundreds of variables live at
+// once, a loop round them stretching every life to its end) keep every
+// variable a register candidate, with the warnings about reads of
+// undefined values that only the search for a register variable's
+// definition gives.
+constexpr size_t CROWDED = 1024;
+constexpr size_t REGISTER_VARIABLES = 16;
+
+// A local that could live in a register: a scalar of this function's frame,
+// not volatile, not bound to a register, its address never taken and no
+// inline assembly naming it.
+bool register_candidate(const SYMENT* s) {
+  if (!s || (s->se_class & SC_PARAM) || s->se_reg) return false;
+  const uint8_t cls = s->se_class & 0x0f;
+  if (cls != SC_AUTO && cls != SC_REGISTER) return false;
+  const TDESC& t = s->se_type;
+  const bool ptr = (t.td_decl & 3) == DL_PTR;
+  const uint32_t bt = tw_basic(t.td_type);
+  if (!ptr && (t.td_decl || bt == BT_STRUCT || bt == BT_UNION || (t.td_type & TW_VOLATILE))) return false;
+  const LVAR* lv = s->se_lvar;
+  return !(lv && (lv->lv_addr || lv->lv_inasm));
+}
 
 struct Planner {
   int next = 0;
   std::unordered_map<SYMENT*, Interval> named;  // first and last statement naming it
+  std::unordered_map<const SYMENT*, int> met;   // the order in which the variables are met
   std::unordered_map<const SYMENT*, int> first_use;  // first statement with the variable in an expression
   std::vector<Interval> loops;
   std::vector<const FNODE*> jumps;
@@ -47,7 +80,10 @@ struct Planner {
   void name(SYMENT* s, int k) {
     if (!s) return;
     auto [it, fresh] = named.try_emplace(s, Interval{k, k});
-    if (!fresh) it->second.last = k;
+    if (!fresh)
+      it->second.last = k;
+    else
+      met.emplace(s, static_cast<int>(met.size()));
   }
   void tree(const TNODE* t, int k) {
     if (dp_low()) [[unlikely]] return dp_deeper([=, this] { tree(t, k); });
@@ -80,10 +116,23 @@ struct Planner {
   }
 };
 
-}  // namespace
+// Everything but the choice of the variables kept in their frame homes,
+// which is made before the plan.
+void clear_plan() {
+  in_expressions.clear();
+  idle.clear();
+  ordinal.clear();
+  release_at.clear();
+  free_indexes.clear();
+  read_first.clear();
+  over.clear();
+}
 
-void rg_varslots_plan(FNODE* first) {
-  rg_varslots_reset();
+// Walks the function's flow list and calls each(variable, span) with the
+// statements that name the variable, the last stretched to the end of every
+// loop or backward jump that meets the span.
+template <typename F>
+void spans(FNODE* first, F&& each) {
   Planner p;
   p.list(first);
   for (const FNODE* j : p.jumps) {
@@ -104,8 +153,83 @@ void rg_varslots_plan(FNODE* first) {
                                  [](int at, const Interval& l) { return at < l.first; });
     int last = span.last;
     if (past != p.loops.begin()) last = std::max(last, reach[static_cast<size_t>(past - p.loops.begin()) - 1]);
-    release_at[last].push_back(s);
+    each(s, Interval{span.first, last}, p.met[s]);
   }
+}
+
+// Marks the reads and assignments of the variables kept in their frame
+// homes: the value numbering neither shares a read of one with another
+// read nor hands a read the value last assigned, so that no value of such
+// a variable lives on in a register from one statement to a far one.
+void mark_homed(TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { mark_homed(t); });
+  for (; t; t = t->t_right) {
+    if ((t->t_op == tNAME || t->t_op == tVARDEST) && homed.count(t->t_value.sym))
+      t->t_flags |= t->t_op == tNAME ? EF_NOCSE : EF_NOPROP;
+    mark_homed(t->t_left);
+  }
+}
+
+void mark_homed_list(FNODE* f) {
+  for (; f; f = f->f_next) {
+    if (f->f_op == 'L' || f->f_op == 'b') mark_homed_list(f->f_target.node);
+    if (f->f_side) mark_homed_list(f->f_side);
+    switch (f->f_op) {
+      case 'e': case 'H': case 'f': case 't': case 's': mark_homed(f->f_tree.tree); break;
+      default: break;
+    }
+  }
+}
+}  // namespace
+
+void rg_varslots_home(FNODE* first) {
+  rg_varslots_reset();
+  // Without letter c every local lives in its frame home already.
+  if (!rg_opt_c()) return;
+  struct Life {
+    int first, last, order;
+    const SYMENT* sym;
+  };
+  std::vector<Life> lives;
+  spans(first, [&lives](const SYMENT* s, Interval span, int order) {
+    // A variable read before it is assigned has a value from the entry on.
+    if (register_candidate(s)) lives.push_back({read_first.count(s) ? 0 : span.first, span.last, order, s});
+  });
+  if (lives.size() <= CROWDED) return;
+  // The variables in the order their lives begin: each comes with the
+  // variables still live where its life begins, and beyond `limit` of them
+  // the one whose life ends last is put aside (in a register it would be
+  // held longest).  Returns the most live at once.
+  std::sort(lives.begin(), lives.end(), [](const Life& a, const Life& b) {
+    return a.first != b.first ? a.first < b.first : a.order < b.order;
+  });
+  std::unordered_map<int, const SYMENT*> by_order;
+  for (const Life& l : lives) by_order.emplace(l.order, l.sym);
+  auto sweep = [&lives, &by_order](size_t limit, bool home) {
+    std::set<std::pair<int, int>> live;  // (last statement, order) of each variable live here
+    size_t most = 0;
+    for (const Life& l : lives) {
+      while (!live.empty() && live.begin()->first < l.first) live.erase(live.begin());
+      live.emplace(l.last, l.order);
+      most = std::max(most, live.size());
+      if (live.size() > limit) {
+        auto latest = std::prev(live.end());
+        if (home) homed.insert(by_order[latest->second]);
+        live.erase(latest);
+      }
+    }
+    return most;
+  };
+  if (sweep(lives.size(), false) <= CROWDED) return;
+  sweep(REGISTER_VARIABLES, true);
+  if (!homed.empty()) mark_homed_list(first);
+}
+
+bool rg_varslots_homed(const SYMENT* s) { return homed.count(s) != 0; }
+
+void rg_varslots_plan(FNODE* first) {
+  clear_plan();
+  spans(first, [](SYMENT* s, Interval span, int) { release_at[span.last].push_back(s); });
 }
 
 void rg_varslots_passed(const FNODE* f) {
@@ -149,11 +273,6 @@ bool rg_varslots_idle(unsigned i, const workreg* w) { return i < idle.size() && 
 bool rg_varslots_reserved(unsigned i) { return i < idle.size() && idle[i]; }
 
 void rg_varslots_reset() {
-  in_expressions.clear();
-  idle.clear();
-  ordinal.clear();
-  release_at.clear();
-  free_indexes.clear();
-  read_first.clear();
-  over.clear();
+  clear_plan();
+  homed.clear();
 }
