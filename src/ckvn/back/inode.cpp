@@ -14,8 +14,16 @@ snode* rg_last;
 snode* rg_tail;
 int rg_pass_stage;
 uint32_t sn_layout_epoch = 1;
+snode* sn_watched;
 
 namespace {
+// ---- the watch
+std::vector<unsigned> watch_notes, watch_taken;
+
+void watch_move(const snode* n, unsigned j) {
+  if (n == sn_watched) watch_notes.push_back(j);
+}
+
 // ---- the index of records
 constexpr unsigned RUN_NODES = 64;
 bool index_open = false;
@@ -81,6 +89,19 @@ void check_slot_count(unsigned n) {
   if (n > 0xFFFF) er_report(ER_INTERNAL | 307, "slot table overflow", __LINE__, "inode");
 }
 
+// A directory of more than one page is followed by a bit for each page
+// that was ever made, in words of 64, and each page made here is followed
+// by a word whose bits mark its cells that hold a record (kept while the
+// node has more than one page): a walk over the records of a node of
+// thousands of indexes and a few records passes 64 missing pages at a
+// single test, and goes from record to record within a page.
+unsigned summary_words(unsigned pages) { return (pages + 63) / 64; }
+size_t dir_bytes(unsigned pages) { return pages * sizeof(sn_slot**) + summary_words(pages) * sizeof(uint64_t); }
+uint64_t* summary(const snode* n, unsigned pages) { return reinterpret_cast<uint64_t*>(n->sn_dir + pages); }
+constexpr size_t PAGE_BYTES = SN_PAGE * sizeof(sn_slot*) + sizeof(uint64_t);
+uint64_t& cell_marks(sn_slot** page) { return *reinterpret_cast<uint64_t*>(page + SN_PAGE); }
+bool paged(const snode* n) { return n->sn_dir != &n->sn_page0; }
+
 // A directory of `pages` entries, zero-filled: the node's own cell for one
 // page, else a pooled array.
 sn_slot*** new_dir(snode* node, unsigned pages) {
@@ -88,22 +109,46 @@ sn_slot*** new_dir(snode* node, unsigned pages) {
     node->sn_page0 = nullptr;
     return &node->sn_page0;
   }
-  return static_cast<sn_slot***>(mm_alloc(MM_FUNCTION, pages * sizeof(sn_slot**), 1));
+  return static_cast<sn_slot***>(mm_alloc(MM_FUNCTION, dir_bytes(pages), 1));
 }
 
 void free_dir(snode* node) {
   const unsigned pages = sn_pages(node->sn_max);
   for (unsigned p = 0; p < pages; p++)
-    if (node->sn_dir[p]) mm_free(MM_FUNCTION, SN_PAGE * sizeof(sn_slot*), node->sn_dir[p]);
-  if (node->sn_dir != &node->sn_page0) mm_free(MM_FUNCTION, pages * sizeof(sn_slot**), node->sn_dir);
+    if (node->sn_dir[p]) mm_free(MM_FUNCTION, PAGE_BYTES, node->sn_dir[p]);
+  if (paged(node)) mm_free(MM_FUNCTION, dir_bytes(pages), node->sn_dir);
   node->sn_dir = nullptr;
 }
 
-// The cell of index i (below sn_max), its page made when missing.
+// The cell of index i (below sn_max), its page made when missing; the
+// caller puts a record in it.
 sn_slot** cell(snode* n, unsigned i) {
-  sn_slot**& page = n->sn_dir[i >> SN_PAGE_SHIFT];
-  if (!page) page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, SN_PAGE * sizeof(sn_slot*), 1));
+  const unsigned p = i >> SN_PAGE_SHIFT;
+  sn_slot**& page = n->sn_dir[p];
+  if (!page) {
+    page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, PAGE_BYTES, 1));
+    if (paged(n)) summary(n, sn_pages(n->sn_max))[p / 64] |= uint64_t{1} << (p % 64);
+  }
+  if (paged(n)) cell_marks(page) |= uint64_t{1} << (i & (SN_PAGE - 1));
   return &page[i & (SN_PAGE - 1)];
+}
+
+// Index i's cell (in a page that exists) was emptied.
+void cell_emptied(snode* n, unsigned i) {
+  if (paged(n)) cell_marks(n->sn_dir[i >> SN_PAGE_SHIFT]) &= ~(uint64_t{1} << (i & (SN_PAGE - 1)));
+}
+
+// The first cell at or above index i of page p (below max) that holds a record.
+unsigned first_in_page(const snode* n, unsigned p, unsigned i, unsigned max) {
+  sn_slot** page = n->sn_dir[p];
+  uint64_t m = cell_marks(page) & (~uint64_t{0} << (i & (SN_PAGE - 1)));
+  while (m) {
+    const unsigned k = (p << SN_PAGE_SHIFT) + static_cast<unsigned>(__builtin_ctzll(m));
+    if (k >= max) return max;
+    if (page[k & (SN_PAGE - 1)]) return k;
+    m &= m - 1;
+  }
+  return max;
 }
 
 void free_links(snode* node) {
@@ -129,6 +174,7 @@ void sn_attach(snode* node, sn_slot** cells, sn_slot* recs, unsigned count) {
   if (count > SN_PAGE) er_report(ER_INTERNAL | 307, "slot table overflow", __LINE__, "inode");
   for (unsigned i = 0; i < count; ++i) {
     recs[i] = sn_slot{};
+    recs[i].ss_index = static_cast<uint16_t>(i);
     cells[i] = &recs[i];
   }
   node->sn_page0 = cells;
@@ -138,13 +184,31 @@ void sn_attach(snode* node, sn_slot** cells, sn_slot* recs, unsigned count) {
 
 unsigned sn_next(const snode* n, unsigned i) {
   const unsigned max = n->sn_max;
-  for (++i; i < max;) {
-    sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT];
-    const unsigned end = std::min(max, (i | (SN_PAGE - 1)) + 1);
-    if (page)
-      for (; i < end; ++i)
-        if (page[i & (SN_PAGE - 1)]) return i;
-    i = end;
+  if (++i >= max) return max;
+  if (!paged(n)) {
+    if (sn_slot** page = n->sn_page0)
+      for (; i < max; ++i)
+        if (page[i]) return i;
+    return max;
+  }
+  unsigned p = i >> SN_PAGE_SHIFT;
+  if (n->sn_dir[p])
+    if (const unsigned k = first_in_page(n, p, i, max); k < max) return k;
+  // The next page made, by the summary bits (a page emptied since stays
+  // marked, and is looked at).
+  const unsigned pages = sn_pages(max);
+  const uint64_t* bits = summary(n, pages);
+  for (unsigned q = p + 1; q < pages;) {
+    const unsigned w = q / 64;
+    const uint64_t word = bits[w] & (~uint64_t{0} << (q % 64));
+    if (!word) {
+      q = (w + 1) * 64;
+      continue;
+    }
+    q = w * 64 + static_cast<unsigned>(__builtin_ctzll(word));
+    if (q >= pages) break;
+    if (const unsigned k = first_in_page(n, q, q << SN_PAGE_SHIFT, max); k < max) return k;
+    ++q;
   }
   return max;
 }
@@ -153,21 +217,35 @@ sn_slot* sn_make(snode* n, unsigned i) {
   mark(n, i);
   sn_slot** c = cell(n, i);
   slot_new(c);
+  (*c)->ss_index = static_cast<uint16_t>(i);
   return *c;
 }
 
 void sn_drop(snode* n, unsigned i) {
   if (i >= n->sn_max) return;
-  if (sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT]) slot_free(&page[i & (SN_PAGE - 1)]);
+  if (sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT]) {
+    slot_free(&page[i & (SN_PAGE - 1)]);
+    cell_emptied(n, i);
+  }
 }
 
 // Index j's own record, if any, is overwritten, not freed: the move hands
 // the index over whole.
 void sn_move(snode* n, unsigned i, unsigned j) {
   sn_slot* r = sn_rec(n, i);
-  if (r || sn_rec(n, j)) *cell(n, j) = r;
-  if (r) mark(n, j);
-  if (sn_rec(n, i)) *cell(n, i) = nullptr;
+  if (r) {
+    *cell(n, j) = r;
+    mark(n, j);
+    r->ss_index = static_cast<uint16_t>(j);
+    watch_move(n, j);
+  } else if (sn_rec(n, j)) {
+    *cell(n, j) = nullptr;
+    cell_emptied(n, j);
+  }
+  if (sn_rec(n, i)) {
+    *cell(n, i) = nullptr;
+    cell_emptied(n, i);
+  }
 }
 
 void sn_grow(snode* node, unsigned i) {
@@ -175,9 +253,19 @@ void sn_grow(snode* node, unsigned i) {
   check_slot_count(i + 1);
   const unsigned had = sn_pages(node->sn_max), pages = sn_pages(i + 1);
   if (pages > had) {
-    sn_slot*** dir = static_cast<sn_slot***>(mm_alloc(MM_FUNCTION, pages * sizeof(sn_slot**), 1));
+    sn_slot*** dir = static_cast<sn_slot***>(mm_alloc(MM_FUNCTION, dir_bytes(pages), 1));
     std::memcpy(dir, node->sn_dir, had * sizeof(sn_slot**));
-    if (node->sn_dir != &node->sn_page0) mm_free(MM_FUNCTION, had * sizeof(sn_slot**), node->sn_dir);
+    auto* bits = reinterpret_cast<uint64_t*>(dir + pages);
+    for (unsigned p = 0; p < had; ++p)
+      if (dir[p]) bits[p / 64] |= uint64_t{1} << (p % 64);
+    if (paged(node)) {
+      mm_free(MM_FUNCTION, dir_bytes(had), node->sn_dir);
+    } else if (sn_slot** page = dir[0]) {
+      // The one page gets the marks of its cells.
+      uint64_t& m = cell_marks(page);
+      for (unsigned k = 0; k < SN_PAGE; ++k)
+        if (page[k]) m |= uint64_t{1} << k;
+    }
     node->sn_dir = dir;
   }
   node->sn_max = static_cast<uint16_t>(i + 1);
@@ -272,6 +360,33 @@ void sn_remove(snode* node) {
   if (node->sn_pred) node->sn_pred->sn_succ = node->sn_succ;
   if (node->sn_succ) node->sn_succ->sn_pred = node->sn_pred;
   sn_free(node);
+}
+
+// ---------------------------------------------------------------- watch
+void sn_watch_begin(snode* n) {
+  if (sn_watched) er_report(ER_INTERNAL | 307, "watch in use", __LINE__, "inode");
+  sn_watched = n;
+  watch_notes.clear();
+}
+
+void sn_watch_end() {
+  sn_watched = nullptr;
+  watch_notes.clear();
+}
+
+// A record is noted only while it stands at the watched node; one that
+// leaves it afterwards (or is freed) is dropped when the notes are read.
+void sn_watch_note(const sn_slot* r) {
+  const unsigned i = r->ss_index;
+  if (sn_rec(sn_watched, i) == r) watch_notes.push_back(i);
+}
+
+const std::vector<unsigned>& sn_watch_take() {
+  watch_taken.swap(watch_notes);
+  watch_notes.clear();
+  std::sort(watch_taken.begin(), watch_taken.end());
+  watch_taken.erase(std::unique(watch_taken.begin(), watch_taken.end()), watch_taken.end());
+  return watch_taken;
 }
 
 // ---------------------------------------------------------------- index of records

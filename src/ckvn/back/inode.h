@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct ENOD;
 struct SYMENT;
@@ -106,7 +107,7 @@ struct sn_slot {
   uint16_t ss_uses;     // uses from this node on; slot 0: the loop count
   uint16_t ss_xchg;     // later touches (pass 2); slot 0: register of operand 3
   uint16_t ss_aux;      // argument number; slot 0: register of the result
-  uint16_t ss_spare;
+  uint16_t ss_index;    // the index the record stands at (kept by sn_make and sn_move)
   workreg* ss_wreg;
 };
 
@@ -149,8 +150,15 @@ struct sn_local_change {
   ~sn_local_change();
 };
 
+// The node whose records are watched for choice and change marks, if any
+// (see sn_watch_begin).
+extern snode* sn_watched;
+void sn_watch_note(const sn_slot* r);
+
 inline ss_flags_t& ss_flags_t::operator=(uint16_t x) {
   if ((x & SS_TOUCH) && !(v & SS_TOUCH)) ++sn_layout_epoch;
+  if (sn_watched && (x & (SS_CHOOSE | SS_CHANGES))) [[unlikely]]
+    sn_watch_note(reinterpret_cast<const sn_slot*>(this));
   v = x;
   return *this;
 }
@@ -274,6 +282,16 @@ void sn_drop(snode* n, unsigned i);
 // The record at i goes to index j (below sn_max), which it takes over as it
 // stands; index i is left empty.
 void sn_move(snode* n, unsigned i, unsigned j);
+// While a node is watched, every index at which one of its records is given
+// a choice or change mark (SS_CHOOSE, SS_CHANGES) is noted, or moved by
+// sn_move: a pass that settles the node's records again and again (the
+// entry, once for each parameter bound) settles the noted ones alone
+// instead of walking all of them each time.  One node at a time.
+void sn_watch_begin(snode* n);
+void sn_watch_end();
+// The indexes noted since the last call (ascending, each once); the notes
+// start afresh.
+const std::vector<unsigned>& sn_watch_take();
 inline sn_local_change::~sn_local_change() {
   if (sn_layout_epoch == epoch) return;
   sn_layout_epoch = epoch;

@@ -86,6 +86,9 @@ int rg_evict_score(const unsigned* v, int nv, snode* n, int count, const rg_memb
                    const regset* pref, int r);
 void rg_evict(unsigned s, snode* n, int mode, int r);
 void rg_operands_placed(snode* n, int mode);
+// The same for a node whose records were all settled by it before: only the
+// operands and the records at the indexes `marked` (marked since) are settled.
+void rg_operands_placed_at(snode* n, int mode, const std::vector<unsigned>& marked);
 void rg_operands_reopen(snode* n, int mode);
 void rg_fix_changed(unsigned s, snode* n);
 void rg_mark_changed(unsigned s, snode* n);

@@ -3,6 +3,7 @@
 // words those rules test.
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "cg.h"
@@ -269,7 +270,31 @@ void store_to_home(snode* entry, unsigned i) {
   rx->ss_flags = static_cast<uint16_t>((rx->ss_flags & ~SS_CHOOSE) | SS_FIXED);
 }
 
-int bind_param(snode* entry, unsigned slot, int r) {
+// The entry's records are settled after each parameter is bound: all of
+// them the first time, afterwards those marked since (the entry is
+// watched while its parameters are bound).
+class EntrySettling {
+ public:
+  explicit EntrySettling(snode* entry) : entry_(entry) { sn_watch_begin(entry); }
+  ~EntrySettling() { sn_watch_end(); }
+  EntrySettling(const EntrySettling&) = delete;
+  EntrySettling& operator=(const EntrySettling&) = delete;
+  void operator()() {
+    const std::vector<unsigned>& marked = sn_watch_take();
+    if (!settled_) {
+      settled_ = true;
+      rg_operands_placed(entry_, 3);
+    } else {
+      rg_operands_placed_at(entry_, 3, marked);
+    }
+  }
+
+ private:
+  snode* entry_;
+  bool settled_ = false;
+};
+
+int bind_param(snode* entry, unsigned slot, int r, EntrySettling& settle) {
   SYMENT* sym = param_symbol(entry, slot);
   sn_slot* rec = sn_rec(entry, slot);
   if (!rec || r == 0) return 0;
@@ -283,7 +308,7 @@ int bind_param(snode* entry, unsigned slot, int r) {
       sym->se_flags |= SF_MEMORY;
     }
     rg_place(slot, entry, 3, r);
-    rg_operands_placed(entry, 3);
+    settle();
     if (w) {
       w->wr_frame = off;
       w->wr_flags = static_cast<uint16_t>((w->wr_flags & ~WR_HOME_MASK) | 0x2);
@@ -293,7 +318,7 @@ int bind_param(snode* entry, unsigned slot, int r) {
   const regset one = rs_of(r);
   const rg_member m{slot, 0};
   rg_alloc_group(entry, 3, &one, 1, &m);
-  rg_operands_placed(entry, 3);
+  settle();
   rec = sn_rec(entry, slot);
   const int used = rec ? rec->ss_reg_out : 0;
   if (sym && (sym->se_flags & SF_MEMORY)) {
@@ -363,14 +388,40 @@ void bind_params(snode* n, bool call) {
       if (ss_touched(r) && r->ss_aux && r->ss_aux <= last && !by_number[r->ss_aux]) by_number[r->ss_aux] = i;
     }
   }
+  // At the entry, the lowest index holding each home slot, found in one
+  // pass as well.  Binding a parameter makes no record of another one's
+  // home slot at the entry (a copy of the parameter bound is of its own
+  // home, which is not looked for again), so the table stands while the
+  // parameters are bound; a record that left its index is looked for
+  // again over the whole entry.
+  std::vector<unsigned> by_home;
+  if (!call) {
+    by_home.assign(static_cast<size_t>(top) + 1, 0);
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
+      const sn_slot* r = sn_rec(n, i);
+      if (r->ss_wreg && r->ss_wreg->wr_home_slot <= top && !by_home[r->ss_wreg->wr_home_slot])
+        by_home[r->ss_wreg->wr_home_slot] = i;
+    }
+  }
+  auto holds_home = [&](unsigned i, int home) {
+    const sn_slot* r = sn_rec(n, i);
+    return r && r->ss_wreg && r->ss_wreg->wr_home_slot == home;
+  };
+  std::optional<EntrySettling> settle;
+  if (!call) settle.emplace(n);
   for (int m = 1; call ? m <= last : true; ++m) {
     unsigned slot = 0;
     const int home = call ? 0 : home_of(m);
     if (!call && home < 1) break;
-    if (call) slot = by_number[static_cast<size_t>(m)];
-    for (unsigned i = 1; !call && i < n->sn_max && !slot; ++i) {
-      const sn_slot* r = sn_rec(n, i);
-      if (r && r->ss_wreg && r->ss_wreg->wr_home_slot == home) slot = i;
+    if (call) {
+      slot = by_number[static_cast<size_t>(m)];
+    } else {
+      slot = by_home[static_cast<size_t>(home)];
+      if (slot && !holds_home(slot, home)) {
+        slot = 0;
+        for (unsigned i = sn_next(n, 0); i < n->sn_max && !slot; i = sn_next(n, i))
+          if (holds_home(i, home)) slot = i;
+      }
     }
     if (!slot) continue;
     sn_slot* rec = sn_rec(n, slot);
@@ -384,7 +435,7 @@ void bind_params(snode* n, bool call) {
       er_report(ER_ERROR | 327, callee ? callee->se_name : "");
       continue;
     }
-    const int used = call ? bind_arg(n, slot, r, k) : bind_param(n, slot, r);
+    const int used = call ? bind_arg(n, slot, r, k) : bind_param(n, slot, r, *settle);
     if (used > 0 && used < 62) rs_or(&taken, &taken, &rg_members[used]);
   }
 }

@@ -251,28 +251,45 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
   --evict_depth;
 }
 
+namespace {
+// Settles the record at index s of n once its operands are placed.
+void settle(snode* n, int m, unsigned s, bool call) {
+  sn_slot* r = sn_rec(n, s);
+  if (!s || !r) return;
+  if (ss_scratch(r)) {
+    r->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+    return;
+  }
+  if ((r->ss_flags & SS_WRITE) || call) {
+    if (m == 3 && (r->ss_flags & SS_CHANGES)) rg_fix_changed(s, n);
+    if (!(r->ss_flags & SS_WRITE)) r->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+  } else {
+    r->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+  }
+}
+}  // namespace
+
 void rg_operands_placed(snode* n, int m) {
-  auto settle = [&](unsigned s, bool call) {
-    sn_slot* r = sn_rec(n, s);
-    if (!s || !r) return;
-    if (ss_scratch(r)) {
-      r->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
-      return;
-    }
-    if ((r->ss_flags & SS_WRITE) || call) {
-      if (m == 3 && (r->ss_flags & SS_CHANGES)) rg_fix_changed(s, n);
-      if (!(r->ss_flags & SS_WRITE)) r->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
-    } else {
-      r->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
-    }
-  };
-  settle(n->sn_op1, false);
-  settle(n->sn_op2, false);
-  settle(n->sn_res, false);
+  settle(n, m, n->sn_op1, false);
+  settle(n, m, n->sn_op2, false);
+  settle(n, m, n->sn_res, false);
   const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
   if (!n->sn_op1 || call)
     for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
-      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) settle(i, call);
+      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) settle(n, m, i, call);
+}
+
+// Settling a record leaves nothing for a second settling to do, and each
+// record's settling reads and changes that record's index alone: after
+// a full settling, only the records marked since need it again.
+void rg_operands_placed_at(snode* n, int m, const std::vector<unsigned>& marked) {
+  settle(n, m, n->sn_op1, false);
+  settle(n, m, n->sn_op2, false);
+  settle(n, m, n->sn_res, false);
+  const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
+  if (!n->sn_op1 || call)
+    for (unsigned i : marked)
+      if (i != 0 && i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) settle(n, m, i, call);
 }
 
 void rg_operands_reopen(snode* n, int m) {

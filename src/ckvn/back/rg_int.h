@@ -51,6 +51,8 @@ bool rg_varslots_reserved(unsigned i);
 // and whether s is one of them.
 void rg_varslots_home(struct FNODE* first);
 bool rg_varslots_homed(const struct SYMENT* s);
+// The number of reserved indexes below i.
+unsigned rg_varslots_reserved_below(unsigned i);
 // A symbol given a slot index or a work register by this function: the
 // release clears those of the symbols noted, not of the whole table.
 void rg_note_symbol(SYMENT* s);

@@ -713,7 +713,7 @@ class IndexImage {
       }
       if (r->ss_flags != a.ss_flags || r->ss_reg_in != a.ss_reg_in || r->ss_reg_out != a.ss_reg_out ||
           r->ss_uses != a.ss_uses || r->ss_xchg != a.ss_xchg || r->ss_aux != a.ss_aux ||
-          r->ss_spare != a.ss_spare || r->ss_wreg != a.ss_wreg)
+          r->ss_index != a.ss_index || r->ss_wreg != a.ss_wreg)
         return false;
     }
     return t == recs_.size();

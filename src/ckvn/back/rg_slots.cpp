@@ -152,31 +152,43 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree, int stored) {
     rg_next_slots = extra + 1;
     return 1;
   }
-  unsigned nfree = 0, above = 0, last = 0;
-  for (unsigned i = 1; i < c->sn_max; i++) {
+  // An index is free when no value stands at it and it is not reserved
+  // for an idle parameter, or when the value standing at it is read no
+  // more and is let go here.  The records alone are walked (the free
+  // indexes are counted, not visited): a function of thousands of
+  // parameters would otherwise have every index tested at every node.
+  const unsigned max = c->sn_max;
+  unsigned held = 0, held_reserved = 0, freed_reserved = 0, freed_above = 0;
+  for (unsigned i = sn_next(c, 0); i < max; i = sn_next(c, i)) {
     sn_slot* r = sn_rec(c, i);
-    bool is_free = (!r || !r->ss_wreg) && !rg_varslots_reserved(i);
-    if (!is_free && r && r->ss_wreg) {
-      ENOD* e = r->ss_wreg->wr_node;
-      if (e && rg_pending_uses(e) < rg_depth && !(r->ss_flags & SS_KEEP)) {
-        if (c->sn_succ && i < c->sn_succ->sn_max) sn_drop(c->sn_succ, i);
-        if (!(r->ss_flags & SS_TOUCH)) {
-          sn_drop(c, i);
-          is_free = true;
-        }
+    if (!r->ss_wreg) continue;
+    ENOD* e = r->ss_wreg->wr_node;
+    if (e && rg_pending_uses(e) < rg_depth && !(r->ss_flags & SS_KEEP)) {
+      if (c->sn_succ && i < c->sn_succ->sn_max) sn_drop(c->sn_succ, i);
+      if (!(r->ss_flags & SS_TOUCH)) {
+        sn_drop(c, i);
+        if (rg_varslots_reserved(i)) ++freed_reserved;
+        if (i > rg_var_slot_next && !freed_above) freed_above = i;
+        continue;
       }
     }
-    if (!is_free) continue;
-    nfree++;
-    if (i > rg_var_slot_next && !above) above = i;
-    last = i;
+    ++held;
+    if (rg_varslots_reserved(i)) ++held_reserved;
   }
+  const unsigned nfree = max - 1 - held - rg_varslots_reserved_below(max) + rg_varslots_reserved(0) +
+                         held_reserved + freed_reserved;
   // A free index at or below rg_var_slot_next belongs to a variable that is
   // not live here: a value put there would have to move as soon as the
   // variable is assigned again, and each such move costs a fresh index for
   // the whole stretch of the value.  A new index is cheaper.
+  unsigned above = 0;
+  const unsigned scan_end = freed_above ? freed_above : max;
+  for (unsigned i = rg_var_slot_next + 1; i < scan_end && !above; ++i) {
+    const sn_slot* r = sn_rec(c, i);
+    if ((!r || !r->ss_wreg) && !rg_varslots_reserved(i)) above = i;
+  }
+  if (!above) above = freed_above;
   unsigned chosen = above ? above : c->sn_max;
-  (void)last;
   ENOD* n = tree ? tree->t_enod : nullptr;
   if (n && is_var_enod(n) && !memory_local(tree->t_value.sym)) {
     SYMENT* s = tree->t_value.sym;
@@ -255,9 +267,8 @@ int rg_slot_stale(snode* node, snode* reader, unsigned i) {
 }
 
 void rg_carry_slots(snode* to, snode* from) {
-  for (unsigned i = 1; i < from->sn_max; i++) {
+  for (unsigned i = sn_next(from, 0); i < from->sn_max; i = sn_next(from, i)) {
     sn_slot* r = sn_rec(from, i);
-    if (!r) continue;
     workreg* w = r->ss_wreg;
     ENOD* e = w ? w->wr_node : nullptr;
     bool carry = (r->ss_flags & SS_KEEP) || !w || !e || rg_pending_uses(e) >= rg_depth;
@@ -316,8 +327,8 @@ void rg_carry_slots(snode* to, snode* from) {
 unsigned rg_slot_of_wreg(const workreg* w) {
   snode* c = rg_current;
   if (!c || !w) return 0;
-  for (unsigned i = 1; i < c->sn_max; i++)
-    if (sn_rec(c, i) && sn_rec(c, i)->ss_wreg == w) return i;
+  for (unsigned i = sn_next(c, 0); i < c->sn_max; i = sn_next(c, i))
+    if (sn_rec(c, i)->ss_wreg == w) return i;
   return 0;
 }
 

@@ -36,6 +36,7 @@ std::set<const SYMENT*> read_first;
 std::unordered_set<const SYMENT*> over;  // past the last statement that names them
 std::unordered_set<const SYMENT*> in_expressions;  // named by an expression of the function
 std::vector<const workreg*> idle;                  // by index: the entry value of an idle parameter
+std::vector<unsigned> idle_below;                  // by index: the idle indexes below it, once counted
 std::unordered_set<const SYMENT*> homed;           // kept in the frame: too many live at once
 
 // A function with more variables live at once than CROWDED keeps only
@@ -121,6 +122,7 @@ struct Planner {
 void clear_plan() {
   in_expressions.clear();
   idle.clear();
+  idle_below.clear();
   ordinal.clear();
   release_at.clear();
   free_indexes.clear();
@@ -266,11 +268,22 @@ bool rg_varslots_idle_param(const SYMENT* s, const LVAR* lv) {
 void rg_varslots_note_idle(unsigned i, const workreg* w) {
   if (idle.size() <= i) idle.resize(i + 1);
   idle[i] = w;
+  idle_below.clear();
 }
 
 bool rg_varslots_idle(unsigned i, const workreg* w) { return i < idle.size() && idle[i] && idle[i] == w; }
 
 bool rg_varslots_reserved(unsigned i) { return i < idle.size() && idle[i]; }
+
+// The idle parameters are all noted at the entry, before any count is asked
+// for: the counts are made once.
+unsigned rg_varslots_reserved_below(unsigned i) {
+  if (idle_below.empty()) {
+    idle_below.resize(idle.size() + 1);
+    for (size_t k = 0; k < idle.size(); ++k) idle_below[k + 1] = idle_below[k] + (idle[k] ? 1 : 0);
+  }
+  return idle_below[std::min<size_t>(i, idle.size())];
+}
 
 void rg_varslots_reset() {
   clear_plan();
