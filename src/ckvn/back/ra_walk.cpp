@@ -88,11 +88,16 @@ std::vector<uint16_t>& parts_of(snode* x) {
 // A placement's change of the register of slot s at node x: a list of x
 // that was up to date stays so, with s in it when the record now takes part.
 // A list that is not up to date is made anew from the records when asked for.
+// An up-to-date list holds every record that takes part: a record that
+// took part before the change is in it already (a node of thousands of
+// values that take part, the entry of a function of thousands of
+// parameters, would otherwise have its list searched at each placement).
 void set_reg(snode* x, unsigned s, ss_reg_t* cell, int r) {
+  const bool listed = takes_part(sn_rec(x, s));
   cell->set_quiet(static_cast<uint8_t>(r));
   if (!list_current(x)) return;
   std::vector<uint16_t>& at = list_of(x);
-  if (takes_part(sn_rec(x, s)) && std::find(at.begin(), at.end(), s) == at.end())
+  if (!listed && takes_part(sn_rec(x, s)) && std::find(at.begin(), at.end(), s) == at.end())
     at.push_back(static_cast<uint16_t>(s));
 }
 
