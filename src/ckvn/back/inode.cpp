@@ -139,8 +139,7 @@ void cell_emptied(snode* n, unsigned i) {
 }
 
 // The first cell at or above index i of page p (below max) that holds a record.
-unsigned first_in_page(const snode* n, unsigned p, unsigned i, unsigned max) {
-  sn_slot** page = n->sn_dir[p];
+[[gnu::always_inline]] inline unsigned first_in_page(sn_slot** page, unsigned p, unsigned i, unsigned max) {
   uint64_t m = cell_marks(page) & (~uint64_t{0} << (i & (SN_PAGE - 1)));
   while (m) {
     const unsigned k = (p << SN_PAGE_SHIFT) + static_cast<unsigned>(__builtin_ctzll(m));
@@ -192,8 +191,8 @@ unsigned sn_next(const snode* n, unsigned i) {
     return max;
   }
   unsigned p = i >> SN_PAGE_SHIFT;
-  if (n->sn_dir[p])
-    if (const unsigned k = first_in_page(n, p, i, max); k < max) return k;
+  if (sn_slot** page = n->sn_dir[p])
+    if (const unsigned k = first_in_page(page, p, i, max); k < max) return k;
   // The next page made, by the summary bits (a page emptied since stays
   // marked, and is looked at).
   const unsigned pages = sn_pages(max);
@@ -207,7 +206,7 @@ unsigned sn_next(const snode* n, unsigned i) {
     }
     q = w * 64 + static_cast<unsigned>(__builtin_ctzll(word));
     if (q >= pages) break;
-    if (const unsigned k = first_in_page(n, q, q << SN_PAGE_SHIFT, max); k < max) return k;
+    if (const unsigned k = first_in_page(n->sn_dir[q], q, q << SN_PAGE_SHIFT, max); k < max) return k;
     ++q;
   }
   return max;
