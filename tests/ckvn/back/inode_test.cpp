@@ -1,6 +1,8 @@
 // Instruction nodes: allocation and growth of slot arrays, insertion and
 // removal in the list, the use-count repair of a removal, link tables, and
 // the sharing of work registers between slot records.
+#include <set>
+
 #include "node_support.h"
 
 namespace {
@@ -137,3 +139,77 @@ TEST_F(NodeTest, SlotRecordsShareCountedWorkRegisters) {
   slot_free(&b);
 }
 }  // namespace
+
+namespace {
+std::vector<unsigned> walk(const snode* n) {
+  std::vector<unsigned> at;
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) at.push_back(i);
+  return at;
+}
+}  // namespace
+
+// The walk over a node's records meets exactly the indexes that hold one,
+// through records made, dropped and moved on a node that starts with one
+// page and grows to many (its cells' marks are made when it grows).
+TEST_F(NodeTest, WalkMeetsExactlyTheRecordsThroughMakesDropsMovesAndGrowth) {
+  snode* s = sn_new(20);
+  std::set<unsigned> held;
+  uint32_t seed = 12345;
+  auto next = [&](unsigned bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % bound;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    if (step % 500 == 250) sn_grow(s, s->sn_max + 300);
+    const unsigned i = 1 + next(s->sn_max - 1), j = 1 + next(s->sn_max - 1);
+    switch (next(3)) {
+      case 0:
+        sn_make(s, i);
+        held.insert(i);
+        break;
+      case 1:
+        sn_drop(s, i);
+        held.erase(i);
+        break;
+      default:
+        // A move hands index j over whole, and leaves i empty.
+        sn_move(s, i, j);
+        if (held.count(i)) held.insert(j);
+        else held.erase(j);
+        held.erase(i);
+        if (i == j) held.erase(i);
+        break;
+    }
+    if (step % 97 == 0) {
+      ASSERT_EQ(walk(s), std::vector<unsigned>(held.begin(), held.end())) << "step " << step;
+    }
+  }
+  EXPECT_EQ(walk(s), std::vector<unsigned>(held.begin(), held.end()));
+  for (unsigned i : held) EXPECT_EQ(sn_rec(s, i)->ss_index, i);
+}
+
+// While a node is watched, the indexes of its records that get a choice or
+// change mark, or are moved to, are noted once each; another node's are not.
+TEST_F(NodeTest, WatchNotesTheMarkedIndexesOfTheWatchedNodeOnly) {
+  snode* a = sn_new(80);
+  snode* b = sn_new(80);
+  for (unsigned i : {3u, 40u, 70u}) {
+    sn_make(a, i);
+    sn_make(b, i);
+  }
+  sn_watch_begin(a);
+  sn_rec(a, 70)->ss_flags |= SS_CHANGES;
+  sn_rec(a, 3)->ss_flags |= SS_CHOOSE;
+  sn_rec(a, 3)->ss_flags |= SS_CHOOSE;
+  sn_rec(a, 40)->ss_flags |= SS_READ;
+  sn_rec(b, 40)->ss_flags |= SS_CHOOSE;
+  EXPECT_EQ(sn_watch_take(), (std::vector<unsigned>{3, 70}));
+  EXPECT_TRUE(sn_watch_take().empty());
+  sn_move(a, 40, 50);
+  EXPECT_EQ(sn_watch_take(), (std::vector<unsigned>{50}));
+  sn_watch_end();
+  sn_rec(a, 50)->ss_flags |= SS_CHOOSE;
+  sn_watch_begin(a);
+  EXPECT_TRUE(sn_watch_take().empty());
+  sn_watch_end();
+}
