@@ -12,6 +12,7 @@
 #include "inode.h"
 #include "mm.h"
 #include "rg_pseudo.h"
+#include "rgutil.h"
 #include "syment.h"
 
 namespace {
@@ -172,5 +173,44 @@ TEST_F(Pseudo, ScopeEndClosesTheRecordsOfItsDepth) {
   EXPECT_FALSE(outer.se_flags & SF_DBGDONE);
   rg_pseudo_scope(2, nullptr, 13);
   EXPECT_EQ(rg_debug_scope_depth(), 0);
+}
+// A close at one place ends the records there and no others: those already
+// ended (list 0) first, then the slots' lists whose first record is at that
+// place, by slot; a record at another offset or of another value stays.
+TEST_F(Pseudo, CloseAtEndsTheRecordsOfOnePlaceInListOrder) {
+  rg_init_registers();
+  SYMENT a = var("a", SC_AUTO | SC_DEFINED), b = var("b", SC_AUTO | SC_DEFINED);
+  SYMENT c = var("c", SC_AUTO | SC_DEFINED), d = var("d", SC_AUTO | SC_DEFINED);
+  SYMENT e = var("e", SC_AUTO | SC_DEFINED), f = var("f", SC_AUTO | SC_DEFINED);
+  rg_debug_open(7, &a, 54, 1, -8);
+  rg_debug_open(3, &b, 54, 1, -8);
+  rg_debug_open(5, &c, 54, 1, -12);
+  rg_debug_open(9, &d, 54, 1, -8);
+  rg_debug_detach(9);
+  rg_debug_open(2, &e, 4, 0, 0);
+  rg_debug_open(11, &f, 54, 2, -8);
+  auto closed = [] {
+    std::vector<std::string> v;
+    for (const out_pseudo& p : g_ring)
+      if (p.kind == PSEUDO_LOCAL && p.flags == 0) v.push_back(reinterpret_cast<SYMENT*>(p.arg1)->se_name);
+    g_ring.clear();
+    return v;
+  };
+  closed();
+  rg_debug_close_at(54, 1, -8);
+  EXPECT_EQ(closed(), (std::vector<std::string>{"d", "b", "a"}));
+  rg_debug_close_at(54, 1, -8);
+  EXPECT_TRUE(closed().empty());
+  rg_debug_close_at(54, 1, -16);
+  EXPECT_TRUE(closed().empty());
+  rg_debug_close_at(4, 0, 0);
+  EXPECT_EQ(closed(), (std::vector<std::string>{"e"}));
+  // An ended record is found at its offset again once its slot is reused.
+  rg_debug_detach(5);
+  rg_debug_open(5, &a, 54, 1, -12);
+  rg_debug_close_at(54, 1, -12);
+  EXPECT_EQ(closed(), (std::vector<std::string>{"c", "a"}));
+  EXPECT_NE(f.se_dbgrec, nullptr);
+  EXPECT_EQ(c.se_dbgrec, nullptr);
 }
 }  // namespace
