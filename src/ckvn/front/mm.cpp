@@ -1,6 +1,6 @@
-// Pooled memory.  Blocks are carved from 4 KB arena blocks of each pool and
-// recycled through one free list per size class; the arenas of a pool are
-// given back at once by mm_reset_pool.
+// Pooled memory.  Blocks are carved from 4 KB arena blocks of each pool (cut
+// from chunks of 2 MB) and recycled through one free list per size class;
+// the arenas of a pool are given back at once by mm_reset_pool.
 //
 // Host layout: sizes are raised to a multiple of 8 (not 4) so that every
 // block is aligned for 64-bit members; the pooled range stays "requested
@@ -16,6 +16,8 @@
 
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MM_EACH_BLOCK_FROM_HEAP 1
@@ -58,20 +60,65 @@ struct Tracked {
 Tracked *tracked[3];
 #else
 struct Arena {
-    Arena *link;
     alignas(ALIGN) unsigned char bytes[ARENA_PAYLOAD];
 };
+// Arenas are cut from chunks of 2 MB aligned to their size.  Once the pools
+// hold more than HUGE_AFTER chunks, a new chunk is asked to be backed by
+// huge pages where the host offers them: a function of thousands of
+// statements fills hundreds of megabytes of records, and taking that a
+// small page at a time cost a fault for every 4 KB (a fifth of the whole
+// compile on a virtual machine), while a small compile keeps its small
+// pages (a huge page is taken whole at its first touch).  A pool's chunks
+// go to a list of spare ones when it is reset, and the next arenas of any
+// pool come from there first.
+struct Chunk {
+    Chunk *link;
+};
+constexpr size_t CHUNK_BYTES = size_t{2} << 20;
+constexpr size_t ARENAS_PER_CHUNK = CHUNK_BYTES / sizeof(Arena) - 1;
+constexpr size_t HUGE_AFTER = 8;
+Chunk *spare_chunks;
+size_t chunks_made;
+
 // Each size class carves its blocks from arenas of its own, so that records
 // of one kind made one after the other lie side by side (a walk along a
 // list of them then reads memory in order) instead of between blocks of
 // every other size.
 struct Pool {
-    Arena *arenas = nullptr;
+    Chunk *chunks = nullptr;
+    size_t arenas_left = 0;  // in the newest chunk
     unsigned char *bump[NCLASSES + 1] = {};
     size_t remaining[NCLASSES + 1] = {};
     void *free_list[NCLASSES + 1] = {};
 };
 Pool pools[3];
+
+Chunk *new_chunk() {
+    if (Chunk *c = spare_chunks) {
+        spare_chunks = c->link;
+        return c;
+    }
+    void *p = std::aligned_alloc(CHUNK_BYTES, CHUNK_BYTES);
+    if (!p)
+        er_report(ER_FATAL | 12);
+#ifdef MADV_HUGEPAGE
+    if (++chunks_made > HUGE_AFTER)
+        madvise(p, CHUNK_BYTES, MADV_HUGEPAGE);
+#endif
+    return static_cast<Chunk *>(p);
+}
+
+Arena *new_arena(Pool &p) {
+    if (!p.arenas_left) {
+        Chunk *c = new_chunk();
+        c->link = p.chunks;
+        p.chunks = c;
+        p.arenas_left = ARENAS_PER_CHUNK;
+    }
+    // The chunk's first arena-sized block holds its link.
+    auto *first = reinterpret_cast<Arena *>(reinterpret_cast<unsigned char *>(p.chunks) + sizeof(Arena));
+    return first + (ARENAS_PER_CHUNK - p.arenas_left--);
+}
 #endif
 
 } // namespace
@@ -99,9 +146,7 @@ void *mm_alloc(int pool, size_t size, int zero) {
             p.free_list[cls] = *static_cast<void **>(block);
         } else {
             if (!p.bump[cls] || p.remaining[cls] < asize) {
-                auto *a = static_cast<Arena *>(heap_block(sizeof(Arena)));
-                a->link = p.arenas;
-                p.arenas = a;
+                Arena *a = new_arena(p);
                 p.bump[cls] = a->bytes;
                 p.remaining[cls] = ARENA_PAYLOAD;
             }
@@ -177,10 +222,11 @@ void mm_reset_pool(int pool) {
     tracked[pool] = nullptr;
 #else
     Pool &p = pools[pool];
-    for (Arena *a = p.arenas; a;) {
-        Arena *n = a->link;
-        std::free(a);
-        a = n;
+    for (Chunk *c = p.chunks; c;) {
+        Chunk *n = c->link;
+        c->link = spare_chunks;
+        spare_chunks = c;
+        c = n;
     }
     p = Pool{};
 #endif
