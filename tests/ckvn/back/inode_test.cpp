@@ -186,6 +186,9 @@ TEST_F(NodeTest, WalkMeetsExactlyTheRecordsThroughMakesDropsMovesAndGrowth) {
   }
   EXPECT_EQ(walk(s), std::vector<unsigned>(held.begin(), held.end()));
   for (unsigned i : held) EXPECT_EQ(sn_rec(s, i)->ss_index, i);
+  // A directory of this many pages is too large for the pool and goes back
+  // to the heap only when its node is freed.
+  sn_free(s);
 }
 
 // While a node is watched, the indexes of its records that get a choice or
