@@ -82,6 +82,7 @@ enum : uint32_t {
   SF_OVERLAY = 0x2000, SF_MEMORY = 0x4000, SF_MARK = 0x8000, SF_ABSOLUTE = 0x10000,
   SF_DBGDONE = 0x20000,
   SF_STRREF = 0x40000,  // a tree node refers to this string constant
+  SF_NAMED = 0x80000,   // a line of the assembly text names this symbol
 };
 
 inline constexpr int SY_BUCKETS = 211;

@@ -64,7 +64,7 @@ const char* tif_asm_name_parts(SYMENT* sym, const char** name, uint32_t* number)
     er_report(ER_INTERNAL | 523, 0);
     return "";
   }
-  sym->se_flags |= SF_USED;
+  sym->se_flags |= SF_USED | SF_NAMED;
   if (tif_is_pool_entry(sym) || sym->se_kind == SK_LABEL) {
     if (!sym->se_number) sym->se_number = tif_next_data_label();
     *number = sym->se_number;
@@ -256,7 +256,11 @@ void tif_module_end(void*) {
       s->se_class = static_cast<uint8_t>((s->se_class & ~SC_TENTATIVE) | SC_DEFINED);
       defined = true;
     }
-    if (s->se_level == 0 && !defined && (c == SC_EXTERN || c == SC_NONE) && (s->se_flags & SF_USED)) {
+    // An external that the source names but no instruction, datum or debug
+    // record does (a call dropped as unreachable, a parameter of the same
+    // name) gets no .extern: the linker would look for its definition.
+    if (s->se_level == 0 && !defined && (c == SC_EXTERN || c == SC_NONE) && (s->se_flags & SF_USED) &&
+        (s->se_flags & SF_NAMED)) {
       dbginfo_symbol(s);
       const char* name;
       uint32_t number;
