@@ -7,6 +7,7 @@
 #include <cassert>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "op_cse.h"
@@ -750,7 +751,14 @@ void rg_count_refs() {
   IndexImage image;
   for (size_t k = 0; k < work.size() || !to_count.empty(); k++) {
     if (k >= work.size()) {
-      work.insert(work.end(), to_count.begin(), to_count.end());
+      // The indexes that values moved to while the last round was counted,
+      // each once: a count takes in every value the index holds by then,
+      // however many came over.  Two indexes that the temporaries of a long
+      // loop body moved between, one value at a time, asked each for a count
+      // per value, every one a walk over all of its holders.
+      std::unordered_set<unsigned> queued;
+      for (unsigned j : to_count)
+        if (queued.insert(j).second) work.push_back(j);
       to_count.clear();
     }
     unsigned i = work[k];
