@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <set>
 #include <sstream>
 
 #include "back_support.h"
 #include "ck_tree.h"
+#include "drv.h"
 #include "fnode.h"
 #include "inode.h"
 #include "mm.h"
 #include "op_cse.h"
+#include "opt.h"
 #include "parse_support.h"
 #include "rg.h"
+#include "rg_int.h"
+#include "syment.h"
 #include "tree.h"
 
 namespace {
@@ -232,6 +237,62 @@ TEST_F(Pass1, AParameterReadInLoopBodiesKeepsOneIndexWithoutCopyPropagation) {
   ASSERT_GE(l.size(), 2u);
   const std::string& last = l[l.size() - 2];
   EXPECT_LE(std::count(last.begin(), last.end(), ':'), 3) << last;
+}
+
+// The pass-1 dump of function t after the optimiser at the default
+// letters, whose expression propagation and common subexpressions share
+// one value between statements (the other functions are cut).
+std::string g_optimised_dump;
+void optimised_pass1_hook(SYMENT* fn, FNODE* first) {
+  if (std::strcmp(fn->se_name, "t") == 0) {
+    lf_analyse(first, first);
+    rg_varslots_home(first);
+    op_cse(first);
+    snode* nodes = rg_pass1(first);
+    g_optimised_dump = rg_dump_nodes(nodes);
+    rg_release_nodes(nodes);
+    op_cse_free(first);
+    lf_free(first);
+  }
+  first->f_next = nullptr;
+  st_last = first;
+}
+
+std::string optimised_pass1(const std::string& text) {
+  reset_front_end();
+  const uint32_t saved_word = drv_o_word;
+  const int saved_copy = st_opt_entry_copy, saved_fold = st_opt_entry_fold;
+  unsigned word = 0;
+  for (const char* l = "acefipvwyz"; *l; ++l) word |= 1u << (std::strchr(DRV_O_LETTERS, *l) - DRV_O_LETTERS);
+  parse_optimised(true, word);
+  g_flow_hook = optimised_pass1_hook;
+  g_optimised_dump = "<none>";
+  parse_text((kDecls + text).c_str());
+  g_flow_hook = nullptr;
+  parse_optimised(false, 0);
+  drv_o_word = saved_word;
+  st_opt_entry_copy = saved_copy;
+  st_opt_entry_fold = saved_fold;
+  return g_optimised_dump;
+}
+
+TEST_F(Pass1, AValueTheNextStatementStoresIsNotKeptPastIt) {
+  // Each loop's sum is r's new value and, through expression propagation,
+  // the value stored into g.  The store reads it last: it is let go there,
+  // instead of being kept (and carried to the end of the function, at a
+  // new index each loop) for a later read that never comes.
+  auto body = [](int loops) {
+    std::string t = "int t(int m) { int i, r = 0; ";
+    for (int j = 0; j < loops; ++j) t += "for (i = 0; i < m; i++) { r += k + " + std::to_string(j + 1) + "; g = r; } ";
+    return t + "return r; }";
+  };
+  const std::string few = optimised_pass1(body(2)), many = optimised_pass1(body(30));
+  EXPECT_GT(highest_slot(few), 0u) << few;
+  EXPECT_LE(highest_slot(many), highest_slot(few)) << many;
+  const std::vector<std::string> l = lines(many);
+  ASSERT_GE(l.size(), 2u);
+  const std::string& last = l[l.size() - 1];
+  EXPECT_LE(std::count(last.begin(), last.end(), ':'), 4) << last;
 }
 
 TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
