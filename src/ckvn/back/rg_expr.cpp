@@ -408,6 +408,7 @@ snode* variable_read(TNODE* a, ENOD* N) {
     N->be_state = static_cast<int32_t>(slot);
     return n;
   }
+  if (s && rg_varslots_homed(s)) rg_homed_read(a);
   n->sn_opr = tNAME;
   workreg* w = result(n, slot, a, SS_WRITE, 0);
   chain_value(N, w);

@@ -51,6 +51,12 @@ bool rg_varslots_reserved(unsigned i);
 // and whether s is one of them.
 void rg_varslots_home(struct FNODE* first);
 bool rg_varslots_homed(const struct SYMENT* s);
+// The reads of homed variables that the entry may reach with no store,
+// found before pass 1 (rg_homereads.cpp); pass 1 hands each read of a homed
+// variable to rg_homed_read, which warns at the first such read of each.
+void rg_homed_reads_plan(struct FNODE* first);
+void rg_homed_read(const TNODE* t);
+void rg_homed_reads_reset();
 // The number of reserved indexes below i.
 unsigned rg_varslots_reserved_below(unsigned i);
 // A symbol given a slot index or a work register by this function: the

@@ -231,6 +231,7 @@ bool rg_varslots_homed(const SYMENT* s) { return homed.count(s) != 0; }
 
 void rg_varslots_plan(FNODE* first) {
   clear_plan();
+  if (!homed.empty()) rg_homed_reads_plan(first);
   spans(first, [](SYMENT* s, Interval span, int) { release_at[span.last].push_back(s); });
 }
 
@@ -288,4 +289,5 @@ unsigned rg_varslots_reserved_below(unsigned i) {
 void rg_varslots_reset() {
   clear_plan();
   homed.clear();
+  rg_homed_reads_reset();
 }

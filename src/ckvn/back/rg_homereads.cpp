@@ -1,0 +1,290 @@
+// Reads of the locals kept in their frame homes that the function's entry
+// may reach with no store on the way.  A variable in a register learns that
+// from the allocator's search for its definition; a homed variable has no
+// such search, so before pass 1 one forward walk over the flow list finds
+// them: each stretch of straight code notes the homed variables it stores
+// and the reads that no earlier store of the stretch covers, and a data
+// flow over the stretches, for the variables of those reads only, tells
+// which of them some way from the entry reaches undefined.  A function
+// whose every read follows a store in its own stretch (a long run of
+// declarations with initial values) has no flow to solve.
+//
+// Pass 1 hands every read of a homed variable to rg_homed_read, which gives
+// the warnings at the first such read of each variable, in the order and
+// with the statement lines of a register variable's: "possibly
+// uninitialized", and "undefined" too when the read comes straight from the
+// entry, before any join of two ways.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "deep.h"
+#include "er.h"
+#include "fnode.h"
+#include "opt.h"
+#include "rg_int.h"
+#include "syment.h"
+#include "tree.h"
+
+namespace {
+constexpr uint8_t MAYBE = 1;     // some way from the entry reaches the read with no store
+constexpr uint8_t STRAIGHT = 2;  // the straight way from the entry does
+
+std::unordered_map<const TNODE*, uint8_t> flagged;
+std::unordered_set<const SYMENT*> warned;
+
+struct Stretch {
+  std::vector<int> preds;
+  std::vector<const SYMENT*> stores;  // on every way through the stretch
+  std::vector<std::pair<const SYMENT*, const TNODE*>> reads;  // before any store of the stretch
+};
+
+bool is_assignment(int op) { return op == tASSIGN || op == tCOMP || op == tINIT || op == tAINIT; }
+bool is_update(int op) { return op == tPOSTINC || op == tPOSTDEC || op >= EX_COMPOUND; }
+bool is_variable(const TNODE* t, bool target) {
+  return t && (target ? t->t_op == tVARDEST || t->t_op == tNAME2DEST : t->t_op == tNAME || t->t_op == tNAME2);
+}
+
+bool hardware_loop(const FNODE* loop) {
+  const auto* u = static_cast<const LFUSE*>(loop->f_use);
+  return u && (u->flags & LF_HWLOOP);
+}
+
+bool returns(const TNODE* t) { return t && (t->t_op == tRETURN || (t->t_left && t->t_left->t_op == tRETURN)); }
+
+struct Walk {
+  std::vector<Stretch> stretches{1};
+  std::unordered_map<const FNODE*, int> at_label;
+  // The latest store of each homed variable: the number of the stretch, or
+  // of an operand that only some evaluations reach (the right of && or ||,
+  // an arm of ?:), that made it.  A read is covered by a store numbered at
+  // or above the current stretch's number.
+  std::unordered_map<const SYMENT*, uint32_t> stored;
+  std::vector<std::pair<const SYMENT*, uint32_t>> undo;  // stores inside open operands
+  uint32_t number = 1, stretch_number = 1;
+  int cur = 0;
+  int open = 0;          // operands that only some evaluations reach
+  bool straight = true;  // no join of two ways passed since the entry
+  std::unordered_set<const SYMENT*> straight_stored;
+
+  int fresh() {
+    stretches.emplace_back();
+    return static_cast<int>(stretches.size()) - 1;
+  }
+  void enter(int s) {
+    cur = s;
+    stretch_number = ++number;
+  }
+  void edge(int from, int to) { stretches[static_cast<size_t>(to)].preds.push_back(from); }
+  int label(const FNODE* l) {
+    auto [it, made] = at_label.try_emplace(l, 0);
+    if (made) it->second = fresh();
+    return it->second;
+  }
+  void unreached() {
+    enter(fresh());
+    straight = false;
+  }
+
+  void read(const TNODE* t) {
+    const SYMENT* s = t->t_value.sym;
+    if (!s || !rg_varslots_homed(s)) return;
+    auto k = stored.find(s);
+    if (k != stored.end() && k->second >= stretch_number) return;
+    stretches[static_cast<size_t>(cur)].reads.emplace_back(s, t);
+    if (straight && !straight_stored.count(s)) flagged[t] |= MAYBE | STRAIGHT;
+  }
+  void store(const TNODE* t) {
+    const SYMENT* s = t->t_value.sym;
+    if (!s || !rg_varslots_homed(s)) return;
+    uint32_t& k = stored[s];
+    if (open) {
+      undo.emplace_back(s, k);
+      k = number;
+      return;
+    }
+    k = stretch_number;
+    stretches[static_cast<size_t>(cur)].stores.push_back(s);
+    if (straight) straight_stored.insert(s);
+  }
+  // An operand that only some evaluations reach: its stores cover its own
+  // later reads, nothing after it.
+  void partly(const TNODE* t) {
+    const size_t mark = undo.size();
+    ++open;
+    ++number;
+    straight = false;
+    tree(t);
+    --open;
+    while (undo.size() > mark) {
+      stored[undo.back().first] = undo.back().second;
+      undo.pop_back();
+    }
+  }
+  void tree(const TNODE* t) {
+    if (!t) return;
+    if (dp_low()) [[unlikely]] return dp_deeper([=, this] { tree(t); });
+    const int op = t->t_op;
+    if (is_variable(t, false)) return read(t);
+    if (is_variable(t, true)) return;
+    if (op == tANDAND || op == tOROR) {
+      tree(t->t_left);
+      return partly(t->t_right);
+    }
+    if (op == tQUEST) {
+      tree(t->t_left);
+      const TNODE* arms = t->t_right;
+      if (arms && arms->t_op == tCOLON) {
+        partly(arms->t_left);
+        return partly(arms->t_right);
+      }
+      return partly(arms);
+    }
+    if (op == tCREF || op == tCLREF) return tree(t->t_left);
+    if (is_assignment(op) || is_update(op)) {
+      // The value first, then the store; an update reads its target too.
+      tree(t->t_right);
+      const TNODE* target = t->t_left;
+      if (!is_variable(target, true)) return tree(target);
+      if (is_update(op)) read(target);
+      return store(target);
+    }
+    if (t->t_flags & EF_DIR) {
+      tree(t->t_right);
+      tree(t->t_left);
+    } else {
+      tree(t->t_left);
+      tree(t->t_right);
+    }
+  }
+
+  // The statements in the order pass 1 translates them.
+  void list(const FNODE* f) {
+    for (; f; f = f->f_next) {
+      switch (f->f_op) {
+        case 'H': case 'e':
+          tree(f->f_tree.tree);
+          if (returns(f->f_tree.tree)) unreached();
+          break;
+        case 'f': case 't': {
+          tree(f->f_tree.tree);
+          if (f->f_target.node) edge(cur, label(f->f_target.node));
+          const int on = fresh();
+          edge(cur, on);
+          enter(on);
+          break;
+        }
+        case 'j':
+          if (f->f_target.node) edge(cur, label(f->f_target.node));
+          unreached();
+          break;
+        case 's':
+          tree(f->f_tree.tree);
+          for (const FNODE* c = f->f_target.node; c; c = c->f_next)
+            if (c->f_target.node) edge(cur, label(c->f_target.node));
+          unreached();
+          break;
+        case 'l':
+          if (f->f_label != 0) {
+            // A label that a jump names joins two ways, or brings a value
+            // round a loop.
+            if (f->f_target.count || at_label.count(f)) straight = false;
+            const int at = label(f);
+            edge(cur, at);
+            enter(at);
+          }
+          break;
+        case 'L':
+          if (hardware_loop(f)) {
+            // The loop's end goes back to its head without a jump.
+            const int head = fresh();
+            edge(cur, head);
+            enter(head);
+            straight = false;
+            list(f->f_target.node);
+            edge(cur, head);
+          } else {
+            list(f->f_target.node);
+          }
+          break;
+        case 'b':
+          list(f->f_target.node);
+          break;
+        default:
+          break;
+      }
+      if (f->f_side) list(f->f_side);
+    }
+  }
+
+  // Which reads some way from the entry reaches with no store: the data
+  // flow over the stretches, for the variables read before a store of
+  // their own stretch only.
+  void solve() {
+    std::unordered_map<const SYMENT*, uint32_t> index;
+    for (const Stretch& s : stretches)
+      for (const auto& r : s.reads) index.try_emplace(r.first, static_cast<uint32_t>(index.size()));
+    if (index.empty()) return;
+    const size_t words = (index.size() + 63) / 64, n = stretches.size();
+    std::vector<uint64_t> in(n * words), out(n * words), kill(n * words);
+    for (size_t b = 0; b < n; ++b)
+      for (const SYMENT* s : stretches[b].stores) {
+        auto k = index.find(s);
+        if (k != index.end()) kill[b * words + k->second / 64] |= uint64_t{1} << (k->second % 64);
+      }
+    // The entry reaches its own stretch with every variable undefined; the
+    // other stretches start from nothing and grow to the fixed point.
+    for (size_t w = 0; w < words; ++w) {
+      in[w] = ~uint64_t{0};
+      out[w] = ~kill[w];
+    }
+    std::vector<uint64_t> next(words);
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (size_t b = 1; b < n; ++b) {
+        std::fill(next.begin(), next.end(), 0);
+        for (int p : stretches[b].preds)
+          for (size_t w = 0; w < words; ++w) next[w] |= out[static_cast<size_t>(p) * words + w];
+        if (std::equal(next.begin(), next.end(), in.begin() + static_cast<ptrdiff_t>(b * words))) continue;
+        changed = true;
+        for (size_t w = 0; w < words; ++w) {
+          in[b * words + w] = next[w];
+          out[b * words + w] = next[w] & ~kill[b * words + w];
+        }
+      }
+    }
+    for (size_t b = 0; b < n; ++b)
+      for (const auto& [s, t] : stretches[b].reads) {
+        const uint32_t k = index[s];
+        if (in[b * words + k / 64] >> (k % 64) & 1) flagged[t] |= MAYBE;
+      }
+  }
+};
+}  // namespace
+
+void rg_homed_reads_plan(FNODE* first) {
+  flagged.clear();
+  warned.clear();
+  Walk w;
+  w.list(first);
+  w.solve();
+}
+
+void rg_homed_read(const TNODE* t) {
+  if (flagged.empty()) return;
+  auto k = flagged.find(t);
+  if (k == flagged.end() || !(k->second & MAYBE)) return;
+  const SYMENT* s = t->t_value.sym;
+  if (!warned.insert(s).second) return;
+  er_report(ER_WARNING | 303, s->se_name);
+  if (k->second & STRAIGHT) er_report(ER_WARNING | 132, s->se_name);
+}
+
+void rg_homed_reads_reset() {
+  flagged = {};
+  warned = {};
+}
