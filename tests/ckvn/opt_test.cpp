@@ -283,9 +283,25 @@ std::string candidates(const std::string& stmts, size_t* count = nullptr) {
 TEST_F(OptTest, InvariantCandidates) {
   // a*b once although it is computed twice; the loop's own variable is listed too
   EXPECT_EQ(candidates("int y; while (k) { s = a * b; y = a * b + k; }"), ",(,(,(,(&=s,*(a,b)),&=y),+(*(a,b),k)),k)");
+  // At most 8 values that take a data register across the loop (products,
+  // reads of globals: k, read last, is left out) and 8 that take an
+  // address register; constants and reads of the function's own variables
+  // take none and are listed on.
+  std::string data, both;
+  for (int i : {3, 5, 6, 7, 9, 10, 11, 12, 13, 14}) {
+    data += "s = a * " + std::to_string(i) + "; ";
+    both += "s = x * " + std::to_string(i) + "; g = arr[x + " + std::to_string(i) + "]; ";
+  }
+  EXPECT_EQ(candidates("while (k) { " + data + "}"),
+            ",(,(,(,(,(,(,(,(&=s,*(a,3)),*(a,5)),*(a,6)),*(a,7)),*(a,9)),*(a,10)),*(a,11)),*(a,12))");
+  EXPECT_EQ(candidates("while (k) { s = x; " + both + "}"),
+            ",(,(,(,(,(,(,(,(,(,(,(,(,(,(,(,(,(,(,(&=s,x),*(x,3)),2),+(tADDR(&=arr),12)),&=g),*(x,5)),"
+            "+(tADDR(&=arr),20)),*(x,6)),+(tADDR(&=arr),24)),*(x,7)),+(tADDR(&=arr),28)),*(x,9)),"
+            "+(tADDR(&=arr),36)),*(x,10)),+(tADDR(&=arr),40)),*(x,11)),+(tADDR(&=arr),44)),*(x,12)),"
+            "+(tADDR(&=arr),48))");
   // never more than 250 candidates
   std::string many;
-  for (int i = 0; i < 300; ++i) many += "s = a * " + std::to_string(i + 2) + "; ";
+  for (int i = 0; i < 300; ++i) many += "s = " + std::to_string(i + 2) + "; ";
   size_t count = 0;
   candidates("while (k) { " + many + " }", &count);
   EXPECT_EQ(count, 250u);

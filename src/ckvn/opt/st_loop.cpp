@@ -14,6 +14,15 @@ namespace {
 constexpr int kMaxDepth = 20;
 constexpr int kMaxStamp = 125;
 constexpr int kMaxCandidates = 250;
+// A loop's candidates that take a register of their own across it (a
+// computed value, or a read of a variable that is not the function's own)
+// number at most this many per register file, data and address: about
+// half of either file, the rest left to the loop's own variables and
+// working values.  A value hoisted beyond what the registers hold waits in
+// the frame and is loaded in the loop, and the back end carries it through
+// every node of the loop; past the limit, candidates are computed where the
+// loop reads them.
+constexpr int kMaxHeld = 8;
 
 void raise_stamp(FNODE* label, int32_t d) {
   if (!label) return;
@@ -387,7 +396,27 @@ namespace {
 struct Hoist {
   TNODE* list = nullptr;
   int count = 0;
+  int held[2] = {0, 0};  // candidates held in a data, an address register
 };
+
+// The register file a hoisted value would be held in across the loop: 0
+// data, 1 address, -1 none (a constant is an operand, a local's read takes
+// the local's own place).
+int held_in(const TNODE* x) {
+  switch (x->t_op) {
+    case tICON: case tFCON: case tVARDEST:
+      return -1;
+    case tNAME:
+      if (x->t_value.sym) {
+        int c = x->t_value.sym->se_class & 7;
+        if (c == SC_AUTO || c == SC_REGISTER) return -1;
+      }
+      break;
+    default:
+      break;
+  }
+  return (x->t_type.td_decl & 3) == DL_PTR ? 1 : 0;
+}
 
 bool is_volatile_leaf(const TNODE* x) {
   if (!x->t_value.sym) return false;
@@ -417,9 +446,12 @@ void add_candidate(Hoist* h, TNODE* x) {
   if (!h->list) {
     h->list = ex_copy(x);
     h->count = 1;
+    if (int file = held_in(x); file >= 0) ++h->held[file];
     return;
   }
   if (h->count >= kMaxCandidates) return;
+  const int file = held_in(x);
+  if (file >= 0 && h->held[file] >= kMaxHeld) return;
   // Walk the ',' chain: each ',' has the list so far on the left.
   TNODE* p = h->list;
   while (p->t_op == tCOMMA && p->t_right) {
@@ -432,6 +464,7 @@ void add_candidate(Hoist* h, TNODE* x) {
   comma->t_type = c->t_type;
   h->list = comma;
   ++h->count;
+  if (file >= 0) ++h->held[file];
 }
 
 bool invariant(Hoist* h, TNODE* x, bool top_level) {
