@@ -59,6 +59,24 @@ void drop_if_empty(snode* node) {
   if (node && node != rg_current && node->sn_opr == OPR_EMPTY) sn_remove(node);
 }
 
+// A loop's list of invariant values reads each value once, before the loop,
+// and hands it on to nothing: a computed value read there is kept only for
+// the reads in the loop, whose uses carry it on.  Kept, it would be carried
+// to the end of the function (a value the loop before left in another
+// index than its variable's, at each loop).  A variable's own value stays
+// kept: the variable still holds it.
+void let_go_hoisted(snode* before) {
+  snode* const last = rg_current;
+  for (snode* m = before->sn_succ; m; m = m == last ? nullptr : m->sn_succ) {
+    const unsigned v = m->sn_op3;
+    sn_slot* r = v ? sn_rec(m, v) : nullptr;
+    const ENOD* e = r && r->ss_wreg ? r->ss_wreg->wr_node : nullptr;
+    if (!e || e->op == tNAME || e->op == tVARDEST) continue;
+    r->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
+    if (sn_slot* q = sn_rec(last, v); q && q->ss_wreg == r->ss_wreg) q->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
+  }
+}
+
 void expression_statement(FNODE* f, int state, FNODE* loop) {
   TNODE* tree = f->f_tree.tree;
   if (!tree) return;
@@ -66,7 +84,9 @@ void expression_statement(FNODE* f, int state, FNODE* loop) {
     loop_count_node = rg_pass1_expr(tree, 0, nullptr, 1);
     return;
   }
+  snode* const before = rg_current;
   snode* node = rg_pass1_expr(tree, 0, nullptr, 0);
+  if (f->f_op == 'H' && before) let_go_hoisted(before);
   if (node && node->sn_op3) {
     // No statement reads the value: it is kept neither where it was handed
     // on nor at the statement's last node.

@@ -295,6 +295,27 @@ TEST_F(Pass1, AValueTheNextStatementStoresIsNotKeptPastIt) {
   EXPECT_LE(std::count(last.begin(), last.end(), ':'), 4) << last;
 }
 
+TEST_F(Pass1, ALoopsInvariantValuesAreNotKeptPastTheLoop) {
+  // Each loop's list of invariant values reads r, whose value the loop
+  // before left in a computed value's index; nothing reads it there after
+  // the loop, and it is not carried to the end of the function.
+  auto body = [](int loops) {
+    std::string t = "int t(int m) { int i = 0, r = 0; ";
+    for (int j = 0; j < loops; ++j) {
+      const std::string n = std::to_string(j + 1);
+      t += "do { r += g + " + n + "; i++; } while (i < k + " + n + " && r != m); ";
+    }
+    return t + "return r; }";
+  };
+  const std::string few = optimised_pass1(body(3)), many = optimised_pass1(body(30));
+  EXPECT_GT(highest_slot(few), 0u) << few;
+  EXPECT_LE(highest_slot(many), highest_slot(few)) << many;
+  const std::vector<std::string> l = lines(many);
+  ASSERT_GE(l.size(), 2u);
+  const std::string& last = l[l.size() - 1];
+  EXPECT_LE(std::count(last.begin(), last.end(), ':'), 4) << last;
+}
+
 TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
   std::string d = pass1("void t(void) { g = h(2); h(3); }");
   for (const std::string& l : lines(d)) EXPECT_EQ(l.find("/11"), std::string::npos) << l;
