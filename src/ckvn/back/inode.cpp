@@ -89,53 +89,160 @@ void check_slot_count(unsigned n) {
   if (n > 0xFFFF) er_report(ER_INTERNAL | 307, "slot table overflow", __LINE__, "inode");
 }
 
-// A directory of more than one page is followed by a bit for each page
-// that was ever made, in words of 64, and each page made here is followed
-// by a word whose bits mark its cells that hold a record (kept while the
-// node has more than one page): a walk over the records of a node of
-// thousands of indexes and a few records passes 64 missing pages at a
-// single test, and goes from record to record within a page.
-unsigned summary_words(unsigned pages) { return (pages + 63) / 64; }
-size_t dir_bytes(unsigned pages) { return pages * sizeof(sn_slot**) + summary_words(pages) * sizeof(uint64_t); }
-uint64_t* summary(const snode* n, unsigned pages) { return reinterpret_cast<uint64_t*>(n->sn_dir + pages); }
+// A node of more than one page keeps the pages it made in its directory,
+// and each of those pages is followed by a word whose bits mark its cells
+// that hold a record (kept while the node has more than one page): a walk
+// over the records of a node of thousands of indexes and a few records goes
+// from page made to page made, and from record to record within a page.
 constexpr size_t PAGE_BYTES = SN_PAGE * sizeof(sn_slot*) + sizeof(uint64_t);
 uint64_t& cell_marks(sn_slot** page) { return *reinterpret_cast<uint64_t*>(page + SN_PAGE); }
-bool paged(const snode* n) { return n->sn_dir != &n->sn_page0; }
+bool paged(const snode* n) { return n->sn_max > SN_PAGE; }
 
-// A directory of `pages` entries, zero-filled: the node's own cell for one
-// page, else a pooled array.
-sn_slot*** new_dir(snode* node, unsigned pages) {
-  if (pages <= 1) {
-    node->sn_page0 = nullptr;
-    return &node->sn_page0;
+constexpr unsigned DIR_FIRST = 4;
+size_t dir_bytes(unsigned cap) { return sizeof(sn_pagedir) + cap * (sizeof(uint16_t) + sizeof(sn_slot**)); }
+size_t table_bytes(unsigned cap) { return 2u * cap * sizeof(uint32_t); }
+
+sn_pagedir* new_dir(unsigned cap) {
+  auto* d = static_cast<sn_pagedir*>(mm_alloc(MM_FUNCTION, dir_bytes(cap), 1));
+  d->cap = static_cast<uint16_t>(cap);
+  d->shift = 32u - static_cast<unsigned>(__builtin_ctz(2u * cap));
+  return d;
+}
+
+void drop_direct(sn_pagedir* d) {
+  if (d->direct) mm_free(MM_FUNCTION, d->room * sizeof(sn_slot**), d->direct);
+  d->direct = nullptr;
+  d->room = d->reach = 0;
+}
+
+void drop_table(sn_pagedir* d) {
+  if (d->table) mm_free(MM_FUNCTION, table_bytes(d->cap), d->table);
+  d->table = nullptr;
+}
+
+// Makes the table anew from the pages made (its size follows cap).
+void fill_table(sn_pagedir* d) {
+  if (!d->table) d->table = static_cast<uint32_t*>(mm_alloc(MM_FUNCTION, table_bytes(d->cap), 0));
+  uint32_t* table = d->table;
+  const unsigned mask = 2u * d->cap - 1;
+  std::memset(table, 0xFF, table_bytes(d->cap));
+  for (unsigned k = 0; k < d->count; ++k) {
+    const unsigned p = d->nums()[k];
+    unsigned h = d->slot(p);
+    while (table[h] != SN_DIR_FREE) h = (h + 1) & mask;
+    table[h] = p << 16 | k;
   }
-  return static_cast<sn_slot***>(mm_alloc(MM_FUNCTION, dir_bytes(pages), 1));
+}
+
+// Makes direct anew from the pages made, with room for pages up to the
+// highest and as many again.
+void fill_direct(sn_pagedir* d) {
+  const unsigned reach = d->count ? d->nums()[d->count - 1] + 1u : 0u;
+  if (reach > d->room) {
+    drop_direct(d);
+    d->room = 2 * reach;
+    d->direct = static_cast<sn_slot***>(mm_alloc(MM_FUNCTION, d->room * sizeof(sn_slot**), 1));
+  } else {
+    std::memset(d->direct, 0, d->room * sizeof(sn_slot**));
+  }
+  for (unsigned k = 0; k < d->count; ++k) d->direct[d->nums()[k]] = d->pages()[k];
+  d->reach = static_cast<uint16_t>(reach);
+}
+
+// The place of the first page numbered p or above (count when none is).
+unsigned dir_lower(const sn_pagedir* d, unsigned p) {
+  const uint16_t* nums = d->nums();
+  unsigned lo = 0, hi = d->count;
+  while (lo < hi) {
+    const unsigned mid = (lo + hi) / 2;
+    if (nums[mid] < p) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+// Enters page `page`, numbered p, which the node has not, in its directory.
+void place_page(snode* n, unsigned p, sn_slot** page) {
+  sn_pagedir* d = n->sn_dir;
+  const unsigned k = dir_lower(d, p), count = d->count;
+  const bool tabled = d->table;
+  if (count == d->cap) {
+    sn_pagedir* g = new_dir(2u * d->cap);
+    std::memcpy(g->nums(), d->nums(), k * sizeof(uint16_t));
+    std::memcpy(g->nums() + k + 1, d->nums() + k, (count - k) * sizeof(uint16_t));
+    std::memcpy(g->pages(), d->pages(), k * sizeof(sn_slot**));
+    std::memcpy(g->pages() + k + 1, d->pages() + k, (count - k) * sizeof(sn_slot**));
+    g->direct = d->direct;
+    g->room = d->room;
+    g->reach = d->reach;
+    drop_table(d);
+    mm_free(MM_FUNCTION, dir_bytes(d->cap), d);
+    n->sn_dir = d = g;
+  } else {
+    std::memmove(d->nums() + k + 1, d->nums() + k, (count - k) * sizeof(uint16_t));
+    std::memmove(d->pages() + k + 1, d->pages() + k, (count - k) * sizeof(sn_slot**));
+  }
+  d->nums()[k] = static_cast<uint16_t>(p);
+  d->pages()[k] = page;
+  d->count = static_cast<uint16_t>(count + 1);
+  // The array by number while the pages fill a quarter of the numbers up to
+  // the highest; the table from there until they fill half of them again.
+  const unsigned reach = d->nums()[count] + 1u, made = count + 1u;
+  if (tabled ? reach <= 2 * made : reach <= 4 * made) {
+    drop_table(d);
+    if (p < d->room && d->reach) {
+      d->direct[p] = page;
+      if (p >= d->reach) d->reach = static_cast<uint16_t>(p + 1);
+    } else {
+      fill_direct(d);
+    }
+  } else {
+    drop_direct(d);
+    fill_table(d);
+  }
+}
+
+// A fresh page numbered p at a node of more than one page that has none.
+sn_slot** add_page(snode* n, unsigned p) {
+  auto* page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, PAGE_BYTES, 1));
+  place_page(n, p, page);
+  return page;
 }
 
 void free_dir(snode* node) {
-  const unsigned pages = sn_pages(node->sn_max);
-  for (unsigned p = 0; p < pages; p++)
-    if (node->sn_dir[p]) mm_free(MM_FUNCTION, PAGE_BYTES, node->sn_dir[p]);
-  if (paged(node)) mm_free(MM_FUNCTION, dir_bytes(pages), node->sn_dir);
+  if (sn_pagedir* d = node->sn_dir) {
+    // The first page is among the directory's.
+    for (unsigned k = 0; k < d->count; ++k) mm_free(MM_FUNCTION, PAGE_BYTES, d->pages()[k]);
+    drop_direct(d);
+    drop_table(d);
+    mm_free(MM_FUNCTION, dir_bytes(d->cap), d);
+  } else if (node->sn_page0) {
+    mm_free(MM_FUNCTION, PAGE_BYTES, node->sn_page0);
+  }
   node->sn_dir = nullptr;
+  node->sn_page0 = nullptr;
 }
 
 // The cell of index i (below sn_max), its page made when missing; the
 // caller puts a record in it.
 sn_slot** cell(snode* n, unsigned i) {
-  const unsigned p = i >> SN_PAGE_SHIFT;
-  sn_slot**& page = n->sn_dir[p];
-  if (!page) {
-    page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, PAGE_BYTES, 1));
-    if (paged(n)) summary(n, sn_pages(n->sn_max))[p / 64] |= uint64_t{1} << (p % 64);
+  if (!paged(n)) {
+    if (!n->sn_page0) n->sn_page0 = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, PAGE_BYTES, 1));
+    return &n->sn_page0[i];
   }
-  if (paged(n)) cell_marks(page) |= uint64_t{1} << (i & (SN_PAGE - 1));
+  const unsigned p = i >> SN_PAGE_SHIFT;
+  sn_slot** page = sn_page(n, p);
+  if (!page) {
+    page = add_page(n, p);
+    if (p == 0) n->sn_page0 = page;
+  }
+  cell_marks(page) |= uint64_t{1} << (i & (SN_PAGE - 1));
   return &page[i & (SN_PAGE - 1)];
 }
 
 // Index i's cell (in a page that exists) was emptied.
 void cell_emptied(snode* n, unsigned i) {
-  if (paged(n)) cell_marks(n->sn_dir[i >> SN_PAGE_SHIFT]) &= ~(uint64_t{1} << (i & (SN_PAGE - 1)));
+  if (paged(n)) cell_marks(sn_page(n, i >> SN_PAGE_SHIFT)) &= ~(uint64_t{1} << (i & (SN_PAGE - 1)));
 }
 
 // The first cell at or above index i of page p (below max) that holds a record.
@@ -163,7 +270,8 @@ snode* sn_new(int n) {
   auto* node = static_cast<snode*>(mm_alloc(MM_FUNCTION, sizeof(snode), 1));
   check_slot_count(static_cast<unsigned>(n));
   node->sn_max = static_cast<uint16_t>(n);
-  node->sn_dir = new_dir(node, sn_pages(static_cast<unsigned>(n)));
+  node->sn_low = static_cast<uint16_t>(std::min<unsigned>(node->sn_max, SN_PAGE));
+  if (paged(node)) node->sn_dir = new_dir(DIR_FIRST);
   slot_new(cell(node, 0));
   node->sn_row = SN_NO_ROW;
   return node;
@@ -177,8 +285,23 @@ void sn_attach(snode* node, sn_slot** cells, sn_slot* recs, unsigned count) {
     cells[i] = &recs[i];
   }
   node->sn_page0 = cells;
-  node->sn_dir = &node->sn_page0;
-  node->sn_max = static_cast<uint16_t>(count);
+  node->sn_max = node->sn_low = static_cast<uint16_t>(count);
+}
+
+sn_slot** sn_page_probe(const snode* n, unsigned p) {
+  const sn_pagedir* d = n->sn_dir;
+  const uint32_t* table = d->table;
+  const unsigned mask = 2u * d->cap - 1;
+  for (unsigned h = d->slot(p);; h = (h + 1) & mask) {
+    const uint32_t e = table[h];
+    if ((e >> 16) == p) return d->pages()[e & 0xFFFF];
+    if (e == SN_DIR_FREE) return nullptr;
+  }
+}
+
+sn_slot* sn_rec_far(const snode* n, unsigned i) {
+  sn_slot** page = sn_page(n, i >> SN_PAGE_SHIFT);
+  return page ? page[i & (SN_PAGE - 1)] : nullptr;
 }
 
 unsigned sn_next(const snode* n, unsigned i) {
@@ -190,24 +313,20 @@ unsigned sn_next(const snode* n, unsigned i) {
         if (page[i]) return i;
     return max;
   }
-  unsigned p = i >> SN_PAGE_SHIFT;
-  if (sn_slot** page = n->sn_dir[p])
-    if (const unsigned k = first_in_page(page, p, i, max); k < max) return k;
-  // The next page made, by the summary bits (a page emptied since stays
-  // marked, and is looked at).
-  const unsigned pages = sn_pages(max);
-  const uint64_t* bits = summary(n, pages);
-  for (unsigned q = p + 1; q < pages;) {
-    const unsigned w = q / 64;
-    const uint64_t word = bits[w] & (~uint64_t{0} << (q % 64));
-    if (!word) {
-      q = (w + 1) * 64;
-      continue;
+  // From the page of i, or the first page made above it, to the last page.
+  // A page emptied since it was made stays, and is looked at.
+  sn_pagedir* d = n->sn_dir;
+  const unsigned p = i >> SN_PAGE_SHIFT;
+  const uint16_t* nums = d->nums();
+  const unsigned count = d->count;
+  unsigned k = d->walked;
+  if (k >= count || nums[k] != p) k = dir_lower(d, p);
+  for (; k < count; ++k) {
+    const unsigned q = nums[k];
+    if (const unsigned r = first_in_page(d->pages()[k], q, q == p ? i : q << SN_PAGE_SHIFT, max); r < max) {
+      d->walked = static_cast<uint16_t>(k);
+      return r;
     }
-    q = w * 64 + static_cast<unsigned>(__builtin_ctzll(word));
-    if (q >= pages) break;
-    if (const unsigned k = first_in_page(n->sn_dir[q], q, q << SN_PAGE_SHIFT, max); k < max) return k;
-    ++q;
   }
   return max;
 }
@@ -222,7 +341,7 @@ sn_slot* sn_make(snode* n, unsigned i) {
 
 void sn_drop(snode* n, unsigned i) {
   if (i >= n->sn_max) return;
-  if (sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT]) {
+  if (sn_slot** page = i < n->sn_low ? n->sn_page0 : sn_page(n, i >> SN_PAGE_SHIFT)) {
     slot_free(&page[i & (SN_PAGE - 1)]);
     cell_emptied(n, i);
   }
@@ -250,24 +369,19 @@ void sn_move(snode* n, unsigned i, unsigned j) {
 void sn_grow(snode* node, unsigned i) {
   if (i < node->sn_max) return;
   check_slot_count(i + 1);
-  const unsigned had = sn_pages(node->sn_max), pages = sn_pages(i + 1);
-  if (pages > had) {
-    sn_slot*** dir = static_cast<sn_slot***>(mm_alloc(MM_FUNCTION, dir_bytes(pages), 1));
-    std::memcpy(dir, node->sn_dir, had * sizeof(sn_slot**));
-    auto* bits = reinterpret_cast<uint64_t*>(dir + pages);
-    for (unsigned p = 0; p < had; ++p)
-      if (dir[p]) bits[p / 64] |= uint64_t{1} << (p % 64);
-    if (paged(node)) {
-      mm_free(MM_FUNCTION, dir_bytes(had), node->sn_dir);
-    } else if (sn_slot** page = dir[0]) {
-      // The one page gets the marks of its cells.
+  if (!paged(node) && i >= SN_PAGE) {
+    // The one page enters a directory and gets the marks of its cells.
+    sn_slot** page = node->sn_page0;
+    node->sn_dir = new_dir(DIR_FIRST);
+    if (page) {
       uint64_t& m = cell_marks(page);
       for (unsigned k = 0; k < SN_PAGE; ++k)
         if (page[k]) m |= uint64_t{1} << k;
+      place_page(node, 0, page);
     }
-    node->sn_dir = dir;
   }
   node->sn_max = static_cast<uint16_t>(i + 1);
+  node->sn_low = static_cast<uint16_t>(std::min<unsigned>(node->sn_max, SN_PAGE));
 }
 
 snode_link* rg_links_new(int n) {

@@ -177,6 +177,7 @@ struct snode {
   uint16_t sn_flags;
   uint8_t sn_opr;
   uint16_t sn_max;      // entries of the slot array
+  uint16_t sn_low;      // indexes below this are read from sn_page0 alone (sn_max, at most SN_PAGE)
   uint16_t sn_op1;
   uint16_t sn_op2;
   uint16_t sn_op3;      // pass 1: the value slot handed to the consumer
@@ -190,12 +191,12 @@ struct snode {
   uint32_t sn_run;          // while the index of records is open: the node's run (1 up), 0 none
   snode* sn_pred;
   snode* sn_succ;
-  // The records by index, in pages of SN_PAGE cells: sn_dir[i / SN_PAGE]
-  // is the page of index i, or null while no record of that page was ever
-  // made.  A node of few values (most of them) keeps its only page in
-  // sn_page0, to which sn_dir then points.
-  sn_slot*** sn_dir;
+  // The records by index, in pages of SN_PAGE cells.  Every node keeps its
+  // first page in sn_page0 (null while no record of it was ever made); a
+  // node of more than SN_PAGE slots also keeps the pages it made, the first
+  // among them, in sn_dir by page number (see sn_pagedir).
   sn_slot** sn_page0;
+  struct sn_pagedir* sn_dir;
   snode_link* sn_links;
   void* sn_src;         // FNODE or TNODE the node was made from
 };
@@ -249,15 +250,61 @@ inline constexpr uint8_t SN_NO_ROW = 255;
 // node, and a walk over a node's records passes over a missing page whole.
 inline constexpr unsigned SN_PAGE_SHIFT = 5;
 inline constexpr unsigned SN_PAGE = 1u << SN_PAGE_SHIFT;
-inline unsigned sn_pages(unsigned max) { return (max + SN_PAGE - 1) >> SN_PAGE_SHIFT; }
+
+// The pages a node of more than one page made, in ascending page number,
+// and a way to find a page by its number: while the pages made fill at
+// least a quarter of the numbers up to the highest, an array by number up to
+// the highest (direct); else a table (open addressing, at most half full,
+// each entry the number in its high half and the place in its low half, or
+// SN_DIR_FREE).  A node's directory grows with the pages it holds, not with
+// the highest index of the function: a function of thousands of values,
+// each at an index of its own, would otherwise give each of its nodes a
+// directory as long as the function.
+inline constexpr uint32_t SN_DIR_FREE = 0xFFFFFFFFu;
+struct sn_pagedir {
+  uint16_t count;      // pages made
+  uint16_t cap;        // room for this many (a power of two, at least 4)
+  uint16_t reach;      // direct holds the pages numbered below this (0 while table is used)
+  uint16_t walked;     // place of the page in which sn_next found the last record (a guess)
+  uint32_t room;       // entries of direct
+  uint32_t shift;      // 32 - log2(2 * cap), for table
+  sn_slot*** direct;   // or null
+  uint32_t* table;     // 2 * cap entries, or null
+  uint16_t* nums() { return reinterpret_cast<uint16_t*>(this + 1); }
+  const uint16_t* nums() const { return reinterpret_cast<const uint16_t*>(this + 1); }
+  sn_slot*** pages() { return reinterpret_cast<sn_slot***>(nums() + cap); }
+  sn_slot** const* pages() const { return reinterpret_cast<sn_slot** const*>(nums() + cap); }
+  unsigned slot(unsigned p) const { return (p * 0x9E3779B1u) >> shift; }
+};
+// The page of number p of a node whose directory uses its table, or null.
+sn_slot** sn_page_probe(const snode* n, unsigned p);
+inline sn_slot** sn_page(const snode* n, unsigned p) {
+  const sn_pagedir* d = n->sn_dir;
+  if (p < d->reach) return d->direct[p];
+  return d->table ? sn_page_probe(n, p) : nullptr;
+}
+
+// The record of index i (from SN_PAGE up to sn_max) at a node whose
+// directory uses its table.
+sn_slot* sn_rec_far(const snode* n, unsigned i);
 
 // Record of slot i at node n, or null (also for an index beyond the array).
 // Every record is reached through these accessors: how a node keeps its
 // records is this file's business alone.
 inline sn_slot* sn_rec(const snode* n, unsigned i) {
-  if (!n || i >= n->sn_max) return nullptr;
-  sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT];
-  return page ? page[i & (SN_PAGE - 1)] : nullptr;
+  if (!n) return nullptr;
+  if (i < n->sn_low) {
+    sn_slot** page = n->sn_page0;
+    return page ? page[i] : nullptr;
+  }
+  if (i >= n->sn_max) return nullptr;
+  const sn_pagedir* d = n->sn_dir;
+  const unsigned p = i >> SN_PAGE_SHIFT;
+  if (p < d->reach) {
+    sn_slot** page = d->direct[p];
+    return page ? page[i & (SN_PAGE - 1)] : nullptr;
+  }
+  return d->table ? sn_rec_far(n, i) : nullptr;
 }
 // The first index above i that holds a record at node n, or n->sn_max when
 // none does.  Loops over a node's records step with it:
@@ -267,8 +314,9 @@ inline sn_slot* sn_rec(const snode* n, unsigned i) {
 unsigned sn_next(const snode* n, unsigned i);
 // Asks for the memory that sn_rec(n, i) reads first, ahead of the read.
 inline void sn_prefetch(const snode* n, unsigned i) {
-  if (i < n->sn_max)
-    if (sn_slot** page = n->sn_dir[i >> SN_PAGE_SHIFT]) __builtin_prefetch(&page[i & (SN_PAGE - 1)]);
+  if (i >= n->sn_max) return;
+  sn_slot** page = i < n->sn_low ? n->sn_page0 : sn_page(n, i >> SN_PAGE_SHIFT);
+  if (page) __builtin_prefetch(&page[i & (SN_PAGE - 1)]);
 }
 // Asks for the record at index i itself, once its cell has been read (the
 // cell itself is best asked for a little earlier with sn_prefetch).

@@ -150,7 +150,8 @@ std::vector<unsigned> walk(const snode* n) {
 
 // The walk over a node's records meets exactly the indexes that hold one,
 // through records made, dropped and moved on a node that starts with one
-// page and grows to many (its cells' marks are made when it grows).
+// page and grows to many (its cells' marks are made when it grows), and a
+// read of any index finds the record there or none, whichever page it asks.
 TEST_F(NodeTest, WalkMeetsExactlyTheRecordsThroughMakesDropsMovesAndGrowth) {
   snode* s = sn_new(20);
   std::set<unsigned> held;
@@ -182,6 +183,9 @@ TEST_F(NodeTest, WalkMeetsExactlyTheRecordsThroughMakesDropsMovesAndGrowth) {
     }
     if (step % 97 == 0) {
       ASSERT_EQ(walk(s), std::vector<unsigned>(held.begin(), held.end())) << "step " << step;
+      // Reads by index, from the last index down (pages out of walk order).
+      for (unsigned k = s->sn_max + 40; k-- > 1;)
+        ASSERT_EQ(sn_rec(s, k) != nullptr, held.count(k) != 0) << "step " << step << " index " << k;
     }
   }
   EXPECT_EQ(walk(s), std::vector<unsigned>(held.begin(), held.end()));
