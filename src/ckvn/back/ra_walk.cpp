@@ -54,20 +54,25 @@ bool takes_part(const sn_slot* r) {
 // moved is made anew (a node made since has a count of 0, never current).
 // The node keeps its list's place, and the list its node: a node that
 // outlives the function's lists (a move template) finds its place taken
-// or gone and takes a new one.  Entry 0 is no node's.
+// or gone and takes a new one.  Entry 0 is no node's.  The entries of
+// one function are kept for the next, with the room of their lists: a
+// function of many nodes makes its lists without growing each from nothing.
 struct PartList {
   const snode* node;
   std::vector<uint16_t> at;
 };
 std::vector<PartList> part_lists(1);
+uint32_t parts_used = 1;  // entries of this function
 
 bool list_current(const snode* x) { return x->sn_parts_epoch == sn_layout_epoch; }
 
 std::vector<uint16_t>& list_of(snode* x) {
   uint32_t k = x->sn_parts_at;
-  if (!k || k >= part_lists.size() || part_lists[k].node != x) {
-    k = static_cast<uint32_t>(part_lists.size());
-    part_lists.push_back({x, {}});
+  if (!k || k >= parts_used || part_lists[k].node != x) {
+    k = parts_used++;
+    if (k == part_lists.size()) part_lists.push_back({x, {}});
+    part_lists[k].node = x;
+    part_lists[k].at.clear();
     x->sn_parts_at = k;
     x->sn_parts_epoch = 0;
   }
@@ -641,7 +646,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   if (!c->place) answer_rest(c);
 }
 
-void rg_scan_lists_clear() { part_lists.resize(1); }
+void rg_scan_lists_clear() { parts_used = 1; }
 
 void rg_clear_marks(unsigned, snode*) {
   for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);

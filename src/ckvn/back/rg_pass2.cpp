@@ -692,16 +692,20 @@ void count_record(unsigned i, snode* n, sn_slot* r, std::set<const workreg*>& co
 }
 
 // The records of one index along the list, taken before a count and held
-// against the records after it.
+// against the records after it.  One image serves every function, and
+// keeps its room.
 class IndexImage {
  public:
   void take(unsigned i) {
     recs_.clear();
+    recs_.reserve(nodes_);
     for (const snode* n = rg_first; n; n = n->sn_succ) {
       const sn_slot* r = sn_rec(n, i);
       recs_.emplace_back(r != nullptr, r ? *r : sn_slot{});
     }
   }
+  // The nodes of the list, to make room for at once.
+  void expect(size_t nodes) { nodes_ = nodes; }
   bool same(unsigned i) const {
     size_t t = 0;
     for (const snode* n = rg_first; n; n = n->sn_succ, t++) {
@@ -722,13 +726,16 @@ class IndexImage {
 
  private:
   std::vector<std::pair<bool, sn_slot>> recs_;
-};
+  size_t nodes_ = 0;
+} image;
 }  // namespace
 
 // ---------------------------------------------------------------- live ranges
 void rg_count_refs() {
   unsigned M = 0;
-  for (snode* n = rg_first; n; n = n->sn_succ) M = std::max<unsigned>(M, n->sn_max);
+  size_t nodes = 0;
+  for (snode* n = rg_first; n; n = n->sn_succ, ++nodes) M = std::max<unsigned>(M, n->sn_max);
+  image.expect(nodes);
   to_count.clear();
   // Each index's count walks only the nodes that hold a record of it (the
   // index of records passes the rest); what the count did to every node
@@ -748,7 +755,6 @@ void rg_count_refs() {
   // while it gathers the holders of the next index.
   std::unordered_map<const workreg*, sn_slot*> last;
   bool settled = false;  // the last count made no change
-  IndexImage image;
   for (size_t k = 0; k < work.size() || !to_count.empty(); k++) {
     if (k >= work.size()) {
       // The indexes that values moved to while the last round was counted,

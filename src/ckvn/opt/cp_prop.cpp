@@ -19,9 +19,11 @@ constexpr int kMaxCand = 127;
 constexpr uintptr_t kUnknown = 0;
 constexpr uintptr_t kEntry = 1;
 
+// For each candidate 1 to g_ncand: the assignment that reaches, and
+// whether the variable may still be unassigned.
 struct CpSet {
-  uintptr_t def[kMaxCand + 1];
-  uint8_t uninit[kMaxCand + 1];
+  uintptr_t* def;
+  uint8_t* uninit;
 };
 
 SYMENT* g_cand[kMaxCand + 1];
@@ -39,17 +41,62 @@ FNODE* g_restart;       // a label already passed whose set a jump changed
 int32_t g_walk_id;      // number of the forward walk; labels passed carry it in f_seq
 TNODE* g_zero;          // the shared int 0 of entry values
 
-// Sets are larger than the pools' pooled sizes: they are kept here and all
-// given back at the end of the run.
-std::vector<std::unique_ptr<CpSet>> g_sets;
+// The sets of a run have room for its candidates alone, and are cut from
+// chunks kept from run to run.  A set that nothing refers to any more (the
+// running set replaced at a label, or dropped at a jump) goes to a list of
+// free ones, which the next set is taken from: only the labels' sets stay.
+// Every set is given back when a forward walk ends.
+constexpr size_t kChunkBytes = size_t{1} << 16;
+static_assert(kChunkBytes >= 16 + (kMaxCand + 1) * (sizeof(uintptr_t) + 1), "a set fits in a chunk");
+std::vector<std::unique_ptr<unsigned char[]>> g_chunks;
+size_t g_chunk_next;        // chunk the next set is cut from
+size_t g_chunk_used;        // bytes of it taken
+size_t g_set_bytes;         // one set with its entries
+std::vector<CpSet*> g_free_sets;
+
+size_t round8(size_t n) { return (n + 7) & ~size_t{7}; }
+
+void sets_begin() {
+  const size_t n = static_cast<size_t>(g_ncand) + 1;
+  g_set_bytes = round8(sizeof(CpSet)) + n * sizeof(uintptr_t) + round8(n);
+  g_chunk_next = 0;
+  g_chunk_used = 0;
+  g_free_sets.clear();
+}
+
 CpSet* new_set() {
-  g_sets.push_back(std::make_unique<CpSet>());
-  return g_sets.back().get();
+  CpSet* s;
+  if (!g_free_sets.empty()) {
+    s = g_free_sets.back();
+    g_free_sets.pop_back();
+  } else {
+    if (g_chunk_next < g_chunks.size() && g_chunk_used + g_set_bytes > kChunkBytes) {
+      ++g_chunk_next;
+      g_chunk_used = 0;
+    }
+    if (g_chunk_next == g_chunks.size()) g_chunks.push_back(std::make_unique<unsigned char[]>(kChunkBytes));
+    unsigned char* at = g_chunks[g_chunk_next].get() + g_chunk_used;
+    g_chunk_used += g_set_bytes;
+    s = reinterpret_cast<CpSet*>(at);
+    s->def = reinterpret_cast<uintptr_t*>(at + round8(sizeof(CpSet)));
+    s->uninit = reinterpret_cast<uint8_t*>(s->def + g_ncand + 1);
+  }
+  std::memset(s->def, 0, (static_cast<size_t>(g_ncand) + 1) * sizeof(uintptr_t));
+  std::memset(s->uninit, 0, static_cast<size_t>(g_ncand) + 1);
+  return s;
+}
+void assign_set(CpSet* to, const CpSet* from) {
+  std::memcpy(to->def, from->def, (static_cast<size_t>(g_ncand) + 1) * sizeof(uintptr_t));
+  std::memcpy(to->uninit, from->uninit, static_cast<size_t>(g_ncand) + 1);
 }
 CpSet* copy_set(const CpSet* s) {
   CpSet* c = new_set();
-  std::memcpy(c, s, sizeof(CpSet));
+  assign_set(c, s);
   return c;
+}
+void drop_set(CpSet*& s) {
+  if (s) g_free_sets.push_back(s);
+  s = nullptr;
 }
 CpSet*& label_set(FNODE* l) { return reinterpret_cast<CpSet*&>(l->f_tree.ptr); }
 
@@ -475,14 +522,19 @@ void node_step(FNODE* n, bool compute) {
       break;
     case 'j':
       if (compute) jump_to(n->f_target.node);
-      g_cur = nullptr;
+      drop_set(g_cur);
       break;
     case 'l': {
       CpSet*& ls = label_set(n);
       if (compute) {
         if (g_cur) merge_into_label(g_cur, n);
       }
-      g_cur = ls ? copy_set(ls) : (compute ? g_cur : nullptr);
+      if (ls) {
+        if (g_cur) assign_set(g_cur, ls);
+        else g_cur = copy_set(ls);
+      } else if (!compute) {
+        drop_set(g_cur);
+      }
       n->f_seq = g_walk_id;
       break;
     }
@@ -499,7 +551,7 @@ void node_step(FNODE* n, bool compute) {
         if (compute)
           for (FNODE* c = n->f_target.node; c; c = c->f_next) jump_to(c->f_target.node);
       }
-      g_cur = nullptr;
+      drop_set(g_cur);
       break;
     case 'L':
       walk(n->f_target.node, compute);
@@ -525,6 +577,7 @@ void clear_label_sets(FNODE* list) {
 }
 
 void cp_forward(FNODE* list, bool entry) {
+  sets_begin();
   CpSet* start = new_set();
   if (entry)
     for (int i = 1; i < g_first_nonlocal; ++i) {
@@ -538,12 +591,14 @@ void cp_forward(FNODE* list, bool entry) {
   for (int pass = 0; pass < 10000; ++pass) {
     g_restart = nullptr;
     ++g_walk_id;
+    drop_set(g_cur);
     g_cur = copy_set(start);
     walk(list, true);
     if (!g_restart) break;
   }
   g_rewrite = true;
   ++g_walk_id;
+  drop_set(g_cur);
   g_cur = label_set(list) ? copy_set(label_set(list)) : copy_set(start);
   walk(list, false);
   g_rewrite = false;
@@ -770,7 +825,7 @@ int cp_propagate(FNODE* list, SYMENT* fn, int first) {
   g_alias_mode = st_o_word() & O_A;
   dead_stores(list);
   mm_reset_pool(MM_PROPAGATION);
-  g_sets.clear();
+  g_free_sets.clear();
   for (int i = 1; i <= g_ncand; ++i) g_cand[i]->se_cpindex = 0;
   g_ncand = 0;
   ex_free(g_zero);
