@@ -35,7 +35,7 @@ regset parts_fitting(const regset* A, int k, int32_t bits, int uns) {
 }  // namespace
 
 void rg_range_conflicts(unsigned s, const rg_member* group, int count, int written, snode* n, int mode,
-                        regset* avoid, regset* allowed) {
+                        regset* avoid, regset* allowed, bool* full_behind) {
   if (!sn_rec(n, s)) return;
   regset left{};
   rs_andnot(&left, allowed, avoid);
@@ -54,6 +54,7 @@ void rg_range_conflicts(unsigned s, const rg_member* group, int count, int writt
   for (int k = 0; k < count; ++k)
     if (group && group[k].slot == s) c.part = group[k].part;
   rg_walk(s, n, mode, &c);
+  if (full_behind) *full_behind = c.full_behind;
   if (c.to_memory) {
     for (int r = 1; r <= 61; ++r)
       if (r < RD_DS || r > RD_IMM_S) rs_set(avoid, r);
@@ -142,16 +143,22 @@ class ScanMemo {
     // no allowed register free answers the mode-2 scan too.
     const sn_slot* rn = sn_rec(n, s);
     const bool last_read = rn && ss_touched(rn) && !(rn->ss_flags & SS_WRITE) && rn->ss_uses == 0;
+    // Mode 2 walks the stretch behind n as mode 3 does, and answers it in
+    // the same order: a mode-3 scan that was full before it turned forwards
+    // answers the mode-2 scan as well (a value read in every statement of a
+    // long function took two walks back to its definition at each read).
     for (int k = 0; k < used_; ++k) {
       const Entry& e = done_[k];
       if (e.slot != s || e.avoid != from || e.allowed != within) continue;
-      if (e.mode == mode || (mode == 2 && e.mode == 3 && last_read && none_free(e.result, allowed))) {
+      if (e.mode == mode ||
+          (mode == 2 && e.mode == 3 && (e.full_behind || (last_read && none_free(e.result, allowed))))) {
         rs_put(avoid, e.result);
         return;
       }
     }
-    rg_range_conflicts(s, group, count, written, n, mode, avoid, allowed);
-    if (used_ < kEntries) done_[used_++] = {s, mode, from, within, rs_word(avoid)};
+    bool full_behind = false;
+    rg_range_conflicts(s, group, count, written, n, mode, avoid, allowed, &full_behind);
+    if (used_ < kEntries) done_[used_++] = {s, mode, from, within, rs_word(avoid), full_behind};
   }
 
  private:
@@ -161,6 +168,7 @@ class ScanMemo {
     uint64_t avoid;
     uint64_t allowed;
     uint64_t result;
+    bool full_behind;
   };
   // Five levels of up to three members; a scan beyond the table is made.
   static constexpr int kEntries = 15;

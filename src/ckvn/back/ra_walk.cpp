@@ -586,7 +586,12 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   levels.clear();
   links.clear();
   enter(n, rn, m);
+  bool behind = true;  // the first level is still behind n
   while (!levels.empty()) {
+    if (behind && levels.front().phase != Phase::back && levels.front().phase != Phase::back_links) {
+      behind = false;
+      c->full_behind = c->full;
+    }
     Level& w = levels.back();
     const int depth = static_cast<int>(levels.size());
     switch (w.phase) {

@@ -24,6 +24,9 @@ struct rg_walk_ctx {
   const regset* allowed;
   int open_from;          // registers below this one are known to be blocked
   bool full;
+  // Scan: full already when the walk's own level left the stretch behind
+  // its first node (what it answered by then was asked there).
+  bool full_behind;
 };
 
 // Whether every register of the scan's allowed set meets its avoid set
