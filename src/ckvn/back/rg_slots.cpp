@@ -2,6 +2,7 @@
 // live slots from node to node, and making a register variable's value
 // available in its slot.
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "declsup.h"
@@ -358,18 +359,28 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
     return x && x->ss_wreg == w;
   };
   std::vector<std::pair<snode*, snode*>> parts;
+  // The nodes of the parts found: a node there lies in a part already
+  // found (the parts are whole runs of nodes holding the value).  A
+  // stretch across a condition of thousands of terms is reached again
+  // from the links of each of its thousands of labels; each would
+  // otherwise walk back to the start of its part and be looked for among
+  // all the parts.
+  std::unordered_set<const snode*> covered;
   std::vector<snode*> todo{n};
   for (bool whole = false;;) {
     while (!todo.empty()) {
       snode* x = todo.back();
       todo.pop_back();
-      if (!holds(x)) continue;
+      if (!holds(x) || covered.count(x)) continue;
       snode* lo = x;
       while (holds(lo->sn_pred)) lo = lo->sn_pred;
-      if (std::any_of(parts.begin(), parts.end(), [lo](const auto& p) { return p.first == lo; })) continue;
       snode* hi = x;
       while (holds(hi->sn_succ)) hi = hi->sn_succ;
       parts.emplace_back(lo, hi);
+      for (snode* m = lo;; m = m->sn_succ) {
+        covered.insert(m);
+        if (m == hi) break;
+      }
       // The top of a loop whose backward jump is not made yet has its
       // records from the node before the loop (rg_label): that stretch is
       // joined to this one, or a value read in the loop body would leave
