@@ -35,6 +35,10 @@ bool same_types(const TNODE* a, const TNODE* b) {
          a->t_type.td_decl == b->t_type.td_decl;
 }
 bool is_ptr(const TNODE* n) { return (n->t_type.td_decl & 3) == DL_PTR; }
+bool integral(const TNODE* n) {
+  const uint32_t b = tw_basic(n->t_type.td_type);
+  return n->t_type.td_decl == 0 && (b == BT_CHAR || b == BT_INT);
+}
 uint32_t u(int32_t v) { return static_cast<uint32_t>(v); }
 int32_t s(uint32_t v) { return static_cast<int32_t>(v); }
 
@@ -60,6 +64,13 @@ TNODE* replace_by_left(TNODE* node) {
   if (node->t_op == tPLUS && is_ptr(node) && !is_ptr(l)) l = ex_new_conv(l, node);
   // p - (T *)0 is the address itself as an integer, no longer a pointer.
   if (node->t_op == tMINUS && !is_ptr(node) && is_ptr(l)) l = ex_new_conv(l, node);
+  // x | 0U is unsigned whatever x is: a signed left keeps the operation's
+  // type through a conversion, or a comparison with it would be made
+  // signed.  (An unsigned char or short left of an int operation keeps its
+  // value as an int; a compound assignment has its left's type already.)
+  if (node->t_op < EX_COMPOUND && integral(node) && integral(l) && (node->t_type.td_type & TW_UNSIGNED) &&
+      !(l->t_type.td_type & TW_UNSIGNED))
+    l = ex_new_conv(l, node);
   l->t_flags |= node->t_flags & EF_REUSED;
   ex_free(node->t_right);
   node->t_left = node->t_right = nullptr;
