@@ -356,7 +356,10 @@ void pg_block_copy(snode* n) {
     if (indirect(n, slot) && is_a(r)) {
       // A displacement of the source is added first when the copy walks.
       const bool displaced = n->sn_op2 && slot == src && k > 1;
-      if ((cg_dead(n, slot) || k == 1) && !displaced) return r;
+      // The two addresses are one value in one register (*p = *p): the
+      // source walks it already, the destination walks a copy.
+      const bool walked = slot == dst && r == sa && k > 1;
+      if ((cg_dead(n, slot) || k == 1) && !displaced && !walked) return r;
       if (n->sn_op2 && slot == src) gc_instr(n, I_lea, "RR*2", scratch, r);
       else gc_instr(n, I_mov16_aa, "RR", scratch, r);
       return scratch;
