@@ -46,13 +46,14 @@ std::unordered_set<const SYMENT*> homed;           // kept in the frame: too man
 // wide as all of them: nodes x variables in all), and the allocator weighs
 // every one against the others over that life, while the data registers
 // hold sixteen values: the others live in their frame homes and are read
-// and written there, as a local whose address is taken.  Functions
-// below the mark (long generated ones count hundreds of variables live at
-// once, a loop round them stretching every life to its end) keep every
-// variable a register candidate, with the warnings about reads of
-// undefined values that only the search for a register variable's
-// definition gives.
-constexpr size_t CROWDED = 1024;
+// and written there, as a local whose address is taken, and a check of
+// their own (rg_homereads.cpp) warns of their reads of undefined values.
+// The mark is 256: a function of 500 locals live at once (1,000 statements
+// that declare and assign them) took 0.6 s below it, 2,000 statements
+// 2.2 s, growing with the square of its length; generated programs of
+// 257 to 775 live at once (a loop round them stretches every life to its
+// end) keep 16 in registers as well.
+constexpr size_t CROWDED = 256;
 constexpr size_t REGISTER_VARIABLES = 16;
 
 // A local that could live in a register: a scalar of this function's frame,
