@@ -134,7 +134,11 @@ int rg_operand_class(unsigned i, snode* n) {
       // A condition value: its class is that of the bit-field members
       // (the marker word alone names no type class).
       case 2: return 6;
-      case 1: word = BT_BIT; break;
+      case 1:
+        // A value converted to a one-bit field is that field's 0 or 1 (-1
+        // when signed), not a _bit's truth value.
+        word = w->wr_bitwidth == 1 ? BT_INT : BT_BIT;
+        break;
       default:
         // A value converted to the width of the bit-field it is stored in.
         if (w->wr_bitwidth == w->wr_bits) {

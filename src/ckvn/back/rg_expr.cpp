@@ -492,7 +492,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   // value the field holds.
   unsigned converted = 0;
   uint32_t field_width = 0, field_pos = 0;
-  if (through && v && dc_tree_bitfield(target, &field_width, &field_pos) && field_width > 1 && field_width < 32) {
+  if (through && v && dc_tree_bitfield(target, &field_width, &field_pos) && (field_width > 1 || mode) && field_width < 32) {
     converted = rg_move_convert(v, 0, a->t_right, static_cast<int>(field_width), rg_tree_is_signed(target), 0, 0);
     if (workreg* w = sn_rec(rg_current, converted) ? sn_rec(rg_current, converted)->ss_wreg : nullptr) {
       w->wr_bitwidth = static_cast<uint8_t>(field_width);

@@ -299,7 +299,7 @@ void pg_move(snode* n) {
     if (is_a(from)) {
       gc_instr(n, I_mov16_d, "r1");
       gc_instr(n, s2 ? I_extr : I_extr_u, "rrCC", 0, w2);
-    } else if (w2 == 1) {
+    } else if (w2 == 1 && !cg_field_width(n, n->sn_res)) {
       gc_instr(n, I_ne, "r1C", 0);
     } else {
       gc_instr(n, s2 ? I_extr : I_extr_u, "r1CC", 0, w2);
