@@ -548,12 +548,6 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   // = g)): the node reads a copy, as it cannot read and write one slot.
   if (!through && !memory && v && v == slot) v = copy_before(n, v, slot, a);
   if (v) {
-    // A computed value the statement reads here is let go as an operator's
-    // operands are: a later statement that reads it again is among its
-    // users.  A variable's value stays kept: the variable still holds it.
-    const sn_slot* rv = sn_rec(n, v);
-    const ENOD* ev = rv && rv->ss_wreg ? rv->ss_wreg->wr_node : nullptr;
-    if (ev && ev->op != tNAME && ev->op != tVARDEST) clear_keep(n, v);
     read_operand(n, v, SS_READ);
     n->sn_op1 = static_cast<uint16_t>(v);
   }

@@ -276,25 +276,6 @@ std::string optimised_pass1(const std::string& text) {
   return g_optimised_dump;
 }
 
-TEST_F(Pass1, AValueTheNextStatementStoresIsNotKeptPastIt) {
-  // Each loop's sum is r's new value and, through expression propagation,
-  // the value stored into g.  The store reads it last: it is let go there,
-  // instead of being kept (and carried to the end of the function, at a
-  // new index each loop) for a later read that never comes.
-  auto body = [](int loops) {
-    std::string t = "int t(int m) { int i, r = 0; ";
-    for (int j = 0; j < loops; ++j) t += "for (i = 0; i < m; i++) { r += k + " + std::to_string(j + 1) + "; g = r; } ";
-    return t + "return r; }";
-  };
-  const std::string few = optimised_pass1(body(2)), many = optimised_pass1(body(30));
-  EXPECT_GT(highest_slot(few), 0u) << few;
-  EXPECT_LE(highest_slot(many), highest_slot(few)) << many;
-  const std::vector<std::string> l = lines(many);
-  ASSERT_GE(l.size(), 2u);
-  const std::string& last = l[l.size() - 1];
-  EXPECT_LE(std::count(last.begin(), last.end(), ':'), 4) << last;
-}
-
 TEST_F(Pass1, ALoopsInvariantValuesAreNotKeptPastTheLoop) {
   // Each loop's list of invariant values reads r, whose value the loop
   // before left in a computed value's index; nothing reads it there after
