@@ -18,6 +18,15 @@ bool exit_fixed(const sn_slot* r) { return r && r->ss_reg_out && !(r->ss_flags &
 bool entry_set(const sn_slot* r) { return r && r->ss_reg_in && !(r->ss_flags & SS_CHOOSE); }
 bool reads_alters(const sn_slot* r) { return r && (r->ss_flags & SS_ALTERED) && !(r->ss_flags & SS_WRITE); }
 bool last_use(const sn_slot* r) { return r && r->ss_uses == 0; }
+bool memory_place(int r) { return r >= RD_MEM && r <= RD_PD2; }
+// A placement of memory place `reg` must not give the exit of a node that
+// the value enters in another memory place, fixed there (a write-back
+// takes a global's value into the global's memory): no row moves a value
+// from one memory place to another.  The exit keeps its register.
+bool memory_exit_kept(const rg_walk_ctx* c, const sn_slot* r) {
+  return c->place && memory_place(c->reg) && r && !(r->ss_flags & SS_WRITE) && entry_set(r) &&
+         memory_place(r->ss_reg_in) && r->ss_reg_in != c->reg;
+}
 
 void mark(sn_slot* r) {
   if (r && !(r->ss_flags & SS_VISITED)) {
@@ -410,7 +419,7 @@ Step back_step(unsigned s, Level& w, int depth, rg_walk_ctx* c) {
   w.rx = rx;
   if (!first) {
     if (!rx) return Step::stop;
-    if (exit_fixed(rx)) {
+    if (exit_fixed(rx) || memory_exit_kept(c, rx)) {
       if (sn_slot* rs = sn_rec(x->sn_succ, s)) boundary(c, x->sn_succ, rs);
       return Step::stop;
     }
@@ -528,7 +537,7 @@ Step forth_step(unsigned s, Level& w, int depth, rg_walk_ctx* c) {
     }
   }
   if (lu) return Step::stop;
-  if ((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx)) {
+  if ((reads_alters(rx) && (x != n || depth == 1)) || exit_fixed(rx) || (x != n && memory_exit_kept(c, rx))) {
     if (!c->place && reads_alters(rx)) start_side(s, x, c);
     if (c->place && c->changed && rx->ss_reg_in && rx->ss_reg_in != rx->ss_reg_out) boundary(c, x, rx);
     return Step::stop;
