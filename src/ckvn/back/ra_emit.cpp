@@ -94,7 +94,7 @@ regset busy_at(const snode* n, int src, int dst) {
            o->ss_wreg->wr_curreg == o->ss_reg_in;
   };
   for (const snode* x : {static_cast<const snode*>(n->sn_pred), n})
-    for (unsigned i = 1; x && i < x->sn_max; ++i)
+    for (unsigned i = x ? sn_next(x, 0) : 0; x && i < x->sn_max; i = sn_next(x, i))
       if (const sn_slot* o = sn_rec(x, i); o && !moved_out(i))
         for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
           if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);

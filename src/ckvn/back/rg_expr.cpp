@@ -176,7 +176,7 @@ void call_clobbers(snode* n) {
 // that the store may have changed.  No aliasing is worked out: any store
 // may reach any such memory.
 void store_clobbers(snode* n) {
-  for (unsigned i = 1; i < n->sn_max; i++) {
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
     sn_slot* r = sn_rec(n, i);
     if (!r || (r->ss_flags & SS_TOUCH) || !memory_copy(r->ss_wreg)) continue;
     r->ss_wreg->wr_flags |= WR_COPY;
