@@ -319,6 +319,24 @@ void split_chains(ESET* set) {
 
 bool is_noreuse(const ENOD* e) { return (e->flags & EN_NOREUSE) != 0; }
 
+// Reads of variables in memory (globals, statics, locals whose address is
+// taken) that the walk meets are counted on the reach clock: such a read is
+// reused only while fewer than kReach of them were met since it was last
+// met, and a read further back is loaded again.  A load costs one
+// instruction; a read kept for reuse far on holds a register (or a spill
+// slot) all the way, and a function over hundreds of globals would keep
+// every one of them live from its first read to its last.  32 is a
+// decision of ours: a data register file of 16 holds no more of them at
+// once, so a read met further back would come from a spill slot anyway.
+constexpr uint32_t kReach = 32;
+uint32_t g_reach;
+bool g_walking;  // the walk proper (statement), not a look-ahead, copy or merge
+bool memory_read(int op, const TNODE* t) {
+  if (!is_var_read(op) || !t) return false;
+  const SYMENT* s = t->t_value.sym;
+  return s && (addr_taken_or_global(s) || (s->se_class & 7) == SC_STATIC);
+}
+
 void push_chain(ESET* set, ENOD* e, int op, ENOD* left, uintptr_t right) {
   e->chain_key = bucket(op, left, right, is_noreuse(e));
   ENOD** head = chain_cell(set, e->chain_key);
@@ -745,15 +763,20 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
 // A value made here is no_reuse when t is a no_reuse node of the operator,
 // or when extra says so (a copy of a no_reuse value).
 ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make, uint8_t extra = 0) {
+  const bool reach = g_walking && memory_read(op, t);
+  if (reach) ++g_reach;
   ENOD* w = lookup(set, t, left, op, right);
-  if (w && !(w->flags & EN_UNAVAILABLE) && valid(w)) {
+  if (w && !(w->flags & EN_UNAVAILABLE) && valid(w) && !(reach && g_reach - w->touched > kReach)) {
+    if (reach) w->touched = g_reach;
     if (!w->held || g_noheld) return w;
     if (!(t->t_flags & EF_NOPROP)) return w->held;
     w->stamp = 0;
   }
   if (!make) return nullptr;
   bool nr = (t->t_flags & EF_NOREUSE) && t->t_op == op;
-  return new_enod(set, op, left, right, t, static_cast<uint8_t>((nr ? EN_NOREUSE : 0) | extra));
+  ENOD* e = new_enod(set, op, left, right, t, static_cast<uint8_t>((nr ? EN_NOREUSE : 0) | extra));
+  if (reach) e->touched = g_reach;
+  return e;
 }
 
 // Carries a value of s into the new set n (proxies refer to their originals).
@@ -1119,7 +1142,9 @@ ENOD* expr(TNODE* t, bool record) {
 void statement(FNODE* n) {
   g_stmt = n;
   if (!n->f_tree.tree) return;
+  g_walking = true;
   ENOD* v = expr(n->f_tree.tree, true);
+  g_walking = false;
   if (v) ++v->uses;
 }
 
@@ -1426,6 +1451,7 @@ void op_cse(FNODE* list) {
       for (int i = 0; i < kClasses; ++i) tb[i] = 2;
     g_set = nullptr;
     g_restart = false;
+    g_reach = 0;
     walk(list);
     if (!g_restart) break;
     // The first run's values are left to the function pool.
