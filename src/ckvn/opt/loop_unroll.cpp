@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "declsup.h"
+#include "expr.h"
 #include "syment.h"
 
 #include "drv.h"
@@ -573,7 +574,12 @@ bool loop_reduce(FNODE* loop, LFUSE* rec, Shape& s, SYMENT* fn, const Counted& c
       amount = int_const(static_cast<int64_t>(c.start) * k.factor);
     } else {
       TNODE* vl = st_var_leaf(s.var, tNAME);
-      amount = ex_new_node(tMUL, vl, int_const(k.factor));
+      TNODE* factor = int_const(k.factor);
+      // A char or short variable is promoted: the product is an int, as
+      // in the subscript it replaces (a product of its own width has no
+      // row, and would lose the high bits).
+      if (td_width(vl->t_type) < td_width(factor->t_type)) vl = ex_new_conv(vl, factor);
+      amount = ex_new_node(tMUL, vl, factor);
       amount->t_type = vl->t_type;
     }
     inits = join(inits, st_assign(st_var_leaf(k.temp, tVARDEST), ex_fold(offset_by(ex_copy(base), k.op, amount, k.temp))));
