@@ -447,6 +447,36 @@ unsigned copy_before(snode* n, unsigned v, unsigned avoid, TNODE* a) {
   return c;
 }
 
+// Whether the computed value at index v of assignment n was made on the
+// straight stretch just before it: walking back from n along the value's
+// records reaches its definition within a few nodes and passes no label and
+// no mark of a loop.  Such a value cannot reach a read further up round a
+// loop's backward jump without being made again, so the assignment may let
+// it go as an operator lets its operands go.  A value made before a label
+// may be read again round a loop whose backward jump is not made yet (a
+// loop's invariant value read by the statements of its body): pass 2
+// carries it through the whole loop, and had its index gone to a value
+// made later in the loop, that value would move away from the index it
+// shares with the rest of its variable's stretch.  A variable's value is
+// never let go here: the variable still holds it.
+bool made_just_before(snode* n, unsigned v) {
+  const sn_slot* r = sn_rec(n, v);
+  const workreg* w = r ? r->ss_wreg : nullptr;
+  const ENOD* e = w ? w->wr_node : nullptr;
+  if (!e || e->op == tNAME || e->op == tVARDEST) return false;
+  constexpr int kReach = 64;
+  int steps = 0;
+  for (snode* p = n->sn_pred; p && steps < kReach; p = p->sn_pred, ++steps) {
+    const sn_slot* q = sn_rec(p, v);
+    if (!q || q->ss_wreg != w) return false;
+    if (q->ss_flags & SS_WRITE) return true;
+    const int op = p->sn_opr;
+    if (sn_is_label(p) || op == OPR_LOOP_HEAD || op == OPR_LOOP_END || op == OPR_LOOP_PRE || op == OPR_LOOP_COUNT)
+      return false;
+  }
+  return false;
+}
+
 // A char or short object that is no bit-field.
 bool narrow_integer(const TNODE* t) {
   const uint32_t tw = t->t_type.td_type;
@@ -548,6 +578,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   // = g)): the node reads a copy, as it cannot read and write one slot.
   if (!through && !memory && v && v == slot) v = copy_before(n, v, slot, a);
   if (v) {
+    if (made_just_before(n, v)) clear_keep(n, v);
     read_operand(n, v, SS_READ);
     n->sn_op1 = static_cast<uint16_t>(v);
   }

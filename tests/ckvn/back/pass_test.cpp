@@ -297,6 +297,26 @@ TEST_F(Pass1, ALoopsInvariantValuesAreNotKeptPastTheLoop) {
   EXPECT_LE(std::count(last.begin(), last.end(), ':'), 4) << last;
 }
 
+TEST_F(Pass1, AValueTheNextStatementStoresIsNotKeptPastIt) {
+  // Each loop's sum is r's new value and, through expression propagation,
+  // the value stored into g.  The store reads it last, on the stretch where
+  // it was made: it is let go there, instead of being kept (and carried to
+  // the end of the function, at a new index each loop) for a later read
+  // that never comes.
+  auto body = [](int loops) {
+    std::string t = "int t(int m) { int i, r = 0; ";
+    for (int j = 0; j < loops; ++j) t += "for (i = 0; i < m; i++) { r += k + " + std::to_string(j + 1) + "; g = r; } ";
+    return t + "return r; }";
+  };
+  const std::string few = optimised_pass1(body(2)), many = optimised_pass1(body(30));
+  EXPECT_GT(highest_slot(few), 0u) << few;
+  EXPECT_LE(highest_slot(many), highest_slot(few)) << many;
+  const std::vector<std::string> l = lines(many);
+  ASSERT_GE(l.size(), 2u);
+  const std::string& last = l[l.size() - 1];
+  EXPECT_LE(std::count(last.begin(), last.end(), ':'), 4) << last;
+}
+
 TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
   std::string d = pass1("void t(void) { g = h(2); h(3); }");
   for (const std::string& l : lines(d)) EXPECT_EQ(l.find("/11"), std::string::npos) << l;
