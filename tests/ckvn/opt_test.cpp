@@ -426,6 +426,13 @@ TEST_F(OptTest, CommonSubexpressions) {
       // a value computed before a loop is available in it unless the loop kills it anywhere
       {"c", "s = a + b; while (x) { g = a + b; }", tPLUS, true},
       {"c", "s = a + b; while (x) { g = a + b; a = 1; }", tPLUS, false},
+      // a value over one whose own operands a call ended survives a join while a variable holds
+      // that one, whichever variable it is
+      {"ce", "int y; g = x; if (x) g = 2; y = g * 3; f(0); s = y + 1; if (x) k = 1; k = y + 1;", tPLUS, true},
+      {"ce", "int y; int q; g = x; if (x) g = 2; y = g * 3; f(0); s = y + 1; q = y; y = 2; if (x) k = 1; k = q + 1;",
+       tPLUS, true},
+      {"ce", "int y; int q; g = x; if (x) g = 2; y = g * 3; f(0); s = y + 1; q = y; y = 2; while (x) { k = q + 1; }",
+       tPLUS, true},
       // values of the second arm of ?: are gone after it
       {"", "s = x ? a + b : 0; g = a + b;", tPLUS, false},
       {"", "volatile int v; s = v + 1; g = v + 1;", tPLUS, false},

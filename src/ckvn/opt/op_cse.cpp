@@ -779,6 +779,30 @@ ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make,
   return e;
 }
 
+// A value propagated into a variable stands for itself in a copy of a set
+// only while a read of the set still gives it: once every variable that held
+// it has been given another value, no lookup can meet a value over it again,
+// and carrying those values from copy to copy would make every copy as large
+// as the function so far.  Each copy first marks the values its set's reads
+// give.
+uint32_t g_hold_gen;
+
+void mark_held(ESET* s) {
+  ++g_hold_gen;
+  for (ENOD* e = s->first; e; e = e->next) {
+    if (e->in_map || e->dropped || !e->held || !e->tree || !is_read_op(e->op)) continue;
+    ENOD* w = lookup(s, e->tree, e->left, e->op, reinterpret_cast<uintptr_t>(e->right.enod));
+    if (w && w->held && !(w->flags & EN_UNAVAILABLE) && valid(w)) {
+      w->held->held_gen = g_hold_gen;
+      alias_root(w->held)->held_gen = g_hold_gen;
+    }
+  }
+}
+
+bool stands_for_itself(ENOD* v) {
+  return (v->flags & EN_PROPAGATED) && (v->held_gen == g_hold_gen || alias_root(v)->held_gen == g_hold_gen);
+}
+
 // Carries a value of s into the new set n (proxies refer to their originals).
 ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
   if (dp_low()) [[unlikely]] return dp_deeper([=] { return copy_enod(s, n, e); });
@@ -788,14 +812,14 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
   if (e->left) {
     l = copy_enod(s, n, e->left);
     if (!l) {
-      if (!(e->left->flags & EN_PROPAGATED)) return nullptr;
+      if (!stands_for_itself(e->left)) return nullptr;
       l = e->left;
     }
   }
   if (!is_leaf_op(e->op) && e->right.enod) {
     ENOD* rr = copy_enod(s, n, e->right.enod);
     if (!rr) {
-      if (!(e->right.enod->flags & EN_PROPAGATED)) return nullptr;
+      if (!stands_for_itself(e->right.enod)) return nullptr;
       rr = e->right.enod;
     }
     r = reinterpret_cast<uintptr_t>(rr);
@@ -829,6 +853,7 @@ ESET* copy_set(ESET* s) {
   s->owner = ++g_owner;
   n->owner = ++g_owner;
   ++g_nocount, ++g_nouse, ++g_noheld;
+  mark_held(s);
   ++g_gen;
   for (ENOD* e = s->first; e; e = e->next)
     if (!e->in_map && !e->dropped) copy_enod(s, n, e);

@@ -35,6 +35,7 @@ struct ENOD {
   uint32_t copy_gen;       // generation of the set copy or merge that set copy
   uint32_t made;           // clock when it was made
   uint32_t unavail_at;     // clock at which flag 0x20 came
+  uint32_t held_gen;       // generation of the set copy whose reads gave it
   int32_t be_state;        // back end (below)
   uint32_t touched;        // a read of a variable in memory: the reach clock when the walk last met it
   ENOD* left;
