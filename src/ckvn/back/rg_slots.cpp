@@ -53,16 +53,102 @@ bool read_later(const ENOD* e) {
   return false;
 }
 
+// The node that read the value at index i of node c from its variable
+// (the node made for the read's tree, e), walking back over the records
+// that hold the value (null where they stop first), and whether the walk
+// left the loop that c lies in.
+snode* read_of(snode* c, unsigned i, const ENOD* e, bool* outside) {
+  const workreg* w = sn_rec(c, i)->ss_wreg;
+  const unsigned depth = sn_loop_count(c);
+  *outside = false;
+  if (!e || !e->tree) return nullptr;
+  for (snode* x = c; x;) {
+    const sn_slot* r = sn_rec(x, i);
+    if (!r || r->ss_wreg != w) return nullptr;
+    if (sn_loop_count(x) < depth) *outside = true;
+    if (x != c && x->sn_src == e->tree) return x;
+    if (r->ss_flags & SS_WRITE) return nullptr;
+    // The top of a loop entered by a jump to its condition has its records
+    // from the node before the loop (rg_label): the walk goes on there.
+    snode* p = x->sn_pred;
+    if (x->sn_opr == OPR_LABEL_JUMPED && p && !sn_rec(p, i)) p = rg_loop_entry_source(x);
+    x = p;
+  }
+  return nullptr;
+}
+
+// keep_old_value where c lies in a loop and the read d of the value before
+// it: a copy made at c would be made again in every round, of the
+// variable's value that the round before assigned (p = g; a loop assigning
+// g; return p returned the last g).  The copy follows the read instead, and
+// the new index holds it from there to c.  (A read in the same round as c
+// is copied at c: the variable's value at the read may be the one the
+// round before assigned, which the copy then takes.)
+void keep_after_read(snode* c, snode* d, unsigned i) {
+  sn_slot* old = sn_rec(c, i);
+  workreg* w = old->ss_wreg;
+  ENOD* e = w->wr_node;
+  // An index above the variables' that is free over the whole stretch.
+  unsigned j = rg_var_slot_next + 1;
+  for (snode* x = d;; x = x->sn_succ) {
+    j = std::max<unsigned>(j, x->sn_max);
+    if (x == c) break;
+  }
+  rg_next_slots = std::max(rg_next_slots, j + 1);
+  snode* mv = sn_insert_after(d);
+  mv->sn_opr = tASSIGN;
+  mv->sn_src = e->tree;
+  sn_slot* from = sn_rec(mv, i);
+  if (!from) from = rg_slot_fresh(mv, i);
+  wreg_assign(&from->ss_wreg, w);
+  from->ss_flags = static_cast<uint16_t>((from->ss_flags | SS_READ) & ~(SS_KEEP | SS_HANDON));
+  from->ss_uses++;
+  mv->sn_op1 = static_cast<uint16_t>(i);
+  sn_slot* to = rg_slot_fresh(mv, j);
+  to->ss_flags = static_cast<uint16_t>(SS_DEF | (old->ss_flags & SS_KEEP));
+  wreg_new(&to->ss_wreg);
+  workreg* copy = to->ss_wreg;
+  copy->wr_node = e;
+  copy->wr_tree = e->tree;
+  copy->wr_bits = w->wr_bits;
+  copy->wr_flags = static_cast<uint16_t>(w->wr_flags & (WR_SIGNED | WR_FLOAT | WR_FIXED));
+  copy->wr_bitwidth = w->wr_bitwidth;
+  copy->wr_bitpos = w->wr_bitpos;
+  mv->sn_res = static_cast<uint16_t>(j);
+  // Wherever the variable's index holds the value (a loop entered by a
+  // jump to its condition carries it through the condition without
+  // records), the new index holds the copy.
+  for (snode* x = mv->sn_succ;; x = x->sn_succ) {
+    const sn_slot* at = sn_rec(x, i);
+    if (at && at->ss_wreg == w) {
+      sn_slot* r = rg_slot_fresh(x, j);
+      slot_copy(r, sn_rec(mv, j));
+      r->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE));
+      r->ss_aux = 0;
+    }
+    if (x == c) break;
+  }
+  if (e->be_wreg == w) wreg_assign(&e->be_wreg, copy);
+  if (e->be_state == static_cast<int32_t>(i)) e->be_state = static_cast<int32_t>(j);
+  if (e->be_slot == i) e->be_slot = static_cast<uint16_t>(j);
+}
+
 // The variable at index i of node c is about to be assigned while a value
 // read from it is still to be read: a node after c copies that value to
 // index j, where its later readers find it.  The variable's own index keeps
 // its whole stretch: moving the stretch instead would move the variable's
 // value at the top of a loop away from the index that the loop's backward
-// jump carries the new value in.  Returns the copying node.
+// jump carries the new value in.  Returns the copying node (c where the
+// copy follows the value's read).
 snode* keep_old_value(snode* c, unsigned i, unsigned j) {
   sn_slot* old = sn_rec(c, i);
   workreg* w = old->ss_wreg;
   ENOD* e = w->wr_node;
+  bool outside = false;
+  if (snode* d = read_of(c, i, e, &outside); d && outside) {
+    keep_after_read(c, d, i);
+    return c;
+  }
   rg_next_slots = std::max({rg_next_slots, j + 1, static_cast<unsigned>(c->sn_max)});
   rg_open_node();
   snode* mv = rg_current;
