@@ -15,6 +15,12 @@ snode* rg_tail;
 int rg_pass_stage;
 uint32_t sn_layout_epoch = 1;
 snode* sn_watched;
+std::vector<uint32_t> sn_notes;
+
+void sn_note_end(sn_slot* r) {
+  if (r->ss_index < sn_notes.size() && sn_notes[r->ss_index] == r->ss_note) sn_notes[r->ss_index] = 0;
+  r->ss_note = 0;
+}
 
 namespace {
 // ---- the watch
@@ -351,7 +357,9 @@ void sn_drop(snode* n, unsigned i) {
 // the index over whole.
 void sn_move(snode* n, unsigned i, unsigned j) {
   sn_slot* r = sn_rec(n, i);
+  if (sn_slot* o = sn_rec(n, j)) sn_note_touch(o);
   if (r) {
+    sn_note_touch(r);
     *cell(n, j) = r;
     mark(n, j);
     r->ss_index = static_cast<uint16_t>(j);
@@ -421,6 +429,8 @@ snode* sn_insert_after(snode* node) {
   for (unsigned i = sn_next(node, 0); i < node->sn_max; i = sn_next(node, i)) {
     sn_slot* a = sn_rec(node, i);
     sn_slot* b = sn_rec(succ, i);
+    // A noted stretch that held both neighbours now has a node more.
+    if (b && a->ss_note && a->ss_note == b->ss_note) sn_note_touch(a);
     if (!b || !a->ss_wreg || a->ss_wreg != b->ss_wreg) continue;
     if ((b->ss_flags & SS_WRITE) && !(b->ss_flags & SS_READ)) continue;
     sn_slot* r = sn_make(m, i);

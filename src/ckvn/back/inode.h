@@ -70,21 +70,23 @@ extern uint32_t sn_layout_epoch;
 
 inline bool ss_real_reg(unsigned r) { return r >= 1 && r <= 51; }
 
-// A record's register word.
-struct ss_reg_t {
+// A record's register word; Off is its place in the record (sn_slot), so
+// that a change can reach the record's mark of a noted stretch.
+template <unsigned Off>
+struct ss_reg_cell {
   uint8_t v;
-  ss_reg_t() = default;
-  ss_reg_t(const ss_reg_t&) = default;
+  ss_reg_cell() = default;
+  ss_reg_cell(const ss_reg_cell&) = default;
   operator uint8_t() const { return v; }
-  ss_reg_t& operator=(uint8_t x) {
+  ss_reg_cell& operator=(uint8_t x) {
     if (ss_real_reg(x) && !ss_real_reg(v)) ++sn_layout_epoch;
-    v = x;
+    set_quiet(x);
     return *this;
   }
-  ss_reg_t& operator=(const ss_reg_t& o) { return *this = o.v; }
+  ss_reg_cell& operator=(const ss_reg_cell& o) { return *this = o.v; }
   // A change that the caller enters in the conflict scan's lists itself
   // (or one of the control record, which no list holds).
-  void set_quiet(uint8_t x) { v = x; }
+  void set_quiet(uint8_t x);
 };
 
 // A record's flag word.
@@ -102,14 +104,38 @@ struct ss_flags_t {
 
 struct sn_slot {
   ss_flags_t ss_flags;
-  ss_reg_t ss_reg_in;   // slot 0: register of operand 1
-  ss_reg_t ss_reg_out;  // slot 0: register of operand 2
+  ss_reg_cell<2> ss_reg_in;   // slot 0: register of operand 1
+  ss_reg_cell<3> ss_reg_out;  // slot 0: register of operand 2
   uint16_t ss_uses;     // uses from this node on; slot 0: the loop count
   uint16_t ss_xchg;     // later touches (pass 2); slot 0: register of operand 3
   uint16_t ss_aux;      // argument number; slot 0: register of the result
   uint16_t ss_index;    // the index the record stands at (kept by sn_make and sn_move)
+  // The note of a full stretch (see sn_note_end) this record is part of,
+  // while the note of its index still has this number; 0 none.
+  uint32_t ss_note;
   workreg* ss_wreg;
 };
+static_assert(offsetof(sn_slot, ss_reg_in) == 2 && offsetof(sn_slot, ss_reg_out) == 3,
+              "a register word knows its place in the record");
+
+// The conflict scan notes, for a value, a stretch behind a node on which
+// every register it was asked for is held (ra_walk.cpp): the value's
+// records on that stretch carry the note's number in ss_note, and the note
+// of index i stands while sn_notes[i] holds that number.  Any change to
+// such a record (its flags, its registers, the record freed or moved to
+// another index) or a node put between two of them ends the note.
+extern std::vector<uint32_t> sn_notes;
+void sn_note_end(sn_slot* r);
+inline void sn_note_touch(sn_slot* r) {
+  if (r->ss_note) [[unlikely]]
+    sn_note_end(r);
+}
+
+template <unsigned Off>
+inline void ss_reg_cell<Off>::set_quiet(uint8_t x) {
+  if (x != v) sn_note_touch(reinterpret_cast<sn_slot*>(reinterpret_cast<char*>(this) - Off));
+  v = x;
+}
 
 // A distance in nodes for ss_uses (or a count for ss_xchg), held at the
 // field's largest value once it no longer fits: a value live over more
@@ -156,6 +182,7 @@ extern snode* sn_watched;
 void sn_watch_note(const sn_slot* r);
 
 inline ss_flags_t& ss_flags_t::operator=(uint16_t x) {
+  if (x != v) sn_note_touch(reinterpret_cast<sn_slot*>(this));
   if ((x & SS_TOUCH) && !(v & SS_TOUCH)) ++sn_layout_epoch;
   if (sn_watched && (x & (SS_CHOOSE | SS_CHANGES))) [[unlikely]]
     sn_watch_note(reinterpret_cast<const sn_slot*>(this));

@@ -252,10 +252,14 @@ int rg_test_par_check(int position, snode* n, const rd_row* row, unsigned slot) 
       // the class (narrowed to a class of the frame slot alone, every value
       // would seem to live in a frame slot, a global structure too).
       sn_slot* r = sn_rec(n, slot);
-      ss_reg_t* cell = r ? (slot == n->sn_res && !(r->ss_flags & SS_ADDR) ? &r->ss_reg_out : &r->ss_reg_in) : nullptr;
+      const bool out = r && slot == n->sn_res && !(r->ss_flags & SS_ADDR);
+      auto put = [&](uint8_t v) {
+        if (out) r->ss_reg_out = v;
+        else r->ss_reg_in = v;
+      };
       const regset* set = rg_code_set(code);
       int guess = 0;
-      if (cell && *cell == 0 && !rs_empty(set)) {
+      if (r && (out ? r->ss_reg_out : r->ss_reg_in) == 0 && !rs_empty(set)) {
         bool pseudo = false;
         for (int q = 53; q <= 60 && !pseudo; ++q) pseudo = rs_test(set, q);
         if (pseudo) {
@@ -263,9 +267,9 @@ int rg_test_par_check(int position, snode* n, const rd_row* row, unsigned slot) 
           if (guess < 53 || !rs_test(set, guess)) guess = 0;
         }
       }
-      if (guess) *cell = static_cast<uint8_t>(guess);
+      if (guess) put(static_cast<uint8_t>(guess));
       ans = rg_classes[code].rc_test(slot, n);
-      if (guess) *cell = 0;
+      if (guess) put(0);
     }
   } else {
     er_report(ER_INTERNAL | 307, "Wrong call to rg_test_par_check()", __LINE__, "b_regps3");
@@ -350,7 +354,10 @@ int rg_match_row(snode* n, int mode) {
 void rg_swap_operands(snode* n, int mode) {
   auto swap = [n] {
     std::swap(n->sn_op1, n->sn_op2);
-    std::swap(sn_rec(n, 0)->ss_reg_in, sn_rec(n, 0)->ss_reg_out);
+    sn_slot* c = sn_rec(n, 0);
+    const uint8_t in = c->ss_reg_in;
+    c->ss_reg_in = c->ss_reg_out;
+    c->ss_reg_out = in;
   };
   swap();
   int ans = rg_match_row(n, mode);

@@ -106,7 +106,8 @@ std::vector<uint16_t>& parts_of(snode* x) {
 // took part before the change is in it already (a node of thousands of
 // values that take part, the entry of a function of thousands of
 // parameters, would otherwise have its list searched at each placement).
-void set_reg(snode* x, unsigned s, ss_reg_t* cell, int r) {
+template <unsigned Off>
+void set_reg(snode* x, unsigned s, ss_reg_cell<Off>* cell, int r) {
   const bool listed = takes_part(sn_rec(x, s));
   cell->set_quiet(static_cast<uint8_t>(r));
   if (!list_current(x)) return;
@@ -169,7 +170,6 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
     add_reg(c->avoid, rs->ss_reg_in);
     add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, s)));
   }
-  rg_scan_full(c);
 }
 
 // A call crossed by the value: registers the callee may change.
@@ -177,7 +177,6 @@ void add_call(snode* x, rg_walk_ctx* c) {
   int k = rg_call_protocol(x);
   if (k < 0 || k >= RG_MAX_PROTOCOL) k = 0;
   rs_or(c->avoid, c->avoid, &rg_allocatable[k]);
-  rg_scan_full(c);
 }
 
 // A conflict scan notes what it asks of each node of the stretch (the
@@ -197,6 +196,7 @@ struct Ask {
   bool end;
   bool call;
   bool done;
+  uint64_t got;  // once answered: the registers it added (to an empty set)
 };
 std::vector<Ask> asks;
 unsigned asks_slot;  // the slot the scan is for
@@ -207,12 +207,19 @@ constexpr size_t ASK_LAST = 3;
 void answer(size_t i, rg_walk_ctx* c) {
   Ask& a = asks[i];
   a.done = true;
+  regset got{};
+  regset* const avoid = c->avoid;
+  c->avoid = &got;
   if (a.call) add_call(a.x, c);
   else add_sides(asks_slot, a.x, c, a.start, a.end);
+  c->avoid = avoid;
+  a.got = rs_word(&got);
+  rs_or(avoid, avoid, &got);
+  rg_scan_full(c);
 }
 
 void ask(snode* x, rg_walk_ctx* c, bool start, bool end, bool call) {
-  asks.push_back({x, start, end, call, false});
+  asks.push_back({x, start, end, call, false, 0});
   const size_t k = asks.size();
   if (k <= ASK_FIRST || k % ASK_EVERY == 0) answer(k - 1, c);
 }
@@ -240,6 +247,98 @@ void answer_rest(rg_walk_ctx* c) {
   for (; stride && !c->full; stride >>= 1)
     for (size_t i = 0; i < total && !c->full; i += stride)
       if (!asks[i].done) answer(i, c);
+}
+
+// Notes of full stretches.  A value kept in no register and read in every
+// statement of a long function has, at each read, a scan that walks back
+// over every earlier read, and on such a stretch the registers other values
+// hold may leave one register free on all but a few nodes near the value's
+// definition: each scan walked back there before it was full.  A scan whose
+// walk back from its node n followed no links and was full before it turned
+// forwards notes, for the value, the node just behind n (first) and the
+// answered asks behind n that added registers (witnesses: at most one for
+// each register).  The value's records from first to the farthest witness,
+// and the one behind that, carry the note's number; any change to them or
+// a node put between two of them ends the note (sn_note_end).  While it
+// stands, a walk back that gets from first's successor onto first steps
+// over the same records as the noted walk did and makes the same asks
+// there, whatever other values hold: the witnesses are asks of its own.
+// A scan in mode 2 or 3 whose straight walk back reaches first's successor
+// answers them afresh (and the asks it has not answered yet), and when that
+// leaves no allowed register free it is full behind its node, as its walk
+// would have found it; a full scan only matters as full.  Else it walks on.
+// The note then covers the scan's own stretch, the noted one behind it.
+struct Witness {
+  snode* x;
+  bool start;
+  bool end;
+  bool call;
+};
+struct Note {
+  uint32_t number = 0;
+  snode* first = nullptr;
+  std::vector<Witness> witnesses;
+};
+std::vector<Note> notes;      // by slot; a note stands while sn_notes holds its number
+uint32_t notes_made;
+std::vector<snode*> stepped;  // the straight walk's nodes behind its own, in order
+uint32_t used_note;           // the number of the note the scan used, 0 none
+
+const Note* standing_note(unsigned s) {
+  if (s >= notes.size() || s >= sn_notes.size()) return nullptr;
+  const Note& e = notes[s];
+  return e.number && sn_notes[s] == e.number ? &e : nullptr;
+}
+
+// The walk stands at x, whose predecessor is the next node back.
+bool use_note(unsigned s, snode* x, rg_walk_ctx* c) {
+  const Note* e = standing_note(s);
+  if (!e || x->sn_pred != e->first) return false;
+  for (const Witness& w : e->witnesses) {
+    asks.push_back({w.x, w.start, w.end, w.call, false, 0});
+    answer(asks.size() - 1, c);
+  }
+  for (size_t i = 0; i < asks.size() && !c->full; ++i)
+    if (!asks[i].done) answer(i, c);
+  if (!c->full) return false;
+  used_note = e->number;
+  return true;
+}
+
+void make_note(unsigned s, snode* n) {
+  const Note* old = used_note ? standing_note(s) : nullptr;
+  if (used_note && (!old || old->number != used_note)) return;
+  snode* first = stepped.empty() ? (old ? old->first : nullptr) : stepped.front();
+  if (!first || first != n->sn_pred) return;
+  // Behind a fresh walk's last node: the record its asks read there.
+  sn_slot* behind = nullptr;
+  if (!old) {
+    snode* last = stepped.back();
+    if (last->sn_pred && !(behind = sn_rec(last->sn_pred, s))) return;
+  }
+  for (snode* x : stepped)
+    if (!sn_rec(x, s)) return;
+  Note made;
+  uint64_t cover = 0;
+  for (const Ask& a : asks) {
+    if (!a.done || a.x == n || !(a.got & ~cover)) continue;
+    cover |= a.got;
+    made.witnesses.push_back({a.x, a.start, a.end, a.call});
+  }
+  if (made.witnesses.empty()) return;
+  if (old) {
+    made.number = old->number;
+  } else {
+    if (++notes_made == 0) ++notes_made;
+    made.number = notes_made;
+  }
+  made.first = first;
+  for (snode* x : stepped) sn_rec(x, s)->ss_note = made.number;
+  if (behind) behind->ss_note = made.number;
+  if (s >= notes.size()) notes.resize(s + 1);
+  if (s >= sn_notes.size()) sn_notes.resize(s + 1, 0);
+  notes[s] = std::move(made);
+  sn_notes[s] = notes[s].number;
 }
 
 }  // namespace
@@ -596,6 +695,11 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   links.clear();
   enter(n, rn, m);
   bool behind = true;  // the first level is still behind n
+  // A scan in mode 2 or 3 that has followed no links yet may use or make a
+  // note of its stretch behind n.
+  bool straight = !c->place && (m == 2 || m == 3);
+  stepped.clear();
+  used_note = 0;
   while (!levels.empty()) {
     if (behind && levels.front().phase != Phase::back && levels.front().phase != Phase::back_links) {
       behind = false;
@@ -612,6 +716,11 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         }
         read_ahead(w, s);
         const Step step = w.phase == Phase::back ? back_step(s, w, depth, c) : forth_step(s, w, depth, c);
+        if (step == Step::follow) straight = false;
+        if (straight && w.phase == Phase::back) {
+          if (w.x != n) stepped.push_back(w.x);
+          if (step == Step::next && !c->full) use_note(s, w.x, c);
+        }
         if (step != Step::follow) {
           advance(w, step);
           break;
@@ -658,9 +767,18 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
     }
   }
   if (!c->place) answer_rest(c);
+  if (straight && c->full && c->full_behind) make_note(s, n);
 }
 
-void rg_scan_lists_clear() { parts_used = 1; }
+void rg_scan_lists_clear() {
+  parts_used = 1;
+  // The function's records are gone, and with them what the notes read.
+  for (Note& e : notes) {
+    e.number = 0;
+    e.witnesses.clear();
+  }
+  std::fill(sn_notes.begin(), sn_notes.end(), 0);
+}
 
 void rg_clear_marks(unsigned, snode*) {
   for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);

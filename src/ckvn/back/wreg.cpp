@@ -47,6 +47,7 @@ void wreg_hand_over(workreg** cell, workreg* w) {
 
 void slot_free(sn_slot** cell) {
   if (!cell || !*cell) return;
+  sn_note_touch(*cell);
   // The count of pending moves is the number of live records that carry
   // the bit: a record that dies with it (a removed exchange node, a
   // dropped scratch register) takes its count along.
@@ -59,6 +60,7 @@ void slot_free(sn_slot** cell) {
 void slot_set(sn_slot** cell, sn_slot* record) {
   if (*cell == record) return;
   slot_free(cell);
+  if (record) sn_note_touch(record);
   *cell = record;
   if (record) ++sn_layout_epoch;
 }

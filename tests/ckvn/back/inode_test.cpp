@@ -220,3 +220,56 @@ TEST_F(NodeTest, WatchNotesTheMarkedIndexesOfTheWatchedNodeOnly) {
   EXPECT_TRUE(sn_watch_take().empty());
   sn_watch_end();
 }
+
+// A note of a full stretch stands while none of its records changes and no
+// node comes between two of them: every way a record of the stretch can
+// change ends it; a write that changes nothing, a change elsewhere, a node
+// put after the stretch's last record or a record of an older note does not.
+TEST_F(NodeTest, NoteEndsOnAnyChangeOfItsRecordsOrANodeBetweenTwo) {
+  constexpr uint32_t number = 7;
+  struct Row {
+    const char* change;
+    bool ends;
+    void (*apply)(std::vector<snode*>& v);
+  } rows[] = {
+      {"flag set", true, [](auto& v) { sn_rec(v[2], 1)->ss_flags |= SS_CHOOSE; }},
+      {"flag cleared", true, [](auto& v) { sn_rec(v[3], 1)->ss_flags ^= SS_READ; }},
+      {"same flags", false, [](auto& v) { sn_rec(v[2], 1)->ss_flags |= 0; }},
+      {"entry register", true, [](auto& v) { sn_rec(v[2], 1)->ss_reg_in = 5; }},
+      {"exit register", true, [](auto& v) { sn_rec(v[1], 1)->ss_reg_out = 60; }},
+      {"quiet register", true, [](auto& v) { sn_rec(v[3], 1)->ss_reg_out.set_quiet(9); }},
+      {"same register", false, [](auto& v) { sn_rec(v[2], 1)->ss_reg_in = 0; }},
+      {"record dropped", true, [](auto& v) { sn_drop(v[2], 1); }},
+      {"record moved away", true, [](auto& v) { sn_move(v[2], 1, 2); }},
+      {"record moved onto", true, [](auto& v) { sn_move(v[2], 2, 1); }},
+      {"record made anew", true, [](auto& v) { sn_make(v[3], 1); }},
+      {"node removed", true, [](auto& v) { sn_remove(v[1]); }},
+      {"node between two", true, [](auto& v) { sn_insert_after(v[2]); }},
+      {"node after the last", false, [](auto& v) { sn_insert_after(v[3]); }},
+      {"node before the first", false, [](auto& v) { sn_insert_after(v[0]); }},
+      {"record outside", false, [](auto& v) { sn_rec(v[4], 1)->ss_flags |= SS_CHOOSE; }},
+      {"another index", false, [](auto& v) { sn_rec(v[2], 2)->ss_reg_in = 5; }},
+  };
+  for (const Row& row : rows) {
+    auto v = chain(6, 3);
+    value(v, 1, 0, 5);
+    value(v, 2, 0, 5);
+    sn_rec(v[3], 1)->ss_flags = SS_READ;
+    for (int k = 1; k <= 3; ++k) sn_rec(v[k], 1)->ss_note = number;
+    sn_notes.assign(3, 0);
+    sn_notes[1] = number;
+    row.apply(v);
+    EXPECT_EQ(sn_notes[1], row.ends ? 0u : number) << row.change;
+    TearDown();
+  }
+  // A record left from an earlier note of its index ends nothing.
+  auto v = chain(3, 2);
+  value(v, 1, 0, 2);
+  sn_rec(v[1], 1)->ss_note = number - 1;
+  sn_notes.assign(2, 0);
+  sn_notes[1] = number;
+  sn_rec(v[1], 1)->ss_reg_in = 3;
+  EXPECT_EQ(sn_notes[1], number);
+  EXPECT_EQ(sn_rec(v[1], 1)->ss_note, 0u);
+  sn_notes.clear();
+}
