@@ -189,7 +189,10 @@ void add_call(snode* x, rg_walk_ctx* c) {
 // the asks answered.  A value that lives from its definition into a loop
 // far below, with a register free on all but a few nodes of that stretch,
 // took a pass over the records of every node of it before it was found to
-// have no register; now most of those nodes are only stepped over.
+// have no register; now most of those nodes are only stepped over.  The
+// first ASK_FIRST asks are all answered: a stretch that follows the links of
+// a long condition's branches over most of the function is often full
+// within a few nodes of its own, at an ask that one in ASK_EVERY passes by.
 struct Ask {
   snode* x;
   bool start;
@@ -200,7 +203,7 @@ struct Ask {
 };
 std::vector<Ask> asks;
 unsigned asks_slot;  // the slot the scan is for
-constexpr size_t ASK_FIRST = 2;
+constexpr size_t ASK_FIRST = 64;
 constexpr size_t ASK_EVERY = 32;
 constexpr size_t ASK_LAST = 3;
 
