@@ -54,6 +54,28 @@ void chain_value(ENOD* e, workreg* w) {
   wreg_assign(&e->be_wreg, w);
 }
 
+// The value of a store is the value stored, which an operand's work register
+// holds (another value node's: a variable's read, a sum).  The readers of the
+// store's value in later statements are readers of that node too, so that
+// the index stays while one of them is still to come: an assignment to the
+// variable read then keeps its old value at another index, instead of
+// overwriting the value a later read of the store's value needs (b = (g[2]
+// = a); a = 0; return b).  The reader being translated now, the store's
+// parent, is not copied: g = (a[1] = g) leaves g in place with no store.
+// The entries go when the readers consume the store's value (clear_entry).
+void share_stored_value(ENOD* N, workreg* w) {
+  chain_value(N, w);
+  ENOD* holder = w ? w->wr_node : nullptr;
+  if (!holder || holder == N) return;
+  for (ENOD_USE* u = N->use_list; u; u = u->next) {
+    if (!u->user_number || !u->user || u->user->be_state == -1) continue;
+    auto* c = static_cast<ENOD_USE*>(mm_alloc(MM_FUNCTION, sizeof(ENOD_USE), 1));
+    *c = ENOD_USE{holder->use_list, u->user, u->user_number};
+    holder->use_list = c;
+    holder->pending_users++;
+  }
+}
+
 // The record of slot v at node n, made from the nearest earlier record of
 // the value when the value was not carried to n.
 sn_slot* operand_rec(snode* n, unsigned v) {
@@ -308,6 +330,15 @@ unsigned existing_slot(ENOD* N, TNODE* a) {
     return own->se_bword;
   unsigned s = rg_slot_of_wreg(N->be_wreg);
   if (s) return s;
+  // A store's value handed on from a variable's slot (b = (g[2] = a); a =
+  // 0; ... b): the assignment to the variable kept the old value at another
+  // index under a work register of its own (keep_old_value), with the value
+  // node it was read as.
+  if (const workreg* w = N->be_wreg; w && w->wr_node && w->wr_node != N) {
+    snode* c = rg_current;
+    for (unsigned i = sn_next(c, 0); i < c->sn_max; i = sn_next(c, i))
+      if (rg_same_storage(sn_rec(c, i)->ss_wreg, w) == 2) return i;
+  }
   if (N->be_state > 0) {
     sn_slot* r = sn_rec(rg_current, static_cast<unsigned>(N->be_state));
     if (r && rg_same_storage(r->ss_wreg, N->be_wreg)) return static_cast<unsigned>(N->be_state);
@@ -593,7 +624,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
     if (v) {
       hand_on(n, v);
       N->be_state = static_cast<int32_t>(v);
-      if (sn_slot* r = sn_rec(n, v)) chain_value(N, r->ss_wreg);
+      if (sn_slot* r = sn_rec(n, v)) share_stored_value(N, r->ss_wreg);
     }
   } else if (memory) {
     // The store's result is the memory: a move into it, which the allocator
@@ -603,7 +634,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
     if (v) {
       hand_on(n, v);
       N->be_state = static_cast<int32_t>(v);
-      if (sn_slot* r = sn_rec(n, v)) chain_value(N, r->ss_wreg);
+      if (sn_slot* r = sn_rec(n, v)) share_stored_value(N, r->ss_wreg);
     } else {
       N->be_state = -2;
     }
