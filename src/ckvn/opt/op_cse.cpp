@@ -320,7 +320,8 @@ void split_chains(ESET* set) {
 bool is_noreuse(const ENOD* e) { return (e->flags & EN_NOREUSE) != 0; }
 
 // Reads of variables in memory (globals, statics, locals whose address is
-// taken) that the walk meets are counted on the reach clock: such a read is
+// taken) and floating constants, leaves the walk meets as it meets reads,
+// are counted on the reach clock: such a read is
 // reused only while fewer than kReach of them were met since it was last
 // met, and a read further back is loaded again.  A load costs one
 // instruction; a read kept for reuse far on holds a register (or a spill
@@ -332,6 +333,7 @@ constexpr uint32_t kReach = 32;
 uint32_t g_reach;
 bool g_walking;  // the walk proper (statement), not a look-ahead, copy or merge
 bool memory_read(int op, const TNODE* t) {
+  if (op == tFCON) return true;
   if (!is_var_read(op) || !t) return false;
   const SYMENT* s = t->t_value.sym;
   return s && (addr_taken_or_global(s) || (s->se_class & 7) == SC_STATIC);
