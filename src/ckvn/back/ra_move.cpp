@@ -591,22 +591,35 @@ bool mend_edge(unsigned s, snode* x, snode* l, bool after) {
 }
 
 // Where the edges into a label cannot take a move (a switch, or a branch
-// whose comparison reads the value: a comparison through a run-time helper
-// leaves it in another register than it entered in) but every node that
-// reaches the label leaves the value of slot s in one register, the label
-// takes it there and an exchange node after the label brings it to the
-// register the label had.
+// whose comparison reads the value, or a branch on a register that another
+// value holds there: a value reloaded for the comparison into the register
+// the label takes this one in) but every jump that reaches the label leaves
+// the value of slot s in one register, the label takes it there and an
+// exchange node after the label brings it to the register the label had.
+// The path that falls into the label from the node before it, which may
+// leave the value elsewhere, takes an exchange node of its own before the
+// label into that register.
 void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   sn_slot* rl = sn_rec(l, s);
   if (!rl || ss_touched(rl) || !rl->ss_reg_in || rl->ss_reg_in != rl->ss_reg_out) return;
   const int want = rl->ss_reg_in;
   int have = 0;
+  bool falls = false;
   for (int e = 0; e < k; ++e) {
     const sn_slot* re = sn_rec(from[e], s);
-    if (!re || !re->ss_reg_out || (have && re->ss_reg_out != have)) return;
+    if (!re || !re->ss_reg_out) return;
+    if (!sn_is_jump(from[e]) && from[e]->sn_opr != OPR_SWITCH) {
+      falls = true;
+      continue;
+    }
+    if (have && re->ss_reg_out != have) return;
     have = re->ss_reg_out;
   }
   if (!have || have == want || other_holds(l, s, have)) return;
+  snode* p = falls ? l->sn_pred : nullptr;
+  const sn_slot* rp = p ? sn_rec(p, s) : nullptr;
+  if (falls && (!rp || !rp->ss_reg_out)) return;
+  if (rp && rp->ss_reg_out != have) settle_xchg(rg_insert_xchg(p, s), s, have);
   rl->ss_reg_in = rl->ss_reg_out = static_cast<uint8_t>(have);
   settle_xchg(rg_insert_xchg(l, s), s, want);
 }
