@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "declsup.h"
 #include "deep.h"
@@ -189,7 +187,7 @@ const FNODE* end_of(const FNODE* n) {
   return n;
 }
 
-void cache_region(FNODE* first, FNODE* last) {
+void region(FNODE* first, FNODE* last) {
   g_count = 0;
   g_table[0] = Cand{};
   g_loop_depth = 0;
@@ -215,160 +213,6 @@ void cache_region(FNODE* first, FNODE* last) {
   for (int i = g_count; i-- > 0;) st_add_expr_after(before, assign(g_table[i].temp, g_table[i].sym));
   for (int i = g_count; i-- > 0;)
     if (g_table[i].writes) st_add_expr_after(last, assign(g_table[i].sym, g_table[i].temp));
-}
-
-// A region of more statements than this is cut into stretches of about
-// as many, each with globals of its own cached (stored at its end and
-// loaded again for the next): a global cached over a whole long function
-// keeps a register value live from its first node to its last, which the
-// register allocator pays for at every node and every scan in between.
-// A decision of ours: 256 statements keep every function of the test
-// programs whole but for generated ones, and cost one store and one load
-// per cached global for each 256 statements.
-constexpr int kStretch = 256;
-
-template <class F>
-void each_nested(FNODE* n, F&& f) {
-  f(n);
-  if (n->f_op == 'L' || n->f_op == 'b')
-    for (FNODE* c = n->f_target.node; c; c = c->f_next) each_nested(c, f);
-}
-
-bool is_statement(const FNODE* n) {
-  switch (n->f_op) {
-    case 'H': case 'e': case 'f': case 's': case 't': return true;
-    default: return false;
-  }
-}
-
-// The node after whose end a statement placed after n would follow, looking
-// into blocks too (a store put at the end of a block that ends in a jump
-// would never run).
-const FNODE* tail_of(const FNODE* n) {
-  while (n && (n->f_op == 'L' || n->f_op == 'b') && n->f_tree.node) n = n->f_tree.node;
-  return n;
-}
-
-bool ends_in_jump(const FNODE* n) {
-  const FNODE* t = tail_of(n);
-  return t && (t->f_op == 'j' || t->f_op == 's');
-}
-
-// The siblings of first..last with their statements; true when they hold
-// more than kStretch.
-bool siblings(FNODE* first, FNODE* last, std::vector<FNODE*>& sib, std::vector<int>& weight) {
-  sib.clear();
-  weight.clear();
-  int total = 0;
-  for (FNODE* n = first; n; n = n->f_next) {
-    int w = 0;
-    each_nested(n, [&w](FNODE* x) { w += is_statement(x); });
-    sib.push_back(n);
-    weight.push_back(w);
-    total += w;
-    if (n == last) break;
-  }
-  return total > kStretch;
-}
-
-// crossed[c] > 0 where a jump passes from one side to the other of the
-// point after sibling c (jumps to labels outside the siblings are left out).
-std::vector<int> crossings(const std::vector<FNODE*>& sib) {
-  const int count = static_cast<int>(sib.size());
-  std::unordered_map<const FNODE*, int> label_at;
-  for (int k = 0; k < count; ++k)
-    each_nested(sib[k], [&label_at, k](FNODE* x) {
-      if (x->f_op == 'l') label_at[x] = k;
-    });
-  std::vector<int> crossed(count + 1, 0);
-  auto jump = [&](int from, const FNODE* target) {
-    auto it = target ? label_at.find(target) : label_at.end();
-    if (it == label_at.end() || it->second == from) return;
-    ++crossed[std::min(from, it->second)];
-    --crossed[std::max(from, it->second)];
-  };
-  for (int k = 0; k < count; ++k)
-    each_nested(sib[k], [&jump, k](FNODE* x) {
-      if (x->f_op == 'f' || x->f_op == 't' || x->f_op == 'j') jump(k, x->f_target.node);
-      if (x->f_op == 's')
-        for (FNODE* c = x->f_target.node; c; c = c->f_next) jump(k, c->f_target.node);
-    });
-  for (int c = 1; c <= count; ++c) crossed[c] += crossed[c - 1];
-  return crossed;
-}
-
-// A block of more than kStretch statements (a long run of straight-line
-// statements is one) becomes blocks of about kStretch each, cut where no
-// jump inside it passes the cut and the part before does not end in a
-// jump; the first of them is returned.  A block with no node before it is
-// left whole: nothing could be placed in front of it.
-FNODE* split_long_block(FNODE* b) {
-  std::vector<FNODE*> sib;
-  std::vector<int> weight;
-  if (!b->f_prev || !b->f_target.node || !siblings(b->f_target.node, nullptr, sib, weight)) return b;
-  const std::vector<int> crossed = crossings(sib);
-  FNODE* first = b;
-  int w = 0;
-  size_t start = 0;
-  for (size_t k = 0; k + 1 < sib.size(); ++k) {
-    w += weight[k];
-    if (w < kStretch || crossed[k] || ends_in_jump(sib[k])) continue;
-    FNODE* nb = st_new_node('b');
-    nb->f_line = sib[start]->f_line;
-    nb->f_parent = b->f_parent;
-    nb->f_wb = b->f_wb;
-    nb->f_target.node = sib[start];
-    nb->f_tree.node = sib[k];
-    sib[k]->f_next = nullptr;
-    sib[k + 1]->f_prev = nullptr;
-    for (FNODE* e = sib[start]; e; e = e->f_next) e->f_parent = nb;
-    b->f_target.node = sib[k + 1];
-    nb->f_prev = b->f_prev;
-    nb->f_next = b;
-    b->f_prev->f_next = nb;
-    b->f_prev = nb;
-    if (first == b) first = nb;
-    start = k + 1;
-    w = 0;
-  }
-  return first;
-}
-
-// Caches the globals of first..last (siblings), cut into stretches of about
-// kStretch statements where no jump passes from one side of the cut to the
-// other and a load or store placed after the node before the cut runs on
-// every way past it.
-void region(FNODE* first, FNODE* last) {
-  std::vector<FNODE*> sib;
-  std::vector<int> weight;
-  if (!siblings(first, last, sib, weight)) {
-    cache_region(first, last);
-    return;
-  }
-  for (size_t k = 0; k < sib.size(); ++k)
-    if (sib[k]->f_op == 'b' && weight[k] > kStretch) {
-      FNODE* f = split_long_block(sib[k]);
-      if (k == 0) first = f;
-    }
-  siblings(first, last, sib, weight);
-  const std::vector<int> crossed = crossings(sib);
-  // The stores placed after a node that is not a block go into a block
-  // after it: when the next sibling is one, they would join the next
-  // stretch, whose globals are renamed.
-  auto cuttable = [&](size_t c) {
-    return crossed[c] == 0 && !ends_in_jump(sib[c]) && (sib[c]->f_op == 'b' || sib[c + 1]->f_op != 'b');
-  };
-  size_t start = 0;
-  int w = 0;
-  for (size_t k = 0; k + 1 < sib.size(); ++k) {
-    w += weight[k];
-    if (w >= kStretch && cuttable(k)) {
-      cache_region(sib[start], sib[k]);
-      start = k + 1;
-      w = 0;
-    }
-  }
-  cache_region(sib[start], last);
 }
 
 void split_block(FNODE* b, FNODE* parent) {
