@@ -77,6 +77,35 @@ snode* read_of(snode* c, unsigned i, const ENOD* e, bool* outside) {
   return nullptr;
 }
 
+// Node mv copies the value w of the variable's record old from index i
+// (record from) to index j: returns the copy's work register.
+workreg* copy_value(snode* mv, sn_slot* from, const sn_slot* old, unsigned i, unsigned j) {
+  workreg* w = old->ss_wreg;
+  ENOD* e = w->wr_node;
+  from->ss_flags = static_cast<uint16_t>((from->ss_flags | SS_READ) & ~(SS_KEEP | SS_HANDON));
+  from->ss_uses++;
+  mv->sn_op1 = static_cast<uint16_t>(i);
+  sn_slot* to = rg_slot_fresh(mv, j);
+  to->ss_flags = static_cast<uint16_t>(SS_DEF | (old->ss_flags & SS_KEEP));
+  wreg_new(&to->ss_wreg);
+  workreg* copy = to->ss_wreg;
+  copy->wr_node = e;
+  copy->wr_tree = e->tree;
+  copy->wr_bits = w->wr_bits;
+  copy->wr_flags = static_cast<uint16_t>(w->wr_flags & (WR_SIGNED | WR_FLOAT | WR_FIXED));
+  copy->wr_bitwidth = w->wr_bitwidth;
+  copy->wr_bitpos = w->wr_bitpos;
+  mv->sn_res = static_cast<uint16_t>(j);
+  return copy;
+}
+
+// The value node e of w is found at the copy from now on.
+void hand_value_to_copy(ENOD* e, const workreg* w, workreg* copy, unsigned i, unsigned j) {
+  if (e->be_wreg == w) wreg_assign(&e->be_wreg, copy);
+  if (e->be_state == static_cast<int32_t>(i)) e->be_state = static_cast<int32_t>(j);
+  if (e->be_slot == i) e->be_slot = static_cast<uint16_t>(j);
+}
+
 // keep_old_value where c lies in a loop and the read d of the value before
 // it: a copy made at c would be made again in every round, of the
 // variable's value that the round before assigned (p = g; a loop assigning
@@ -101,20 +130,7 @@ void keep_after_read(snode* c, snode* d, unsigned i) {
   sn_slot* from = sn_rec(mv, i);
   if (!from) from = rg_slot_fresh(mv, i);
   wreg_assign(&from->ss_wreg, w);
-  from->ss_flags = static_cast<uint16_t>((from->ss_flags | SS_READ) & ~(SS_KEEP | SS_HANDON));
-  from->ss_uses++;
-  mv->sn_op1 = static_cast<uint16_t>(i);
-  sn_slot* to = rg_slot_fresh(mv, j);
-  to->ss_flags = static_cast<uint16_t>(SS_DEF | (old->ss_flags & SS_KEEP));
-  wreg_new(&to->ss_wreg);
-  workreg* copy = to->ss_wreg;
-  copy->wr_node = e;
-  copy->wr_tree = e->tree;
-  copy->wr_bits = w->wr_bits;
-  copy->wr_flags = static_cast<uint16_t>(w->wr_flags & (WR_SIGNED | WR_FLOAT | WR_FIXED));
-  copy->wr_bitwidth = w->wr_bitwidth;
-  copy->wr_bitpos = w->wr_bitpos;
-  mv->sn_res = static_cast<uint16_t>(j);
+  workreg* copy = copy_value(mv, from, old, i, j);
   // Wherever the variable's index holds the value (a loop entered by a
   // jump to its condition carries it through the condition without
   // records), the new index holds the copy.
@@ -128,9 +144,7 @@ void keep_after_read(snode* c, snode* d, unsigned i) {
     }
     if (x == c) break;
   }
-  if (e->be_wreg == w) wreg_assign(&e->be_wreg, copy);
-  if (e->be_state == static_cast<int32_t>(i)) e->be_state = static_cast<int32_t>(j);
-  if (e->be_slot == i) e->be_slot = static_cast<uint16_t>(j);
+  hand_value_to_copy(e, w, copy, i, j);
 }
 
 // The variable at index i of node c is about to be assigned while a value
@@ -155,23 +169,8 @@ snode* keep_old_value(snode* c, unsigned i, unsigned j) {
   mv->sn_opr = tASSIGN;
   mv->sn_src = e->tree;
   sn_slot* from = sn_rec(mv, i);
-  from->ss_flags = static_cast<uint16_t>((from->ss_flags | SS_READ) & ~(SS_KEEP | SS_HANDON));
-  from->ss_uses++;
-  mv->sn_op1 = static_cast<uint16_t>(i);
-  sn_slot* to = rg_slot_fresh(mv, j);
-  to->ss_flags = static_cast<uint16_t>(SS_DEF | (old->ss_flags & SS_KEEP));
-  wreg_new(&to->ss_wreg);
-  workreg* copy = to->ss_wreg;
-  copy->wr_node = e;
-  copy->wr_tree = e->tree;
-  copy->wr_bits = w->wr_bits;
-  copy->wr_flags = static_cast<uint16_t>(w->wr_flags & (WR_SIGNED | WR_FLOAT | WR_FIXED));
-  copy->wr_bitwidth = w->wr_bitwidth;
-  copy->wr_bitpos = w->wr_bitpos;
-  mv->sn_res = static_cast<uint16_t>(j);
-  if (e->be_wreg == w) wreg_assign(&e->be_wreg, copy);
-  if (e->be_state == static_cast<int32_t>(i)) e->be_state = static_cast<int32_t>(j);
-  if (e->be_slot == i) e->be_slot = static_cast<uint16_t>(j);
+  workreg* copy = copy_value(mv, from, old, i, j);
+  hand_value_to_copy(e, w, copy, i, j);
   return mv;
 }
 }  // namespace
