@@ -276,6 +276,17 @@ std::string optimised_pass1(const std::string& text) {
   return g_optimised_dump;
 }
 
+// A function of many loops needs no more slot indexes than one of a few,
+// and few values reach its exit.
+void expect_bounded(const std::string& few, const std::string& many) {
+  EXPECT_GT(highest_slot(few), 0u) << few;
+  EXPECT_LE(highest_slot(many), highest_slot(few)) << many;
+  const std::vector<std::string> l = lines(many);
+  ASSERT_GE(l.size(), 2u);
+  const std::string& last = l[l.size() - 1];
+  EXPECT_LE(std::count(last.begin(), last.end(), ':'), 4) << last;
+}
+
 TEST_F(Pass1, ALoopsInvariantValuesAreNotKeptPastTheLoop) {
   // Each loop's list of invariant values reads r, whose value the loop
   // before left in a computed value's index; nothing reads it there after
@@ -288,13 +299,7 @@ TEST_F(Pass1, ALoopsInvariantValuesAreNotKeptPastTheLoop) {
     }
     return t + "return r; }";
   };
-  const std::string few = optimised_pass1(body(3)), many = optimised_pass1(body(30));
-  EXPECT_GT(highest_slot(few), 0u) << few;
-  EXPECT_LE(highest_slot(many), highest_slot(few)) << many;
-  const std::vector<std::string> l = lines(many);
-  ASSERT_GE(l.size(), 2u);
-  const std::string& last = l[l.size() - 1];
-  EXPECT_LE(std::count(last.begin(), last.end(), ':'), 4) << last;
+  expect_bounded(optimised_pass1(body(3)), optimised_pass1(body(30)));
 }
 
 TEST_F(Pass1, AValueTheNextStatementStoresIsNotKeptPastIt) {
@@ -308,13 +313,7 @@ TEST_F(Pass1, AValueTheNextStatementStoresIsNotKeptPastIt) {
     for (int j = 0; j < loops; ++j) t += "for (i = 0; i < m; i++) { r += k + " + std::to_string(j + 1) + "; g = r; } ";
     return t + "return r; }";
   };
-  const std::string few = optimised_pass1(body(2)), many = optimised_pass1(body(30));
-  EXPECT_GT(highest_slot(few), 0u) << few;
-  EXPECT_LE(highest_slot(many), highest_slot(few)) << many;
-  const std::vector<std::string> l = lines(many);
-  ASSERT_GE(l.size(), 2u);
-  const std::string& last = l[l.size() - 1];
-  EXPECT_LE(std::count(last.begin(), last.end(), ':'), 4) << last;
+  expect_bounded(optimised_pass1(body(2)), optimised_pass1(body(30)));
 }
 
 TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
