@@ -362,11 +362,16 @@ void rg_carry_slots(snode* to, snode* from) {
     // A variable whose life is over arrives at a label from a jump with
     // nothing left to read it: its value ends at the jump.  Carried in, it
     // would sit at an index that a variable first met after its end may
-    // own on the label's other paths; that variable's next read at the
-    // label would move the dead value aside over its whole stretch, a
-    // write of it inside a loop among them, away from the index at which
-    // the loop's backward jump carries the variable.
-    if (to->sn_opr == OPR_LABEL && to->sn_links && to->sn_links[0].lk_node != from && is_var_enod(e) &&
+    // own on other paths; that variable's next read after the label would
+    // move the dead value aside over its whole stretch, a write of it
+    // inside a loop among them, away from the index at which the loop's
+    // backward jump carries the variable.  This holds for every jump into
+    // the label, the first one too: a label reached by jumps alone (one
+    // jump, or the top of a loop entered by a jump to its condition, takes
+    // its records from that jump) would carry the value on to every label
+    // after it.  The path that falls into a label carries it on as before.
+    const bool jumped = sn_is_jump(from) || from->sn_opr == OPR_SWITCH;
+    if (sn_is_label(to) && to->sn_links && (to->sn_links[0].lk_node != from || jumped) && is_var_enod(e) &&
         rg_varslots_over(enod_sym(e)) && !rg_pending_uses(e))
       continue;
     if (is_var_enod(e) && e->be_slot) {
