@@ -69,7 +69,7 @@ void rg_switch(FNODE* f);
 void rg_label_made(snode* label);
 snode* rg_find_label_back(int32_t label, snode* from, snode* jump);
 snode* rg_find_jump_back(int32_t label, snode* from, snode* label_node);
-void rg_args_calls_first(TNODE* call);
+void rg_args_calls_first(TNODE* call, bool number);
 int rg_has_call(const TNODE* t);
 
 // ---------------------------------------------------------------- pass 1: nodes and slots

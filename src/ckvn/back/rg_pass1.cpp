@@ -689,7 +689,12 @@ int rg_has_call(const TNODE* t) {
   return 0;
 }
 
-void rg_args_calls_first(TNODE* call) {
+// The arguments that contain calls go to the end of the chain.  The chain is
+// evaluated from its end, so the tree's order is the one in which call() in
+// rg_expr.cpp evaluates them: those with calls first.  The first ordering
+// numbers the arguments by their place in the call; a later one (after the
+// optimiser took a call out of an argument or put one in) keeps the numbers.
+void rg_args_calls_first(TNODE* call, bool number) {
   int count = 0;
   for (TNODE* a = call->t_right; a && a->t_op == tARG; a = a->t_right) count++;
   TNODE* kept = nullptr;
@@ -699,7 +704,8 @@ void rg_args_calls_first(TNODE* call) {
   TNODE* a = call->t_right;
   while (a && a->t_op == tARG) {
     TNODE* next = a->t_right;
-    a->t_spare = static_cast<uint32_t>(count--);
+    if (number) a->t_spare = static_cast<uint32_t>(count);
+    --count;
     a->t_right = nullptr;
     if (rg_has_call(a->t_left)) {
       *moved_tail = a;

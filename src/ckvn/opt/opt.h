@@ -28,7 +28,7 @@ void st_move_range(FNODE* first, FNODE* last, FNODE* before, int8_t stamp);
 int st_balanced_debug(FNODE* from, FNODE* to);
 void st_tree_prepass(FNODE* list);
 void st_tree_prepass2(FNODE* list);
-void st_order_call_args(FNODE* list);
+void st_order_call_args(FNODE* list, bool number);
 
 // A leaf of variable s (tNAME, or tVARDEST as a target) typed from it, and
 // the plain assignment of a value to a target.
@@ -122,6 +122,6 @@ void tif_convert_tree(FNODE* node);
 void tif_defer_loop_pass(FNODE* first, SYMENT* fn);
 int tif_same_circ(const TNODE* a, const TNODE* b);
 void frame_reset();
-void rg_args_calls_first(TNODE* call);
+void rg_args_calls_first(TNODE* call, bool number);
 int sc_enabled(int rule);
 void sc_violation(int rule);

@@ -292,7 +292,7 @@ void st_optimize(SYMENT* fn) {
   st_reset_use_counts(list, fn);
   if (!st_inline_body) {
     frame_reset();
-    st_order_call_args(list);
+    st_order_call_args(list, true);
     tif_stack_alignment(fn);
   }
   if (o & O_P) {
@@ -324,6 +324,11 @@ void st_optimize(SYMENT* fn) {
   if (o & (O_C | O_W)) loop_mark_array_aliases(list, 0);
   if (o & O_W) gw_writeback(list);
   rg_home_rvalues(list, fn);
+  // Propagation can take the call out of an argument (a &= f() with a known
+  // to be 0 leaves f() a statement of its own): the value numbering and the
+  // back end must see the arguments in the one order they are evaluated in,
+  // which the labelling below fixes.
+  st_order_call_args(list, false);
   st_tree_prepass(list);
   st_tree_prepass2(list);
   if (o & O_I) st_hoist_invariants(list);
@@ -708,17 +713,18 @@ void st_drop_dead_jumps(FNODE* list) {
   }
 }
 
-void st_order_call_args(FNODE* list) {
+void st_order_call_args(FNODE* list, bool number) {
   struct W {
-    static void walk(TNODE* t) {
-      if (dp_low()) [[unlikely]] return dp_deeper([=] { walk(t); });
+    static void walk(TNODE* t, bool number) {
+      if (dp_low()) [[unlikely]] return dp_deeper([=] { walk(t, number); });
       if (!t) return;
-      walk(t->t_left);
-      if (t->t_op != tCREF && t->t_op != tCLREF) walk(t->t_right);
-      if (t->t_op == tCALL) rg_args_calls_first(t);
+      walk(t->t_left, number);
+      if (t->t_op != tCREF && t->t_op != tCLREF) walk(t->t_right, number);
+      if (t->t_op == tCALL) rg_args_calls_first(t, number);
     }
   };
-  st_each_tree(list, [](FNODE* n) { W::walk(n->f_tree.tree); }, true);
+  if (number) st_each_tree(list, [](FNODE* n) { W::walk(n->f_tree.tree, true); }, true);
+  else st_each_tree(list, [](FNODE* n) { W::walk(n->f_tree.tree, false); }, true);
 }
 
 void st_tree_prepass(FNODE* list) {

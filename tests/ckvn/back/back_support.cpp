@@ -18,7 +18,7 @@ namespace {
 // The optimiser numbers call arguments and moves those holding calls last.
 void number_args(TNODE* t) {
   for (; t; t = t->t_right) {
-    if (t->t_op == tCALL || t->t_op == tICALL) rg_args_calls_first(t);
+    if (t->t_op == tCALL || t->t_op == tICALL) rg_args_calls_first(t, true);
     number_args(t->t_left);
   }
 }

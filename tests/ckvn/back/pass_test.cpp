@@ -390,13 +390,25 @@ TEST(ArgsCallsFirst, CallArgumentsMoveToTheEndKeepingTheirNumbers) {
   TNODE* h = call(nullptr);
   TNODE* chain = ex_new_node(tARG, x, ex_new_node(tARG, gy, ex_new_node(tARG, z, ex_new_node(tARG, h, nullptr))));
   TNODE* c = call(chain);
-  rg_args_calls_first(c);
-  std::vector<std::pair<TNODE*, uint32_t>> got;
-  for (TNODE* a = c->t_right; a; a = a->t_right) got.push_back({a->t_left, a->t_spare});
+  rg_args_calls_first(c, true);
+  auto order = [&] {
+    std::vector<std::pair<TNODE*, uint32_t>> got;
+    for (TNODE* a = c->t_right; a; a = a->t_right) got.push_back({a->t_left, a->t_spare});
+    return got;
+  };
   std::vector<std::pair<TNODE*, uint32_t>> want{{x, 4}, {z, 2}, {gy, 3}, {h, 1}};
-  EXPECT_EQ(got, want);
+  EXPECT_EQ(order(), want);
   EXPECT_TRUE(rg_has_call(gy));
   EXPECT_FALSE(rg_has_call(x));
+  // The optimiser took the call out of the second argument and put one in
+  // the first: ordered again, each argument keeps its number.
+  TNODE* w = name("w");
+  TNODE* gx = call(ex_new_node(tARG, x, nullptr));
+  c->t_right->t_left = gx;
+  c->t_right->t_right->t_right->t_left = w;
+  rg_args_calls_first(c, false);
+  want = {{z, 2}, {w, 3}, {gx, 4}, {h, 1}};
+  EXPECT_EQ(order(), want);
   reset_front_end();
 }
 }  // namespace
