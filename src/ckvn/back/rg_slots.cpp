@@ -133,14 +133,34 @@ void keep_after_read(snode* c, snode* d, unsigned i) {
   workreg* copy = copy_value(mv, from, old, i, j);
   // Wherever the variable's index holds the value (a loop entered by a
   // jump to its condition carries it through the condition without
-  // records), the new index holds the copy.
+  // records), the new index holds the copy, and a node there that reads
+  // the value reads the copy: round the loop the variable's index holds
+  // the value the round before assigned, and a read of the value in the
+  // loop may come before the node that made the copy needed (a loop
+  // entered by a jump to its test, its body before the test that reads
+  // the variable again; s += p before g = ... in the loop's body).
+  constexpr uint16_t kRead = SS_READ | SS_ADDR | SS_HANDON;
   for (snode* x = mv->sn_succ;; x = x->sn_succ) {
-    const sn_slot* at = sn_rec(x, i);
+    sn_slot* at = sn_rec(x, i);
     if (at && at->ss_wreg == w) {
       sn_slot* r = rg_slot_fresh(x, j);
       slot_copy(r, sn_rec(mv, j));
       r->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE));
       r->ss_aux = 0;
+      at = sn_rec(x, i);
+      bool reads = false;
+      for (uint16_t* op : {&x->sn_op1, &x->sn_op2, &x->sn_op3})
+        if (*op == i) {
+          *op = static_cast<uint16_t>(j);
+          reads = true;
+        }
+      if (reads) {
+        r->ss_flags |= static_cast<uint16_t>(at->ss_flags & kRead);
+        r->ss_uses = at->ss_uses;
+        r->ss_aux = at->ss_aux;
+        at->ss_flags &= static_cast<uint16_t>(~kRead);
+        at->ss_aux = 0;
+      }
     }
     if (x == c) break;
   }
@@ -308,6 +328,17 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree, int stored) {
       // x reads g's value): the old value moves to another index instead of
       // being overwritten.
       bool older = tree->t_op == tVARDEST && on && on != n && read_later(on);
+      // A read of the variable in a loop, of another value than one read
+      // from it before the loop and still to be read (p = g; while (g <
+      // 20) g = next(g) * 2; return p): the index holds the variable's
+      // value round the loop, the one the round before assigned, so the
+      // value read first is copied aside right after its read, as for an
+      // assignment.  A hand-on mark does not hold it back: a read takes
+      // no operand from the index, and the mark a loop's invariant reads
+      // leave before the loop hands the value to nothing.
+      bool outside = false;
+      const bool reread = tree->t_op == tNAME && on && on != n && sn_loop_count(c) && read_later(on) &&
+                          read_of(c, idx, on, &outside) && outside;
       // A value the assignment itself is about to read (handed on at idx)
       // moves with its whole stretch, as the operand index it is read at
       // moves with it.  A hand-on mark left by a read whose value went
@@ -317,7 +348,7 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree, int stored) {
       // every label before the assignment at another index, and a later
       // read on a path that bypasses the assignment would find it nowhere.
       const bool handed = (r->ss_flags & SS_HANDON) && (stored < 0 || static_cast<unsigned>(stored) == idx);
-      if (older && var_or_home && allowed && same && !handed) {
+      if (((older && !handed) || reread) && var_or_home && allowed && same) {
         c = keep_old_value(c, idx, above ? above : c->sn_max);
       } else if (!(var_or_home && allowed && same) || older) {
         rg_slot_renumber(c, idx);
