@@ -59,6 +59,27 @@ void drop_if_empty(snode* node) {
   if (node && node != rg_current && node->sn_opr == OPR_EMPTY) sn_remove(node);
 }
 
+// Whether value w at index v was made on the straight stretch that ends at
+// node `before` (the loop's own start mark at most): walking back along its
+// records reaches its definition within a few nodes and passes no label and
+// no mark of another loop.  Made there, it cannot be read further up round
+// an enclosing loop's backward jump without being made again, so letting it
+// go frees its index for no value that pass 2 would then have to move.
+bool made_before_loop(snode* before, unsigned v, const workreg* w) {
+  constexpr int kReach = 64;
+  int steps = 0;
+  for (snode* p = before; p && steps < kReach; p = p->sn_pred, ++steps) {
+    const sn_slot* q = sn_rec(p, v);
+    if (!q || q->ss_wreg != w) return false;
+    if (q->ss_flags & SS_WRITE) return true;
+    const int op = p->sn_opr;
+    if (sn_is_label(p) || op == OPR_LOOP_HEAD || op == OPR_LOOP_END || op == OPR_LOOP_COUNT ||
+        (op == OPR_LOOP_PRE && p != before))
+      return false;
+  }
+  return false;
+}
+
 // A loop's list of invariant values reads each value once, before the loop,
 // and hands it on to nothing: a computed value read there is kept only for
 // the reads in the loop, whose uses carry it on.  Kept, it would be carried
@@ -74,6 +95,21 @@ void let_go_hoisted(snode* before) {
     if (!e || e->op == tNAME || e->op == tVARDEST) continue;
     r->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
     if (sn_slot* q = sn_rec(last, v); q && q->ss_wreg == r->ss_wreg) q->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
+  }
+  // A value the list found already made (a value computed before the loop
+  // that common-subexpression elimination shares) is handed on by a node
+  // that its consumer dropped: its keep reached the statement's last node
+  // with no node of the list left to tell.  Such a computed value, kept at
+  // the last node and not before the list, is let go there when it was
+  // made on the straight stretch before the loop (made_before_loop).
+  for (unsigned v = sn_next(last, 0); v < last->sn_max; v = sn_next(last, v)) {
+    sn_slot* q = sn_rec(last, v);
+    if (!(q->ss_flags & SS_KEEP)) continue;
+    const ENOD* e = q->ss_wreg ? q->ss_wreg->wr_node : nullptr;
+    if (!e || e->op == tNAME || e->op == tVARDEST) continue;
+    const sn_slot* b = sn_rec(before, v);
+    if (b && b->ss_wreg == q->ss_wreg && (b->ss_flags & SS_KEEP)) continue;
+    if (made_before_loop(before, v, q->ss_wreg)) q->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
   }
 }
 

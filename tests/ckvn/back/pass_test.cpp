@@ -316,6 +316,26 @@ TEST_F(Pass1, AValueTheNextStatementStoresIsNotKeptPastIt) {
   expect_bounded(optimised_pass1(body(2)), optimised_pass1(body(30)));
 }
 
+TEST_F(Pass1, AValueAnInvariantListFindsMadeIsNotKeptPastIt) {
+  // In loops nested six deep, each inner loop's list of invariant values
+  // reads r's sum the loop around it made, which common subexpressions find
+  // already made: the node that hands it on is dropped, and the value is let
+  // go at the end of the list, instead of being kept (and carried to the end
+  // of the function, at a new index each nest).
+  auto body = [](int nests) {
+    std::string t = "int t(int m) { int r = 0, i0, i1, i2, i3, i4, i5; ";
+    for (int j = 0; j < nests; ++j) {
+      for (int d = 0; d < 6; ++d) {
+        const std::string n = std::to_string(d);
+        t += "for (i" + n + " = 0; i" + n + " < (m & 1); i" + n + "++) { r += k + " + std::to_string(j * 6 + d) + "; ";
+      }
+      t += "g = r; } } } } } } ";
+    }
+    return t + "return r; }";
+  };
+  expect_bounded(optimised_pass1(body(2)), optimised_pass1(body(20)));
+}
+
 TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
   std::string d = pass1("void t(void) { g = h(2); h(3); }");
   for (const std::string& l : lines(d)) EXPECT_EQ(l.find("/11"), std::string::npos) << l;
