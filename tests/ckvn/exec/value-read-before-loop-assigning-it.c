@@ -10,8 +10,9 @@
 // index with the value read first still to be read, and a read of that
 // value in the loop before the read or assignment that copies it aside
 // (a loop entered by a jump to its test, s += p before g = ...) read the
-// variable's index round the loop; with p a parameter these returned the
-// last g, an undefined register, or stopped with internal error S507.
+// variable's index round the loop (also where a call in the loop assigns
+// g); with p a parameter these returned the last g, an undefined register,
+// or stopped with internal error S507.
 // REQUIRES: kvnsim
 // RUN: %exec 0 -O0
 // RUN: %exec 0
@@ -136,6 +137,20 @@ unsigned body_before_assignment(unsigned p)
     return s * 100 + p;
 }
 
+/* The loop assigns g through a call only. */
+static void triple(void) { g = g * 3; }
+unsigned call_in_loop(unsigned p)
+{
+    unsigned s = 0;
+    int i;
+    p = g;
+    for (i = 0; i < 3; i++) {
+        triple();
+        s += g;
+    }
+    return p * 1000 + s;
+}
+
 /* A parameter read before the loop that assigns it: the loop's own reads
    of x take the value of the round, p the value x came in with. */
 unsigned parameter_read_in_loop(unsigned p, unsigned x)
@@ -172,5 +187,7 @@ int main(void)
     g = 4;
     if (body_before_assignment(1) != 1204 || g != 3) return 10;
     if (parameter_read_in_loop(1, 4) != (40 + 4 + 100 + 4) * 100 + 4000 + 22) return 11;
+    g = 2;
+    if (call_in_loop(1) != 2000 + 6 + 18 + 54 || g != 54) return 12;
     return 0;
 }
