@@ -221,7 +221,26 @@ void answer(size_t i, rg_walk_ctx* c) {
   rg_scan_full(c);
 }
 
+// While the walk looks ahead along its own level (see probe), its asks are
+// answered at once into this set instead of joining the scan's asks (out of
+// line: the walk's own asks are the common case).
+regset* probe_into = nullptr;
+
+[[gnu::noinline]] void probe_ask(snode* x, rg_walk_ctx* c, bool start, bool end, bool call) {
+  regset got{};
+  regset* const avoid = c->avoid;
+  c->avoid = &got;
+  if (call) add_call(x, c);
+  else add_sides(asks_slot, x, c, start, end);
+  c->avoid = avoid;
+  rs_or(probe_into, probe_into, &got);
+}
+
 void ask(snode* x, rg_walk_ctx* c, bool start, bool end, bool call) {
+  if (probe_into) [[unlikely]] {
+    probe_ask(x, c, start, end, call);
+    return;
+  }
   asks.push_back({x, start, end, call, false, 0});
   const size_t k = asks.size();
   if (k <= ASK_FIRST || k % ASK_EVERY == 0) answer(k - 1, c);
@@ -511,7 +530,7 @@ void boundary(rg_walk_ctx* c, snode* x, sn_slot* r) {
 }
 
 // Backwards from n: one node of the loop.
-Step back_step(unsigned s, Level& w, int depth, rg_walk_ctx* c) {
+[[gnu::always_inline]] inline Step back_step(unsigned s, Level& w, int depth, rg_walk_ctx* c) {
   snode* const n = w.n;
   snode* const x = w.x;
   const int m = w.m;
@@ -588,7 +607,7 @@ Step back_step(unsigned s, Level& w, int depth, rg_walk_ctx* c) {
 }
 
 // Forwards from n: one node of the loop.
-Step forth_step(unsigned s, Level& w, int depth, rg_walk_ctx* c) {
+[[gnu::always_inline]] inline Step forth_step(unsigned s, Level& w, int depth, rg_walk_ctx* c) {
   snode* const n = w.n;
   snode* const x = w.x;
   const int m = w.m;
@@ -685,6 +704,103 @@ void advance(Level& w, Step step) {
   }
 }
 
+// A level that meets a link node follows the node's links before its own
+// next node.  The first level of a scan over a long condition's stretch
+// meets a branch within a few nodes of its start, and the branch's links
+// lead over most of the function: a register another value holds a few
+// nodes behind the scan's node was asked for only after that whole walk,
+// while the scan was full there.  So when the first level is about to
+// follow its first links, the scan looks ahead along the level's own nodes
+// first, up to PROBE_STEPS nodes each way: on past the branches and
+// forwards past labels, as the level goes on after their links, and
+// backwards past a label into the node falling into it, whose link the
+// walk follows there.  Every ask made on the way is made by the walk too,
+// by the first level or by the level that the walk enters at a node the
+// first level finds visited, so the look-ahead's answers are part of the
+// scan's result: they join it (behind the node, while the first level has
+// not turned forwards), and when they leave no allowed register free the
+// scan is full without its walk.  Asks ahead of the node made while the
+// level is still behind it join only when they make the scan full (a scan
+// full behind its node must still mean that the walk behind it is full),
+// and then they join the avoid set as well: the choice reads that set, not
+// only whether the scan was full.  The steps are those of the walk's own
+// loop, inlined in both places so that the walk's loop stays as fast.
+constexpr int PROBE_STEPS = 128;
+
+bool full_with(const rg_walk_ctx* c, const regset* u) {
+  for (int r = c->open_from < 1 ? 1 : c->open_from; r <= 61; ++r)
+    if (rs_test(c->allowed, r) && !rs_intersects(&rg_members[r], u)) return false;
+  return true;
+}
+
+// Whether the level goes on past link node x once its links are followed,
+// and the look-ahead with it.
+bool probe_passes(snode* x, bool back, const sn_slot* rx, int m) {
+  switch (x->sn_opr) {
+    case OPR_BRANCH_TRUE:
+    case OPR_BRANCH_FALSE:
+      return back || !(reads_alters(rx) && m != 5);
+    case OPR_LABEL: {
+      if (!back) return !(reads_alters(rx) && m != 5);
+      snode* linked[64];
+      const int k = rg_links_of(x, linked, 64);
+      for (int i = 0; i < k; ++i)
+        if (linked[i] == x->sn_pred) return true;
+      return false;
+    }
+    default: return false;
+  }
+}
+
+// The look-ahead of level w (the first), standing at the link node whose
+// links it is about to follow.  Returns whether the asks ahead of the node
+// made the scan full while the level was behind it.
+bool probe(unsigned s, const Level& w, rg_walk_ctx* c) {
+  Level p = w;
+  const bool in_back = w.phase == Phase::back;
+  if (in_back) {
+    probe_into = c->avoid;
+    snode* x = w.x;
+    bool go = probe_passes(x, true, w.rx, w.m);
+    for (int k = 0; go && k < PROBE_STEPS && !c->full; ++k) {
+      if (!(x = x->sn_pred)) break;
+      p.x = x;
+      const Step step = back_step(s, p, 1, c);
+      rg_scan_full(c);
+      go = step == Step::next || (step == Step::follow && probe_passes(x, true, p.rx, p.m));
+    }
+  }
+  bool ahead_full = false;
+  const bool forth = !in_back || w.m == 0 || w.m == 3 || w.m == 4 || w.m == 5 || !ss_touched(w.rn);
+  if (!c->full && forth) {
+    regset ahead = *c->avoid;
+    probe_into = in_back ? &ahead : c->avoid;
+    p.phase = Phase::forth;
+    snode* x = w.x;
+    bool go = true;
+    if (in_back) {
+      x = p.x = w.n;
+      const Step step = forth_step(s, p, 1, c);
+      go = step == Step::next || (step == Step::follow && probe_passes(x, false, p.rx, p.m));
+    } else {
+      go = probe_passes(x, false, w.rx, w.m);
+    }
+    for (int k = 0; go && k < PROBE_STEPS && !full_with(c, probe_into); ++k) {
+      if (!(x = x->sn_succ)) break;
+      p.x = x;
+      const Step step = forth_step(s, p, 1, c);
+      go = step == Step::next || (step == Step::follow && probe_passes(x, false, p.rx, p.m));
+    }
+    if (!in_back) rg_scan_full(c);
+    else if (full_with(c, &ahead)) {
+      *c->avoid = ahead;
+      c->full = ahead_full = true;
+    }
+  }
+  probe_into = nullptr;
+  return ahead_full;
+}
+
 }  // namespace
 
 void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
@@ -703,10 +819,12 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   bool straight = !c->place && (m == 2 || m == 3);
   stepped.clear();
   used_note = 0;
+  bool probed = c->place;  // the look-ahead is made once, by a scan
+  bool full_ahead = false;
   while (!levels.empty()) {
     if (behind && levels.front().phase != Phase::back && levels.front().phase != Phase::back_links) {
       behind = false;
-      c->full_behind = c->full;
+      c->full_behind = c->full && !full_ahead;
     }
     Level& w = levels.back();
     const int depth = static_cast<int>(levels.size());
@@ -719,7 +837,17 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         }
         read_ahead(w, s);
         const Step step = w.phase == Phase::back ? back_step(s, w, depth, c) : forth_step(s, w, depth, c);
-        if (step == Step::follow) straight = false;
+        if (step == Step::follow) {
+          straight = false;
+          if (!probed) {
+            probed = true;
+            full_ahead = probe(s, w, c);
+            if (c->full) {
+              advance(w, Step::stop);
+              break;
+            }
+          }
+        }
         if (straight && w.phase == Phase::back) {
           if (w.x != n) stepped.push_back(w.x);
           if (step == Step::next && !c->full) use_note(s, w.x, c);
