@@ -231,6 +231,13 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
   // word it was extracted into (see cg_field_width).
   const bool odd = w->wr_bits < 32 && w->wr_bits != 1 && w->wr_bits != 8 && w->wr_bits != 16;
   if (odd && framed(s)) return 32;
+  // In the memory of the variable it was assigned to (x = (g = v) with x a
+  // bit-field: the value, cut to the field's width, is g's value), the
+  // access is the variable's own width.
+  if (odd && t && t->td_decl == 0 && !(t->td_type & TW_BITFIELD)) {
+    const int32_t bytes = ac_type_size(t->td_type, t->td_mem, t->td_cw);
+    if (bytes == 1 || bytes == 2 || bytes == 4) return bytes * 8;
+  }
   return w->wr_bits;
 }
 
