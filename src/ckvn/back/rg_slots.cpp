@@ -36,6 +36,17 @@ bool memory_local(const SYMENT* s) {
   return (s->se_flags & SF_MEMORY) != 0;
 }
 
+// A read of s loads it from memory each time (a global or static, a
+// volatile, a local kept in its frame): no index holds its value from one
+// read to the next, and a read after a call or a store through a pointer
+// may find another value there.
+bool read_from_memory(const SYMENT* s) {
+  const uint8_t cls = s->se_class & 0x0f;
+  if (cls != SC_AUTO && cls != SC_REGISTER) return true;
+  if ((s->se_type.td_type & TW_VOLATILE) && (s->se_type.td_decl & 3) != DL_PTR) return true;
+  return (s->se_flags & SF_MEMORY) != 0;
+}
+
 // The record at i holds a value of symbol s (a read or target of s, or the
 // home-slot value of parameter s).
 bool holds_var(const sn_slot* r, const SYMENT* s) {
@@ -326,8 +337,17 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree, int stored) {
       // An assignment to the variable while an older value of it is still to
       // be read by an expression not met yet (x = g; g = 5; return x; where
       // x reads g's value): the old value moves to another index instead of
-      // being overwritten.
-      bool older = tree->t_op == tVARDEST && on && on != n && read_later(on);
+      // being overwritten.  So does a new read of a variable read from
+      // memory, made because something the read cannot see may have changed
+      // it (x = g; f(); y = g; return x + y, where f assigns g): the new
+      // value takes the index.  Only where the older value lives at the
+      // index: a copy of it made aside before (keep_after_read) already
+      // keeps it, and a copy made here, at a loop's label, would copy the
+      // value the loop brings round.  (A new read of a variable that an
+      // index holds takes the value there over with its readers:
+      // rg_users_take.)
+      const bool new_read = tree->t_op == tNAME && !n->be_wreg && read_from_memory(s) && on && on->be_wreg == w;
+      bool older = (tree->t_op == tVARDEST || new_read) && on && on != n && read_later(on);
       // A read of the variable in a loop, of another value than one read
       // from it before the loop and still to be read (p = g; while (g <
       // 20) g = next(g) * 2; return p): the index holds the variable's
@@ -677,11 +697,7 @@ int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
 }  // namespace
 
 int rg_var_value(unsigned i, snode* n, SYMENT* s, int width) {
-  uint8_t cls = s->se_class & 0x0f;
-  bool ptr = (s->se_type.td_decl & 3) == DL_PTR;
-  if (cls != SC_AUTO && cls != SC_REGISTER) return -1;
-  if ((s->se_type.td_type & TW_VOLATILE) && !ptr) return -1;
-  if (s->se_flags & SF_MEMORY) return -1;
+  if (read_from_memory(s)) return -1;
   LVAR* lv = s->se_lvar;
   if (!rg_opt_c() && !(lv && lv->lv_inasm)) return holds_var(sn_rec(n, i), s) ? static_cast<int>(i) : -1;
   if (holds_var(sn_rec(n, i), s)) return static_cast<int>(i);
