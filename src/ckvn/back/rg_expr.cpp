@@ -152,19 +152,25 @@ bool variable_lives_in_register(const SYMENT* s) {
   return !(s->se_flags & SF_MEMORY);
 }
 
+// A structure, union or array value: the allocator moves it only between
+// memory operands, never into a frame slot of its own, and nothing would
+// fill such a slot from the object's memory.
+bool aggregate_value(const TNODE* t) {
+  const TDESC& ty = t->t_type;
+  const uint32_t bt = tw_basic(ty.td_type);
+  return (ty.td_decl & 3) != DL_PTR && (bt == BT_STRUCT || bt == BT_UNION || (ty.td_decl & 3) == DL_ARRAY);
+}
+
 // A value that a slot holds as a copy of memory: a variable kept in memory
 // or a load, whose memory operand (rg_memory_base) is a static or external
 // object, a local kept in memory or a constant address.  A store or a call
-// may change that memory while the value is still to be read.
-// Aggregates are left out: the allocator moves them only between memory
-// operands, never into a frame slot of their own.
+// may change that memory while the value is still to be read.  Aggregates
+// are left out.
 bool memory_copy(const workreg* w) {
   const ENOD* e = w ? w->wr_node : nullptr;
   if (!e || !e->tree) return false;
   if (e->op != tNAME && e->op != tREF && e->op != tCREF) return false;
-  const TDESC& ty = e->tree->t_type;
-  const uint32_t bt = tw_basic(ty.td_type);
-  if ((ty.td_decl & 3) != DL_PTR && (bt == BT_STRUCT || bt == BT_UNION || (ty.td_decl & 3) == DL_ARRAY)) return false;
+  if (aggregate_value(e->tree)) return false;
   TNODE* leaf = nullptr;
   const int cls = rg_memory_base(w, nullptr, &leaf);
   return cls == 0 || cls == 1 || cls == 3;
@@ -174,7 +180,9 @@ bool memory_copy(const workreg* w) {
 // a slot may have been changed by the callee, and so may every memory
 // operand (the callee may reach a local array whose address it was given,
 // or a device register at a constant address).  The value is then kept
-// where the allocator puts it and not read again from memory.
+// where the allocator puts it and not read again from memory.  An aggregate
+// is not: k = (l = g) before a call copied g's value to l and k from a
+// frame slot that nothing had filled.
 void call_clobbers(snode* n) {
   for (unsigned i = 1; i < n->sn_max; i++) {
     sn_slot* r = sn_rec(n, i);
@@ -186,7 +194,7 @@ void call_clobbers(snode* n) {
     }
     if (e->op != tNAME && e->op != tVARDEST) continue;
     const SYMENT* s = e->tree ? e->tree->t_value.sym : nullptr;
-    if (!s) continue;
+    if (!s || aggregate_value(e->tree)) continue;
     uint8_t cls = s->se_class & 0x0f;
     if (cls == SC_EXTERN || (cls == SC_STATIC && s->se_level < 2)) r->ss_wreg->wr_flags |= WR_COPY;
   }
