@@ -972,6 +972,18 @@ void st_add_expr_after(FNODE* node, TNODE* x) {
   if (!blk->f_tree.node) blk->f_tree.node = e;
 }
 
+void st_add_expr_before(FNODE* node, FNODE* block, TNODE* x) {
+  FNODE* e = st_new_node('e');
+  e->f_tree.tree = top(x);
+  e->f_line = node->f_line;
+  e->f_parent = block;
+  e->f_prev = node->f_prev;
+  e->f_next = node;
+  if (node->f_prev) node->f_prev->f_next = e;
+  else block->f_target.node = e;
+  node->f_prev = e;
+}
+
 FNODE* st_last_record() {
   FNODE* n = deepest_last(st_last);
   if (!n) return nullptr;

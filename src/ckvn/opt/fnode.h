@@ -80,6 +80,9 @@ void st_line_record(int32_t kind, void* object);
 void st_object_record(SYMENT* sym);
 void* st_pragma(int code, const char* text, int64_t arg);
 void st_add_expr_after(FNODE* node, TNODE* x);
+// An expression statement right in front of node, in the list of block
+// (the 'b' node whose list holds node).
+void st_add_expr_before(FNODE* node, FNODE* block, TNODE* x);
 FNODE* st_remove(FNODE* node, FNODE* parent);
 FNODE* st_last_record();
 TNODE* st_entry_value(FNODE* last, TNODE* cond);

@@ -181,6 +181,34 @@ SYMENT* make_temp(SYMENT* global) {
 
 TNODE* assign(SYMENT* to, SYMENT* from) { return st_assign(st_var_leaf(to, tVARDEST), st_var_leaf(from, tNAME)); }
 
+bool has_return(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return has_return(t); });
+  if (!t) return false;
+  if (t->t_op == tRETURN) return true;
+  return has_return(t->t_left) || (t->t_op != tCREF && t->t_op != tCLREF && has_return(t->t_right));
+}
+
+bool writes_cached(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return writes_cached(t); });
+  if (!t) return false;
+  if (t->t_op == tVARDEST)
+    for (int i = 0; i < g_count; ++i)
+      if (t->t_value.sym == g_table[i].sym) return true;
+  return writes_cached(t->t_left) || (t->t_op != tCREF && t->t_op != tCLREF && writes_cached(t->t_right));
+}
+
+// The return statement a region ends with (the last node of the blocks it
+// ends with), and the block that holds it.
+FNODE* final_return(FNODE* last, FNODE** block) {
+  FNODE* n = last;
+  *block = nullptr;
+  while (n && n->f_op == 'b' && n->f_tree.node) {
+    *block = n;
+    n = n->f_tree.node;
+  }
+  return n && n->f_op == 'e' && has_return(n->f_tree.tree) ? n : nullptr;
+}
+
 // The node whose end a statement placed after n would follow.
 const FNODE* end_of(const FNODE* n) {
   while (n && n->f_op == 'L' && n->f_tree.node) n = n->f_tree.node;
@@ -208,9 +236,29 @@ void region(FNODE* first, FNODE* last) {
   bool written = false;
   for (int i = 0; i < g_count; ++i) written |= g_table[i].writes > 0;
   if (written && l_end && (l_end->f_op == 'j' || l_end->f_op == 's')) return;
+  // A return statement leaves the function's value in its result register,
+  // which the code after it does not keep: the stores go in front of a
+  // return the region ends with (after it, a store that reloaded a spilled
+  // global could take that register), and a region with a return anywhere
+  // else (its stores would follow the return's jump) is left alone.  A
+  // return that assigns a cached global reads and writes the global itself,
+  // after the stores.
+  int returns = 0;
+  each_region_tree(first, last, [&returns](TNODE* t) { returns += has_return(t); });
+  FNODE* block = nullptr;
+  FNODE* ret = final_return(last, &block);
+  if (returns > (ret ? 1 : 0) || (ret && !ret->f_prev && !block)) return;
+  TNODE* own = ret && writes_cached(ret->f_tree.tree) ? ret->f_tree.tree : nullptr;
+  if (own) ret->f_tree.tree = nullptr;
   for (int i = 0; i < g_count; ++i) g_table[i].temp = make_temp(g_table[i].sym);
   each_region_tree(first, last, [](TNODE* t) { rename(t); });
+  if (own) ret->f_tree.tree = own;
   for (int i = g_count; i-- > 0;) st_add_expr_after(before, assign(g_table[i].temp, g_table[i].sym));
+  if (ret) {
+    for (int i = 0; i < g_count; ++i)
+      if (g_table[i].writes) st_add_expr_before(ret, block, assign(g_table[i].sym, g_table[i].temp));
+    return;
+  }
   for (int i = g_count; i-- > 0;)
     if (g_table[i].writes) st_add_expr_after(last, assign(g_table[i].sym, g_table[i].temp));
 }
