@@ -208,6 +208,69 @@ void emit_move(unsigned s, int from, snode* n) {
   er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
 }
 
+bool conflicts(int a, int b);
+
+// Where a value that the node reads and that leaves it in another register
+// moves there: before the node, except where another operand of the node is
+// read from that register (a reload of k into d1 for the node, then the
+// value moved on from d8 into d1 before it, made the node read that value
+// for k).  Then it moves after the node, or, where the node writes over the
+// register it reads the value from (a result made in its first operand's
+// register), through a register free at the node: into it before the node,
+// out of it after.
+enum class Place { kBefore, kAfter, kVia };
+
+Place move_place(const snode* n, unsigned s, const sn_slot* rec) {
+  const int from = rec->ss_reg_in, to = rec->ss_reg_out;
+  if (from < 1 || from > 51 || to < 1 || to > 51 || n->sn_opr == tCALL || n->sn_opr == tICALL) return Place::kBefore;
+  bool taken = false, overwritten = false;
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
+    const sn_slot* o = sn_rec(n, i);
+    if (i == s || !o) continue;
+    if (ss_writes(o)) {
+      overwritten = overwritten || conflicts(o->ss_reg_in, from) || conflicts(o->ss_reg_out, from);
+    } else if (o->ss_wreg && ss_touched(o) && conflicts(o->ss_reg_in, to)) {
+      taken = true;
+    }
+  }
+  if (!taken) return Place::kBefore;
+  return overwritten ? Place::kVia : Place::kAfter;
+}
+
+// The registers that values moving through one at the current node went
+// through, by slot.
+std::vector<std::pair<unsigned, int>> vias;
+
+// The move of a value through a free register: its first half before the
+// node (false where no register of the value's class is free at the node),
+// its second half after it.
+bool move_via(unsigned s, snode* n, int phase) {
+  const sn_slot* rec = sn_rec(n, s);
+  const int from = rec->ss_reg_in, to = rec->ss_reg_out;
+  if (phase == 1) {
+    for (const auto& [slot, via] : vias)
+      if (slot == s) {
+        if (!move_between(rec, via, to, n)) er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+        rg_contents_set(via, nullptr);
+        return true;
+      }
+    return false;
+  }
+  regset busy = busy_at(n, from, to);
+  for (const auto& [slot, via] : vias) rs_or(&busy, &busy, &rg_members[via]);
+  regset cand{};
+  for (char code : {'@', 'A', 'B', 'C'})
+    if (rs_test(rg_code_set(static_cast<uint32_t>(rd_code(code))), from)) cand = *rg_code_set(static_cast<uint32_t>(rd_code(code)));
+  const workreg* w = rec->ss_wreg;
+  rs_and(&cand, &cand, rg_size_set(w ? w->wr_bits : 32, 0));
+  const int via = rg_pick_reg(&busy, &cand, nullptr);
+  if (via < 1 || via > 51 || !move_between(rec, from, via, n)) return false;
+  rs_set(&rg_used_regs, via);
+  rg_contents_set(via, nullptr);
+  vias.emplace_back(s, via);
+  return true;
+}
+
 void slot_move(unsigned s, snode* n, int phase) {
   sn_slot* rec = sn_rec(n, s);
   if (!rec || (rec->ss_flags & SS_WRITE) || !rec->ss_wreg) return;
@@ -225,7 +288,12 @@ void slot_move(unsigned s, snode* n, int phase) {
   }
   const int a = rec->ss_reg_out;
   if (a && a != rec->ss_reg_in && a != w->wr_curreg) {
-    const bool after = rec->ss_flags & SS_RESULT;
+    Place place = (rec->ss_flags & SS_RESULT) ? Place::kAfter : move_place(n, s, rec);
+    if (place == Place::kVia) {
+      if ((phase == 1 || !rg_contents_holds(a, w)) && move_via(s, n, phase)) return;
+      place = Place::kBefore;  // no register free: moved before the node, as the emitter did
+    }
+    const bool after = place != Place::kBefore;
     if ((phase == 0 && !after) || (phase == 1 && after))
       if (!rg_contents_holds(a, w)) emit_move(s, 0, n);
   }
@@ -237,6 +305,7 @@ bool conflicts(int a, int b) {
 }
 
 void order_moves(snode* n, int phase) {
+  if (phase == 0) vias.clear();
   std::vector<unsigned> list;
   const bool all = n->sn_opr == OPR_END_MARK;
   for (unsigned s = sn_next(n, 0); s < n->sn_max; s = sn_next(n, s)) {

@@ -61,7 +61,9 @@ TEST_F(EmitTest, AMoveWhoseSourceAnotherOverwritesGoesFirst) {
   sn_rec(v[1], 1)->ss_reg_in = static_cast<uint8_t>(D(5));
   sn_rec(v[1], 2)->ss_reg_in = static_cast<uint8_t>(D(2));
   rg_emit_nodes(v[0]);
-  EXPECT_EQ(trace, "d2>d5 d3>d2 add ");
+  // The first value leaves the add in d2, which the add reads the second
+  // from: it moves there after the add.
+  EXPECT_EQ(trace, "d2>d5 d3>d2 add d5>d2 ");
 }
 
 TEST_F(EmitTest, ValuesAlreadyInPlaceAreNotMoved) {

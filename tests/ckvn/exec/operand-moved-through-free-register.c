@@ -1,0 +1,85 @@
+// A value read by a node that leaves it in another register, where another
+// operand of the same node is reloaded into that register and the node's
+// result overwrites the register the value is read from (g15 + k made in
+// g15's register): the value moves through a free register, into it before
+// the node and out of it after (moved before the node, k's register held
+// g15 and the sum was g15 * 2 + 1404).
+// REQUIRES: kvnsim
+// RUN: %exec 42 -O0
+// RUN: %exec 42
+// RUN: %exec 42 -OAceFiLpSTUVwYZ
+// RUN: %exec 42 -OC
+
+unsigned g0, g1, g2, g3, g4, g5, g6, g7, g8, g9, g10, g11, g12, g13, g14, g15, g16, g17, g18, g19, g20, g21, g22, g23;
+unsigned work(unsigned k)
+{
+  unsigned r = 0, i, n = 0;
+  r ^= g15;
+  if (g13 > k) g22 = r;
+  if (g7 > k) g4 = r;
+  for (i = 0; i < k; i++) g22 += g13 + i;
+  r ^= g3;
+  g11 ^= r >> 3;
+  g15 = g12 + k + 1359u;
+  g18 = g9 + k + 1362u;
+  g12 = g15 + k + 1380u;
+  if (g22 > k) g13 = r;
+  g14 ^= r >> 3;
+  g15 = g12 + k + 1383u;
+  g20 ^= r >> 3;
+  r ^= g9;
+  if (g1 > k) g10 = r;
+  r ^= g0;
+  g12 = g15 + k + 1404u;
+  if (g22 > k) g13 = r;
+  r ^= g15;
+  g14 ^= r >> 3;
+  r ^= g6;
+  r ^= g21;
+  r ^= g12;
+  g0 = g3 + k + 1416u;
+  if (g10 > k) g1 = r;
+  r ^= g3;
+  r ^= g18;
+  if (g4 > k) g7 = r;
+  for (i = 0; i < k; i++) g8 += g11 + i;
+  if (g1 > k) g10 = r;
+  r ^= g0;
+  g0 = g3 + k + 1488u;
+  if (g10 > k) g1 = r;
+  r ^= g3;
+  if (g7 > k) g4 = r;
+  r ^= g18;
+  if (g4 > k) g7 = r;
+  return r;
+}
+int main(void)
+{
+  unsigned r = work(5u);
+  if (r != 14u) return 50;
+  if (g0 != 1493u) return 100;
+  if (g1 != 0u) return 101;
+  if (g2 != 0u) return 102;
+  if (g3 != 0u) return 103;
+  if (g4 != 0u) return 104;
+  if (g5 != 0u) return 105;
+  if (g6 != 0u) return 106;
+  if (g7 != 0u) return 107;
+  if (g8 != 10u) return 108;
+  if (g9 != 0u) return 109;
+  if (g10 != 0u) return 110;
+  if (g11 != 0u) return 111;
+  if (g12 != 5546u) return 112;
+  if (g13 != 0u) return 113;
+  if (g14 != 517u) return 114;
+  if (g15 != 4137u) return 115;
+  if (g16 != 0u) return 116;
+  if (g17 != 0u) return 117;
+  if (g18 != 1367u) return 118;
+  if (g19 != 0u) return 119;
+  if (g20 != 0u) return 120;
+  if (g21 != 0u) return 121;
+  if (g22 != 10u) return 122;
+  if (g23 != 0u) return 123;
+  return 42;
+}
