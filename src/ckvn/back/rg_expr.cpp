@@ -623,6 +623,9 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   }
   if (through) {
     if (addr) {
+      // The address is let go as the stored value is (if (p->d) *p->d = r:
+      // the address is the value loaded for the test, found again).
+      if (made_just_before(n, addr)) clear_keep(n, addr);
       read_operand(n, addr, SS_WRITE_ADDR);
       n->sn_res = static_cast<uint16_t>(addr);
       if (sn_slot* r = sn_rec(n, addr); r && r->ss_wreg) r->ss_wreg->wr_flags |= WR_STORED;

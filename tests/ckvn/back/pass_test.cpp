@@ -336,6 +336,20 @@ TEST_F(Pass1, AValueAnInvariantListFindsMadeIsNotKeptPastIt) {
   expect_bounded(optimised_pass1(body(2)), optimised_pass1(body(20)));
 }
 
+TEST_F(Pass1, AnAddressAStoreReadsOnItsStretchIsNotKeptPastIt) {
+  // p->data is read for the test and, found again, as the address of the
+  // store: the store reads it last, on the stretch where it was loaded, and
+  // lets it go there instead of keeping it to the end of the function.
+  auto body = [](int walks) {
+    std::string t = "struct node { int val; struct node *next; int *data; }; "
+                    "int t(struct node *p) { int r = 0; ";
+    for (int j = 0; j < walks; ++j)
+      t += "if (p) { r += p->val; p = p->next; } if (p && p->data) *p->data = r + " + std::to_string(j) + "; ";
+    return t + "return r; }";
+  };
+  expect_bounded(optimised_pass1(body(2)), optimised_pass1(body(30)));
+}
+
 TEST_F(Pass1, AStatementsUnusedValueIsNotKept) {
   std::string d = pass1("void t(void) { g = h(2); h(3); }");
   for (const std::string& l : lines(d)) EXPECT_EQ(l.find("/11"), std::string::npos) << l;
