@@ -52,31 +52,11 @@ unsigned work(unsigned k)
 }
 int main(void)
 {
-  unsigned r = work(5u);
-  if (r != 43u) return 50;
-  if (g0 != 1493u) return 100;
-  if (g1 != 0u) return 101;
-  if (g2 != 0u) return 102;
-  if (g3 != 0u) return 103;
-  if (g4 != 0u) return 104;
-  if (g5 != 0u) return 105;
-  if (g6 != 0u) return 106;
-  if (g7 != 0u) return 107;
-  if (g8 != 10u) return 108;
-  if (g9 != 0u) return 109;
-  if (g10 != 0u) return 110;
-  if (g11 != 0u) return 111;
-  if (g12 != 5546u) return 112;
-  if (g13 != 0u) return 113;
-  if (g14 != 517u) return 114;
-  if (g15 != 4137u) return 115;
-  if (g16 != 0u) return 116;
-  if (g17 != 0u) return 117;
-  if (g18 != 1367u) return 118;
-  if (g19 != 0u) return 119;
-  if (g20 != 0u) return 120;
-  if (g21 != 1394u) return 121;
-  if (g22 != 10u) return 122;
-  if (g23 != 0u) return 123;
+  static unsigned *const all[24] = {&g0, &g1, &g2, &g3, &g4, &g5, &g6, &g7, &g8, &g9, &g10, &g11, &g12, &g13, &g14, &g15, &g16, &g17, &g18, &g19, &g20, &g21, &g22, &g23};
+  static const unsigned want[24] = {1493u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 10u, 0u, 0u, 0u, 5546u, 0u, 517u, 4137u, 0u, 0u, 1367u, 0u, 0u, 1394u, 10u, 0u};
+  int i;
+  if (work(5u) != 43u) return 50;
+  for (i = 0; i < 24; i++)
+    if (*all[i] != want[i]) return 100 + i;
   return 42;
 }
