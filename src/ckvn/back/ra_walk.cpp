@@ -207,17 +207,23 @@ constexpr size_t ASK_FIRST = 64;
 constexpr size_t ASK_EVERY = 32;
 constexpr size_t ASK_LAST = 3;
 
-void answer(size_t i, rg_walk_ctx* c) {
-  Ask& a = asks[i];
-  a.done = true;
+// The registers one ask adds (to an empty set).
+regset asked(snode* x, rg_walk_ctx* c, bool start, bool end, bool call) {
   regset got{};
   regset* const avoid = c->avoid;
   c->avoid = &got;
-  if (a.call) add_call(a.x, c);
-  else add_sides(asks_slot, a.x, c, a.start, a.end);
+  if (call) add_call(x, c);
+  else add_sides(asks_slot, x, c, start, end);
   c->avoid = avoid;
+  return got;
+}
+
+void answer(size_t i, rg_walk_ctx* c) {
+  Ask& a = asks[i];
+  a.done = true;
+  const regset got = asked(a.x, c, a.start, a.end, a.call);
   a.got = rs_word(&got);
-  rs_or(avoid, avoid, &got);
+  rs_or(c->avoid, c->avoid, &got);
   rg_scan_full(c);
 }
 
@@ -227,12 +233,7 @@ void answer(size_t i, rg_walk_ctx* c) {
 regset* probe_into = nullptr;
 
 [[gnu::noinline]] void probe_ask(snode* x, rg_walk_ctx* c, bool start, bool end, bool call) {
-  regset got{};
-  regset* const avoid = c->avoid;
-  c->avoid = &got;
-  if (call) add_call(x, c);
-  else add_sides(asks_slot, x, c, start, end);
-  c->avoid = avoid;
+  const regset got = asked(x, c, start, end, call);
   rs_or(probe_into, probe_into, &got);
 }
 
