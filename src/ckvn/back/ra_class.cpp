@@ -56,15 +56,19 @@ int rg_tree_class(const TNODE* t) {
   // A comparison is chosen by the type it compares (its own type is int),
   // the common type of its two operands, which the tree leaves
   // unconverted: a pointer on either side, else double, else float, else
-  // unsigned int when either side is, else int (chars, shorts, bit-fields
-  // and the int value of a comparison promote to int); other kinds (the
-  // fractional and packed types) by the left side.
+  // unsigned int when either side is, else int (chars, shorts and the int
+  // value of a comparison promote to int); other kinds (the fractional and
+  // packed types) by the left side.  A bit-field counts as the type of its
+  // unit in the usual conversions (ex_arith_type): an unsigned field in an
+  // int unit is unsigned int, every other field int, as a constant compared
+  // with it is converted.
   if (is_compare(t) && t->t_left) {
     auto operand_class = [](const TNODE* x) {
       if (!x) return 4;
       if (is_compare(x)) return 4;
       const int c = rg_tree_class(x);
-      return c <= 3 || c == 6 ? 4 : c;
+      if (c == 6) return (x->t_type.td_type & (TW_BASIC | TW_SHORT | TW_UNSIGNED)) == (BT_INT | TW_UNSIGNED) ? 5 : 4;
+      return c <= 3 ? 4 : c;
     };
     const int l = operand_class(t->t_left), r = operand_class(t->t_right);
     if (l == 13 || l == 14) return l;
