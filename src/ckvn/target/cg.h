@@ -44,7 +44,8 @@ int cg_bits(const snode* n, unsigned slot);
 bool cg_signed(const snode* n, unsigned slot);
 // Alignment in bytes of a structure or union value (0 when unknown).
 int32_t cg_struct_align(const snode* n, unsigned slot);
-// Bit-field position and width of a slot's value (width 0 for none).
+// Bit-field position and width of a slot's value (width 0 for none, and for
+// a 32-bit field, which fills its word and is accessed as the word).
 int cg_field_pos(const snode* n, unsigned slot);
 int cg_field_width(const snode* n, unsigned slot);
 // The slot's value is not used after the node.

@@ -141,13 +141,17 @@ bool framed(const sn_slot* s) {
 }  // namespace
 
 int cg_field_width(const snode* n, unsigned i) {
+  // A field of 32 bits starts its word (the layout never lets a field pass
+  // 32 bits from a half-word boundary): it is loaded, stored and converted as
+  // that word, with no extract or insert, whose width field ends at 31.
+  auto part = [](uint32_t width) { return width < 32 ? static_cast<int>(width) : 0; };
   uint32_t width = 0, pos = 0;
-  if (indirect_field(n, i, &width, &pos)) return static_cast<int>(width);
+  if (indirect_field(n, i, &width, &pos)) return part(width);
   // A bit-field's value in a frame slot or the outgoing-argument area is the
   // whole word it was read into, not a field.
   if (framed(sn_rec(n, i))) return 0;
   const workreg* w = wreg_of(n, i);
-  return w ? w->wr_bitwidth : 0;
+  return w ? part(w->wr_bitwidth) : 0;
 }
 
 bool cg_dead(const snode* n, unsigned i) {
