@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "deep.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "er.h"
@@ -20,7 +21,6 @@
 
 namespace {
 std::vector<unsigned> to_count;  // indexes made during the scan, still to count
-int scan_depth;
 snode* scan_stop;                // node of the current scan's last use
 // Changes the count of an index makes to the list besides its distances,
 // reads and last marks: a count that made none has left its index as a
@@ -263,12 +263,12 @@ void merge_values(unsigned i, workreg* gone, workreg* survivor) {
 }
 
 // Mode 1: gives every node from n back to the value's definition a record
-// of w at i with the distance to the last use and the touches after it.
+// of w at i with the distance to the last use and the touches after it.  At
+// a label the walk goes on from each jump to it in turn: a value read after
+// thousands of if-statements is extended that deep, all the way back, or it
+// would lose its register somewhere on the way with no move to restore it.
 void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
-  if (++scan_depth > 200) {
-    scan_depth--;
-    return;
-  }
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { extend(i, n, w, dist, later); });
   for (snode* q = n; q; q = q->sn_pred) {
     sn_slot* r = rec(q, i);
     // A node that an earlier scan of this index visited for another value
@@ -329,7 +329,6 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       break;
     }
   }
-  scan_depth--;
 }
 
 // Whether node p jumps to a label that holds w at index i.
