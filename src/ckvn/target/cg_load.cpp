@@ -44,7 +44,10 @@ bool near_memory(const SYMENT* s) {
 
 int load_mnemonic(const snode* n, unsigned mem, bool short_ok) {
   int w = gc_access_bits(n, mem);
-  bool sign = cg_signed(n, mem);
+  // A field's halfword is extracted after the load, which takes the field's
+  // own sign: the halfword loads signed, as the short form and the
+  // read-modify-write of a store load it.
+  bool sign = cg_signed(n, mem) || (w == 16 && cg_field_width(n, mem) != 0);
   switch (w) {
     case 1:
     case 8: return sign ? I_ld_b : short_ok ? I_ld16_bu : I_ld_bu;

@@ -178,9 +178,16 @@ int32_t gc_const_op2(const snode* n) { return gc_const_of(n, n->sn_op2); }
 int32_t gc_const_op3(const snode* n) { return gc_const_of(n, n->sn_op3); }
 
 namespace {
-// A bit-field is read and written in the word that holds it; a char
-// bit-field in its byte, which may lie at any address.
-int32_t field_access_bits(uint32_t type_word) { return tw_basic(type_word) == BT_CHAR ? 8 : 32; }
+// A bit-field is read and written in its storage unit: a char field in its
+// byte, which may lie at any address; a short field in its halfword; an int
+// field in the word at the even byte below it.  A short field may be the
+// last two bytes of its structure, so a word there could reach past the
+// object's end; an int field reaches past the halfword it starts in, and
+// the structure (2-aligned) then holds the whole word.
+int32_t field_access_bits(uint32_t type_word) {
+  if (tw_basic(type_word) == BT_CHAR) return 8;
+  return (type_word & TW_SHORT) ? 16 : 32;
+}
 }  // namespace
 
 int32_t gc_access_bits(const snode* n, unsigned i) {
