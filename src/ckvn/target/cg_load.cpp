@@ -25,6 +25,19 @@ bool indirect(const snode* n, unsigned i) {
   return s && (s->ss_flags & SS_ADDR) && cg_reg(n, i) >= 1 && cg_reg(n, i) <= RD_LOWER;
 }
 
+// An integer-constant node whose value has no constant tree: pass 2 defines
+// a value that no definition reaches on some path back to the entry by such
+// a node after the entry, and the value's tree is then the expression that
+// defines it on the other paths (a common value computed only in code that
+// never falls into the read).  Any value will do on that path.
+bool undefined_value(const snode* n, unsigned dst) {
+  const TNODE* t = cg_tree(n, n->sn_res);
+  if (!t || t->t_op == tICON || t->t_op == tCLREF || t->t_op == tLREF || t->t_op == tREF) return false;
+  const sn_slot* s = sn_rec(n, n->sn_res);
+  const int r = cg_reg(n, dst);
+  return s && !n->sn_op1 && s->ss_reg_in == 0 && r >= 1 && r <= 48;
+}
+
 // Parses the first digits of a hexadecimal image.
 uint32_t hex_part(const std::string& img, size_t from, size_t count) {
   uint32_t v = 0;
@@ -238,6 +251,10 @@ void pg_stack_address_d(snode* n) {
 // ------------------------------------------------------------ the load
 void pg_load_core(snode* n, unsigned dst, bool short_ok, bool via_a) {
   if (n->sn_opr == tICON) {
+    if (undefined_value(n, dst)) {
+      gc_load_const(n, dst, 0);
+      return;
+    }
     gc_load_address(n, dst, n->sn_res, n->sn_res);
     return;
   }
