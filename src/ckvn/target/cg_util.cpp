@@ -156,7 +156,13 @@ int cg_field_width(const snode* n, unsigned i) {
 
 bool cg_dead(const snode* n, unsigned i) {
   const sn_slot* s = sn_rec(n, i);
-  return !s || s->ss_uses == 0;
+  if (!s) return true;
+  if (s->ss_uses != 0) return false;
+  // A value carried round a loop reads last at its final use in the body,
+  // and its records go on past that use to the loop's backward jump: it
+  // lives on in its register while the next node holds it.
+  const sn_slot* t = n->sn_succ ? sn_rec(n->sn_succ, i) : nullptr;
+  return !t || t->ss_wreg != s->ss_wreg || ((t->ss_flags & SS_WRITE) && !(t->ss_flags & SS_READ));
 }
 
 bool cg_is_icon(const snode* n, unsigned i, int32_t* value) {
