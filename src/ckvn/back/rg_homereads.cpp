@@ -14,7 +14,6 @@
 // with the statement lines of a register variable's: "possibly
 // uninitialized", and "undefined" too when the read comes straight from the
 // entry, before any join of two ways.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -223,45 +222,91 @@ struct Walk {
 
   // Which reads some way from the entry reaches with no store: the data
   // flow over the stretches, for the variables read before a store of
-  // their own stretch only.
+  // their own stretch only, solved one variable at a time over the part of
+  // the flow that matters to it.  A stretch's entry may see the variable
+  // undefined when a way from the function's entry reaches it through
+  // stretches none of which stores it.  The search first goes back from the
+  // stretches that read the variable over the stretches that do not store
+  // it; only when it meets the entry does a walk forward from the entry,
+  // over the stretches it met, mark what the entry reaches.  Each variable
+  // costs the stretches between its reads and the stores that cover them
+  // (a set of bits for every stretch and every such variable would grow
+  // with their product: a function of thousands of loops each with a
+  // homed temporary of its own).
   void solve() {
     std::unordered_map<const SYMENT*, uint32_t> index;
     for (const Stretch& s : stretches)
       for (const auto& r : s.reads) index.try_emplace(r.first, static_cast<uint32_t>(index.size()));
     if (index.empty()) return;
-    const size_t words = (index.size() + 63) / 64, n = stretches.size();
-    std::vector<uint64_t> in(n * words), out(n * words), kill(n * words);
-    for (size_t b = 0; b < n; ++b)
-      for (const SYMENT* s : stretches[b].stores) {
-        auto k = index.find(s);
-        if (k != index.end()) kill[b * words + k->second / 64] |= uint64_t{1} << (k->second % 64);
-      }
-    // The entry reaches its own stretch with every variable undefined; the
-    // other stretches start from nothing and grow to the fixed point.
-    for (size_t w = 0; w < words; ++w) {
-      in[w] = ~uint64_t{0};
-      out[w] = ~kill[w];
+    const size_t n = stretches.size(), vars = index.size();
+    // The reads and the storing stretches of each variable, and the
+    // successors of each stretch, as lists in one array each.
+    std::vector<uint32_t> read_at(vars + 1), kill_at(vars + 1), succ_at(n + 1);
+    for (size_t b = 0; b < n; ++b) {
+      for (const auto& r : stretches[b].reads) ++read_at[index[r.first] + 1];
+      for (const SYMENT* s : stretches[b].stores)
+        if (auto k = index.find(s); k != index.end()) ++kill_at[k->second + 1];
+      for (int p : stretches[b].preds) ++succ_at[static_cast<size_t>(p) + 1];
     }
-    std::vector<uint64_t> next(words);
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (size_t b = 1; b < n; ++b) {
-        std::fill(next.begin(), next.end(), 0);
-        for (int p : stretches[b].preds)
-          for (size_t w = 0; w < words; ++w) next[w] |= out[static_cast<size_t>(p) * words + w];
-        if (std::equal(next.begin(), next.end(), in.begin() + static_cast<ptrdiff_t>(b * words))) continue;
-        changed = true;
-        for (size_t w = 0; w < words; ++w) {
-          in[b * words + w] = next[w];
-          out[b * words + w] = next[w] & ~kill[b * words + w];
+    for (size_t v = 0; v < vars; ++v) {
+      read_at[v + 1] += read_at[v];
+      kill_at[v + 1] += kill_at[v];
+    }
+    for (size_t b = 0; b < n; ++b) succ_at[b + 1] += succ_at[b];
+    std::vector<std::pair<uint32_t, const TNODE*>> reads(read_at[vars]);
+    std::vector<uint32_t> kills(kill_at[vars]), succs(succ_at[n]);
+    {
+      std::vector<uint32_t> rf(read_at.begin(), read_at.end() - 1), kf(kill_at.begin(), kill_at.end() - 1),
+          sf(succ_at.begin(), succ_at.end() - 1);
+      for (size_t b = 0; b < n; ++b) {
+        for (const auto& [s, t] : stretches[b].reads) reads[rf[index[s]]++] = {static_cast<uint32_t>(b), t};
+        for (const SYMENT* s : stretches[b].stores)
+          if (auto k = index.find(s); k != index.end()) kills[kf[k->second]++] = static_cast<uint32_t>(b);
+        for (int p : stretches[b].preds) succs[sf[static_cast<size_t>(p)]++] = static_cast<uint32_t>(b);
+      }
+    }
+    // Per stretch, the variable (1 up) for which it stores, was met going
+    // back, and is reached from the entry.
+    std::vector<uint32_t> killed(n), met(n), reached(n);
+    std::vector<uint32_t> work;
+    for (uint32_t v = 0; v < vars; ++v) {
+      const uint32_t mark = v + 1;
+      for (uint32_t k = kill_at[v]; k < kill_at[v + 1]; ++k) killed[kills[k]] = mark;
+      work.clear();
+      for (uint32_t r = read_at[v]; r < read_at[v + 1]; ++r)
+        if (const uint32_t b = reads[r].first; met[b] != mark) {
+          met[b] = mark;
+          work.push_back(b);
+        }
+      bool entry = false;
+      while (!work.empty()) {
+        const uint32_t b = work.back();
+        work.pop_back();
+        if (b == 0) entry = true;
+        for (int q : stretches[b].preds) {
+          const auto p = static_cast<uint32_t>(q);
+          if (met[p] == mark || killed[p] == mark) continue;
+          met[p] = mark;
+          work.push_back(p);
         }
       }
-    }
-    for (size_t b = 0; b < n; ++b)
-      for (const auto& [s, t] : stretches[b].reads) {
-        const uint32_t k = index[s];
-        if (in[b * words + k / 64] >> (k % 64) & 1) flagged[t] |= MAYBE;
+      if (!entry) continue;
+      reached[0] = mark;
+      work.push_back(0);
+      while (!work.empty()) {
+        const uint32_t b = work.back();
+        work.pop_back();
+        if (killed[b] == mark) continue;
+        for (uint32_t k = succ_at[b]; k < succ_at[b + 1]; ++k) {
+          const uint32_t s = succs[k];
+          if (met[s] != mark || reached[s] == mark) continue;
+          reached[s] = mark;
+          work.push_back(s);
+        }
       }
+      for (uint32_t r = read_at[v]; r < read_at[v + 1]; ++r)
+        if (reached[reads[r].first] == mark) flagged[reads[r].second] |= MAYBE;
+    }
   }
 };
 }  // namespace
