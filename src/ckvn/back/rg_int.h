@@ -33,6 +33,13 @@ unsigned rg_varslots_take(const struct snode* at, const struct SYMENT* s);
 // Whether pass 1 has passed the last statement that names s (its index
 // may belong to another variable by now).
 bool rg_varslots_over(const struct SYMENT* s);
+// Pass 1 is at statement f now.  Whether s may change (an assignment to it,
+// or where `memory`, a call or a store through a pointer) between the
+// statement that holds its read `read` and the one pass 1 is at, or in a
+// loop that holds the latter and not the former (true for a read the plan
+// did not see).
+void rg_varslots_at(const struct FNODE* f);
+bool rg_varslots_may_change(const TNODE* read, const struct SYMENT* s, bool memory);
 void rg_varslots_reset();
 // A parameter that no expression of the function names (nor its address,
 // nor inline assembly): its value is defined at the entry and never read,

@@ -203,6 +203,7 @@ snode* rg_pass1_statements(FNODE* list, FNODE* loop) {
   int32_t label_cell = 0;
   for (FNODE* f = list; f; f = f->f_next) {
     rg_line = f->f_line;
+    rg_varslots_at(f);
     if (state == 2) {
       state = rg_loop_step(2, loop, &head, &label_cell);
       head = rg_current;

@@ -47,6 +47,17 @@ bool read_from_memory(const SYMENT* s) {
   return (s->se_flags & SF_MEMORY) != 0;
 }
 
+// The value e read from a variable may differ from s's value at the read
+// pass 1 translates now (see rg_varslots_may_change).  A volatile variable
+// may change at any time, and one that a bit variable is placed on changes
+// with that bit's assignments.
+bool may_change(const ENOD* e, const SYMENT* s) {
+  if (enod_sym(e) != s || !e->tree) return true;
+  const LVAR* lv = s->se_lvar;
+  if ((lv && lv->lv_inasm) || ((s->se_type.td_type & TW_VOLATILE) && (s->se_type.td_decl & 3) != DL_PTR)) return true;
+  return rg_varslots_may_change(e->tree, s, read_from_memory(s));
+}
+
 // The record at i holds a value of symbol s (a read or target of s, or the
 // home-slot value of parameter s).
 bool holds_var(const sn_slot* r, const SYMENT* s) {
@@ -355,10 +366,14 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree, int stored) {
       // value read first is copied aside right after its read, as for an
       // assignment.  A hand-on mark does not hold it back: a read takes
       // no operand from the index, and the mark a loop's invariant reads
-      // leave before the loop hands the value to nothing.
+      // leave before the loop hands the value to nothing.  Only where the
+      // variable may change from the first read on round the loop: else
+      // the two reads give one value (the value numbering tells a read in
+      // a loop from one before it all the same), and the new read takes
+      // the index over with the first one's readers.
       bool outside = false;
       const bool reread = tree->t_op == tNAME && on && on != n && sn_loop_count(c) && read_later(on) &&
-                          read_of(c, idx, on, &outside) && outside;
+                          read_of(c, idx, on, &outside) && outside && may_change(on, s);
       // A value the assignment itself is about to read (handed on at idx)
       // moves with its whole stretch, as the operand index it is read at
       // moves with it.  A hand-on mark left by a read whose value went

@@ -38,6 +38,15 @@ std::unordered_set<const SYMENT*> in_expressions;  // named by an expression of 
 std::vector<const workreg*> idle;                  // by index: the entry value of an idle parameter
 std::vector<unsigned> idle_below;                  // by index: the idle indexes below it, once counted
 std::unordered_set<const SYMENT*> homed;           // kept in the frame: too many live at once
+// For rg_varslots_may_change: the statement of each read, the statements
+// that assign each variable, those that may change memory (a call, a store
+// through a pointer or into an aggregate, inline assembly), the loops by
+// their first statement, and the statement pass 1 translates.
+std::unordered_map<const TNODE*, int> read_at;
+std::unordered_map<const SYMENT*, std::vector<int>> assigned_at;
+std::vector<int> stores_at;
+std::vector<Interval> loops_by_start;
+int current = -1;
 
 // A function with more variables live at once than CROWDED keeps only
 // REGISTER_VARIABLES of them in registers.  Each variable in a register has
@@ -96,8 +105,37 @@ struct Planner {
         in_expressions.insert(s);
         if (s && first_use.try_emplace(s, k).first->second == k && t->t_op == tNAME) read_first.insert(s);
       }
+      changes(t, k);
       tree(t->t_left, k);
     }
+  }
+  // What node t of statement k may change: its variable as a target, or
+  // memory (a call, or a store whose target is not a variable).
+  static void changes(const TNODE* t, int k) {
+    auto note = [k](std::vector<int>& at) {
+      if (at.empty() || at.back() != k) at.push_back(k);
+    };
+    switch (t->t_op) {
+      case tNAME:
+        read_at.emplace(t, k);
+        return;
+      case tVARDEST:
+      case tNAME2DEST:
+        note(assigned_at[t->t_value.sym]);
+        return;
+      case tCALL:
+      case tICALL:
+      case tINLINE:
+        note(stores_at);
+        return;
+      case tASSIGN: case tCOMP: case tINIT: case tAINIT: case tPOST: case tPOSTINC: case tPOSTDEC:
+        break;
+      default:
+        if (t->t_op < EX_COMPOUND) return;
+        break;
+    }
+    const TNODE* target = t->t_left;
+    if (!target || (target->t_op != tVARDEST && target->t_op != tNAME2DEST)) note(stores_at);
   }
   // Post-order: a statement's number is given when pass 1 is done with it.
   void list(const FNODE* f) {
@@ -110,6 +148,7 @@ struct Planner {
       switch (f->f_op) {
         case 'e': case 'H': case 'f': case 't': case 's': tree(f->f_tree.tree, k); break;
         case 'o': name(f->f_target.sym, k); break;
+        case 'p': stores_at.push_back(k); break;
         default: break;
       }
       if (f->f_op == 'L') loops.push_back({start, k});
@@ -129,6 +168,11 @@ void clear_plan() {
   free_indexes.clear();
   read_first.clear();
   over.clear();
+  read_at.clear();
+  assigned_at.clear();
+  stores_at.clear();
+  loops_by_start.clear();
+  current = -1;
 }
 
 // Walks the function's flow list and calls each(variable, span) with the
@@ -149,6 +193,7 @@ void spans(FNODE* first, F&& each) {
   // search (a function of thousands of loops and variables took their
   // product).
   std::sort(p.loops.begin(), p.loops.end(), [](const Interval& a, const Interval& b) { return a.first < b.first; });
+  loops_by_start = p.loops;
   std::vector<int> reach(p.loops.size());
   for (size_t k = 0; k < p.loops.size(); ++k) reach[k] = std::max(p.loops[k].last, k ? reach[k - 1] : p.loops[k].last);
   for (auto& [s, span] : p.named) {
@@ -250,6 +295,32 @@ void rg_varslots_passed(const FNODE* f) {
 }
 
 bool rg_varslots_over(const SYMENT* s) { return over.count(s) != 0; }
+
+void rg_varslots_at(const FNODE* f) {
+  auto k = ordinal.find(f);
+  if (k != ordinal.end()) current = k->second;
+}
+
+bool rg_varslots_may_change(const TNODE* read, const SYMENT* s, bool memory) {
+  auto d = read_at.find(read);
+  if (d == read_at.end() || current < d->second) return true;
+  // From the read's statement to the current one, and on to the end of
+  // every loop that starts after the read and holds a statement of that
+  // stretch: round such a loop the current read may be reached again from
+  // any of its statements.  A loop that holds the read too reaches the
+  // current read again only through the read, which reads anew.
+  const int first = d->second;
+  int last = current;
+  auto l = std::upper_bound(loops_by_start.begin(), loops_by_start.end(), first,
+                            [](int at, const Interval& x) { return at < x.first; });
+  for (; l != loops_by_start.end() && l->first <= last; ++l) last = std::max(last, l->last);
+  auto any_in = [first, last](const std::vector<int>& at) {
+    auto k = std::lower_bound(at.begin(), at.end(), first);
+    return k != at.end() && *k <= last;
+  };
+  if (auto a = assigned_at.find(s); a != assigned_at.end() && any_in(a->second)) return true;
+  return memory && any_in(stores_at);
+}
 
 unsigned rg_varslots_take(const snode* at, const SYMENT* s) {
   if (read_first.count(s)) return 0;

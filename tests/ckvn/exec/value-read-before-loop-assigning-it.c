@@ -164,6 +164,31 @@ unsigned parameter_read_in_loop(unsigned p, unsigned x)
     return s * 100 + p * 1000 + x;
 }
 
+/* A loop that does not change x, read before it, in it and after it
+   (the loop left by a return alone): no copy is made, and the read in the
+   loop takes the value over.  The value numbering tells the read after a
+   label that a backward jump reaches from the read before it. */
+static unsigned sink;
+static void use(unsigned v) { sink = sink * 100 + v; }
+int n;
+void loop_reads_only(unsigned x)
+{
+    use(x);
+    if (n) {
+    again:
+        sink += x;
+        for (;; --n) {
+            if (n & 1) {
+                --n;
+                goto again;
+            }
+            if (n < 2)
+                return;
+        }
+    }
+    use(x);
+}
+
 int main(void)
 {
     g = 5;
@@ -189,5 +214,12 @@ int main(void)
     if (parameter_read_in_loop(1, 4) != (40 + 4 + 100 + 4) * 100 + 4000 + 22) return 11;
     g = 2;
     if (call_in_loop(1) != 2000 + 6 + 18 + 54 || g != 54) return 12;
+    n = 0;
+    loop_reads_only(7);
+    if (sink != 707) return 13;
+    sink = 0;
+    n = 5;
+    loop_reads_only(7);
+    if (sink != 7 * 5 || n != 0) return 14;
     return 0;
 }
