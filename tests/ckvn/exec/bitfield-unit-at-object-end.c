@@ -1,5 +1,5 @@
 // A bit-field is read and written within its object: each case puts its
-// object last in near or far memory, where an access past the object's end
+// object last in near, far or small-data memory, where an access past the object's end
 // leaves the simulator's memory.  A short field in the last two bytes was
 // read with a word.
 // REQUIRES: kvnsim
@@ -11,6 +11,8 @@
 // RUN: %exec 0 -DCASE=3
 // RUN: %exec 0 -O0 -DCASE=4
 // RUN: %exec 0 -DCASE=4
+// RUN: %exec 0 -O0 -DCASE=5
+// RUN: %exec 0 -DCASE=5
 
 struct W { unsigned a : 10; unsigned x : 12; unsigned f : 9; };   /* x: the word at 0, f: the halfword at 2 */
 struct H { unsigned a : 3; int f : 9; };                          /* 2 bytes, f signed */
@@ -51,5 +53,12 @@ int main(void) {
     union U *p = &u;
     u.f = 0x7001; p->f |= 0x0100;
     return (u.f == 0x7101 && p->f == 0x7101 && u.c == 1) ? 0 : 1;
+}
+#elif CASE == 5
+_a0 struct W s;                       /* read and written through a0 */
+int main(void) {
+    s.f = 257; s.x = 4095;
+    s.f += s.x & 3;
+    return (s.f == 260 && s.x == 4095 && s.a == 0) ? 0 : 1;
 }
 #endif

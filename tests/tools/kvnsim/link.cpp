@@ -217,8 +217,11 @@ bool Program::link(std::string& err)
             return false;
         }
         regions.push_back({base, static_cast<uint32_t>(small[k] - base), {}, "small data"});
+        // The base register points 0x8000 into its area, so that a signed
+        // 16-bit offset reaches all 64 KB; the area's symbol names its start:
+        // [a0]x-_lc_gb_a0-0x8000 is x.
         small_base[k] = base + 0x8000;
-        globals["_lc_gb_a" + std::to_string(small_regs[k])] = small_base[k];
+        globals["_lc_gb_a" + std::to_string(small_regs[k])] = base;
     }
     regions.push_back({STACK_TOP - STACK_SIZE, STACK_SIZE, {}, "stack"});
     for (Region& r : regions) r.bytes.assign(r.size, 0);
