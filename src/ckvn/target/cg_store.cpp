@@ -349,18 +349,22 @@ void pg_block_copy(snode* n) {
   unsigned a2slot = p;
   int ctr = gn_scratch_reg_nth(n, 'A', &p);
   int d = gn_scratch_reg(n, '@');
+  // Operand 2, when present, is a constant displacement of the address
+  // reached through: the destination's in a store through a pointer, the
+  // source's in a load through one.
+  const unsigned displaced_slot = !n->sn_op2 ? 0 : n->sn_opr == tLREF ? dst : src;
   // Source and destination addresses.
   int sa = 0, da = 0;
   auto place = [&](unsigned slot, int scratch, unsigned scratch_slot) -> int {
     int r = cg_reg(n, slot);
     if (indirect(n, slot) && is_a(r)) {
-      // A displacement of the source is added first when the copy walks.
-      const bool displaced = n->sn_op2 && slot == src && k > 1;
+      // The displacement is added first when the copy walks.
+      const bool displaced = slot == displaced_slot && k > 1;
       // The two addresses are one value in one register (*p = *p): the
       // source walks it already, the destination walks a copy.
       const bool walked = slot == dst && r == sa && k > 1;
       if ((cg_dead(n, slot) || k == 1) && !displaced && !walked) return r;
-      if (n->sn_op2 && slot == src) gc_instr(n, I_lea, "RR*2", scratch, r);
+      if (slot == displaced_slot) gc_instr(n, I_lea, "RR*2", scratch, r);
       else gc_instr(n, I_mov16_aa, "RR", scratch, r);
       return scratch;
     }
@@ -388,10 +392,10 @@ void pg_block_copy(snode* n) {
   }
   int ld = unit == 4 ? I_ld_w : unit == 2 ? I_ld_h : I_ld_b;
   int stm = unit == 4 ? I_st_w : unit == 2 ? I_st_h : I_st_b;
-  if (sa && n->sn_op2) gc_instr(n, ld, "RR*2", d, sa);
+  if (sa && displaced_slot == src) gc_instr(n, ld, "RR*2", d, sa);
   else if (sa) gc_instr(n, ld, "RR*C", d, sa, 0);
   else cg_ins(ld).reg(d).op(so).emit(n);
-  if (da && n->sn_op2 && !sa) gc_instr(n, stm, "R*2R", da, d);
+  if (da && displaced_slot == dst) gc_instr(n, stm, "R*2R", da, d);
   else if (da) gc_instr(n, stm, "R*CR", da, 0, d);
   else cg_ins(stm).op(dopd).reg(d).emit(n);
 }
