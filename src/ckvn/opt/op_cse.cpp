@@ -858,7 +858,14 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
     }
     r = reinterpret_cast<uintptr_t>(rr);
   }
-  if (!e->tree || !enter(s, e->tree, l, e->op, r, false)) return nullptr;
+  if (!e->tree) return nullptr;
+  ENOD* now = enter(s, e->tree, l, e->op, r, false);
+  if (!now) return nullptr;
+  // A read stands for its variable only while a read of it in s still gives
+  // its value: once the variable was assigned, the key gives the new read,
+  // and the copy would make the values over the old read stand for values
+  // over the new one.
+  if (is_read_op(e->op) && now != chain_end(e)) return nullptr;
   ENOD* a = enter(n, e->tree, l, e->op, r, true, e->flags & EN_NOREUSE, e);
   ENOD* result;
   if (!a) {
