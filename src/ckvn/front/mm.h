@@ -7,7 +7,8 @@
 enum {
     MM_MODULE = 0,      // one source file
     MM_FUNCTION = 1,    // one function
-    MM_PROPAGATION = 2, // one constant-and-copy-propagation run
+    MM_PROPAGATION = 2, // one optimiser run's working records: a constant-and-copy-
+                        // propagation run, or the value maps of a common-value run
     MM_HEAP = 3         // straight to and from the system heap
 };
 

@@ -202,7 +202,7 @@ uint32_t stamp_for(const ENOD* e) {
 // A set's hash chains: ESET_CHAINS of them, of which a set made at every
 // label and loop head of a long function uses few, so only the heads in use
 // are kept, in a small open-addressed table from the heap that lasts for the
-// function's run.  Which values share a chain is as with a full array of
+// run.  Which values share a chain is as with a full array of
 // heads (a lookup can meet a value of another key through a clone's alias).
 // Each set has one entry in the table; a set's heads that grow replace it.
 std::vector<std::unique_ptr<ESET_CHAIN[]>> g_heads;
@@ -1509,6 +1509,7 @@ void op_cse(FNODE* list) {
   FNODE* last = nullptr;
   for (g_bind_reads = true;; g_bind_reads = false) {
     g_heads.clear();  // the previous function's (or run's) sets are gone with its pool
+    mm_reset_pool(MM_PROPAGATION);  // and so are their maps
     g_clock = g_owner = 0;
     g_unavailable.clear();
     last = mark_labels(list);
@@ -1529,6 +1530,10 @@ void op_cse(FNODE* list) {
   number_list(last);
   g_count = 0;
   g_set = nullptr;
+  // The sets' maps and chain heads serve the walk alone: they go back now,
+  // for the back end's records to take, instead of when the function ends.
+  mm_reset_pool(MM_PROPAGATION);
+  std::vector<std::unique_ptr<ESET_CHAIN[]>>().swap(g_heads);
 }
 
 void op_cse_free(FNODE* list) {

@@ -1,7 +1,10 @@
 // Persistent map of values that never change: a trie over 4-bit digits of a hash of the
 // key, with a leaf at the shallowest level where its hash is alone, so that
 // one set of keys has one shape and two maps can be compared subtree by
-// subtree.  Nodes come from the function pool and die with it.
+// subtree.  Nodes come from the pool of one optimiser run's working records
+// (MM_PROPAGATION), which the common-value run drops when it ends: every map
+// is dead by then, and the path copies that its changes leave behind would
+// otherwise stay with the function through the back end.
 #include "op_lmap.h"
 
 #include <cstring>
@@ -33,7 +36,7 @@ int digit(uint64_t hash, int level) { return static_cast<int>((hash >> (level * 
 
 LM_LEAF* new_leaf(uint32_t owner, uint64_t hash, int op, uintptr_t left, uintptr_t id, ENOD* entry, uint32_t ins,
                   LM_LEAF* next) {
-  auto* l = static_cast<LM_LEAF*>(mm_alloc(MM_FUNCTION, sizeof(LM_LEAF), 1));
+  auto* l = static_cast<LM_LEAF*>(mm_alloc(MM_PROPAGATION, sizeof(LM_LEAF), 1));
   l->head.owner = owner;
   l->head.leaf = true;
   l->hash = hash;
@@ -48,7 +51,7 @@ LM_LEAF* new_leaf(uint32_t owner, uint64_t hash, int op, uintptr_t left, uintptr
 
 LM_INNER* writable(LM_INNER* n, uint32_t owner) {
   if (n->head.owner == owner) return n;
-  auto* c = static_cast<LM_INNER*>(mm_alloc(MM_FUNCTION, sizeof(LM_INNER), 0));
+  auto* c = static_cast<LM_INNER*>(mm_alloc(MM_PROPAGATION, sizeof(LM_INNER), 0));
   std::memcpy(c, n, sizeof(LM_INNER));
   c->head.owner = owner;
   return c;
@@ -78,7 +81,7 @@ LM_NODE* insert_at(LM_NODE* n, int level, uint32_t owner, uint64_t hash, int op,
   if (n->leaf) {
     auto* l = reinterpret_cast<LM_LEAF*>(n);
     if (l->hash == hash || level >= kLevels) return &rebind(l, owner, op, left, id, entry, ins)->head;
-    auto* in = static_cast<LM_INNER*>(mm_alloc(MM_FUNCTION, sizeof(LM_INNER), 1));
+    auto* in = static_cast<LM_INNER*>(mm_alloc(MM_PROPAGATION, sizeof(LM_INNER), 1));
     in->head.owner = owner;
     in->head.leaf = false;
     in->kid[digit(l->hash, level)] = n;
