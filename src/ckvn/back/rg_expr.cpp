@@ -365,6 +365,13 @@ bool reloadable(const ENOD* N, const TNODE* a) {
   return is_leaf(N->op) || (N->op == tADDR && a->t_left && is_leaf(a->t_left->t_op));
 }
 
+// A value that is the same wherever it is made: a constant, or the address
+// of a variable or a string.
+bool same_wherever_made(const ENOD* N, const TNODE* a) {
+  auto constant = [](int op) { return op == tICON || op == tFCON || op == tSTRING || op == tSTRING2; };
+  return constant(N->op) || (N->op == tADDR && a->t_left && is_leaf(a->t_left->t_op));
+}
+
 // An operator whose value its operands alone decide, made by general().
 bool pure_operator(int op) {
   switch (op) {
@@ -376,10 +383,10 @@ bool pure_operator(int op) {
   }
 }
 
-// The value exists: a node that hands on the slot holding it (reloading
-// it there when no slot holds it any more).  A computed value that no slot
-// holds leaves the node empty and *again set: the caller computes it anew
-// from its operands.
+// The value exists: a node that hands on the slot holding it (making a
+// constant or an address again when no slot holds it any more).  A
+// computed value that no slot holds leaves the node empty and *again set:
+// the caller computes it anew from its operands.
 snode* reuse(ENOD* N, TNODE* a, bool* again) {
   const unsigned free_slot = rg_slot_alloc(1, N->number, a);
   rg_open_node();
@@ -395,20 +402,28 @@ snode* reuse(ENOD* N, TNODE* a, bool* again) {
     *again = true;
     return n;
   }
-  if (N->be_state > 0) {
-    // The value's old index may hold another value by now: the reload
-    // then goes to a free one.
-    unsigned v = static_cast<unsigned>(N->be_state);
-    const sn_slot* held = sn_rec(n, v);
-    if (held && held->ss_wreg && held->ss_wreg != N->be_wreg) v = free_slot;
-    n->sn_opr = N->op;
-    n->sn_src = a;
-    sn_slot* r = rg_slot_fresh(n, v);
-    r->ss_flags = SS_WRITE;
-    wreg_assign(&r->ss_wreg, N->be_wreg);
-    n->sn_res = static_cast<uint16_t>(v);
-    hand_on(n, v);
+  // A constant or an address whose index went to another value since it
+  // was made (the constant 3 of r = r * 3 + ... that the statements of a
+  // loop share) is made again: it is the same wherever it is made.  Any
+  // other value that no index holds where its reader expects it was lost
+  // by the allocator: a variable's read made again could read a later
+  // value, and a call or an assignment would be made twice.
+  if (N->be_state <= 0 || !same_wherever_made(N, a)) {
+    er_report(ER_INTERNAL | 307, "value lost", __LINE__, "rg_expr");
+    return n;
   }
+  // The value's old index may hold another value by now: the value is then
+  // made at a free one.
+  unsigned v = static_cast<unsigned>(N->be_state);
+  const sn_slot* held = sn_rec(n, v);
+  if (held && held->ss_wreg && held->ss_wreg != N->be_wreg) v = free_slot;
+  n->sn_opr = N->op;
+  n->sn_src = a;
+  sn_slot* r = rg_slot_fresh(n, v);
+  r->ss_flags = SS_WRITE;
+  wreg_assign(&r->ss_wreg, N->be_wreg);
+  n->sn_res = static_cast<uint16_t>(v);
+  hand_on(n, v);
   return n;
 }
 
