@@ -762,39 +762,9 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
   return e;
 }
 
-// A set copy carries each read of its set whose key a lookup still answers,
-// also a read that a later assignment left behind (the value of a sum
-// over it may still be asked for), and each such read comes into the copy
-// once more as an operand of the values over it.  A loop nested in the
-// next copies the set again at every level, so each read left behind came
-// back once more per level and a nest of loops carried a number of reads
-// that grew with the square of its depth.  The copy of such a read is not
-// made when it would lie directly on a copy the same copy already made,
-// of the same tree node, with the same propagated value, validity, marks
-// and representative (a representative that has none of its own): every
-// later lookup, merge and copy meets the one below as it would meet the
-// one on top.
-bool copied_twin(ESET* set, const TNODE* t, int op, uintptr_t right, uint8_t flags, const ENOD* of) {
-  if (!is_var_read(op) || of->alias || !of->repr || of->repr->repr || of->repr->alias) return false;
-  uint32_t mask;
-  if (!lookup_mask(op, t, &mask)) return false;
-  ENOD* c = chain_head(set, bucket(op, nullptr, right, (t->t_flags & EF_NOREUSE) != 0));
-  while (c && !candidate(c, t, nullptr, op, right, true, mask)) c = c->chain;
-  if (!c || c->home != set || c->in_map || c->dropped || c->alias || c->left || c->op != op ||
-      reinterpret_cast<uintptr_t>(c->right.enod) != right)
-    return false;
-  if (c->tree != t || c->held != of->held || c->stamp != of->stamp || c->repr != of->repr ||
-      c->flags != (flags | (of->flags & (EN_NOREUSE | EN_UNAVAILABLE))))
-    return false;
-  // The new read would find no binding of its key to take over.
-  return !lm_find(set->lmap, map_op(op, (t->t_flags & EF_NOREUSE) && t->t_op == op), id_key(op, right), 0);
-}
-
 // A value made here is no_reuse when t is a no_reuse node of the operator,
-// or when extra says so (a copy of a no_reuse value).  A copy of the value
-// `copy_of` makes none where copied_twin finds its twin, and gives null.
-ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make, uint8_t extra = 0,
-            const ENOD* copy_of = nullptr) {
+// or when extra says so (a copy of a no_reuse value).
+ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make, uint8_t extra = 0) {
   const bool reach = g_walking && memory_read(op, t);
   if (reach) ++g_reach;
   ENOD* w = lookup(set, t, left, op, right);
@@ -806,9 +776,7 @@ ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make,
   }
   if (!make) return nullptr;
   bool nr = (t->t_flags & EF_NOREUSE) && t->t_op == op;
-  const auto flags = static_cast<uint8_t>((nr ? EN_NOREUSE : 0) | extra);
-  if (copy_of && !left && copied_twin(set, t, op, right, flags, copy_of)) return nullptr;
-  ENOD* e = new_enod(set, op, left, right, t, flags);
+  ENOD* e = new_enod(set, op, left, right, t, static_cast<uint8_t>((nr ? EN_NOREUSE : 0) | extra));
   if (reach) e->touched = g_reach;
   return e;
 }
@@ -866,11 +834,9 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
   // and the copy would make the values over the old read stand for values
   // over the new one.
   if (is_read_op(e->op) && now != chain_end(e)) return nullptr;
-  ENOD* a = enter(n, e->tree, l, e->op, r, true, e->flags & EN_NOREUSE, e);
+  ENOD* a = enter(n, e->tree, l, e->op, r, true, e->flags & EN_NOREUSE);
   ENOD* result;
-  if (!a) {
-    result = e;  // as a copy made for e gives
-  } else if (a->tree) {
+  if (a->tree) {
     result = a->repr ? a->repr : a;
   } else {
     a->tree = e->tree;
