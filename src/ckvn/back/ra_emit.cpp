@@ -124,9 +124,14 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
   // is used) is loaded as that word too.
   auto frame = [](int r) { return r >= RD_DS && r <= RD_PD2; };
   auto constant = [](int r) { return r >= RD_IMM_A && r <= RD_IMM_S; };
+  auto real = [](int r) { return r >= 1 && r <= 51; };
   const workreg* vw = rec->ss_wreg;
-  if (tmpl_node.sn_variant == 6 && (frame(src) || frame(dst) || constant(src)) && vw && vw->wr_bits > 0 &&
-      vw->wr_bits <= 32)
+  // A value of the class that is cut to no field (a comparison's 0 or 1)
+  // moves between registers as the plain word it is: the class's register
+  // row asks for a scratch register, which the extract of a field's value
+  // does not use, and which an exchange among busy registers may not have.
+  if (tmpl_node.sn_variant == 6 && vw && vw->wr_bits > 0 && vw->wr_bits <= 32 &&
+      (frame(src) || frame(dst) || constant(src) || (real(src) && real(dst) && !vw->wr_bitwidth)))
     tmpl_node.sn_variant = (vw->wr_flags & WR_SIGNED) ? 4 : 5;
   // The registers of both ends are known: the row must fit them (a move
   // into memory is a store, not a register move).
