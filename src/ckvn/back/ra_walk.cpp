@@ -37,6 +37,10 @@ void mark(sn_slot* r) {
 
 void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
 
+bool rs_test_overlap(int a, int b) {
+  return a >= 1 && a <= 51 && b >= 1 && b <= 51 && rs_intersects(&rg_members[a], &rg_members[b]);
+}
+
 void add_reg(regset* a, int r) {
   if (r >= 1 && r <= 51) rs_or(a, a, &rg_members[r]);
 }
@@ -135,16 +139,26 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   for (const uint16_t i : at)
     if (const sn_slot* r = sn_rec(x, i)) __builtin_prefetch(r);
   size_t kept = 0;
+  regset dying{};
+  bool overwritten = false;
   for (const uint16_t i : at) {
     const sn_slot* r = sn_rec(x, i);
     if (!takes_part(r)) continue;
     at[kept++] = i;
     if (i == s || group_shares(c, x, i, s)) continue;
+    if ((r->ss_flags & SS_WRITE) && rs && ss_real_reg(rs->ss_reg_in) &&
+        (rs_test_overlap(r->ss_reg_in, rs->ss_reg_in) || rs_test_overlap(r->ss_reg_out, rs->ss_reg_in)))
+      overwritten = true;
     const bool scratch = ss_scratch(r);
+    // A value that enters x in one register and leaves it in another moves
+    // into the second before the node (the emitter's move): that register
+    // is taken where s enters x too.
+    const bool moves = !(r->ss_flags & (SS_WRITE | SS_RESULT)) && !scratch && ss_real_reg(r->ss_reg_out) &&
+                       r->ss_reg_out != r->ss_reg_in;
     if (start && !((r->ss_flags & SS_WRITE) && !(r->ss_flags & SS_ADDR) && !scratch)) {
       add_reg(c->avoid, scratch ? r->ss_reg_out : r->ss_reg_in);
       if (ss_touched(r)) add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, i)));
-      if (alters_s && ss_touched(r) && !(r->ss_flags & SS_WRITE)) add_reg(c->avoid, r->ss_reg_out);
+      if ((alters_s && ss_touched(r) && !(r->ss_flags & SS_WRITE)) || moves) add_reg(c->avoid, r->ss_reg_out);
     }
     if (!end) continue;
     if (scratch) {
@@ -160,12 +174,23 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
       }
       continue;
     }
-    if (ss_touched(r) && r->ss_uses == 0 && !(r->ss_flags & SS_WRITE)) continue;
+    // An operand read here for the last time leaves its register to a
+    // result, and to s moving after the node; s moves before the node where
+    // the node writes over the register it is read from (see below).
+    if (ss_touched(r) && r->ss_uses == 0 && !(r->ss_flags & SS_WRITE)) {
+      add_reg(&dying, r->ss_reg_in);
+      continue;
+    }
     // A result nobody reads still takes its register at the node.
     add_reg(c->avoid, r->ss_reg_out);
     if (ss_touched(r) && i == x->sn_res) add_chosen(c->avoid, rg_chosen(x, 4));
   }
   at.resize(kept);
+  // s read here and leaving in another register than it came in, where the
+  // node writes over the register it comes in: it moves into the other one
+  // before the node (or through a free register, when one is left), so
+  // that register may not be an operand's that the node reads last here.
+  if (end && overwritten && !writes_s && !(rs->ss_flags & SS_RESULT)) rs_or(c->avoid, c->avoid, &dying);
   if (end && alters_s) {
     add_reg(c->avoid, rs->ss_reg_in);
     add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, s)));
