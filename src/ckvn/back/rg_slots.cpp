@@ -418,6 +418,31 @@ int rg_slot_stale(snode* node, snode* reader, unsigned i) {
   return !reader || reader->sn_opr == OPR_LABEL_JUMPED || reader == node->sn_succ;
 }
 
+namespace {
+// A jump brings a variable's value at the variable's own index to a label
+// that the path falling into it reaches with no record there, because that
+// path assigned the variable and nothing read the new value yet (if (c) g
+// = r; with g cached in a register: the assignment's value is not carried
+// past it).  The jump's value is not the variable's value at the label
+// then; a later read of the variable searches back along both paths and
+// finds the assignment.  The walk goes back from the label to the first
+// record at the index, at most to the jump.
+bool assigned_on_falling_path(const snode* to, const snode* from, unsigned i, const SYMENT* s, const workreg* w) {
+  snode* p = to->sn_pred;
+  if (!p || !to->sn_links || to->sn_links[0].lk_node != p || p == from) return false;
+  if (sn_rec(p, i)) return false;
+  for (snode* x = p->sn_pred; x && x != from; x = x->sn_pred) {
+    const sn_slot* r = sn_rec(x, i);
+    if (!r || !r->ss_wreg) {
+      if (sn_is_label(x) || sn_is_jump(x) || x->sn_opr == OPR_SWITCH) return false;
+      continue;
+    }
+    return (r->ss_flags & SS_WRITE) && r->ss_wreg != w && holds_var(r, s);
+  }
+  return false;
+}
+}  // namespace
+
 void rg_carry_slots(snode* to, snode* from) {
   for (unsigned i = sn_next(from, 0); i < from->sn_max; i = sn_next(from, i)) {
     sn_slot* r = sn_rec(from, i);
@@ -439,6 +464,9 @@ void rg_carry_slots(snode* to, snode* from) {
     const bool jumped = sn_is_jump(from) || from->sn_opr == OPR_SWITCH;
     if (sn_is_label(to) && to->sn_links && (to->sn_links[0].lk_node != from || jumped) && is_var_enod(e) &&
         rg_varslots_over(enod_sym(e)) && !rg_pending_uses(e))
+      continue;
+    if (jumped && sn_is_label(to) && is_var_enod(e) && enod_sym(e)->se_bword == i &&
+        assigned_on_falling_path(to, from, i, enod_sym(e), w))
       continue;
     if (is_var_enod(e) && e->be_slot) {
       if (to->sn_opr == OPR_LABEL && to->sn_links && to->sn_links[0].lk_node != from) {
