@@ -242,6 +242,18 @@ Place move_place(const snode* n, unsigned s, const sn_slot* rec) {
   return overwritten ? Place::kVia : Place::kAfter;
 }
 
+// Whether moving the value of slot s into its leaving register before the
+// node takes the register that another operand, holding another value, is
+// read from.
+bool move_clobbers(const snode* n, unsigned s, const sn_slot* rec) {
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
+    const sn_slot* o = sn_rec(n, i);
+    if (i == s || !o || ss_writes(o) || !o->ss_wreg || o->ss_wreg == rec->ss_wreg) continue;
+    if (ss_touched(o) && conflicts(o->ss_reg_in, rec->ss_reg_out)) return true;
+  }
+  return false;
+}
+
 // The registers that values moving through one at the current node went
 // through, by slot.
 std::vector<std::pair<unsigned, int>> vias;
@@ -296,7 +308,13 @@ void slot_move(unsigned s, snode* n, int phase) {
     Place place = (rec->ss_flags & SS_RESULT) ? Place::kAfter : move_place(n, s, rec);
     if (place == Place::kVia) {
       if ((phase == 1 || !rg_contents_holds(a, w)) && move_via(s, n, phase)) return;
-      place = Place::kBefore;  // no register free: moved before the node, as the emitter did
+      // No register is free: moved before the node, the value would take
+      // the register another operand is read from (the allocator chose that
+      // operand's register without counting this move).  Wrong code is never
+      // emitted for it: the compile stops here.
+      if (phase == 0 && !rg_contents_holds(a, w) && move_clobbers(n, s, rec))
+        er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+      place = Place::kBefore;
     }
     const bool after = place != Place::kBefore;
     if ((phase == 0 && !after) || (phase == 1 && after))
