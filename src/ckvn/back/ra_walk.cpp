@@ -28,6 +28,20 @@ bool memory_exit_kept(const rg_walk_ctx* c, const sn_slot* r) {
          memory_place(r->ss_reg_in) && r->ss_reg_in != c->reg;
 }
 
+// In the rounds that resolve the pending moves, a placement reaching back
+// into a conditional branch must not give the branch's exit another
+// register than the one the branch's target takes the value in: the exit
+// is the register on both edges, so the taken edge's move would come back
+// and its placement would give the exit back (the two sides took turns
+// until the rounds ran out).  The move goes on the fall-through edge.
+bool branch_exit_kept(const rg_walk_ctx* c, snode* x, unsigned s, const sn_slot* r) {
+  if (!c->place || rg_pass_stage != 2 || !r || !r->ss_reg_out || r->ss_reg_out == c->reg) return false;
+  if (x->sn_opr != OPR_BRANCH_TRUE && x->sn_opr != OPR_BRANCH_FALSE) return false;
+  const snode_link* t = x->sn_links;
+  const sn_slot* ry = t && t[0].lk_node ? sn_rec(t[0].lk_node, s) : nullptr;
+  return ry && ry->ss_reg_in == r->ss_reg_out;
+}
+
 void mark(sn_slot* r) {
   if (r && !(r->ss_flags & SS_VISITED)) {
     r->ss_flags |= SS_VISITED;
@@ -566,7 +580,7 @@ void boundary(rg_walk_ctx* c, snode* x, sn_slot* r) {
   w.rx = rx;
   if (!first) {
     if (!rx) return Step::stop;
-    if (exit_fixed(rx) || memory_exit_kept(c, rx)) {
+    if (exit_fixed(rx) || memory_exit_kept(c, rx) || branch_exit_kept(c, x, s, rx)) {
       if (sn_slot* rs = sn_rec(x->sn_succ, s)) boundary(c, x->sn_succ, rs);
       return Step::stop;
     }
