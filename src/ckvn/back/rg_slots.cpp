@@ -650,17 +650,12 @@ struct VarSearch {
   SYMENT* s;
   int width;
   bool undefined;   // the definition found is "no value here"
+  int depth;
   bool warned;
 };
 
-// Nearest definition of the variable at slot i, walking back from n.  A
-// label that one jump reaches so far takes its value from that jump.  Met
-// again, the label closes a loop with no definition in it (the top of a
-// loop entered by a jump to its test, whose one jump so far is the
-// backward one): the walk goes on before the label, along the path that
-// enters the loop.
+// Nearest definition of the variable at slot i, walking back from n.
 workreg* var_def_back(unsigned i, snode* n, VarSearch& vs, snode* stop) {
-  std::unordered_set<const snode*> followed;
   for (snode* p = n->sn_pred; p; p = p->sn_pred) {
     if (p == stop) return nullptr;
     sn_slot* r = sn_rec(p, i);
@@ -677,11 +672,11 @@ workreg* var_def_back(unsigned i, snode* n, VarSearch& vs, snode* stop) {
       return nullptr;
     }
     if (p->sn_opr == OPR_LABEL_JUMPED && p->sn_links && p->sn_links[0].lk_label == 1 &&
-        p->sn_links[0].lk_node) {
-      if (followed.insert(p).second) {
-        stop = nullptr;
-        p = p->sn_links[0].lk_node->sn_succ;
-      }
+        p->sn_links[0].lk_node && vs.depth < 64) {
+      vs.depth++;
+      workreg* w = var_def_back(i, p->sn_links[0].lk_node->sn_succ, vs, nullptr);
+      vs.depth--;
+      return w;
     }
   }
   return nullptr;
@@ -695,12 +690,10 @@ bool stops_walk(const sn_slot* r, const VarSearch& vs, const workreg* found) {
   return vs.undefined && !r->ss_wreg->wr_node && !r->ss_wreg->wr_home_slot;
 }
 
-// Gives every node from one start back to the definition a record of w at
-// i, and hands the paths into a label it passes on to *paths (last first,
-// so that they are walked in order).  Returns 0 when a definition was
-// reached, 1 when the walk passed the first node of the list, 2 when it
-// ended at a label and -1 when it ended with no definition.
-int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<snode*>* paths) {
+// Gives every node from n back to the definition a record of w at i.
+// Returns 0 when a definition was reached, -1 when every path failed, and
+// 1 when the walk passed the first node of the list.
+int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
   for (snode* p = n; p; p = p->sn_pred) {
     sn_slot* r = sn_rec(p, i);
     if (stops_walk(r, vs, w)) return 0;
@@ -709,15 +702,22 @@ int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<s
     wreg_assign(&f->ss_wreg, w);
     f->ss_uses = 1;
     if (sn_is_label(p) && p->sn_links) {
-      const int filled = p->sn_links[0].lk_label;
+      int result = -1;
+      int filled = p->sn_links[0].lk_label;
       // A label that only backward jumps reach, none of them made yet (the
       // top of a loop whose test follows its body): the value comes round
       // the loop from before the jump that enters it, as the backward
       // search found it; pass 2 carries it over the backward jump.
       if (filled == 0 && p->sn_opr == OPR_LABEL_JUMPED) continue;
-      for (int k = filled; k-- > 0;)
-        if (snode* from = p->sn_links[k].lk_node) paths->push_back(from);
-      return 2;
+      for (int k = 0; k < filled; k++) {
+        snode* from = p->sn_links[k].lk_node;
+        if (!from || vs.depth > 64) continue;
+        vs.depth++;
+        int got = var_fill_back(i, from, w, vs);
+        vs.depth--;
+        if (got >= 0) result = 0;
+      }
+      return result;
     }
     if (!p->sn_pred) {
       // No definition on this path: the value is defined (undefined)
@@ -737,26 +737,6 @@ int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<s
   }
   return -1;
 }
-
-// Gives every node from n back to the definition, over every path into
-// each label passed, a record of w at i.  Returns 0 when a definition was
-// reached, -1 when every path failed, and 1 when the walk passed the
-// first node of the list.  The paths are walked from a list of their
-// own, as deep as the labels go: a path left out would keep no record of
-// the value it brings to its label.
-int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
-  std::vector<snode*> paths;
-  const int first = var_fill_walk(i, n, w, vs, &paths);
-  if (first != 2) return first;
-  int result = -1;
-  while (!paths.empty()) {
-    snode* from = paths.back();
-    paths.pop_back();
-    const int got = var_fill_walk(i, from, w, vs, &paths);
-    if (got == 0 || got == 1) result = 0;
-  }
-  return result;
-}
 }  // namespace
 
 int rg_var_value(unsigned i, snode* n, SYMENT* s, int width) {
@@ -764,7 +744,7 @@ int rg_var_value(unsigned i, snode* n, SYMENT* s, int width) {
   LVAR* lv = s->se_lvar;
   if (!rg_opt_c() && !(lv && lv->lv_inasm)) return holds_var(sn_rec(n, i), s) ? static_cast<int>(i) : -1;
   if (holds_var(sn_rec(n, i), s)) return static_cast<int>(i);
-  VarSearch vs{s, width, false, false};
+  VarSearch vs{s, width, false, 0, false};
   workreg* w = var_def_back(i, n, vs, nullptr);
   workreg* fresh = nullptr;
   if (!w) {
