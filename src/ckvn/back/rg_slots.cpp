@@ -690,6 +690,23 @@ bool stops_walk(const sn_slot* r, const VarSearch& vs, const workreg* found) {
   return vs.undefined && !r->ss_wreg->wr_node && !r->ss_wreg->wr_home_slot;
 }
 
+// Whether the walk of var_fill_back for w, going back into the loop that
+// ends at node end, meets at index i the value of another variable than
+// vs.s whose life is over before it would stop: the index went to vs.s
+// after that life, and the loop carries the other variable round at it.
+// The loop is the run of nodes before end nested deeper than end; the scan
+// goes no further back than the walk would.
+bool loop_holds_ended(snode* end, unsigned i, const workreg* w, const VarSearch& vs) {
+  const uint16_t outer = sn_loop_count(end);
+  for (snode* q = end->sn_pred; q && sn_loop_count(q) > outer; q = q->sn_pred) {
+    const sn_slot* r = sn_rec(q, i);
+    if (stops_walk(r, vs, w)) return false;
+    const ENOD* e = r && r->ss_wreg ? r->ss_wreg->wr_node : nullptr;
+    if (e && is_var_enod(e) && enod_sym(e) != vs.s && rg_varslots_over(enod_sym(e))) return true;
+  }
+  return false;
+}
+
 // Gives every node from n back to the definition a record of w at i.
 // Returns 0 when a definition was reached, -1 when every path failed, and
 // 1 when the walk passed the first node of the list.
@@ -697,6 +714,27 @@ int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
   for (snode* p = n; p; p = p->sn_pred) {
     sn_slot* r = sn_rec(p, i);
     if (stops_walk(r, vs, w)) return 0;
+    if (p->sn_opr == OPR_LOOP_END && (!r || !r->ss_wreg) && loop_holds_ended(p, i, w, vs)) {
+      // The index went to this variable after the life of one that the
+      // loop before carries round at it: no definition reaches the read
+      // through the loop, and the value is defined (undefined) right after
+      // it.  Carried back into the loop, it would move the other
+      // variable's values there aside stretch by stretch, a write of it
+      // among them, away from the index at which the loop's backward jump
+      // carries that variable (a pointer stepped in a loop then never
+      // stepped).
+      if (!vs.warned) {
+        er_report(ER_WARNING | 303, vs.s->se_name);
+        vs.warned = true;
+      }
+      snode* def = sn_insert_after(p);
+      def->sn_opr = OPR_NOP;
+      sn_drop(def, i);
+      sn_slot* d = rg_slot_fresh(def, i);
+      wreg_assign(&d->ss_wreg, w);
+      d->ss_flags = SS_WRITE;
+      return 1;
+    }
     if (r && r->ss_wreg) rg_slot_renumber(p, i);
     sn_slot* f = rg_slot_fresh(p, i);
     wreg_assign(&f->ss_wreg, w);
