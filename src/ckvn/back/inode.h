@@ -31,7 +31,8 @@ struct workreg {
   uint8_t wr_bflags;
   uint8_t wr_bitwidth;
   uint8_t wr_bitpos;
-  uint8_t wr_state;     // emission: held in a stack (bit 0) or memory (bit 1) pseudo register
+  uint8_t wr_state;     // emission: held in a stack (bit 0) or memory (bit 1) pseudo register;
+                        // bit 4: a loop counter whose decrement the loop instruction does
   uint8_t wr_space;     // part of the value's identity
   int32_t wr_curreg;    // emission: register holding the value now
   uint32_t wr_name;     // address operands: name word of the operand writer

@@ -87,6 +87,13 @@ bool loop_counter(const snode* n, unsigned i) {
   return sym && sym->se_name && std::strncmp(sym->se_name, "__#", 3) == 0;
 }
 
+// Whether the breach optimiser took the counter's decrement into the loop
+// instruction: it marks the value that the folded node leaves.
+bool counted_by_loop(const snode* n) {
+  const sn_slot* s = sn_rec(n, n->sn_op1);
+  return s && s->ss_wreg && (s->ss_wreg->wr_state & 0x10);
+}
+
 }  // namespace
 
 void pg_cmp(snode* n) { relational(n, {I_lt, I_ge}); }
@@ -173,6 +180,15 @@ void pg_eq_branch_pointer(snode* n) { gc_instr(n, branch_if_zero(n) == ne(n) ? I
 
 void pg_branch(snode* n) {
   bool nonzero = n->sn_opr == OPR_BRANCH_TRUE;
+  if (nonzero && gc_is_areg(n, n->sn_op1) && loop_counter(n, n->sn_op1) && !counted_by_loop(n)) {
+    // The counter's decrement stayed a node of its own (the counter lives in
+    // memory between them): the value read here is already one down, and
+    // the loop goes on while it has not passed zero.  The loop instruction
+    // tests the value one up and leaves the register as it found it.
+    gc_instr(n, I_add16_a, "1C", 1);
+    gc_instr(n, I_loop, "10");
+    return;
+  }
   if (gc_is_areg(n, n->sn_op1)) {
     if (nonzero) gc_instr(n, loop_counter(n, n->sn_op1) ? I_loop : I_jnz_a, "10");
     else gc_instr(n, I_jz_a, "10");

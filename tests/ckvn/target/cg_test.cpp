@@ -363,14 +363,25 @@ TEST(Codegen, ComparisonsAndBranches) {
          return b.n;
        },
        "\tjnz.a\ta2,_3\n"},
-      {"if (loop counter)",
+      {"if (loop counter), its decrement taken into the loop instruction",
+       [] {
+         Node b(OPR_BRANCH_TRUE, 0);
+         b.n->sn_label = 3;
+         b.op1(a(2), typed(var("__#L1"), BT_CHAR, DL_PTR));
+         b.w(b.n->sn_op1)->wr_state |= 0x10;
+         return b.n;
+       },
+       "\tloop\ta2,_3\n"},
+      // The decrement came before as a node of its own: the loop goes on
+      // while the value one up is not zero.
+      {"if (loop counter), decremented before",
        [] {
          Node b(OPR_BRANCH_TRUE, 0);
          b.n->sn_label = 3;
          b.op1(a(2), typed(var("__#L1"), BT_CHAR, DL_PTR));
          return b.n;
        },
-       "\tloop\ta2,_3\n"},
+       "\tadd16.a\ta2,#1\n\tloop\ta2,_3\n"},
       {"if (!x)",
        [] {
          Node b(OPR_BRANCH_FALSE, 0);
