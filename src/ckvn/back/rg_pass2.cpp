@@ -400,6 +400,38 @@ int rg_same_var(const workreg* a, const workreg* b) {
   return (a->wr_flags & kind) == (b->wr_flags & kind) ? 4 : 0;
 }
 
+namespace {
+// Whether w is a value that memory must be given: a store, or a value of
+// a variable kept in memory (as write_back looks at it).
+bool stored_value(const workreg* w) {
+  const TNODE* origin = w->wr_node ? w->wr_node->tree : nullptr;
+  if (origin && (w->wr_flags & WR_CONVERTED)) origin = origin->t_left ? origin->t_left : origin->t_right;
+  if (!origin || !(w->wr_flags & WR_PRODUCED)) return false;
+  if (origin->t_op == tLREF || origin->t_op == tCLREF) return true;
+  if (!is_var_op(origin->t_op)) return false;
+  const SYMENT* s = origin->t_value.sym;
+  const uint8_t cls = s ? (s->se_class & 0x0f) : 0;
+  return s && (cls == SC_EXTERN || cls == SC_STATIC || (s->se_flags & SF_MEMORY));
+}
+
+// The one jump into label p that brings w at index i, where nothing falls
+// into p with a record of it and w must reach memory; else null.
+snode* jumped_from(const snode* p, unsigned i, const workreg* w) {
+  if (p->sn_opr != OPR_LABEL_JUMPED || !p->sn_links || (p->sn_pred && rec(p->sn_pred, i))) return nullptr;
+  if (!stored_value(w)) return nullptr;
+  snode* from = nullptr;
+  const int filled = p->sn_links[0].lk_label;
+  for (int k = 0; k < filled; k++) {
+    snode* j = p->sn_links[k].lk_node;
+    const sn_slot* r = j ? rec(j, i) : nullptr;
+    if (!r || !rg_same_var(r->ss_wreg, w)) continue;
+    if (from) return nullptr;
+    from = j;
+  }
+  return from;
+}
+}  // namespace
+
 workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
   if (mode == 2) {
     remove_use(i, n);
@@ -416,6 +448,11 @@ workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
       scan_changes++;
       scan_remade++;
       sn_drop(p, i);
+      // A label that only jumps reach, after code that does not fall into
+      // it (an endless loop): the value came from the one jump that holds
+      // it, and its last touch lies before that jump, where its write-back
+      // goes.
+      if (snode* j = jumped_from(p, i, w)) p = j->sn_succ;
       continue;
     }
     workreg* own = r->ss_wreg;
