@@ -66,6 +66,7 @@ function(kvn_add_lit_suite name)
            COMMAND ${KVN_PYTHON3} ${KVN_LIT_PY} -sv
                    --param kvn_bin=${KVN_BIN_DIR}
                    --param kvn_build=${CMAKE_BINARY_DIR}
+                   --param kvn_suite=${name}
                    --param kvn_filecheck_dir=/usr/lib/llvm-14/bin
                    ${A_DIR})
 endfunction()

@@ -13,7 +13,11 @@ bin_dir = params.get('kvn_bin')
 build_dir = params.get('kvn_build')
 if not bin_dir or not build_dir:
     lit_config.fatal('run lit through ctest, or pass --param kvn_bin=... --param kvn_build=...')
-config.test_exec_root = os.path.join(build_dir, 'lit-out')
+# Each suite has an output folder of its own: ctest runs the suites side by
+# side, and lit rewrites the file of test times in its folder at the end of a
+# run, so that two suites sharing one folder could leave it half written for
+# the next suite to read.
+config.test_exec_root = os.path.join(build_dir, 'lit-out', params.get('kvn_suite', 'by-hand'))
 
 tool_dir = params.get('kvn_filecheck_dir', '/usr/lib/llvm-14/bin')
 config.environment['PATH'] = os.pathsep.join(
