@@ -722,18 +722,17 @@ int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
       // variable's values there aside stretch by stretch, a write of it
       // among them, away from the index at which the loop's backward jump
       // carries that variable (a pointer stepped in a loop then never
-      // stepped).
-      if (!vs.warned) {
-        er_report(ER_WARNING | 303, vs.s->se_name);
-        vs.warned = true;
-      }
+      // stepped).  No message: the source gives such a read a value on
+      // every path; what reaches it through the loop is a read the
+      // optimiser left on a path to code that never runs (the preheader of
+      // a dead loop), and the value there is never used.
       snode* def = sn_insert_after(p);
       def->sn_opr = OPR_NOP;
       sn_drop(def, i);
       sn_slot* d = rg_slot_fresh(def, i);
       wreg_assign(&d->ss_wreg, w);
       d->ss_flags = SS_WRITE;
-      return 1;
+      return 0;
     }
     if (r && r->ss_wreg) rg_slot_renumber(p, i);
     sn_slot* f = rg_slot_fresh(p, i);
