@@ -16,6 +16,10 @@ struct FNODE;
 
 // ---------------------------------------------------------------- work register
 // One value of the function: shared by every slot record that carries it.
+// wr_state bit: the breach optimiser took the counter's decrement into the
+// loop instruction that tests it.
+constexpr uint8_t WR_LOOP_COUNTED = 0x10;
+
 struct workreg {
   ENOD* wr_node;        // value node, or none
   void* wr_tree;        // origin: tree node, or the symbol of a parameter
@@ -32,7 +36,7 @@ struct workreg {
   uint8_t wr_bitwidth;
   uint8_t wr_bitpos;
   uint8_t wr_state;     // emission: held in a stack (bit 0) or memory (bit 1) pseudo register;
-                        // bit 4: a loop counter whose decrement the loop instruction does
+                        // WR_LOOP_COUNTED: a loop counter whose decrement the loop instruction does
   uint8_t wr_space;     // part of the value's identity
   int32_t wr_curreg;    // emission: register holding the value now
   uint32_t wr_name;     // address operands: name word of the operand writer

@@ -592,7 +592,7 @@ void run_action(int action) {
       if (snode* x = combine(tASSIGN, {1, 0, 0}, {1, 1, 1}, NONE, NONE)) {
         sn_slot* r = sn_rec(x, x->sn_res);
         r->ss_flags |= SS_BONUS;
-        r->ss_wreg->wr_state |= 0x10;
+        r->ss_wreg->wr_state |= WR_LOOP_COUNTED;
       }
       break;
     case 2: combine(OPR_MADD, {1, 0, 0}, {1, 2, 1}, {1, 2, 2}, {1, 0, same2() ? 1 : 2}); break;

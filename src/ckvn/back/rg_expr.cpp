@@ -359,17 +359,19 @@ unsigned existing_slot(ENOD* N, TNODE* a) {
   return 0;
 }
 
+bool address_of_leaf(const ENOD* N, const TNODE* a) {
+  return N->op == tADDR && a->t_left && is_leaf(a->t_left->t_op);
+}
+
 // A value no slot holds any more that one node can make again by itself:
 // a leaf (a variable, constant or string) or the address of one.
-bool reloadable(const ENOD* N, const TNODE* a) {
-  return is_leaf(N->op) || (N->op == tADDR && a->t_left && is_leaf(a->t_left->t_op));
-}
+bool reloadable(const ENOD* N, const TNODE* a) { return is_leaf(N->op) || address_of_leaf(N, a); }
 
 // A value that is the same wherever it is made: a constant, or the address
 // of a variable or a string.
 bool same_wherever_made(const ENOD* N, const TNODE* a) {
   auto constant = [](int op) { return op == tICON || op == tFCON || op == tSTRING || op == tSTRING2; };
-  return constant(N->op) || (N->op == tADDR && a->t_left && is_leaf(a->t_left->t_op));
+  return constant(N->op) || address_of_leaf(N, a);
 }
 
 // An operator whose value its operands alone decide, made by general().

@@ -171,28 +171,32 @@ void set_scanned(snode* n) {
   n->sn_flags |= SN_SCANNED;
 }
 
+// The tree of a value that memory must be given: a store, or a value of a
+// variable kept in memory, as produced; null for any other value.
+TNODE* stored_origin(const workreg* w) {
+  TNODE* origin = w->wr_node ? w->wr_node->tree : nullptr;
+  if (origin && (w->wr_flags & WR_CONVERTED)) origin = origin->t_left ? origin->t_left : origin->t_right;
+  if (!origin || !(w->wr_flags & WR_PRODUCED)) return nullptr;
+  if (origin->t_op == tLREF || origin->t_op == tCLREF) return origin;
+  if (!is_var_op(origin->t_op)) return nullptr;
+  const SYMENT* s = origin->t_value.sym;
+  const uint8_t cls = s ? (s->se_class & 0x0f) : 0;
+  return s && (cls == SC_EXTERN || cls == SC_STATIC || (s->se_flags & SF_MEMORY)) ? origin : nullptr;
+}
+
 // The write-back of a variable value that was last touched at node t.
 void write_back(unsigned i, snode* t, workreg* w) {
   if (rg_pass_stage != 0 || !w->wr_node || t->sn_opr == OPR_WRITE_BACK) return;
   const sn_slot* rt = rec(t, i);
   if (t->sn_opr == tASSIGN && (t->sn_flags & SN_ALLOC_COPY) && rt && (rt->ss_flags & SS_WRITE)) return;
-  TNODE* origin = w->wr_node->tree;
-  if (origin && (w->wr_flags & WR_CONVERTED)) origin = origin->t_left ? origin->t_left : origin->t_right;
+  TNODE* origin = stored_origin(w);
   if (!origin) return;
-  bool store = origin->t_op == tLREF || origin->t_op == tCLREF;
-  bool var = is_var_op(origin->t_op);
-  if (!var && !store) return;
+  const bool store = origin->t_op == tLREF || origin->t_op == tCLREF;
   if ((w->wr_flags & WR_COPY) && origin->t_op != tVARDEST && !store) return;
-  if (!(w->wr_flags & WR_PRODUCED)) return;
   if (wreg_differs(w, origin)) return;
   // A local kept in memory (every local at -O0) is read back from there.
-  bool local = false;
-  if (var) {
-    const SYMENT* s = origin->t_value.sym;
-    uint8_t cls = s ? (s->se_class & 0x0f) : 0;
-    if (!s || !(cls == SC_EXTERN || cls == SC_STATIC || (s->se_flags & SF_MEMORY))) return;
-    local = cls != SC_EXTERN && cls != SC_STATIC;
-  }
+  const uint8_t cls = store ? 0 : origin->t_value.sym->se_class & 0x0f;
+  const bool local = !store && cls != SC_EXTERN && cls != SC_STATIC;
   bool after = !(is_call(t) || t->sn_opr == OPR_SWITCH || t->sn_opr == OPR_BRANCH_TRUE ||
                  t->sn_opr == OPR_BRANCH_FALSE || (t->sn_opr >= tLT && t->sn_opr <= tNE));
   snode* at = t;
@@ -221,7 +225,7 @@ void write_back(unsigned i, snode* t, workreg* w) {
   if (def && def != at)
     for (snode* x = def->sn_succ; x && x != at->sn_succ; x = x->sn_succ)
       if (is_call(x) || x->sn_opr == tREF || (x->sn_opr >= OPR_BUILTIN && x->sn_opr <= OPR_ASM_CLAIM) ||
-          (var && local && x->sn_opr == tNAME && rec(x, x->sn_res) &&
+          (local && x->sn_opr == tNAME && rec(x, x->sn_res) &&
            var_of(rec(x, x->sn_res)->ss_wreg) == origin->t_value.sym)) {
         at = def;
         break;
@@ -401,24 +405,11 @@ int rg_same_var(const workreg* a, const workreg* b) {
 }
 
 namespace {
-// Whether w is a value that memory must be given: a store, or a value of
-// a variable kept in memory (as write_back looks at it).
-bool stored_value(const workreg* w) {
-  const TNODE* origin = w->wr_node ? w->wr_node->tree : nullptr;
-  if (origin && (w->wr_flags & WR_CONVERTED)) origin = origin->t_left ? origin->t_left : origin->t_right;
-  if (!origin || !(w->wr_flags & WR_PRODUCED)) return false;
-  if (origin->t_op == tLREF || origin->t_op == tCLREF) return true;
-  if (!is_var_op(origin->t_op)) return false;
-  const SYMENT* s = origin->t_value.sym;
-  const uint8_t cls = s ? (s->se_class & 0x0f) : 0;
-  return s && (cls == SC_EXTERN || cls == SC_STATIC || (s->se_flags & SF_MEMORY));
-}
-
 // The one jump into label p that brings w at index i, where nothing falls
 // into p with a record of it and w must reach memory; else null.
 snode* jumped_from(const snode* p, unsigned i, const workreg* w) {
   if (p->sn_opr != OPR_LABEL_JUMPED || !p->sn_links || (p->sn_pred && rec(p->sn_pred, i))) return nullptr;
-  if (!stored_value(w)) return nullptr;
+  if (!stored_origin(w)) return nullptr;
   snode* from = nullptr;
   const int filled = p->sn_links[0].lk_label;
   for (int k = 0; k < filled; k++) {

@@ -91,7 +91,7 @@ bool loop_counter(const snode* n, unsigned i) {
 // instruction: it marks the value that the folded node leaves.
 bool counted_by_loop(const snode* n) {
   const sn_slot* s = sn_rec(n, n->sn_op1);
-  return s && s->ss_wreg && (s->ss_wreg->wr_state & 0x10);
+  return s && s->ss_wreg && (s->ss_wreg->wr_state & WR_LOOP_COUNTED);
 }
 
 }  // namespace
