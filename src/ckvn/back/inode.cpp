@@ -104,6 +104,26 @@ constexpr size_t PAGE_BYTES = SN_PAGE * sizeof(sn_slot*) + sizeof(uint64_t);
 uint64_t& cell_marks(sn_slot** page) { return *reinterpret_cast<uint64_t*>(page + SN_PAGE); }
 bool paged(const snode* n) { return n->sn_max > SN_PAGE; }
 
+// A node of one page keeps the cells below its slot count alone, in steps
+// of LOW_STEP cells, and no marks: most nodes of a long function hold a
+// few records at low indexes, and a whole page for each of them was the
+// largest part of the back end's memory.  The page is made whole when the
+// node gets a directory.
+constexpr unsigned LOW_STEP = 4;
+size_t low_page_bytes(unsigned max) { return (max + LOW_STEP - 1) / LOW_STEP * LOW_STEP * sizeof(sn_slot*); }
+
+// A node of one page grows from `old` cells to its present count: its page,
+// if made, moves to a larger block when the step needs one.
+void regrow_low_page(snode* n, unsigned old) {
+  sn_slot** page = n->sn_page0;
+  const size_t was = low_page_bytes(old), now = low_page_bytes(n->sn_max);
+  if (!page || was == now) return;
+  auto* grown = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, now, 1));
+  std::memcpy(grown, page, old * sizeof(sn_slot*));
+  mm_free(MM_FUNCTION, was, page);
+  n->sn_page0 = grown;
+}
+
 constexpr unsigned DIR_FIRST = 4;
 size_t dir_bytes(unsigned cap) { return sizeof(sn_pagedir) + cap * (sizeof(uint16_t) + sizeof(sn_slot**)); }
 size_t table_bytes(unsigned cap) { return 2u * cap * sizeof(uint32_t); }
@@ -223,7 +243,7 @@ void free_dir(snode* node) {
     drop_table(d);
     mm_free(MM_FUNCTION, dir_bytes(d->cap), d);
   } else if (node->sn_page0) {
-    mm_free(MM_FUNCTION, PAGE_BYTES, node->sn_page0);
+    mm_free(MM_FUNCTION, low_page_bytes(node->sn_max), node->sn_page0);
   }
   node->sn_dir = nullptr;
   node->sn_page0 = nullptr;
@@ -233,7 +253,7 @@ void free_dir(snode* node) {
 // caller puts a record in it.
 sn_slot** cell(snode* n, unsigned i) {
   if (!paged(n)) {
-    if (!n->sn_page0) n->sn_page0 = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, PAGE_BYTES, 1));
+    if (!n->sn_page0) n->sn_page0 = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, low_page_bytes(n->sn_max), 1));
     return &n->sn_page0[i];
   }
   const unsigned p = i >> SN_PAGE_SHIFT;
@@ -377,11 +397,16 @@ void sn_move(snode* n, unsigned i, unsigned j) {
 void sn_grow(snode* node, unsigned i) {
   if (i < node->sn_max) return;
   check_slot_count(i + 1);
+  const unsigned old = node->sn_max;
   if (!paged(node) && i >= SN_PAGE) {
-    // The one page enters a directory and gets the marks of its cells.
-    sn_slot** page = node->sn_page0;
+    // The one page is made whole, enters a directory and gets the marks of
+    // its cells.
     node->sn_dir = new_dir(DIR_FIRST);
-    if (page) {
+    if (sn_slot** low = node->sn_page0) {
+      auto* page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, PAGE_BYTES, 1));
+      std::memcpy(page, low, old * sizeof(sn_slot*));
+      mm_free(MM_FUNCTION, low_page_bytes(old), low);
+      node->sn_page0 = page;
       uint64_t& m = cell_marks(page);
       for (unsigned k = 0; k < SN_PAGE; ++k)
         if (page[k]) m |= uint64_t{1} << k;
@@ -390,6 +415,7 @@ void sn_grow(snode* node, unsigned i) {
   }
   node->sn_max = static_cast<uint16_t>(i + 1);
   node->sn_low = static_cast<uint16_t>(std::min<unsigned>(node->sn_max, SN_PAGE));
+  if (!paged(node)) regrow_low_page(node, old);
 }
 
 snode_link* rg_links_new(int n) {

@@ -224,7 +224,8 @@ struct snode {
   snode* sn_pred;
   snode* sn_succ;
   // The records by index, in pages of SN_PAGE cells.  Every node keeps its
-  // first page in sn_page0 (null while no record of it was ever made); a
+  // first page in sn_page0 (null while no record of it was ever made; a
+  // node of at most SN_PAGE slots has there only the cells below sn_max); a
   // node of more than SN_PAGE slots also keeps the pages it made, the first
   // among them, in sn_dir by page number (see sn_pagedir).
   sn_slot** sn_page0;

@@ -195,6 +195,24 @@ TEST_F(NodeTest, WalkMeetsExactlyTheRecordsThroughMakesDropsMovesAndGrowth) {
   sn_free(s);
 }
 
+// A node of one page keeps only the cells its slot count needs: growing it
+// an index at a time moves them to larger blocks, and past one page into a
+// directory, with every record where it stood.
+TEST_F(NodeTest, GrowingAnIndexAtATimeKeepsEveryRecordAtItsIndex) {
+  snode* s = sn_new(1);
+  std::vector<sn_slot*> made{sn_rec(s, 0)};
+  for (unsigned i = 1; i < 3 * SN_PAGE; ++i) {
+    sn_grow(s, i);
+    made.push_back(i % 3 ? sn_make(s, i) : nullptr);
+    for (unsigned k = 0; k <= i; ++k) ASSERT_EQ(sn_rec(s, k), made[k]) << "grown to " << i << ", index " << k;
+  }
+  std::vector<unsigned> held;
+  for (unsigned k = 1; k < made.size(); ++k)
+    if (made[k]) held.push_back(k);
+  EXPECT_EQ(walk(s), held);
+  sn_free(s);
+}
+
 // While a node is watched, the indexes of its records that get a choice or
 // change mark, or are moved to, are noted once each; another node's are not.
 TEST_F(NodeTest, WatchNotesTheMarkedIndexesOfTheWatchedNodeOnly) {
