@@ -61,9 +61,12 @@ struct rg_member {
 };
 int rg_alloc_group(snode* n, int level, const regset* allowed, int count, const rg_member* m);
 // full_behind (when given): whether the scan was full before its walk
-// turned forwards from n, on the stretch behind n alone.
+// turned forwards from n, on the stretch behind n alone; plain_ahead (when
+// given): whether the walk's own level met no node touching the value past
+// n going forwards (its look-ahead included) before it was done.
 void rg_range_conflicts(unsigned s, const rg_member* group, int count, int written, snode* n, int mode,
-                        regset* avoid, regset* allowed, bool* full_behind = nullptr);
+                        regset* avoid, regset* allowed, bool* full_behind = nullptr,
+                        bool* plain_ahead = nullptr);
 void rg_place(unsigned s, snode* n, int mode, int r);
 void rg_near_regs(unsigned s, snode* n, regset* pref);
 void rg_operand_overlap(snode* n, unsigned o, regset* allowed, regset* avoid);

@@ -35,7 +35,7 @@ regset parts_fitting(const regset* A, int k, int32_t bits, int uns) {
 }  // namespace
 
 void rg_range_conflicts(unsigned s, const rg_member* group, int count, int written, snode* n, int mode,
-                        regset* avoid, regset* allowed, bool* full_behind) {
+                        regset* avoid, regset* allowed, bool* full_behind, bool* plain_ahead) {
   if (!sn_rec(n, s)) return;
   regset left{};
   rs_andnot(&left, allowed, avoid);
@@ -55,6 +55,7 @@ void rg_range_conflicts(unsigned s, const rg_member* group, int count, int writt
     if (group && group[k].slot == s) c.part = group[k].part;
   rg_walk(s, n, mode, &c);
   if (full_behind) *full_behind = c.full_behind;
+  if (plain_ahead) *plain_ahead = !c.touched_ahead;
   if (c.to_memory) {
     for (int r = 1; r <= 61; ++r)
       if (r < RD_DS || r > RD_IMM_S) rs_set(avoid, r);
@@ -147,18 +148,27 @@ class ScanMemo {
     // the same order: a mode-3 scan that was full before it turned forwards
     // answers the mode-2 scan as well (a value read in every statement of a
     // long function took two walks back to its definition at each read).
+    // At a node that writes the value, modes 0 and 3 have no stretch behind
+    // it, and forwards they step alike (the links they follow are entered in
+    // mode 3 by both) until their own level meets a node that touches the
+    // value, where mode 0 stops: a mode-3 scan that left no allowed register
+    // free before its own level met such a node answers the mode-0 scan too
+    // (a value written in an if-statement that lives over a long function
+    // took two walks over all of it at each such write).
+    const bool writes = rn && (rn->ss_flags & SS_WRITE);
     for (int k = 0; k < used_; ++k) {
       const Entry& e = done_[k];
       if (e.slot != s || e.avoid != from || e.allowed != within) continue;
       if (e.mode == mode ||
-          (mode == 2 && e.mode == 3 && (e.full_behind || (last_read && none_free(e.result, allowed))))) {
+          (mode == 2 && e.mode == 3 && (e.full_behind || (last_read && none_free(e.result, allowed)))) ||
+          (mode == 0 && e.mode == 3 && writes && e.plain_ahead && none_free(e.result, allowed))) {
         rs_put(avoid, e.result);
         return;
       }
     }
-    bool full_behind = false;
-    rg_range_conflicts(s, group, count, written, n, mode, avoid, allowed, &full_behind);
-    if (used_ < kEntries) done_[used_++] = {s, mode, from, within, rs_word(avoid), full_behind};
+    bool full_behind = false, plain_ahead = false;
+    rg_range_conflicts(s, group, count, written, n, mode, avoid, allowed, &full_behind, &plain_ahead);
+    if (used_ < kEntries) done_[used_++] = {s, mode, from, within, rs_word(avoid), full_behind, plain_ahead};
   }
 
  private:
@@ -169,6 +179,7 @@ class ScanMemo {
     uint64_t allowed;
     uint64_t result;
     bool full_behind;
+    bool plain_ahead;
   };
   // Five levels of up to three members; a scan beyond the table is made.
   static constexpr int kEntries = 15;

@@ -659,6 +659,7 @@ void boundary(rg_walk_ctx* c, snode* x, sn_slot* r) {
   // A value the node writes is not used up there, even when nothing
   // reads it later: the write itself still takes the register.
   const bool lu = ss_touched(rx) && last_use(rx) && !(x == n && (rx->ss_flags & SS_WRITE));
+  if (depth == 1 && x != n && ss_touched(rx)) c->touched_ahead = true;
   if (!first) {
     if ((rx->ss_flags & SS_WRITE) || (x != n && (rx->ss_flags & SS_VISITED))) return Step::stop;
     if (ss_touched(rx)) {

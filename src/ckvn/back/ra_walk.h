@@ -27,6 +27,9 @@ struct rg_walk_ctx {
   // Scan: full already when the walk's own level left the stretch behind
   // its first node (what it answered by then was asked there).
   bool full_behind;
+  // Scan: the walk's own level (its look-ahead too) met a node that touches
+  // the value past its first node, going forwards.
+  bool touched_ahead;
 };
 
 // Whether every register of the scan's allowed set meets its avoid set
