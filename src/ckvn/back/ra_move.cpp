@@ -5,6 +5,7 @@
 // moves on the edges into labels.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "ra_walk.h"
 #include "rg.h"
@@ -627,10 +628,13 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
 }  // namespace
 
 void rg_resolve_link_moves() {
+  std::vector<snode*> links;
   for (snode* l = rg_first; l; l = l->sn_succ) {
     if (!sn_is_label(l)) continue;
-    snode* from[64];
-    const int k = rg_links_of(l, from, 64);
+    links.clear();
+    rg_links_of(l, links);
+    snode* const* from = links.data();
+    const int k = static_cast<int>(links.size());
     const bool switched = std::any_of(from, from + k, [](const snode* x) { return x->sn_opr == OPR_SWITCH; });
     for (unsigned s = sn_next(l, 0); s < l->sn_max; s = sn_next(l, s)) {
       if (!sn_rec(l, s)) continue;

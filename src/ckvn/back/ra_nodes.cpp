@@ -4,6 +4,7 @@
 // a new slot index before a node.
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "deep.h"
 #include "op_cse.h"
@@ -55,17 +56,22 @@ int32_t offset_of(TNODE* t, TNODE** base, TNODE** cst, bool ptr_sym) {
   }
 }
 
+// The linked nodes the searches below are going through, each search's
+// own at the end (read by index: the searches nest and the stack grows).
+std::vector<snode*> link_stack;
+
 bool loop_entry_from(snode* node, snode* from, int depth) {
   if (depth > 64) return false;
-  snode* targets[64];
-  const int k = rg_links_of(node, targets, 64);
-  for (int i = 0; i < k; ++i) {
-    snode* t = targets[i];
+  const size_t base = link_stack.size();
+  rg_links_of(node, link_stack);
+  bool found = false;
+  for (size_t i = base; i < link_stack.size() && !found; ++i) {
+    snode* t = link_stack[i];
     if (t == from || t == node) continue;
-    if (t->sn_flags & 0x300) return true;
-    if (loop_entry_from(t, node, depth + 1)) return true;
+    found = (t->sn_flags & 0x300) || loop_entry_from(t, node, depth + 1);
   }
-  return false;
+  link_stack.resize(base);
+  return found;
 }
 
 }  // namespace
@@ -234,21 +240,21 @@ bool branch_like(const snode* x) {
 bool loop_entry(const snode* x) { return (x->sn_flags & 0x300) && x->sn_opr != OPR_END_MARK; }
 
 void spread_to_targets(unsigned i, snode* x, int r, bool by_exit) {
-  snode* targets[64];
-  const int k = rg_links_of(x, targets, 64);
-  for (int t = 0; t < k; ++t) {
-    const sn_slot* rt = sn_rec(targets[t], i);
-    if (rt && (by_exit ? rt->ss_reg_out : rt->ss_reg_in) != r) rg_propagate_reg(i, targets[t], r);
+  const size_t base = link_stack.size();
+  rg_links_of(x, link_stack);
+  for (size_t t = base; t < link_stack.size(); ++t) {
+    snode* y = link_stack[t];
+    const sn_slot* rt = sn_rec(y, i);
+    if (rt && (by_exit ? rt->ss_reg_out : rt->ss_reg_in) != r) rg_propagate_reg(i, y, r);
   }
+  link_stack.resize(base);
 }
 
 }  // namespace
 
 snode* rg_transfer_site(snode* x) {
   if (sn_is_label(x)) {
-    snode* from[1];
-    return x->sn_pred && rg_links_of(x, from, 1) == 1 && from[0] == x->sn_pred && x->sn_pred->sn_pred ? x->sn_pred
-                                                                                                      : x;
+    return x->sn_pred && rg_first_link(x) == x->sn_pred && x->sn_pred->sn_pred ? x->sn_pred : x;
   }
   // The branch is written with the comparison that computes its condition
   // (a compare-and-jump): the transfer goes before the comparison.

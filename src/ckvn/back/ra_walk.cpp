@@ -479,20 +479,27 @@ bool rg_is_link_node(const snode* x, bool forward) {
   }
 }
 
-int rg_links_of(snode* x, snode** out, int max) {
-  int k = 0;
+void rg_links_of(snode* x, std::vector<snode*>& out) {
   const snode_link* t = x->sn_links;
-  if (!t) return 0;
+  if (!t) return;
   if (sn_is_label(x)) {
-    for (int i = 0; i < t[0].lk_label && k < max; ++i)
-      if (t[i].lk_node) out[k++] = t[i].lk_node;
+    for (int i = 0; i < t[0].lk_label; ++i)
+      if (t[i].lk_node) out.push_back(t[i].lk_node);
   } else if (x->sn_opr == OPR_SWITCH) {
-    for (int i = 0; i < t[0].lk_value && k < max; ++i)
-      if (t[i].lk_node) out[k++] = t[i].lk_node;
-  } else if (t[0].lk_node && max > 0) {
-    out[k++] = t[0].lk_node;
+    for (int i = 0; i < t[0].lk_value; ++i)
+      if (t[i].lk_node) out.push_back(t[i].lk_node);
+  } else if (t[0].lk_node) {
+    out.push_back(t[0].lk_node);
   }
-  return k;
+}
+
+snode* rg_first_link(snode* x) {
+  const snode_link* t = x->sn_links;
+  if (!t) return nullptr;
+  const int n = sn_is_label(x) ? t[0].lk_label : x->sn_opr == OPR_SWITCH ? t[0].lk_value : 1;
+  for (int i = 0; i < n; ++i)
+    if (t[i].lk_node) return t[i].lk_node;
+  return nullptr;
 }
 
 namespace {
@@ -783,10 +790,9 @@ bool probe_passes(snode* x, bool back, const sn_slot* rx, int m) {
       return back || !(reads_alters(rx) && m != 5);
     case OPR_LABEL: {
       if (!back) return !(reads_alters(rx) && m != 5);
-      snode* linked[64];
-      const int k = rg_links_of(x, linked, 64);
-      for (int i = 0; i < k; ++i)
-        if (linked[i] == x->sn_pred) return true;
+      const snode_link* t = x->sn_links;
+      for (int i = 0; t && i < t[0].lk_label; ++i)
+        if (t[i].lk_node && t[i].lk_node == x->sn_pred) return true;
       return false;
     }
     default: return false;
@@ -899,10 +905,8 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         }
         mark(w.rn);
         mark(w.rx);
-        snode* linked[64];
-        const int k = rg_links_of(w.x, linked, 64);
         w.link_from = w.link_at = links.size();
-        links.insert(links.end(), linked, linked + k);
+        rg_links_of(w.x, links);
         w.link_end = links.size();
         w.phase = w.phase == Phase::back ? Phase::back_links : Phase::forth_links;
         break;

@@ -3,6 +3,8 @@
 // always cover the same stretch.
 #pragma once
 
+#include <vector>
+
 #include "ra.h"
 #include "rgutil.h"
 #include "t_regdef.h"
@@ -44,8 +46,12 @@ inline bool rg_real_overlap(int a, int b) {
   if (a <= 0 || b <= 0 || a > 61 || b > 61) return false;
   return rs_intersects(&rg_members[a], &rg_members[b]);
 }
-// Linked nodes of a branch, jump, switch, label or numbered loop node.
-int rg_links_of(snode* x, snode** out, int max);
+// Appends the linked nodes of a branch, jump, switch, label or numbered loop
+// node to out: every one, however many jumps reach a label or cases a
+// switch has.
+void rg_links_of(snode* x, std::vector<snode*>& out);
+// The first linked node of x (null: none).
+snode* rg_first_link(snode* x);
 bool rg_is_link_node(const snode* x, bool forward);
 // The operand position (1 to 3, 4 the result, 0 none) of slot s at node n.
 int rg_position_of(const snode* n, unsigned s);
