@@ -3,6 +3,7 @@
 // branch targets that lead into a loop entry, and the copy of a value into
 // a new slot index before a node.
 #include <initializer_list>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -60,16 +61,26 @@ int32_t offset_of(TNODE* t, TNODE** base, TNODE** cst, bool ptr_sym) {
 // own at the end (read by index: the searches nest and the stack grows).
 std::vector<snode*> link_stack;
 
-bool loop_entry_from(snode* node, snode* from, int depth) {
-  if (depth > 64) return false;
+// Whether a node that the links reach from node (the first step not to
+// from) enters a loop.  Every node the links join is looked at once (the
+// nodes seen are kept), so the search costs the links it crosses, however
+// far they reach, and needs no stack of its own.
+bool loop_entry_from(snode* node, snode* from) {
+  if (!node->sn_links) return false;
+  static std::unordered_set<const snode*> seen;
+  seen.insert(node);
   const size_t base = link_stack.size();
   rg_links_of(node, link_stack);
+  const size_t first_end = link_stack.size();
   bool found = false;
-  for (size_t i = base; i < link_stack.size() && !found; ++i) {
-    snode* t = link_stack[i];
-    if (t == from || t == node) continue;
-    found = (t->sn_flags & 0x300) || loop_entry_from(t, node, depth + 1);
+  for (size_t k = base; k < link_stack.size() && !found; ++k) {
+    snode* t = link_stack[k];
+    if ((k < first_end && t == from) || !seen.insert(t).second) continue;
+    found = (t->sn_flags & 0x300) != 0;
+    if (!found) rg_links_of(t, link_stack);
   }
+  for (size_t k = base; k < link_stack.size(); ++k) seen.erase(link_stack[k]);
+  seen.erase(node);
   link_stack.resize(base);
   return found;
 }
@@ -162,7 +173,7 @@ int rg_mark_address_trees(TNODE* T, int* kind) {
   return answer;
 }
 
-int rg_target_has_loop_entry(snode* node, snode* from) { return loop_entry_from(node, from, 0) ? 1 : 0; }
+int rg_target_has_loop_entry(snode* node, snode* from) { return loop_entry_from(node, from) ? 1 : 0; }
 
 // A copy of value v made by a move just before the node, at index s (0:
 // the lowest index the node does not use and no breach chain holds).  The
