@@ -188,10 +188,11 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
       }
       continue;
     }
-    // An operand read here for the last time leaves its register to a
-    // result, and to s moving after the node; s moves before the node where
-    // the node writes over the register it is read from (see below).
-    if (ss_touched(r) && r->ss_uses == 0 && !(r->ss_flags & SS_WRITE)) {
+    // An operand read here for the last time, or one that leaves the node
+    // for its frame slot (spilled after it) or memory, leaves its register
+    // to a result, and to s moving after the node; s moves before the node
+    // where the node writes over the register it is read from (see below).
+    if (ss_touched(r) && !(r->ss_flags & SS_WRITE) && (r->ss_uses == 0 || r->ss_reg_out > 51)) {
       add_reg(&dying, r->ss_reg_in);
       continue;
     }
