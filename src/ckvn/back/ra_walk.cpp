@@ -4,6 +4,8 @@
 #include "ra_walk.h"
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <vector>
 
 #include "ck_tree.h"
@@ -84,20 +86,68 @@ bool takes_part(const sn_slot* r) {
 // or gone and takes a new one.  Entry 0 is no node's.  The entries of
 // one function are kept for the next, with the room of their lists: a
 // function of many nodes makes its lists without growing each from nothing.
+// A list holds up to PART_INLINE indexes in its entry, and more in a heap
+// block of its own whose address takes the entry's words: most nodes have
+// a few records that take part, and a heap block for each of them cost as
+// much memory as the entries, and a load more at each scan of the node.
+constexpr uint16_t PART_INLINE = 10;
+class PartIndexes {
+ public:
+  PartIndexes() = default;
+  PartIndexes(const PartIndexes&) = delete;
+  PartIndexes& operator=(const PartIndexes&) = delete;
+  ~PartIndexes() {
+    if (cap_ > PART_INLINE) delete[] block();
+  }
+  uint16_t* begin() { return cap_ > PART_INLINE ? block() : words_; }
+  uint16_t* end() { return begin() + n_; }
+  uint16_t& operator[](size_t k) { return begin()[k]; }
+  void clear() { n_ = 0; }
+  // Keeps the first k indexes (k at most the size).
+  void resize(size_t k) { n_ = static_cast<uint16_t>(k); }
+  void push_back(uint16_t i) {
+    if (n_ == cap_) grow();
+    begin()[n_++] = i;
+  }
+
+ private:
+  uint16_t* block() {
+    uint16_t* b;
+    std::memcpy(&b, words_, sizeof b);
+    return b;
+  }
+  // A node's list holds each of its indexes once, fewer than 0xFFFF.
+  void grow() {
+    const uint16_t cap = static_cast<uint16_t>(std::min(2u * cap_, 0xFFFFu));
+    auto* b = new uint16_t[cap];
+    std::copy(begin(), end(), b);
+    if (cap_ > PART_INLINE) delete[] block();
+    std::memcpy(words_, &b, sizeof b);
+    cap_ = cap;
+  }
+  uint16_t n_ = 0;
+  uint16_t cap_ = PART_INLINE;
+  uint16_t words_[PART_INLINE];
+  static_assert(PART_INLINE * sizeof(uint16_t) >= sizeof(uint16_t*));
+};
+
 struct PartList {
   const snode* node;
-  std::vector<uint16_t> at;
+  PartIndexes at;
 };
-std::vector<PartList> part_lists(1);
+// In blocks that stay where they are: a function of many nodes makes as
+// many lists, and a vector of them grown by doubling held the old entries
+// and the new at once.
+std::deque<PartList> part_lists(1);
 uint32_t parts_used = 1;  // entries of this function
 
 bool list_current(const snode* x) { return x->sn_parts_epoch == sn_layout_epoch; }
 
-std::vector<uint16_t>& list_of(snode* x) {
+PartIndexes& list_of(snode* x) {
   uint32_t k = x->sn_parts_at;
   if (!k || k >= parts_used || part_lists[k].node != x) {
     k = parts_used++;
-    if (k == part_lists.size()) part_lists.push_back({x, {}});
+    if (k == part_lists.size()) part_lists.emplace_back().node = x;
     part_lists[k].node = x;
     part_lists[k].at.clear();
     x->sn_parts_at = k;
@@ -106,8 +156,8 @@ std::vector<uint16_t>& list_of(snode* x) {
   return part_lists[k].at;
 }
 
-std::vector<uint16_t>& parts_of(snode* x) {
-  std::vector<uint16_t>& at = list_of(x);
+PartIndexes& parts_of(snode* x) {
+  PartIndexes& at = list_of(x);
   if (!list_current(x)) {
     at.clear();
     for (unsigned i = sn_next(x, 0); i < x->sn_max; i = sn_next(x, i))
@@ -129,7 +179,7 @@ void set_reg(snode* x, unsigned s, ss_reg_cell<Off>* cell, int r) {
   const bool listed = takes_part(sn_rec(x, s));
   cell->set_quiet(static_cast<uint8_t>(r));
   if (!list_current(x)) return;
-  std::vector<uint16_t>& at = list_of(x);
+  PartIndexes& at = list_of(x);
   if (!listed && takes_part(sn_rec(x, s)) && std::find(at.begin(), at.end(), s) == at.end())
     at.push_back(static_cast<uint16_t>(s));
 }
@@ -146,7 +196,7 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   // list here: it can only take part again by a change that moves the count
   // or enters it anew, and a list that kept every register a placement ever
   // gave would grow with the number of values evicted at the node.
-  std::vector<uint16_t>& at = parts_of(x);
+  PartIndexes& at = parts_of(x);
   // The records of a node lie far apart in the pool: ask for all of them
   // before the first is read, so that their loads overlap.
   for (const uint16_t i : at) sn_prefetch(x, i);
