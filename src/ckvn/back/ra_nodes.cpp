@@ -241,8 +241,6 @@ unsigned rg_copy_to_new_slot(unsigned v, snode* node, unsigned s) {
 
 namespace {
 
-int propagate_depth;
-
 bool branch_like(const snode* x) {
   const int op = x->sn_opr;
   return (op >= OPR_BRANCH_TRUE && op <= OPR_SWITCH) || sn_is_label(x) ||
@@ -250,23 +248,42 @@ bool branch_like(const snode* x) {
 }
 bool loop_entry(const snode* x) { return (x->sn_flags & 0x300) && x->sn_opr != OPR_END_MARK; }
 
-void spread_to_targets(unsigned i, snode* x, int r, bool by_exit) {
-  const size_t base = link_stack.size();
+// One spread of a register choice (a call of rg_propagate_reg): its node,
+// the register, and where it stands.  A spread that reaches a branch-like
+// node spreads to the node's targets one after another, each a level of
+// its own above it, and goes on where it stood when they are done; the
+// levels are kept on a stack of their own, so the number of labels a
+// choice spreads across does not bound the spread (a target that already
+// takes the register is not entered again).
+enum class Spread : uint8_t { start, node_links, back_from, back, back_links, forth_from, forth, forth_links };
+
+struct SpreadLevel {
+  snode* node;
+  sn_slot* rec;
+  int r;
+  Spread at;
+  bool by_exit;     // targets are compared on their exits (the node's own) or entries
+  snode* x;         // the node the walk stands at
+  size_t link_from; // the targets: link_stack[link_from, link_end), from link_at on still to do
+  size_t link_at;
+  size_t link_end;
+};
+
+std::vector<SpreadLevel> spread_levels;
+
+// Level w goes on to the targets of x (stage `then` reads them).
+void targets_of(SpreadLevel& w, snode* x, bool by_exit, Spread then) {
+  w.link_from = w.link_at = link_stack.size();
   rg_links_of(x, link_stack);
-  for (size_t t = base; t < link_stack.size(); ++t) {
-    snode* y = link_stack[t];
-    const sn_slot* rt = sn_rec(y, i);
-    if (rt && (by_exit ? rt->ss_reg_out : rt->ss_reg_in) != r) rg_propagate_reg(i, y, r);
-  }
-  link_stack.resize(base);
+  w.link_end = link_stack.size();
+  w.by_exit = by_exit;
+  w.at = then;
 }
 
 }  // namespace
 
 snode* rg_transfer_site(snode* x) {
-  if (sn_is_label(x)) {
-    return x->sn_pred && rg_first_link(x) == x->sn_pred && x->sn_pred->sn_pred ? x->sn_pred : x;
-  }
+  if (sn_is_label(x)) return x->sn_pred && rg_first_link(x) == x->sn_pred && x->sn_pred->sn_pred ? x->sn_pred : x;
   // The branch is written with the comparison that computes its condition
   // (a compare-and-jump): the transfer goes before the comparison.
   unsigned c = x->sn_op1;
@@ -282,65 +299,147 @@ snode* rg_transfer_site(snode* x) {
 }
 
 void rg_propagate_reg(unsigned i, snode* node, int r) {
-  sn_slot* rec = sn_rec(node, i);
-  if (!rec || propagate_depth > 64) return;
-  ++propagate_depth;
-  rec->ss_reg_in = rec->ss_reg_out = static_cast<uint8_t>(r);
-  rec->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
-  if (branch_like(node)) spread_to_targets(i, node, r, true);
-  const bool real = r >= 1 && r <= 51;
-  if (!loop_entry(node) && !(rec->ss_flags & SS_WRITE) && node->sn_pred && node->sn_pred->sn_opr != OPR_JUMP &&
-      node->sn_pred->sn_opr != OPR_SWITCH) {
-    for (snode* x = node->sn_pred; x; x = x->sn_pred) {
-      sn_slot* rx = sn_rec(x, i);
-      if (!rx || rx->ss_reg_out == r || loop_entry(x)) break;
-      if (real && rg_target_has_loop_entry(x, nullptr)) {
-        snode* t = rg_insert_xchg(x, i);
-        rg_propagate_reg(i, t, rg_memory_pseudo_reg(nullptr, i, t));
+  std::vector<SpreadLevel>& levels = spread_levels;
+  const size_t bottom = levels.size();
+  auto enter = [&](snode* n, int reg) { levels.push_back(SpreadLevel{n, nullptr, reg, Spread::start, false, nullptr, 0, 0, 0}); };
+  enter(node, r);
+  while (levels.size() > bottom) {
+    // The level above is entered last: w is not used after it.
+    SpreadLevel& w = levels.back();
+    const int reg = w.r;
+    const bool real = reg >= 1 && reg <= 51;
+    switch (w.at) {
+      case Spread::start: {
+        w.rec = sn_rec(w.node, i);
+        if (!w.rec) {
+          levels.pop_back();
+          break;
+        }
+        w.rec->ss_reg_in = w.rec->ss_reg_out = static_cast<uint8_t>(reg);
+        w.rec->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+        if (branch_like(w.node))
+          targets_of(w, w.node, true, Spread::node_links);
+        else
+          w.at = Spread::back_from;
         break;
       }
-      if (rx->ss_flags & SS_WRITE) {
-        rg_insert_xchg(x, i);
-        if (!rx->ss_reg_out) {
-          rx->ss_reg_out = static_cast<uint8_t>(r);
-          rx->ss_flags |= SS_CHANGES;
+      case Spread::node_links:
+      case Spread::back_links:
+      case Spread::forth_links: {
+        if (w.link_at < w.link_end) {
+          snode* y = link_stack[w.link_at++];
+          const sn_slot* ry = sn_rec(y, i);
+          if (ry && (w.by_exit ? ry->ss_reg_out : ry->ss_reg_in) != reg) enter(y, reg);
+          break;
+        }
+        link_stack.resize(w.link_from);
+        if (w.at == Spread::node_links) {
+          w.at = Spread::back_from;
+        } else if (w.at == Spread::back_links) {
+          const bool stop = sn_is_label(w.x) || w.x->sn_opr == OPR_END_MARK;
+          w.x = w.x->sn_pred;
+          w.at = stop ? Spread::forth_from : Spread::back;
+        } else {
+          const bool stop = w.x->sn_opr == OPR_JUMP || w.x->sn_opr == OPR_SWITCH || w.x->sn_opr == OPR_END_MARK;
+          w.x = w.x->sn_succ;
+          if (stop) levels.pop_back(); else w.at = Spread::forth;
         }
         break;
       }
-      rx->ss_reg_out = static_cast<uint8_t>(r);
-      rx->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
-      if (ss_touched(rx) && x->sn_opr != OPR_END_MARK) break;
-      rx->ss_reg_in = static_cast<uint8_t>(r);
-      rx->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
-      if (branch_like(x)) spread_to_targets(i, x, r, false);
-      if (sn_is_label(x) || x->sn_opr == OPR_END_MARK) break;
-    }
-  }
-  if (rec->ss_uses != 0 && node->sn_opr != OPR_JUMP && node->sn_opr != OPR_SWITCH) {
-    for (snode* x = node->sn_succ; x; x = x->sn_succ) {
-      sn_slot* rx = sn_rec(x, i);
-      if (!rx || rx->ss_reg_in == r || loop_entry(x)) break;
-      if (real && x->sn_pred && rg_target_has_loop_entry(x, nullptr)) {
-        // The nodes from the transfer's place up to x keep the register x
-        // takes the value in.
-        snode* at = rg_transfer_site(x);
-        const uint8_t keep = rx->ss_reg_in;
-        for (snode* y = at; y != x; y = y->sn_succ)
-          if (sn_slot* ry = sn_rec(y, i)) ry->ss_reg_in = ry->ss_reg_out = keep;
-        snode* t = rg_insert_xchg(at->sn_pred, i);
-        rg_propagate_reg(i, t, rg_memory_pseudo_reg(nullptr, i, t));
+      case Spread::back_from: {
+        const snode* p = w.node->sn_pred;
+        const bool back = !loop_entry(w.node) && !(w.rec->ss_flags & SS_WRITE) && p && p->sn_opr != OPR_JUMP &&
+                          p->sn_opr != OPR_SWITCH;
+        w.x = w.node->sn_pred;
+        w.at = back ? Spread::back : Spread::forth_from;
         break;
       }
-      rx->ss_reg_in = static_cast<uint8_t>(r);
-      rx->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
-      if (ss_touched(rx) && x->sn_opr != OPR_END_MARK) break;
-      rx->ss_reg_out = static_cast<uint8_t>(r);
-      rx->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
-      if (branch_like(x)) spread_to_targets(i, x, r, false);
-      if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_SWITCH || x->sn_opr == OPR_END_MARK) break;
+      case Spread::back: {
+        snode* x = w.x;
+        sn_slot* rx = x ? sn_rec(x, i) : nullptr;
+        if (!rx || rx->ss_reg_out == reg || loop_entry(x)) {
+          w.at = Spread::forth_from;
+          break;
+        }
+        if (real && rg_target_has_loop_entry(x, nullptr)) {
+          w.at = Spread::forth_from;
+          snode* t = rg_insert_xchg(x, i);
+          enter(t, rg_memory_pseudo_reg(nullptr, i, t));
+          break;
+        }
+        if (rx->ss_flags & SS_WRITE) {
+          rg_insert_xchg(x, i);
+          if (!rx->ss_reg_out) {
+            rx->ss_reg_out = static_cast<uint8_t>(reg);
+            rx->ss_flags |= SS_CHANGES;
+          }
+          w.at = Spread::forth_from;
+          break;
+        }
+        rx->ss_reg_out = static_cast<uint8_t>(reg);
+        rx->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
+        if (ss_touched(rx) && x->sn_opr != OPR_END_MARK) {
+          w.at = Spread::forth_from;
+          break;
+        }
+        rx->ss_reg_in = static_cast<uint8_t>(reg);
+        rx->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+        if (branch_like(x)) {
+          targets_of(w, x, false, Spread::back_links);
+        } else if (sn_is_label(x) || x->sn_opr == OPR_END_MARK) {
+          w.at = Spread::forth_from;
+        } else {
+          w.x = x->sn_pred;
+        }
+        break;
+      }
+      case Spread::forth_from: {
+        if (w.rec->ss_uses != 0 && w.node->sn_opr != OPR_JUMP && w.node->sn_opr != OPR_SWITCH) {
+          w.x = w.node->sn_succ;
+          w.at = Spread::forth;
+        } else {
+          levels.pop_back();
+        }
+        break;
+      }
+      case Spread::forth: {
+        snode* x = w.x;
+        sn_slot* rx = x ? sn_rec(x, i) : nullptr;
+        if (!rx || rx->ss_reg_in == reg || loop_entry(x)) {
+          levels.pop_back();
+          break;
+        }
+        if (real && x->sn_pred && rg_target_has_loop_entry(x, nullptr)) {
+          // The nodes from the transfer's place up to x keep the register x
+          // takes the value in.
+          snode* at = rg_transfer_site(x);
+          const uint8_t keep = rx->ss_reg_in;
+          for (snode* y = at; y != x; y = y->sn_succ)
+            if (sn_slot* ry = sn_rec(y, i)) ry->ss_reg_in = ry->ss_reg_out = keep;
+          levels.pop_back();
+          snode* t = rg_insert_xchg(at->sn_pred, i);
+          enter(t, rg_memory_pseudo_reg(nullptr, i, t));
+          break;
+        }
+        rx->ss_reg_in = static_cast<uint8_t>(reg);
+        rx->ss_flags &= static_cast<uint16_t>(~SS_CHOOSE);
+        if (ss_touched(rx) && x->sn_opr != OPR_END_MARK) {
+          levels.pop_back();
+          break;
+        }
+        rx->ss_reg_out = static_cast<uint8_t>(reg);
+        rx->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
+        if (branch_like(x)) {
+          targets_of(w, x, false, Spread::forth_links);
+        } else if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_SWITCH || x->sn_opr == OPR_END_MARK) {
+          levels.pop_back();
+        } else {
+          w.x = x->sn_succ;
+        }
+        break;
+      }
     }
   }
-  --propagate_depth;
 }
 
 // ---------------------------------------------------------------- phase retries
