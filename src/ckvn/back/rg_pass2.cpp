@@ -194,9 +194,6 @@ void write_back(unsigned i, snode* t, workreg* w) {
   const bool store = origin->t_op == tLREF || origin->t_op == tCLREF;
   if ((w->wr_flags & WR_COPY) && origin->t_op != tVARDEST && !store) return;
   if (wreg_differs(w, origin)) return;
-  // A local kept in memory (every local at -O0) is read back from there.
-  const uint8_t cls = store ? 0 : origin->t_value.sym->se_class & 0x0f;
-  const bool local = !store && cls != SC_EXTERN && cls != SC_STATIC;
   bool after = !(is_call(t) || t->sn_opr == OPR_SWITCH || t->sn_opr == OPR_BRANCH_TRUE ||
                  t->sn_opr == OPR_BRANCH_FALSE || (t->sn_opr >= tLT && t->sn_opr <= tNE));
   snode* at = t;
@@ -208,9 +205,10 @@ void write_back(unsigned i, snode* t, workreg* w) {
   // The variable's memory must hold the value before any node that may
   // read it there: a call, a load through an address, a builtin or a load
   // of the variable itself (g = (l = p) reads l back from memory before
-  // the value of l = p is read for the last time).  Where one lies between
-  // the definition and the last touch, the write-back follows the
-  // definition.
+  // the value of l = p is read for the last time; a global or static is
+  // read from memory at every optimisation level, a local at -O0).  Where
+  // one lies between the definition and the last touch, the write-back
+  // follows the definition.
   snode* def = t;
   for (;;) {
     const sn_slot* r = rec(def, i);
@@ -225,7 +223,7 @@ void write_back(unsigned i, snode* t, workreg* w) {
   if (def && def != at)
     for (snode* x = def->sn_succ; x && x != at->sn_succ; x = x->sn_succ)
       if (is_call(x) || x->sn_opr == tREF || (x->sn_opr >= OPR_BUILTIN && x->sn_opr <= OPR_ASM_CLAIM) ||
-          (local && x->sn_opr == tNAME && rec(x, x->sn_res) &&
+          (!store && x->sn_opr == tNAME && rec(x, x->sn_res) &&
            var_of(rec(x, x->sn_res)->ss_wreg) == origin->t_value.sym)) {
         at = def;
         break;
