@@ -671,8 +671,15 @@ workreg* var_def_back(unsigned i, snode* n, VarSearch& vs, snode* stop) {
         return w;
       return nullptr;
     }
-    if (p->sn_opr == OPR_LABEL_JUMPED && p->sn_links && p->sn_links[0].lk_label == 1 &&
-        p->sn_links[0].lk_node && vs.depth < 64) {
+    // At a label the walk goes on from its first way in: the node before
+    // it when that falls in, else a jump to it.  A label after a jump or a
+    // return is not reached from the node before it: up the list the walk
+    // would search code that never leads to the read and miss a definition
+    // that reaches it only through the jumps (if (a) { k = c; if (c = 0)
+    // ...; } else return 1; return k;), and the read was given a value of
+    // its own with no source.
+    if (sn_is_label(p) && p->sn_links && p->sn_links[0].lk_label >= 1 && p->sn_links[0].lk_node &&
+        p->sn_links[0].lk_node != p->sn_pred && vs.depth < 64) {
       vs.depth++;
       workreg* w = var_def_back(i, p->sn_links[0].lk_node->sn_succ, vs, nullptr);
       vs.depth--;
