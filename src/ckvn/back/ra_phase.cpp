@@ -465,24 +465,31 @@ int rg_phase(snode* n, int p, int mode) {
 
   // Pending moves.
   int counted = 0;
-  auto pend = [&](unsigned slot) {
+  auto pend = [&](unsigned slot, bool count) {
     sn_slot* r = sn_rec(n, slot);
     if (!slot || !r || !(r->ss_flags & SS_PENDING_MOVE)) return;
-    if (mode == 2) ++counted;
+    if (count) ++counted;
     else rg_resolve_move(slot, n, p);
   };
-  pend(static_cast<unsigned>(s[1]));
-  pend(static_cast<unsigned>(s[2]));
-  pend(static_cast<unsigned>(s[3]));
-  if (s[4] && !ss_writes(sn_rec(n, static_cast<unsigned>(s[4])))) pend(static_cast<unsigned>(s[4]));
-  if (n->sn_flags & SN_ALL_SLOTS)
-    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
-      if (ss_touched(sn_rec(n, i))) pend(i);
+  auto pend_all = [&](bool count) {
+    pend(static_cast<unsigned>(s[1]), count);
+    pend(static_cast<unsigned>(s[2]), count);
+    pend(static_cast<unsigned>(s[3]), count);
+    if (s[4] && !ss_writes(sn_rec(n, static_cast<unsigned>(s[4])))) pend(static_cast<unsigned>(s[4]), count);
+    if (n->sn_flags & SN_ALL_SLOTS)
+      for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
+        if (ss_touched(sn_rec(n, i))) pend(i, count);
+  };
+  pend_all(mode == 2);
   // A value that only passes the node is moved where it is next used.
   for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
     if (sn_rec(n, i) && !ss_touched(sn_rec(n, i))) rg_clear_move(sn_rec(n, i));
 
-  // Final test.
+  // Final test.  Resolving one operand's move may look at the node again
+  // and give another operand, whose move was resolved before, a register
+  // it has yet to be moved to: the node is settled only when no move is
+  // left pending at it.
+  if (mode != 2) pend_all(true);
   bool all = pending == 0 && counted == 0;
   for (int k = 1; k <= 4 && all; ++k) {
     if (!s[k]) continue;
