@@ -322,7 +322,11 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       d->ss_uses = ss_distance(dist);
       note_holder(i, def);
       set_scanned(def);
-      if (s) {
+      // A variable's value, or the value the search for a variable's value
+      // made where none reaches (no node, no home slot: code that never
+      // runs, such as a read after a loop whose every round returns), is
+      // left undefined; a constant node would have no tree to load.
+      if (s || (!w->wr_node && !w->wr_home_slot)) {
         def->sn_opr = OPR_NOP;
       } else {
         def->sn_opr = tICON;
