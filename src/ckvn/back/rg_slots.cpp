@@ -654,8 +654,20 @@ struct VarSearch {
   bool warned;
 };
 
-// Nearest definition of the variable at slot i, walking back from n.
+// Nearest definition of the variable at slot i, walking back from n.  A
+// label whose first way in is a jump takes its value from that jump, and
+// the walk goes on from the jump.  Met a second time, such a label closes
+// a loop with no definition in it (the top of a loop entered by a jump to
+// its test, whose one jump so far is the backward one): the walk goes on
+// before that label, where the jump that enters the loop lies, and from
+// there in the order of the list, following no further label, to the
+// nearest record at i.  Following labels on from there can reach the
+// entry with no record at i where the paths hold the variable at another
+// index, and "no definition" would give the variable a new, empty value
+// (a loop's counter was then tested undecremented).
 workreg* var_def_back(unsigned i, snode* n, VarSearch& vs, snode* stop) {
+  std::unordered_set<const snode*> followed;
+  bool follow = true;
   for (snode* p = n->sn_pred; p; p = p->sn_pred) {
     if (p == stop) return nullptr;
     sn_slot* r = sn_rec(p, i);
@@ -678,12 +690,14 @@ workreg* var_def_back(unsigned i, snode* n, VarSearch& vs, snode* stop) {
     // that reaches it only through the jumps (if (a) { k = c; if (c = 0)
     // ...; } else return 1; return k;), and the read was given a value of
     // its own with no source.
-    if (sn_is_label(p) && p->sn_links && p->sn_links[0].lk_label >= 1 && p->sn_links[0].lk_node &&
-        p->sn_links[0].lk_node != p->sn_pred && vs.depth < 64) {
-      vs.depth++;
-      workreg* w = var_def_back(i, p->sn_links[0].lk_node->sn_succ, vs, nullptr);
-      vs.depth--;
-      return w;
+    if (follow && sn_is_label(p) && p->sn_links && p->sn_links[0].lk_label >= 1 && p->sn_links[0].lk_node &&
+        p->sn_links[0].lk_node != p->sn_pred) {
+      if (followed.insert(p).second) {
+        stop = nullptr;
+        p = p->sn_links[0].lk_node->sn_succ;
+      } else {
+        follow = false;
+      }
     }
   }
   return nullptr;
