@@ -68,7 +68,6 @@ int load_mnemonic(const snode* n, unsigned mem, bool short_ok) {
       if (cg_slot_class(n, mem) == 10) return I_ld_q;
       return sign ? (short_ok ? I_ld16_h : I_ld_h) : I_ld_hu;
     case 32: return short_ok ? I_ld16_w : I_ld_w;
-    case 48:
     case 64: return I_ld_d;
     default: return I_dummy;
   }
@@ -249,6 +248,46 @@ void pg_stack_address_d(snode* n) {
 }
 
 // ------------------------------------------------------------ the load
+namespace {
+// Six bytes (a structure of a short and an int, or an _accum) into a
+// register pair: the word into the low register and the halfword after it
+// into the high one, as the store writes them.  One eight-byte load would
+// read two bytes past the object: another object's, or beyond the end of
+// its memory when the object is the last one there.
+void load_six(snode* n, unsigned dst, unsigned src, unsigned mem, bool via_a) {
+  if (via_a) {
+    unsigned a = cg_scratch(n, 'A');
+    gc_load_address(n, a, src, mem);
+    gc_instr(n, I_ld_w, "OlO'*C", dst, a, 0);
+    gc_instr(n, I_ld_h, "OhO*C", dst, a, 4);
+    return;
+  }
+  out_opnd low = gu_node_operand(dst, n), high = low;
+  low.flags |= OF_LOW;
+  high.flags |= OF_HIGH;
+  if (!indirect(n, n->sn_op1)) {
+    out_opnd word = cg_mem_operand(n, src), half = word;
+    word.flags &= ~OF_LAST;
+    if (half.kind == OK_STACK) half.value += 4;
+    else half.offset += 4;
+    cg_ins(I_ld_w).op(low).op(word).emit(n);
+    cg_ins(I_ld_h).op(high).op(half).emit(n);
+    return;
+  }
+  out_opnd base = gu_node_operand(n->sn_op1, n), last = base;
+  base.flags &= ~OF_LAST;
+  out_opnd disp = n->sn_op2 ? gu_node_operand(n->sn_op2, n) : gu_const_operand(0, 0);
+  if (disp.kind != OK_CONST) {
+    er_report(ER_INTERNAL | 507, "six-byte load with a displacement that is not a constant", 300, "t_gload");
+    return;
+  }
+  out_opnd disp4 = disp;
+  disp4.value += 4;
+  cg_ins(I_ld_w).op(low).op(base).op(disp).emit(n);
+  cg_ins(I_ld_h).op(high).op(last).op(disp4).emit(n);
+}
+}  // namespace
+
 void pg_load_core(snode* n, unsigned dst, bool short_ok, bool via_a) {
   if (n->sn_opr == tICON) {
     if (undefined_value(n, dst)) {
@@ -264,6 +303,10 @@ void pg_load_core(snode* n, unsigned dst, bool short_ok, bool via_a) {
   }
   unsigned mem = assignment(n) ? n->sn_op1 : n->sn_res;
   unsigned src = n->sn_op1 ? n->sn_op1 : 0;
+  if (gc_access_bits(n, mem) == 48) {
+    load_six(n, dst, src, mem, via_a);
+    return;
+  }
   int mn = load_mnemonic(n, mem, short_ok);
   if (via_a) {
     unsigned a = cg_scratch(n, 'A');
