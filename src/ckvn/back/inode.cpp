@@ -15,12 +15,34 @@ snode* rg_tail;
 int rg_pass_stage;
 uint32_t sn_layout_epoch = 1;
 snode* sn_watched;
-std::vector<uint32_t> sn_notes;
+std::vector<sn_note_span> sn_notes;
 
 void sn_note_end(sn_slot* r) {
-  if (r->ss_index < sn_notes.size() && sn_notes[r->ss_index] == r->ss_note) sn_notes[r->ss_index] = 0;
+  if (r->ss_index < sn_notes.size()) {
+    sn_note_span& e = sn_notes[r->ss_index];
+    if (r->ss_note >= e.lo && r->ss_note < e.hi) e.lo = r->ss_note + 1;
+  }
   r->ss_note = 0;
 }
+
+namespace {
+// A record comes to index i at node n where there was none: a walk that
+// stepped from a neighbour of n, or followed a link of n, stopped there and
+// now goes on.  The stamps of those records end.
+void note_record_made(snode* n, unsigned i) {
+  if (i >= sn_notes.size() || sn_notes[i].lo >= sn_notes[i].hi || sn_rec(n, i)) return;
+  auto touch = [i](snode* x) {
+    if (!x) return;
+    if (sn_slot* r = sn_rec(x, i)) sn_note_touch(r);
+  };
+  touch(n->sn_pred);
+  touch(n->sn_succ);
+  const snode_link* t = n->sn_links;
+  if (!t) return;
+  const int k = sn_is_label(n) ? t[0].lk_label : n->sn_opr == OPR_SWITCH ? t[0].lk_value : 1;
+  for (int j = 0; j < k; ++j) touch(t[j].lk_node);
+}
+}  // namespace
 
 namespace {
 // ---- the watch
@@ -357,12 +379,19 @@ unsigned sn_next(const snode* n, unsigned i) {
   return max;
 }
 
-sn_slot* sn_make(snode* n, unsigned i) {
+namespace {
+sn_slot* make_record(snode* n, unsigned i) {
   mark(n, i);
   sn_slot** c = cell(n, i);
   slot_new(c);
   (*c)->ss_index = static_cast<uint16_t>(i);
   return *c;
+}
+}  // namespace
+
+sn_slot* sn_make(snode* n, unsigned i) {
+  note_record_made(n, i);
+  return make_record(n, i);
 }
 
 void sn_drop(snode* n, unsigned i) {
@@ -378,6 +407,7 @@ void sn_drop(snode* n, unsigned i) {
 void sn_move(snode* n, unsigned i, unsigned j) {
   sn_slot* r = sn_rec(n, i);
   if (sn_slot* o = sn_rec(n, j)) sn_note_touch(o);
+  else if (r) note_record_made(n, j);
   if (r) {
     sn_note_touch(r);
     *cell(n, j) = r;
@@ -455,11 +485,14 @@ snode* sn_insert_after(snode* node) {
   for (unsigned i = sn_next(node, 0); i < node->sn_max; i = sn_next(node, i)) {
     sn_slot* a = sn_rec(node, i);
     sn_slot* b = sn_rec(succ, i);
-    // A noted stretch that held both neighbours now has a node more.
-    if (b && a->ss_note && a->ss_note == b->ss_note) sn_note_touch(a);
+    // A walk noted over both neighbours now has a node more between them.
+    if (b && a->ss_note && b->ss_note) {
+      sn_note_touch(a);
+      sn_note_touch(b);
+    }
     if (!b || !a->ss_wreg || a->ss_wreg != b->ss_wreg) continue;
     if ((b->ss_flags & SS_WRITE) && !(b->ss_flags & SS_READ)) continue;
-    sn_slot* r = sn_make(m, i);
+    sn_slot* r = make_record(m, i);
     slot_copy(r, b);
     r->ss_flags &= static_cast<uint16_t>(~(SS_TOUCH | SS_PENDING_MOVE | SS_LAST));
     r->ss_reg_in = r->ss_reg_out = a->ss_reg_out;

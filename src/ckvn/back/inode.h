@@ -123,13 +123,20 @@ struct sn_slot {
 static_assert(offsetof(sn_slot, ss_reg_in) == 2 && offsetof(sn_slot, ss_reg_out) == 3,
               "a register word knows its place in the record");
 
-// The conflict scan notes, for a value, a stretch behind a node on which
-// every register it was asked for is held (ra_walk.cpp): the value's
-// records on that stretch carry the note's number in ss_note, and the note
-// of index i stands while sn_notes[i] holds that number.  Any change to
-// such a record (its flags, its registers, the record freed or moved to
-// another index) or a node put between two of them ends the note.
-extern std::vector<uint32_t> sn_notes;
+// The conflict scan notes, for a value, walks on which every register it
+// was asked for is held (ra_walk.cpp): each record such a walk read carries
+// a stamp in ss_note, and the stamps of index i that still stand are those
+// from sn_notes[i].lo up to (not including) sn_notes[i].hi.  A note reads
+// its stamps in order (a later stamp, a record read later in its walk):
+// any change to a stamped record (its flags, its registers, the record
+// freed or moved to another index), a node put between two stamped records
+// or a record made at a node next to one or linked to one ends the stamps
+// up to that record's, and what the note knows of the walk after them stands.
+struct sn_note_span {
+  uint32_t lo;
+  uint32_t hi;
+};
+extern std::vector<sn_note_span> sn_notes;
 void sn_note_end(sn_slot* r);
 inline void sn_note_touch(sn_slot* r) {
   if (r->ss_note) [[unlikely]]

@@ -4,8 +4,10 @@
 #include "ra_walk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "ck_tree.h"
@@ -44,11 +46,34 @@ bool branch_exit_kept(const rg_walk_ctx* c, snode* x, unsigned s, const sn_slot*
   return ry && ry->ss_reg_in == r->ss_reg_out;
 }
 
-void mark(sn_slot* r) {
+bool mark(sn_slot* r) {
   if (r && !(r->ss_flags & SS_VISITED)) {
     r->ss_flags |= SS_VISITED;
     marks.push_back(r);
+    return true;
   }
+  return false;
+}
+
+// The records a scan's walk reads, in order (see make_linked_note): the
+// record of each node it steps onto, the one before it where a step
+// backwards reads that too (whether its exit is fixed), and the record of
+// each node a link leads to.
+// A record's place in the list is the walk's time.
+std::vector<sn_slot*> examined;
+uint32_t now() { return static_cast<uint32_t>(examined.size()); }
+// The times at which the walk read what no stamp watches: how far the
+// value is read on (a touched record, or one at a call, going forwards).
+// (Whether a record that only writes carries a value, which tells a
+// scratch register, is set when the record is made.)
+std::vector<uint32_t> unwatched;
+bool place_walk;  // the walk places a register (reads nothing into the lists)
+
+[[gnu::always_inline]] inline void seen(sn_slot* r) {
+  if (r && !place_walk) examined.push_back(r);
+}
+void seen_unwatched() {
+  if (!place_walk) unwatched.push_back(now() - 1);
 }
 
 void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
@@ -290,6 +315,8 @@ struct Ask {
   bool call;
   bool done;
   uint64_t got;  // once answered: the registers it added (to an empty set)
+  uint32_t t;    // the walk's time when it was made
+  bool noted;    // made from a note, not by the walk itself
 };
 std::vector<Ask> asks;
 unsigned asks_slot;  // the slot the scan is for
@@ -308,13 +335,15 @@ regset asked(snode* x, rg_walk_ctx* c, bool start, bool end, bool call) {
   return got;
 }
 
+size_t closing;  // the ask whose answer left no allowed register free, or none
+
 void answer(size_t i, rg_walk_ctx* c) {
   Ask& a = asks[i];
   a.done = true;
   const regset got = asked(a.x, c, a.start, a.end, a.call);
   a.got = rs_word(&got);
   rs_or(c->avoid, c->avoid, &got);
-  rg_scan_full(c);
+  if (!c->full && rg_scan_full(c)) closing = i;
 }
 
 // While the walk looks ahead along its own level (see probe), its asks are
@@ -332,7 +361,7 @@ void ask(snode* x, rg_walk_ctx* c, bool start, bool end, bool call) {
     probe_ask(x, c, start, end, call);
     return;
   }
-  asks.push_back({x, start, end, call, false, 0});
+  asks.push_back({x, start, end, call, false, 0, now(), false});
   const size_t k = asks.size();
   if (k <= ASK_FIRST || k % ASK_EVERY == 0) answer(k - 1, c);
 }
@@ -387,20 +416,55 @@ struct Witness {
   bool end;
   bool call;
 };
+// A level of a walk that followed links, entered at node y in mode m at
+// time e; see make_linked_note.
+struct LinkedEntry {
+  uint32_t e;
+  int m;
+};
 struct Note {
-  uint32_t number = 0;
+  uint32_t number = 0;  // its first stamp
+  uint32_t count = 0;   // stamps it took
+  bool linked = false;
   snode* first = nullptr;
   std::vector<Witness> witnesses;
+  std::unordered_map<const snode*, LinkedEntry> entries;
 };
-std::vector<Note> notes;      // by slot; a note stands while sn_notes holds its number
-uint32_t notes_made;
+std::vector<Note> notes;      // by slot; a note stands while sn_notes holds its stamps
+uint32_t stamps_used;
 std::vector<snode*> stepped;  // the straight walk's nodes behind its own, in order
 uint32_t used_note;           // the number of the note the scan used, 0 none
+
+// The first of `count` fresh stamps.  When the stamps run out every note
+// ends and they start again: a record left with an old stamp can then only
+// end a note early.
+uint32_t take_stamps(uint32_t count) {
+  if (stamps_used > UINT32_MAX - count - 1) {
+    for (Note& e : notes) {
+      e.number = 0;
+      e.witnesses.clear();
+      e.entries.clear();
+    }
+    std::fill(sn_notes.begin(), sn_notes.end(), sn_note_span{0, 0});
+    stamps_used = 0;
+  }
+  const uint32_t first = stamps_used + 1;
+  stamps_used += count;
+  return first;
+}
+
+void publish(unsigned s, Note&& made) {
+  if (s >= notes.size()) notes.resize(s + 1);
+  if (s >= sn_notes.size()) sn_notes.resize(s + 1, sn_note_span{0, 0});
+  notes[s] = std::move(made);
+  sn_notes[s] = {notes[s].number, notes[s].number + notes[s].count};
+}
 
 const Note* standing_note(unsigned s) {
   if (s >= notes.size() || s >= sn_notes.size()) return nullptr;
   const Note& e = notes[s];
-  return e.number && sn_notes[s] == e.number ? &e : nullptr;
+  const sn_note_span& sp = sn_notes[s];
+  return e.number && !e.linked && sp.lo == e.number && sp.hi == e.number + 1 ? &e : nullptr;
 }
 
 // The walk stands at x, whose predecessor is the next node back.
@@ -408,7 +472,7 @@ bool use_note(unsigned s, snode* x, rg_walk_ctx* c) {
   const Note* e = standing_note(s);
   if (!e || x->sn_pred != e->first) return false;
   for (const Witness& w : e->witnesses) {
-    asks.push_back({w.x, w.start, w.end, w.call, false, 0});
+    asks.push_back({w.x, w.start, w.end, w.call, false, 0, now(), true});
     answer(asks.size() - 1, c);
   }
   for (size_t i = 0; i < asks.size() && !c->full; ++i)
@@ -439,19 +503,153 @@ void make_note(unsigned s, snode* n) {
     made.witnesses.push_back({a.x, a.start, a.end, a.call});
   }
   if (made.witnesses.empty()) return;
-  if (old) {
-    made.number = old->number;
-  } else {
-    if (++notes_made == 0) ++notes_made;
-    made.number = notes_made;
-  }
+  made.number = old ? old->number : take_stamps(1);
+  made.count = 1;
   made.first = first;
   for (snode* x : stepped) sn_rec(x, s)->ss_note = made.number;
   if (behind) behind->ss_note = made.number;
-  if (s >= notes.size()) notes.resize(s + 1);
-  if (s >= sn_notes.size()) sn_notes.resize(s + 1, 0);
-  notes[s] = std::move(made);
-  sn_notes[s] = notes[s].number;
+  publish(s, std::move(made));
+}
+
+// Notes of walks that follow links.  A value live over a whole long
+// function, written in an if-statement here and there, has at each write a
+// scan whose walk follows the if-statements' links back to near the
+// function's start, where a register the others leave free is held: each
+// scan walked over the whole function before it was full.  A level that
+// such a walk enters at a link, at node y in mode m, walks on from there by
+// the value's records and the marks of the walk alone: while those it read
+// are as they were and none of them is marked when a later walk enters a
+// level at y in mode m, that level steps as the noted one did and makes the
+// same asks in the same order.  So a full walk that followed links notes
+// asks that were answered near the one that left no register free,
+// enough with the walk's first avoid set to leave none (witnesses), and
+// each level it entered before the first of them and left after the last
+// (or never left): a later walk about to enter such a level answers the
+// witnesses afresh, and when that leaves no allowed register free the walk
+// is full, as the level's own walk would have found it.  Each record the
+// walk read from the first such level's entry up to the last witness gets
+// a stamp of the note, in the walk's order: a change to one of them ends
+// the levels entered at or before the time it was read (sn_note_end).  A
+// level is not noted where what its walk read could differ in a later one:
+// a record marked before the level was entered and read in it, or one
+// read for what no stamp watches (unwatched) after the level was entered.
+// A later walk marks its own records before it enters a level, and the
+// mark is a change: a level whose records it marked is no longer noted.
+struct Entered {
+  snode* y;
+  int m;
+  uint32_t e;  // the walk's time when it was entered
+  uint32_t f;  // when it was left (UINT32_MAX: never)
+};
+std::vector<Entered> entered;
+struct Marked {
+  sn_slot* r;
+  uint32_t t;
+};
+std::vector<Marked> marked_at;  // the scan's marks, with the time of each
+bool linked_used;               // the scan answered a linked note's witnesses
+// Asks tried either side of the closing one; a walk that read fewer
+// records than LINKED_NOTE_FROM is cheaper to walk again than to note.
+constexpr size_t WITNESS_REACH = 512;
+constexpr uint32_t LINKED_NOTE_FROM = 1024;
+
+bool use_linked_note(unsigned s, snode* y, int m, rg_walk_ctx* c) {
+  if (linked_used || s >= notes.size() || s >= sn_notes.size()) return false;
+  const Note& e = notes[s];
+  const sn_note_span& sp = sn_notes[s];
+  if (!e.number || !e.linked || sp.hi != e.number + e.count || sp.lo >= sp.hi) return false;
+  const auto it = e.entries.find(y);
+  if (it == e.entries.end() || it->second.m != m || e.number + it->second.e < sp.lo) return false;
+  linked_used = true;
+  for (const Witness& w : e.witnesses) {
+    asks.push_back({w.x, w.start, w.end, w.call, false, 0, now(), true});
+    answer(asks.size() - 1, c);
+  }
+  return c->full;
+}
+
+bool leaves_none_free(const rg_walk_ctx* c, uint64_t held) {
+  regset h;
+  rs_put(&h, held);
+  for (int r = 1; r <= 61; ++r)
+    if (rs_test(c->allowed, r) && !rs_intersects(&rg_members[r], &h)) return false;
+  return true;
+}
+
+void make_linked_note(unsigned s, rg_walk_ctx* c, uint64_t first_avoid) {
+  if (now() < LINKED_NOTE_FROM || closing >= asks.size() || asks[closing].noted || entered.empty()) return;
+  // The witnesses: the closing ask and the nearest others (by the walk's
+  // order) that add registers, until none is left free.
+  uint64_t cover = first_avoid | asks[closing].got;
+  std::vector<size_t> chosen{closing};
+  for (size_t d = 1; d <= WITNESS_REACH && !leaves_none_free(c, cover); ++d) {
+    const bool below = d <= closing, above = closing + d < asks.size();
+    if (!below && !above) break;
+    for (const size_t i : {below ? closing - d : SIZE_MAX, above ? closing + d : SIZE_MAX}) {
+      if (i == SIZE_MAX || asks[i].noted || leaves_none_free(c, cover)) continue;
+      const Ask& a = asks[i];
+      uint64_t got = a.got;
+      if (!a.done) {
+        const regset g = asked(a.x, c, a.start, a.end, a.call);
+        got = rs_word(&g);
+      }
+      if (!(got & ~cover)) continue;
+      cover |= got;
+      chosen.push_back(i);
+    }
+  }
+  if (!leaves_none_free(c, cover)) return;
+  uint32_t t_first = UINT32_MAX, t_last = 0;
+  for (const size_t i : chosen) {
+    t_first = std::min(t_first, asks[i].t);
+    t_last = std::max(t_last, asks[i].t);
+  }
+  // The levels around every witness; the earliest of them bounds what is
+  // stamped.
+  uint32_t from = UINT32_MAX;
+  for (const Entered& v : entered)
+    if (v.e < t_first && v.f >= t_last) from = std::min(from, v.e);
+  if (from == UINT32_MAX) return;
+  // The last time in [from, t_last) read for what no stamp watches.
+  uint32_t blind = 0;
+  bool any_blind = false;
+  for (auto it = unwatched.rbegin(); it != unwatched.rend(); ++it)
+    if (*it < t_last) {
+      any_blind = *it >= from;
+      blind = *it;
+      break;
+    }
+  // Records marked before a level and read in it: the levels entered in
+  // (time marked, time last read] are not noted.
+  std::unordered_map<const sn_slot*, std::pair<uint32_t, uint32_t>> marked;  // time marked, last read
+  for (const Marked& k : marked_at) marked.emplace(k.r, std::make_pair(k.t, k.t));
+  if (!marked.empty())
+    for (uint32_t t = from; t < t_last; ++t) {
+      const auto it = marked.find(examined[t]);
+      if (it != marked.end() && t >= it->second.first) it->second.second = t;
+    }
+  std::vector<int32_t> barred(t_last - from + 2, 0);
+  for (const auto& [r, span] : marked) {
+    if (span.second <= span.first) continue;
+    const uint32_t lo = std::max(span.first + 1, from), hi = span.second + 1;
+    if (lo >= hi) continue;
+    ++barred[lo - from];
+    --barred[hi - from];
+  }
+  for (size_t k = 1; k < barred.size(); ++k) barred[k] += barred[k - 1];
+  Note made;
+  made.linked = true;
+  uint32_t stamped_from = UINT32_MAX;
+  for (const Entered& v : entered) {
+    if (!(v.e < t_first && v.f >= t_last) || (any_blind && v.e <= blind) || barred[v.e - from]) continue;
+    if (made.entries.emplace(v.y, LinkedEntry{v.e, v.m}).second) stamped_from = std::min(stamped_from, v.e);
+  }
+  if (made.entries.empty()) return;
+  for (const size_t i : chosen) made.witnesses.push_back({asks[i].x, asks[i].start, asks[i].end, asks[i].call});
+  made.number = take_stamps(t_last);
+  made.count = t_last;
+  for (uint32_t t = stamped_from; t < t_last; ++t) examined[t]->ss_note = made.number + t;
+  publish(s, std::move(made));
 }
 
 }  // namespace
@@ -578,6 +776,7 @@ struct Level {
   bool ahead_back;
   snode* ahead_rec;
   snode* ahead_cell;
+  uint32_t entry = UINT32_MAX;  // a level entered at a link: its place in `entered`
 };
 
 // A stretch is mostly long runs of nodes where the value only passes
@@ -636,6 +835,9 @@ void boundary(rg_walk_ctx* c, snode* x, sn_slot* r) {
   bool start_done = false;
   sn_slot* rx = sn_rec(x, s);
   w.rx = rx;
+  seen(rx);
+  // The record before x is read only where x has its entry register.
+  if (x->sn_pred && entry_set(rx)) seen(sn_rec(x->sn_pred, s));
   if (!first) {
     if (!rx) return Step::stop;
     if (exit_fixed(rx) || memory_exit_kept(c, rx) || branch_exit_kept(c, x, s, rx)) {
@@ -714,6 +916,9 @@ void boundary(rg_walk_ctx* c, snode* x, sn_slot* r) {
   sn_slot* rx = sn_rec(x, s);
   w.rx = rx;
   if (!rx) return Step::stop;
+  seen(rx);
+  // (A value the node writes stops the walk before its uses count.)
+  if (!(rx->ss_flags & SS_WRITE) && (ss_touched(rx) || x->sn_opr == tCALL)) seen_unwatched();
   // A value the node writes is not used up there, even when nothing
   // reads it later: the write itself still takes the register.
   const bool lu = ss_touched(rx) && last_use(rx) && !(x == n && (rx->ss_flags & SS_WRITE));
@@ -906,6 +1111,14 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   if (!rn || (rn->ss_flags & SS_VISITED) || c->full) return;
   c->origin = n;
   if (!c->place) n->sn_flags |= SN_DELETING;
+  place_walk = c->place;
+  examined.clear();
+  unwatched.clear();
+  entered.clear();
+  marked_at.clear();
+  linked_used = false;
+  closing = SIZE_MAX;
+  const uint64_t first_avoid = c->place ? 0 : rs_word(c->avoid);
   asks.clear();
   asks_slot = s;
   levels.clear();
@@ -954,8 +1167,8 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
           advance(w, step);
           break;
         }
-        mark(w.rn);
-        mark(w.rx);
+        for (sn_slot* r : {w.rn, w.rx})
+          if (mark(r) && !c->place) marked_at.push_back({r, now()});
         w.link_from = w.link_at = links.size();
         rg_links_of(w.x, links);
         w.link_end = links.size();
@@ -967,8 +1180,17 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         if (w.link_at < w.link_end && !c->full) {
           snode* y = links[w.link_at++];
           sn_slot* ry = sn_rec(y, s);
+          seen(ry);
           // The level above is entered last: w is not used after it.
-          if (ry && !(ry->ss_flags & SS_VISITED)) enter(y, ry, w.m == 4 ? 4 : 3);
+          if (ry && !(ry->ss_flags & SS_VISITED)) {
+            const int ym = w.m == 4 ? 4 : 3;
+            if (!c->place && use_linked_note(s, y, ym, c)) break;
+            enter(y, ry, ym);
+            if (!c->place) {
+              levels.back().entry = static_cast<uint32_t>(entered.size());
+              entered.push_back({y, ym, now(), UINT32_MAX});
+            }
+          }
           break;
         }
         links.resize(w.link_from);
@@ -978,6 +1200,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
         break;
       }
       case Phase::done:
+        if (w.entry != UINT32_MAX) entered[w.entry].f = now();
         if (depth == 1) {
           for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
           marks.clear();
@@ -995,6 +1218,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
   }
   if (!c->place) answer_rest(c);
   if (straight && c->full && c->full_behind) make_note(s, n);
+  else if (!c->place && c->full && !used_note) make_linked_note(s, c, first_avoid);
 }
 
 void rg_scan_lists_clear() {
@@ -1003,8 +1227,9 @@ void rg_scan_lists_clear() {
   for (Note& e : notes) {
     e.number = 0;
     e.witnesses.clear();
+    e.entries.clear();
   }
-  std::fill(sn_notes.begin(), sn_notes.end(), 0);
+  std::fill(sn_notes.begin(), sn_notes.end(), sn_note_span{0, 0});
 }
 
 void rg_clear_marks(unsigned, snode*) {

@@ -29,6 +29,7 @@ if(TARGET ckvn_lib)
             ${CMAKE_CURRENT_LIST_DIR}/nodes_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/promote_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/move_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/walk_test.cpp
     LIBS ckvn_lib)
   kvn_add_gtest(ckvn_alloc_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp

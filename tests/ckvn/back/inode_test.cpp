@@ -239,55 +239,80 @@ TEST_F(NodeTest, WatchNotesTheMarkedIndexesOfTheWatchedNodeOnly) {
   sn_watch_end();
 }
 
-// A note of a full stretch stands while none of its records changes and no
-// node comes between two of them: every way a record of the stretch can
-// change ends it; a write that changes nothing, a change elsewhere, a node
-// put after the stretch's last record or a record of an older note does not.
-TEST_F(NodeTest, NoteEndsOnAnyChangeOfItsRecordsOrANodeBetweenTwo) {
+// A note stamps the records its walk read, in the walk's order, and the
+// stamps from sn_notes[i].lo on stand: every way a stamped record can
+// change, a node put between two stamped records, or a record made where a
+// walk from a stamped one stopped for want of one (the node next to it, or
+// a node one of its links leads to) ends the stamps up to that record's; a
+// write that changes nothing, a change elsewhere, a node put next to only
+// one stamped record or a record of an older note ends none.
+TEST_F(NodeTest, NoteStampsEndUpToAnyChangedRecordOrANodeBetweenTwo) {
   constexpr uint32_t number = 7;
+  // The records of index 1 at v[1], v[2] and v[3] have the stamps 7, 8, 9:
+  // `ends` is how many of them end.
   struct Row {
     const char* change;
-    bool ends;
+    uint32_t ends;
     void (*apply)(std::vector<snode*>& v);
   } rows[] = {
-      {"flag set", true, [](auto& v) { sn_rec(v[2], 1)->ss_flags |= SS_CHOOSE; }},
-      {"flag cleared", true, [](auto& v) { sn_rec(v[3], 1)->ss_flags ^= SS_READ; }},
-      {"same flags", false, [](auto& v) { sn_rec(v[2], 1)->ss_flags |= 0; }},
-      {"entry register", true, [](auto& v) { sn_rec(v[2], 1)->ss_reg_in = 5; }},
-      {"exit register", true, [](auto& v) { sn_rec(v[1], 1)->ss_reg_out = 60; }},
-      {"quiet register", true, [](auto& v) { sn_rec(v[3], 1)->ss_reg_out.set_quiet(9); }},
-      {"same register", false, [](auto& v) { sn_rec(v[2], 1)->ss_reg_in = 0; }},
-      {"record dropped", true, [](auto& v) { sn_drop(v[2], 1); }},
-      {"record moved away", true, [](auto& v) { sn_move(v[2], 1, 2); }},
-      {"record moved onto", true, [](auto& v) { sn_move(v[2], 2, 1); }},
-      {"record made anew", true, [](auto& v) { sn_make(v[3], 1); }},
-      {"node removed", true, [](auto& v) { sn_remove(v[1]); }},
-      {"node between two", true, [](auto& v) { sn_insert_after(v[2]); }},
-      {"node after the last", false, [](auto& v) { sn_insert_after(v[3]); }},
-      {"node before the first", false, [](auto& v) { sn_insert_after(v[0]); }},
-      {"record outside", false, [](auto& v) { sn_rec(v[4], 1)->ss_flags |= SS_CHOOSE; }},
-      {"another index", false, [](auto& v) { sn_rec(v[2], 2)->ss_reg_in = 5; }},
+      {"flag set", 2, [](auto& v) { sn_rec(v[2], 1)->ss_flags |= SS_CHOOSE; }},
+      {"flag cleared", 3, [](auto& v) { sn_rec(v[3], 1)->ss_flags ^= SS_READ; }},
+      {"same flags", 0, [](auto& v) { sn_rec(v[2], 1)->ss_flags |= 0; }},
+      {"entry register", 2, [](auto& v) { sn_rec(v[2], 1)->ss_reg_in = 5; }},
+      {"exit register", 1, [](auto& v) { sn_rec(v[1], 1)->ss_reg_out = 60; }},
+      {"quiet register", 3, [](auto& v) { sn_rec(v[3], 1)->ss_reg_out.set_quiet(9); }},
+      {"same register", 0, [](auto& v) { sn_rec(v[2], 1)->ss_reg_in = 0; }},
+      {"record dropped", 2, [](auto& v) { sn_drop(v[2], 1); }},
+      {"record moved away", 2, [](auto& v) { sn_move(v[2], 1, 2); }},
+      {"record moved onto", 2, [](auto& v) { sn_move(v[2], 2, 1); }},
+      {"record made anew", 3, [](auto& v) { sn_make(v[3], 1); }},
+      {"node removed", 1, [](auto& v) { sn_remove(v[1]); }},
+      {"node between two", 3, [](auto& v) { sn_insert_after(v[2]); }},
+      {"node after the last", 0, [](auto& v) { sn_insert_after(v[3]); }},
+      {"node before the first", 0, [](auto& v) { sn_insert_after(v[0]); }},
+      {"record outside", 0, [](auto& v) { sn_rec(v[4], 1)->ss_flags |= SS_CHOOSE; }},
+      {"another index", 0, [](auto& v) { sn_rec(v[2], 2)->ss_reg_in = 5; }},
+      {"record made next to the last", 3,
+       [](auto& v) {
+         sn_drop(v[4], 1);
+         sn_make(v[4], 1);
+       }},
+      {"record moved next to the first", 1,
+       [](auto& v) {
+         sn_drop(v[0], 1);
+         sn_move(v[0], 2, 1);
+       }},
+      {"record made where a link leads", 2,
+       [](auto& v) {
+         // v[5], a label that the node v[2] jumps to.
+         v[5]->sn_opr = OPR_LABEL;
+         v[5]->sn_links = rg_links_new(2);
+         rg_link_add(v[5], v[2]);
+         sn_drop(v[5], 1);
+         sn_make(v[5], 1);
+       }},
   };
   for (const Row& row : rows) {
     auto v = chain(6, 3);
     value(v, 1, 0, 5);
     value(v, 2, 0, 5);
     sn_rec(v[3], 1)->ss_flags = SS_READ;
-    for (int k = 1; k <= 3; ++k) sn_rec(v[k], 1)->ss_note = number;
-    sn_notes.assign(3, 0);
-    sn_notes[1] = number;
+    for (int k = 1; k <= 3; ++k) sn_rec(v[k], 1)->ss_note = number + static_cast<uint32_t>(k) - 1;
+    sn_notes.assign(3, sn_note_span{0, 0});
+    sn_notes[1] = {number, number + 3};
     row.apply(v);
-    EXPECT_EQ(sn_notes[1], row.ends ? 0u : number) << row.change;
+    EXPECT_EQ(sn_notes[1].lo, number + row.ends) << row.change;
+    EXPECT_EQ(sn_notes[1].hi, number + 3) << row.change;
     TearDown();
   }
   // A record left from an earlier note of its index ends nothing.
   auto v = chain(3, 2);
   value(v, 1, 0, 2);
   sn_rec(v[1], 1)->ss_note = number - 1;
-  sn_notes.assign(2, 0);
-  sn_notes[1] = number;
+  sn_notes.assign(2, sn_note_span{0, 0});
+  sn_notes[1] = {number, number + 1};
   sn_rec(v[1], 1)->ss_reg_in = 3;
-  EXPECT_EQ(sn_notes[1], number);
+  EXPECT_EQ(sn_notes[1].lo, number);
   EXPECT_EQ(sn_rec(v[1], 1)->ss_note, 0u);
   sn_notes.clear();
 }
