@@ -351,9 +351,13 @@ unsigned existing_slot(ENOD* N, TNODE* a) {
     sn_slot* r = sn_rec(rg_current, static_cast<unsigned>(N->be_state));
     if (r && rg_same_storage(r->ss_wreg, N->be_wreg)) return static_cast<unsigned>(N->be_state);
   }
-  if (N->op == tNAME && a->t_value.sym) {
-    SYMENT* sym = a->t_value.sym;
-    unsigned i = N->be_slot ? N->be_slot : sym->se_bword;
+  // A read of a variable found again at its index.  The variable is the
+  // one the tree names, or, for a read through an address that expression
+  // propagation gave the variable's value (*a = p; ... *a), the one N
+  // reads: the symbol such a tree carries is not the variable read.
+  if (N->op == tNAME) {
+    SYMENT* sym = a->t_op == tNAME ? a->t_value.sym : N->tree ? N->tree->t_value.sym : nullptr;
+    unsigned i = !sym ? 0 : N->be_slot ? N->be_slot : sym->se_bword;
     if (i && rg_var_value(i, rg_current, sym, 0) >= 0) return i;
   }
   return 0;
