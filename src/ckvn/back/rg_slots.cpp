@@ -650,7 +650,6 @@ struct VarSearch {
   SYMENT* s;
   int width;
   bool undefined;   // the definition found is "no value here"
-  int depth;
   bool warned;
 };
 
@@ -728,10 +727,12 @@ bool loop_holds_ended(snode* end, unsigned i, const workreg* w, const VarSearch&
   return false;
 }
 
-// Gives every node from n back to the definition a record of w at i.
-// Returns 0 when a definition was reached, -1 when every path failed, and
-// 1 when the walk passed the first node of the list.
-int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
+// Gives every node from n back to the definition a record of w at i, and
+// hands the paths into a label it passes on to *paths (the last first, so
+// that they are walked in their order).  Returns 0 when a definition was
+// reached, 1 when the walk passed the first node of the list, 2 when it
+// ended at a label and -1 when it ended with no definition.
+int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<snode*>* paths) {
   for (snode* p = n; p; p = p->sn_pred) {
     sn_slot* r = sn_rec(p, i);
     if (stops_walk(r, vs, w)) return 0;
@@ -760,22 +761,15 @@ int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
     wreg_assign(&f->ss_wreg, w);
     f->ss_uses = 1;
     if (sn_is_label(p) && p->sn_links) {
-      int result = -1;
-      int filled = p->sn_links[0].lk_label;
+      const int filled = p->sn_links[0].lk_label;
       // A label that only backward jumps reach, none of them made yet (the
       // top of a loop whose test follows its body): the value comes round
       // the loop from before the jump that enters it, as the backward
       // search found it; pass 2 carries it over the backward jump.
       if (filled == 0 && p->sn_opr == OPR_LABEL_JUMPED) continue;
-      for (int k = 0; k < filled; k++) {
-        snode* from = p->sn_links[k].lk_node;
-        if (!from || vs.depth > 64) continue;
-        vs.depth++;
-        int got = var_fill_back(i, from, w, vs);
-        vs.depth--;
-        if (got >= 0) result = 0;
-      }
-      return result;
+      for (int k = filled; k-- > 0;)
+        if (snode* from = p->sn_links[k].lk_node) paths->push_back(from);
+      return 2;
     }
     if (!p->sn_pred) {
       // No definition on this path: the value is defined (undefined)
@@ -795,6 +789,28 @@ int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
   }
   return -1;
 }
+
+// Gives every node from n back to the definition, over every path into
+// each label passed, a record of w at i.  Returns 0 when a definition was
+// reached, -1 when every path failed, and 1 when the walk passed the
+// first node of the list.  The paths are walked from a list of their own,
+// as many and as deep as the labels make them (past 64 labels deep they
+// were left out, and kept no record of the value they bring): a path that
+// comes back to a node already given the record stops there, so the walks
+// together cross each node once.
+int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
+  std::vector<snode*> paths;
+  const int first = var_fill_walk(i, n, w, vs, &paths);
+  if (first != 2) return first;
+  int result = -1;
+  while (!paths.empty()) {
+    snode* from = paths.back();
+    paths.pop_back();
+    const int got = var_fill_walk(i, from, w, vs, &paths);
+    if (got == 0 || got == 1) result = 0;
+  }
+  return result;
+}
 }  // namespace
 
 int rg_var_value(unsigned i, snode* n, SYMENT* s, int width) {
@@ -802,7 +818,7 @@ int rg_var_value(unsigned i, snode* n, SYMENT* s, int width) {
   LVAR* lv = s->se_lvar;
   if (!rg_opt_c() && !(lv && lv->lv_inasm)) return holds_var(sn_rec(n, i), s) ? static_cast<int>(i) : -1;
   if (holds_var(sn_rec(n, i), s)) return static_cast<int>(i);
-  VarSearch vs{s, width, false, 0, false};
+  VarSearch vs{s, width, false, false};
   workreg* w = var_def_back(i, n, vs, nullptr);
   workreg* fresh = nullptr;
   if (!w) {
