@@ -278,9 +278,21 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     // loop lives through the loop's body back to its end.  The walk stops
     // where this value was extended already.
     if ((q->sn_flags & SN_SCANNED) && r && r->ss_wreg == w) break;
+    snode* wb = nullptr;
     if (r && r->ss_wreg != w) {
       if (rg_same_var(r->ss_wreg, w)) {
-        merge_values(i, r->ss_wreg, w);
+        // The variable's other value reaches w's reads along this path, and
+        // q, where its records end, is its last touch on it.  Where that
+        // value must reach memory and w need not (w was loaded: a load of
+        // the variable on the way reads memory), its write-back stays
+        // where its own count would have put it; merged, it had none.
+        workreg* other = r->ss_wreg;
+        if (touches(r) && stored_origin(other) && !stored_origin(w)) {
+          const snode* next = q->sn_succ;
+          write_back(i, q, other);
+          if (q->sn_succ != next && q->sn_succ->sn_opr == OPR_WRITE_BACK) wb = q->sn_succ;
+        }
+        merge_values(i, other, w);
         r = rec(q, i);
       } else if (r->ss_wreg) {
         scan_changes++;
@@ -299,6 +311,13 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     }
     r->ss_uses = ss_distance(dist++);
     r->ss_xchg = ss_distance(later);
+    if (wb) {
+      // The walk came from past the write-back: it reads w no later.
+      sn_slot* b = rec(wb, i);
+      b->ss_uses = r->ss_uses;
+      b->ss_xchg = r->ss_xchg;
+      set_scanned(wb);
+    }
     if (touches(r)) later++;
     set_scanned(q);
     if (r->ss_flags & SS_WRITE) break;
