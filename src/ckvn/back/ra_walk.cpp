@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -126,7 +126,6 @@ class PartIndexes {
   }
   uint16_t* begin() { return cap_ > PART_INLINE ? block() : words_; }
   uint16_t* end() { return begin() + n_; }
-  uint16_t& operator[](size_t k) { return begin()[k]; }
   void clear() { n_ = 0; }
   // Keeps the first k indexes (k at most the size).
   void resize(size_t k) { n_ = static_cast<uint16_t>(k); }
@@ -160,25 +159,27 @@ struct PartList {
   const snode* node;
   PartIndexes at;
 };
-// In blocks that stay where they are: a function of many nodes makes as
-// many lists, and a vector of them grown by doubling held the old entries
-// and the new at once.
-std::deque<PartList> part_lists(1);
+// In blocks of PART_BLOCK entries that stay where they are: a function of
+// many nodes makes as many lists, and a vector of them grown by doubling
+// held the old entries and the new at once.
+constexpr unsigned PART_BLOCK_SHIFT = 10, PART_BLOCK = 1u << PART_BLOCK_SHIFT;
+std::vector<std::unique_ptr<PartList[]>> part_blocks;
+PartList& part_list(uint32_t k) { return part_blocks[k >> PART_BLOCK_SHIFT][k & (PART_BLOCK - 1)]; }
 uint32_t parts_used = 1;  // entries of this function
 
 bool list_current(const snode* x) { return x->sn_parts_epoch == sn_layout_epoch; }
 
 PartIndexes& list_of(snode* x) {
   uint32_t k = x->sn_parts_at;
-  if (!k || k >= parts_used || part_lists[k].node != x) {
+  if (!k || k >= parts_used || part_list(k).node != x) {
     k = parts_used++;
-    if (k == part_lists.size()) part_lists.emplace_back().node = x;
-    part_lists[k].node = x;
-    part_lists[k].at.clear();
+    if (k >> PART_BLOCK_SHIFT == part_blocks.size()) part_blocks.push_back(std::make_unique<PartList[]>(PART_BLOCK));
+    part_list(k).node = x;
+    part_list(k).at.clear();
     x->sn_parts_at = k;
     x->sn_parts_epoch = 0;
   }
-  return part_lists[k].at;
+  return part_list(k).at;
 }
 
 PartIndexes& parts_of(snode* x) {
@@ -227,13 +228,14 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   for (const uint16_t i : at) sn_prefetch(x, i);
   for (const uint16_t i : at)
     if (const sn_slot* r = sn_rec(x, i)) __builtin_prefetch(r);
+  uint16_t* const keep = at.begin();
   size_t kept = 0;
   regset dying{};
   bool overwritten = false;
   for (const uint16_t i : at) {
     const sn_slot* r = sn_rec(x, i);
     if (!takes_part(r)) continue;
-    at[kept++] = i;
+    keep[kept++] = i;
     if (i == s || group_shares(c, x, i, s)) continue;
     if ((r->ss_flags & SS_WRITE) && rs && ss_real_reg(rs->ss_reg_in) &&
         (rs_test_overlap(r->ss_reg_in, rs->ss_reg_in) || rs_test_overlap(r->ss_reg_out, rs->ss_reg_in)))
