@@ -408,6 +408,21 @@ snode* reuse(ENOD* N, TNODE* a, bool* again) {
     *again = true;
     return n;
   }
+  // A read of a variable kept in memory that a loop's invariant header was
+  // first to make stands in the header only as a candidate (hoisted_away):
+  // the loop's statements read the variable where they need it, and on a
+  // way out of the loop that passes none of them (no round run, or a
+  // return in the body) nothing made it.  Common-subexpression elimination
+  // shares it past the loop as the header's value, which the variable still
+  // holds there: it is read again.
+  const SYMENT* var = a->t_op == tNAME ? a->t_value.sym : nullptr;
+  const uint32_t var_type = var ? tw_basic(var->se_type.td_type) : 0;
+  if ((N->flags & EN_HOISTABLE) && N->op == tNAME && var && N->tree && N->tree->t_value.sym == var &&
+      !variable_lives_in_register(var) && !var->se_type.td_decl && var_type != BT_STRUCT &&
+      var_type != BT_UNION) {
+    *again = true;
+    return n;
+  }
   // A constant or an address whose index went to another value since it
   // was made (the constant 3 of r = r * 3 + ... that the statements of a
   // loop share) is made again: it is the same wherever it is made.  Any
