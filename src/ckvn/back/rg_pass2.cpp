@@ -194,8 +194,13 @@ void write_back(unsigned i, snode* t, workreg* w) {
   const bool store = origin->t_op == tLREF || origin->t_op == tCLREF;
   if ((w->wr_flags & WR_COPY) && origin->t_op != tVARDEST && !store) return;
   if (wreg_differs(w, origin)) return;
+  // A last touch that reads the value and makes a result of its own may
+  // make it in the value's register (a conversion in place): the value is
+  // written back before it, while its register still holds it.
+  const sn_slot* res = t->sn_res ? rec(t, t->sn_res) : nullptr;
+  const bool makes_result = rt && !(rt->ss_flags & SS_WRITE) && t->sn_res != i && res && (res->ss_flags & SS_WRITE);
   bool after = !(is_call(t) || t->sn_opr == OPR_SWITCH || t->sn_opr == OPR_BRANCH_TRUE ||
-                 t->sn_opr == OPR_BRANCH_FALSE || (t->sn_opr >= tLT && t->sn_opr <= tNE));
+                 t->sn_opr == OPR_BRANCH_FALSE || (t->sn_opr >= tLT && t->sn_opr <= tNE) || makes_result);
   snode* at = t;
   if (!after) {
     snode* p = t->sn_pred;
