@@ -237,8 +237,11 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
     if (!takes_part(r)) continue;
     keep[kept++] = i;
     if (i == s || group_shares(c, x, i, s)) continue;
+    // A comparison whose result is the condition is a compare-and-jump:
+    // nothing moves after it on the edge it jumps along.
     if ((r->ss_flags & SS_WRITE) && rs && ss_real_reg(rs->ss_reg_in) &&
-        (rs_test_overlap(r->ss_reg_in, rs->ss_reg_in) || rs_test_overlap(r->ss_reg_out, rs->ss_reg_in)))
+        (rs_test_overlap(r->ss_reg_in, rs->ss_reg_in) || rs_test_overlap(r->ss_reg_out, rs->ss_reg_in) ||
+         ((r->ss_flags & SS_RESULT) && r->ss_reg_out == RD_COND)))
       overwritten = true;
     const bool scratch = ss_scratch(r);
     // A value that enters x in one register and leaves it in another moves
