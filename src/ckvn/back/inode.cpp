@@ -29,8 +29,8 @@ namespace {
 // A record comes to index i at node n where there was none: a walk that
 // stepped from a neighbour of n, or followed a link of n, stopped there and
 // now goes on.  The stamps of those records end.
-void note_record_made(snode* n, unsigned i) {
-  if (i >= sn_notes.size() || sn_notes[i].lo >= sn_notes[i].hi || sn_rec(n, i)) return;
+[[gnu::noinline]] void note_record_made(snode* n, unsigned i) {
+  if (sn_rec(n, i)) return;
   auto touch = [i](snode* x) {
     if (!x) return;
     if (sn_slot* r = sn_rec(x, i)) sn_note_touch(r);
@@ -380,6 +380,8 @@ unsigned sn_next(const snode* n, unsigned i) {
 }
 
 namespace {
+bool notes_stand(unsigned i) { return i < sn_notes.size() && sn_notes[i].lo < sn_notes[i].hi; }
+
 sn_slot* make_record(snode* n, unsigned i) {
   mark(n, i);
   sn_slot** c = cell(n, i);
@@ -390,7 +392,8 @@ sn_slot* make_record(snode* n, unsigned i) {
 }  // namespace
 
 sn_slot* sn_make(snode* n, unsigned i) {
-  note_record_made(n, i);
+  if (notes_stand(i)) [[unlikely]]
+    note_record_made(n, i);
   return make_record(n, i);
 }
 
@@ -407,7 +410,8 @@ void sn_drop(snode* n, unsigned i) {
 void sn_move(snode* n, unsigned i, unsigned j) {
   sn_slot* r = sn_rec(n, i);
   if (sn_slot* o = sn_rec(n, j)) sn_note_touch(o);
-  else if (r) note_record_made(n, j);
+  else if (r && notes_stand(j))
+    note_record_made(n, j);
   if (r) {
     sn_note_touch(r);
     *cell(n, j) = r;

@@ -315,13 +315,13 @@ void add_call(snode* x, rg_walk_ctx* c) {
 // within a few nodes of its own, at an ask that one in ASK_EVERY passes by.
 struct Ask {
   snode* x;
-  bool start;
-  bool end;
-  bool call;
-  bool done;
   uint64_t got;  // once answered: the registers it added (to an empty set)
   uint32_t t;    // the walk's time when it was made
-  bool noted;    // made from a note, not by the walk itself
+  bool start : 1;
+  bool end : 1;
+  bool call : 1;
+  bool done : 1;
+  bool noted : 1;  // made from a note, not by the walk itself
 };
 std::vector<Ask> asks;
 unsigned asks_slot;  // the slot the scan is for
@@ -366,7 +366,7 @@ void ask(snode* x, rg_walk_ctx* c, bool start, bool end, bool call) {
     probe_ask(x, c, start, end, call);
     return;
   }
-  asks.push_back({x, start, end, call, false, 0, now(), false});
+  asks.push_back({x, 0, now(), start, end, call, false, false});
   const size_t k = asks.size();
   if (k <= ASK_FIRST || k % ASK_EVERY == 0) answer(k - 1, c);
 }
@@ -477,7 +477,7 @@ bool use_note(unsigned s, snode* x, rg_walk_ctx* c) {
   const Note* e = standing_note(s);
   if (!e || x->sn_pred != e->first) return false;
   for (const Witness& w : e->witnesses) {
-    asks.push_back({w.x, w.start, w.end, w.call, false, 0, now(), true});
+    asks.push_back({w.x, 0, now(), w.start, w.end, w.call, false, true});
     answer(asks.size() - 1, c);
   }
   for (size_t i = 0; i < asks.size() && !c->full; ++i)
@@ -555,8 +555,8 @@ std::vector<Marked> marked_at;  // the scan's marks, with the time of each
 bool linked_used;               // the scan answered a linked note's witnesses
 // Asks tried either side of the closing one; a walk that read fewer
 // records than LINKED_NOTE_FROM is cheaper to walk again than to note.
-constexpr size_t WITNESS_REACH = 512;
-constexpr uint32_t LINKED_NOTE_FROM = 1024;
+constexpr size_t WITNESS_REACH = 128;
+constexpr uint32_t LINKED_NOTE_FROM = 4096;
 
 bool use_linked_note(unsigned s, snode* y, int m, rg_walk_ctx* c) {
   if (linked_used || s >= notes.size() || s >= sn_notes.size()) return false;
@@ -567,7 +567,7 @@ bool use_linked_note(unsigned s, snode* y, int m, rg_walk_ctx* c) {
   if (it == e.entries.end() || it->second.m != m || e.number + it->second.e < sp.lo) return false;
   linked_used = true;
   for (const Witness& w : e.witnesses) {
-    asks.push_back({w.x, w.start, w.end, w.call, false, 0, now(), true});
+    asks.push_back({w.x, 0, now(), w.start, w.end, w.call, false, true});
     answer(asks.size() - 1, c);
   }
   return c->full;

@@ -9,7 +9,7 @@ namespace {
 
 class WalkTest : public RaTest {
  protected:
-  static constexpr int kIfs = 400;
+  static constexpr int kIfs = 1500;
   static constexpr int kHeld = D(3);
   std::vector<snode*> v;
 
@@ -51,8 +51,9 @@ class WalkTest : public RaTest {
   }
 };
 
-// The first scan walks back to node 1 and notes its walk; the second enters
-// a level the first noted and answers from the note.  A fixed register that
+// The first scan walks back to node 1 and notes its walk (long enough to
+// be noted); the second enters a level the first noted and answers from
+// the note.  A fixed register that
 // stops the walk back between them and node 1 ends the note there: the
 // third scan walks and finds the register free.
 TEST_F(WalkTest, NoteAnswersOnlyWhileTheRecordsItReadStand) {
