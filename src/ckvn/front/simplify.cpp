@@ -39,6 +39,10 @@ bool integral(const TNODE* n) {
   const uint32_t b = tw_basic(n->t_type.td_type);
   return n->t_type.td_decl == 0 && (b == BT_CHAR || b == BT_INT);
 }
+// A char or short, which the usual conversions widen to int.
+bool narrow(const TNODE* n) {
+  return tw_basic(n->t_type.td_type) == BT_CHAR || (n->t_type.td_type & TW_SHORT);
+}
 uint32_t u(int32_t v) { return static_cast<uint32_t>(v); }
 int32_t s(uint32_t v) { return static_cast<int32_t>(v); }
 
@@ -64,12 +68,13 @@ TNODE* replace_by_left(TNODE* node) {
   if (node->t_op == tPLUS && is_ptr(node) && !is_ptr(l)) l = ex_new_conv(l, node);
   // p - (T *)0 is the address itself as an integer, no longer a pointer.
   if (node->t_op == tMINUS && !is_ptr(node) && is_ptr(l)) l = ex_new_conv(l, node);
-  // x | 0U is unsigned whatever x is: a signed left keeps the operation's
-  // type through a conversion, or a comparison with it would be made
-  // signed.  (An unsigned char or short left of an int operation keeps its
-  // value as an int; a compound assignment has its left's type already.)
+  // x | 0U is unsigned whatever x is: a signed left, or an unsigned char
+  // or short one, keeps the operation's type through a conversion, or a
+  // comparison with it would be made signed (a char or short is widened to
+  // int there).  (An unsigned char or short left of an int operation keeps
+  // its value as an int; a compound assignment has its left's type already.)
   if (node->t_op < EX_COMPOUND && integral(node) && integral(l) && (node->t_type.td_type & TW_UNSIGNED) &&
-      !(l->t_type.td_type & TW_UNSIGNED))
+      (!(l->t_type.td_type & TW_UNSIGNED) || (narrow(l) && !narrow(node))))
     l = ex_new_conv(l, node);
   l->t_flags |= node->t_flags & EF_REUSED;
   ex_free(node->t_right);
@@ -474,6 +479,17 @@ TNODE* ex_simplify(TNODE* node) {
         node->t_right = val;
         ex_changed = 1;
         return rest ? ex_build(tCOMMA, rest, node) : node;
+      }
+      // x |= 0U on an unsigned char or short stores x widened to the
+      // operation's type: the same value, as x |= 0 stores x (a volatile x
+      // is written).
+      if (o->t_op == tCONV && o->t_left && same_types(o->t_left, t) && !volatile_leaf(t) &&
+          !volatile_leaf(o->t_left) && !((t->t_type.td_type | o->t_left->t_type.td_type) & TW_VOLATILE) &&
+          ((o->t_left->t_op == tNAME && t->t_op == tVARDEST && o->t_left->t_value.sym == t->t_value.sym) ||
+           (o->t_left->t_op == tREF && t->t_op == tCLREF))) {
+        TNODE* in = o->t_left;
+        free_node(o);
+        node->t_right = o = in;
       }
       if ((o->t_op == tNAME && t->t_op == tVARDEST && o->t_value.sym == t->t_value.sym) ||
           (o->t_op == tREF && t->t_op == tCLREF)) {
