@@ -547,13 +547,46 @@ bool other_holds(snode* x, unsigned s, int r) {
   return false;
 }
 
+// Whether a transfer node before the jump or branch x can bring the value
+// of slot s into want, so that x leaves it there.  Before a branch nothing
+// else may hold the register, and a branch on the value itself reads it in
+// the register the spread gives it: a frame home is no operand of a branch.
+// A branch on a condition that the nodes before it compute is written with
+// that comparison (a compare-and-jump): the transfer goes before the
+// comparison, which the value must pass untouched.
+bool fits_before(unsigned s, snode* x, int want) {
+  const sn_slot* rx = sn_rec(x, s);
+  if (!rx || other_holds(x, s, want) || !x->sn_pred) return false;
+  if (ss_touched(rx) && want >= RD_PSEUDO) return false;
+  const int have = rx->ss_reg_out;
+  snode* at = rg_transfer_site(x);
+  for (snode* c = at; c != x; c = c->sn_succ) {
+    const sn_slot* rc = sn_rec(c, s);
+    if (!rc || ss_touched(rc) || rc->ss_reg_out != have || other_holds(c, s, want)) return false;
+  }
+  return true;
+}
+
+// The transfer that fits_before allowed: the label's register spreads from
+// the transfer over the nodes up to the jump (rg_propagate_reg).  The path
+// that falls through past a branch takes the value where it had it: the
+// move before the branch is a copy, so that register still holds it.  A
+// transfer node there, which the value enters and leaves in the label's
+// register, ends the spread on that side (it emits nothing).
+void place_before(unsigned s, snode* x, int want) {
+  snode* at = rg_transfer_site(x);
+  settle_xchg(rg_insert_xchg(at->sn_pred, s), s, want);
+  if (x->sn_opr != OPR_JUMP && sn_rec(x->sn_succ, s)) settle_xchg(rg_insert_xchg(x, s), s, want);
+  rg_propagate_reg(s, at, want);
+}
+
 // The value of slot s leaves x (a jump, a branch or the node before a
 // label) in another register than the label l takes it in.  Where x falls
-// through into l, an exchange node after x brings it there.  Before a
-// jump or a branch, a transfer node brings it there and the label's
-// register spreads from the transfer over the nodes up to the jump
-// (rg_propagate_reg), so that the jump leaves the value where l takes it.
-// False when no move could be placed on the edge.
+// through into l, an exchange node after x brings it there; before a jump
+// or a branch, a transfer node (place_before), where one fits and the label
+// keeps the value in that one register (the spread reaches the label's own
+// edges only through a register it does not have yet).  False when no move
+// could be placed on the edge.
 bool mend_edge(unsigned s, snode* x, snode* l, bool after) {
   sn_slot* rx = sn_rec(x, s);
   const sn_slot* rl = sn_rec(l, s);
@@ -566,62 +599,55 @@ bool mend_edge(unsigned s, snode* x, snode* l, bool after) {
     settle_xchg(rg_insert_xchg(x, s), s, want);
     return true;
   }
-  // Before a branch nothing else may hold the register there, and the
-  // label keeps the value in that one register (the spread reaches the
-  // label's own edges only through a register it does not have yet).
-  if (other_holds(x, s, want) || !x->sn_pred || rl->ss_reg_out != want) return false;
-  // A branch on the value itself reads it in the register the spread gives
-  // it: a frame home is no operand of a branch.
-  if (ss_touched(rx) && want >= RD_PSEUDO) return false;
-  // A branch on a condition that the nodes before it compute is written
-  // with that comparison (a compare-and-jump): the transfer goes before the
-  // comparison, which the value passes untouched.
-  snode* at = rg_transfer_site(x);
-  for (snode* c = at; c != x; c = c->sn_succ) {
-    const sn_slot* rc = sn_rec(c, s);
-    if (!rc || ss_touched(rc) || rc->ss_reg_out != have || other_holds(c, s, want)) return false;
-  }
-  settle_xchg(rg_insert_xchg(at->sn_pred, s), s, want);
-  // The path that falls through past a branch takes the value where it had
-  // it: the move before the branch is a copy, so that register still holds
-  // it.  A transfer node there, which the value enters and leaves in the
-  // label's register, ends the spread on that side (it emits nothing).
-  if (x->sn_opr != OPR_JUMP && sn_rec(x->sn_succ, s)) settle_xchg(rg_insert_xchg(x, s), s, want);
-  rg_propagate_reg(s, at, want);
+  if (rl->ss_reg_out != want || !fits_before(s, x, want)) return false;
+  place_before(s, x, want);
   return true;
 }
 
-// Where the edges into a label cannot take a move (a switch, or a branch
-// whose comparison reads the value, or a branch on a register that another
-// value holds there: a value reloaded for the comparison into the register
-// the label takes this one in) but every jump that reaches the label leaves
-// the value of slot s in one register, the label takes it there and an
-// exchange node after the label brings it to the register the label had.
-// The path that falls into the label from the node before it, which may
-// leave the value elsewhere, takes an exchange node of its own before the
-// label into that register.
+bool jumps_to(const snode* x) { return sn_is_jump(x) || x->sn_opr == OPR_SWITCH; }
+
+// Where the edges into a label cannot take a move into the register the
+// label has (a switch, or a branch whose comparison reads the value, or a
+// branch on a register that another value holds there: a value reloaded
+// for the comparison into the register the label takes this one in), the
+// label takes the value where one of the jumps leaves it, every other jump
+// brings it there with a transfer node before it (place_before: a switch
+// takes none), and an exchange node after the label brings it to the
+// register the label had.  The path that falls into the label from the
+// node before it, which may leave the value elsewhere, takes an exchange
+// node of its own before the label into that place.  The jumps' places are
+// tried in turn (a spill slot that another jump can store into where the
+// register is another value's there).
 void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   sn_slot* rl = sn_rec(l, s);
   if (!rl || ss_touched(rl) || !rl->ss_reg_in || rl->ss_reg_in != rl->ss_reg_out) return;
   const int want = rl->ss_reg_in;
-  int have = 0;
   bool falls = false;
   for (int e = 0; e < k; ++e) {
     const sn_slot* re = sn_rec(from[e], s);
     if (!re || !re->ss_reg_out) return;
-    if (!sn_is_jump(from[e]) && from[e]->sn_opr != OPR_SWITCH) {
-      falls = true;
-      continue;
-    }
-    if (have && re->ss_reg_out != have) return;
-    have = re->ss_reg_out;
+    if (!jumps_to(from[e])) falls = true;
   }
-  if (!have || have == want || other_holds(l, s, have)) return;
   snode* p = falls ? l->sn_pred : nullptr;
   const sn_slot* rp = p ? sn_rec(p, s) : nullptr;
   if (falls && (!rp || !rp->ss_reg_out)) return;
+  int have = 0;
+  for (int e = 0; e < k && !have; ++e) {
+    if (!jumps_to(from[e])) continue;
+    const int h = sn_rec(from[e], s)->ss_reg_out;
+    if (h == want || other_holds(l, s, h)) continue;
+    bool fits = true;
+    for (int f = 0; f < k && fits; ++f) {
+      if (!jumps_to(from[f]) || sn_rec(from[f], s)->ss_reg_out == h) continue;
+      fits = from[f]->sn_opr != OPR_SWITCH && fits_before(s, from[f], h);
+    }
+    if (fits) have = h;
+  }
+  if (!have) return;
   if (rp && rp->ss_reg_out != have) settle_xchg(rg_insert_xchg(p, s), s, have);
   rl->ss_reg_in = rl->ss_reg_out = static_cast<uint8_t>(have);
+  for (int e = 0; e < k; ++e)
+    if (jumps_to(from[e]) && sn_rec(from[e], s)->ss_reg_out != have) place_before(s, from[e], have);
   settle_xchg(rg_insert_xchg(l, s), s, want);
 }
 
