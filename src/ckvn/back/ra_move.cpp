@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "er.h"
 #include "ra_walk.h"
 #include "rg.h"
 #include "tree.h"
@@ -672,6 +673,23 @@ void rg_resolve_link_moves() {
         } else if (sn_is_jump(x) && !mend_edge(s, x, l, false)) {
           mend_at_label(s, l, from, k);
         }
+      }
+    }
+  }
+  // Every jump now leaves each value where its label takes it: a jump that
+  // leaves one elsewhere, with no move on its edge, would bring the label
+  // another value's contents.
+  for (snode* l = rg_first; l; l = l->sn_succ) {
+    if (!sn_is_label(l)) continue;
+    links.clear();
+    rg_links_of(l, links);
+    for (unsigned s = sn_next(l, 0); s < l->sn_max; s = sn_next(l, s)) {
+      const sn_slot* rl = sn_rec(l, s);
+      if (!rl || (rl->ss_flags & SS_WRITE) || !rl->ss_reg_in) continue;
+      for (const snode* x : links) {
+        const sn_slot* rx = jumps_to(x) ? sn_rec(x, s) : nullptr;
+        if (rx && rx->ss_reg_out && rx->ss_reg_out != rl->ss_reg_in)
+          er_report(ER_INTERNAL | 307, "jump leaves a value elsewhere than its label takes it", __LINE__, "ra_move");
       }
     }
   }
