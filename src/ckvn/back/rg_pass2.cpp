@@ -554,6 +554,13 @@ void make_stack_store(snode* n, unsigned v, workreg* w, int32_t offset) {
   // read into.
   x->wr_flags &= static_cast<uint16_t>(~WR_PRODUCED);
   x->wr_bitwidth = x->wr_bitpos = 0;
+  // A comparison's value (2 bits) is passed as the int 0 or 1 it holds in
+  // its register: the store is that of a signed word (as a condition class
+  // it matched no store into the outgoing area, and the value was lost).
+  if (x->wr_bits == 2) {
+    x->wr_bits = 32;
+    x->wr_flags |= WR_SIGNED;
+  }
   wreg_assign(&r->ss_wreg, x);
   wreg_release(&x);
   r->ss_flags = SS_DEF;
