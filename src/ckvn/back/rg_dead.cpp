@@ -7,6 +7,7 @@
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"
+#include "tree.h"
 
 #include <unordered_set>
 #include <vector>
@@ -54,10 +55,15 @@ bool variable_value(const workreg* w) {
 
 // A load of a volatile variable is an access in its own right: it stays
 // even when nothing reads the value (a hardware register read to clear it).
+// A pointer variable is volatile by the qualifier written after its '*'
+// (int * volatile p), which its outermost declarator level holds.
 bool volatile_load(const workreg* w) {
   const TNODE* t = w && w->wr_node && w->wr_node->op == tNAME ? w->wr_node->tree : nullptr;
   const SYMENT* s = t ? t->t_value.sym : nullptr;
-  return s && (s->se_type.td_type & TW_VOLATILE) && (s->se_type.td_decl & 3) != DL_PTR;
+  if (!s) return false;
+  if ((s->se_type.td_decl & 3) != DL_PTR) return (s->se_type.td_type & TW_VOLATILE) != 0;
+  return t->t_type.td_decl == s->se_type.td_decl &&
+         (ex_type_of_level(s, s->se_type.td_decl).td_type & TW_VOLATILE) != 0;
 }
 
 // A comma's value: the comma node, or the move that hands the value of its

@@ -50,8 +50,7 @@ void free_node(TNODE* n) { mm_free(mm_current_pool, sizeof(TNODE), n); }
 
 bool volatile_leaf(const TNODE* n) {
   if (!n->t_value.sym) return false;
-  TDESC t = ex_type_of_level(n->t_value.sym, n->t_type.td_decl >> 2);
-  return t.td_type & TW_VOLATILE;
+  return ex_volatile_value(n->t_value.sym, n->t_type.td_decl);
 }
 
 // The read of the variable that target t (26) names.

@@ -191,6 +191,16 @@ TDESC ex_type_of_level(const SYMENT* sym, uint32_t level) {
   return t;
 }
 
+bool ex_volatile_value(const SYMENT* sym, uint32_t decl) {
+  if ((ex_type_of_level(sym, decl >> 2).td_type & TW_VOLATILE) != 0) return true;
+  if ((decl & 3) != DL_PTR) return false;
+  // Only a pointer node holds a qualifier of its own: an array standing for
+  // a pointer holds its elements'.
+  for (const DNODE* d = sym->se_decl; d; d = d->d_inner)
+    if (d->d_type.td_decl == decl) return d->d_kind == DK_PTR && (d->d_type.td_type & TW_VOLATILE) != 0;
+  return false;
+}
+
 uint32_t dn_memory_at_level(const DNODE* d, uint32_t level) {
   if (level == 0) return d ? d->d_type.td_mem : 0;
   const DNODE* n = level_node(d, level);

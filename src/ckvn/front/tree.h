@@ -20,6 +20,11 @@ void dn_free(DNODE* d);
 const char* ex_op_name(int code);
 const char* ex_op_dump_name(int code);
 TDESC ex_type_of_level(const SYMENT* sym, uint32_t level);
+// Whether a value of declarator word decl reached through sym is volatile:
+// the qualifiers of its own level (a pointer's, written after its '*', are on
+// its declarator node), or those of the level below it, which the optimiser
+// has always honoured.
+bool ex_volatile_value(const SYMENT* sym, uint32_t decl);
 uint32_t dn_memory_at_level(const DNODE* d, uint32_t level);
 void ex_set_ident_type(TNODE* n);
 void ty_set_class(TDESC* td, int pointer, uint32_t mem);

@@ -125,7 +125,7 @@ bool eligible(const SYMENT* s) {
   if (lvl == DL_ARRAY || lvl == DL_FUNC) return false;
   uint32_t b = tw_basic(s->se_type.td_type);
   if (lvl != DL_PTR && (b == BT_STRUCT || b == BT_UNION || b == BT_STTAG || b == BT_UNTAG)) return false;
-  return !(ex_type_of_level(s, 0).td_type & TW_VOLATILE);
+  return !(ex_type_of_level(s, 0).td_type & TW_VOLATILE) && !ex_volatile_value(s, s->se_type.td_decl);
 }
 
 bool is_local(int i) {

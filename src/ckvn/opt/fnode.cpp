@@ -80,8 +80,7 @@ TNODE* top(TNODE* x) {
 
 bool is_volatile_at(const TNODE* x) {
   if (!x->t_value.sym) return false;
-  TDESC t = ex_type_of_level(x->t_value.sym, x->t_type.td_decl >> 2);
-  return t.td_type & TW_VOLATILE;
+  return ex_volatile_value(x->t_value.sym, x->t_type.td_decl);
 }
 
 void free_node(TNODE* n) { mm_free(mm_current_pool, sizeof(TNODE), n); }

@@ -66,7 +66,7 @@ bool global_var(const SYMENT* s, const TNODE* leaf) {
   if (lvl == DL_FUNC || lvl == DL_ARRAY) return false;
   uint32_t b = tw_basic(s->se_type.td_type);
   if (lvl != DL_PTR && (b == BT_STRUCT || b == BT_UNION || b == BT_STTAG || b == BT_UNTAG)) return false;
-  return !(ex_type_of_level(s, leaf->t_type.td_decl >> 2).td_type & TW_VOLATILE) &&
+  return !ex_volatile_value(s, leaf->t_type.td_decl) && !ex_volatile_value(s, s->se_type.td_decl) &&
          !(s->se_type.td_type & TW_VOLATILE);
 }
 

@@ -194,7 +194,7 @@ uint32_t stamp_for(const ENOD* e) {
     else if ((s->se_class & 7) == SC_STATIC) st = kill_static[idx];
     else st = kNeverKilled;
   }
-  if (value_sym(t) && (level_type(t).td_type & TW_VOLATILE)) st = 0;
+  if (value_sym(t) && ((level_type(t).td_type & TW_VOLATILE) || ex_volatile_value(value_sym(t), t->t_type.td_decl))) st = 0;
   return st;
 }
 

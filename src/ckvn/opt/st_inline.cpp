@@ -358,7 +358,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
     SYMENT* ps = p->lv_var;
     bool plain_var = arg && arg->t_op == tNAME && arg->t_value.sym &&
                      ((arg->t_value.sym->se_class & 7) == SC_AUTO || (arg->t_value.sym->se_class & 7) == SC_REGISTER) &&
-                     !(ex_type_of_level(arg->t_value.sym, arg->t_type.td_decl >> 2).td_type & TW_VOLATILE) &&
+                     !ex_volatile_value(arg->t_value.sym, arg->t_type.td_decl) &&
                      arg->t_type.td_type == ps->se_type.td_type;
     // A constant stands for the parameter with the parameter's value: it is
     // converted to the parameter's (integral) type first, as the call would.

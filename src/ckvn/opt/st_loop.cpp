@@ -420,7 +420,7 @@ int held_in(const TNODE* x) {
 
 bool is_volatile_leaf(const TNODE* x) {
   if (!x->t_value.sym) return false;
-  return ex_type_of_level(x->t_value.sym, x->t_type.td_decl >> 2).td_type & TW_VOLATILE;
+  return ex_volatile_value(x->t_value.sym, x->t_type.td_decl);
 }
 
 bool same_candidate(const TNODE* a, const TNODE* b) {

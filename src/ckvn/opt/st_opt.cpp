@@ -557,8 +557,7 @@ bool plain_value(const TNODE* x) {
   if (x->t_op == tNAME || x->t_op == tNAME2) {
     const SYMENT* s = x->t_value.sym;
     if (!s) return false;
-    TDESC t = ex_type_of_level(s, x->t_type.td_decl >> 2);
-    return !(t.td_type & TW_VOLATILE);
+    return !ex_volatile_value(s, x->t_type.td_decl);
   }
   return false;
 }
@@ -684,7 +683,7 @@ void merge_cond_list(FNODE* list) {
     if (!b || b->f_op != 'b' || !b->f_tree.node) continue;
     TNODE* a = expr_of(b->f_tree.node);
     if (!a || a->t_op != tASSIGN || !a->t_left || a->t_left->t_op != tVARDEST || a->t_left->t_value.sym != v) continue;
-    if (ex_type_of_level(v, a->t_left->t_type.td_decl >> 2).td_type & TW_VOLATILE) continue;
+    if (ex_volatile_value(v, a->t_left->t_type.td_decl)) continue;
     TNODE* sel = strip_casts(a->t_right);
     int form = bool_select(sel);
     if (!form) continue;
