@@ -191,16 +191,35 @@ void spans(FNODE* first, F&& each) {
   // starts at or before that statement, so the loops sorted by their start
   // with the running maximum of their ends answer each variable with one
   // search (a function of thousands of loops and variables took their
-  // product).
+  // product).  The span so stretched meets the loops that start before its
+  // new end as well: a backward goto inside a later loop (lbl: for (g = 0;
+  // g <= 4; g++) {} return; for (i = 0; i < 7; i++) if (c) goto lbl;)
+  // stretches g to the goto, and the loop round the goto carries g's value
+  // back to the goto again.  Released at the goto, g's index went to a
+  // variable first met later in that loop, which moved g's value aside
+  // over its stretch, the assignment in the first loop among them, away
+  // from the index at which that loop's backward jump carries g: the loop
+  // never saw g change.  reach[k], the running maximum over the loops up
+  // to k, becomes the end of that chain: from reach[k] the loops that
+  // start at or before it bring it to reach[p] for the last such loop p,
+  // and the chain from there is p's, found first walking from the right.
   std::sort(p.loops.begin(), p.loops.end(), [](const Interval& a, const Interval& b) { return a.first < b.first; });
   loops_by_start = p.loops;
+  auto after = [&p](int at) {
+    return static_cast<size_t>(std::upper_bound(p.loops.begin(), p.loops.end(), at,
+                                                [](int x, const Interval& l) { return x < l.first; }) -
+                               p.loops.begin());
+  };
   std::vector<int> reach(p.loops.size());
   for (size_t k = 0; k < p.loops.size(); ++k) reach[k] = std::max(p.loops[k].last, k ? reach[k - 1] : p.loops[k].last);
+  for (size_t k = p.loops.size(); k-- > 0;) {
+    const size_t q = after(reach[k]) - 1;  // at least k: a loop starts before it ends
+    if (q > k) reach[k] = reach[q];
+  }
   for (auto& [s, span] : p.named) {
-    auto past = std::upper_bound(p.loops.begin(), p.loops.end(), span.last,
-                                 [](int at, const Interval& l) { return at < l.first; });
+    const size_t past = after(span.last);
     int last = span.last;
-    if (past != p.loops.begin()) last = std::max(last, reach[static_cast<size_t>(past - p.loops.begin()) - 1]);
+    if (past) last = std::max(last, reach[past - 1]);
     each(s, Interval{span.first, last}, p.met[s]);
   }
 }
