@@ -387,6 +387,24 @@ void remove_use(unsigned i, snode* n) {
     if (w->wr_reads > 0) w->wr_reads--;
   }
   if (!last) return;
+  // The value still lives past n (a walk that extended it back from a later
+  // read stopped at n, scanned before, and left n's distance as it was):
+  // the use that went was not the last, and the records before n stay.
+  if (!sn_is_jump(n) && n->sn_opr != OPR_SWITCH && n->sn_succ) {
+    const sn_slot* after = rec(n->sn_succ, i);
+    if (after && after->ss_wreg == w && !(after->ss_flags & SS_WRITE)) {
+      unsigned d = after->ss_uses + 1u, later = after->ss_xchg;
+      for (snode* p = n; p; p = p->sn_pred) {
+        sn_slot* x = rec(p, i);
+        if (!x || x->ss_wreg != w) break;
+        x->ss_uses = ss_distance(d++);
+        x->ss_xchg = ss_distance(later);
+        if (touches(x)) later++;
+        if ((x->ss_flags & SS_WRITE) || sn_is_label(p)) break;
+      }
+      return;
+    }
+  }
   // Free the records back to the use before, which becomes the last one.
   // When that is the definition, reached on a straight stretch (no value
   // can flow from there along another path), nothing reads the value any
