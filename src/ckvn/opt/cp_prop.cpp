@@ -370,6 +370,8 @@ void kills_after(TNODE* x) {
   }
 }
 
+bool is_bare_leaf(const TNODE* x) { return !x->t_left && !x->t_right; }
+
 int cp_expr(TNODE* x, int ctx, int force) {
   if (dp_low()) [[unlikely]] return dp_deeper([=] { return cp_expr(x, ctx, force); });
   if (!x) return 1;
@@ -413,10 +415,14 @@ int cp_expr(TNODE* x, int ctx, int force) {
     } else if (is_rmw(op)) {
       result = 0;
     }
+    // The substitution pass over the operands only has leaves left to do:
+    // an operand that is a tree gave a result only after its own pass over
+    // its operands, and a second one would double the work at every level
+    // of a long sum.
     if (g_rewrite && result && (x->t_left || x->t_right) && x->t_op != tCOMMA) {
       ++g_kill_phase;
-      if (x->t_left) cp_expr(x->t_left, lctx, 1);
-      if (x->t_right && !shared) cp_expr(x->t_right, 0, 1);
+      if (x->t_left && is_bare_leaf(x->t_left)) cp_expr(x->t_left, lctx, 1);
+      if (x->t_right && !shared && is_bare_leaf(x->t_right)) cp_expr(x->t_right, 0, 1);
       --g_kill_phase;
     }
     if (g_kill_phase == 0) kills_after(x);
