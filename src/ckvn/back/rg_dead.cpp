@@ -45,7 +45,7 @@ bool register_variable(const workreg* w) {
   if (!s) return false;
   uint8_t cls = s->se_class & 0x0f;
   if (cls != SC_AUTO && cls != SC_REGISTER) return false;
-  if ((s->se_type.td_type & TW_VOLATILE) || (s->se_flags & SF_MEMORY)) return false;
+  if (ex_volatile_object(s) || (s->se_flags & SF_MEMORY)) return false;
   return true;
 }
 
@@ -56,14 +56,12 @@ bool variable_value(const workreg* w) {
 // A load of a volatile variable is an access in its own right: it stays
 // even when nothing reads the value (a hardware register read to clear it).
 // A pointer variable is volatile by the qualifier written after its '*'
-// (int * volatile p), which its outermost declarator level holds.
+// (int * volatile p), not by what it points to.
 bool volatile_load(const workreg* w) {
   const TNODE* t = w && w->wr_node && w->wr_node->op == tNAME ? w->wr_node->tree : nullptr;
   const SYMENT* s = t ? t->t_value.sym : nullptr;
-  if (!s) return false;
-  if ((s->se_type.td_decl & 3) != DL_PTR) return (s->se_type.td_type & TW_VOLATILE) != 0;
-  return t->t_type.td_decl == s->se_type.td_decl &&
-         (ex_type_of_level(s, s->se_type.td_decl).td_type & TW_VOLATILE) != 0;
+  if (!s || !ex_volatile_object(s)) return false;
+  return (s->se_type.td_decl & 3) != DL_PTR || t->t_type.td_decl == s->se_type.td_decl;
 }
 
 // A comma's value: the comma node, or the move that hands the value of its

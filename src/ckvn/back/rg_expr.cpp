@@ -15,6 +15,7 @@
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"
+#include "tree.h"
 
 ENOD* rg_enod_chain;
 snode* rg_stmt_start;
@@ -148,7 +149,7 @@ unsigned value_of(snode* node) { return node ? node->sn_op3 : 0; }
 bool variable_lives_in_register(const SYMENT* s) {
   uint8_t cls = s->se_class & 0x0f;
   if (cls != SC_AUTO && cls != SC_REGISTER) return false;
-  if ((s->se_type.td_type & TW_VOLATILE) && (s->se_type.td_decl & 3) != DL_PTR) return false;
+  if (ex_volatile_object(s)) return false;
   return !(s->se_flags & SF_MEMORY);
 }
 
@@ -630,7 +631,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   drop_empty(vnode);
   drop_empty(anode);
   if (!through && !memory && target && v && v == slot && target->t_value.sym &&
-      !(target->t_value.sym->se_type.td_type & TW_VOLATILE)) {
+      !ex_volatile_object(target->t_value.sym)) {
     // x = (a[i] = x) after propagation: the value is in the variable's own
     // slot already.  Nothing moves; a node that read and wrote the one slot
     // would lose the read (the allocator then looped, S305).  For a variable

@@ -17,6 +17,7 @@
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"
+#include "tree.h"
 
 int rg_line;
 int rg_hoist_depth;
@@ -364,7 +365,7 @@ void rg_entry() {
     bool in_memory;
     if (aggregate && !ptr && (lv->lv_assigns + lv->lv_uses) && dc_sizeof_quiet(s) > 8 && !lv->lv_addr)
       in_memory = true;
-    else if ((!(t.td_type & TW_VOLATILE) || ptr) && rg_opt_c())
+    else if (!ex_volatile_object(s) && rg_opt_c())
       in_memory = lv->lv_addr != 0 || promoted_parameter(fn, s) || rg_varslots_homed(s);
     else
       in_memory = !lv->lv_inasm;

@@ -12,6 +12,7 @@
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"
+#include "tree.h"
 
 unsigned rg_next_slots = 1;
 unsigned rg_var_slot_next = 1;
@@ -43,7 +44,7 @@ bool memory_local(const SYMENT* s) {
 bool read_from_memory(const SYMENT* s) {
   const uint8_t cls = s->se_class & 0x0f;
   if (cls != SC_AUTO && cls != SC_REGISTER) return true;
-  if ((s->se_type.td_type & TW_VOLATILE) && (s->se_type.td_decl & 3) != DL_PTR) return true;
+  if (ex_volatile_object(s)) return true;
   return (s->se_flags & SF_MEMORY) != 0;
 }
 
@@ -54,7 +55,7 @@ bool read_from_memory(const SYMENT* s) {
 bool may_change(const ENOD* e, const SYMENT* s) {
   if (enod_sym(e) != s || !e->tree) return true;
   const LVAR* lv = s->se_lvar;
-  if ((lv && lv->lv_inasm) || ((s->se_type.td_type & TW_VOLATILE) && (s->se_type.td_decl & 3) != DL_PTR)) return true;
+  if ((lv && lv->lv_inasm) || ex_volatile_object(s)) return true;
   return rg_varslots_may_change(e->tree, s, read_from_memory(s));
 }
 

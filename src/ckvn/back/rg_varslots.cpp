@@ -75,7 +75,8 @@ bool register_candidate(const SYMENT* s) {
   const TDESC& t = s->se_type;
   const bool ptr = (t.td_decl & 3) == DL_PTR;
   const uint32_t bt = tw_basic(t.td_type);
-  if (!ptr && (t.td_decl || bt == BT_STRUCT || bt == BT_UNION || (t.td_type & TW_VOLATILE))) return false;
+  if (!ptr && (t.td_decl || bt == BT_STRUCT || bt == BT_UNION)) return false;
+  if (ex_volatile_object(s)) return false;
   const LVAR* lv = s->se_lvar;
   return !(lv && (lv->lv_addr || lv->lv_inasm));
 }

@@ -201,6 +201,16 @@ bool ex_volatile_value(const SYMENT* sym, uint32_t decl) {
   return false;
 }
 
+bool ex_volatile_object(const SYMENT* sym) {
+  uint32_t decl = sym->se_type.td_decl;
+  while ((decl & 3) == DL_ARRAY) decl >>= 2;
+  if (decl == 0) return (sym->se_type.td_type & TW_VOLATILE) != 0;
+  if ((decl & 3) != DL_PTR) return false;
+  for (const DNODE* d = sym->se_decl; d; d = d->d_inner)
+    if (d->d_type.td_decl == decl) return d->d_kind == DK_PTR && (d->d_type.td_type & TW_VOLATILE) != 0;
+  return false;
+}
+
 uint32_t dn_memory_at_level(const DNODE* d, uint32_t level) {
   if (level == 0) return d ? d->d_type.td_mem : 0;
   const DNODE* n = level_node(d, level);

@@ -25,6 +25,11 @@ TDESC ex_type_of_level(const SYMENT* sym, uint32_t level);
 // its declarator node), or those of the level below it, which the optimiser
 // has always honoured.
 bool ex_volatile_value(const SYMENT* sym, uint32_t decl);
+// Whether the object sym names is volatile by its own qualification: a
+// scalar's, a pointer's own (int * volatile p; not volatile int *p, whose
+// reads of p itself are plain), an array's elements'.  This decides where a
+// variable lives and whether each read and write of it is made.
+bool ex_volatile_object(const SYMENT* sym);
 uint32_t dn_memory_at_level(const DNODE* d, uint32_t level);
 void ex_set_ident_type(TNODE* n);
 void ty_set_class(TDESC* td, int pointer, uint32_t mem);

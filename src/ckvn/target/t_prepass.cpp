@@ -236,7 +236,7 @@ int hint(TNODE* n, TNODE* parent) {
   if (op == tLREF || op == tADDR) s = n->t_left && is_symbol_leaf(n->t_left->t_op) ? n->t_left->t_value.sym : nullptr;
   if (op == tVARDEST || op == tLREF) n->t_flags |= H_8;
   if (op == tVARDEST || op == tLREF || op == tNAME) {
-    bool vol = s && (s->se_type.td_type & TW_VOLATILE) && !pointer(s->se_type);
+    bool vol = s && ex_volatile_object(s);
     if (vol || (n->t_type.td_mem & MW_CIRC)) n->t_flags |= H_4 | H_8;
   }
   if ((op == tVARDEST || op == tLREF || op == tNAME || op == tADDR) && s && (s->se_type.td_decl & 3) == DL_FUNC)
