@@ -523,12 +523,18 @@ void rg_resolve_move(unsigned s, snode* n, int h) {
     rn = sn_rec(n, s);
     if (!rn) return;
   }
-  if (resolve_depth < 3) {
-    ++resolve_depth;
-    const bool over = resolve_exit(s, n, h);
-    --resolve_depth;
-    if (over) return;
-  }
+  // The exit's resolution may resolve the move again at n or at the
+  // exchange node it makes, which may resolve it again: a third nesting is
+  // not entered.  The move then stays pending, the node is looked at again
+  // by the rounds of pass 3 at their own depth, and a move that never
+  // settles stops the compile there.  Cleared, it would leave the exit's
+  // conflict (a register overlapping the one the value enters in) to the
+  // emission pass, which does not see it.
+  if (resolve_depth >= 3) return;
+  ++resolve_depth;
+  const bool over = resolve_exit(s, n, h);
+  --resolve_depth;
+  if (over) return;
   // 7. The move is resolved (or left to the emission pass).
   if ((rn = sn_rec(n, s)) != nullptr && n->sn_opr != OPR_NOP) rg_clear_move(rn);
 }

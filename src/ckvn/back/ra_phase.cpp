@@ -299,6 +299,10 @@ int rg_phase(snode* n, int p, int mode) {
   }
   if (misfit) {
     const int fresh = (n->sn_flags & SN_ROW_COND) ? SN_NO_ROW : rg_match_row(n, 1);
+    // Each look again takes another row; eight row changes at one node are
+    // enough.  Past them the node keeps its row, as where no other row
+    // fits: the operands that do not fit it are placed below in its
+    // classes, or the node stays unsettled.
     if (fresh != SN_NO_ROW && fresh != n->sn_row && phase_depth < 8) {
       n->sn_row = static_cast<uint8_t>(fresh);
       for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
@@ -560,7 +564,14 @@ void rg_pass3(snode* first) {
     }
     if (it == 19 && rg_pending_moves != 0) er_report(ER_INTERNAL | 305);
   }
+  // The nodes that the homes and the last rounds reopened are looked at
+  // again; a run takes out of the queue every node it settles.  A node still
+  // queued after the runs is one that no run could settle (an operand
+  // without its register, or a move pending at it): its code would be
+  // written from what it holds, so the compile stops, as where the phases
+  // end with nodes unsettled.
   for (int guard = 0; !rg_queue_empty() && guard < 64; ++guard) rg_queue_run(6);
+  if (!rg_queue_empty()) er_report(ER_INTERNAL | 305);
   rg_queue_clear();
   rg_resolve_link_moves();
   rg_break_move_cycles();

@@ -105,6 +105,9 @@ void coalesce(unsigned i, const workreg* w, const std::vector<snode*>& defs) {
       if (!rx || !rx->ss_wreg) break;
       if ((rx->ss_flags & SS_WRITE) && x->sn_res == o && x->sn_op1 == i) {
         const sn_slot* ri = sn_rec(x, i);
+        // A chain of copies is offered the register eight deep at most (the
+        // promotions call one another): a value past that is not promoted,
+        // and the phases place it as they place every other value.
         if (ri && !ri->ss_reg_in && promote_depth < 8) rg_promote_value(i, x);
         break;
       }
