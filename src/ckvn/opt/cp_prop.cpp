@@ -287,7 +287,11 @@ int leaf(TNODE* x, int ctx, int force) {
   if (is_var_leaf(v)) {
     if (ctx != 0) return 0;
     const LVAR* lv = v->t_value.sym ? v->t_value.sym->se_lvar : nullptr;
-    if (lv && !lv->lv_addr && ((v->t_type.td_type ^ x->t_type.td_type) & ~TW_CONST) == 0 &&
+    // A volatile variable's read is an access of its own: a copy of it
+    // (b = v with int * volatile v) keeps the value read, and *b does not
+    // read v again.
+    if (lv && !lv->lv_addr && !ex_volatile_object(v->t_value.sym) &&
+        ((v->t_type.td_type ^ x->t_type.td_type) & ~TW_CONST) == 0 &&
         v->t_type.td_decl == x->t_type.td_decl && !st_inline_body && tif_same_circ(x, v)) {
       become_copy(x, v);
       if (x->t_op == tVARDEST) x->t_op = tNAME;

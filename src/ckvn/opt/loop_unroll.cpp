@@ -426,10 +426,13 @@ void each_stmt(FNODE* list, std::vector<FNODE*>& out, bool* nested) {
   }
 }
 
+// A local whose every change the loop shows.  A volatile one is read at each
+// access (int * volatile p: p[i] reads p every round), so no temporary
+// taken before the loop stands for it.
 bool local_unaliased(const SYMENT* s) {
   uint8_t cls = s->se_class & 7;
   if (cls != SC_AUTO && cls != SC_REGISTER) return false;
-  if (s->se_type.td_type & TW_VOLATILE) return false;
+  if ((s->se_type.td_type & TW_VOLATILE) || ex_volatile_object(s)) return false;
   return !(s->se_lvar && s->se_lvar->lv_addr);
 }
 

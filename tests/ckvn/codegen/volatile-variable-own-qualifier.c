@@ -212,3 +212,39 @@ int static_vpv(volatile int *q)
 // CHECK-NEXT: st.a [[S]],[[D]]{{$}}
 // CHECK-NEXT: ld.a [[E:a[0-9]+]],[[S]]{{$}}
 // CHECK-NEXT: ld16.w d2,{{\[}}[[E]]]
+
+// At -O: a copy of a volatile pointer holds the value read, and *b does
+// not read v again (propagation put v in b's place, and v was read twice).
+int h;
+
+int copy_vp(int c)
+{
+    int * volatile v = &g;
+    int *b;
+    if (c)
+        v = &h;
+    b = v;
+    return *b;
+}
+// CHECK-LABEL: copy_vp:
+// OPT:      {{^_[0-9]+}}:
+// OPT-NEXT: ld{{(16)?}}.a [[A:a[0-9]+]],{{\[}}sp]{{[0-9]*$}}
+// OPT-NOT:  {{\[}}sp]
+// OPT:      ld{{(16)?}}.w d2,{{\[}}[[A]]]
+// OPT-NOT:  {{\[}}sp]
+// OPT:      ret
+
+// At -O: a subscript of a volatile pointer reads the pointer in every
+// round, and no pointer taken from it before the loop stands for it.
+int loop_vp(int * volatile p)
+{
+    int s = 0;
+    int i;
+    for (i = 0; i < 16; i++)
+        s += p[i];
+    return s;
+}
+// CHECK-LABEL: loop_vp:
+// OPT:      {{^_[0-9]+}}:
+// OPT-NEXT: ld{{(16)?}}.a {{a[0-9]+}},{{\[}}sp]{{[0-9]*$}}
+// OPT:      j{{.*}},{{_[0-9]+$}}
