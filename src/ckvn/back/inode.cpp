@@ -2,6 +2,7 @@
 #include "inode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -117,14 +118,33 @@ void check_slot_count(unsigned n) {
   if (n > 0xFFFF) er_report(ER_INTERNAL | 307, "slot table overflow", __LINE__, "inode");
 }
 
-// A node of more than one page keeps the pages it made in its directory,
-// and each of those pages is followed by a word whose bits mark its cells
-// that hold a record (kept while the node has more than one page): a walk
-// over the records of a node of thousands of indexes and a few records goes
+// A node of more than one page keeps the pages it made in its directory.
+// Its first page is followed by a word whose bits mark its cells that hold
+// a record (kept while the node has more than one page); each later page
+// marks the cells it holds in its own word (see sn_far_cell): a walk over
+// the records of a node of thousands of indexes and a few records goes
 // from page made to page made, and from record to record within a page.
 constexpr size_t PAGE_BYTES = SN_PAGE * sizeof(sn_slot*) + sizeof(uint64_t);
 uint64_t& cell_marks(sn_slot** page) { return *reinterpret_cast<uint64_t*>(page + SN_PAGE); }
 bool paged(const snode* n) { return n->sn_max > SN_PAGE; }
+
+// A later page with bits `bits` has room for the next power of two of
+// cells at or above their count.
+unsigned far_count(uint32_t bits) {
+  return sn_byte_count.n[bits & 0xFF] + sn_byte_count.n[bits >> 8 & 0xFF] + sn_byte_count.n[bits >> 16 & 0xFF] +
+         sn_byte_count.n[bits >> 24];
+}
+unsigned far_room(uint32_t bits) { return std::bit_ceil(std::max(1u, far_count(bits))); }
+size_t far_bytes(unsigned room) { return (SN_FAR_HEAD + room) * sizeof(sn_slot*); }
+size_t page_bytes(unsigned p, sn_slot** page) {
+  return p ? far_bytes(far_room(sn_far_of(page).bits)) : PAGE_BYTES;
+}
+void set_far_bits(sn_slot** page, uint32_t bits) {
+  auto& h = *reinterpret_cast<sn_far_head*>(page);
+  h.bits = bits;
+  for (unsigned q = 0; q < 4; ++q)
+    h.below[q] = static_cast<uint8_t>(q ? h.below[q - 1] + sn_byte_count.n[bits >> (8 * q - 8) & 0xFF] : 0);
+}
 
 // A node of one page keeps the cells below its slot count alone, in steps
 // of LOW_STEP cells, and no marks: most nodes of a long function hold a
@@ -244,23 +264,73 @@ void place_page(snode* n, unsigned p, sn_slot** page) {
     } else {
       fill_direct(d);
     }
+  } else if (d->table) {
+    // The table of the same size takes the page: the places above k moved up.
+    uint32_t* table = d->table;
+    const unsigned mask = 2u * d->cap - 1;
+    if (k < count)
+      for (unsigned h = 0; h <= mask; ++h)
+        if (table[h] != SN_DIR_FREE && (table[h] & 0xFFFF) >= k) ++table[h];
+    unsigned h = d->slot(p);
+    while (table[h] != SN_DIR_FREE) h = (h + 1) & mask;
+    table[h] = p << 16 | k;
   } else {
     drop_direct(d);
     fill_table(d);
   }
 }
 
-// A fresh page numbered p at a node of more than one page that has none.
+// A fresh page numbered p at a node of more than one page that has none
+// (a later page with no cell yet).
 sn_slot** add_page(snode* n, unsigned p) {
-  auto* page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, PAGE_BYTES, 1));
+  auto* page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, p ? far_bytes(1) : PAGE_BYTES, 1));
   place_page(n, p, page);
   return page;
+}
+
+// The page numbered p (which the node has) is now `page`.
+void replace_page(snode* n, unsigned p, sn_slot** page) {
+  sn_pagedir* d = n->sn_dir;
+  unsigned k = d->walked;
+  if (k >= d->count || d->nums()[k] != p) k = dir_lower(d, p);
+  d->pages()[k] = page;
+  if (p < d->reach) d->direct[p] = page;
+}
+
+// The cell of index i in later page `page`, numbered p, made when the
+// page has none: the page moves to a larger block when it is full.
+sn_slot** far_cell(snode* n, unsigned p, sn_slot** page, unsigned i) {
+  const uint32_t bits = sn_far_of(page).bits;
+  const unsigned b = i & (SN_PAGE - 1), rank = sn_far_rank(sn_far_of(page), b);
+  if (bits >> b & 1) return page + SN_FAR_HEAD + rank;
+  const unsigned count = far_count(bits), room = far_room(bits);
+  sn_slot** to = page;
+  if (bits && count == room) {
+    to = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, far_bytes(2 * room), 0));
+    std::memcpy(to + SN_FAR_HEAD, page + SN_FAR_HEAD, rank * sizeof(sn_slot*));
+    std::memcpy(to + SN_FAR_HEAD + 1 + rank, page + SN_FAR_HEAD + rank, (count - rank) * sizeof(sn_slot*));
+    mm_free(MM_FUNCTION, far_bytes(room), page);
+    replace_page(n, p, to);
+  } else {
+    std::memmove(to + SN_FAR_HEAD + 1 + rank, to + SN_FAR_HEAD + rank, (count - rank) * sizeof(sn_slot*));
+  }
+  set_far_bits(to, bits | uint32_t{1} << b);
+  to[SN_FAR_HEAD + rank] = nullptr;
+  return to + SN_FAR_HEAD + rank;
+}
+
+// The cell of index i at node n when it has one (its record may be gone).
+sn_slot** cell_of(const snode* n, unsigned i) {
+  if (i >= n->sn_max) return nullptr;
+  if (i < n->sn_low) return n->sn_page0 ? &n->sn_page0[i] : nullptr;
+  sn_slot** page = sn_page(n, i >> SN_PAGE_SHIFT);
+  return page ? const_cast<sn_slot**>(sn_far_cell(page, i)) : nullptr;
 }
 
 void free_dir(snode* node) {
   if (sn_pagedir* d = node->sn_dir) {
     // The first page is among the directory's.
-    for (unsigned k = 0; k < d->count; ++k) mm_free(MM_FUNCTION, PAGE_BYTES, d->pages()[k]);
+    for (unsigned k = 0; k < d->count; ++k) mm_free(MM_FUNCTION, page_bytes(d->nums()[k], d->pages()[k]), d->pages()[k]);
     drop_direct(d);
     drop_table(d);
     mm_free(MM_FUNCTION, dir_bytes(d->cap), d);
@@ -284,18 +354,31 @@ sn_slot** cell(snode* n, unsigned i) {
     page = add_page(n, p);
     if (p == 0) n->sn_page0 = page;
   }
+  if (p) return far_cell(n, p, page, i);
   cell_marks(page) |= uint64_t{1} << (i & (SN_PAGE - 1));
   return &page[i & (SN_PAGE - 1)];
 }
 
-// Index i's cell (in a page that exists) was emptied.
+// Index i's cell (in a page that exists) was emptied.  A later page keeps
+// the empty cell.
 void cell_emptied(snode* n, unsigned i) {
-  if (paged(n)) cell_marks(sn_page(n, i >> SN_PAGE_SHIFT)) &= ~(uint64_t{1} << (i & (SN_PAGE - 1)));
+  if (paged(n) && i < SN_PAGE) cell_marks(n->sn_page0) &= ~(uint64_t{1} << i);
 }
 
 // The first cell at or above index i of page p (below max) that holds a record.
 [[gnu::always_inline]] inline unsigned first_in_page(sn_slot** page, unsigned p, unsigned i, unsigned max) {
-  uint64_t m = cell_marks(page) & (~uint64_t{0} << (i & (SN_PAGE - 1)));
+  const unsigned from = i & (SN_PAGE - 1);
+  if (p) {
+    uint32_t m = sn_far_of(page).bits & (~uint32_t{0} << from);
+    if (!m) return max;
+    for (sn_slot** c = page + SN_FAR_HEAD + (from ? sn_far_rank(sn_far_of(page), from) : 0); m; m &= m - 1, ++c) {
+      const unsigned k = (p << SN_PAGE_SHIFT) + static_cast<unsigned>(__builtin_ctz(m));
+      if (k >= max) return max;
+      if (*c) return k;
+    }
+    return max;
+  }
+  uint64_t m = cell_marks(page) & (~uint64_t{0} << from);
   while (m) {
     const unsigned k = (p << SN_PAGE_SHIFT) + static_cast<unsigned>(__builtin_ctzll(m));
     if (k >= max) return max;
@@ -349,7 +432,7 @@ sn_slot** sn_page_probe(const snode* n, unsigned p) {
 
 sn_slot* sn_rec_far(const snode* n, unsigned i) {
   sn_slot** page = sn_page(n, i >> SN_PAGE_SHIFT);
-  return page ? page[i & (SN_PAGE - 1)] : nullptr;
+  return page ? sn_far_rec(page, i) : nullptr;
 }
 
 unsigned sn_next(const snode* n, unsigned i) {
@@ -398,9 +481,8 @@ sn_slot* sn_make(snode* n, unsigned i) {
 }
 
 void sn_drop(snode* n, unsigned i) {
-  if (i >= n->sn_max) return;
-  if (sn_slot** page = i < n->sn_low ? n->sn_page0 : sn_page(n, i >> SN_PAGE_SHIFT)) {
-    slot_free(&page[i & (SN_PAGE - 1)]);
+  if (sn_slot** c = cell_of(n, i)) {
+    slot_free(c);
     cell_emptied(n, i);
   }
 }
@@ -419,11 +501,11 @@ void sn_move(snode* n, unsigned i, unsigned j) {
     r->ss_index = static_cast<uint16_t>(j);
     watch_move(n, j);
   } else if (sn_rec(n, j)) {
-    *cell(n, j) = nullptr;
+    *cell_of(n, j) = nullptr;
     cell_emptied(n, j);
   }
   if (sn_rec(n, i)) {
-    *cell(n, i) = nullptr;
+    *cell_of(n, i) = nullptr;
     cell_emptied(n, i);
   }
 }

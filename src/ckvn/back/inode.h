@@ -234,7 +234,8 @@ struct snode {
   // first page in sn_page0 (null while no record of it was ever made; a
   // node of at most SN_PAGE slots has there only the cells below sn_max); a
   // node of more than SN_PAGE slots also keeps the pages it made, the first
-  // among them, in sn_dir by page number (see sn_pagedir).
+  // among them, in sn_dir by page number (see sn_pagedir).  The pages after
+  // the first hold only the cells given a record (see sn_far_cell).
   sn_slot** sn_page0;
   struct sn_pagedir* sn_dir;
   snode_link* sn_links;
@@ -316,6 +317,44 @@ struct sn_pagedir {
   sn_slot** const* pages() const { return reinterpret_cast<sn_slot** const*>(nums() + cap); }
   unsigned slot(unsigned p) const { return (p * 0x9E3779B1u) >> shift; }
 };
+// A page after a node's first holds the cells of the indexes that were
+// given a record there, in the order of their indexes: a word whose bits
+// mark those indexes and four bytes that count the marks below each
+// quarter of the word, then one cell for each mark (empty once its record
+// went), in a block with room for a power of two of them.  A node whose
+// few records lie at indexes far apart (the values live across it, each
+// variable at an index of its own) so keeps a few words for each instead
+// of a page of SN_PAGE cells.
+static_assert(SN_PAGE == 32, "the marks of a page's cells fill one 32-bit word");
+struct sn_far_head {
+  uint32_t bits;
+  uint8_t below[4];   // marks below bit 0, 8, 16 and 24
+};
+// The cells of the head, before the page's own.
+inline constexpr unsigned SN_FAR_HEAD = (sizeof(sn_far_head) + sizeof(sn_slot*) - 1) / sizeof(sn_slot*);
+inline constexpr struct sn_byte_counts {
+  uint8_t n[256];
+  constexpr sn_byte_counts() : n{} {
+    for (unsigned v = 1; v < 256; ++v) n[v] = static_cast<uint8_t>(n[v >> 1] + (v & 1));
+  }
+} sn_byte_count;
+inline const sn_far_head& sn_far_of(sn_slot* const* page) { return *reinterpret_cast<const sn_far_head*>(page); }
+// The cells marked below bit b of a page.
+inline unsigned sn_far_rank(const sn_far_head& h, unsigned b) {
+  return h.below[b >> 3] + sn_byte_count.n[(h.bits >> (b & 24)) & ((1u << (b & 7)) - 1)];
+}
+// The cell of index i in such a page, or null when it has none.
+inline sn_slot* const* sn_far_cell(sn_slot* const* page, unsigned i) {
+  const sn_far_head& h = sn_far_of(page);
+  const unsigned b = i & (SN_PAGE - 1);
+  if (!(h.bits >> b & 1)) return nullptr;
+  return page + SN_FAR_HEAD + sn_far_rank(h, b);
+}
+inline sn_slot* sn_far_rec(sn_slot* const* page, unsigned i) {
+  sn_slot* const* c = sn_far_cell(page, i);
+  return c ? *c : nullptr;
+}
+
 // The page of number p of a node whose directory uses its table, or null.
 sn_slot** sn_page_probe(const snode* n, unsigned p);
 inline sn_slot** sn_page(const snode* n, unsigned p) {
@@ -342,7 +381,7 @@ inline sn_slot* sn_rec(const snode* n, unsigned i) {
   const unsigned p = i >> SN_PAGE_SHIFT;
   if (p < d->reach) {
     sn_slot** page = d->direct[p];
-    return page ? page[i & (SN_PAGE - 1)] : nullptr;
+    return page ? sn_far_rec(page, i) : nullptr;
   }
   return d->table ? sn_rec_far(n, i) : nullptr;
 }
@@ -355,8 +394,11 @@ unsigned sn_next(const snode* n, unsigned i);
 // Asks for the memory that sn_rec(n, i) reads first, ahead of the read.
 inline void sn_prefetch(const snode* n, unsigned i) {
   if (i >= n->sn_max) return;
-  sn_slot** page = i < n->sn_low ? n->sn_page0 : sn_page(n, i >> SN_PAGE_SHIFT);
-  if (page) __builtin_prefetch(&page[i & (SN_PAGE - 1)]);
+  if (i < n->sn_low) {
+    if (n->sn_page0) __builtin_prefetch(&n->sn_page0[i]);
+  } else if (sn_slot** page = sn_page(n, i >> SN_PAGE_SHIFT)) {
+    __builtin_prefetch(page);
+  }
 }
 // Asks for the record at index i itself, once its cell has been read (the
 // cell itself is best asked for a little earlier with sn_prefetch).

@@ -195,6 +195,47 @@ TEST_F(NodeTest, WalkMeetsExactlyTheRecordsThroughMakesDropsMovesAndGrowth) {
   sn_free(s);
 }
 
+// Records far apart, their pages made from the highest number down (so the
+// directory looks pages up in its table, and each page made goes in before
+// all the others), then one page filled cell by cell out of order and
+// emptied again: every index reads its own record or none, and the walk
+// meets them in order.
+TEST_F(NodeTest, FarRecordsMadeOutOfOrderAreFoundAtTheirIndexes) {
+  snode* s = sn_new(SN_PAGE * 1800);
+  std::set<unsigned> held;
+  auto check = [&](const char* stage) {
+    ASSERT_EQ(walk(s), std::vector<unsigned>(held.begin(), held.end())) << stage;
+    for (unsigned k = 1; k < s->sn_max; ++k) {
+      sn_slot* r = sn_rec(s, k);
+      ASSERT_EQ(r != nullptr, held.count(k) != 0) << stage << ", index " << k;
+      if (r) {
+        ASSERT_EQ(r->ss_index, k) << stage;
+      }
+    }
+  };
+  for (unsigned p = 1795; p >= 5; p -= 7) {
+    sn_make(s, p * SN_PAGE + p % SN_PAGE);
+    held.insert(p * SN_PAGE + p % SN_PAGE);
+  }
+  check("far records");
+  const unsigned base = 12 * SN_PAGE;
+  for (unsigned k = 0; k < SN_PAGE; ++k) {
+    const unsigned i = base + (k * 13) % SN_PAGE;
+    sn_make(s, i);
+    held.insert(i);
+  }
+  check("one page full");
+  for (unsigned k = 0; k < SN_PAGE; k += 3) {
+    sn_drop(s, base + k);
+    held.erase(base + k);
+  }
+  sn_move(s, base + 1, base + 3);
+  held.erase(base + 1);
+  held.insert(base + 3);
+  check("page emptied in part");
+  sn_free(s);
+}
+
 // A node of one page keeps only the cells its slot count needs: growing it
 // an index at a time moves them to larger blocks, and past one page into a
 // directory, with every record where it stood.
