@@ -281,6 +281,7 @@ enum : uint16_t {
   SN_DELETING = 0x0040,   // pass 2: node being deleted; conflict scan start
   SN_SCANNED = 0x0080,
   SN_SWAPPED = 0x0400,
+  SN_IN_PART = 0x0800,    // while a value's range is gathered: the node lies in a part found
 };
 
 inline constexpr uint8_t SN_NO_ROW = 255;

@@ -544,26 +544,25 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
     return x && x->ss_wreg == w;
   };
   std::vector<std::pair<snode*, snode*>> parts;
-  // The nodes of the parts found: a node there lies in a part already
-  // found (the parts are whole runs of nodes holding the value).  A
-  // stretch across a condition of thousands of terms is reached again
-  // from the links of each of its thousands of labels; each would
-  // otherwise walk back to the start of its part and be looked for among
-  // all the parts.
-  std::unordered_set<const snode*> covered;
+  // The nodes of the parts found carry SN_IN_PART until the range is
+  // whole: a node so marked lies in a part already found (the parts are
+  // whole runs of nodes holding the value).  A stretch across a condition
+  // of thousands of terms is reached again from the links of each of its
+  // thousands of labels; each would otherwise walk back to the start of
+  // its part and be looked for among all the parts.
   std::vector<snode*> todo{n};
   for (bool whole = false;;) {
     while (!todo.empty()) {
       snode* x = todo.back();
       todo.pop_back();
-      if (!holds(x) || covered.count(x)) continue;
+      if (!holds(x) || (x->sn_flags & SN_IN_PART)) continue;
       snode* lo = x;
       while (holds(lo->sn_pred)) lo = lo->sn_pred;
       snode* hi = x;
       while (holds(hi->sn_succ)) hi = hi->sn_succ;
       parts.emplace_back(lo, hi);
       for (snode* m = lo;; m = m->sn_succ) {
-        covered.insert(m);
+        m->sn_flags |= SN_IN_PART;
         if (m == hi) break;
       }
       // The top of a loop whose backward jump is not made yet has its
@@ -603,6 +602,7 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
   unsigned top = 0;
   for (auto [lo, hi] : parts)
     for (snode* m = lo;; m = m->sn_succ) {
+      m->sn_flags &= static_cast<uint16_t>(~SN_IN_PART);
       top = std::max<unsigned>(top, m->sn_max);
       if (m == hi) break;
     }
