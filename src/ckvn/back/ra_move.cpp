@@ -658,10 +658,43 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   settle_xchg(rg_insert_xchg(l, s), s, want);
 }
 
+// A switch leaves a value where it had it before the switch, on every one
+// of its edges, and no edge of a switch takes a move.  Where every label of
+// the switch takes the value in one place and the switch has it elsewhere
+// (a value spilled before the switch and taken in its register by every
+// case), a transfer node before the switch brings it there once.  Left to
+// the labels, each would take it where the switch leaves it; a label that
+// another switch or a branch on the value also reaches, leaving it where
+// the label had it, could then take it in no one place.
+void switch_to_labels(snode* x, std::vector<snode*>& targets) {
+  targets.clear();
+  rg_links_of(x, targets);
+  if (targets.empty()) return;
+  for (unsigned s = sn_next(x, 0); s < x->sn_max; s = sn_next(x, s)) {
+    const sn_slot* rx = sn_rec(x, s);
+    if (!rx || ss_touched(rx) || !rx->ss_reg_out) continue;
+    const sn_slot* r0 = sn_rec(targets[0], s);
+    const int want = r0 ? r0->ss_reg_in : 0;
+    if (!want || want == rx->ss_reg_out) continue;
+    bool same = true;
+    for (const snode* l : targets) {
+      const sn_slot* rl = sn_rec(l, s);
+      same = same && rl && !(rl->ss_flags & SS_WRITE) && !ss_touched(rl) && rl->ss_reg_in == want &&
+             rl->ss_reg_out == want;
+    }
+    if (!same || !fits_before(s, x, want)) continue;
+    snode* at = rg_transfer_site(x);
+    settle_xchg(rg_insert_xchg(at->sn_pred, s), s, want);
+    rg_propagate_reg(s, at, want);
+  }
+}
+
 }  // namespace
 
 void rg_resolve_link_moves() {
   std::vector<snode*> links;
+  for (snode* x = rg_first; x; x = x->sn_succ)
+    if (x->sn_opr == OPR_SWITCH) switch_to_labels(x, links);
   for (snode* l = rg_first; l; l = l->sn_succ) {
     if (!sn_is_label(l)) continue;
     links.clear();
