@@ -100,9 +100,6 @@ SYMENT* temp_symbol(TNODE* node) {
     DNODE* id = dn_new(DK_IDENT, nullptr, nullptr);
     TDESC t = node->t_type;
     t.td_type &= ~(TW_VOLATILE | TW_CONST | TW_BITFIELD | TW_RESTRICT);
-    // The stand-in of a volatile variable (volatile int x in the body, or a
-    // volatile parameter) is volatile too: each access stays an access.
-    if (stands_for && ex_volatile_object(stands_for)) t.td_type |= TW_VOLATILE;
     if (!stands_for) t.td_decl = node->t_type.td_decl;
     id->d_type = t;
     sy_set_type(s, t.td_type, 0, 0, id, t.td_decl, nullptr, 0);
@@ -374,9 +371,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
       as_param.t_type = ps->se_type;
       ex_fold_conv(arg, &as_param);
     }
-    // A volatile parameter is an object of its own, read at each access:
-    // nothing stands for it.
-    if (p->lv_assigns == 0 && arg && (int_const || plain_var) && !ex_volatile_object(ps)) {
+    if (p->lv_assigns == 0 && arg && (int_const || plain_var)) {
       p->lv_subst = arg;
     } else {
       p->lv_subst = nullptr;
