@@ -236,7 +236,16 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
     const sn_slot* r = sn_rec(x, i);
     if (!takes_part(r)) continue;
     keep[kept++] = i;
-    if (i == s || group_shares(c, x, i, s)) continue;
+    if (i == s) continue;
+    if (group_shares(c, x, i, s)) {
+      // A member shares its register with s where the node reads it; one
+      // that the node reads and that lives on past it still holds its own
+      // register when the node ends, where s, written, may not take it
+      // (the result made in the register of an operand read again later).
+      if (end && writes_s && ss_touched(r) && !(r->ss_flags & SS_WRITE) && r->ss_uses != 0)
+        add_reg(c->avoid, r->ss_reg_out);
+      continue;
+    }
     // A comparison whose result is the condition is a compare-and-jump:
     // nothing moves after it on the edge it jumps along.
     if ((r->ss_flags & SS_WRITE) && rs && ss_real_reg(rs->ss_reg_in) &&
