@@ -384,9 +384,17 @@ unsigned rg_slot_alloc(unsigned extra, unsigned eval, TNODE* tree, int stored) {
       // every label before the assignment at another index, and a later
       // read on a path that bypasses the assignment would find it nowhere.
       const bool handed = (r->ss_flags & SS_HANDON) && (stored < 0 || static_cast<unsigned>(stored) == idx);
+      // An assignment that stores the very value its variable's index holds
+      // (g = $g; ... $g = g after propagation) changes nothing there: the
+      // older value is the one stored, and its later readers find it where
+      // they would.  Moving that value's stretch would move it from where it
+      // was made on, an assignment in a loop among them, away from the index
+      // at which the loop's top reads the variable: the backward jump would
+      // carry the new value at the other index and the loop never see it.
+      const bool unchanged = tree->t_op == tVARDEST && stored >= 0 && static_cast<unsigned>(stored) == idx;
       if (((older && !handed) || reread) && var_or_home && allowed && same) {
         c = keep_old_value(c, idx, above ? above : c->sn_max);
-      } else if (!(var_or_home && allowed && same) || older) {
+      } else if (!(var_or_home && allowed && same) || (older && !unchanged)) {
         rg_slot_renumber(c, idx);
         if (!n->be_slot) idx = s->se_bword;
       }

@@ -1,7 +1,7 @@
 // A read of a volatile pointer is made each time the source says, though its
 // value goes unused: the variable itself (int * volatile q), and a pointer
 // reached through one (*h), in a dead assignment, alone and in a loop, where
-// it is neither dropped nor moved before the loop.
+// it is neither dropped nor moved before the loop.  q = q reads and writes q.
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -o %t/o.src %s
 // RUN: FileCheck %s --input-file=%t/o.src
@@ -49,4 +49,13 @@ void loop(void)
 // CHECK-NOT: ,g{{$}}
 // CHECK: {{^_[0-9]+}}:
 // CHECK: ld.a {{a[0-9]+}},g{{$}}
+// CHECK: ret
+
+void self(void)
+{
+    q = q;
+}
+// CHECK-LABEL: self:
+// CHECK: ld.a [[Q:a[0-9]+]],q
+// CHECK-NEXT: st.a q,[[Q]]
 // CHECK: ret
