@@ -282,7 +282,20 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     // is passed (that value moves away below): a value carried round a
     // loop lives through the loop's body back to its end.  The walk stops
     // where this value was extended already.
-    if ((q->sn_flags & SN_SCANNED) && r && r->ss_wreg == w) break;
+    // There the value reaches this walk's read past q: where q's record
+    // still has the distance 0 of a last use (q was the last read of an
+    // earlier walk, a read in a loop's body of a value carried round the
+    // loop), it takes the distance to this read, or pass 3 would take the
+    // value's register for free after q while it is still held round the
+    // loop.
+    if ((q->sn_flags & SN_SCANNED) && r && r->ss_wreg == w) {
+      if (r->ss_uses == 0 && touches(r)) {
+        scan_changes++;
+        r->ss_uses = ss_distance(dist);
+        r->ss_xchg = ss_distance(later);
+      }
+      break;
+    }
     snode* wb = nullptr;
     if (r && r->ss_wreg != w) {
       if (rg_same_var(r->ss_wreg, w)) {
