@@ -547,9 +547,42 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
   sn_slot* r = sn_rec(n, i);
   if (!r || !r->ss_wreg) return i;
   workreg* w = r->ss_wreg;
-  auto holds = [i, w](const snode* m) {
+  // The values that the range carries at the index.  A read of a variable
+  // at a label gives its value records back along every path to the
+  // assignments that reach it (var_fill_back): where the last one on a
+  // path is read by nothing else, the value goes on from it at the
+  // variable's index under the read's work register (if (c) g = r; with g
+  // kept in a register: the jump brings the value assigned before the if).
+  // That assignment's record and the stretch after it hold one contents:
+  // they move together, as either alone would take nothing into the new
+  // index or leave the contents behind.  Not where the value going on is
+  // one the index held before the assignment (a loop's variable carried
+  // round to the loop's top): that value's stretches are its own.
+  std::vector<const workreg*> values{w};
+  auto holds = [i, &values](const snode* m) {
     const sn_slot* x = m ? sn_rec(const_cast<snode*>(m), i) : nullptr;
-    return x && x->ss_wreg == w;
+    return x && x->ss_wreg && std::find(values.begin(), values.end(), x->ss_wreg) != values.end();
+  };
+  auto rec = [i](const snode* m) { return m ? sn_rec(const_cast<snode*>(m), i) : nullptr; };
+  // An assignment to the variable at node d whose value nothing reads, d
+  // falling into the next node, which holds another value of the same
+  // variable at the index without writing it (no label: a label's records
+  // come from its links).
+  auto goes_on_after = [i, &rec](const snode* d) {
+    const sn_slot* x = rec(d);
+    const sn_slot* y = d ? rec(d->sn_succ) : nullptr;
+    if (!x || !y || !x->ss_wreg || !y->ss_wreg || x->ss_wreg == y->ss_wreg) return false;
+    if (!(x->ss_flags & SS_WRITE) || x->ss_uses != 0 || (y->ss_flags & SS_WRITE) || sn_is_label(d->sn_succ)) return false;
+    if (d->sn_opr == OPR_JUMP || d->sn_opr == OPR_SWITCH || d->sn_op1 == i || d->sn_op2 == i || d->sn_op3 == i)
+      return false;
+    const ENOD* a = x->ss_wreg->wr_node;
+    const ENOD* b = y->ss_wreg->wr_node;
+    if (!is_var_enod(a) || !is_var_enod(b) || !enod_sym(a) || enod_sym(a) != enod_sym(b)) return false;
+    const sn_slot* before = rec(d->sn_pred);
+    return !(before && before->ss_wreg == y->ss_wreg);
+  };
+  auto join = [&values](const sn_slot* x) {
+    if (std::find(values.begin(), values.end(), x->ss_wreg) == values.end()) values.push_back(x->ss_wreg);
   };
   std::vector<std::pair<snode*, snode*>> parts;
   // The nodes of the parts found carry SN_IN_PART until the range is
@@ -569,6 +602,14 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
       snode* hi = x;
       while (holds(hi->sn_succ)) hi = hi->sn_succ;
       parts.emplace_back(lo, hi);
+      if (lo->sn_pred && goes_on_after(lo->sn_pred)) {
+        join(rec(lo->sn_pred));
+        todo.push_back(lo->sn_pred);
+      }
+      if (goes_on_after(hi)) {
+        join(rec(hi->sn_succ));
+        todo.push_back(hi->sn_succ);
+      }
       for (snode* m = lo;; m = m->sn_succ) {
         m->sn_flags |= SN_IN_PART;
         if (m == hi) break;
@@ -632,9 +673,11 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
       if (free) j = k;
     }
   for (auto [lo, hi] : parts) rg_slot_move_stretch(lo, hi, i, j);
-  if (w->wr_node) {
-    if (w->wr_node->be_state == static_cast<int32_t>(i)) w->wr_node->be_state = static_cast<int32_t>(j);
-    if (w->wr_node->be_slot == i) w->wr_node->be_slot = static_cast<uint16_t>(j);
+  for (const workreg* v : values) {
+    ENOD* e = v->wr_node;
+    if (!e) continue;
+    if (e->be_state == static_cast<int32_t>(i)) e->be_state = static_cast<int32_t>(j);
+    if (e->be_slot == i) e->be_slot = static_cast<uint16_t>(j);
   }
   if (rg_next_slots <= j) rg_next_slots = j + 1;
   return j;
