@@ -3,8 +3,9 @@
 // statement after which it is never named again (stretched to the end of
 // every loop or backward jump that names it, since its value may go round
 // again).  Once pass 1 has passed that statement the variable's index is
-// free for the next variable that is met for the first time, so the index
-// space grows with the variables live at once, not with the function.
+// free for the next variable that is met for the first time and whose life
+// begins after it, so the index space grows with the variables live at
+// once, not with the function.
 // A variable whose first statement reads it (before any assignment, as a
 // hoisted statement may) has a value that reaches back to the function's
 // entry, across the stretches of the index's earlier owners: such a
@@ -32,6 +33,8 @@ struct Interval {
 std::unordered_map<const FNODE*, int> ordinal;
 std::map<int, std::vector<SYMENT*>> release_at;
 std::set<unsigned> free_indexes;
+std::unordered_map<unsigned, int> freed_after;      // by index: the statement it was last given up after
+std::unordered_map<const SYMENT*, int> life_start;  // the first statement naming each variable
 std::set<const SYMENT*> read_first;
 std::unordered_set<const SYMENT*> over;  // past the last statement that names them
 std::unordered_set<const SYMENT*> in_expressions;  // named by an expression of the function
@@ -167,6 +170,8 @@ void clear_plan() {
   ordinal.clear();
   release_at.clear();
   free_indexes.clear();
+  freed_after.clear();
+  life_start.clear();
   read_first.clear();
   over.clear();
   read_at.clear();
@@ -298,7 +303,10 @@ bool rg_varslots_homed(const SYMENT* s) { return homed.count(s) != 0; }
 void rg_varslots_plan(FNODE* first) {
   clear_plan();
   if (!homed.empty()) rg_homed_reads_plan(first);
-  spans(first, [](SYMENT* s, Interval span, int) { release_at[span.last].push_back(s); });
+  spans(first, [](SYMENT* s, Interval span, int) {
+    release_at[span.last].push_back(s);
+    life_start.emplace(s, span.first);
+  });
 }
 
 void rg_varslots_passed(const FNODE* f) {
@@ -308,8 +316,10 @@ void rg_varslots_passed(const FNODE* f) {
   if (r == release_at.end()) return;
   for (SYMENT* s : r->second) {
     over.insert(s);
-    if (s->se_bword && !(s->se_class & SC_PARAM) && s != &rg_retstruct_sym)
+    if (s->se_bword && !(s->se_class & SC_PARAM) && s != &rg_retstruct_sym) {
       free_indexes.insert(static_cast<unsigned>(s->se_bword));
+      freed_after[static_cast<unsigned>(s->se_bword)] = k->second;
+    }
   }
   release_at.erase(r);
 }
@@ -342,10 +352,22 @@ bool rg_varslots_may_change(const TNODE* read, const SYMENT* s, bool memory) {
   return memory && any_in(stores_at);
 }
 
+// A variable met for the first time may have been named long before:
+// its declaration (with a value the optimiser dropped, or with none)
+// starts its life there, and a read that a path from there reaches with no
+// assignment of it on the way has its value carried back over that path.  An index given up by a variable
+// whose life ends inside that stretch would hold both: carrying the value
+// back moves the other variable's values there aside, a write of it inside
+// a loop among them, away from the index at which the loop's backward jump
+// carries it (a global's write-back copy counted down in a loop was then
+// never seen to change).  Such an index waits for a variable whose life
+// begins after it was given up.
 unsigned rg_varslots_take(const snode* at, const SYMENT* s) {
   if (read_first.count(s)) return 0;
+  const auto start = life_start.find(s);
   for (auto it = free_indexes.begin(); it != free_indexes.end(); ++it) {
     const unsigned k = *it;
+    if (start == life_start.end() || freed_after[k] >= start->second) continue;
     if (k >= at->sn_max || !sn_rec(at, k) || !sn_rec(at, k)->ss_wreg) {
       free_indexes.erase(it);
       return k;
