@@ -587,6 +587,27 @@ void place_before(unsigned s, snode* x, int want) {
   rg_propagate_reg(s, at, want);
 }
 
+// Whether the jump or branch x, which leaves the value of slot s in a
+// register, leaves it in its frame home as well, the place a label takes
+// it in: the value was taken from that home into the register at x or at a
+// node before it (a branch on a parameter passed on the stack reloads it
+// for the comparison), and nothing wrote it or joined the path since.  The
+// load is a copy, so the home still holds the value and the edge needs no
+// move.
+bool home_still_holds(unsigned s, const snode* x, int home) {
+  if (home != RD_DS && home != RD_SS) return false;
+  const sn_slot* rx = sn_rec(x, s);
+  const int have = rx ? static_cast<int>(rx->ss_reg_out) : 0;
+  if (!have || have == home) return false;
+  for (const snode* c = x; c->sn_pred; c = c->sn_pred) {
+    const sn_slot* rc = sn_rec(c, s);
+    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_in != have || rc->ss_reg_out != have) return false;
+    const sn_slot* rp = sn_rec(c->sn_pred, s);
+    if (rp && rp->ss_reg_out == home) return true;
+  }
+  return false;
+}
+
 // The value of slot s leaves x (a jump, a branch or the node before a
 // label) in another register than the label l takes it in.  Where x falls
 // through into l, an exchange node after x brings it there; before a jump
@@ -601,6 +622,7 @@ bool mend_edge(unsigned s, snode* x, snode* l, bool after) {
   const int want = rl->ss_reg_in;
   const int have = rx->ss_reg_out;
   if (!want || !have || want == have) return true;
+  if (!after && home_still_holds(s, x, want)) return true;
   if (after) {
     if (other_holds(l, s, want)) return false;
     settle_xchg(rg_insert_xchg(x, s), s, want);
@@ -727,7 +749,7 @@ void rg_resolve_link_moves() {
       if (!rl || (rl->ss_flags & SS_WRITE) || !rl->ss_reg_in) continue;
       for (const snode* x : links) {
         const sn_slot* rx = jumps_to(x) ? sn_rec(x, s) : nullptr;
-        if (rx && rx->ss_reg_out && rx->ss_reg_out != rl->ss_reg_in)
+        if (rx && rx->ss_reg_out && rx->ss_reg_out != rl->ss_reg_in && !home_still_holds(s, x, rl->ss_reg_in))
           er_report(ER_INTERNAL | 307, "jump leaves a value elsewhere than its label takes it", __LINE__, "ra_move");
       }
     }
