@@ -339,8 +339,17 @@ void order_moves(snode* n, int phase) {
     // another register from here on than the one it is in (a parameter
     // kept across calls in a saved register) moves there now: the next
     // label would take it to be there.
+    // So does one that left the node before in its memory home and that
+    // pass 3 placed in a register from here on (it went there at an
+    // exchange node made to clear its register for the copy of another
+    // value, and comes back at the node that the copy is for).
     const bool to_home = r->ss_reg_in == RD_MEM || r->ss_reg_in == RD_DS || r->ss_reg_in == RD_SS;
-    const bool placed_away = b >= 1 && b <= 51 && ((r->ss_reg_in >= 1 && r->ss_reg_in <= 51) || to_home) && b != r->ss_reg_in;
+    const bool from_home = b == RD_MEM || b == RD_DS || b == RD_SS;
+    const sn_slot* before = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
+    const bool leaves_home = before && before->ss_wreg == r->ss_wreg && before->ss_reg_out == b;
+    const bool placed_away = ((b >= 1 && b <= 51 && ((r->ss_reg_in >= 1 && r->ss_reg_in <= 51) || to_home)) ||
+                              (from_home && r->ss_reg_in >= 1 && r->ss_reg_in <= 51 && leaves_home)) &&
+                             b != r->ss_reg_in;
     // A value that the node does not touch but that leaves it in another
     // register than it enters it in (an exchange node made for another
     // value carries it along) moves at the node as well.

@@ -215,16 +215,43 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   //    it where it comes from.
   if (n->sn_opr == OPR_REG_XCHG && rn->ss_reg_in == rn->ss_reg_out && rn->ss_reg_in > 51 && rp)
     rn->ss_reg_in = rp->ss_reg_out;
-  // 2. Another value of the predecessor in a real register overlapping the
-  //    entry register leaves it first.
+  // 2. Another value of the same storage in a real register overlapping the
+  //    entry register at the predecessor leaves it first.  Any other value
+  //    that stands there and lives on into n leaves it for its memory place
+  //    before the copies: they write the entry register (and with two
+  //    copies the exit register) before n, where such a value would only
+  //    leave it at n (a value kept across a call moves there to a saved
+  //    register, an argument to its own).
   snode* p = n->sn_pred;
+  const int P0 = rp ? rp->ss_reg_out : 0;
+  const bool back_to_exit = rn->ss_uses != 0 && rn->ss_reg_out != P0;
+  auto overlaps_copies = [&](int r) {
+    return r >= 1 && r <= 51 &&
+           (rg_real_overlap(r, rn->ss_reg_in) || (back_to_exit && rg_real_overlap(r, rn->ss_reg_out)));
+  };
   for (unsigned j = sn_next(p, 0); j < p->sn_max; j = sn_next(p, j)) {
     const sn_slot* o = sn_rec(p, j);
-    if (!o || j == s || !o->ss_wreg || !rn->ss_wreg || !rg_same_storage(o->ss_wreg, rn->ss_wreg)) continue;
-    if (o->ss_reg_out >= 1 && o->ss_reg_out <= 51 && rg_real_overlap(o->ss_reg_out, rn->ss_reg_in)) {
-      snode* x = rg_insert_xchg(p, j);
-      rg_operands_placed(x, 3);
+    if (!o || j == s || !o->ss_wreg || !rn->ss_wreg) continue;
+    if (rg_same_storage(o->ss_wreg, rn->ss_wreg)) {
+      if (o->ss_reg_out >= 1 && o->ss_reg_out <= 51 && rg_real_overlap(o->ss_reg_out, rn->ss_reg_in)) {
+        snode* x = rg_insert_xchg(p, j);
+        rg_operands_placed(x, 3);
+      }
+      continue;
     }
+    sn_slot* on = sn_rec(n, j);
+    const bool passes = on && on->ss_wreg == o->ss_wreg && !((on->ss_flags & SS_WRITE) && !(on->ss_flags & SS_READ));
+    if (!passes || !overlaps_copies(o->ss_reg_out)) continue;
+    snode* x = rg_insert_xchg(p, j);
+    sn_slot* rx = sn_rec(x, j);
+    const int mem = rg_memory_pseudo_reg(nullptr, j, n);
+    if (rx) {
+      rx->ss_reg_in = rx->ss_reg_out = static_cast<uint8_t>(mem);
+      rg_flag_move(rx);
+    }
+    rg_flag_move(sn_rec(n, j));
+    x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
+    rn = sn_rec(n, s);
   }
   p = n->sn_pred;
   rp = sn_rec(p, s);
