@@ -418,9 +418,13 @@ snode* reuse(ENOD* N, TNODE* a, bool* again) {
   // holds there: it is read again.
   const SYMENT* var = a->t_op == tNAME ? a->t_value.sym : nullptr;
   const uint32_t var_type = var ? tw_basic(var->se_type.td_type) : 0;
-  if ((N->flags & EN_HOISTABLE) && N->op == tNAME && var && N->tree && N->tree->t_value.sym == var &&
-      !variable_lives_in_register(var) && !var->se_type.td_decl && var_type != BT_STRUCT &&
-      var_type != BT_UNION) {
+  // So is a read of such a variable that a store through a pointer took
+  // from its index when the value numbering, by the types, let it stand
+  // (p = &x taken somewhere, x read, *q = r with q an int **, x read
+  // again as the first read): the variable still holds the value the
+  // numbering says it does.
+  if (N->op == tNAME && var && N->tree && N->tree->t_value.sym == var && !variable_lives_in_register(var) &&
+      !var->se_type.td_decl && var_type != BT_STRUCT && var_type != BT_UNION) {
     *again = true;
     return n;
   }
