@@ -268,6 +268,36 @@ FNODE* st_make_loop(FNODE* first, FNODE* last) {
   return l;
 }
 
+namespace {
+// Whether no jump from outside a loop reaches a label in it (in a loop found
+// inside it too): a loop that nothing falls into is dropped as unreachable
+// only then.  The backward search for the loop's side entries passes over
+// the loops found inside it, and a jump further down the function (one that
+// the merging of equal tails pointed at a copy inside) still named a label
+// of the dropped loop.  One walk counts the loop's own references.
+void labels_of(FNODE* list, std::vector<FNODE*>& out) {
+  for (FNODE* c = list; c; c = c->f_next) {
+    if (c->f_op == 'l') out.push_back(c);
+    else if (c->f_op == 'L') labels_of(c->f_target.node, out);
+  }
+}
+bool entered_only_from_within(FNODE* loop) {
+  std::vector<FNODE*> labels;
+  labels_of(loop->f_target.node, labels);
+  if (labels.empty()) return true;
+  std::unordered_map<const FNODE*, uint32_t> inside;
+  for (FNODE* l : labels) inside[l] = 0;
+  each_ref(loop->f_target.node, loop->f_tree.node, [&](FNODE* r) {
+    auto it = inside.find(r->f_target.node);
+    if (it != inside.end()) ++it->second;
+    return true;
+  });
+  for (FNODE* l : labels)
+    if (inside[l] != l->f_target.count) return false;
+  return true;
+}
+}  // namespace
+
 void st_find_loops(FNODE* list) {
   g_refs.build(list);
   bool renumber = false;
@@ -341,7 +371,8 @@ void st_find_loops(FNODE* list) {
       result = st_make_loop(head, n);
       FNODE* before = result->f_prev;
       if (before && (before->f_op == 'j' || before->f_op == 's' ||
-                     (before->f_op == 'L' && before->f_tree.node && before->f_tree.node->f_op == 'j'))) {
+                     (before->f_op == 'L' && before->f_tree.node && before->f_tree.node->f_op == 'j')) &&
+          (result->f_op != 'L' || entered_only_from_within(result))) {
         g_refs.forget(result);
         FNODE* x = st_remove(result, nullptr);
         while (x && x->f_next && x->f_next->f_op != 'l') {
