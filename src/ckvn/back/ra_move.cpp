@@ -662,6 +662,21 @@ bool mend_edge(unsigned s, snode* x, snode* l, bool after) {
 
 bool jumps_to(const snode* x) { return sn_is_jump(x) || x->sn_opr == OPR_SWITCH; }
 
+// The node right before the label l where x, a way into l, falls into it:
+// x itself, or the last of the exchange nodes already placed after x for
+// other values that the label takes in other registers (the label's link
+// still names x).  A move for one more value goes after those, from the
+// register the node before the label hands the value on in.  Null where x
+// does not fall into l.
+snode* falls_into(snode* x, const snode* l) {
+  if (jumps_to(x)) return nullptr;
+  for (snode* p = x; p; p = p->sn_succ) {
+    if (p->sn_succ == l) return p;
+    if (p != x && p->sn_opr != OPR_REG_XCHG) return nullptr;
+  }
+  return nullptr;
+}
+
 // Where the edges into a label cannot take a move into the register the
 // label has (a switch, or a branch whose comparison reads the value, or a
 // branch on a register that another value holds there: a value reloaded
@@ -756,8 +771,8 @@ void rg_resolve_link_moves() {
       if (switched) mend_at_label(s, l, from, k);
       for (int e = 0; e < k; ++e) {
         snode* x = from[e];
-        if (x == l->sn_pred && !sn_is_jump(x) && x->sn_opr != OPR_SWITCH) {
-          mend_edge(s, x, l, true);
+        if (snode* p = falls_into(x, l)) {
+          mend_edge(s, p, l, true);
         } else if (sn_is_jump(x) && !mend_edge(s, x, l, false)) {
           mend_at_label(s, l, from, k);
         }
