@@ -618,14 +618,20 @@ void place_before(unsigned s, snode* x, int want) {
 // register, leaves it in its frame home as well, the place a label takes
 // it in: the value was taken from that home into the register at x or at a
 // node before it (a branch on a parameter passed on the stack reloads it
-// for the comparison), and nothing wrote it or joined the path since.  The
+// for the comparison), and nothing wrote it or joined the path since; or
+// the value entered the function in that home and no node writes it.  The
 // load is a copy, so the home still holds the value and the edge needs no
 // move.
+// A value that enters the function in its frame home (a parameter passed
+// on the stack) and that no node writes keeps it there throughout.
+std::vector<char> kept_in_home;
+
 bool home_still_holds(unsigned s, const snode* x, int home) {
   if (home != RD_DS && home != RD_SS) return false;
   const sn_slot* rx = sn_rec(x, s);
   const int have = rx ? static_cast<int>(rx->ss_reg_out) : 0;
   if (!have || have == home) return false;
+  if (s < kept_in_home.size() && kept_in_home[s] == home) return true;
   for (const snode* c = x; c->sn_pred; c = c->sn_pred) {
     const sn_slot* rc = sn_rec(c, s);
     if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_in != have || rc->ss_reg_out != have) return false;
@@ -757,6 +763,17 @@ void switch_to_labels(snode* x, std::vector<snode*>& targets) {
 
 void rg_resolve_link_moves() {
   std::vector<snode*> links;
+  kept_in_home.clear();
+  for (const snode* n = rg_first; n; n = n->sn_succ)
+    for (unsigned s = sn_next(n, 0); s < n->sn_max; s = sn_next(n, s)) {
+      const sn_slot* r = sn_rec(n, s);
+      if (!r) continue;
+      if (s >= kept_in_home.size()) kept_in_home.resize(s + 1, 0);
+      if (n->sn_opr == OPR_ENTRY && (r->ss_reg_out == RD_DS || r->ss_reg_out == RD_SS))
+        kept_in_home[s] = static_cast<char>(r->ss_reg_out);
+      else if (ss_writes(r) || n->sn_opr == OPR_ENTRY)
+        kept_in_home[s] = -1;
+    }
   for (snode* x = rg_first; x; x = x->sn_succ)
     if (x->sn_opr == OPR_SWITCH) switch_to_labels(x, links);
   for (snode* l = rg_first; l; l = l->sn_succ) {
