@@ -3,6 +3,7 @@
 // that gives spilled values frame locations (shared between values that are
 // never in memory together) and collects the registers used, and the set of
 // registers the function must save.
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -301,17 +302,32 @@ void rg_break_move_cycles() {
   for (snode* n = rg_first; n; n = n->sn_succ) {
     if (!n->sn_pred) continue;
     std::vector<transfer> list;
+    std::vector<unsigned> seen;
+    auto add = [&](unsigned i) {
+      if (std::find(seen.begin(), seen.end(), i) != seen.end()) return;
+      seen.push_back(i);
+      list_add(list, i, n);
+    };
     if (n->sn_flags & SN_ALL_SLOTS) {
       for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
-        if (ss_touched(sn_rec(n, i)) && !(sn_rec(n, i)->ss_flags & SS_WRITE)) list_add(list, i, n);
+        if (ss_touched(sn_rec(n, i)) && !(sn_rec(n, i)->ss_flags & SS_WRITE)) add(i);
     } else if (n->sn_op1) {
-      list_add(list, n->sn_op1, n);
+      add(n->sn_op1);
       if (n->sn_op2 && n->sn_op2 != n->sn_op1) {
-        list_add(list, n->sn_op2, n);
-        if (n->sn_op3) list_add(list, n->sn_op3, n);
+        add(n->sn_op2);
+        if (n->sn_op3) add(n->sn_op3);
       }
       const sn_slot* rr = sn_rec(n, n->sn_res);
-      if (n->sn_res && rr && !(rr->ss_flags & SS_WRITE)) list_add(list, n->sn_res, n);
+      if (n->sn_res && rr && !(rr->ss_flags & SS_WRITE)) add(n->sn_res);
+    }
+    // The emission moves at the node every value that enters it in another
+    // register than the one it left the node before in, whether the node
+    // reads it or not (a value kept across a call moves to a saved register
+    // there while the arguments move to theirs): those transfers overlap
+    // the node's own as much.
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
+      const sn_slot* r = sn_rec(n, i);
+      if (r && !(r->ss_flags & SS_WRITE)) add(i);
     }
     for (size_t t = 0; t < list.size(); ++t)
       for (size_t e = 0; e < t; ++e) {
