@@ -694,7 +694,8 @@ snode* falls_into(snode* x, const snode* l) {
 // node before it, which may leave the value elsewhere, takes an exchange
 // node of its own before the label into that place.  The jumps' places are
 // tried in turn (a spill slot that another jump can store into where the
-// register is another value's there).
+// register is another value's there), then, where none fits every jump,
+// the data registers.
 void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   sn_slot* rl = sn_rec(l, s);
   if (!rl || ss_touched(rl) || !rl->ss_reg_in || rl->ss_reg_in != rl->ss_reg_out) return;
@@ -708,18 +709,23 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   snode* p = falls ? l->sn_pred : nullptr;
   const sn_slot* rp = p ? sn_rec(p, s) : nullptr;
   if (falls && (!rp || !rp->ss_reg_out)) return;
-  int have = 0;
-  for (int e = 0; e < k && !have; ++e) {
-    if (!jumps_to(from[e])) continue;
-    const int h = sn_rec(from[e], s)->ss_reg_out;
-    if (h == want || other_holds(l, s, h)) continue;
-    bool fits = true;
-    for (int f = 0; f < k && fits; ++f) {
+  auto fits_every_jump = [&](int h) {
+    if (h == want || other_holds(l, s, h)) return false;
+    for (int f = 0; f < k; ++f) {
       if (!jumps_to(from[f]) || sn_rec(from[f], s)->ss_reg_out == h) continue;
-      fits = from[f]->sn_opr != OPR_SWITCH && fits_before(s, from[f], h);
+      if (from[f]->sn_opr == OPR_SWITCH || !fits_before(s, from[f], h)) return false;
     }
-    if (fits) have = h;
-  }
+    return true;
+  };
+  int have = 0;
+  for (int e = 0; e < k && !have; ++e)
+    if (jumps_to(from[e]) && fits_every_jump(sn_rec(from[e], s)->ss_reg_out)) have = sn_rec(from[e], s)->ss_reg_out;
+  // No jump's place fits every other jump (one leaves the value in its home
+  // with another value in the label's register before it, another branches
+  // on it in the label's register): a data register that every jump can
+  // bring it into, for a value the label takes in one.
+  for (int h = RD_D0; h < RD_D0 + 16 && !have && want >= RD_D0 && want < RD_D0 + 16; ++h)
+    if (fits_every_jump(h)) have = h;
   if (!have) return;
   if (rp && rp->ss_reg_out != have) settle_xchg(rg_insert_xchg(p, s), s, have);
   rl->ss_reg_in = rl->ss_reg_out = static_cast<uint8_t>(have);
