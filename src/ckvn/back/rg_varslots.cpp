@@ -222,11 +222,41 @@ void spans(FNODE* first, F&& each) {
     const size_t q = after(reach[k]) - 1;  // at least k: a loop starts before it ends
     if (q > k) reach[k] = reach[q];
   }
+  // A jump from before a variable's first statement to a label inside its
+  // stretch brings a path to its reads that passes no statement of it: the
+  // value read there is carried back over that path, up from the jump,
+  // across the stretches of variables whose lives ended before the first
+  // statement.  (After a return merged with an equal one in a later loop,
+  // if (c) { ...; return r; } { int l = 0; for (...) { ... l ...; return
+  // r; } } jumps from the first block into the loop's code with no
+  // assignment of l on the way.)  entered[t] is the earliest statement
+  // that jumps forward to statement t; the least of them over a stretch,
+  // from a table of minimums over runs of 2^j statements, tells whether
+  // any such jump comes from before its start.
+  const int n = static_cast<int>(ordinal.size());
+  std::vector<std::vector<int>> entered(1, std::vector<int>(static_cast<size_t>(n) + 1, n));
+  for (const FNODE* j : p.jumps) {
+    auto at = ordinal.find(j->f_target.node);
+    const int from = ordinal[j];
+    if (at != ordinal.end() && at->second > from) entered[0][at->second] = std::min(entered[0][at->second], from);
+  }
+  for (size_t w = 1; 2 * w <= entered[0].size(); w *= 2) {
+    const std::vector<int>& below = entered.back();
+    std::vector<int> row(below.size() - w);
+    for (size_t k = 0; k < row.size(); ++k) row[k] = std::min(below[k], below[k + w]);
+    entered.push_back(std::move(row));
+  }
+  auto earliest = [&entered](int a, int b) {  // over statements a .. b, a <= b
+    size_t j = 0;
+    while ((size_t{2} << j) <= static_cast<size_t>(b - a + 1)) ++j;
+    return std::min(entered[j][a], entered[j][b - (1 << j) + 1]);
+  };
   for (auto& [s, span] : p.named) {
     const size_t past = after(span.last);
     int last = span.last;
     if (past) last = std::max(last, reach[past - 1]);
-    each(s, Interval{span.first, last}, p.met[s]);
+    const bool bypassed = last > span.first && earliest(span.first + 1, last) < span.first;
+    each(s, Interval{span.first, last}, p.met[s], bypassed);
   }
 }
 
@@ -264,7 +294,7 @@ void rg_varslots_home(FNODE* first) {
     const SYMENT* sym;
   };
   std::vector<Life> lives;
-  spans(first, [&lives](const SYMENT* s, Interval span, int order) {
+  spans(first, [&lives](const SYMENT* s, Interval span, int order, bool) {
     // A variable read before it is assigned has a value from the entry on.
     if (register_candidate(s)) lives.push_back({read_first.count(s) ? 0 : span.first, span.last, order, s});
   });
@@ -303,9 +333,11 @@ bool rg_varslots_homed(const SYMENT* s) { return homed.count(s) != 0; }
 void rg_varslots_plan(FNODE* first) {
   clear_plan();
   if (!homed.empty()) rg_homed_reads_plan(first);
-  spans(first, [](SYMENT* s, Interval span, int) {
+  spans(first, [](SYMENT* s, Interval span, int, bool bypassed) {
     release_at[span.last].push_back(s);
-    life_start.emplace(s, span.first);
+    // A path that enters the stretch past its first statement carries
+    // the value back from before it: the variable takes a new index.
+    life_start.emplace(s, bypassed ? -1 : span.first);
   });
 }
 
