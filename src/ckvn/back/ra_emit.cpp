@@ -173,6 +173,9 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
       t->ss_reg_in = t->ss_reg_out = static_cast<uint8_t>(pick);
       rs_or(&busy, &busy, &rg_members[pick]);
       rs_set(&rg_used_regs, pick);
+      // The move writes over it: a value whose copy it still held (one
+      // stored to its spill slot before) is reloaded where it is read next.
+      rg_contents_set(pick, nullptr);
     }
   }
   if (rg_move_hook) rg_move_hook(&tmpl_node, src, dst);
@@ -207,6 +210,7 @@ void emit_move(unsigned s, int from, snode* n) {
     const int via = rg_pick_reg(&busy, &via_set, nullptr);
     if (via >= 1 && via <= 51) {
       rs_set(&rg_used_regs, via);
+      rg_contents_set(via, nullptr);
       if (move_between(rec, src, via, n) && move_between(rec, via, dst, n)) return;
     }
   }
