@@ -302,15 +302,18 @@ void rg_break_move_cycles() {
   for (snode* n = rg_first; n; n = n->sn_succ) {
     if (!n->sn_pred) continue;
     std::vector<transfer> list;
+    // The operands go first; `seen` holds those added (at most four), so
+    // that the walk over every value below skips them.
     std::vector<unsigned> seen;
     auto add = [&](unsigned i) {
       if (std::find(seen.begin(), seen.end(), i) != seen.end()) return;
       seen.push_back(i);
       list_add(list, i, n);
     };
-    if (n->sn_flags & SN_ALL_SLOTS) {
+    const bool all = (n->sn_flags & SN_ALL_SLOTS) != 0;
+    if (all) {
       for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
-        if (ss_touched(sn_rec(n, i)) && !(sn_rec(n, i)->ss_flags & SS_WRITE)) add(i);
+        if (ss_touched(sn_rec(n, i)) && !(sn_rec(n, i)->ss_flags & SS_WRITE)) list_add(list, i, n);
     } else if (n->sn_op1) {
       add(n->sn_op1);
       if (n->sn_op2 && n->sn_op2 != n->sn_op1) {
@@ -327,7 +330,8 @@ void rg_break_move_cycles() {
     // the node's own as much.
     for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       const sn_slot* r = sn_rec(n, i);
-      if (r && !(r->ss_flags & SS_WRITE)) add(i);
+      if (!r || (r->ss_flags & SS_WRITE) || (all && ss_touched(r))) continue;
+      if (std::find(seen.begin(), seen.end(), i) == seen.end()) list_add(list, i, n);
     }
     for (size_t t = 0; t < list.size(); ++t)
       for (size_t e = 0; e < t; ++e) {
