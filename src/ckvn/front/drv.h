@@ -94,7 +94,10 @@ const char *ut_ltoa(int64_t value);
 // Options.
 void drv_scan_arg(char *slot);
 void drv_option(char *text);
-void drv_flag_letters(char *text, const char *set, uint32_t *on, uint32_t *allowed);
+// The letter reader.  With DECIDED, the bits set there are left as they are,
+// and the bits that this option sets or clears are added to it.
+void drv_flag_letters(char *text, const char *set, uint32_t *on, uint32_t *allowed,
+                      uint32_t *decided = nullptr);
 void drv_safer_list(const char *text);
 void drv_usage(FILE *stream);
 void drv_options_reset_file(); // per-file part of the argument walk

@@ -40,6 +40,13 @@ char *drv_pending;        // argument seen just before in the walk
 char *drv_next_source;    // first source not compiled yet
 char *drv_o_option;       // the "-o" argument used for this file
 char *drv_o_name;         // its file name
+// The walk reads the options from the last to the first, and a later option
+// overrides an earlier one ("-O1 -O0" is -O0, "-O0 -Oc" is -O0 with letter
+// c): while the walk reads an option, the -A and -O bits that the options
+// further right have set or cleared stay as they are.  Options read outside
+// the walk (the target's defaults) act in the order they come.
+static bool in_walk;
+static uint32_t a_decided, o_decided;
 
 #include "drv_usage.inc"
 
@@ -48,6 +55,8 @@ void drv_options_reset_file() {
     drv_next_source = nullptr;
     drv_o_option = nullptr;
     drv_o_name = nullptr;
+    a_decided = 0;
+    o_decided = 0;
 }
 
 void drv_usage(FILE *stream) {
@@ -88,9 +97,12 @@ const char *drv_read_number(const char *text, uint32_t *value) {
     return p;
 }
 
-void drv_flag_letters(char *text, const char *set, uint32_t *on, uint32_t *allowed) {
+void drv_flag_letters(char *text, const char *set, uint32_t *on, uint32_t *allowed, uint32_t *decided) {
     if (set[0] == '.')
         *on |= 1;
+    const uint32_t keep = decided ? *decided : 0;
+    const uint32_t was_on = *on, was_allowed = *allowed;
+    uint32_t touched = 0;
     for (char *p = text + 2; *p; p++) {
         if (*p == ' ')
             continue;
@@ -99,6 +111,7 @@ void drv_flag_letters(char *text, const char *set, uint32_t *on, uint32_t *allow
             uint32_t bit = 1u << (hit - set);
             *on |= bit;
             *allowed |= bit;
+            touched |= bit;
             continue;
         }
         if (std::isupper(static_cast<unsigned char>(*p))) {
@@ -107,11 +120,17 @@ void drv_flag_letters(char *text, const char *set, uint32_t *on, uint32_t *allow
                 uint32_t bit = 1u << (hit - set);
                 *on &= ~bit;
                 *allowed &= ~bit;
+                touched |= bit;
                 continue;
             }
         }
         er_report(ER_WARNING | 67, text[1], *p);
         *p = ' ';
+    }
+    if (decided) {
+        *on = (*on & ~keep) | (was_on & keep);
+        *allowed = (*allowed & ~keep) | (was_allowed & keep);
+        *decided |= touched;
     }
 }
 
@@ -155,7 +174,7 @@ void drv_option(char *text) {
     char c = text[1];
     switch (c) {
     case 'A':
-        drv_flag_letters(text, DRV_A_LETTERS, &drv_a_on, &drv_a_allowed);
+        drv_flag_letters(text, DRV_A_LETTERS, &drv_a_on, &drv_a_allowed, in_walk ? &a_decided : nullptr);
         return;
     case 'D':
     case 'U':
@@ -173,7 +192,7 @@ void drv_option(char *text) {
             drv_list_add(&drv_include_dirs, text + 2);
         return;
     case 'O':
-        drv_flag_letters(text, DRV_O_LETTERS, &drv_o_on, &drv_o_allowed);
+        drv_flag_letters(text, DRV_O_LETTERS, &drv_o_on, &drv_o_allowed, in_walk ? &o_decided : nullptr);
         return;
     case 'e':
         if (std::strcmp(text, "-err") == 0)
@@ -265,7 +284,7 @@ void drv_option(char *text) {
     }
 }
 
-void drv_scan_arg(char *slot) {
+static void scan_arg(char *slot) {
     static char empty[1];
     char *text = slot ? slot : empty;
     if (std::strcmp(text, "-o") == 0 || std::strcmp(text, "-safer") == 0) {
@@ -286,4 +305,10 @@ void drv_scan_arg(char *slot) {
     } else if (text[0]) {
         drv_pending = text;
     }
+}
+
+void drv_scan_arg(char *slot) {
+    in_walk = true;
+    scan_arg(slot);
+    in_walk = false;
 }

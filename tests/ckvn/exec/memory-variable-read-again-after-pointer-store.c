@@ -6,7 +6,7 @@
 // REQUIRES: kvnsim
 // RUN: %exec 37 -O0
 // RUN: %exec 37
-// RUN: %exec 37 -Oc -O0
+// RUN: %exec 37 -O0 -Oc
 
 typedef signed char int8_t;
 typedef unsigned char uint8_t;
