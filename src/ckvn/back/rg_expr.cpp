@@ -39,6 +39,12 @@ struct Deferred {
 };
 Deferred* deferred;
 
+// A post-increment of a volatile variable reads the variable once: the
+// update's operation takes the old value read for the increment's own value
+// (read_of_update names that read, old_value the work register holding it).
+TNODE* read_of_update;
+workreg* old_value;
+
 bool is_compare(int op) { return op >= tLT && op <= tNE; }
 bool is_leaf(int op) {
   return op == tNAME || op == tVARDEST || op == tICON || op == tFCON || op == tSTRING || op == tSTRING2 ||
@@ -460,6 +466,10 @@ snode* variable_read(TNODE* a, ENOD* N) {
   snode* n = rg_current;
   n->sn_src = a;
   int k = s ? rg_var_value(slot, n, s, 0) : -1;
+  if (a == read_of_update) {
+    const unsigned i = rg_slot_of_wreg(old_value);
+    if (i) k = static_cast<int>(i);
+  }
   if (k >= 0) {
     unsigned i = k > 0 ? static_cast<unsigned>(k) : slot;
     sn_slot* r = sn_rec(n, i);
@@ -748,14 +758,32 @@ snode* call(TNODE* a, ENOD* N, int level) {
   return n;
 }
 
+// The read of the variable that a post-increment's update operates on
+// (x = x + 1 for x++) when the variable is volatile, else null.
+TNODE* volatile_update_read(const TNODE* a) {
+  const TNODE* old = a->t_left;
+  const TNODE* update = a->t_right;
+  if (!old || old->t_op != tNAME || !old->t_value.sym || !ex_volatile_object(old->t_value.sym)) return nullptr;
+  if (!update || (update->t_op != tCOMP && update->t_op != tASSIGN) || !update->t_right) return nullptr;
+  TNODE* read = update->t_right->t_left;
+  while (read && read->t_op == tCONV) read = read->t_left;
+  return read && read->t_op == tNAME && read->t_value.sym == old->t_value.sym ? read : nullptr;
+}
+
 snode* post_increment(TNODE* a, ENOD* N, int level, int mode) {
-  if (access_ctx == 1) {
+  // Inside a load or store through a pointer the update waits for the end
+  // of the access (*p++ reads through the old p, and the update then fits
+  // the access).  A volatile variable's update is made at once, from the
+  // value read for the access: made later, it would read the variable again.
+  TNODE* const update_read = volatile_update_read(a);
+  if (access_ctx == 1 && !update_read) {
     rg_defer_post(a);
     return translate(a->t_left, level, a, 1);
   }
   post_depth++;
   snode* old = translate(a->t_left, level, a, 1);
   unsigned s = value_of(old);
+  workreg* const old_read = s && update_read && sn_rec(rg_current, s) ? sn_rec(rg_current, s)->ss_wreg : nullptr;
   snode* keep = nullptr;
   if (s) {
     unsigned d = rg_slot_alloc(2, N->number, nullptr);
@@ -773,7 +801,15 @@ snode* post_increment(TNODE* a, ENOD* N, int level, int mode) {
     N->be_state = static_cast<int32_t>(d);
   }
   post_depth--;
+  TNODE* const outer_read = read_of_update;
+  workreg* const outer_value = old_value;
+  if (old_read) {
+    read_of_update = update_read;
+    old_value = old_read;
+  }
   translate(a->t_right, level, a, 0);
+  read_of_update = outer_read;
+  old_value = outer_value;
   (void)mode;
   return keep;
 }

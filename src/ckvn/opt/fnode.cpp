@@ -303,6 +303,14 @@ TNODE* st_discard_value(TNODE* x) {
         TNODE* c = post_to_comp(x);
         return c ? c : x;
       }
+      // The update alone: it reads the variable, and a volatile one is read
+      // once, not once more for the old value no one takes.
+      if (x->t_left && (x->t_left->t_op == tNAME || x->t_left->t_op == tVARDEST) && x->t_right) {
+        TNODE* upd = x->t_right;
+        x->t_right = nullptr;
+        ex_free(x);
+        return upd;
+      }
       break;
     case tADDR:
       if (x->t_left && x->t_left->t_op == tVARDEST) {
