@@ -11,6 +11,7 @@
 // entry, across the stretches of the index's earlier owners: such a
 // variable always takes a new index.
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -32,8 +33,57 @@ struct Interval {
 
 std::unordered_map<const FNODE*, int> ordinal;
 std::map<int, std::vector<SYMENT*>> release_at;
-std::set<unsigned> free_indexes;
-std::unordered_map<unsigned, int> freed_after;      // by index: the statement it was last given up after
+
+// The indexes given up, each with the statement it was last given up
+// after, in a tree of minimums over runs of indexes: the least index given
+// up before a statement is found in a walk down the tree, however many
+// indexes given up later it passes over.
+class FreeIndexes {
+ public:
+  static constexpr unsigned NONE = UINT_MAX;
+  void clear() {
+    min_.clear();
+    leaves_ = 0;
+  }
+  void give_up(unsigned k, int after) {
+    if (k >= leaves_) grow(k);
+    set(k, after);
+  }
+  void take(unsigned k) { set(k, INT_MAX); }
+  // The least index from `from` on that was given up before statement `before`.
+  unsigned first_before(unsigned from, int before) const {
+    return leaves_ ? first(1, 0, leaves_, from, before) : NONE;
+  }
+
+ private:
+  std::vector<int> min_;  // node 1 the root, node i's children 2i and 2i + 1, leaf k at leaves_ + k
+  size_t leaves_ = 0;
+
+  void set(size_t k, int v) {
+    size_t i = leaves_ + k;
+    min_[i] = v;
+    for (i /= 2; i; i /= 2) min_[i] = std::min(min_[2 * i], min_[2 * i + 1]);
+  }
+  void grow(size_t k) {
+    size_t n = leaves_ ? leaves_ : 64;
+    while (n <= k) n *= 2;
+    std::vector<int> wider(2 * n, INT_MAX);
+    for (size_t i = 0; i < leaves_; ++i) wider[n + i] = min_[leaves_ + i];
+    for (size_t i = n; --i > 0;) wider[i] = std::min(wider[2 * i], wider[2 * i + 1]);
+    min_ = std::move(wider);
+    leaves_ = n;
+  }
+  // Node i covers the indexes lo .. hi - 1.  Only the nodes on the path of
+  // `from` and the first run that holds an answer are entered.
+  unsigned first(size_t i, size_t lo, size_t hi, size_t from, int before) const {
+    if (hi <= from || min_[i] >= before) return NONE;
+    if (hi - lo == 1) return static_cast<unsigned>(lo);
+    const size_t mid = (lo + hi) / 2;
+    const unsigned k = first(2 * i, lo, mid, from, before);
+    return k != NONE ? k : first(2 * i + 1, mid, hi, from, before);
+  }
+};
+FreeIndexes free_indexes;
 std::unordered_map<const SYMENT*, int> life_start;  // the first statement naming each variable
 std::set<const SYMENT*> read_first;
 std::unordered_set<const SYMENT*> over;  // past the last statement that names them
@@ -170,7 +220,6 @@ void clear_plan() {
   ordinal.clear();
   release_at.clear();
   free_indexes.clear();
-  freed_after.clear();
   life_start.clear();
   read_first.clear();
   over.clear();
@@ -348,10 +397,8 @@ void rg_varslots_passed(const FNODE* f) {
   if (r == release_at.end()) return;
   for (SYMENT* s : r->second) {
     over.insert(s);
-    if (s->se_bword && !(s->se_class & SC_PARAM) && s != &rg_retstruct_sym) {
-      free_indexes.insert(static_cast<unsigned>(s->se_bword));
-      freed_after[static_cast<unsigned>(s->se_bword)] = k->second;
-    }
+    if (s->se_bword && !(s->se_class & SC_PARAM) && s != &rg_retstruct_sym)
+      free_indexes.give_up(static_cast<unsigned>(s->se_bword), k->second);
   }
   release_at.erase(r);
 }
@@ -397,11 +444,12 @@ bool rg_varslots_may_change(const TNODE* read, const SYMENT* s, bool memory) {
 unsigned rg_varslots_take(const snode* at, const SYMENT* s) {
   if (read_first.count(s)) return 0;
   const auto start = life_start.find(s);
-  for (auto it = free_indexes.begin(); it != free_indexes.end(); ++it) {
-    const unsigned k = *it;
-    if (start == life_start.end() || freed_after[k] >= start->second) continue;
+  if (start == life_start.end()) return 0;
+  // An index that a value still holds here is passed over (and stays free).
+  for (unsigned k = free_indexes.first_before(0, start->second); k != FreeIndexes::NONE;
+       k = free_indexes.first_before(k + 1, start->second)) {
     if (k >= at->sn_max || !sn_rec(at, k) || !sn_rec(at, k)->ss_wreg) {
-      free_indexes.erase(it);
+      free_indexes.take(k);
       return k;
     }
   }
