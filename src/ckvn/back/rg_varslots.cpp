@@ -16,6 +16,7 @@
 #include <set>
 #include <unordered_set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "deep.h"
@@ -140,7 +141,15 @@ struct Planner {
   std::unordered_map<const SYMENT*, int> met;   // the order in which the variables are met
   std::unordered_map<const SYMENT*, int> first_use;  // first statement with the variable in an expression
   std::vector<Interval> loops;
-  std::vector<const FNODE*> jumps;
+  // Every jump's statement and its target: the jumps, the branches and the
+  // edges of a switch to its case labels.  A case label inside a loop or a
+  // block enters the stretch of a variable assigned before it there, as a
+  // jump does (switch (k) { case 0: { unsigned l = h; while (c) { case 1:
+  // g &= m(0, l); } } }: l took the index of g's write-back copy, given up
+  // before the switch, though the path into case 1 carries l's value back
+  // up from the switch); and a case label before its switch in the list
+  // closes a loop.
+  std::vector<std::pair<int, const FNODE*>> jumps;
 
   void name(SYMENT* s, int k) {
     if (!s) return;
@@ -217,7 +226,11 @@ struct Planner {
         default: break;
       }
       if (f->f_op == 'L') loops.push_back({start, k});
-      if ((f->f_op == 'j' || f->f_op == 'f' || f->f_op == 't') && f->f_target.node) jumps.push_back(f);
+      if ((f->f_op == 'j' || f->f_op == 'f' || f->f_op == 't') && f->f_target.node)
+        jumps.emplace_back(k, f->f_target.node);
+      if (f->f_op == 's')
+        for (const FNODE* c = f->f_target.node; c; c = c->f_next)
+          if (c->f_target.node) jumps.emplace_back(k, c->f_target.node);
     }
   }
 };
@@ -248,9 +261,9 @@ template <typename F>
 void spans(FNODE* first, F&& each) {
   Planner p;
   p.list(first);
-  for (const FNODE* j : p.jumps) {
-    auto at = ordinal.find(j->f_target.node);
-    if (at != ordinal.end() && at->second <= ordinal[j]) p.loops.push_back({at->second, ordinal[j]});
+  for (auto [from, to] : p.jumps) {
+    auto at = ordinal.find(to);
+    if (at != ordinal.end() && at->second <= from) p.loops.push_back({at->second, from});
   }
   // A variable lives to the latest end of a loop that meets its span.  A
   // loop that ends after the span's last statement meets it exactly when it
@@ -295,9 +308,8 @@ void spans(FNODE* first, F&& each) {
   // any such jump comes from before its start.
   const int n = static_cast<int>(ordinal.size());
   std::vector<std::vector<int>> entered(1, std::vector<int>(static_cast<size_t>(n) + 1, n));
-  for (const FNODE* j : p.jumps) {
-    auto at = ordinal.find(j->f_target.node);
-    const int from = ordinal[j];
+  for (auto [from, to] : p.jumps) {
+    auto at = ordinal.find(to);
     if (at != ordinal.end() && at->second > from) entered[0][at->second] = std::min(entered[0][at->second], from);
   }
   for (size_t w = 1; 2 * w <= entered[0].size(); w *= 2) {
