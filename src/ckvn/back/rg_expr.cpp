@@ -429,8 +429,13 @@ snode* reuse(ENOD* N, TNODE* a, bool* again) {
   // (p = &x taken somewhere, x read, *q = r with q an int **, x read
   // again as the first read): the variable still holds the value the
   // numbering says it does.
+  // A pointer variable is read as any scalar is; an array's or a function's
+  // name is an address, and an aggregate is no value of a slot.
+  const uint32_t var_decl = var ? var->se_type.td_decl : 0;
+  const bool scalar_read = (var_decl == DL_NONE && var_type != BT_STRUCT && var_type != BT_UNION) ||
+                           (var_decl & 3) == DL_PTR;
   if (N->op == tNAME && var && N->tree && N->tree->t_value.sym == var && !variable_lives_in_register(var) &&
-      !var->se_type.td_decl && var_type != BT_STRUCT && var_type != BT_UNION) {
+      scalar_read) {
     *again = true;
     return n;
   }
