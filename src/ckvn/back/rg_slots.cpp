@@ -129,13 +129,33 @@ void hand_value_to_copy(ENOD* e, const workreg* w, workreg* copy, unsigned i, un
   if (e->be_slot == i) e->be_slot = static_cast<uint16_t>(j);
 }
 
+// Whether a jump or switch between d and c whose label is not made yet
+// takes the value w from index i there: that label is reached with the
+// value at i on that path whatever c does, while a copy made at c holds it
+// at another index on the path through c, and the label takes one index
+// for it.
+bool carried_past(const snode* d, const snode* c, unsigned i, const workreg* w) {
+  for (const snode* x = d->sn_succ; x && x != c; x = x->sn_succ) {
+    if (!x->sn_links || (!sn_is_jump(x) && x->sn_opr != OPR_SWITCH)) continue;
+    const sn_slot* r = sn_rec(x, i);
+    if (!r || r->ss_wreg != w) continue;
+    if (sn_is_jump(x) && !x->sn_links[0].lk_node) return true;
+    if (x->sn_opr == OPR_SWITCH)
+      for (int k = 0; k < x->sn_links[0].lk_value; k++)
+        if (x->sn_links[k].lk_label && !x->sn_links[k].lk_node) return true;
+  }
+  return false;
+}
+
 // keep_old_value where c lies in a loop and the read d of the value before
 // it: a copy made at c would be made again in every round, of the
 // variable's value that the round before assigned (p = g; a loop assigning
 // g; return p returned the last g).  The copy follows the read instead, and
 // the new index holds it from there to c.  (A read in the same round as c
 // is copied at c: the variable's value at the read may be the one the
-// round before assigned, which the copy then takes.)
+// round before assigned, which the copy then takes.)  So too where a jump
+// between d and c takes the value on to a label after c (carried_past):
+// the jump then takes the copy to the label as well.
 void keep_after_read(snode* c, snode* d, unsigned i) {
   sn_slot* old = sn_rec(c, i);
   workreg* w = old->ss_wreg;
@@ -202,7 +222,7 @@ snode* keep_old_value(snode* c, unsigned i, unsigned j) {
   workreg* w = old->ss_wreg;
   ENOD* e = w->wr_node;
   bool outside = false;
-  if (snode* d = read_of(c, i, e, &outside); d && outside) {
+  if (snode* d = read_of(c, i, e, &outside); d && (outside || carried_past(d, c, i, w))) {
     keep_after_read(c, d, i);
     return c;
   }
