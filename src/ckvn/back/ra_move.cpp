@@ -657,7 +657,19 @@ bool mend_edge(unsigned s, snode* x, snode* l, bool after) {
   if (!want || !have || want == have) return true;
   if (!after && home_still_holds(s, x, want)) return true;
   if (after) {
-    if (other_holds(l, s, want)) return false;
+    // A place that is no real register is the value's own: its memory, or
+    // a constant made again where it is read (the address of a static
+    // object or of a frame slot).  Other values the label takes in such
+    // places share the pseudo register but not the place, and the move
+    // disturbs none of them; a move into a constant emits nothing, as the
+    // emission starts each value at a label where the label takes it.  A
+    // real register that another value holds at the label cannot take this
+    // one too: left where it is, the value would reach the label elsewhere
+    // than the label takes it, so the compile stops.
+    if (want < RD_PSEUDO && other_holds(l, s, want)) {
+      er_report(ER_INTERNAL | 307, "value falls into a label elsewhere than it takes it", __LINE__, "ra_move");
+      return false;
+    }
     settle_xchg(rg_insert_xchg(x, s), s, want);
     return true;
   }
