@@ -1,6 +1,7 @@
-// Pooled memory.  Blocks are carved from 4 KB arena blocks of each pool (cut
-// from chunks of 2 MB) and recycled through one free list per size class;
-// the arenas of a pool are given back at once by mm_reset_pool.
+// Pooled memory.  Blocks are carved from 4 KB arenas of each pool (cut from
+// chunks of 2 MB), one size class to an arena, and recycled through their
+// arena, which goes back to the pool once all its blocks are free; the
+// arenas of a pool are given back at once by mm_reset_pool.
 //
 // Host layout: sizes are raised to a multiple of 8 (not 4) so that every
 // block is aligned for 64-bit members; the pooled range stays "requested
@@ -14,6 +15,7 @@
 #include "mm.h"
 #include "er.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,7 +39,6 @@ const bool mm_each_block_from_heap = false;
 namespace {
 
 constexpr size_t ALIGN = 8;
-constexpr size_t ARENA_PAYLOAD = 4080;
 constexpr size_t NCLASSES = (MM_LARGEST_POOLED + ALIGN - 1) / ALIGN; // 34
 constexpr size_t COUNT_PREFIX = 8;
 
@@ -59,23 +60,20 @@ struct Tracked {
 };
 Tracked *tracked[3];
 #else
-struct Arena {
-    alignas(ALIGN) unsigned char bytes[ARENA_PAYLOAD];
-};
-// Arenas are cut from chunks of 2 MB aligned to their size.  Once the pools
-// hold more than HUGE_AFTER chunks, a new chunk is asked to be backed by
-// huge pages where the host offers them: a function of thousands of
-// statements fills hundreds of megabytes of records, and taking that a
-// small page at a time cost a fault for every 4 KB (a fifth of the whole
-// compile on a virtual machine), while a small compile keeps its small
-// pages (a huge page is taken whole at its first touch).  A pool's chunks
-// go to a list of spare ones when it is reset, and the next arenas of any
-// pool come from there first.
+// Arenas are 4 KB blocks aligned to their size, cut from chunks of 2 MB
+// aligned to theirs.  Once the pools hold more than HUGE_AFTER chunks, a new
+// chunk is asked to be backed by huge pages where the host offers them: a
+// function of thousands of statements fills hundreds of megabytes of
+// records, and taking that a small page at a time cost a fault for every
+// 4 KB, while a small compile keeps its small pages (a huge page is taken
+// whole at its first touch).  A pool's chunks go to a list of spare ones
+// when it is reset, and the next arenas of any pool come from there first.
 struct Chunk {
     Chunk *link;
 };
+constexpr size_t ARENA_BYTES = 4096;
 constexpr size_t CHUNK_BYTES = size_t{2} << 20;
-constexpr size_t ARENAS_PER_CHUNK = CHUNK_BYTES / sizeof(Arena) - 1;
+constexpr size_t ARENAS_PER_CHUNK = CHUNK_BYTES / ARENA_BYTES - 1;
 constexpr size_t HUGE_AFTER = 8;
 Chunk *spare_chunks;
 size_t chunks_made;
@@ -83,13 +81,34 @@ size_t chunks_made;
 // Each size class carves its blocks from arenas of its own, so that records
 // of one kind made one after the other lie side by side (a walk along a
 // list of them then reads memory in order) instead of between blocks of
-// every other size.
+// every other size.  An arena keeps its freed blocks and counts those in
+// use: one whose blocks were all freed goes back to its pool for any class.
+// A long function's nodes, for one, move their cells to larger blocks when
+// their slot count grows, one node after another, which leaves arenas of
+// the smaller blocks empty; kept for their class alone they stayed unused
+// to the end of the function.
+struct Arena {
+    void *free;                // freed blocks of the arena
+    Arena *prev, *next;        // in the list of its class's arenas with freed blocks, or of empty ones
+    uint16_t live;             // blocks in use
+    uint8_t listed;            // in its class's list
+    uint8_t pad[5];
+};
+constexpr size_t ARENA_PAYLOAD = ARENA_BYTES - sizeof(Arena);
+static_assert(sizeof(Arena) % ALIGN == 0, "blocks after the head stay aligned");
+
+Arena *arena_of(void *block) {
+    return reinterpret_cast<Arena *>(reinterpret_cast<uintptr_t>(block) & ~uintptr_t{ARENA_BYTES - 1});
+}
+
 struct Pool {
     Chunk *chunks = nullptr;
     size_t arenas_left = 0;  // in the newest chunk
-    unsigned char *bump[NCLASSES + 1] = {};
+    Arena *current[NCLASSES + 1] = {};  // the arena each class takes its next block from
+    unsigned char *bump[NCLASSES + 1] = {};  // unused room of that arena
     size_t remaining[NCLASSES + 1] = {};
-    void *free_list[NCLASSES + 1] = {};
+    Arena *with_free[NCLASSES + 1] = {};  // other arenas of the class holding freed blocks
+    Arena *empty = nullptr;               // arenas no class holds
 };
 Pool pools[3];
 
@@ -109,6 +128,10 @@ Chunk *new_chunk() {
 }
 
 Arena *new_arena(Pool &p) {
+    if (Arena *a = p.empty) {
+        p.empty = a->next;
+        return a;
+    }
     if (!p.arenas_left) {
         Chunk *c = new_chunk();
         c->link = p.chunks;
@@ -116,9 +139,38 @@ Arena *new_arena(Pool &p) {
         p.arenas_left = ARENAS_PER_CHUNK;
     }
     // The chunk's first arena-sized block holds its link.
-    auto *first = reinterpret_cast<Arena *>(reinterpret_cast<unsigned char *>(p.chunks) + sizeof(Arena));
-    return first + (ARENAS_PER_CHUNK - p.arenas_left--);
+    unsigned char *first = reinterpret_cast<unsigned char *>(p.chunks) + ARENA_BYTES;
+    return reinterpret_cast<Arena *>(first + (ARENAS_PER_CHUNK - p.arenas_left--) * ARENA_BYTES);
 }
+
+void unlist(Arena *&head, Arena *a) {
+    if (a->prev)
+        a->prev->next = a->next;
+    else
+        head = a->next;
+    if (a->next)
+        a->next->prev = a->prev;
+    a->listed = 0;
+}
+
+// The arena class `cls` takes its next block from, once its current one
+// has neither a freed block nor room: another of its arenas with freed
+// blocks, else an empty or a new one.
+void next_arena(Pool &p, size_t cls) {
+    Arena *a = p.with_free[cls];
+    if (a) {
+        unlist(p.with_free[cls], a);
+        p.remaining[cls] = 0;
+    } else {
+        a = new_arena(p);
+        *a = Arena{};
+        p.bump[cls] = reinterpret_cast<unsigned char *>(a + 1);
+        p.remaining[cls] = ARENA_PAYLOAD;
+    }
+    p.current[cls] = a;
+}
+
+alignas(ALIGN) unsigned char empty_block[ALIGN];
 #endif
 
 } // namespace
@@ -141,19 +193,22 @@ void *mm_alloc(int pool, size_t size, int zero) {
 #else
         Pool &p = pools[pool];
         size_t cls = asize / ALIGN;
-        if (cls && p.free_list[cls]) {
-            block = p.free_list[cls];
-            p.free_list[cls] = *static_cast<void **>(block);
+        if (!cls)
+            return empty_block;
+        Arena *a = p.current[cls];
+        if (!a || (!a->free && p.remaining[cls] < asize)) {
+            next_arena(p, cls);
+            a = p.current[cls];
+        }
+        if (a->free) {
+            block = a->free;
+            a->free = *static_cast<void **>(block);
         } else {
-            if (!p.bump[cls] || p.remaining[cls] < asize) {
-                Arena *a = new_arena(p);
-                p.bump[cls] = a->bytes;
-                p.remaining[cls] = ARENA_PAYLOAD;
-            }
             block = p.bump[cls];
             p.bump[cls] += asize;
             p.remaining[cls] -= asize;
         }
+        ++a->live;
 #endif
     }
     if (zero && asize)
@@ -183,8 +238,25 @@ void mm_free(int pool, size_t size, void *block) {
 #else
     Pool &p = pools[pool];
     size_t cls = asize / ALIGN;
-    *static_cast<void **>(block) = p.free_list[cls];
-    p.free_list[cls] = block;
+    Arena *a = arena_of(block);
+    *static_cast<void **>(block) = a->free;
+    a->free = block;
+    --a->live;
+    if (a == p.current[cls])
+        return;
+    if (!a->live) {
+        if (a->listed)
+            unlist(p.with_free[cls], a);
+        a->next = p.empty;
+        p.empty = a;
+    } else if (!a->listed) {
+        a->prev = nullptr;
+        a->next = p.with_free[cls];
+        if (a->next)
+            a->next->prev = a;
+        p.with_free[cls] = a;
+        a->listed = 1;
+    }
 #endif
 }
 

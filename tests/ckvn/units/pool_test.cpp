@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 TEST(Pool, BlocksAreAlignedAndZeroFilledOnRequest) {
     for (size_t n : {1u, 7u, 8u, 100u, 268u, 269u, 272u, 5000u}) {
@@ -29,6 +31,35 @@ TEST(Pool, FreedBlockIsReusedOnlyByItsOwnPool) {
     EXPECT_EQ(b, a);
     mm_reset_pool(MM_FUNCTION);
     mm_reset_pool(MM_PROPAGATION);
+}
+
+// Blocks of one size freed one after another (a node's cells moved to a
+// larger block) leave whole arenas empty: blocks of another size take them.
+TEST(Pool, EmptiedArenasServeOtherSizes) {
+    if (mm_each_block_from_heap)
+        GTEST_SKIP() << "every block comes from the heap in this build";
+    constexpr int N = 2000;
+    std::vector<void *> small(N);
+    for (auto &p : small)
+        p = mm_alloc(MM_FUNCTION, 128, 0);
+    auto lo = *std::min_element(small.begin(), small.end());
+    auto hi = *std::max_element(small.begin(), small.end());
+    int reused = 0;
+    for (auto p : small) {
+        mm_free(MM_FUNCTION, 128, p);
+        auto *q = static_cast<char *>(mm_alloc(MM_FUNCTION, 160, 1));
+        reused += q >= static_cast<char *>(lo) && q <= static_cast<char *>(hi);
+        EXPECT_EQ(q[159], 0);
+    }
+    EXPECT_GT(reused, N / 2);
+    // A block freed while its arena holds others in use is taken again by
+    // its own size.
+    void *a = mm_alloc(MM_FUNCTION, 64, 0);
+    void *b = mm_alloc(MM_FUNCTION, 64, 0);
+    mm_free(MM_FUNCTION, 64, a);
+    EXPECT_EQ(mm_alloc(MM_FUNCTION, 64, 0), a);
+    mm_free(MM_FUNCTION, 64, b);
+    mm_reset_pool(MM_FUNCTION);
 }
 
 TEST(Pool, ZeroSizeAndNullTextsAllocateNothing) {
