@@ -208,6 +208,19 @@ bool fold_int(TNODE* node, int32_t v, const TNODE* right, int32_t* out) {
   }
 }
 
+// An address made of variables' addresses and constants alone, which
+// folding may turn into one variable's address.
+bool constant_address(const TNODE* t) {
+  if (!t) return false;
+  switch (t->t_op) {
+    case tADDR: case tICON: return true;
+    case tCONV: return constant_address(t->t_left);
+    case tQUEST: case tCOLON: case tPLUS: case tMINUS:
+      return constant_address(t->t_left) && constant_address(t->t_right);
+    default: return false;
+  }
+}
+
 // '&&' or '||' whose left operand decided nothing: right != 0.
 TNODE* truth_of_right(TNODE* node) {
   TNODE* r = node->t_right;
@@ -223,6 +236,30 @@ TNODE* truth_of_right(TNODE* node) {
 TNODE* ex_fold(TNODE* node) {
   if (dp_low()) [[unlikely]] return dp_deeper([=] { return ex_fold(node); });
   if (!node || !node->t_left) return node;
+  // A compound assignment through a constant address shares it between its
+  // target and the operation's read of the target.  The read is folded
+  // first, and the target follows it: folded through the read alone, the
+  // address may be replaced (*(1 ? &x : &y) += e), and the target kept the
+  // nodes it no longer has; where the read becomes the variable itself, the
+  // target becomes the variable, whatever the rest of the operation folds
+  // to (x + k * 0 is x; c + g is reassociated to (x + g) + c).  An address
+  // that reads memory (an element with a variable index) never folds to a
+  // variable and is folded with the operation as before.
+  if (node->t_op == tCOMP && node->t_left->t_op == tCLREF && node->t_right && node->t_right->t_left &&
+      node->t_right->t_left->t_op == tREF && node->t_right->t_left->t_left == node->t_left->t_right &&
+      constant_address(node->t_left->t_right)) {
+    TNODE* target = node->t_left;
+    TNODE* read = node->t_right->t_left = ex_fold(node->t_right->t_left);
+    if (read->t_op == tNAME) {
+      TNODE keep = *read;
+      *target = keep;
+      target->t_op = tVARDEST;
+      target->t_left = target->t_right = nullptr;
+    } else if (read->t_op == tREF && read->t_left) {
+      target->t_right = read->t_left;
+      read->t_left->t_flags |= EF_REUSED;
+    }
+  }
   bool mark = false;
   // '&&' and '||' raise the change flag only to have their own right operand
   // folded below; what they hand on to the callers is what really changed.
