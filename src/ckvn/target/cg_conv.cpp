@@ -8,7 +8,11 @@
 
 namespace {
 
-bool src_signed(const snode* n) { return !(cg_slot_type(n, n->sn_op1) & TW_UNSIGNED); }
+// The source register holds its value as its work register describes it.
+// The tree may say otherwise: the value of s.f = u or *p = u (a bit-field,
+// char or short target) is cut to the target's width and signedness, while
+// its tree is still the unsigned u.
+bool src_signed(const snode* n) { return cg_signed(n, n->sn_op1); }
 bool res_signed(const snode* n) { return !(cg_type(n) & TW_UNSIGNED); }
 int res_bits(const snode* n) { return cg_bits(n, n->sn_res); }
 

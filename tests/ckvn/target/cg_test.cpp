@@ -404,7 +404,9 @@ TEST(Codegen, ComparisonsAndBranches) {
 TEST(Codegen, Conversions) {
   auto cv = [](int variant, int res, uint32_t rt, int rb, int r1, TNODE* t1, int b1) {
     Node b(tCONV, variant);
-    b.op1(r1, t1, b1).res(res, typed(ex_new_node(tCONV, t1, nullptr), rt), rb, !(rt & TW_UNSIGNED));
+    // The source's work register is signed as its variable is.
+    b.op1(r1, t1, b1, !(t1->t_type.td_type & TW_UNSIGNED));
+    b.res(res, typed(ex_new_node(tCONV, t1, nullptr), rt), rb, !(rt & TW_UNSIGNED));
     return b;
   };
   run({
