@@ -179,6 +179,9 @@ TNODE* def_value(uintptr_t def) {
     TNODE* r = a->t_right;
     if (r->t_type.td_decl != a->t_type.td_decl) break;
     if (!r->t_type.td_decl && td_width(r->t_type) < td_width(a->t_type)) break;
+    // x = (s.f = v): x takes v cut to the field's width, which the
+    // assignment's own type (the field's, without the width) does not show.
+    if (r->t_left && (r->t_left->t_type.td_type & TW_BITFIELD)) break;
     a = r;
   }
   return a->t_right;
