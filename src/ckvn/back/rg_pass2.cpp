@@ -585,6 +585,10 @@ void make_stack_store(snode* n, unsigned v, workreg* w, int32_t offset) {
   // read into.
   x->wr_flags &= static_cast<uint16_t>(~WR_PRODUCED);
   x->wr_bitwidth = x->wr_bitpos = 0;
+  // So is the value of a store into a bit-field (p("%d", s.f = v), where
+  // nothing converts it to int), cut to the field's width and extended in
+  // its register: as a field's width alone its size named no type to store.
+  if (w->wr_bitwidth && w->wr_bitwidth == w->wr_bits && w->wr_bits < 32) x->wr_bits = 32;
   // A comparison's value (2 bits) is passed as the int 0 or 1 it holds in
   // its register: the store is that of a signed word (as a condition class
   // it matched no store into the outgoing area, and the value was lost).
