@@ -76,25 +76,48 @@ bool read_later(const ENOD* e) {
   return false;
 }
 
+bool holds(const snode* n, unsigned i, const workreg* w) {
+  const sn_slot* r = n ? sn_rec(n, i) : nullptr;
+  return r && r->ss_wreg == w;
+}
+
 // The node that read the value at index i of node c from its variable
 // (the node made for the read's tree, e), walking back over the records
-// that hold the value (null where they stop first), and whether the walk
-// left the loop that c lies in.
-snode* read_of(snode* c, unsigned i, const ENOD* e, bool* outside) {
+// that hold the value (null where they stop first), whether the walk
+// left the loop that c lies in, and whether it passed a label, a branch,
+// a jump or a switch (c may then lie on some of the paths from the read
+// only).  A label whose node before holds no record of the value is
+// passed to a jump or branch to it that holds one (the label after the
+// first arm of an if, taken from the branch before that arm).
+snode* read_of(snode* c, unsigned i, const ENOD* e, bool* outside, bool* branched = nullptr) {
   const workreg* w = sn_rec(c, i)->ss_wreg;
   const unsigned depth = sn_loop_count(c);
   *outside = false;
+  if (branched) *branched = false;
   if (!e || !e->tree) return nullptr;
+  // The labels passed over a jump to them: a backward jump leads round a
+  // loop, and the walk stops where it met the label before.
+  std::unordered_set<const snode*> crossed;
   for (snode* x = c; x;) {
     const sn_slot* r = sn_rec(x, i);
     if (!r || r->ss_wreg != w) return nullptr;
     if (sn_loop_count(x) < depth) *outside = true;
     if (x != c && x->sn_src == e->tree) return x;
     if (r->ss_flags & SS_WRITE) return nullptr;
+    const bool label = sn_is_label(x);
+    if (branched && x != c && (label || sn_is_jump(x) || x->sn_opr == OPR_SWITCH)) *branched = true;
     // The top of a loop entered by a jump to its condition has its records
     // from the node before the loop (rg_label): the walk goes on there.
     snode* p = x->sn_pred;
     if (x->sn_opr == OPR_LABEL_JUMPED && p && !sn_rec(p, i)) p = rg_loop_entry_source(x);
+    if (label && !holds(p, i, w) && x->sn_links) {
+      if (!crossed.insert(x).second) return nullptr;
+      for (int k = 0; k < x->sn_links[0].lk_label; k++)
+        if (holds(x->sn_links[k].lk_node, i, w)) {
+          p = x->sn_links[k].lk_node;
+          break;
+        }
+    }
     x = p;
   }
   return nullptr;
@@ -129,33 +152,14 @@ void hand_value_to_copy(ENOD* e, const workreg* w, workreg* copy, unsigned i, un
   if (e->be_slot == i) e->be_slot = static_cast<uint16_t>(j);
 }
 
-// Whether a jump or switch between d and c whose label is not made yet
-// takes the value w from index i there: that label is reached with the
-// value at i on that path whatever c does, while a copy made at c holds it
-// at another index on the path through c, and the label takes one index
-// for it.
-bool carried_past(const snode* d, const snode* c, unsigned i, const workreg* w) {
-  for (const snode* x = d->sn_succ; x && x != c; x = x->sn_succ) {
-    if (!x->sn_links || (!sn_is_jump(x) && x->sn_opr != OPR_SWITCH)) continue;
-    const sn_slot* r = sn_rec(x, i);
-    if (!r || r->ss_wreg != w) continue;
-    if (sn_is_jump(x) && !x->sn_links[0].lk_node) return true;
-    if (x->sn_opr == OPR_SWITCH)
-      for (int k = 0; k < x->sn_links[0].lk_value; k++)
-        if (x->sn_links[k].lk_label && !x->sn_links[k].lk_node) return true;
-  }
-  return false;
-}
-
 // keep_old_value where c lies in a loop and the read d of the value before
 // it: a copy made at c would be made again in every round, of the
 // variable's value that the round before assigned (p = g; a loop assigning
-// g; return p returned the last g).  The copy follows the read instead, and
-// the new index holds it from there to c.  (A read in the same round as c
-// is copied at c: the variable's value at the read may be the one the
-// round before assigned, which the copy then takes.)  So too where a jump
-// between d and c takes the value on to a label after c (carried_past):
-// the jump then takes the copy to the label as well.
+// g; return p returned the last g).  So where a path from d to a reader of
+// the value may bypass c.  The copy follows the read instead, and the new
+// index holds it from there to c.  (A read in the same round as c on a
+// straight stretch to it is copied at c: the variable's value at the read
+// may be the one the round before assigned, which the copy then takes.)
 void keep_after_read(snode* c, snode* d, unsigned i) {
   sn_slot* old = sn_rec(c, i);
   workreg* w = old->ss_wreg;
@@ -221,8 +225,16 @@ snode* keep_old_value(snode* c, unsigned i, unsigned j) {
   sn_slot* old = sn_rec(c, i);
   workreg* w = old->ss_wreg;
   ENOD* e = w->wr_node;
-  bool outside = false;
-  if (snode* d = read_of(c, i, e, &outside); d && (outside || carried_past(d, c, i, w))) {
+  // Where c may lie on only some of the paths from the read to the value's
+  // later readers (an arm of an if or a case of a switch, the readers in
+  // the other arm or after the join, or past a jump between the read and
+  // c to a label after c), a copy made at c would stand on those paths
+  // alone: a reader on another would find at the copy's index a value
+  // that nothing put there (g39 = g9; if (p) g9 = 5; else g37 = g39, where
+  // g39's read is g9's value), or none at all.  The copy then follows the
+  // read, which every path to a reader passes.
+  bool outside = false, branched = false;
+  if (snode* d = read_of(c, i, e, &outside, &branched); d && (outside || branched)) {
     keep_after_read(c, d, i);
     return c;
   }
