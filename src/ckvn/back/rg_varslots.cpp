@@ -212,14 +212,15 @@ struct Planner {
         case 'e': case 'H': case 'f': case 't': case 's': tree(f->f_tree.tree, k); break;
         case 'o':
           // The temporaries that passes make after the body is read (the
-          // loop pass's pointers, the write-back copies of globals) have
-          // their records at the function's head: no declaration of the
-          // program, and no value before the assignment the pass puts
-          // ahead of their use.  Counted from the head, each one's life
-          // would begin before any index is given up (it then always took
-          // a new index) and would hold all of them live at once (a
-          // function of thousands of loops kept its temporaries in the
-          // frame); its life begins at its first statement.
+          // loop pass's pointers, the write-back copies of globals, the
+          // counters of hardware loops) have their records at the
+          // function's head: no declaration of the program, and no value
+          // before the assignment the pass puts ahead of their use.
+          // Counted from the head, each one's life would begin before any
+          // index is given up (it then always took a new index) and would
+          // hold all of them live at once (a function of thousands of
+          // loops kept its temporaries in the frame); its life begins at
+          // its first statement.
           if (f->f_target.sym && !(f->f_target.sym->se_flags & SF_LATEREC)) name(f->f_target.sym, k);
           break;
         case 'p': stores_at.push_back(k); break;
