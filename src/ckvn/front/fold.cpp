@@ -208,14 +208,17 @@ bool fold_int(TNODE* node, int32_t v, const TNODE* right, int32_t* out) {
   }
 }
 
-// An address made of variables' addresses and constants alone, which
-// folding may turn into one variable's address.
+// An address made of variables' addresses and constants alone (a choice
+// between two on a constant condition among them), which folding may turn
+// into one variable's address.
 bool constant_address(const TNODE* t) {
   if (!t) return false;
   switch (t->t_op) {
     case tADDR: case tICON: return true;
-    case tCONV: return constant_address(t->t_left);
-    case tQUEST: case tCOLON: case tPLUS: case tMINUS:
+    case tCONV: case tNOT: case tCOMPL: case tUMINUS: return constant_address(t->t_left);
+    case tQUEST: case tCOLON: case tPLUS: case tMINUS: case tMUL: case tDIV: case tMOD: case tSHL: case tSHR:
+    case tAND: case tOR: case tXOR: case tEQ: case tNE: case tLT: case tLE: case tGT: case tGE: case tANDAND:
+    case tOROR:
       return constant_address(t->t_left) && constant_address(t->t_right);
     default: return false;
   }

@@ -4,7 +4,8 @@
 // left with the nodes the fold replaced.  Where the read was no longer the
 // operation's left operand (the operation folded to the read itself, or
 // reassociation moved the read down) the compile stopped with S159 at -O0
-// and -O.
+// and -O.  At -O propagation makes such an address of one that reads
+// locals known to be constant ((s | 1u) ? &x : &y with s = 68).
 // REQUIRES: kvnsim
 // RUN: %exec 0 -O0
 // RUN: %exec 0
@@ -24,8 +25,18 @@ void f(unsigned k)
   *(0u ? &s : &t) |= k + 8u;
 }
 
+unsigned h(unsigned k)
+{
+  unsigned r = 0, x = 55u, y = 67u;
+  signed char s = 68;
+  *((s | 1u) ? &x : &y) |= r;
+  *((s & 1) ? &x : &y) += k;
+  return x * 1000u + y;
+}
+
 int main(void)
 {
+  if (h(3u) != 55070u) return 4;
   f(2u);
   if (a != 5u + 0xfecd91afu + 3u || b != 7u) return 1;
   if (c != 5 || d != 0) return 2;
