@@ -570,9 +570,11 @@ namespace {
 
 // Whether a slot of x other than s holds a register overlapping r where
 // x starts or ends.  A frame home is the value's own: another value in its
-// own frame home does not take it.
+// own frame home does not take it.  Nor does a constant that is made again
+// where it is read (an immediate, an address): it stands in no register,
+// and each value of that kind is its own constant.
 bool other_holds(snode* x, unsigned s, int r) {
-  if (r == RD_DS || r == RD_SS) return false;
+  if (r == RD_DS || r == RD_SS || (r >= RD_IMM_A && r <= RD_IMM_S)) return false;
   for (unsigned j = sn_next(x, 0); j < x->sn_max; j = sn_next(x, j)) {
     const sn_slot* o = sn_rec(x, j);
     if (!o || j == s) continue;
