@@ -49,6 +49,7 @@ enum : uint16_t {
   WR_CONVERTED = 0x0008,
   WR_FLOAT = 0x0010,
   WR_FIXED = 0x0020,
+  WR_FIELD_UNIT = 0x0040, // the unit a bit-field was read from, for the store of the same update
   WR_COPY = 0x1000,       // copy or call-clobbered value, held in its memory home
   WR_STORED = 0x2000,     // stored through a pointer
   WR_PRODUCED = 0x4000,   // made by an operation, not loaded

@@ -45,6 +45,14 @@ Deferred* deferred;
 TNODE* read_of_update;
 workreg* old_value;
 
+// A compound assignment or increment of a volatile bit-field reads the
+// field's unit once: the read (unit_read) keeps the unit it loaded at
+// unit_slot, and the store inserts the new field into that value instead of
+// loading the unit again.
+const TNODE* unit_read;
+unsigned unit_slot;
+workreg* unit_wreg;
+
 bool is_compare(int op) { return op >= tLT && op <= tNE; }
 bool is_leaf(int op) {
   return op == tNAME || op == tVARDEST || op == tICON || op == tFCON || op == tSTRING || op == tSTRING2 ||
@@ -572,6 +580,36 @@ bool made_just_before(snode* n, unsigned v) {
   return false;
 }
 
+// Keeps the unit of an enclosing update over a nested one.
+struct UnitScope {
+  const TNODE* read = unit_read;
+  unsigned slot = unit_slot;
+  workreg* wreg = unit_wreg;
+  UnitScope() = default;
+  UnitScope(const UnitScope&) = delete;
+  UnitScope& operator=(const UnitScope&) = delete;
+  ~UnitScope() {
+    unit_read = read;
+    unit_slot = slot;
+    unit_wreg = wreg;
+  }
+};
+
+// The read of the field in a compound assignment to a volatile bit-field
+// through its address (f op= e, ++f, and the update of f++): the read whose
+// unit the store writes back.  Null for other assignments.
+const TNODE* field_update_read(const TNODE* a) {
+  if (!a || a->t_op != tCOMP || !a->t_left || a->t_left->t_op != tCLREF) return nullptr;
+  const TNODE* target = a->t_left;
+  uint32_t width = 0, pos = 0;
+  if (!(target->t_type.td_type & TW_VOLATILE) || !dc_tree_bitfield(target, &width, &pos) || width >= 32) return nullptr;
+  const TNODE* x = a->t_right ? a->t_right->t_left : nullptr;
+  while (x && (x->t_op == tCONV || x->t_op == tCREF)) x = x->t_op == tCREF ? x->t_right : x->t_left;
+  if (!x || x->t_op != tREF || !x->t_left || !target->t_right) return nullptr;
+  const bool same = x->t_left == target->t_right || (x->t_left->t_enod && x->t_left->t_enod == target->t_right->t_enod);
+  return same ? x : nullptr;
+}
+
 // A char or short object that is no bit-field.
 bool narrow_integer(const TNODE* t) {
   const uint32_t tw = t->t_type.td_type;
@@ -592,6 +630,13 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   if (memory) through = false;
   unsigned addr = 0;
   snode* anode = nullptr;
+  const UnitScope scope;
+  const TNODE* const field_read = through ? field_update_read(a) : nullptr;
+  if (field_read && unit_read != field_read) {
+    unit_read = field_read;
+    unit_slot = 0;
+    unit_wreg = nullptr;
+  }
   // A compound target shares its address with the read in the value: the
   // address is translated first, so that the read finds it in its slot.
   if (through && target->t_op == tCLREF) {
@@ -685,6 +730,14 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
       read_operand(n, addr, SS_WRITE_ADDR);
       n->sn_res = static_cast<uint16_t>(addr);
       if (sn_slot* r = sn_rec(n, addr); r && r->ss_wreg) r->ss_wreg->wr_flags |= WR_STORED;
+    }
+    // The store inserts the field into the unit its read loaded.
+    if (field_read && unit_read == field_read && unit_slot) {
+      sn_slot* u = operand_rec(n, unit_slot);
+      if (u->ss_wreg == unit_wreg) {
+        if (unit_slot != v && unit_slot != addr) read_operand(n, unit_slot, SS_READ);
+        clear_keep(n, unit_slot);
+      }
     }
     // The store has read the address a compound target shares: its entry goes.
     if (target->t_op == tCLREF && target->t_enod) rg_mark_consumed(target->t_enod->number, target->t_enod);
@@ -781,7 +834,15 @@ snode* post_increment(TNODE* a, ENOD* N, int level, int mode) {
   // the access).  A volatile variable's update is made at once, from the
   // value read for the access: made later, it would read the variable again.
   TNODE* const update_read = volatile_update_read(a);
-  if (access_ctx == 1 && !update_read) {
+  const UnitScope scope;
+  const TNODE* const field_read =
+      a->t_left && a->t_left->t_op == tREF && field_update_read(a->t_right) == a->t_left ? a->t_left : nullptr;
+  if (field_read) {
+    unit_read = field_read;
+    unit_slot = 0;
+    unit_wreg = nullptr;
+  }
+  if (access_ctx == 1 && !update_read && !field_read) {
     rg_defer_post(a);
     return translate(a->t_left, level, a, 1);
   }
@@ -911,6 +972,35 @@ snode* general(TNODE* a, ENOD* N, int level, int mode) {
   }
   bool leaf = is_leaf(a->t_op) || (a->t_op == tADDR && !w);
   workreg* r = result(n, slot, a, leaf ? SS_WRITE : SS_DEF, leaf ? 0 : WR_PRODUCED);
+  if (a == unit_read && a->t_op == tREF && r->wr_bitwidth && r->wr_bitwidth < 32) {
+    // The read of a field that the expression goes on to store: the unit
+    // stays at its index for the store, and the field is extracted from it.
+    r->wr_bitwidth = 0;
+    r->wr_flags |= WR_FIELD_UNIT;
+    if (sn_slot* u = sn_rec(n, slot)) u->ss_flags |= SS_KEEP;
+    unit_slot = slot;
+    unit_wreg = r;
+    const unsigned d = rg_move_convert(slot, 0, a, r->wr_bits, (r->wr_flags & WR_SIGNED) != 0, 0, 0);
+    snode* mv = rg_current->sn_pred;
+    rg_current->sn_opr = OPR_EMPTY;
+    // The unit stays at its index over the nodes up to the store.
+    for (snode* m = mv; m; m = m == rg_current ? nullptr : m->sn_succ) {
+      sn_slot* k = operand_rec(m, slot);
+      if (k->ss_wreg == r) k->ss_flags |= SS_KEEP;
+    }
+    sn_slot* fr = sn_rec(mv, d);
+    workreg* f = fr ? fr->ss_wreg : nullptr;
+    if (f) {
+      set_wreg_type(f, a);
+      f->wr_flags &= static_cast<uint16_t>(~WR_FIELD_UNIT);
+      f->wr_node = N;
+      f->wr_tree = a;
+      chain_value(N, f);
+    }
+    hand_on(mv, d);
+    N->be_state = static_cast<int32_t>(d);
+    return mv;
+  }
   chain_value(N, r);
   if (a->t_op == tCOMMA) {
     n->sn_op3 = 0;

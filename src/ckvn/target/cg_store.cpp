@@ -77,33 +77,54 @@ void pg_store_core(snode* n, unsigned src, bool short_ok, bool via_a) {
     }
     unsigned d = cg_scratch(n, '@');
     int dr = cg_reg(n, d);
+    // The unit that the field's read loaded, when the store is the update of
+    // that read (f += e, f++): the field goes into that value, and the
+    // object is not read again.  Kept in a frame slot over a call, the unit
+    // is loaded from there.
+    unsigned unit = 0;
+    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
+      const sn_slot* r = sn_rec(n, i);
+      if (i != src && (r->ss_flags & SS_READ) && r->ss_wreg && (r->ss_wreg->wr_flags & WR_FIELD_UNIT) &&
+          r->ss_wreg->wr_bits >= w)
+        unit = i;
+    }
+    const bool unit_in_reg = unit && is_d(cg_reg(n, unit));
+    if (unit && !unit_in_reg) {
+      const int bits = cg_bits(n, unit);
+      gc_instr(n, bits == 8 ? I_ld_bu : bits == 16 ? I_ld_hu : I_ld_w, "RO", dr, unit);
+    }
     // insert reads only the low fw bits of its source: a constant source is
     // written as those bits, so that it stays inside the unsigned immediate
     // field (a signed char -64 stored into a one-bit field gave #-64).
     auto insert_value = [&]() {
       int32_t k = 0;
-      if (cg_reg(n, src) == RD_IMM_V && cg_is_icon(n, src, &k) && fw < 32)
-        gc_instr(n, I_insert, "RRCCC;O", dr, dr, static_cast<int32_t>(static_cast<uint32_t>(k) & ((1u << fw) - 1u)),
-                 fp, fw, src);
+      const bool imm = cg_reg(n, src) == RD_IMM_V && cg_is_icon(n, src, &k) && fw < 32;
+      const int32_t bits = static_cast<int32_t>(static_cast<uint32_t>(k) & ((1u << (fw < 32 ? fw : 0)) - 1u));
+      if (unit_in_reg && imm)
+        gc_instr(n, I_insert, "ROCCC;O", dr, unit, bits, fp, fw, src);
+      else if (unit_in_reg)
+        gc_instr(n, I_insert, "ROOCC;O", dr, unit, src, fp, fw, src);
+      else if (imm)
+        gc_instr(n, I_insert, "RRCCC;O", dr, dr, bits, fp, fw, src);
       else
         gc_instr(n, I_insert, "RROCC;O", dr, dr, src, fp, fw, src);
     };
     if (via_a) {
       unsigned a = cg_scratch(n, 'A');
       gc_load_address(n, a, dst, dst);
-      gc_instr(n, f.load, "RO'*C", dr, a, 0);
+      if (!unit) gc_instr(n, f.load, "RO'*C", dr, a, 0);
       insert_value();
       gc_instr(n, f.store, "O*CR", a, 0, dr);
     } else if (indirect(n, dst) && !n->sn_op2) {
-      gc_instr(n, f.load, "Rr'C", dr, 0);
+      if (!unit) gc_instr(n, f.load, "Rr'C", dr, 0);
       insert_value();
       gc_instr(n, f.store, "rCR", 0, dr);
     } else if (indirect(n, dst)) {
-      gc_instr(n, f.load, "Rr'2", dr);
+      if (!unit) gc_instr(n, f.load, "Rr'2", dr);
       insert_value();
       gc_instr(n, f.store, "r2R", dr);
     } else {
-      gc_instr(n, f.load, "Rr'", dr);
+      if (!unit) gc_instr(n, f.load, "Rr'", dr);
       insert_value();
       gc_instr(n, f.store, "rR", dr);
     }
@@ -287,6 +308,13 @@ void pg_move(snode* n) {
   }
   int w1 = cg_bits(n, n->sn_op1), w2 = cg_bits(n, n->sn_res);
   bool s1 = cg_signed(n, n->sn_op1), s2 = cg_signed(n, n->sn_res);
+  // The field out of the unit its read loaded (the store of the same update
+  // inserts into that unit).
+  const sn_slot* from_rec = sn_rec(n, n->sn_op1);
+  if (from_rec && from_rec->ss_wreg && (from_rec->ss_wreg->wr_flags & WR_FIELD_UNIT) && cg_field_width(n, n->sn_res)) {
+    gc_instr(n, s2 ? I_extr : I_extr_u, "r1CC", cg_field_pos(n, n->sn_res), cg_field_width(n, n->sn_res));
+    return;
+  }
   if (cg_sat(n) && w2 < w1 && w2 < 32) {
     pg_saturate(n);
     return;
