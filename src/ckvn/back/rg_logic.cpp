@@ -282,6 +282,10 @@ snode* rg_cond_expr(TNODE* t, int level) {
   int sg = w1 ? (w1->wr_flags & WR_SIGNED) != 0 : rg_tree_is_signed(t);
   int fl = w1 ? (w1->wr_flags & WR_FLOAT) != 0 : 0;
   int fx = w1 ? (w1->wr_flags & WR_FIXED) != 0 : 0;
+  // The value of a store into a bit-field (c ? (s.f = v) : w) is cut to the
+  // field's width and extended in its register: the arms meet in that word,
+  // as the field's width alone names no type for the result.
+  if (w1 && w1->wr_bitwidth && w1->wr_bitwidth == w1->wr_bits && w1->wr_bits < 32) bits = 32;
   // Arms of an int and a floating type (c ? 25 : x with x double) meet in
   // the conditional's own type: the first arm is converted to it rather
   // than the second to the first arm's.
