@@ -8,11 +8,15 @@
 
 namespace {
 
-// The source register holds its value as its work register describes it.
-// The tree may say otherwise: the value of s.f = u or *p = u (a bit-field,
-// char or short target) is cut to the target's width and signedness, while
-// its tree is still the unsigned u.
-bool src_signed(const snode* n) { return cg_signed(n, n->sn_op1); }
+// A value narrower than a word is extended in its register as its work
+// register says: the value of s.f = u or *p = u (a bit-field, char or short
+// target) is cut to the target's width and signedness, while its tree is
+// still the unsigned u.  A whole word is what its tree's type says (the
+// work register of c ? 5 : u took the first arm's signedness).
+bool src_signed(const snode* n) {
+  if (cg_bits(n, n->sn_op1) < 32) return cg_signed(n, n->sn_op1);
+  return !(cg_slot_type(n, n->sn_op1) & TW_UNSIGNED);
+}
 bool res_signed(const snode* n) { return !(cg_type(n) & TW_UNSIGNED); }
 int res_bits(const snode* n) { return cg_bits(n, n->sn_res); }
 

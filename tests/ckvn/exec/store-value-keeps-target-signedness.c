@@ -3,7 +3,9 @@
 // it came from is the unsigned operation (f &= 0xD119A207).  Converting that
 // value on (to a wider bit-field, to float) took the sign from the tree:
 // the field's value was extracted with extr.u, and the float made with
-// utof, so -7680 became 8704 and -16 became 4294967280.
+// utof, so -7680 became 8704 and -16 became 4294967280.  A whole word is
+// what its type says: the work register of k ? 5 : *pu is signed as its
+// first arm, and the conditional is unsigned.
 // REQUIRES: kvnsim
 // RUN: %exec 0 -O0
 // RUN: %exec 0
@@ -17,6 +19,9 @@ signed char *pc = &c;
 short *ps = &s;
 float f;
 double d;
+unsigned w = 0x80000000u;
+unsigned *pu = &w;
+int k;
 
 int main(void) {
   h.f7 = (g.f3 &= 0xD119A207);
@@ -30,5 +35,7 @@ int main(void) {
   s = -1;
   d = (*ps &= 0x8000F000u);
   if (d != -4096.0) return 4;
+  f = k ? 5 : *pu;
+  if (f != 2147483648.0f) return 5;
   return 0;
 }
