@@ -20,6 +20,24 @@ bool may_live_home(const snode*, const sn_slot* r, int count) {
   return count == 1 && r && !ss_scratch(r) && r->ss_wreg && (r->ss_wreg->wr_flags & WR_COPY) && r->ss_uses != 0;
 }
 
+// The register an operand of n may not take because n's row alters it for
+// the result (0 none): the whole register of the row's result class whose
+// part the result's register is (the extended register of a division,
+// quotient in one half and remainder in the other, the division's steps
+// writing both while they read the divisor), else the result's register.
+int altered_by_result(const snode* n) {
+  const sn_slot* rr = n->sn_res ? sn_rec(n, n->sn_res) : nullptr;
+  if (!rr || !(rr->ss_flags & SS_WRITE) || !(rr->ss_flags & SS_ALTERED) || !rr->ss_reg_out) return 0;
+  const int out = rr->ss_reg_out;
+  const rd_row* row = rd_row_of(n);
+  const int k = row ? static_cast<int>(rd_part_res(row)) : 0;
+  if (k < 1) return out;
+  const regset* set = rg_code_set(row->rd_res);
+  for (int R = 1; R <= 51; ++R)
+    if (rs_test(set, R) && rg_reg_part(R, k) == out) return R;
+  return out;
+}
+
 // The registers of A whose part k can hold a value of the size.
 regset parts_fitting(const regset* A, int k, int32_t bits, int uns) {
   regset out{};
@@ -332,9 +350,13 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
           }
         } else {
           const sn_slot* rr = n->sn_res ? sn_rec(n, n->sn_res) : nullptr;
-          if (N == 1 && rr && (rr->ss_flags & SS_WRITE) && (rr->ss_flags & SS_ALTERED) && rr->ss_reg_out) {
-            rs_andnot(&A2, &A2, &rg_members[rr->ss_reg_out]);
-            rs_or(&avoid, &avoid, &rg_members[rr->ss_reg_out]);
+          // An operand may not be where the row's result goes when the row
+          // alters that register: the whole of it where the result is one
+          // part (a divisor in the other half of the division's extended
+          // register was overwritten by its first step and read by the next).
+          if (const int altered = N == 1 ? altered_by_result(n) : 0) {
+            rs_andnot(&A2, &A2, &rg_members[altered]);
+            rs_or(&avoid, &avoid, &rg_members[altered]);
           }
           if (written >= 0) modes[k] = lev <= 1 ? 1 : 2;
           else modes[k] = lev;
@@ -390,7 +412,11 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
       }
       if (all_negative) return 0;
       regset pref{};
-      rg_evict_for_group(n, &Ap, N, m, &pref);
+      // The eviction frees a register the operand may take: one of the
+      // result's, which the next attempt refuses again, left it none.
+      regset Ae = Ap;
+      if (const int altered = N == 1 ? altered_by_result(n) : 0) rs_andnot(&Ae, &Ae, &rg_members[altered]);
+      rg_evict_for_group(n, rs_empty(&Ae) ? &Ap : &Ae, N, m, &pref);
     }
   }
 
