@@ -286,6 +286,12 @@ snode* rg_cond_expr(TNODE* t, int level) {
   // field's width and extended in its register: the arms meet in that word,
   // as the field's width alone names no type for the result.
   if (w1 && w1->wr_bitwidth && w1->wr_bitwidth == w1->wr_bits && w1->wr_bits < 32) bits = 32;
+  // A comparison's value (2 bits, c ? a < b : y) is the int 0 or 1 in its
+  // register: the arms meet in an int, or y would be cut to the two bits.
+  if (w1 && w1->wr_bits == 2 && !(w1->wr_flags & (WR_FLOAT | WR_FIXED))) {
+    bits = 32;
+    sg = 1;
+  }
   // Arms of an int and a floating type (c ? 25 : x with x double) meet in
   // the conditional's own type: the first arm is converted to it rather
   // than the second to the first arm's.
