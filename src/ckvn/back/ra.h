@@ -217,6 +217,8 @@ int br_pattern_of(uint32_t key);
 int br_next_state(int state, int pattern);
 void br_slot_table_resize(unsigned n);
 void br_forget(unsigned slot, snode* node);
+// Empties every chain that holds a record of the node (it is being removed).
+void br_forget_node(const snode* node);
 bool br_chain_empty(unsigned slot);
 // Withdraws the value that node z holds at index d from z on: the records
 // that only carry it are freed, up to the next node that reads or writes it.

@@ -96,11 +96,18 @@ std::vector<unsigned> filled;
 // that would grow with the function.
 std::unordered_map<uint64_t, unsigned> loads_through;
 
+// The chains that were given a record of each node.  A segment copied from
+// an operand's chain puts a node's records into chains other than its own
+// indexes: when the node goes, those chains go too, or a later match would
+// read the freed node.
+std::unordered_map<const snode*, std::vector<unsigned>> chains_of;
+
 uint64_t load_key(unsigned chain, unsigned addr_slot) { return static_cast<uint64_t>(chain) << 32 | addr_slot; }
 
 void link(unsigned chain, const br_record& r) {
   if (!chains[chain]) filled.push_back(chain);
   chains[chain] = new br_record{r.state, r.slot, r.node, chains[chain], r.addr_slot, r.addr_wreg};
+  chains_of[r.node].push_back(chain);
   if (r.addr_slot) ++loads_through[load_key(chain, r.addr_slot)];
 }
 
@@ -129,6 +136,7 @@ void free_all() {
     if (i < chains.size()) clear_chain(i);
   filled.clear();
   loads_through.clear();
+  chains_of.clear();
 }
 
 bool bad_operand;
@@ -769,6 +777,15 @@ void br_slot_table_resize(unsigned n) {
 
 void br_forget(unsigned slot, snode*) {
   if (slot < chains.size()) clear_chain(slot);
+}
+
+void br_forget_node(const snode* node) {
+  auto it = chains_of.find(node);
+  if (it == chains_of.end()) return;
+  const std::vector<unsigned> held = std::move(it->second);
+  chains_of.erase(it);
+  for (unsigned chain : held)
+    if (chain < chains.size()) clear_chain(chain);
 }
 
 // The records from z on that only carry the value z holds at index d, up

@@ -33,6 +33,8 @@ void rg_emit_nodes(snode* first);
 void rg_debug_flush(snode* first);
 void br_optimize(snode* first);
 void br_forget(unsigned slot, snode* node);
+// Empties every chain that holds a record of the node (it is being removed).
+void br_forget_node(const snode* node);
 void br_slot_table_resize(unsigned n);
 
 // ---------------------------------------------------------------- pass 1 state

@@ -102,6 +102,7 @@ void rg_delete_node(snode* node) {
   }
   if (sn_is_jump(node) || (op == OPR_LOOP_END && node->sn_label)) unlink_from_label(node);
   std::erase(dead_pending, node);
+  br_forget_node(node);
   int stage = rg_pass_stage;
   rg_pass_stage = 0;  // the ranges were corrected above
   sn_remove(node);
