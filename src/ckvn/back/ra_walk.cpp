@@ -149,9 +149,14 @@ class PartIndexes {
     std::memcpy(words_, &b, sizeof b);
     cap_ = cap;
   }
+  // The words come first, aligned as a pointer: a heap block's address
+  // kept in them then stands where a leak checker that scans memory for
+  // pointers finds it (after the two counts it stood four bytes off a
+  // pointer's alignment, and the sanitizer build's fuzz run counted the
+  // block as lost).
+  alignas(uint16_t*) uint16_t words_[PART_INLINE];
   uint16_t n_ = 0;
   uint16_t cap_ = PART_INLINE;
-  uint16_t words_[PART_INLINE];
   static_assert(PART_INLINE * sizeof(uint16_t) >= sizeof(uint16_t*));
 };
 
