@@ -132,8 +132,15 @@ TNODE* ex_drop_cast(TNODE* c, TNODE* p) {
   bool drop = false;
   const TDESC& ct = c->t_type;
   const TDESC& pt = p->t_type;
+  // A cast to the parent's own type goes where the parent converts its
+  // operand to that type itself.  A comma hands its right operand on as it
+  // is, and a condition (of ?:, && and ||, as of !) tests its operand's own
+  // value: (i++, (unsigned short)u) kept all of u, and (int)f ? a : b with
+  // f 0.5 took a.
+  const int op = p->t_op;
+  const bool converts = op != tNOT && !is_relop(op) && op != tCOMMA && op != tQUEST && op != tANDAND && op != tOROR;
   if (ct.td_decl == pt.td_decl && (ct.td_type & ~TW_CVR) == (pt.td_type & ~TW_CVR) &&
-      (ct.td_mem == pt.td_mem || ct.td_decl == 0) && p->t_op != tNOT && !is_relop(p->t_op) &&
+      (ct.td_mem == pt.td_mem || ct.td_decl == 0) && converts &&
       x->t_type.td_decl == ct.td_decl && (ct.td_decl == 0 || x->t_type.td_mem == ct.td_mem) &&
       tw_basic(ct.td_type) != BT_STRUCT && tw_basic(ct.td_type) != BT_UNION && p->t_op < EX_COMPOUND)
     drop = true;
