@@ -282,20 +282,21 @@ snode* rg_cond_expr(TNODE* t, int level) {
   int sg = w1 ? (w1->wr_flags & WR_SIGNED) != 0 : rg_tree_is_signed(t);
   int fl = w1 ? (w1->wr_flags & WR_FLOAT) != 0 : 0;
   int fx = w1 ? (w1->wr_flags & WR_FIXED) != 0 : 0;
-  // The value of a store into a bit-field (c ? (s.f = v) : w) is cut to the
-  // field's width and extended in its register: the arms meet in that word,
-  // as the field's width alone names no type for the result.
-  if (w1 && w1->wr_bitwidth && w1->wr_bitwidth == w1->wr_bits && w1->wr_bits < 32) bits = 32;
-  // A comparison's value (2 bits, c ? a < b : y) is the int 0 or 1 in its
-  // register: the arms meet in an int, or y would be cut to the two bits.
-  if (w1 && w1->wr_bits == 2 && !(w1->wr_flags & (WR_FLOAT | WR_FIXED))) {
-    bits = 32;
-    sg = 1;
+  // Integer arms meet in the conditional's own type, as the tree does not
+  // convert an arm to it: the first arm's register may hold an unsigned
+  // short (c ? (us |= v) : 0x800000F0U) or a short (c ? ss : u) in an
+  // unsigned result, a store into a bit-field's value cut to the field's
+  // width, or a comparison's 0 or 1 (2 bits), and the second arm was cut to
+  // that width.
+  const uint32_t bt = tw_basic(t->t_type.td_type);
+  if (w1 && !t->t_type.td_decl && (bt == BT_CHAR || bt == BT_INT || bt == BT_ENUM) &&
+      !(w1->wr_flags & (WR_FLOAT | WR_FIXED))) {
+    bits = rg_tree_bit_size(t);
+    sg = rg_tree_is_signed(t);
   }
   // Arms of an int and a floating type (c ? 25 : x with x double) meet in
   // the conditional's own type: the first arm is converted to it rather
   // than the second to the first arm's.
-  const uint32_t bt = tw_basic(t->t_type.td_type);
   const int t_float = !t->t_type.td_decl && (bt == BT_FLOAT || bt == BT_DOUBLE);
   if (w1 && (t_float || fl) && (t_float != fl || bits != rg_tree_bit_size(t))) {
     bits = rg_tree_bit_size(t);
