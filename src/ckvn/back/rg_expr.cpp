@@ -562,11 +562,18 @@ unsigned copy_before(snode* n, unsigned v, unsigned avoid, TNODE* a) {
 // made later in the loop, that value would move away from the index it
 // shares with the rest of its variable's stretch.  A variable's value is
 // never let go here: the variable still holds it.
+// Where no loop and no backward jump holds the assignment's statement, no
+// path leads from there round to a read further up: the value is let go
+// wherever it was made (kept, a value made in a loop and stored after it,
+// as each global's write-back copy stores its loop's last sum, was carried
+// to the end of the function at an index of its own, every node of a
+// function of many such loops as wide as all of them).
 bool made_just_before(snode* n, unsigned v) {
   const sn_slot* r = sn_rec(n, v);
   const workreg* w = r ? r->ss_wreg : nullptr;
   const ENOD* e = w ? w->wr_node : nullptr;
   if (!e || e->op == tNAME || e->op == tVARDEST) return false;
+  if (rg_varslots_loops_round() == 0) return true;
   constexpr int kReach = 64;
   int steps = 0;
   for (snode* p = n->sn_pred; p && steps < kReach; p = p->sn_pred, ++steps) {

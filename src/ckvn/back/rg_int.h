@@ -40,6 +40,9 @@ bool rg_varslots_over(const struct SYMENT* s);
 // did not see).
 void rg_varslots_at(const struct FNODE* f);
 bool rg_varslots_may_change(const TNODE* read, const struct SYMENT* s, bool memory);
+// The loops and backward jumps whose stretch holds the statement pass 1 is
+// at (INT_MAX for a statement the plan did not see).
+int rg_varslots_loops_round();
 void rg_varslots_reset();
 // A parameter that no expression of the function names (nor its address,
 // nor inline assembly): its value is defined at the entry and never read,

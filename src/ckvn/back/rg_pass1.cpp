@@ -102,7 +102,10 @@ void let_go_hoisted(snode* before) {
   // that its consumer dropped: its keep reached the statement's last node
   // with no node of the list left to tell.  Such a computed value, kept at
   // the last node and not before the list, is let go there when it was
-  // made on the straight stretch before the loop (made_before_loop).
+  // made on the straight stretch before the loop (made_before_loop), or
+  // wherever it was made when no other loop and no backward jump holds
+  // this one: then no path leads round to a read further up.
+  const bool outermost = rg_varslots_loops_round() <= 1;
   for (unsigned v = sn_next(last, 0); v < last->sn_max; v = sn_next(last, v)) {
     sn_slot* q = sn_rec(last, v);
     if (!(q->ss_flags & SS_KEEP)) continue;
@@ -110,7 +113,7 @@ void let_go_hoisted(snode* before) {
     if (!e || e->op == tNAME || e->op == tVARDEST) continue;
     const sn_slot* b = sn_rec(before, v);
     if (b && b->ss_wreg == q->ss_wreg && (b->ss_flags & SS_KEEP)) continue;
-    if (made_before_loop(before, v, q->ss_wreg)) q->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
+    if (outermost || made_before_loop(before, v, q->ss_wreg)) q->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
   }
 }
 

@@ -100,6 +100,8 @@ std::unordered_map<const TNODE*, int> read_at;
 std::unordered_map<const SYMENT*, std::vector<int>> assigned_at;
 std::vector<int> stores_at;
 std::vector<Interval> loops_by_start;
+// By statement: the loops and backward jumps whose stretch holds it.
+std::vector<int> loops_round;
 int current = -1;
 
 // A function with more variables live at once than CROWDED keeps only
@@ -251,6 +253,7 @@ void clear_plan() {
   assigned_at.clear();
   stores_at.clear();
   loops_by_start.clear();
+  loops_round.clear();
   current = -1;
 }
 
@@ -284,6 +287,12 @@ void spans(FNODE* first, F&& each) {
   // and the chain from there is p's, found first walking from the right.
   std::sort(p.loops.begin(), p.loops.end(), [](const Interval& a, const Interval& b) { return a.first < b.first; });
   loops_by_start = p.loops;
+  loops_round.assign(ordinal.size() + 1, 0);
+  for (const Interval& l : p.loops) {
+    loops_round[static_cast<size_t>(l.first)]++;
+    loops_round[static_cast<size_t>(l.last) + 1]--;
+  }
+  for (size_t k = 1; k < loops_round.size(); ++k) loops_round[k] += loops_round[k - 1];
   auto after = [&p](int at) {
     return static_cast<size_t>(std::upper_bound(p.loops.begin(), p.loops.end(), at,
                                                 [](int x, const Interval& l) { return x < l.first; }) -
@@ -431,6 +440,11 @@ bool rg_varslots_over(const SYMENT* s) { return over.count(s) != 0; }
 void rg_varslots_at(const FNODE* f) {
   auto k = ordinal.find(f);
   if (k != ordinal.end()) current = k->second;
+}
+
+int rg_varslots_loops_round() {
+  return current >= 0 && static_cast<size_t>(current) < loops_round.size() ? loops_round[static_cast<size_t>(current)]
+                                                                          : INT_MAX;
 }
 
 bool rg_varslots_may_change(const TNODE* read, const SYMENT* s, bool memory) {

@@ -336,6 +336,44 @@ TEST_F(Pass1, AValueAnInvariantListFindsMadeIsNotKeptPastIt) {
   expect_bounded(optimised_pass1(body(2)), optimised_pass1(body(20)));
 }
 
+// Outside every loop no path leads round to a read further up: a value made
+// in a loop is let go at its last read after the loop, however far from
+// where it was made.
+// The most records a node of a dump holds.
+size_t widest(const std::string& d) {
+  size_t most = 0;
+  for (const std::string& l : lines(d)) most = std::max<size_t>(most, std::count(l.begin(), l.end(), ':'));
+  return most;
+}
+
+TEST_F(Pass1, AValueMadeInALoopIsNotKeptPastItsReadAfterTheLoop) {
+  // Outside every loop no path leads round to a read further up: the value
+  // a loop made is let go at its last read after the loop, however far
+  // from where it was made, instead of being carried to the end of the
+  // function (every node of a function of many loops as wide as all of
+  // them).  Each global, counted up in a loop after a call, has a
+  // write-back copy whose last sum is stored after the loop.
+  auto globals = [](int loops) {
+    std::string t = "int t(int m) { int i; ";
+    for (int j = 0; j < loops; ++j) t += "h(1); for (i = 0; i < 10; i++) g = g * m + 3; ";
+    return t + "return 0; }";
+  };
+  const std::string few = optimised_pass1(globals(4)), many = optimised_pass1(globals(40));
+  EXPECT_LE(widest(many), widest(few)) << many;
+  // Two locals counted up in turn: the list of invariant values of each
+  // loop but the first two finds the value that the loop before last made.
+  auto in_turn = [](int loops) {
+    std::string t = "int t(int m) { int i, a = m + 1, b = m + 2; ";
+    for (int j = 0; j < loops; ++j) {
+      const std::string v = j % 2 ? "b" : "a";
+      t += "h(1); for (i = 0; i < 10; i++) " + v + " = " + v + " * m + 3; ";
+    }
+    return t + "return a + b; }";
+  };
+  const std::string few2 = optimised_pass1(in_turn(4)), many2 = optimised_pass1(in_turn(40));
+  EXPECT_LE(widest(many2), widest(few2)) << many2;
+}
+
 TEST_F(Pass1, AnAddressAStoreReadsOnItsStretchIsNotKeptPastIt) {
   // p->data is read for the test and, found again, as the address of the
   // store: the store reads it last, on the stretch where it was loaded, and
