@@ -401,11 +401,6 @@ void collect_list(FNODE* list, int op, std::vector<TNODE*>& out) {
   }
 }
 
-const ENOD* root(const ENOD* e) {
-  while (e && e->alias) e = e->alias;
-  return e;
-}
-
 TEST_F(OptTest, CommonSubexpressions) {
   static const struct {
     const char* o;
@@ -445,7 +440,7 @@ TEST_F(OptTest, CommonSubexpressions) {
       collect_list(first, c.op, nodes);
       ASSERT_GE(nodes.size(), 2u) << c.stmts;
       ASSERT_TRUE(nodes.front()->t_enod && nodes.back()->t_enod) << c.stmts;
-      EXPECT_EQ(root(nodes.front()->t_enod) == root(nodes.back()->t_enod), c.shared) << c.o << ": " << c.stmts;
+      EXPECT_EQ(nodes.front()->t_enod == nodes.back()->t_enod, c.shared) << c.o << ": " << c.stmts;
       op_cse_free(first);
       EXPECT_EQ(nodes.front()->t_enod, nullptr);
     });
@@ -465,7 +460,7 @@ TEST_F(OptTest, ExpressionPropagation) {
       for (TNODE* r : reads)
         if (std::strcmp(r->t_value.sym->se_name, "y") == 0) y = r;
       ASSERT_TRUE(y && plus.size() == 1);
-      EXPECT_EQ(root(y->t_enod) == root(plus[0]->t_enod), *o == 'e') << o;
+      EXPECT_EQ(y->t_enod == plus[0]->t_enod, *o == 'e') << o;
       op_cse_free(first);
     });
   }

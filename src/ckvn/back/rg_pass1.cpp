@@ -158,8 +158,6 @@ void rg_init_retstruct() {
   std::memset(&retstruct_enod, 0, sizeof retstruct_enod);
   retstruct_enod.op = tTOP;
   retstruct_enod.number = RG_LAST_NUMBER;
-  retstruct_enod.uses = 1;
-  retstruct_enod.value_number = 1;
   retstruct_enod.tree = &rg_retstruct_tree;
   retstruct_use = ENOD_USE{nullptr, nullptr, RG_LAST_NUMBER};
   retstruct_enod.use_list = &retstruct_use;

@@ -52,7 +52,7 @@ uint32_t g_gen;
 // Set copies and merges clear the copy links of the values they walk by
 // starting a new generation: a link counts only when the value's copy_gen
 // is the current one (values are made with 0, below every generation).
-uint32_t copy_gen(const ENOD* e) { return e->copy_gen; }
+uint32_t copy_gen(const ENOD* e) { return e->walk->copy_gen; }
 bool g_prop;   // -Oe
 bool g_carry;  // -Oc
 bool g_alias;  // -Oa
@@ -106,8 +106,8 @@ int map_op(const ENOD* e) { return map_op(e->op, (e->flags & EN_NOREUSE) != 0); 
 // A copy of a no_reuse value made for its next user (a clone) meets the
 // lookups of the value it copies, so the map keys a value by the originals
 // of its operands, as the hash chains do.
-ENOD* original(ENOD* o) { return o && o->alias ? o->alias : o; }
-const ENOD* original(const ENOD* o) { return o && o->alias ? o->alias : o; }
+ENOD* original(ENOD* o) { return o && o->walk->alias ? o->walk->alias : o; }
+const ENOD* original(const ENOD* o) { return o && o->walk->alias ? o->walk->alias : o; }
 uintptr_t left_key(const ENOD* e) { return reinterpret_cast<uintptr_t>(original(e->left)); }
 uintptr_t id_key(int op, uintptr_t right) {
   return is_leaf_op(op) ? right : reinterpret_cast<uintptr_t>(original(reinterpret_cast<ENOD*>(right)));
@@ -177,9 +177,9 @@ bool valid(const ENOD* e) {
   if (!e) return true;
   if (e->op == tNAME || e->op == tNAME2 || e->op == tREF) {
     if (!e->tree) return false;
-    return table_of_read(e)[op_alias_class(e->tree)] <= e->stamp;
+    return table_of_read(e)[op_alias_class(e->tree)] <= e->walk->stamp;
   }
-  return e->stamp == 0;
+  return e->walk->stamp == 0;
 }
 
 uint32_t stamp_for(const ENOD* e) {
@@ -242,11 +242,11 @@ bool split_noreuse(int op) { return op == tVARDEST || op == tNAME2DEST; }
 unsigned bucket(int op, ENOD* left, uintptr_t right, bool noreuse) {
   uintptr_t l = 0;
   if (left) {
-    if (left->alias) left = left->alias;
+    if (left->walk->alias) left = left->walk->alias;
     l = reinterpret_cast<uintptr_t>(left);
     if (!is_leaf_op(op) && right) {
       ENOD* r = reinterpret_cast<ENOD*>(right);
-      if (r->alias) right = reinterpret_cast<uintptr_t>(r->alias);
+      if (r->walk->alias) right = reinterpret_cast<uintptr_t>(r->walk->alias);
     }
   }
   uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(op)) + (l >> 3) + (right >> 3) + right;
@@ -308,10 +308,10 @@ void split_chains(ESET* set) {
   for (uint32_t k = 0; k < old_n; ++k) {
     if (!old[k].bucket) continue;
     chain.clear();
-    for (ENOD* e = old[k].head; e; e = e->chain) chain.push_back(e);
+    for (ENOD* e = old[k].head; e; e = e->walk->chain) chain.push_back(e);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-      ENOD** head = chain_cell(set, (*it)->chain_key);
-      (*it)->chain = *head;
+      ENOD** head = chain_cell(set, (*it)->walk->chain_key);
+      (*it)->walk->chain = *head;
       *head = *it;
     }
   }
@@ -340,16 +340,16 @@ bool memory_read(int op, const TNODE* t) {
 }
 
 void push_chain(ESET* set, ENOD* e, int op, ENOD* left, uintptr_t right) {
-  e->chain_key = bucket(op, left, right, is_noreuse(e));
-  ENOD** head = chain_cell(set, e->chain_key);
-  e->chain = *head;
+  e->walk->chain_key = bucket(op, left, right, is_noreuse(e));
+  ENOD** head = chain_cell(set, e->walk->chain_key);
+  e->walk->chain = *head;
   *head = e;
   if (++set->members > 4 * ESET_CHAINS * set->fan && set->fan < kMaxFan) split_chains(set);
 }
 
 ENOD* end_of_repr(ENOD* e) {
   int guard = 0;
-  while (e && e->repr && guard++ < 100000) e = e->repr;
+  while (e && e->walk->repr && guard++ < 100000) e = e->walk->repr;
   return e;
 }
 
@@ -357,7 +357,7 @@ ENOD* end_of_repr(ENOD* e) {
 ENOD* chain_end(ENOD* e) {
   e = end_of_repr(e);
   int guard = 0;
-  while (e->alias && guard++ < 100000) e = e->alias;
+  while (e->walk->alias && guard++ < 100000) e = e->walk->alias;
   return e;
 }
 
@@ -365,7 +365,7 @@ ENOD* chain_end(ENOD* e) {
 bool present(const ESET* set, const LM_LEAF* l) {
   if (l->ins > set->born) return true;
   const ENOD* x = chain_end(l->entry);
-  return !(x->flags & EN_UNAVAILABLE) || x->unavail_at > set->born;
+  return !(x->flags & EN_UNAVAILABLE) || x->walk->unavail_at > set->born;
 }
 
 // Variables that some statement of the function assigns: their reads take
@@ -403,27 +403,27 @@ void note_assigned(FNODE* list) {
 // stands for no other value.
 bool mappable(ENOD* e) {
   ENOD* r = end_of_repr(e);
-  if (r->alias || (r->flags & EN_UNAVAILABLE)) return false;
+  if (r->walk->alias || (r->flags & EN_UNAVAILABLE)) return false;
   if (r->op == tREF)
-    return r == e && !r->held && !(r->flags & EN_NOREUSE) && r->stamp != 0 && valid(r);
-  if (!is_var_read(r->op)) return r->stamp == 0;
+    return r == e && !r->walk->held && !(r->flags & EN_NOREUSE) && r->walk->stamp != 0 && valid(r);
+  if (!is_var_read(r->op)) return r->walk->stamp == 0;
   const SYMENT* s = r->tree ? value_sym(r->tree) : nullptr;
-  return s && !g_assigned.count(s) && !r->held && !(r->flags & EN_NOREUSE) && r->stamp != 0 && valid(r);
+  return s && !g_assigned.count(s) && !r->walk->held && !(r->flags & EN_NOREUSE) && r->walk->stamp != 0 && valid(r);
 }
 
 // A bound read that a kill has ended: lookups never return it again, and
 // the value made in its place takes its binding.
-bool ended_read(const ENOD* e) { return (is_var_read(e->op) || e->op == tREF) && !e->alias && !valid(e); }
+bool ended_read(const ENOD* e) { return (is_var_read(e->op) || e->op == tREF) && !e->walk->alias && !valid(e); }
 
 // A read through an address that was bound may be bound in other sets
 // too, where a copy of it would have stood: it must keep no representative
 // and no propagated value there.  When one would get either, the run
 // starts again without binding such reads.
-bool shared_read(const ENOD* e) { return e->op == tREF && e->map_key != 0; }
+bool shared_read(const ENOD* e) { return e->op == tREF && e->walk->map_key != 0; }
 
 // Whether the set's map binds o itself, where it stands for a member.
 bool bound_in(const ESET* set, const ENOD* o) {
-  if (!o || o->alias) return false;
+  if (!o || o->walk->alias) return false;
   LM_LEAF* l = lm_find(set->lmap, map_op(o), id_key(o), left_key(o));
   return l && l->entry == o && present(set, l);
 }
@@ -432,8 +432,8 @@ bool bound_in(const ESET* set, const ENOD* o) {
 // (a call's result assigned to it) stands for itself in every set copy and
 // merge: pure operators over it may be bound as over a bound value.
 bool fixed_operand(const ENOD* o) {
-  return o && !o->alias && (o->flags & EN_PROPAGATED) && never_shared(o->op) &&
-         !((o->flags & EN_NOREUSE) && o->uses == 1 && g_nouse == 0);
+  return o && !o->walk->alias && (o->flags & EN_PROPAGATED) && never_shared(o->op) &&
+         !((o->flags & EN_NOREUSE) && o->walk->uses == 1 && g_nouse == 0);
 }
 
 // Whether a new value of a mapped key may be bound: a leaf always, a read
@@ -470,9 +470,9 @@ bool type_match(const TNODE* t, const TNODE* c, uint32_t mask) {
 
 bool candidate(const ENOD* c, const TNODE* t, ENOD* left, int op, uintptr_t right, bool leafy, uint32_t mask) {
   if (c->op != op) return false;
-  if (!(c->left == left || (c->left && left && c->left->alias == left))) return false;
+  if (!(c->left == left || (c->left && left && c->left->walk->alias == left))) return false;
   uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
-  if (!(cr == right || (!leafy && c->left && right && cr && c->right.enod->alias == reinterpret_cast<ENOD*>(right))))
+  if (!(cr == right || (!leafy && c->left && right && cr && c->right.enod->walk->alias == reinterpret_cast<ENOD*>(right))))
     return false;
   bool nr = (t->t_flags & EF_NOREUSE) != 0;
   bool read_by_assign = (op == tNAME && t->t_op == tVARDEST) || (op == tREF && t->t_op == tLREF) ||
@@ -507,14 +507,14 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   if (!lookup_mask(op, t, &mask)) return nullptr;
   if (commutative(class_op(op))) {
     ENOD* r = reinterpret_cast<ENOD*>(right);
-    if (left && r && r->value_number < left->value_number) {
+    if (left && r && r->walk->value_number < left->walk->value_number) {
       right = reinterpret_cast<uintptr_t>(left);
       left = r;
     }
   }
   bool leafy = is_leaf_op(op);
   ENOD* match = nullptr;
-  for (ENOD* c = chain_head(set, bucket(op, left, right, (t->t_flags & EF_NOREUSE) != 0)); c; c = c->chain) {
+  for (ENOD* c = chain_head(set, bucket(op, left, right, (t->t_flags & EF_NOREUSE) != 0)); c; c = c->walk->chain) {
     if (candidate(c, t, left, op, right, leafy, mask)) {
       match = c;
       break;
@@ -528,25 +528,25 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
     // A lookup over a clone meets only the value made over that clone, in
     // the set that made it: a copy of the set carries the value over the
     // clone's original.
-    bool over_clone = (left && left->alias) || (!leafy && right && reinterpret_cast<ENOD*>(right)->alias);
-    if (l && present(set, l) && (!over_clone || l->entry->home == set) &&
+    bool over_clone = (left && left->walk->alias) || (!leafy && right && reinterpret_cast<ENOD*>(right)->walk->alias);
+    if (l && present(set, l) && (!over_clone || l->entry->walk->home == set) &&
         candidate(l->entry, t, left, op, right, leafy, mask))
       match = l->entry;
   }
   if (!match) return nullptr;
   ENOD* e = match;
   int guard = 0;
-  while (e->repr && guard++ < 100000) {
-    ENOD* nx = e->repr;
-    if (nx->held != e->held) {
-      nx->held = nullptr;
-      nx->stamp = 0;
+  while (e->walk->repr && guard++ < 100000) {
+    ENOD* nx = e->walk->repr;
+    if (nx->walk->held != e->walk->held) {
+      nx->walk->held = nullptr;
+      nx->walk->stamp = 0;
     }
     e = nx;
   }
-  if (match != e) match->repr = e;
+  if (match != e) match->walk->repr = e;
   guard = 0;
-  while (e->alias && guard++ < 100000) e = e->alias;
+  while (e->walk->alias && guard++ < 100000) e = e->walk->alias;
   return e;
 }
 
@@ -556,16 +556,16 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
 // one operand carried the same way, the original has no representative, and
 // a lookup made for c's tree node meets the original.
 bool carried_as_original(const ESET* set, const ENOD* c) {
-  const ENOD* r = c->alias;
+  const ENOD* r = c->walk->alias;
   const TNODE* t = c->tree;
-  if (!t || r->repr || r->op != c->op || !bound_in(set, r)) return false;
+  if (!t || r->walk->repr || r->op != c->op || !bound_in(set, r)) return false;
   if (!is_leaf_op(r->op) && r->right.enod) return false;
   if (c->left) {
     const ENOD* o = c->left;
     if (original(o) != original(r->left)) return false;
-    if (o->alias ? !carried_as_original(set, o) : (o->repr || !bound_in(set, o))) return false;
+    if (o->walk->alias ? !carried_as_original(set, o) : (o->walk->repr || !bound_in(set, o))) return false;
   }
-  if (map_op(c->op, (t->t_flags & EF_NOREUSE) != 0) != r->map_key) return false;
+  if (map_op(c->op, (t->t_flags & EF_NOREUSE) != 0) != r->walk->map_key) return false;
   uint32_t mask;
   return lookup_mask(r->op, t, &mask) &&
          candidate(r, t, r->left, r->op, reinterpret_cast<uintptr_t>(r->right.enod), is_leaf_op(r->op), mask);
@@ -573,7 +573,7 @@ bool carried_as_original(const ESET* set, const ENOD* c) {
 
 ENOD* alias_root(ENOD* e) {
   int guard = 0;
-  while (e && e->alias && guard++ < 100000) e = e->alias;
+  while (e && e->walk->alias && guard++ < 100000) e = e->walk->alias;
   return e;
 }
 
@@ -585,13 +585,13 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
   ENOD* root = alias_root(left);
   if (!set || !root) return;
   bool field = (target->t_type.td_type & TW_BITFIELD) != 0;
-  for (ENOD* c = chain_head(set, bucket(read_op, root, right, false)); c; c = c->chain) {
+  for (ENOD* c = chain_head(set, bucket(read_op, root, right, false)); c; c = c->walk->chain) {
     if (c->op != read_op || alias_root(c->left) != root || !c->tree) continue;
     uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
     if (cr != right && alias_root(c->right.enod) != alias_root(reinterpret_cast<ENOD*>(right))) continue;
     if (field && (c->tree->t_type.td_type & TW_BITFIELD) && !same_field(c->tree, target)) continue;
     int guard = 0;
-    for (ENOD* e = c; e && guard++ < 100000; e = e->repr ? e->repr : e->alias) e->stamp = 0;
+    for (ENOD* e = c; e && guard++ < 100000; e = e->walk->repr ? e->walk->repr : e->walk->alias) e->walk->stamp = 0;
   }
   // The read the map binds for the address (it has neither representative
   // nor alias).
@@ -603,7 +603,7 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
   if (c->op != read_op || !c->tree) return;
   if (cr != right && alias_root(c->right.enod) != alias_root(reinterpret_cast<ENOD*>(right))) return;
   if (field && (c->tree->t_type.td_type & TW_BITFIELD) && !same_field(c->tree, target)) return;
-  c->stamp = 0;
+  c->walk->stamp = 0;
 }
 
 // flags: the value's no_reuse mark, set before it joins the chains.
@@ -613,10 +613,10 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
 // a copy of an operand).
 bool key_in_chain(ESET* set, int kop, ENOD* left, uintptr_t id) {
   bool leafy = is_leaf_op(kop & 0xff);
-  for (ENOD* c = chain_head(set, bucket(kop & 0xff, left, id, (kop & kMapNoReuse) != 0)); c; c = c->chain) {
-    if (map_op(c) != kop || !(c->left == left || (c->left && left && c->left->alias == left))) continue;
+  for (ENOD* c = chain_head(set, bucket(kop & 0xff, left, id, (kop & kMapNoReuse) != 0)); c; c = c->walk->chain) {
+    if (map_op(c) != kop || !(c->left == left || (c->left && left && c->left->walk->alias == left))) continue;
     uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
-    if (cr == id || (!leafy && c->left && id && cr && reinterpret_cast<uintptr_t>(c->right.enod->alias) == id)) return true;
+    if (cr == id || (!leafy && c->left && id && cr && reinterpret_cast<uintptr_t>(c->right.enod->walk->alias) == id)) return true;
   }
   return false;
 }
@@ -632,13 +632,13 @@ void unmap_key(ESET* set, int kop, ENOD* left, uintptr_t id) {
   bool ended = ended_read(end_of_repr(r));
   bool here = present(set, l) && !ended;
   set->lmap = lm_erase(set->lmap, set->owner, kop, id, lk);
-  if (ended && r->home == set) {
-    r->in_map = false;
-    r->dropped = true;
+  if (ended && r->walk->home == set) {
+    r->walk->in_map = false;
+    r->walk->dropped = true;
   }
   if (!here) return;
-  if (r->home == set) {
-    r->in_map = false;
+  if (r->walk->home == set) {
+    r->walk->in_map = false;
     push_chain(set, r);
     return;
   }
@@ -647,24 +647,24 @@ void unmap_key(ESET* set, int kop, ENOD* left, uintptr_t id) {
   ENOD* p = new_enod(set, op, left, id, r->tree, r->flags & EN_NOREUSE, true);
   --g_nocount, --g_nouse;
   p->tree = r->tree;
-  p->stamp = r->stamp;
-  p->held = r->held;
+  p->walk->stamp = r->walk->stamp;
+  p->walk->held = r->walk->held;
   p->flags |= r->flags & (EN_NOREUSE | EN_UNAVAILABLE);
-  p->repr = r;
+  p->walk->repr = r;
   // The proxy takes the place a copy would have given it: among the members
   // in the order their values were made.
-  uint32_t age = end_of_repr(r)->made;
+  uint32_t age = end_of_repr(r)->walk->made;
   ENOD* before = nullptr;
-  for (ENOD* x = set->first; x != p && end_of_repr(x)->made < age; x = x->next) before = x;
+  for (ENOD* x = set->first; x != p && end_of_repr(x)->walk->made < age; x = x->walk->next) before = x;
   if (before == last) return;  // already in place, at the end
-  if (last) last->next = nullptr;
+  if (last) last->walk->next = nullptr;
   else set->first = nullptr;
   set->last = last;
   if (before) {
-    p->next = before->next;
-    before->next = p;
+    p->walk->next = before->walk->next;
+    before->walk->next = p;
   } else {
-    p->next = set->first;
+    p->walk->next = set->first;
     set->first = p;
   }
 }
@@ -672,17 +672,17 @@ void unmap_key(ESET* set, int kop, ENOD* left, uintptr_t id) {
 // A member bound in the map whose value a later change made invalid or
 // shared moves to the chains.
 void settle(ESET* set, ENOD* e) {
-  if (!e->in_map || (mappable(e) && e->map_key == map_op(e))) return;
-  set->lmap = lm_erase(set->lmap, set->owner, e->map_key, id_key(e), left_key(e));
-  e->in_map = false;
-  if (e->map_key != map_op(e)) unmap_key(set, map_op(e), original(e->left), id_key(e));
+  if (!e->walk->in_map || (mappable(e) && e->walk->map_key == map_op(e))) return;
+  set->lmap = lm_erase(set->lmap, set->owner, e->walk->map_key, id_key(e), left_key(e));
+  e->walk->in_map = false;
+  if (e->walk->map_key != map_op(e)) unmap_key(set, map_op(e), original(e->left), id_key(e));
   push_chain(set, e);
 }
 
 ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
-  while (e->alias) e = e->alias;
+  while (e->walk->alias) e = e->walk->alias;
   auto root = [](ENOD* v) {
-    while (v && v->alias) v = v->alias;
+    while (v && v->walk->alias) v = v->walk->alias;
     return v;
   };
   TNODE* child = nullptr;
@@ -695,8 +695,8 @@ ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
                      (child->t_flags & EF_NOREUSE) ? EN_NOREUSE : 0, true);
   c->tree = child;
   child->t_enod = c;
-  c->alias = e;
-  c->held = e->held;
+  c->walk->alias = e;
+  c->walk->held = e->walk->held;
   settle(set, c);
   return c;
 }
@@ -704,7 +704,7 @@ ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
 ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t flags, bool chain_only) {
   bool leafy = is_leaf_op(op);
   if (commutative(class_op(op)) && left && right &&
-      reinterpret_cast<ENOD*>(right)->value_number < left->value_number) {
+      reinterpret_cast<ENOD*>(right)->walk->value_number < left->walk->value_number) {
     ENOD* r = reinterpret_cast<ENOD*>(right);
     right = reinterpret_cast<uintptr_t>(left);
     left = r;
@@ -718,30 +718,31 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
   // The bound member of the key goes to the chains.
   if (mapped && !chain_only) unmap_key(set, kop, root, rroot);
   ENOD* e = static_cast<ENOD*>(mm_alloc(MM_FUNCTION, sizeof(ENOD), 1));
-  e->value_number = op_value_number++;
-  e->stmt = g_stmt;
-  e->home = set;
-  e->made = tick();
+  e->walk = static_cast<ENOD_WALK*>(mm_alloc(MM_PROPAGATION, sizeof(ENOD_WALK), 1));
+  e->walk->value_number = op_value_number++;
+  e->walk->stmt = g_stmt;
+  e->walk->home = set;
+  e->walk->made = tick();
   e->flags = flags;
   if (mapped && !chain_only && bindable(set, op, left, right, t, flags) && !key_in_chain(set, kop, root, rroot)) {
     set->lmap = lm_insert(set->lmap, set->owner, kop, rroot, e, tick(), reinterpret_cast<uintptr_t>(root));
-    e->in_map = true;
-    e->map_key = static_cast<uint16_t>(kop);
+    e->walk->in_map = true;
+    e->walk->map_key = static_cast<uint16_t>(kop);
   } else {
     push_chain(set, e, op, left, right);
   }
-  if (set->last) set->last->next = e;
+  if (set->last) set->last->walk->next = e;
   else set->first = e;
   set->last = e;
   if (g_nouse == 0) {
     if (left) {
-      if ((left->flags & EN_NOREUSE) && left->uses == 1) left = clone(set, left, t, false);
-      ++left->uses;
+      if ((left->flags & EN_NOREUSE) && left->walk->uses == 1) left = clone(set, left, t, false);
+      ++left->walk->uses;
     }
     if (!leafy && right) {
       ENOD* r = reinterpret_cast<ENOD*>(right);
-      if ((r->flags & EN_NOREUSE) && r->uses == 1) r = clone(set, r, t, true);
-      ++r->uses;
+      if ((r->flags & EN_NOREUSE) && r->walk->uses == 1) r = clone(set, r, t, true);
+      ++r->walk->uses;
       right = reinterpret_cast<uintptr_t>(r);
     }
   }
@@ -750,11 +751,11 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
   e->right.enod = reinterpret_cast<ENOD*>(right);
   // A value over a clone that a copy of the set would not carry as its
   // original keeps to the chains.
-  if (e->in_map) {
-    auto carried = [set](const ENOD* o) { return !o || !o->alias || carried_as_original(set, o); };
+  if (e->walk->in_map) {
+    auto carried = [set](const ENOD* o) { return !o || !o->walk->alias || carried_as_original(set, o); };
     if (!carried(left) || (!leafy && !carried(reinterpret_cast<ENOD*>(right)))) {
-      set->lmap = lm_erase(set->lmap, set->owner, e->map_key, rroot, reinterpret_cast<uintptr_t>(root));
-      e->in_map = false;
+      set->lmap = lm_erase(set->lmap, set->owner, e->walk->map_key, rroot, reinterpret_cast<uintptr_t>(root));
+      e->walk->in_map = false;
       push_chain(set, e);
     }
   }
@@ -768,16 +769,16 @@ ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make,
   const bool reach = g_walking && memory_read(op, t);
   if (reach) ++g_reach;
   ENOD* w = lookup(set, t, left, op, right);
-  if (w && !(w->flags & EN_UNAVAILABLE) && valid(w) && !(reach && g_reach - w->touched > kReach)) {
-    if (reach) w->touched = g_reach;
-    if (!w->held || g_noheld) return w;
-    if (!(t->t_flags & EF_NOPROP)) return w->held;
-    w->stamp = 0;
+  if (w && !(w->flags & EN_UNAVAILABLE) && valid(w) && !(reach && g_reach - w->walk->touched > kReach)) {
+    if (reach) w->walk->touched = g_reach;
+    if (!w->walk->held || g_noheld) return w;
+    if (!(t->t_flags & EF_NOPROP)) return w->walk->held;
+    w->walk->stamp = 0;
   }
   if (!make) return nullptr;
   bool nr = (t->t_flags & EF_NOREUSE) && t->t_op == op;
   ENOD* e = new_enod(set, op, left, right, t, static_cast<uint8_t>((nr ? EN_NOREUSE : 0) | extra));
-  if (reach) e->touched = g_reach;
+  if (reach) e->walk->touched = g_reach;
   return e;
 }
 
@@ -791,24 +792,24 @@ uint32_t g_hold_gen;
 
 void mark_held(ESET* s) {
   ++g_hold_gen;
-  for (ENOD* e = s->first; e; e = e->next) {
-    if (e->in_map || e->dropped || !e->held || !e->tree || !is_read_op(e->op)) continue;
+  for (ENOD* e = s->first; e; e = e->walk->next) {
+    if (e->walk->in_map || e->walk->dropped || !e->walk->held || !e->tree || !is_read_op(e->op)) continue;
     ENOD* w = lookup(s, e->tree, e->left, e->op, reinterpret_cast<uintptr_t>(e->right.enod));
-    if (w && w->held && !(w->flags & EN_UNAVAILABLE) && valid(w)) {
-      w->held->held_gen = g_hold_gen;
-      alias_root(w->held)->held_gen = g_hold_gen;
+    if (w && w->walk->held && !(w->flags & EN_UNAVAILABLE) && valid(w)) {
+      w->walk->held->walk->held_gen = g_hold_gen;
+      alias_root(w->walk->held)->walk->held_gen = g_hold_gen;
     }
   }
 }
 
 bool stands_for_itself(ENOD* v) {
-  return (v->flags & EN_PROPAGATED) && (v->held_gen == g_hold_gen || alias_root(v)->held_gen == g_hold_gen);
+  return (v->flags & EN_PROPAGATED) && (v->walk->held_gen == g_hold_gen || alias_root(v)->walk->held_gen == g_hold_gen);
 }
 
 // Carries a value of s into the new set n (proxies refer to their originals).
 ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
   if (dp_low()) [[unlikely]] return dp_deeper([=] { return copy_enod(s, n, e); });
-  if (copy_gen(e) == g_gen && e->copy) return e->copy;
+  if (copy_gen(e) == g_gen && e->walk->copy) return e->walk->copy;
   ENOD* l = nullptr;
   uintptr_t r = reinterpret_cast<uintptr_t>(e->right.enod);
   if (e->left) {
@@ -837,18 +838,18 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
   ENOD* a = enter(n, e->tree, l, e->op, r, true, e->flags & EN_NOREUSE);
   ENOD* result;
   if (a->tree) {
-    result = a->repr ? a->repr : a;
+    result = a->walk->repr ? a->walk->repr : a;
   } else {
     a->tree = e->tree;
-    a->stamp = e->stamp;
-    a->held = e->held;
+    a->walk->stamp = e->walk->stamp;
+    a->walk->held = e->walk->held;
     a->flags |= e->flags & (EN_NOREUSE | EN_UNAVAILABLE);
-    a->repr = e;
+    a->walk->repr = e;
     settle(n, a);
     result = e;
   }
-  e->copy = result;
-  e->copy_gen = g_gen;
+  e->walk->copy = result;
+  e->walk->copy_gen = g_gen;
   return result;
 }
 
@@ -864,14 +865,14 @@ ESET* copy_set(ESET* s) {
   ++g_nocount, ++g_nouse, ++g_noheld;
   mark_held(s);
   ++g_gen;
-  for (ENOD* e = s->first; e; e = e->next)
-    if (!e->in_map && !e->dropped) copy_enod(s, n, e);
+  for (ENOD* e = s->first; e; e = e->walk->next)
+    if (!e->walk->in_map && !e->walk->dropped) copy_enod(s, n, e);
   --g_nocount, --g_nouse, --g_noheld;
   return n;
 }
 
 ENOD* find_equiv(ESET* b, ENOD* x) {
-  if (copy_gen(x) == g_gen) return x->copy;
+  if (copy_gen(x) == g_gen) return x->walk->copy;
   ENOD* l = nullptr;
   uintptr_t r = reinterpret_cast<uintptr_t>(x->right.enod);
   ENOD* y = nullptr;
@@ -892,25 +893,25 @@ ENOD* find_equiv(ESET* b, ENOD* x) {
     r = reinterpret_cast<uintptr_t>(rr);
   }
   if (ok && x->tree) y = enter(b, x->tree, l, x->op, r, false);
-  x->copy = y;
-  x->copy_gen = g_gen;
+  x->walk->copy = y;
+  x->walk->copy_gen = g_gen;
   return y;
 }
 
 void rmchain(ESET* set, ENOD* prev, ENOD* x) {
-  if (prev) prev->next = x->next;
-  else set->first = x->next;
+  if (prev) prev->walk->next = x->walk->next;
+  else set->first = x->walk->next;
   if (set->last == x) set->last = prev;
   ENOD** p = nullptr;
   // The value's own chain first; the others only when an alias has moved it.
   unsigned key = bucket(x->op, x->left, reinterpret_cast<uintptr_t>(x->right.enod), is_noreuse(x));
-  for (ENOD** q = chain_cell(set, key); *q; q = &(*q)->chain)
+  for (ENOD** q = chain_cell(set, key); *q; q = &(*q)->walk->chain)
     if (*q == x) {
       p = q;
       break;
     }
   for (uint32_t b = 0; b < set->capacity && !p; ++b)
-    for (ENOD** q = &set->heads[b].head; *q; q = &(*q)->chain)
+    for (ENOD** q = &set->heads[b].head; *q; q = &(*q)->walk->chain)
       if (*q == x) {
         p = q;
         break;
@@ -919,8 +920,8 @@ void rmchain(ESET* set, ENOD* prev, ENOD* x) {
     er_report(0 | ER_INTERNAL, "op_rmchain(): ENOD not found");
     return;
   }
-  *p = x->chain;
-  x->chain = x->next = nullptr;
+  *p = x->walk->chain;
+  x->walk->chain = x->walk->next = nullptr;
   --set->members;
 }
 
@@ -931,8 +932,8 @@ ESET* merge_set(ESET* a, ESET* b) {
   ++g_gen;
   ENOD* prev = nullptr;
   for (ENOD* x = a->first; x;) {
-    ENOD* nx = x->next;
-    if (x->in_map || x->dropped) {
+    ENOD* nx = x->walk->next;
+    if (x->walk->in_map || x->walk->dropped) {
       prev = x;
       x = nx;
       continue;
@@ -940,9 +941,9 @@ ESET* merge_set(ESET* a, ESET* b) {
     ENOD* y = find_equiv(b, x);
     bool keep;
     if (!y) keep = false;
-    else if (!x->repr) {
+    else if (!x->walk->repr) {
       if (shared_read(x)) g_restart = true;
-      x->repr = y;
+      x->walk->repr = y;
       keep = true;
     } else {
       keep = end_of_repr(x) == end_of_repr(y);
@@ -959,7 +960,7 @@ ESET* merge_set(ESET* a, ESET* b) {
   std::vector<LM_LEAF*> seen;
   lm_diff(a->lmap, b->lmap, seen);
   auto from = std::lower_bound(g_unavailable.begin(), g_unavailable.end(), a->born,
-                               [](const ENOD* e, uint32_t t) { return e->unavail_at < t; });
+                               [](const ENOD* e, uint32_t t) { return e->walk->unavail_at < t; });
   for (auto it = from; it != g_unavailable.end(); ++it) {
     ENOD* u = *it;
     LM_LEAF* l = lm_find(a->lmap, map_op(u), id_key(u), left_key(u));
@@ -975,9 +976,9 @@ ESET* merge_set(ESET* a, ESET* b) {
     bool keep;
     if (!y) {
       keep = false;
-    } else if (x->home == a && !x->repr) {
+    } else if (x->walk->home == a && !x->walk->repr) {
       if (shared_read(x)) g_restart = true;
-      x->repr = y;
+      x->walk->repr = y;
       keep = true;
     } else {
       keep = end_of_repr(x) == end_of_repr(y);
@@ -1004,8 +1005,8 @@ int same_type_default(const TNODE* a, const TNODE* b) {
 
 void invalidate_since(ENOD* mark) {
   if (!g_set) return;
-  for (ENOD* e = mark ? mark->next : g_set->first; e; e = e->next) {
-    e->stamp = 1;
+  for (ENOD* e = mark ? mark->walk->next : g_set->first; e; e = e->walk->next) {
+    e->walk->stamp = 1;
     settle(g_set, e);
   }
 }
@@ -1034,13 +1035,13 @@ bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* val
   if (rv) {
     if (!rv->tree) {
       rv->tree = target;
-      rv->stamp = stamp_for(rv);
+      rv->walk->stamp = stamp_for(rv);
     }
-    rv->held = value;
+    rv->walk->held = value;
     // A read that was bound, given a value: where no copy of its set has
     // taken the map since the read was made, it only leaves the map.
     if (shared_read(rv)) {
-      if (rv->home == g_set && rv->made > g_set->shared_at) settle(g_set, rv);
+      if (rv->walk->home == g_set && rv->walk->made > g_set->shared_at) settle(g_set, rv);
       else g_restart = true;
     }
     value->flags |= EN_PROPAGATED;
@@ -1152,7 +1153,7 @@ ENOD* expr(TNODE* t, bool record) {
         old = (var || l) ? lookup(cur(), target, ol, read_op, orr) : nullptr;
         if (!var && l) end_reads_through(cur(), target, ol, read_op, orr);
       }
-      if (old) old->stamp = 0;
+      if (old) old->walk->stamp = 0;
     }
   }
   (void)ll;
@@ -1161,11 +1162,11 @@ ENOD* expr(TNODE* t, bool record) {
   if (v && !v->tree) {
     v->tree = t;
     if (is_read_op(v->op)) {
-      v->stamp = stamp_for(v);
+      v->walk->stamp = stamp_for(v);
       settle(cur(), v);
     }
     if (v->op == tNAME || v->op == tNAME2)
-      v->lvalue_form = lookup(cur(), t, nullptr, v->op == tNAME ? tVARDEST : tNAME2DEST, rid);
+      v->walk->lvalue_form = lookup(cur(), t, nullptr, v->op == tNAME ? tVARDEST : tNAME2DEST, rid);
   }
   if (record) t->t_enod = v;
   g_last_left = v ? v->left : nullptr;
@@ -1179,7 +1180,7 @@ void statement(FNODE* n) {
   g_walking = true;
   ENOD* v = expr(n->f_tree.tree, true);
   g_walking = false;
-  if (v) ++v->uses;
+  if (v) ++v->walk->uses;
 }
 
 void jump_rule(FNODE* target) {
@@ -1205,7 +1206,7 @@ void prepass(FNODE* list) {
 void mark_unavailable(ENOD* e) {
   if (e->flags & EN_UNAVAILABLE) return;
   e->flags |= EN_UNAVAILABLE;
-  e->unavail_at = tick();
+  e->walk->unavail_at = tick();
   if (mapped_key(e->op, e->left)) g_unavailable.push_back(e);
 }
 
@@ -1337,19 +1338,19 @@ void number_tree(TNODE* t, ENOD* user) {
   if (!t) return;
   if (ENOD* e = t->t_enod) {
     use_record(e, user);
-    if (e->stmt != g_header) e->flags |= EN_OUTSIDE;
+    if (e->walk->stmt != g_header) e->flags |= EN_OUTSIDE;
     if (e->flags & EN_MET) {
-      if (e->stmt == g_header && (e->flags & EN_OUTSIDE) && !(e->flags & EN_UNAVAILABLE)) e->flags |= EN_VARIANT;
+      if (e->walk->stmt == g_header && (e->flags & EN_OUTSIDE) && !(e->flags & EN_UNAVAILABLE)) e->flags |= EN_VARIANT;
     } else {
       e->flags |= EN_MET;
-      e->stamp = static_cast<uint32_t>(e->uses);
+      e->walk->stamp = static_cast<uint32_t>(e->walk->uses);
     }
-    int32_t left = static_cast<int32_t>(e->stamp) - 1;
-    e->stamp = static_cast<uint32_t>(left < 0 ? 0 : left);
+    int32_t left = static_cast<int32_t>(e->walk->stamp) - 1;
+    e->walk->stamp = static_cast<uint32_t>(left < 0 ? 0 : left);
     if (left > 0) return;
     e->number = static_cast<uint32_t>(g_count--);
     e->flags &= EN_UNAVAILABLE | EN_HOISTABLE | EN_VARIANT;
-    if (e->stmt == g_header) e->flags |= EN_HOISTABLE;
+    if (e->walk->stmt == g_header) e->flags |= EN_HOISTABLE;
     user = e;
   }
   // The shared address of a common reference is not walked again, but the

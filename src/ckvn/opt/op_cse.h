@@ -17,27 +17,44 @@ struct ENOD_USE {
   uint32_t user_number;  // the consumer's number at the time, 0 for a root
 };
 
-// The small words first, then the links: a long function makes a value
-// node for every value of every set, so the node is kept without padding.
-struct ENOD {
-  uint8_t op;
-  uint8_t flags;
+// The words of a value that the common-value walk alone reads: made with
+// the value in the walk's own pool and gone with that pool when the walk is
+// done (a long function makes a value for every value of every set, and the
+// back end keeps only those of the trees).  The small words first, then the
+// links, so that the record has no padding.
+struct ENOD_WALK {
   bool in_map;             // a value bound in its home set's map
   bool dropped;            // a bound read that a kill ended, unbound and in no chain
   uint16_t map_key;        // the operator word it is bound under
-  uint16_t be_slot;        // back end (below)
   uint32_t chain_key;      // hash of its key when it joined its set's chains
-  uint32_t number;         // evaluation order in the function (one per value: 32 bits)
   uint32_t stamp;
   int32_t uses;
   uint32_t value_number;
-  uint32_t pending_users;  // entries of use_list whose user_number is not 0
   uint32_t copy_gen;       // generation of the set copy or merge that set copy
   uint32_t made;           // clock when it was made
   uint32_t unavail_at;     // clock at which flag 0x20 came
   uint32_t held_gen;       // generation of the set copy whose reads gave it
-  int32_t be_state;        // back end (below)
   uint32_t touched;        // a read of a variable in memory: the reach clock when the walk last met it
+  ENOD* chain;
+  ENOD* held;
+  ENOD* repr;
+  ENOD* next;
+  ENOD* alias;
+  ENOD* copy;
+  FNODE* stmt;
+  ENOD* lvalue_form;
+  ESET* home;  // the set whose creation list holds it
+};
+
+// A value: what the back end reads of it, and its walk words while the walk
+// lasts.  The small words first, then the links.
+struct ENOD {
+  uint8_t op;
+  uint8_t flags;
+  uint16_t be_slot;        // back end (below)
+  uint32_t number;         // evaluation order in the function (one per value: 32 bits)
+  uint32_t pending_users;  // entries of use_list whose user_number is not 0
+  int32_t be_state;        // back end (below)
   ENOD* left;
   union {
     ENOD* enod;    // second operand
@@ -45,22 +62,19 @@ struct ENOD {
     int32_t ival;  // identity of an integer constant
     TNODE* tree;   // shared address of tCREF and tCLREF
   } right;
-  ENOD* chain;
-  ENOD* held;
-  ENOD* repr;
   ENOD_USE* use_list;
   TNODE* tree;
-  ENOD* next;
-  ENOD* alias;
-  ENOD* copy;
-  FNODE* stmt;
-  ENOD* lvalue_form;
-  ESET* home;  // the set whose creation list holds it
 
-  // Words of the back end's expression translation (zero when made), with
-  // be_slot and be_state above.
+  // Words of the back end's expression translation, with be_slot and
+  // be_state above: zero when made, but for be_chain, which the back end
+  // writes when it puts the value on its chain (the value's first work
+  // register) before it reads it.  Until then the word holds the walk's
+  // record, which is gone by the time the back end runs.
   workreg* be_wreg;
-  ENOD* be_chain;
+  union {
+    ENOD_WALK* walk;
+    ENOD* be_chain;
+  };
 };
 
 enum : uint8_t {
