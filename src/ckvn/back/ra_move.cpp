@@ -643,6 +643,31 @@ bool home_still_holds(unsigned s, const snode* x, int home) {
   return false;
 }
 
+// Where the label takes the value of slot s in its frame home and the jump
+// or branch x leaves it in a real register that x or the comparison x is
+// written with reads (so no transfer node can take it out of that register
+// before x), a store into the home before the comparison gives the label
+// its value and keeps the register: the nodes from there up to x leave the
+// value where it is, so the emission writes the store and reads on from
+// the register (home_still_holds then finds the home written).  False
+// where a node on the way writes the value or moves it.
+bool store_before(unsigned s, snode* x, int home) {
+  if (home != RD_DS && home != RD_SS) return false;
+  const sn_slot* rx = sn_rec(x, s);
+  const int have = rx ? static_cast<int>(rx->ss_reg_out) : 0;
+  if (have < 1 || have > 51 || !x->sn_pred) return false;
+  snode* at = rg_transfer_site(x);
+  for (snode* c = at;; c = c->sn_succ) {
+    const sn_slot* rc = sn_rec(c, s);
+    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_in != have || rc->ss_reg_out != have) return false;
+    if (c == x) break;
+  }
+  const sn_slot* rp = sn_rec(at->sn_pred, s);
+  if (!rp || rp->ss_reg_out != have) return false;
+  settle_xchg(rg_insert_xchg(at->sn_pred, s), s, home);
+  return true;
+}
+
 // The value of slot s leaves x (a jump, a branch or the node before a
 // label) in another register than the label l takes it in.  Where x falls
 // through into l, an exchange node after x brings it there; before a jump
@@ -812,6 +837,12 @@ void rg_resolve_link_moves() {
           mend_edge(s, p, l, true);
         } else if (sn_is_jump(x) && !mend_edge(s, x, l, false)) {
           mend_at_label(s, l, from, k);
+          // Where the label still takes the value in its frame home, the
+          // jump stores it there.
+          const sn_slot* rl = sn_rec(l, s);
+          const sn_slot* rx = sn_rec(x, s);
+          if (rl && rx && rl->ss_reg_in != rx->ss_reg_out && !home_still_holds(s, x, rl->ss_reg_in))
+            store_before(s, x, rl->ss_reg_in);
         }
       }
     }
