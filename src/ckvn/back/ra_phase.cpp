@@ -38,6 +38,28 @@ unsigned slot_of(const snode* n, int k) {
   return k == 1 ? n->sn_op1 : k == 2 ? n->sn_op2 : k == 3 ? n->sn_op3 : n->sn_res;
 }
 void settle(snode* n) { n->sn_flags |= SN_SETTLED; }
+// The unit of a bit-field's update that n reads besides its operands and
+// result (the store that inserts the new field into it).
+bool unit_read(const snode* n, unsigned i, const int* s) {
+  const sn_slot* r = sn_rec(n, i);
+  if (!r || !(r->ss_flags & SS_READ) || (r->ss_flags & SS_WRITE)) return false;
+  if (!r->ss_wreg || !(r->ss_wreg->wr_flags & WR_FIELD_UNIT)) return false;
+  for (int k = 1; k <= 4; ++k)
+    if (static_cast<unsigned>(s[k]) == i) return false;
+  return true;
+}
+
+// Whether another value enters n in the real register slot i enters it in.
+bool shares_entry_reg(const snode* n, unsigned i) {
+  const sn_slot* r = sn_rec(n, i);
+  const int reg = r ? r->ss_reg_in : 0;
+  if (reg < 1 || reg > 51) return false;
+  for (unsigned j = sn_next(n, 0); j < n->sn_max; j = sn_next(n, j)) {
+    const sn_slot* o = sn_rec(n, j);
+    if (j != i && o && o->ss_reg_in == reg && !rg_same_storage(o->ss_wreg, r->ss_wreg)) return true;
+  }
+  return false;
+}
 void clear(sn_slot* r, uint16_t f) {
   if (r) r->ss_flags &= static_cast<uint16_t>(~f);
 }
@@ -488,6 +510,26 @@ int rg_phase(snode* n, int p, int mode) {
   // A value that only passes the node is moved where it is next used.
   for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
     if (sn_rec(n, i) && !ss_touched(sn_rec(n, i))) rg_clear_move(sn_rec(n, i));
+
+  // The unit that a bit-field's update loaded, which its store reads
+  // besides its operands to insert the new field into, has no register of
+  // the store's row: the store takes it where it enters, in a register or
+  // in its frame slot.  A placement that moved it on the way (into its
+  // spill slot, its register going to another value) leaves no move to be
+  // made here, where it would be made into a register that another value
+  // of the node may enter in; a move still pending keeps the node open.
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
+    sn_slot* r = sn_rec(n, i);
+    if (!unit_read(n, i, s) || !(r->ss_flags & SS_PENDING_MOVE) || !dies(r)) continue;
+    const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
+    const uint8_t before = r->ss_reg_in;
+    if (!rp || !rp->ss_reg_out) continue;
+    r->ss_reg_in = rp->ss_reg_out;
+    if (shares_entry_reg(n, i)) r->ss_reg_in = before;
+    else rg_clear_move(r);
+  }
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
+    if (unit_read(n, i, s) && (sn_rec(n, i)->ss_flags & SS_PENDING_MOVE)) ++counted;
 
   // Final test.  Resolving one operand's move may look at the node again
   // and give another operand, whose move was resolved before, a register

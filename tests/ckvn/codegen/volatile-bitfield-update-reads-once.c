@@ -4,8 +4,10 @@
 // same value (the unit's register is the insert's source), not into the unit
 // loaded again.  Char, short and int units, signed and unsigned fields, ++,
 // --, +=, -=, |=, a post-increment whose value is used, an object reached
-// through a pointer, a volatile member of a structure, and a unit held over
-// a call between its read and its store.
+// through a pointer, a volatile member of a structure, a unit held over a
+// call between its read and its store, and a unit that goes to its frame
+// slot on the way to the store (the store takes it from there, and the
+// object is still read once).
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: env COPYRIGHT=QUELSAR %ckvn -w -o %t/o.src %s
 // RUN: FileCheck %s --input-file=%t/o.src
@@ -106,4 +108,44 @@ void over_call(void) { vb.w += g(); }
 // CHECK:       insert {{d[0-9]+}},[[U]],
 // CHECK-NEXT:  st{{(16)?}}.w {{\[}}
 // CHECK-NOT:   {{[[:space:]]ld}}
+// CHECK:       ret
+
+union V { unsigned char b; int f : 23; };
+volatile union V vv;
+union V vw;
+unsigned vg;
+short vs;
+int vr, vx;
+volatile int vk;
+int sub(int a, int b);
+int shr(int a, int b);
+int add(int a, int b);
+int mul(int a, int b);
+int quo(int a, int b);
+
+void unit_moved(unsigned p3, signed char p4, int p5, unsigned char p7)
+{
+    int x = 1;
+    int a[3];
+    int c[2];
+    a[1] = 9;
+    a[2] = 2;
+    c[1] = 0;
+    if (add(p4, p3))
+        if (~sub(vv.f ^= sub(1, a[1]), a[2] = shr((vg = p7 > p5, vk, p7), vw.b)))
+        {
+            c[1] = mul(~(vs = shr(add(p4, 1), p5)), p3);
+            a[2] = p7 & quo(x ^= p4, p3);
+        }
+    vr = a[2] + c[1];
+    vx = x;
+}
+// CHECK-LABEL: unit_moved:
+// CHECK:       lea [[A:a[0-9]+]],vv
+// CHECK-NEXT:  ld{{(16)?}}.w {{d[0-9]+}},{{\[}}[[A]]]
+// CHECK-NOT:   {{\[}}[[A]]]
+// CHECK-NOT:   vv
+// CHECK:       insert
+// CHECK-NEXT:  st{{(16)?}}.w {{\[}}[[A]]],
+// CHECK-NOT:   vv
 // CHECK:       ret
