@@ -722,6 +722,132 @@ snode* falls_into(snode* x, const snode* l) {
   return nullptr;
 }
 
+// A switch leaves each value where it had it on every one of its edges.
+// Where two switches (or a switch and a jump that takes no move) leave a
+// value in different places at one label, no place that the jumps already
+// leave it in fits every edge, and the label's own place is reached only by
+// moving the value before a switch: every other label of that switch then
+// takes it there too.  That label takes it in h, with an exchange node
+// after it back to the place it had; a jump to it brings the value there
+// by a transfer node, and the path falling into it by an exchange node.
+
+// Whether a target t of the switch sw, other than the label being mended,
+// can take the value of slot s in h (links: scratch space for its links).
+bool target_can_take(unsigned s, snode* t, const snode* sw, int h, std::vector<snode*>& links) {
+  const sn_slot* rt = sn_rec(t, s);
+  if (!rt || (rt->ss_flags & SS_WRITE) || (rt->ss_reg_in == h && rt->ss_reg_out == h)) return true;
+  if (ss_touched(rt) || !rt->ss_reg_in || rt->ss_reg_in != rt->ss_reg_out || other_holds(t, s, h)) return false;
+  links.clear();
+  rg_links_of(t, links);
+  for (snode* y : links) {
+    if (y == sw) continue;
+    const sn_slot* ry = sn_rec(y, s);
+    if (!ry || !ry->ss_reg_out) return false;
+    if (!jumps_to(y)) {
+      const sn_slot* rp = t->sn_pred ? sn_rec(t->sn_pred, s) : nullptr;
+      if (!rp || !rp->ss_reg_out) return false;
+    } else if (ry->ss_reg_out != h && (y->sn_opr == OPR_SWITCH || !fits_before(s, y, h))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The label t takes the value in h (target_can_take allowed it).
+void target_take(unsigned s, snode* t, const snode* sw, int h, std::vector<snode*>& links) {
+  sn_slot* rt = sn_rec(t, s);
+  if (!rt || (rt->ss_flags & SS_WRITE) || (rt->ss_reg_in == h && rt->ss_reg_out == h)) return;
+  const int had = rt->ss_reg_in;
+  links.clear();
+  rg_links_of(t, links);
+  bool falls = false;
+  for (snode* y : links) falls = falls || !jumps_to(y);
+  const sn_slot* rp = falls ? sn_rec(t->sn_pred, s) : nullptr;
+  if (rp && rp->ss_reg_out != h) settle_xchg(rg_insert_xchg(t->sn_pred, s), s, h);
+  rt = sn_rec(t, s);
+  rt->ss_reg_in = rt->ss_reg_out = static_cast<uint8_t>(h);
+  for (snode* y : links)
+    if (y != sw && jumps_to(y) && sn_rec(y, s)->ss_reg_out != h) place_before(s, y, h);
+  settle_xchg(rg_insert_xchg(t, s), s, had);
+}
+
+// Whether the value of slot s, which the switch sw leaves elsewhere than
+// in h, can be brought to h before it: a transfer node fits there, and
+// every other label of the switch can take it in h.
+bool switch_can_move(unsigned s, snode* sw, const snode* l, int h, std::vector<snode*>& targets,
+                     std::vector<snode*>& links) {
+  if (!fits_before(s, sw, h)) return false;
+  targets.clear();
+  rg_links_of(sw, targets);
+  for (snode* t : targets)
+    if (t != l && !target_can_take(s, t, sw, h, links)) return false;
+  return true;
+}
+
+// The move switch_can_move allowed: the other labels first take the value
+// in h, so that the spread from the transfer node stops at every label.
+void switch_move(unsigned s, snode* sw, const snode* l, int h, std::vector<snode*>& targets,
+                 std::vector<snode*>& links) {
+  targets.clear();
+  rg_links_of(sw, targets);
+  for (snode* t : targets)
+    if (t != l) target_take(s, t, sw, h, links);
+  snode* at = rg_transfer_site(sw);
+  settle_xchg(rg_insert_xchg(at->sn_pred, s), s, h);
+  rg_propagate_reg(s, at, h);
+}
+
+// The label l, which a switch reaches with the value of slot s elsewhere
+// than l takes it, takes it in a place that every jump and switch can
+// bring it into: its own place first, then those the edges leave it in.
+// False when no place fits.
+bool mend_by_switch_move(unsigned s, snode* l, snode* const* from, int k) {
+  sn_slot* rl = sn_rec(l, s);
+  if (!rl || ss_touched(rl) || !rl->ss_reg_in || rl->ss_reg_in != rl->ss_reg_out) return false;
+  const int want = rl->ss_reg_in;
+  bool stuck = false;
+  for (int e = 0; e < k; ++e) {
+    const sn_slot* re = sn_rec(from[e], s);
+    if (!re || !re->ss_reg_out) return false;
+    stuck = stuck || (from[e]->sn_opr == OPR_SWITCH && re->ss_reg_out != want &&
+                      !home_still_holds(s, from[e], want));
+  }
+  if (!stuck) return false;
+  bool falls = false;
+  for (int e = 0; e < k; ++e) falls = falls || !jumps_to(from[e]);
+  snode* p = falls ? l->sn_pred : nullptr;
+  const sn_slot* rp = p ? sn_rec(p, s) : nullptr;
+  if (falls && (!rp || !rp->ss_reg_out)) return false;
+  std::vector<snode*> targets, links;
+  auto fits = [&](int h) {
+    if (h != want && other_holds(l, s, h)) return false;
+    for (int f = 0; f < k; ++f) {
+      snode* x = from[f];
+      if (!jumps_to(x) || sn_rec(x, s)->ss_reg_out == h) continue;
+      if (x->sn_opr == OPR_SWITCH ? !switch_can_move(s, x, l, h, targets, links) : !fits_before(s, x, h)) return false;
+    }
+    return true;
+  };
+  int have = fits(want) ? want : 0;
+  for (int e = 0; e < k && !have; ++e) {
+    const int h = sn_rec(from[e], s)->ss_reg_out;
+    if (h != want && fits(h)) have = h;
+  }
+  if (!have) return false;
+  if (rp && rp->ss_reg_out != have) settle_xchg(rg_insert_xchg(p, s), s, have);
+  rl->ss_reg_in = rl->ss_reg_out = static_cast<uint8_t>(have);
+  for (int e = 0; e < k; ++e) {
+    snode* x = from[e];
+    if (!jumps_to(x) || sn_rec(x, s)->ss_reg_out == have) continue;
+    if (x->sn_opr == OPR_SWITCH)
+      switch_move(s, x, l, have, targets, links);
+    else
+      place_before(s, x, have);
+  }
+  if (have != want) settle_xchg(rg_insert_xchg(l, s), s, want);
+  return true;
+}
+
 // Where the edges into a label cannot take a move into the register the
 // label has (a switch, or a branch whose comparison reads the value, or a
 // branch on a register that another value holds there: a value reloaded
@@ -765,7 +891,10 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   // bring it into, for a value the label takes in one.
   for (int h = RD_D0; h < RD_D0 + 16 && !have && want >= RD_D0 && want < RD_D0 + 16; ++h)
     if (fits_every_jump(h)) have = h;
-  if (!have) return;
+  if (!have) {
+    mend_by_switch_move(s, l, from, k);
+    return;
+  }
   if (rp && rp->ss_reg_out != have) settle_xchg(rg_insert_xchg(p, s), s, have);
   rl->ss_reg_in = rl->ss_reg_out = static_cast<uint8_t>(have);
   for (int e = 0; e < k; ++e)
