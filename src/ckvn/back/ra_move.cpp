@@ -589,7 +589,10 @@ bool other_holds(snode* x, unsigned s, int r) {
 // the register the spread gives it: a frame home is no operand of a branch.
 // A branch on a condition that the nodes before it compute is written with
 // that comparison (a compare-and-jump): the transfer goes before the
-// comparison, which the value must pass untouched.
+// comparison, which the value must pass untouched.  The comparison may
+// read the value, where it takes it in the label's register already and
+// only leaves it elsewhere (spilled at its exit): it then keeps it there up
+// to the branch, and the path past the branch moves it on.
 bool fits_before(unsigned s, snode* x, int want) {
   const sn_slot* rx = sn_rec(x, s);
   if (!rx || other_holds(x, s, want) || !x->sn_pred) return false;
@@ -598,7 +601,9 @@ bool fits_before(unsigned s, snode* x, int want) {
   snode* at = rg_transfer_site(x);
   for (snode* c = at; c != x; c = c->sn_succ) {
     const sn_slot* rc = sn_rec(c, s);
-    if (!rc || ss_touched(rc) || rc->ss_reg_out != have || other_holds(c, s, want)) return false;
+    if (!rc || other_holds(c, s, want)) return false;
+    const bool reads_there = c == at && want < RD_PSEUDO && rc->ss_reg_in == want && !ss_writes(rc);
+    if (!reads_there && (ss_touched(rc) || rc->ss_reg_out != have)) return false;
   }
   return true;
 }
