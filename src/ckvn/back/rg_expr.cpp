@@ -917,6 +917,34 @@ snode* comma_value(TNODE* a, ENOD* N, snode* ln, snode* rn, unsigned t) {
   return n;
 }
 
+// The operand of a conversion of an integer to a floating type, made the
+// operand's own type.  The conversion reads the operand's sign from its
+// work register (from the register's tree for a whole word), which may be
+// another value's: the value of *pi = u is u's register, read as unsigned,
+// and the value of *pu = s a short's (f = (*pi = u) converted u's value as
+// unsigned, d = (*pu = s) as a short).  Otherwise the operand is as is.
+unsigned float_conversion_operand(TNODE* a, TNODE* left, unsigned w) {
+  const uint32_t to = tw_basic(a->t_type.td_type), from = tw_basic(left->t_type.td_type);
+  if (a->t_type.td_decl || (to != BT_FLOAT && to != BT_DOUBLE)) return w;
+  if (left->t_type.td_decl || (left->t_type.td_type & TW_BITFIELD) || (from != BT_CHAR && from != BT_INT && from != BT_ENUM))
+    return w;
+  const sn_slot* r = sn_rec(rg_current, w);
+  const workreg* ow = r ? r->ss_wreg : nullptr;
+  if (!ow || ow->wr_bitwidth || (ow->wr_flags & (WR_FLOAT | WR_FIXED))) return w;
+  const TNODE* origin = ow->wr_node ? ow->wr_node->tree : nullptr;
+  if (origin && (ow->wr_flags & WR_CONVERTED)) origin = origin->t_left ? origin->t_left : origin->t_right;
+  if (ow->wr_bits >= 32 && !origin) return w;
+  const bool op_signed = ow->wr_bits < 32 ? (ow->wr_flags & WR_SIGNED) != 0 : rg_tree_is_signed(origin) != 0;
+  const int bits = rg_tree_bit_size(left);
+  const bool sg = rg_tree_is_signed(left) != 0;
+  const bool same = ow->wr_bits == bits && op_signed == sg;
+  const bool fits = ow->wr_bits < bits && (sg || !op_signed);
+  if (same || fits) return w;
+  const unsigned d = rg_move_convert(w, 0, left, bits, sg, 0, 0);
+  rg_current->sn_opr = OPR_EMPTY;
+  return d;
+}
+
 // Operator nodes: operands in order, then a node that computes the result.
 snode* general(TNODE* a, ENOD* N, int level, int mode) {
   bool right_first = (a->t_flags & EF_DIR) != 0;
@@ -941,6 +969,7 @@ snode* general(TNODE* a, ENOD* N, int level, int mode) {
   }
   if (a->t_op == tADDR) rg_addr_depth--;
   unsigned w = value_of(ln), t = value_of(rn);
+  if (a->t_op == tCONV && w && left) w = float_conversion_operand(a, left, w);
   if (a->t_op == tCOMMA && t && mode)
     if (snode* n = comma_value(a, N, ln, rn, t)) return n;
   unsigned copies = (w && w == t) ? 1 : 0;
