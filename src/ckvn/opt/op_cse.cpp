@@ -802,6 +802,15 @@ void mark_held(ESET* s) {
   }
 }
 
+// The counters of hardware loops read in the loops the walk is in, and
+// those of the loops it has left.  A counter is named only by its loop's
+// initialisation and test: past its loop no lookup meets a read of it, nor
+// a value over one, and a copy of the set leaves them behind (kept, one
+// per loop, a function of thousands of counted loops copied all of them at
+// each loop's head).
+std::vector<const SYMENT*> g_counters_met;
+std::unordered_set<const SYMENT*> g_counters_left;
+
 bool stands_for_itself(ENOD* v) {
   return (v->flags & EN_PROPAGATED) && (v->walk->held_gen == g_hold_gen || alias_root(v)->walk->held_gen == g_hold_gen);
 }
@@ -810,6 +819,7 @@ bool stands_for_itself(ENOD* v) {
 ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
   if (dp_low()) [[unlikely]] return dp_deeper([=] { return copy_enod(s, n, e); });
   if (copy_gen(e) == g_gen && e->walk->copy) return e->walk->copy;
+  if (is_var_read(e->op) && g_counters_left.count(e->right.sym)) return nullptr;
   ENOD* l = nullptr;
   uintptr_t r = reinterpret_cast<uintptr_t>(e->right.enod);
   if (e->left) {
@@ -1073,6 +1083,7 @@ ENOD* expr(TNODE* t, bool record) {
   ENOD* ll = nullptr;
   ENOD* lr = nullptr;
   bool visit_right = !leaf && t->t_right;
+  if (op == tNAME && t->t_value.sym && (t->t_value.sym->se_flags & SF_LOOPCTR)) g_counters_met.push_back(t->t_value.sym);
   if (t->t_flags & EF_DIR) {
     if (visit_right) r = expr(t->t_right, record);
     if (t->t_left) {
@@ -1267,8 +1278,16 @@ void walk(FNODE* list) {
         break;
       case 'L': {
         FNODE* m = n->f_target.node;
+        const size_t met = g_counters_met.size();
+        // Past the loop its counters (and those of the loops in it) are
+        // read no more.
+        auto leave = [met] {
+          for (size_t k = met; k < g_counters_met.size(); ++k) g_counters_left.insert(g_counters_met[k]);
+          g_counters_met.resize(met);
+        };
         if (!g_carry) {
           walk(m);
+          leave();
           break;
         }
         FNODE* header = nullptr;
@@ -1290,6 +1309,7 @@ void walk(FNODE* list) {
         prepass(m);
         if (header && header->f_tree.tree) check_hoisted(header->f_tree.tree);
         walk(m);
+        leave();
         break;
       }
       default:
@@ -1488,6 +1508,8 @@ void op_cse(FNODE* list) {
     g_set = nullptr;
     g_restart = false;
     g_reach = 0;
+    g_counters_met.clear();
+    g_counters_left.clear();
     walk(list);
     if (!g_restart) break;
     // The first run's values are left to the function pool.
