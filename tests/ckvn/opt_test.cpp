@@ -447,6 +447,29 @@ TEST_F(OptTest, CommonSubexpressions) {
   }
 }
 
+TEST_F(OptTest, AHardwareLoopsCounterIsLeftBehindWithItsLoop) {
+  // c + 1, made before both loops, reaches the second loop; where c is the
+  // counter of the first loop (read there), values over its reads go no
+  // further than that loop, and the set copied at the second loop's head
+  // takes none of them.
+  for (const bool counter : {false, true}) {
+    with_list("c", "void t(int x) { int c; c = x; s = c + 1; while (a) { g = c; a--; } while (b) { k = c + 1; b--; } }",
+              [&](SYMENT*, FNODE* first) {
+                strip_marks(first);
+                std::vector<TNODE*> reads, plus;
+                collect_list(first, tNAME, reads);
+                for (TNODE* r : reads)
+                  if (counter && std::strcmp(r->t_value.sym->se_name, "c") == 0) r->t_value.sym->se_flags |= SF_LOOPCTR;
+                op_cse(first);
+                collect_list(first, tPLUS, plus);
+                ASSERT_GE(plus.size(), 2u);
+                ASSERT_TRUE(plus.front()->t_enod && plus.back()->t_enod);
+                EXPECT_EQ(plus.front()->t_enod == plus.back()->t_enod, !counter) << counter;
+                op_cse_free(first);
+              });
+  }
+}
+
 TEST_F(OptTest, ExpressionPropagation) {
   // With -Oe the read of y is given the value of a + b.
   for (const char* o : {"e", ""}) {
