@@ -686,6 +686,13 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
     const workreg* wv = rv ? rv->ss_wreg : nullptr;
     if (wv && (wv->wr_bits != bits || ((wv->wr_flags & WR_SIGNED) != 0) != sg || (wv->wr_flags & WR_FLOAT))) {
       converted = rg_move_convert(v, 0, a->t_right, bits, sg, 0, 0);
+      // The copy is the assignment's value: the conversion's result has the
+      // target's type, where the code generator reads its sign (*puc = s.a
+      // cut the signed field's value to a signed char: 138 read as -118).
+      if (workreg* w = sn_rec(rg_current, converted) ? sn_rec(rg_current, converted)->ss_wreg : nullptr) {
+        w->wr_node = N;
+        w->wr_tree = a;
+      }
       rg_current->sn_opr = OPR_EMPTY;
     }
   }
