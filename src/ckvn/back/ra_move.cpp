@@ -656,7 +656,7 @@ bool home_still_holds(unsigned s, const snode* x, int home) {
 // value where it is, so the emission writes the store and reads on from
 // the register (home_still_holds then finds the home written).  False
 // where a node on the way writes the value or moves it.
-bool store_before(unsigned s, snode* x, int home) {
+bool store_fits(unsigned s, snode* x, int home) {
   if (home != RD_DS && home != RD_SS) return false;
   const sn_slot* rx = sn_rec(x, s);
   const int have = rx ? static_cast<int>(rx->ss_reg_out) : 0;
@@ -668,8 +668,12 @@ bool store_before(unsigned s, snode* x, int home) {
     if (c == x) break;
   }
   const sn_slot* rp = sn_rec(at->sn_pred, s);
-  if (!rp || rp->ss_reg_out != have) return false;
-  settle_xchg(rg_insert_xchg(at->sn_pred, s), s, home);
+  return rp && rp->ss_reg_out == have;
+}
+
+bool store_before(unsigned s, snode* x, int home) {
+  if (!store_fits(s, x, home)) return false;
+  settle_xchg(rg_insert_xchg(rg_transfer_site(x)->sn_pred, s), s, home);
   return true;
 }
 
@@ -896,14 +900,47 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   // bring it into, for a value the label takes in one.
   for (int h = RD_D0; h < RD_D0 + 16 && !have && want >= RD_D0 && want < RD_D0 + 16; ++h)
     if (fits_every_jump(h)) have = h;
+  // Last, the value's frame home, where a jump leaves it there and another
+  // value holds the label's register at that jump: a jump that leaves it in
+  // a register it keeps up to the jump stores it there before it and reads
+  // on from the register (store_before), any other takes a transfer node,
+  // and an exchange node after the label takes it back.
+  // A switch takes a transfer node before it where every other label of
+  // the switch can take the value in the home too (switch_can_move).
+  std::vector<char> stores;
+  std::vector<snode*> targets, links;
+  for (int e = 0; e < k && !have; ++e) {
+    const int h = jumps_to(from[e]) ? sn_rec(from[e], s)->ss_reg_out : 0;
+    if ((h != RD_DS && h != RD_SS) || h == want) continue;
+    stores.assign(static_cast<size_t>(k), 0);
+    bool every = true;
+    for (int f = 0; f < k && every; ++f) {
+      snode* x = from[f];
+      if (!jumps_to(x) || sn_rec(x, s)->ss_reg_out == h) continue;
+      if (x->sn_opr == OPR_SWITCH) {
+        every = switch_can_move(s, x, l, h, targets, links);
+      } else {
+        stores[f] = store_fits(s, x, h);
+        every = stores[f] || fits_before(s, x, h);
+      }
+    }
+    if (every) have = h;
+  }
   if (!have) {
     mend_by_switch_move(s, l, from, k);
     return;
   }
   if (rp && rp->ss_reg_out != have) settle_xchg(rg_insert_xchg(p, s), s, have);
   rl->ss_reg_in = rl->ss_reg_out = static_cast<uint8_t>(have);
-  for (int e = 0; e < k; ++e)
-    if (jumps_to(from[e]) && sn_rec(from[e], s)->ss_reg_out != have) place_before(s, from[e], have);
+  for (int e = 0; e < k; ++e) {
+    if (!jumps_to(from[e]) || sn_rec(from[e], s)->ss_reg_out == have) continue;
+    if (from[e]->sn_opr == OPR_SWITCH)
+      switch_move(s, from[e], l, have, targets, links);
+    else if (!stores.empty() && stores[e])
+      store_before(s, from[e], have);
+    else
+      place_before(s, from[e], have);
+  }
   settle_xchg(rg_insert_xchg(l, s), s, want);
 }
 
