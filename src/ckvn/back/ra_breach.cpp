@@ -482,6 +482,15 @@ void build_operand(snode* x, const br_opnd& o, int target) {
       before->ss_flags &= static_cast<uint16_t>(~SS_LAST);
     }
   }
+  // A copy that an operand put just before the new node (split_earlier)
+  // took node 0's result as carried over it: the value is defined at the
+  // new node now, and nothing holds it before there.
+  for (snode* y = x->sn_pred; y && y != n0; y = y->sn_pred) {
+    const sn_slot* ry = sn_rec(y, d);
+    if (!ry || ry->ss_wreg != old->ss_wreg || ss_touched(ry)) break;
+    br_forget(d, y);
+    sn_drop(y, d);
+  }
   // Role bits 0xE, as a move's result has them: defined here.
   sn_slot* r = sn_rec(x, d);
   r->ss_flags =
