@@ -200,7 +200,18 @@ int pt_sw_lookup(snode* n) {
 void sw_emit_linear(snode* n) {
   sw_analyse(n);
   if (cur.cases.empty()) {
+    // Only the default (the break label when there is none) is left: a
+    // jump to it, unless it is the code that follows.  The statements of a
+    // body before its first case label are reached only by a jump into
+    // them (a label, or a case of a switch inside).
+    const int32_t target = cur.default_label;
     sw_free();
+    for (const snode* p = n->sn_succ; p; p = p->sn_succ) {
+      if (sn_is_label(p) && p->sn_label == target) return;
+      if (!sn_is_label(p) && p->sn_opr != OPR_NOP && p->sn_opr != OPR_EMPTY) break;
+    }
+    gu_set_comment("default");
+    gc_instr(n, I_j, "L;1", target);
     return;
   }
   int64_t t = 0;
