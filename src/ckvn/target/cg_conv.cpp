@@ -65,10 +65,13 @@ void pg_cv_double_ptr_call(snode* n) {
   gc_instr(n, I_mov16_a, "rR", RD_D0 + 2);
 }
 
+// The result narrower than a word is extended as its work register says:
+// the value of s.d = t.g (a signed field d, an unsigned field g) has the
+// tree of the unsigned t.g, and the target's signedness in its register.
 void pg_cv_bitfield(snode* n) {
   bool s = src_signed(n);
   gc_instr(n, s ? I_extr : I_extr_u, "r1CC", 0, cg_field_width(n, n->sn_op1));
-  if (res_bits(n) < 32) gc_instr(n, res_signed(n) ? I_extr : I_extr_u, "rrCC", 0, res_bits(n));
+  if (res_bits(n) < 32) gc_instr(n, cg_signed(n, n->sn_res) ? I_extr : I_extr_u, "rrCC", 0, res_bits(n));
 }
 
 void pg_cv_circ_ptr(snode* n) {

@@ -5,7 +5,9 @@
 // the field's value was extracted with extr.u, and the float made with
 // utof, so -7680 became 8704 and -16 became 4294967280.  A whole word is
 // what its type says: the work register of k ? 5 : *pu is signed as its
-// first arm, and the conditional is unsigned.
+// first arm, and the conditional is unsigned.  The value of a store from
+// one bit-field into another of the other signedness was cut to the
+// target's width with the source's sign (t.d = t.g gave 355 for -157).
 // REQUIRES: kvnsim
 // RUN: %exec 0 -O0
 // RUN: %exec 0
@@ -13,6 +15,8 @@
 struct S { int a : 20; int f3 : 14; int f7 : 27; };
 struct S g = {906, -64, 0};
 struct S h;
+struct T { unsigned g : 11; int d : 9; } t = {867, 0};
+int x;
 signed char c;
 short s;
 signed char *pc = &c;
@@ -37,5 +41,9 @@ int main(void) {
   if (d != -4096.0) return 4;
   f = k ? 5 : *pu;
   if (f != 2147483648.0f) return 5;
+  x = (t.d = t.g);
+  if (x != -157 || t.d != -157) return 6;
+  x = (t.g = t.d);
+  if (x != 1891 || t.g != 1891) return 7;
   return 0;
 }
