@@ -819,7 +819,20 @@ bool loop_holds_ended(snode* end, unsigned i, const workreg* w, const VarSearch&
 int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<snode*>* paths) {
   for (snode* p = n; p; p = p->sn_pred) {
     sn_slot* r = sn_rec(p, i);
-    if (stops_walk(r, vs, w)) return 0;
+    if (stops_walk(r, vs, w)) {
+      // The path brings another value of the variable (an arm of an if
+      // assigned it, and nothing read that value before the join): the
+      // nodes given w on the way back hold that value instead, which the
+      // join then moves into w's place.  Filled with w, they would carry a
+      // value that this path never made (if (c) k = 0; else p = 0; ... k
+      // read a register nothing had written).
+      if (r->ss_wreg != w && holds_var(r, vs.s))
+        for (snode* q = p; q != n;) {
+          q = q->sn_succ;
+          if (sn_slot* f = sn_rec(q, i); f && f->ss_wreg == w) wreg_assign(&f->ss_wreg, r->ss_wreg);
+        }
+      return 0;
+    }
     if (p->sn_opr == OPR_LOOP_END && (!r || !r->ss_wreg) && loop_holds_ended(p, i, w, vs)) {
       // The index went to this variable after the life of one that the
       // loop before carries round at it: no definition reaches the read
