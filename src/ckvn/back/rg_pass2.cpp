@@ -596,6 +596,19 @@ void make_stack_store(snode* n, unsigned v, workreg* w, int32_t offset) {
     x->wr_bits = 32;
     x->wr_flags |= WR_SIGNED;
   }
+  // An integer argument narrower in its register than its type is stored
+  // as its type: the value of *pi = c is the char c's register, extended
+  // there, and p("%d", *pi = c) stored one byte of the int.
+  const auto* arg = static_cast<const TNODE*>(n->sn_src);
+  const uint32_t bt = arg ? tw_basic(arg->t_type.td_type) : 0;
+  if (arg && arg->t_op == tARG && !arg->t_type.td_decl && (bt == BT_CHAR || bt == BT_INT || bt == BT_ENUM) &&
+      !(x->wr_flags & (WR_FLOAT | WR_FIXED)) && rg_tree_bit_size(arg) > x->wr_bits) {
+    x->wr_bits = rg_tree_bit_size(arg);
+    if (rg_tree_is_signed(arg))
+      x->wr_flags |= WR_SIGNED;
+    else
+      x->wr_flags &= static_cast<uint16_t>(~WR_SIGNED);
+  }
   wreg_assign(&r->ss_wreg, x);
   wreg_release(&x);
   r->ss_flags = SS_DEF;
