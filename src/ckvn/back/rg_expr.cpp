@@ -671,9 +671,14 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   uint32_t field_width = 0, field_pos = 0;
   if (through && v && dc_tree_bitfield(target, &field_width, &field_pos) && (field_width > 1 || mode) && field_width < 32) {
     converted = rg_move_convert(v, 0, a->t_right, static_cast<int>(field_width), rg_tree_is_signed(target), 0, 0);
+    // As for a char or short target below, the result stands for the
+    // assignment: t.u = (s.b = u) cut s.b's value to the unsigned field
+    // as a signed one.
     if (workreg* w = sn_rec(rg_current, converted) ? sn_rec(rg_current, converted)->ss_wreg : nullptr) {
       w->wr_bitwidth = static_cast<uint8_t>(field_width);
       w->wr_bitpos = 0;
+      w->wr_node = N;
+      w->wr_tree = a;
     }
     rg_current->sn_opr = OPR_EMPTY;
   } else if ((through || memory) && v && mode && narrow_integer(target)) {
