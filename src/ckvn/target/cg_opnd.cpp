@@ -340,13 +340,24 @@ int32_t gu_param_offset(unsigned i, const snode* n) {
   const sn_slot* mine = sn_rec(n, i);
   // An argument stored where it was computed knows its place.
   if (mine && mine->ss_wreg && mine->ss_wreg->wr_argoff) return mine->ss_wreg->wr_argoff - 1;
+  // The value may reach the call as a copy: where the move into the
+  // argument's place went through a temporary (rg_move_via_temp), the call
+  // reads the copy, and the value's own stores into that place are stores
+  // of the argument.
   const snode* call = nullptr;
   unsigned number = 0;
-  for (const snode* x = n; x && mine && mine->ss_wreg && !number; x = x->sn_succ) {
+  const workreg* value = mine ? mine->ss_wreg : nullptr;
+  const workreg* copy = nullptr;
+  for (const snode* x = n; x && value && !number; x = x->sn_succ) {
+    if ((x->sn_flags & SN_TEMP_COPY) && x->sn_op1 && x->sn_res && x != n) {
+      const sn_slot* from = sn_rec(x, x->sn_op1);
+      const sn_slot* to = sn_rec(x, x->sn_res);
+      if (from && to && (from->ss_wreg == value || (copy && from->ss_wreg == copy))) copy = to->ss_wreg;
+    }
     if (x->sn_opr != tCALL && x->sn_opr != tICALL) continue;
     for (unsigned k = sn_next(x, 0); k < x->sn_max; k = sn_next(x, k)) {
       const sn_slot* s = sn_rec(x, k);
-      if (s && s->ss_wreg == mine->ss_wreg && s->ss_aux) {
+      if (s && s->ss_wreg && (s->ss_wreg == value || s->ss_wreg == copy) && s->ss_aux) {
         call = x;
         number = s->ss_aux;
         break;
