@@ -17,11 +17,18 @@ int rg_pass_stage;
 uint32_t sn_layout_epoch = 1;
 snode* sn_watched;
 std::vector<sn_note_span> sn_notes;
+std::vector<sn_note_span> sn_evict_notes;
+std::vector<std::pair<unsigned, uint32_t>> sn_evict_ended;
 
 void sn_note_end(sn_slot* r) {
-  if (r->ss_index < sn_notes.size()) {
-    sn_note_span& e = sn_notes[r->ss_index];
-    if (r->ss_note >= e.lo && r->ss_note < e.hi) e.lo = r->ss_note + 1;
+  const unsigned i = r->ss_index;
+  if (r->ss_note < SN_EVICT_STAMPS) {
+    if (i < sn_notes.size()) {
+      sn_note_span& e = sn_notes[i];
+      if (r->ss_note >= e.lo && r->ss_note < e.hi) e.lo = r->ss_note + 1;
+    }
+  } else if (i < sn_evict_notes.size() && r->ss_note >= sn_evict_notes[i].lo && r->ss_note < sn_evict_notes[i].hi) {
+    sn_evict_ended.emplace_back(i, r->ss_note);
   }
   r->ss_note = 0;
 }
@@ -463,7 +470,10 @@ unsigned sn_next(const snode* n, unsigned i) {
 }
 
 namespace {
-bool notes_stand(unsigned i) { return i < sn_notes.size() && sn_notes[i].lo < sn_notes[i].hi; }
+bool notes_stand(unsigned i) {
+  return (i < sn_notes.size() && sn_notes[i].lo < sn_notes[i].hi) ||
+         (i < sn_evict_notes.size() && sn_evict_notes[i].lo < sn_evict_notes[i].hi);
+}
 
 sn_slot* make_record(snode* n, unsigned i) {
   mark(n, i);

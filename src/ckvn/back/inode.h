@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct ENOD;
@@ -138,6 +139,15 @@ struct sn_note_span {
   uint32_t hi;
 };
 extern std::vector<sn_note_span> sn_notes;
+// The eviction score notes walks back to a value's definition the same way
+// (ra_evict.cpp), with stamps of its own from SN_EVICT_STAMPS up, each given
+// to one record only, and the range of stamps its note of each index gave;
+// a stamp of that range that ends is entered, with its index, in
+// sn_evict_ended, for the note to read.  A record carries one stamp: whoever
+// stamps a record that carries the other's ends that stamp first.
+constexpr uint32_t SN_EVICT_STAMPS = 0x80000000u;
+extern std::vector<sn_note_span> sn_evict_notes;
+extern std::vector<std::pair<unsigned, uint32_t>> sn_evict_ended;
 void sn_note_end(sn_slot* r);
 inline void sn_note_touch(sn_slot* r) {
   if (r->ss_note) [[unlikely]]

@@ -90,6 +90,8 @@ void rg_evict_for_group(snode* n, const regset* allowed, int count, const rg_mem
 int rg_evict_score(const unsigned* v, int nv, snode* n, int count, const rg_member* m,
                    const regset* pref, int r);
 void rg_evict(unsigned s, snode* n, int mode, int r);
+// Drops the eviction score's notes (the function's nodes are gone).
+void rg_evict_notes_clear();
 void rg_operands_placed(snode* n, int mode);
 // The same for a node whose records were all settled by it before: only the
 // operands and the records at the indexes `marked` (marked since) are settled.

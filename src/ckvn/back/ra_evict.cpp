@@ -1,5 +1,11 @@
 // Eviction of the values that hold a register, settling and reopening of a
 // node's operands and of whole ranges, and splits of a range.
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <utility>
+#include <vector>
+
 #include "er.h"
 #include "ra_walk.h"
 #include "rgutil.h"
@@ -66,7 +72,121 @@ void evict_victims(const unsigned* v, int nv, snode* n, int r, int kind) {
 
 int evict_depth;
 
+// Notes of walks back to a value's definition.  A value live over a whole
+// long function (a parameter read in every loop) is a victim again at each
+// loop, and the score's walk back to its definition counted every record
+// of it from the function's head on.  A walk of at least NOTE_FROM records
+// notes, for each record it read, the count from that record back to the
+// walk's end, under a stamp of that record: stamps grow with the distance
+// from the walk's start.  Any change to a stamped record (its flags or
+// registers, the record freed or moved, a node put between two of them or
+// a record made next to one) ends its stamp (sn_note_end), and with it the
+// counts of the records in front of it, which read it; the counts behind
+// it stand.  A later walk for the same register that meets a record whose
+// count stands takes that count and stops; what it read up to there is
+// noted in front of it.  The walk's end: a write, which its stamp watches,
+// or a node before which the value has no record, which is looked at again.
+struct EvictNote {
+  int r = 0;
+  snode* end = nullptr;  // the last node read, where no write ended the walk
+  std::deque<std::pair<uint32_t, int>> counts;  // by stamp, the standing ones
+};
+constexpr size_t NOTE_FROM = 32;
+std::vector<EvictNote> evict_notes;
+uint32_t evict_stamps_left = UINT32_MAX;  // stamps below it are fresh
+struct Stepped {
+  sn_slot* rx;
+  int k;
+};
+std::vector<Stepped> evict_stepped;
+
+std::deque<std::pair<uint32_t, int>>::iterator count_of(std::deque<std::pair<uint32_t, int>>& c, uint32_t t) {
+  const auto it = std::lower_bound(c.begin(), c.end(), std::make_pair(t, INT_MIN));
+  return it != c.end() && it->first == t ? it : c.end();
+}
+
+// A stamp that ended and still stood ends the counts in front of it too.
+void read_ended() {
+  for (const auto& [i, t] : sn_evict_ended) {
+    if (i >= evict_notes.size()) continue;
+    auto& c = evict_notes[i].counts;
+    const auto it = count_of(c, t);
+    if (it != c.end()) c.erase(c.begin(), it + 1);
+  }
+  sn_evict_ended.clear();
+}
+
+int open_in(const sn_slot* rx, int r) {
+  return (rx->ss_reg_in == r && (rx->ss_flags & SS_CHOOSE)) + (rx->ss_reg_out == r && (rx->ss_flags & SS_CHANGES));
+}
+
+// The records open in register r from n's back to the value's definition.
+int open_behind(snode* n, unsigned s, int r) {
+  read_ended();
+  if (s >= sn_evict_notes.size()) sn_evict_notes.resize(s + 1, sn_note_span{0, 0});
+  if (s >= evict_notes.size()) evict_notes.resize(s + 1);
+  EvictNote& e = evict_notes[s];
+  const bool stands =
+      e.r == r && !e.counts.empty() && (!e.end || !e.end->sn_pred || !sn_rec(e.end->sn_pred, s));
+  evict_stepped.clear();
+  int tail = 0;
+  bool met = false, wrote = false;
+  snode* last = nullptr;
+  for (snode* x = n; x; x = x->sn_pred) {
+    sn_slot* rx = sn_rec(x, s);
+    if (!rx) break;
+    if (stands && rx->ss_note >= SN_EVICT_STAMPS) {
+      const auto it = count_of(e.counts, rx->ss_note);
+      if (it != e.counts.end()) {
+        tail = it->second;
+        met = true;
+        break;
+      }
+    }
+    evict_stepped.push_back({rx, open_in(rx, r)});
+    last = x;
+    if (rx->ss_flags & SS_WRITE) {
+      wrote = true;
+      break;
+    }
+  }
+  int a = tail;
+  for (const Stepped& k : evict_stepped) a += k.k;
+  const size_t m = evict_stepped.size();
+  if ((!met && m < NOTE_FROM) || m >= evict_stamps_left - SN_EVICT_STAMPS) return a;
+  // Stamps in the walk's order, below every stamp given before.
+  const uint32_t base = evict_stamps_left - static_cast<uint32_t>(m);
+  sn_note_span& sp = sn_evict_notes[s];
+  if (!met) {
+    e.counts.clear();
+    e.r = r;
+    e.end = wrote ? nullptr : last;
+    sp.hi = evict_stamps_left;
+  }
+  int behind = tail;
+  for (size_t k = m; k-- > 0;) {
+    sn_slot* rx = evict_stepped[k].rx;
+    behind += evict_stepped[k].k;
+    if (rx->ss_note && rx->ss_note < SN_EVICT_STAMPS) sn_note_end(rx);
+    rx->ss_note = base + static_cast<uint32_t>(k);
+    e.counts.emplace_front(rx->ss_note, behind);
+  }
+  sp.lo = base;
+  evict_stamps_left = base;
+  return a;
+}
+
 }  // namespace
+
+void rg_evict_notes_clear() {
+  for (EvictNote& e : evict_notes) {
+    e.counts.clear();
+    e.r = 0;
+    e.end = nullptr;
+  }
+  std::fill(sn_evict_notes.begin(), sn_evict_notes.end(), sn_note_span{0, 0});
+  sn_evict_ended.clear();
+}
 
 unsigned sn_free_slot(snode* n) {
   for (unsigned i = 1; i < n->sn_max; ++i)
@@ -94,14 +214,7 @@ int rg_evict_score(const unsigned* v, int nv, snode* n, int count, const rg_memb
         return rv->ss_reg_in ? -900 : -899;
       }
     }
-    if (count > 0)
-      for (snode* x = n; x; x = x->sn_pred) {
-        const sn_slot* rx = sn_rec(x, v[i]);
-        if (!rx) break;
-        if (rx->ss_reg_in == r && (rx->ss_flags & SS_CHOOSE)) ++a;
-        if (rx->ss_reg_out == r && (rx->ss_flags & SS_CHANGES)) ++a;
-        if (rx->ss_flags & SS_WRITE) break;
-      }
+    if (count > 0) a += open_behind(n, v[i], r);
     if (pref && rs_test(pref, r)) a += 10;
     if (n->sn_succ && n->sn_succ->sn_opr == OPR_REG_XCHG && ss_touched(sn_rec(n->sn_succ, v[i]))) a += 5;
   }

@@ -458,7 +458,7 @@ uint32_t used_note;           // the number of the note the scan used, 0 none
 // ends and they start again: a record left with an old stamp can then only
 // end a note early.
 uint32_t take_stamps(uint32_t count) {
-  if (stamps_used > UINT32_MAX - count - 1) {
+  if (stamps_used > SN_EVICT_STAMPS - count - 1) {
     for (Note& e : notes) {
       e.number = 0;
       e.witnesses.clear();
@@ -470,6 +470,12 @@ uint32_t take_stamps(uint32_t count) {
   const uint32_t first = stamps_used + 1;
   stamps_used += count;
   return first;
+}
+
+// A record that carries a stamp of the eviction score's notes leaves them.
+void stamp(sn_slot* r, uint32_t t) {
+  if (r->ss_note >= SN_EVICT_STAMPS) sn_note_end(r);
+  r->ss_note = t;
 }
 
 void publish(unsigned s, Note&& made) {
@@ -525,8 +531,8 @@ void make_note(unsigned s, snode* n) {
   made.number = old ? old->number : take_stamps(1);
   made.count = 1;
   made.first = first;
-  for (snode* x : stepped) sn_rec(x, s)->ss_note = made.number;
-  if (behind) behind->ss_note = made.number;
+  for (snode* x : stepped) stamp(sn_rec(x, s), made.number);
+  if (behind) stamp(behind, made.number);
   publish(s, std::move(made));
 }
 
@@ -667,7 +673,7 @@ void make_linked_note(unsigned s, rg_walk_ctx* c, uint64_t first_avoid) {
   for (const size_t i : chosen) made.witnesses.push_back({asks[i].x, asks[i].start, asks[i].end, asks[i].call});
   made.number = take_stamps(t_last);
   made.count = t_last;
-  for (uint32_t t = stamped_from; t < t_last; ++t) examined[t]->ss_note = made.number + t;
+  for (uint32_t t = stamped_from; t < t_last; ++t) stamp(examined[t], made.number + t);
   publish(s, std::move(made));
 }
 

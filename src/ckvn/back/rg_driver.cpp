@@ -21,6 +21,7 @@ void rg_backend(FNODE* first) {
   rg_before_release_hook(nodes);
   rg_release_nodes(nodes);
   rg_scan_lists_clear();
+  rg_evict_notes_clear();
   // The list is released by now: the flush is handed no node of it.
   rg_debug_flush(nullptr);
   op_cse_free(first);

@@ -66,4 +66,91 @@ TEST_F(WalkTest, NoteAnswersOnlyWhileTheRecordsItReadStand) {
   EXPECT_FALSE(free_from(body(90)));
 }
 
+// The eviction score's walk back from a victim's record to the value's
+// definition, with the note a long walk leaves: after each kind of change
+// to the records it read (or next to them), later walks from nodes ahead
+// of, at and behind the noted one count what a plain walk counts.
+class EvictScoreTest : public RaTest {
+ protected:
+  static constexpr int kNodes = 120;
+  static constexpr int kReg = D(5);
+  std::vector<snode*> v;
+
+  // Slot 1 lives from node 5 (no write: the walk ends where the records
+  // do) to the end, open in kReg here and there on the way.
+  void SetUp() override {
+    RaTest::SetUp();
+    v = chain(kNodes, 3);
+    value(v, 1, 5, kNodes - 1);
+    for (int k = 5; k < kNodes; ++k) {
+      sn_slot* r = sn_rec(v[k], 1);
+      r->ss_flags = 0;
+      if (k % 3 == 0) {
+        r->ss_reg_in = kReg;
+        r->ss_flags |= SS_CHOOSE;
+      }
+      if (k % 5 == 0) {
+        r->ss_reg_out = kReg;
+        r->ss_flags |= SS_CHANGES;
+      }
+    }
+  }
+  void TearDown() override {
+    rg_evict_notes_clear();
+    RaTest::TearDown();
+  }
+  int score(snode* n) {
+    const unsigned victim = 1;
+    const rg_member member{2, 0};
+    return rg_evict_score(&victim, 1, n, 1, &member, nullptr, kReg);
+  }
+  static int plain(snode* n) {
+    int a = 0;
+    for (snode* x = n; x; x = x->sn_pred) {
+      const sn_slot* r = sn_rec(x, 1);
+      if (!r) break;
+      a += (r->ss_reg_in == kReg && (r->ss_flags & SS_CHOOSE)) + (r->ss_reg_out == kReg && (r->ss_flags & SS_CHANGES));
+      if (r->ss_flags & SS_WRITE) break;
+    }
+    return a;
+  }
+};
+
+TEST_F(EvictScoreTest, NotedWalkCountsAsAPlainWalkAfterAnyChange) {
+  struct Row {
+    const char* change;
+    void (*apply)(std::vector<snode*>& v);
+  } rows[] = {
+      {"none", [](auto&) {}},
+      {"choice opened near the definition", [](auto& v) { sn_rec(v[7], 1)->ss_flags |= SS_CHOOSE; }},
+      {"exit register gone", [](auto& v) { sn_rec(v[40], 1)->ss_reg_out = 0; }},
+      {"entry register set", [](auto& v) { sn_rec(v[41], 1)->ss_reg_in = kReg; }},
+      {"write on the way", [](auto& v) { sn_rec(v[60], 1)->ss_flags |= SS_WRITE; }},
+      {"record dropped", [](auto& v) { sn_drop(v[30], 1); }},
+      {"node between two", [](auto& v) { sn_rec(sn_insert_after(v[50]), 1)->ss_flags = SS_CHOOSE; }},
+      {"record made before the first",
+       [](auto& v) {
+         sn_slot* r = sn_make(v[4], 1);
+         r->ss_reg_in = kReg;
+         r->ss_flags = SS_CHOOSE;
+       }},
+      {"first node removed", [](auto& v) { sn_remove(v[5]); }},
+      {"gap before the first closed",
+       [](auto& v) {
+         sn_slot* r = sn_make(v[3], 1);
+         r->ss_reg_in = kReg;
+         r->ss_flags = SS_CHOOSE;
+         sn_remove(v[4]);
+       }},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(score(v[100]), plain(v[100])) << row.change;
+    row.apply(v);
+    for (int k : {110, 100, 80, 101})
+      EXPECT_EQ(score(v[static_cast<size_t>(k)]), plain(v[static_cast<size_t>(k)])) << row.change << " at " << k;
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace
