@@ -602,12 +602,18 @@ void make_stack_store(snode* n, unsigned v, workreg* w, int32_t offset) {
   const auto* arg = static_cast<const TNODE*>(n->sn_src);
   const uint32_t bt = arg ? tw_basic(arg->t_type.td_type) : 0;
   if (arg && arg->t_op == tARG && !arg->t_type.td_decl && (bt == BT_CHAR || bt == BT_INT || bt == BT_ENUM) &&
-      !(x->wr_flags & (WR_FLOAT | WR_FIXED)) && rg_tree_bit_size(arg) > x->wr_bits) {
+      !(x->wr_flags & (WR_FLOAT | WR_FIXED)) && (rg_tree_bit_size(arg) > x->wr_bits || w->wr_bitwidth)) {
     x->wr_bits = rg_tree_bit_size(arg);
     if (rg_tree_is_signed(arg))
       x->wr_flags |= WR_SIGNED;
     else
       x->wr_flags &= static_cast<uint16_t>(~WR_SIGNED);
+    // The store's width is read from the stored word's tree: a field's
+    // value (p("%d", *pi = s.f)) named the byte that holds the field.
+    if (arg->t_enod) {
+      x->wr_node = arg->t_enod;
+      x->wr_tree = const_cast<TNODE*>(arg);
+    }
   }
   wreg_assign(&r->ss_wreg, x);
   wreg_release(&x);
