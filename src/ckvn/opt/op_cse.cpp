@@ -854,7 +854,7 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
     a->walk->stamp = e->walk->stamp;
     a->walk->held = e->walk->held;
     a->flags |= e->flags & (EN_NOREUSE | EN_UNAVAILABLE);
-    a->walk->repr = e;
+    a->walk->repr = end_of_repr(e);
     settle(n, a);
     result = e;
   }
