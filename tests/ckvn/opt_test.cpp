@@ -415,6 +415,10 @@ TEST_F(OptTest, CommonSubexpressions) {
       {"", "s = a + b; if (x) g = 1; k = a + b;", tPLUS, false},
       {"c", "s = a + b; if (x) g = 1; k = a + b;", tPLUS, true},
       {"c", "if (x) s = a + b; k = a + b;", tPLUS, false},
+      // through a run of ifs, whose joins leave the sets of the paths that fall through (their
+      // stand-ins for the values carried along go to the values made after them)
+      {"c", "s = a + b; if (x) g = 1; if (x) k = a * x; if (x) g = a - x; k = a + b;", tPLUS, true},
+      {"c", "s = a + b; if (x) g = 1; if (x) a = a * x; if (x) g = a - x; k = a + b;", tPLUS, false},
       // a call kills reads of globals, not of locals whose address is never taken
       {"c", "s = a + b; f(0); k = a + b;", tPLUS, false},
       {"c", "int y; int z; y = k; z = k; s = y + z; f(0); g = y + z;", tPLUS, true},

@@ -319,6 +319,25 @@ void split_chains(ESET* set) {
 
 bool is_noreuse(const ENOD* e) { return (e->flags & EN_NOREUSE) != 0; }
 
+// Values given back by sets the walk has left, for new values to take.  A
+// proxy (a copy's or a map key's stand-in for a value of another set) is
+// never what a lookup returns, nor any value's operand, held value, alias
+// or representative: only its own set's lists reach it, unless it was once
+// bound in the set's map, which copies of the set share.  Once the walk
+// leaves a set for good its other proxies are garbage; a function of
+// thousands of ifs copies hundreds of values at each.
+std::vector<ENOD*> g_spare;
+
+// The walk leaves s and never comes back to it: no label still to come
+// merges into it (a forward jump's label is merged into before the walk
+// reaches it, and loop heads take copies).
+void leave_set(ESET* s) {
+  if (!s) return;
+  for (ENOD* e = s->first; e; e = e->walk->next)
+    if (e->walk->proxy && e->walk->map_key == 0) g_spare.push_back(e);
+  s->first = s->last = nullptr;
+}
+
 // Reads of variables in memory (globals, statics, locals whose address is
 // taken) and floating constants, leaves the walk meets as it meets reads,
 // are counted on the reach clock: such a read is
@@ -651,6 +670,7 @@ void unmap_key(ESET* set, int kop, ENOD* left, uintptr_t id) {
   p->walk->held = r->walk->held;
   p->flags |= r->flags & (EN_NOREUSE | EN_UNAVAILABLE);
   p->walk->repr = r;
+  p->walk->proxy = true;
   // The proxy takes the place a copy would have given it: among the members
   // in the order their values were made.
   uint32_t age = end_of_repr(r)->walk->made;
@@ -717,8 +737,18 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
   uintptr_t rroot = id_key(op, right);
   // The bound member of the key goes to the chains.
   if (mapped && !chain_only) unmap_key(set, kop, root, rroot);
-  ENOD* e = static_cast<ENOD*>(mm_alloc(MM_FUNCTION, sizeof(ENOD), 1));
-  e->walk = static_cast<ENOD_WALK*>(mm_alloc(MM_PROPAGATION, sizeof(ENOD_WALK), 1));
+  ENOD* e;
+  if (!g_spare.empty()) {
+    e = g_spare.back();
+    g_spare.pop_back();
+    ENOD_WALK* w = e->walk;
+    *w = ENOD_WALK{};
+    *e = ENOD{};
+    e->walk = w;
+  } else {
+    e = static_cast<ENOD*>(mm_alloc(MM_FUNCTION, sizeof(ENOD), 1));
+    e->walk = static_cast<ENOD_WALK*>(mm_alloc(MM_PROPAGATION, sizeof(ENOD_WALK), 1));
+  }
   e->walk->value_number = op_value_number++;
   e->walk->stmt = g_stmt;
   e->walk->home = set;
@@ -855,6 +885,7 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
     a->walk->held = e->walk->held;
     a->flags |= e->flags & (EN_NOREUSE | EN_UNAVAILABLE);
     a->walk->repr = end_of_repr(e);
+    a->walk->proxy = true;
     settle(n, a);
     result = e;
   }
@@ -1249,8 +1280,10 @@ void walk(FNODE* list) {
         ESET* slot = static_cast<ESET*>(n->f_tree.ptr);
         if (slot) {
           n->f_tree.ptr = merge_set(slot, g_set);
+          leave_set(g_set);
           g_set = static_cast<ESET*>(n->f_tree.ptr);
         } else if (n->f_target.count != 0 || !g_set) {
+          leave_set(g_set);
           g_set = new_set();
           n->f_tree.ptr = g_set;
         }
@@ -1265,12 +1298,14 @@ void walk(FNODE* list) {
         break;
       case 'j':
         jump_rule(n->f_target.node);
+        leave_set(g_set);
         g_set = nullptr;
         break;
       case 's':
         statement(n);
         if (g_carry)
           for (FNODE* c = n->f_target.node; c; c = c->f_next) jump_rule(c->f_target.node);
+        leave_set(g_set);
         g_set = nullptr;
         break;
       case 'b':
@@ -1302,7 +1337,9 @@ void walk(FNODE* list) {
           m = m->f_next;
         }
         if (m && m->f_op == 'l') {
+          ESET* left = g_set;
           g_set = copy_set(g_set);
+          leave_set(left);
           m->f_tree.ptr = g_set;
           m = m->f_next;
         }
@@ -1499,6 +1536,7 @@ void op_cse(FNODE* list) {
     mm_reset_pool(MM_PROPAGATION);  // and so are their maps
     g_clock = g_owner = 0;
     g_unavailable.clear();
+    g_spare.clear();  // their walk records went with the pool
     last = mark_labels(list);
     g_count = 0;
     g_cond = 0;
@@ -1523,6 +1561,7 @@ void op_cse(FNODE* list) {
   // for the back end's records to take, instead of when the function ends.
   mm_reset_pool(MM_PROPAGATION);
   std::vector<std::unique_ptr<ESET_CHAIN[]>>().swap(g_heads);
+  std::vector<ENOD*>().swap(g_spare);
 }
 
 void op_cse_free(FNODE* list) {

@@ -23,8 +23,9 @@ struct ENOD_USE {
 // back end keeps only those of the trees).  The small words first, then the
 // links, so that the record has no padding.
 struct ENOD_WALK {
-  bool in_map;             // a value bound in its home set's map
-  bool dropped;            // a bound read that a kill ended, unbound and in no chain
+  bool in_map : 1;         // a value bound in its home set's map
+  bool dropped : 1;        // a bound read that a kill ended, unbound and in no chain
+  bool proxy : 1;          // a copy's stand-in for a value of another set (it has a representative)
   uint16_t map_key;        // the operator word it is bound under
   uint32_t chain_key;      // hash of its key when it joined its set's chains
   uint32_t stamp;
