@@ -292,6 +292,17 @@ bool move_via(unsigned s, snode* n, int phase) {
   return true;
 }
 
+// Whether the value of w at slot s of n is still there on a way out of n:
+// at the node after it or at the label it jumps to.
+bool flows_on(snode* n, unsigned s, const workreg* w) {
+  std::vector<snode*> next;
+  if (n->sn_succ) next.push_back(n->sn_succ);
+  rg_links_of(n, next);
+  for (const snode* y : next)
+    if (const sn_slot* r = sn_rec(y, s); r && r->ss_wreg == w) return true;
+  return false;
+}
+
 void slot_move(unsigned s, snode* n, int phase) {
   sn_slot* rec = sn_rec(n, s);
   if (!rec || (rec->ss_flags & SS_WRITE) || !rec->ss_wreg) return;
@@ -307,7 +318,11 @@ void slot_move(unsigned s, snode* n, int phase) {
     emit_move(s, RD_IMM_V, n);
     record(s, n, c);
   }
-  const int a = rec->ss_reg_out;
+  // A condition that a branch reads and that no node after it has is not
+  // moved on: its exit register is the place of the next value at its
+  // slot, and no move row takes a condition into a register.
+  const bool ends = rec->ss_reg_in == RD_COND && !flows_on(n, s, w);
+  const int a = ends ? 0 : rec->ss_reg_out;
   if (a && a != rec->ss_reg_in && a != w->wr_curreg) {
     Place place = (rec->ss_flags & SS_RESULT) ? Place::kAfter : move_place(n, s, rec);
     if (place == Place::kVia) {
