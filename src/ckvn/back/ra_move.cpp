@@ -625,7 +625,9 @@ void place_before(unsigned s, snode* x, int want) {
 // register, leaves it in its frame home as well, the place a label takes
 // it in: the value was taken from that home into the register at x or at a
 // node before it (a branch on a parameter passed on the stack reloads it
-// for the comparison), and nothing wrote it or joined the path since; or
+// for the comparison), and nothing wrote it or joined the path since (moves
+// from one register into another on the way, as a comparison that takes
+// the value in one register and leaves it in another, write no home); or
 // the value entered the function in that home and no node writes it.  The
 // load is a copy, so the home still holds the value and the edge needs no
 // move.
@@ -633,17 +635,23 @@ void place_before(unsigned s, snode* x, int want) {
 // on the stack) and that no node writes keeps it there throughout.
 std::vector<char> kept_in_home;
 
+bool in_real_reg(int r) { return r >= 1 && r <= 51; }
+
 bool home_still_holds(unsigned s, const snode* x, int home) {
   if (home != RD_DS && home != RD_SS) return false;
   const sn_slot* rx = sn_rec(x, s);
   const int have = rx ? static_cast<int>(rx->ss_reg_out) : 0;
   if (!have || have == home) return false;
   if (s < kept_in_home.size() && kept_in_home[s] == home) return true;
+  int cur = have;
   for (const snode* c = x; c->sn_pred; c = c->sn_pred) {
     const sn_slot* rc = sn_rec(c, s);
-    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_in != have || rc->ss_reg_out != have) return false;
+    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_out != cur || !in_real_reg(rc->ss_reg_in)) return false;
     const sn_slot* rp = sn_rec(c->sn_pred, s);
-    if (rp && rp->ss_reg_out == home) return true;
+    if (!rp) return false;
+    if (rp->ss_reg_out == home) return true;
+    if (!in_real_reg(rp->ss_reg_out)) return false;
+    cur = rp->ss_reg_out;
   }
   return false;
 }
@@ -653,22 +661,26 @@ bool home_still_holds(unsigned s, const snode* x, int home) {
 // written with reads (so no transfer node can take it out of that register
 // before x), a store into the home before the comparison gives the label
 // its value and keeps the register: the nodes from there up to x leave the
-// value where it is, so the emission writes the store and reads on from
-// the register (home_still_holds then finds the home written).  False
-// where a node on the way writes the value or moves it.
+// value in registers (a comparison may take it in one and leave it in
+// another), so the emission writes the store and reads on from the
+// register (home_still_holds then finds the home written).  False where a
+// node on the way writes the value or moves it out of the registers.
 bool store_fits(unsigned s, snode* x, int home) {
   if (home != RD_DS && home != RD_SS) return false;
   const sn_slot* rx = sn_rec(x, s);
   const int have = rx ? static_cast<int>(rx->ss_reg_out) : 0;
   if (have < 1 || have > 51 || !x->sn_pred) return false;
   snode* at = rg_transfer_site(x);
+  const sn_slot* rp = sn_rec(at->sn_pred, s);
+  if (!rp || !in_real_reg(rp->ss_reg_out)) return false;
+  int cur = rp->ss_reg_out;
   for (snode* c = at;; c = c->sn_succ) {
     const sn_slot* rc = sn_rec(c, s);
-    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_in != have || rc->ss_reg_out != have) return false;
+    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_in != cur || !in_real_reg(rc->ss_reg_out)) return false;
+    cur = rc->ss_reg_out;
     if (c == x) break;
   }
-  const sn_slot* rp = sn_rec(at->sn_pred, s);
-  return rp && rp->ss_reg_out == have;
+  return true;
 }
 
 bool store_before(unsigned s, snode* x, int home) {
@@ -906,7 +918,9 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   // on from the register (store_before), any other takes a transfer node,
   // and an exchange node after the label takes it back.
   // A switch takes a transfer node before it where every other label of
-  // the switch can take the value in the home too (switch_can_move).
+  // the switch can take the value in the home too (switch_can_move).  A
+  // jump whose value was loaded from the home on the way to it leaves the
+  // home holding it and takes nothing (stores 2).
   std::vector<char> stores;
   std::vector<snode*> targets, links;
   for (int e = 0; e < k && !have; ++e) {
@@ -920,7 +934,7 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
       if (x->sn_opr == OPR_SWITCH) {
         every = switch_can_move(s, x, l, h, targets, links);
       } else {
-        stores[f] = store_fits(s, x, h);
+        stores[f] = home_still_holds(s, x, h) ? 2 : store_fits(s, x, h) ? 1 : 0;
         every = stores[f] || fits_before(s, x, h);
       }
     }
@@ -936,6 +950,8 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
     if (!jumps_to(from[e]) || sn_rec(from[e], s)->ss_reg_out == have) continue;
     if (from[e]->sn_opr == OPR_SWITCH)
       switch_move(s, from[e], l, have, targets, links);
+    else if (!stores.empty() && stores[e] == 2)
+      continue;
     else if (!stores.empty() && stores[e])
       store_before(s, from[e], have);
     else
