@@ -135,11 +135,25 @@ value_words words_of(const sn_slot* rec) {
   return v;
 }
 
+// A structure of two bytes aligned to one (a char and a bit-field in the
+// byte after it) cannot be held in a data register: no halfword load or
+// store may move it, so the register rows keep it in memory.  The tag is
+// the value symbol's (a call's argument) or the parameter's own.
+bool unaligned_halfword(const workreg* w) {
+  if (!w || w->wr_bits != 16) return false;
+  const SYMENT* s = nullptr;
+  if (w->wr_node && w->wr_node->tree) s = w->wr_node->tree->t_value.sym;
+  else if (!w->wr_node) s = static_cast<const SYMENT*>(w->wr_tree);
+  const SYMENT* tag = s ? s->se_tag : nullptr;
+  return tag && tag->se_align < 2;
+}
+
 // The register the rules of pass 1 give a value by value (the stack
 // register when its rule's list is used up or no rule takes it).
 int rule_register(rg_param_table* table, regset* taken, const value_words& v, const workreg* w, SYMENT* callee,
                   int stack) {
   if (!is_ptr(v.dw) && is_aggr(v.tw) && rg_struct_by_pointer(callee, nullptr, w ? w->wr_bits : 32)) return stack;
+  if (!is_ptr(v.dw) && is_aggr(v.tw) && unaligned_halfword(w)) return stack;
   for (rg_param_rule& rule : table->pt_pass[1]) {
     if (!rule.pr_pred) break;
     if (rule.pr_pred(v.tw, v.mw, v.dw)) {
