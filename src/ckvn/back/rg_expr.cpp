@@ -625,6 +625,15 @@ bool narrow_integer(const TNODE* t) {
   return (bt == BT_CHAR || bt == BT_INT) && rg_tree_bit_size(t) < 32;
 }
 
+// Whether the value at slot v of node n is a constant that a char or short
+// target (of the bits and sign given) cannot hold as it stands.
+bool constant_cut(snode* n, unsigned v, int bits, bool sign) {
+  const sn_slot* r = sn_rec(n, v);
+  const workreg* w = r ? r->ss_wreg : nullptr;
+  const TNODE* t = w && w->wr_node ? w->wr_node->tree : nullptr;
+  return t && t->t_op == tICON && cut_to_width(t->t_value.ival, bits, sign) != t->t_value.ival;
+}
+
 // x = e, *p = e and the compound and initialising forms: a move of the
 // value into the target's slot, or through the address slot.
 snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
@@ -681,10 +690,15 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
       w->wr_tree = a;
     }
     rg_current->sn_opr = OPR_EMPTY;
-  } else if ((through || memory) && v && mode && narrow_integer(target)) {
+  } else if (target && v && mode && narrow_integer(target) &&
+             (through || memory ||
+              constant_cut(rg_current, v, rg_tree_bit_size(target), rg_tree_is_signed(target)))) {
     // The value of a store into a char or short object that the expression
     // goes on to read is the value the object holds: the stored value
-    // converted to the object's type.
+    // converted to the object's type.  So is the value of an assignment to
+    // a char or short variable of a constant of another type (c = (a[i] =
+    // 370) is 114): the constant is made again in the variable's register
+    // as it stands, where a value of a register is cut by the move.
     const int bits = rg_tree_bit_size(target);
     const bool sg = rg_tree_is_signed(target);
     const sn_slot* rv = sn_rec(rg_current, v);
