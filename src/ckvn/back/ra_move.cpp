@@ -635,7 +635,7 @@ void place_before(unsigned s, snode* x, int want) {
 // on the stack) and that no node writes keeps it there throughout.
 std::vector<char> kept_in_home;
 
-bool in_real_reg(int r) { return r >= 1 && r <= 51; }
+bool in_real_reg(int r) { return r >= 1 && r < RD_PSEUDO; }
 
 bool home_still_holds(unsigned s, const snode* x, int home) {
   if (home != RD_DS && home != RD_SS) return false;
@@ -669,7 +669,7 @@ bool store_fits(unsigned s, snode* x, int home) {
   if (home != RD_DS && home != RD_SS) return false;
   const sn_slot* rx = sn_rec(x, s);
   const int have = rx ? static_cast<int>(rx->ss_reg_out) : 0;
-  if (have < 1 || have > 51 || !x->sn_pred) return false;
+  if (!in_real_reg(have) || !x->sn_pred) return false;
   snode* at = rg_transfer_site(x);
   const sn_slot* rp = sn_rec(at->sn_pred, s);
   if (!rp || !in_real_reg(rp->ss_reg_out)) return false;
