@@ -635,8 +635,6 @@ void place_before(unsigned s, snode* x, int want) {
 // on the stack) and that no node writes keeps it there throughout.
 std::vector<char> kept_in_home;
 
-bool in_real_reg(int r) { return r >= 1 && r < RD_PSEUDO; }
-
 bool home_still_holds(unsigned s, const snode* x, int home) {
   if (home != RD_DS && home != RD_SS) return false;
   const sn_slot* rx = sn_rec(x, s);
@@ -646,11 +644,11 @@ bool home_still_holds(unsigned s, const snode* x, int home) {
   int cur = have;
   for (const snode* c = x; c->sn_pred; c = c->sn_pred) {
     const sn_slot* rc = sn_rec(c, s);
-    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_out != cur || !in_real_reg(rc->ss_reg_in)) return false;
+    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_out != cur || !ss_real_reg(rc->ss_reg_in)) return false;
     const sn_slot* rp = sn_rec(c->sn_pred, s);
     if (!rp) return false;
     if (rp->ss_reg_out == home) return true;
-    if (!in_real_reg(rp->ss_reg_out)) return false;
+    if (!ss_real_reg(rp->ss_reg_out)) return false;
     cur = rp->ss_reg_out;
   }
   return false;
@@ -669,14 +667,14 @@ bool store_fits(unsigned s, snode* x, int home) {
   if (home != RD_DS && home != RD_SS) return false;
   const sn_slot* rx = sn_rec(x, s);
   const int have = rx ? static_cast<int>(rx->ss_reg_out) : 0;
-  if (!in_real_reg(have) || !x->sn_pred) return false;
+  if (!ss_real_reg(have) || !x->sn_pred) return false;
   snode* at = rg_transfer_site(x);
   const sn_slot* rp = sn_rec(at->sn_pred, s);
-  if (!rp || !in_real_reg(rp->ss_reg_out)) return false;
+  if (!rp || !ss_real_reg(rp->ss_reg_out)) return false;
   int cur = rp->ss_reg_out;
   for (snode* c = at;; c = c->sn_succ) {
     const sn_slot* rc = sn_rec(c, s);
-    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_in != cur || !in_real_reg(rc->ss_reg_out)) return false;
+    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_in != cur || !ss_real_reg(rc->ss_reg_out)) return false;
     cur = rc->ss_reg_out;
     if (c == x) break;
   }

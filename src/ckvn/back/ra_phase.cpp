@@ -53,7 +53,7 @@ bool unit_read(const snode* n, unsigned i, const int* s) {
 bool shares_entry_reg(const snode* n, unsigned i) {
   const sn_slot* r = sn_rec(n, i);
   const int reg = r ? r->ss_reg_in : 0;
-  if (reg < 1 || reg > 51) return false;
+  if (!ss_real_reg(reg)) return false;
   for (unsigned j = sn_next(n, 0); j < n->sn_max; j = sn_next(n, j)) {
     const sn_slot* o = sn_rec(n, j);
     if (j != i && o && o->ss_reg_in == reg && !rg_same_storage(o->ss_wreg, r->ss_wreg)) return true;
