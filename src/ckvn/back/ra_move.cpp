@@ -816,22 +816,30 @@ void switch_move(unsigned s, snode* sw, const snode* l, int h, std::vector<snode
   rg_propagate_reg(s, at, h);
 }
 
-// The label l, which a switch reaches with the value of slot s elsewhere
-// than l takes it, takes it in a place that every jump and switch can
-// bring it into: its own place first, then those the edges leave it in.
-// False when no place fits.
+// The label l, which a switch reaches, takes the value of slot s in a
+// place that every jump and switch can bring it into: its own place first,
+// then those the edges leave it in.  Only a label that an edge cannot
+// otherwise reach with the value where the label takes it comes here: a
+// switch that leaves the value elsewhere, or a jump or branch that leaves
+// it elsewhere with no transfer node fitting before it and no store into
+// the frame home (its comparison holds the label's register with another
+// value, while a switch leaves this one there: the label then takes it
+// where the branch leaves it, and a transfer before the switch brings it
+// there).  False when no place fits.
 bool mend_by_switch_move(unsigned s, snode* l, snode* const* from, int k) {
   sn_slot* rl = sn_rec(l, s);
   if (!rl || ss_touched(rl) || !rl->ss_reg_in || rl->ss_reg_in != rl->ss_reg_out) return false;
   const int want = rl->ss_reg_in;
-  bool stuck = false;
+  bool stuck = false, switched = false;
   for (int e = 0; e < k; ++e) {
-    const sn_slot* re = sn_rec(from[e], s);
+    snode* x = from[e];
+    const sn_slot* re = sn_rec(x, s);
     if (!re || !re->ss_reg_out) return false;
-    stuck = stuck || (from[e]->sn_opr == OPR_SWITCH && re->ss_reg_out != want &&
-                      !home_still_holds(s, from[e], want));
+    switched = switched || x->sn_opr == OPR_SWITCH;
+    if (!jumps_to(x) || re->ss_reg_out == want || home_still_holds(s, x, want)) continue;
+    stuck = stuck || x->sn_opr == OPR_SWITCH || (!fits_before(s, x, want) && !store_fits(s, x, want));
   }
-  if (!stuck) return false;
+  if (!stuck || !switched) return false;
   bool falls = false;
   for (int e = 0; e < k; ++e) falls = falls || !jumps_to(from[e]);
   snode* p = falls ? l->sn_pred : nullptr;
