@@ -99,7 +99,8 @@ int result_pointer(snode* call, SYMENT* callee, rg_param_table* table, regset* t
   const sn_slot* res = sn_rec(call, call->sn_res);
   const workreg* w = res ? res->ss_wreg : nullptr;
   const TNODE* t = w && w->wr_node ? w->wr_node->tree : nullptr;
-  if (!t || is_ptr(t->t_type.td_decl) || !is_aggr(t->t_type.td_type) || !rg_struct_by_pointer(callee, nullptr, w->wr_bits))
+  if (!t || is_ptr(t->t_type.td_decl) || !is_aggr(t->t_type.td_type) ||
+      !rg_result_by_pointer(callee, nullptr, t->t_value.sym ? t->t_value.sym->se_tag : nullptr, w->wr_bits))
     return 0;
   for (rg_param_rule& rule : table->pt_pass[0]) {
     if (!rule.pr_pred) break;
@@ -472,6 +473,18 @@ rg_param_table* rg_param_rules(SYMENT* function, TNODE* call) {
 // Structure results of more than 64 bits come back through a hidden pointer;
 // smaller ones in registers.
 int rg_struct_by_pointer(SYMENT*, void*, int32_t bits) { return bits > 64; }
+
+// A result of two bytes aligned to one (a char and a bit-field in the byte
+// after it) comes back through the hidden pointer as well, into the buffer
+// in the caller's frame, rather than in d2: a data register may hold no such
+// structure (no halfword load or store may move it from or to an odd
+// address, and the register rows keep it in memory), so d2 could be neither
+// filled at the return nor emptied after the call.  Through the pointer the
+// block copy moves it byte by byte, as it moves such an argument to the
+// stack.
+bool rg_result_by_pointer(SYMENT* fn, void* decl, const SYMENT* tag, int32_t bits) {
+  return rg_struct_by_pointer(fn, decl, bits) || (bits == 16 && tag && tag->se_align < 2);
+}
 
 bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, std::vector<int32_t>* offsets) {
   SYMENT* callee = callee_symbol(call);

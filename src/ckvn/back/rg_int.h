@@ -20,6 +20,9 @@ int bh_stack_down();
 void bh_code_section(int32_t label);
 int32_t frame_alloc_local(int32_t bytes);
 int rg_struct_by_pointer(SYMENT* fn, void* decl, int32_t bits);
+// Whether a structure result of the tag and size comes back through the
+// hidden pointer (a buffer in the caller's frame) rather than in registers.
+bool rg_result_by_pointer(SYMENT* fn, void* decl, const SYMENT* tag, int32_t bits);
 void cgedge_note(SYMENT* from, SYMENT* to, int32_t data = 0);
 void tgt_position_hook(struct FNODE* f);
 void rg_mark_memory_ops(TNODE* tree, int* result);

@@ -389,7 +389,7 @@ void rg_entry() {
       TDESC res = fn->se_type;
       res.td_decl = 0;
       int32_t bytes = dc_sizeof_type(res, nullptr, fn->se_tag, 0);
-      if (rg_struct_by_pointer(fn, fn->se_decl, bytes * 8)) {
+      if (rg_result_by_pointer(fn, fn->se_decl, fn->se_tag, bytes * 8)) {
         hidden = true;
         nparams++;
         rg_retstruct_tree.t_value.sym = &rg_retstruct_sym;

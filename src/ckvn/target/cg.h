@@ -144,6 +144,11 @@ int rt_jump_helper(int n);
 enum { MB_STATIC = 0, MB_LOCAL = 1, MB_OTHER = 2, MB_CONST = 3 };
 int rg_memory_base(const workreg* w, const workreg** out, TNODE** leaf);
 
+// ------------------------------------------------------------ structure results
+// Whether a structure result of the tag and size comes back through the
+// hidden pointer (a buffer in the caller's frame) rather than in registers.
+bool rg_result_by_pointer(SYMENT* fn, void* decl, const SYMENT* tag, int32_t bits);
+
 // ------------------------------------------------------------ switch statements
 void sw_pragma(const char* word);
 void sw_pragma_reset();

@@ -16,6 +16,16 @@ SYMENT* callee(const snode* n) {
 
 }  // namespace
 
+// A structure result of a size a register could hold that comes back
+// through the hidden pointer all the same (two bytes aligned to one): the
+// row that takes it in its frame slot.
+int pt_struct_result_by_pointer(snode* n) {
+  const TNODE* t = cg_tree(n, n->sn_res);
+  const SYMENT* tag = t && t->t_value.sym ? t->t_value.sym->se_tag : nullptr;
+  const int32_t bits = cg_bits(n, n->sn_res);
+  return bits <= 64 && rg_result_by_pointer(callee(n), nullptr, tag, bits) ? 2 : 0;
+}
+
 void pg_call(snode* n) {
   if (n->sn_op1) {
     gc_instr(n, I_calli, "1;r");
