@@ -948,7 +948,8 @@ snode* comma_value(TNODE* a, ENOD* N, snode* ln, snode* rn, unsigned t) {
 // work register (from the register's tree for a whole word), which may be
 // another value's: the value of *pi = u is u's register, read as unsigned,
 // and the value of *pu = s a short's (f = (*pi = u) converted u's value as
-// unsigned, d = (*pu = s) as a short).  Otherwise the operand is as is.
+// unsigned, d = (*pu = s) as a short), the value of *pu = s.b the signed
+// field's.  Otherwise the operand is as is.
 unsigned float_conversion_operand(TNODE* a, TNODE* left, unsigned w) {
   const uint32_t to = tw_basic(a->t_type.td_type), from = tw_basic(left->t_type.td_type);
   if (a->t_type.td_decl || (to != BT_FLOAT && to != BT_DOUBLE)) return w;
@@ -956,15 +957,18 @@ unsigned float_conversion_operand(TNODE* a, TNODE* left, unsigned w) {
     return w;
   const sn_slot* r = sn_rec(rg_current, w);
   const workreg* ow = r ? r->ss_wreg : nullptr;
-  if (!ow || ow->wr_bitwidth || (ow->wr_flags & (WR_FLOAT | WR_FIXED))) return w;
+  if (!ow || (ow->wr_flags & (WR_FLOAT | WR_FIXED))) return w;
+  // A bit-field's value is extended in its register from the field's width
+  // as the field's sign says, whatever the size of the unit it was read from.
+  const int obits = ow->wr_bitwidth && ow->wr_bitwidth < 32 ? ow->wr_bitwidth : ow->wr_bits;
   const TNODE* origin = ow->wr_node ? ow->wr_node->tree : nullptr;
   if (origin && (ow->wr_flags & WR_CONVERTED)) origin = origin->t_left ? origin->t_left : origin->t_right;
-  if (ow->wr_bits >= 32 && !origin) return w;
-  const bool op_signed = ow->wr_bits < 32 ? (ow->wr_flags & WR_SIGNED) != 0 : rg_tree_is_signed(origin) != 0;
+  if (obits >= 32 && !origin) return w;
+  const bool op_signed = obits < 32 ? (ow->wr_flags & WR_SIGNED) != 0 : rg_tree_is_signed(origin) != 0;
   const int bits = rg_tree_bit_size(left);
   const bool sg = rg_tree_is_signed(left) != 0;
-  const bool same = ow->wr_bits == bits && op_signed == sg;
-  const bool fits = ow->wr_bits < bits && (sg || !op_signed);
+  const bool same = obits == bits && op_signed == sg;
+  const bool fits = obits < bits && (sg || !op_signed);
   if (same || fits) return w;
   const unsigned d = rg_move_convert(w, 0, left, bits, sg, 0, 0);
   rg_current->sn_opr = OPR_EMPTY;
