@@ -234,7 +234,12 @@ int rg_phase(snode* n, int p, int mode) {
     pmode[k] = fits[k] || mode == 2 ? 1 : 3;
     placed[k] = fits[k] && (rg_pass_stage == 2 || before == cur || after == cur || (k == 1 && (r->ss_flags & SS_FIXED)));
     if (n->sn_opr == OPR_REG_XCHG && k == 1) {
-      if (after == before && before && !((r->ss_flags ^ (pr ? pr->ss_flags : 0)) & SS_CHANGES)) {
+      // A value that the node before leaves in the outgoing area (an
+      // argument stored there ahead of its call) stays there up to the
+      // call: no row reads it back from that area, so an exchange node
+      // that would take it on to another place cannot.
+      const bool outgoing = before == RD_PD || before == RD_PD2;
+      if (after == before && before && (outgoing || !((r->ss_flags ^ (pr ? pr->ss_flags : 0)) & SS_CHANGES))) {
         if (mode != 2 && !(r->ss_flags & SS_FIXED) && (r->ss_flags & SS_CHOOSE)) {
           rg_queue_forget(n);
           sn_remove(n);
