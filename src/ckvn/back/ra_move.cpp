@@ -4,6 +4,7 @@
 // a copy through a temporary, the simplifications tried first, and the
 // moves on the edges into labels.
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -621,19 +622,36 @@ void place_before(unsigned s, snode* x, int want) {
   rg_propagate_reg(s, at, want);
 }
 
-// Whether the jump or branch x, which leaves the value of slot s in a
-// register, leaves it in its frame home as well, the place a label takes
-// it in: the value was taken from that home into the register at x or at a
-// node before it (a branch on a parameter passed on the stack reloads it
-// for the comparison), and nothing wrote it or joined the path since (moves
-// from one register into another on the way, as a comparison that takes
-// the value in one register and leaves it in another, write no home); or
-// the value entered the function in that home and no node writes it.  The
-// load is a copy, so the home still holds the value and the edge needs no
-// move.
+// Whether the jump, branch or switch x, which leaves the value of slot s
+// in a register, leaves it in its frame home as well, the place a label
+// takes it in: on every way back from x the value was taken from that home
+// into a register, and no node on the way wrote it (moves from one
+// register into another, as a comparison that takes the value in one
+// register and leaves it in another, write no home); or the value entered
+// the function in that home and no node writes it.  The load is a copy, so
+// the home still holds the value and the edge needs no move.  The walk
+// back goes through labels along each of their ways in (a value reloaded
+// once after a join and kept in a register over the ternaries and nested
+// switches after it), and through the head of a counted loop along the
+// loop's back edge too: a node that it meets again adds no new way.
 // A value that enters the function in its frame home (a parameter passed
 // on the stack) and that no node writes keeps it there throughout.
 std::vector<char> kept_in_home;
+
+// The nodes that the walk back from c goes on to: every way into a label,
+// the node before the head of a counted loop and the loop's end, else the
+// node before c.
+void ways_back(snode* c, std::vector<snode*>& out) {
+  if (sn_is_label(c)) {
+    rg_links_of(c, out);
+    return;
+  }
+  if (c->sn_pred) out.push_back(c->sn_pred);
+  if (c->sn_opr == OPR_LOOP_HEAD && c->sn_label) rg_links_of(c, out);
+}
+
+std::vector<snode*> home_walk, home_ways;
+std::unordered_set<const snode*> home_seen;
 
 bool home_still_holds(unsigned s, const snode* x, int home) {
   if (home != RD_DS && home != RD_SS) return false;
@@ -641,17 +659,26 @@ bool home_still_holds(unsigned s, const snode* x, int home) {
   const int have = rx ? static_cast<int>(rx->ss_reg_out) : 0;
   if (!have || have == home) return false;
   if (s < kept_in_home.size() && kept_in_home[s] == home) return true;
-  int cur = have;
-  for (const snode* c = x; c->sn_pred; c = c->sn_pred) {
+  home_walk.assign(1, const_cast<snode*>(x));
+  home_seen.clear();
+  home_seen.insert(x);
+  while (!home_walk.empty()) {
+    snode* c = home_walk.back();
+    home_walk.pop_back();
     const sn_slot* rc = sn_rec(c, s);
-    if (!rc || ss_writes(rc) || sn_is_label(c) || rc->ss_reg_out != cur || !ss_real_reg(rc->ss_reg_in)) return false;
-    const sn_slot* rp = sn_rec(c->sn_pred, s);
-    if (!rp) return false;
-    if (rp->ss_reg_out == home) return true;
-    if (!ss_real_reg(rp->ss_reg_out)) return false;
-    cur = rp->ss_reg_out;
+    if (!rc || ss_writes(rc) || !ss_real_reg(rc->ss_reg_in)) return false;
+    home_ways.clear();
+    ways_back(c, home_ways);
+    if (home_ways.empty()) return false;
+    for (snode* p : home_ways) {
+      const sn_slot* rp = sn_rec(p, s);
+      if (!rp) return false;
+      if (rp->ss_reg_out == home) continue;
+      if (!ss_real_reg(rp->ss_reg_out)) return false;
+      if (home_seen.insert(p).second) home_walk.push_back(p);
+    }
   }
-  return false;
+  return true;
 }
 
 // Where the label takes the value of slot s in its frame home and the jump
@@ -925,8 +952,8 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   // and an exchange node after the label takes it back.
   // A switch takes a transfer node before it where every other label of
   // the switch can take the value in the home too (switch_can_move).  A
-  // jump whose value was loaded from the home on the way to it leaves the
-  // home holding it and takes nothing (stores 2).
+  // jump or switch whose value was loaded from the home on every way to it
+  // leaves the home holding it and takes nothing (stores 2).
   std::vector<char> stores;
   std::vector<snode*> targets, links;
   for (int e = 0; e < k && !have; ++e) {
@@ -937,10 +964,12 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
     for (int f = 0; f < k && every; ++f) {
       snode* x = from[f];
       if (!jumps_to(x) || sn_rec(x, s)->ss_reg_out == h) continue;
-      if (x->sn_opr == OPR_SWITCH) {
+      if (home_still_holds(s, x, h)) {
+        stores[f] = 2;
+      } else if (x->sn_opr == OPR_SWITCH) {
         every = switch_can_move(s, x, l, h, targets, links);
       } else {
-        stores[f] = home_still_holds(s, x, h) ? 2 : store_fits(s, x, h) ? 1 : 0;
+        stores[f] = store_fits(s, x, h) ? 1 : 0;
         every = stores[f] || fits_before(s, x, h);
       }
     }
@@ -954,10 +983,10 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   rl->ss_reg_in = rl->ss_reg_out = static_cast<uint8_t>(have);
   for (int e = 0; e < k; ++e) {
     if (!jumps_to(from[e]) || sn_rec(from[e], s)->ss_reg_out == have) continue;
-    if (from[e]->sn_opr == OPR_SWITCH)
-      switch_move(s, from[e], l, have, targets, links);
-    else if (!stores.empty() && stores[e] == 2)
+    if (!stores.empty() && stores[e] == 2)
       continue;
+    else if (from[e]->sn_opr == OPR_SWITCH)
+      switch_move(s, from[e], l, have, targets, links);
     else if (!stores.empty() && stores[e])
       store_before(s, from[e], have);
     else
