@@ -714,6 +714,104 @@ bool store_before(unsigned s, snode* x, int home) {
   return true;
 }
 
+// The branch x leaves the value of slot s elsewhere than the label l takes
+// it, in the real register want, and another value holds want from the
+// comparison that x is written with up to x: no transfer before the
+// comparison can bring s there (fits_before).  Where that other value is
+// no more than read there (the comparison's operand, which may die there
+// or be spilled at its exit), and l does not take it, an exchange node
+// before the comparison moves it into a register free from there up to x
+// and at l, which the comparison's row takes it in, and an exchange node
+// after x takes it back into want on the path that falls through: want is
+// then free for the transfer of s.  True when the transfer now fits.
+bool clear_for_transfer(unsigned s, snode* x, snode* l, int want) {
+  if (!ss_real_reg(want) || !sn_is_jump(x) || x->sn_opr == OPR_JUMP) return false;
+  snode* c = rg_transfer_site(x);
+  if (c == x || !c->sn_pred || c->sn_row == SN_NO_ROW) return false;
+  unsigned o = 0;
+  for (unsigned j = sn_next(c, 0); j < c->sn_max; j = sn_next(c, j)) {
+    const sn_slot* r = sn_rec(c, j);
+    if (!r || j == s || (!rg_real_overlap(r->ss_reg_in, want) && !rg_real_overlap(r->ss_reg_out, want))) continue;
+    if (o || r->ss_reg_in != want || ss_writes(r) || (r->ss_flags & SS_ADDR)) return false;
+    o = j;
+  }
+  const sn_slot* rp = o ? sn_rec(c->sn_pred, o) : nullptr;
+  if (!rp || !rp->ss_reg_out || sn_rec(l, o)) return false;
+  // The value's records from the comparison up to x: each either keeps it
+  // in want untouched (after the comparison) or holds it nowhere near.
+  auto clear = [&](const sn_slot* r) { return !rg_real_overlap(r->ss_reg_in, want) && !rg_real_overlap(r->ss_reg_out, want); };
+  for (snode* y = c->sn_succ;; y = y->sn_succ) {
+    const sn_slot* r = sn_rec(y, o);
+    if (r && !clear(r) && (ss_touched(r) || r->ss_reg_in != want || r->ss_reg_out != want)) return false;
+    for (unsigned j = sn_next(y, 0); j < y->sn_max; j = sn_next(y, j)) {
+      const sn_slot* q = sn_rec(y, j);
+      if (q && j != s && j != o && !clear(q)) return false;
+    }
+    if (y == x) break;
+  }
+  const sn_slot* rc = sn_rec(c, o);
+  const int pos = ss_touched(rc) ? rg_position_of(c, o) : 0;
+  if (ss_touched(rc) && (pos < 1 || pos > 3 || (rg_chosen(c, pos) && rg_chosen(c, pos) != want))) return false;
+  // A register that no value holds from the node before the comparison up
+  // to the node after x nor at l, where the value comes from first.
+  regset avoid{};
+  auto hold = [&](const snode* y) {
+    for (unsigned j = sn_next(y, 0); j < y->sn_max; j = sn_next(y, j)) {
+      const sn_slot* q = sn_rec(y, j);
+      if (!q || (j == o && y == c->sn_pred)) continue;
+      for (int r : {static_cast<int>(q->ss_reg_in), static_cast<int>(q->ss_reg_out)})
+        if (ss_real_reg(r)) rs_or(&avoid, &avoid, &rg_members[r]);
+    }
+  };
+  hold(l);
+  for (snode* y = c->sn_pred;; y = y->sn_succ) {
+    hold(y);
+    if (y == x) break;
+  }
+  if (x->sn_succ) hold(x->sn_succ);
+  for (int k = 1; k <= 4; ++k)
+    if (k != pos && ss_real_reg(rg_chosen(c, k))) rs_or(&avoid, &avoid, &rg_members[rg_chosen(c, k)]);
+  rs_or(&avoid, &avoid, &rg_members[want]);
+  rs_or(&avoid, &avoid, &rg_pseudo_regs);
+  const workreg* w = rc->ss_wreg;
+  regset cand = *rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED));
+  rg_narrow_candidates(w, &cand);
+  const regset pref = rs_of(rp->ss_reg_out);
+  const int r = rg_pick_reg(&avoid, &cand, &pref);
+  if (!ss_real_reg(r)) return false;
+  // The records move to r, the comparison's choice with them; its row must
+  // take the value there, and the transfer of s must then fit.
+  std::vector<snode*> moved;
+  for (snode* y = c;; y = y->sn_succ) {
+    sn_slot* q = sn_rec(y, o);
+    if (q && q->ss_reg_in == want) {
+      q->ss_reg_in = static_cast<uint8_t>(r);
+      if (q->ss_reg_out == want) q->ss_reg_out = static_cast<uint8_t>(r);
+      moved.push_back(y);
+    }
+    if (y == x) break;
+  }
+  const uint16_t flags = c->sn_flags;
+  const int chosen = pos ? rg_chosen(c, pos) : 0;
+  if (chosen) rg_set_chosen(c, pos, r);
+  const bool row_takes = !pos || rg_match_row(c, 1) == c->sn_row;
+  c->sn_flags = flags;
+  if (!row_takes || !fits_before(s, x, want)) {
+    for (snode* y : moved) {
+      sn_slot* q = sn_rec(y, o);
+      if (q->ss_reg_out == r) q->ss_reg_out = static_cast<uint8_t>(want);
+      q->ss_reg_in = static_cast<uint8_t>(want);
+    }
+    if (chosen) rg_set_chosen(c, pos, chosen);
+    return false;
+  }
+  rs_set(&rg_used_regs, r);
+  if (rp->ss_reg_out == want) settle_xchg(rg_insert_xchg(c->sn_pred, o), o, r);
+  const sn_slot* rn = x->sn_succ ? sn_rec(x->sn_succ, o) : nullptr;
+  if (rn && !ss_writes(rn) && rn->ss_reg_in == want) settle_xchg(rg_insert_xchg(x, o), o, want);
+  return true;
+}
+
 // The value of slot s leaves x (a jump, a branch or the node before a
 // label) in another register than the label l takes it in.  Where x falls
 // through into l, an exchange node after x brings it there; before a jump
@@ -1060,11 +1158,15 @@ void rg_resolve_link_moves() {
         } else if (sn_is_jump(x) && !mend_edge(s, x, l, false)) {
           mend_at_label(s, l, from, k);
           // Where the label still takes the value in its frame home, the
-          // jump stores it there.
+          // jump stores it there; where it takes it in a register that the
+          // comparison of the branch holds another value in, that value
+          // moves out of the way (clear_for_transfer) for a transfer.
           const sn_slot* rl = sn_rec(l, s);
           const sn_slot* rx = sn_rec(x, s);
-          if (rl && rx && rl->ss_reg_in != rx->ss_reg_out && !home_still_holds(s, x, rl->ss_reg_in))
-            store_before(s, x, rl->ss_reg_in);
+          if (rl && rx && rl->ss_reg_in != rx->ss_reg_out && !home_still_holds(s, x, rl->ss_reg_in) &&
+              !store_before(s, x, rl->ss_reg_in) && rl->ss_reg_out == rl->ss_reg_in &&
+              clear_for_transfer(s, x, l, rl->ss_reg_in))
+            place_before(s, x, rl->ss_reg_in);
         }
       }
     }
