@@ -17,6 +17,13 @@ bool overlaps(int a, int b) { return rg_real_overlap(a, b); }
 
 void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
 
+// Whether rx is an argument that the call x reads in the register its
+// binding gave it (a real register: the outgoing area is placed apart).
+bool bound_argument(const snode* x, const sn_slot* rx) {
+  return (x->sn_opr == tCALL || x->sn_opr == tICALL) && rx->ss_aux && ss_touched(rx) && rx->ss_uses == 0 &&
+         !(rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHOOSE) && rx->ss_reg_in >= 1 && rx->ss_reg_in <= 51;
+}
+
 
 // The slots of n that hold the register r (victims), at most 15.
 int victims_of(snode* n, int r, bool skip_entry_of_first, unsigned first, unsigned* v, bool* scratch,
@@ -332,6 +339,10 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
   for (snode* x = n->sn_succ; x; x = x->sn_succ) {
     sn_slot* rx = sn_rec(x, s);
     if (!rx || (rx->ss_flags & SS_WRITE) || (rx->ss_flags & SS_VISITED)) break;
+    // An argument read by a call enters it in the register the call bound
+    // it to, which no later choice at the call gives again: the value is
+    // moved there at the call from wherever the nodes before leave it.
+    if (bound_argument(x, rx)) break;
     bool hit = false;
     if (overlaps(rx->ss_reg_in, r)) {
       rx->ss_reg_in = 0;
