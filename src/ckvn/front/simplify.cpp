@@ -801,7 +801,10 @@ TNODE* ex_simplify(TNODE* node) {
     ex_changed = 1;
     return node;
   }
-  if ((op == tMUL || op == tDIV) && l->t_op == tUMINUS && r->t_op == tUMINUS) {
+  // The minus signs cancel in an unsigned product (modulo 2^32), but not in
+  // an unsigned quotient: -20u / -3u is 0, 20u / 3u is 6.
+  if ((op == tMUL || (op == tDIV && !(integral(node) && (node->t_type.td_type & TW_UNSIGNED)))) &&
+      l->t_op == tUMINUS && r->t_op == tUMINUS) {
     node->t_left = l->t_left;
     node->t_right = r->t_left;
     free_node(l);
