@@ -488,8 +488,11 @@ void rg_final_rewrite() {
         const workreg* at = w;
         const int cls = rg_memory_base(w, &at, &leaf);
         const SYMENT* sym = leaf && (leaf->t_op == tNAME || leaf->t_op == tVARDEST) ? leaf->t_value.sym : nullptr;
-        if (cls == 1 && sym && !(w->wr_flags & WR_COPY)) {
-          // The home is the element or member the value was loaded from.
+        // The home is the element or member the value was loaded from; not
+        // for a bit-field's value, a whole word in its register that a move
+        // into the frame stores as such: stored over the field's unit it
+        // would overwrite the fields beside it.  It takes a spill slot.
+        if (cls == 1 && sym && !(w->wr_flags & WR_COPY) && !w->wr_bitwidth) {
           w->wr_frame = static_cast<int32_t>(sym->se_locoff);
           w->wr_offset = at->wr_offset;
           set_home_state(w, 1);
