@@ -874,71 +874,96 @@ snode* falls_into(snode* x, const snode* l) {
 // takes it there too.  That label takes it in h, with an exchange node
 // after it back to the place it had; a jump to it brings the value there
 // by a transfer node, and the path falling into it by an exchange node.
+// Where another switch reaches such a label with the value elsewhere than
+// h (nested switches whose cases fall into the outer switch's next case, or
+// that end where the outer one ends), that switch moves the value to h
+// too, and its own labels take it there: a chain of a few switches at most.
 
-// Whether a target t of the switch sw, other than the label being mended,
-// can take the value of slot s in h (links: scratch space for its links).
-bool target_can_take(unsigned s, snode* t, const snode* sw, int h, std::vector<snode*>& links) {
+// The switches that move the value to h before them and the labels, other
+// than the label being mended, that take it there; scratch space for the
+// links of a label and the targets of a switch.
+struct switch_plan {
+  std::vector<snode*> switches, labels, links, targets;
+  bool moves(const snode* y) const { return std::find(switches.begin(), switches.end(), y) != switches.end(); }
+};
+constexpr size_t PLAN_SWITCHES = 8;
+
+// Whether a target t of a switch of the plan can take the value of slot s
+// in h; a switch reaching t with the value elsewhere joins the plan.
+bool target_can_take(unsigned s, snode* t, int h, switch_plan& plan) {
   const sn_slot* rt = sn_rec(t, s);
   if (!rt || (rt->ss_flags & SS_WRITE) || (rt->ss_reg_in == h && rt->ss_reg_out == h)) return true;
   if (ss_touched(rt) || !rt->ss_reg_in || rt->ss_reg_in != rt->ss_reg_out || other_holds(t, s, h)) return false;
-  links.clear();
-  rg_links_of(t, links);
-  for (snode* y : links) {
-    if (y == sw) continue;
+  plan.links.clear();
+  rg_links_of(t, plan.links);
+  for (snode* y : plan.links) {
+    if (plan.moves(y)) continue;
     const sn_slot* ry = sn_rec(y, s);
     if (!ry || !ry->ss_reg_out) return false;
     if (!jumps_to(y)) {
       const sn_slot* rp = t->sn_pred ? sn_rec(t->sn_pred, s) : nullptr;
       if (!rp || !rp->ss_reg_out) return false;
-    } else if (ry->ss_reg_out != h && (y->sn_opr == OPR_SWITCH || !fits_before(s, y, h))) {
-      return false;
+    } else if (ry->ss_reg_out != h) {
+      if (y->sn_opr != OPR_SWITCH) {
+        if (!fits_before(s, y, h)) return false;
+      } else {
+        if (plan.switches.size() >= PLAN_SWITCHES) return false;
+        plan.switches.push_back(y);
+      }
     }
   }
   return true;
 }
 
 // The label t takes the value in h (target_can_take allowed it).
-void target_take(unsigned s, snode* t, const snode* sw, int h, std::vector<snode*>& links) {
+void target_take(unsigned s, snode* t, int h, switch_plan& plan) {
   sn_slot* rt = sn_rec(t, s);
   if (!rt || (rt->ss_flags & SS_WRITE) || (rt->ss_reg_in == h && rt->ss_reg_out == h)) return;
   const int had = rt->ss_reg_in;
-  links.clear();
-  rg_links_of(t, links);
+  plan.links.clear();
+  rg_links_of(t, plan.links);
   bool falls = false;
-  for (snode* y : links) falls = falls || !jumps_to(y);
+  for (snode* y : plan.links) falls = falls || !jumps_to(y);
   const sn_slot* rp = falls ? sn_rec(t->sn_pred, s) : nullptr;
   if (rp && rp->ss_reg_out != h) settle_xchg(rg_insert_xchg(t->sn_pred, s), s, h);
   rt = sn_rec(t, s);
   rt->ss_reg_in = rt->ss_reg_out = static_cast<uint8_t>(h);
-  for (snode* y : links)
-    if (y != sw && jumps_to(y) && sn_rec(y, s)->ss_reg_out != h) place_before(s, y, h);
+  for (snode* y : plan.links)
+    if (!plan.moves(y) && jumps_to(y) && sn_rec(y, s)->ss_reg_out != h) place_before(s, y, h);
   settle_xchg(rg_insert_xchg(t, s), s, had);
 }
 
 // Whether the value of slot s, which the switch sw leaves elsewhere than
-// in h, can be brought to h before it: a transfer node fits there, and
-// every other label of the switch can take it in h.
-bool switch_can_move(unsigned s, snode* sw, const snode* l, int h, std::vector<snode*>& targets,
-                     std::vector<snode*>& links) {
-  if (!fits_before(s, sw, h)) return false;
-  targets.clear();
-  rg_links_of(sw, targets);
-  for (snode* t : targets)
-    if (t != l && !target_can_take(s, t, sw, h, links)) return false;
+// in h, can be brought to h before it: a transfer node fits there and
+// before every other switch of the plan, and every other label of those
+// switches can take it in h.
+bool switch_can_move(unsigned s, snode* sw, const snode* l, int h, switch_plan& plan) {
+  plan.switches.assign(1, sw);
+  plan.labels.clear();
+  for (size_t i = 0; i < plan.switches.size(); ++i) {
+    snode* y = plan.switches[i];
+    if (!fits_before(s, y, h)) return false;
+    plan.targets.clear();
+    rg_links_of(y, plan.targets);
+    for (snode* t : plan.targets) {
+      if (t == l || std::find(plan.labels.begin(), plan.labels.end(), t) != plan.labels.end()) continue;
+      if (!target_can_take(s, t, h, plan)) return false;
+      plan.labels.push_back(t);
+    }
+  }
   return true;
 }
 
-// The move switch_can_move allowed: the other labels first take the value
-// in h, so that the spread from the transfer node stops at every label.
-void switch_move(unsigned s, snode* sw, const snode* l, int h, std::vector<snode*>& targets,
-                 std::vector<snode*>& links) {
-  targets.clear();
-  rg_links_of(sw, targets);
-  for (snode* t : targets)
-    if (t != l) target_take(s, t, sw, h, links);
-  snode* at = rg_transfer_site(sw);
-  settle_xchg(rg_insert_xchg(at->sn_pred, s), s, h);
-  rg_propagate_reg(s, at, h);
+// The move switch_can_move allows: the labels first take the value in h,
+// so that the spread from each transfer node stops at every label.
+void switch_move(unsigned s, snode* sw, const snode* l, int h, switch_plan& plan) {
+  if (!switch_can_move(s, sw, l, h, plan)) return;
+  for (snode* t : plan.labels) target_take(s, t, h, plan);
+  for (snode* y : plan.switches) {
+    snode* at = rg_transfer_site(y);
+    settle_xchg(rg_insert_xchg(at->sn_pred, s), s, h);
+    rg_propagate_reg(s, at, h);
+  }
 }
 
 // The label l, which a switch reaches, takes the value of slot s in a
@@ -970,13 +995,13 @@ bool mend_by_switch_move(unsigned s, snode* l, snode* const* from, int k) {
   snode* p = falls ? l->sn_pred : nullptr;
   const sn_slot* rp = p ? sn_rec(p, s) : nullptr;
   if (falls && (!rp || !rp->ss_reg_out)) return false;
-  std::vector<snode*> targets, links;
+  switch_plan plan;
   auto fits = [&](int h) {
     if (h != want && other_holds(l, s, h)) return false;
     for (int f = 0; f < k; ++f) {
       snode* x = from[f];
       if (!jumps_to(x) || sn_rec(x, s)->ss_reg_out == h) continue;
-      if (x->sn_opr == OPR_SWITCH ? !switch_can_move(s, x, l, h, targets, links) : !fits_before(s, x, h)) return false;
+      if (x->sn_opr == OPR_SWITCH ? !switch_can_move(s, x, l, h, plan) : !fits_before(s, x, h)) return false;
     }
     return true;
   };
@@ -992,7 +1017,7 @@ bool mend_by_switch_move(unsigned s, snode* l, snode* const* from, int k) {
     snode* x = from[e];
     if (!jumps_to(x) || sn_rec(x, s)->ss_reg_out == have) continue;
     if (x->sn_opr == OPR_SWITCH)
-      switch_move(s, x, l, have, targets, links);
+      switch_move(s, x, l, have, plan);
     else
       place_before(s, x, have);
   }
@@ -1053,7 +1078,7 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
   // jump or switch whose value was loaded from the home on every way to it
   // leaves the home holding it and takes nothing (stores 2).
   std::vector<char> stores;
-  std::vector<snode*> targets, links;
+  switch_plan plan;
   for (int e = 0; e < k && !have; ++e) {
     const int h = jumps_to(from[e]) ? sn_rec(from[e], s)->ss_reg_out : 0;
     if ((h != RD_DS && h != RD_SS) || h == want) continue;
@@ -1065,7 +1090,7 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
       if (home_still_holds(s, x, h)) {
         stores[f] = 2;
       } else if (x->sn_opr == OPR_SWITCH) {
-        every = switch_can_move(s, x, l, h, targets, links);
+        every = switch_can_move(s, x, l, h, plan);
       } else {
         stores[f] = store_fits(s, x, h) ? 1 : 0;
         every = stores[f] || fits_before(s, x, h);
@@ -1084,7 +1109,7 @@ void mend_at_label(unsigned s, snode* l, snode* const* from, int k) {
     if (!stores.empty() && stores[e] == 2)
       continue;
     else if (from[e]->sn_opr == OPR_SWITCH)
-      switch_move(s, from[e], l, have, targets, links);
+      switch_move(s, from[e], l, have, plan);
     else if (!stores.empty() && stores[e])
       store_before(s, from[e], have);
     else
