@@ -66,7 +66,9 @@ void evict_victims(const unsigned* v, int nv, snode* n, int r, int kind) {
     }
     rg_evict(s, n, mode, r);
     if (rg_pass_stage == 2) {
-      regset avoid{};
+      // The victim goes elsewhere at n: the register it gave up is the one
+      // the eviction freed, which its own choice here would take again.
+      regset avoid = rg_members[r];
       int to = rg_free_reg_at(s, n, &avoid, mode);
       if (!to) {
         int f = rg_frame_pseudo(s, n);
