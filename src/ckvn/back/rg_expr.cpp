@@ -690,15 +690,18 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
       w->wr_tree = a;
     }
     rg_current->sn_opr = OPR_EMPTY;
-  } else if (target && v && mode && narrow_integer(target) &&
-             (through || memory ||
-              constant_cut(rg_current, v, rg_tree_bit_size(target), rg_tree_is_signed(target)))) {
+  } else if (target && v && narrow_integer(target) &&
+             ((mode && (through || memory)) ||
+              ((mode || (!through && !memory)) &&
+               constant_cut(rg_current, v, rg_tree_bit_size(target), rg_tree_is_signed(target))))) {
     // The value of a store into a char or short object that the expression
     // goes on to read is the value the object holds: the stored value
     // converted to the object's type.  So is the value of an assignment to
     // a char or short variable of a constant of another type (c = (a[i] =
     // 370) is 114): the constant is made again in the variable's register
-    // as it stands, where a value of a register is cut by the move.
+    // as it stands, where a value of a register is cut by the move.  The
+    // variable itself holds that value whether or not the expression reads
+    // it: if (k) c = (a[i] = 370); return c; returned 370.
     const int bits = rg_tree_bit_size(target);
     const bool sg = rg_tree_is_signed(target);
     const sn_slot* rv = sn_rec(rg_current, v);
