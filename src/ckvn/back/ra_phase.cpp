@@ -247,7 +247,15 @@ int rg_phase(snode* n, int p, int mode) {
         }
         placed[k] = true;
       }
-      if (!placed[k] && (!before || !after) && !(r->ss_flags & SS_FIXED)) return 0;
+      if (!placed[k] && (!before || !after) && !(r->ss_flags & SS_FIXED)) {
+        // A value that only passes the node is moved where it is next
+        // used, as at any other node: a move flagged here (a placement
+        // that reached past the node) would stay pending, no round
+        // resolving it.
+        for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
+          if (sn_rec(n, i) && !ss_touched(sn_rec(n, i))) rg_clear_move(sn_rec(n, i));
+        return 0;
+      }
     }
     if (placed[k]) clear(r, SS_CHOOSE);
   }
