@@ -716,18 +716,19 @@ bool store_before(unsigned s, snode* x, int home) {
 
 // The branch x leaves the value of slot s elsewhere than the label l takes
 // it, in the real register want, and another value holds want from the
-// comparison that x is written with up to x: no transfer before the
-// comparison can bring s there (fits_before).  Where that other value is
-// no more than read there (the comparison's operand, which may die there
-// or be spilled at its exit), and l does not take it, an exchange node
-// before the comparison moves it into a register free from there up to x
-// and at l, which the comparison's row takes it in, and an exchange node
-// after x takes it back into want on the path that falls through: want is
-// then free for the transfer of s.  True when the transfer now fits.
+// comparison that x is written with (or from x itself, a branch on a
+// register) up to x: no transfer before the comparison can bring s there
+// (fits_before).  Where that other value is no more than read there (the
+// comparison's operand, which may die there or be spilled at its exit),
+// and l does not take it, an exchange node before the comparison moves it
+// into a register free from there up to x and at l, which the comparison's
+// row takes it in, and an exchange node after x takes it back into want on
+// the path that falls through: want is then free for the transfer of s.
+// True when the transfer now fits.
 bool clear_for_transfer(unsigned s, snode* x, snode* l, int want) {
   if (!ss_real_reg(want) || !sn_is_jump(x) || x->sn_opr == OPR_JUMP) return false;
   snode* c = rg_transfer_site(x);
-  if (c == x || !c->sn_pred || c->sn_row == SN_NO_ROW) return false;
+  if (!c->sn_pred || c->sn_row == SN_NO_ROW) return false;
   unsigned o = 0;
   for (unsigned j = sn_next(c, 0); j < c->sn_max; j = sn_next(c, j)) {
     const sn_slot* r = sn_rec(c, j);
@@ -740,14 +741,14 @@ bool clear_for_transfer(unsigned s, snode* x, snode* l, int want) {
   // The value's records from the comparison up to x: each either keeps it
   // in want untouched (after the comparison) or holds it nowhere near.
   auto clear = [&](const sn_slot* r) { return !rg_real_overlap(r->ss_reg_in, want) && !rg_real_overlap(r->ss_reg_out, want); };
-  for (snode* y = c->sn_succ;; y = y->sn_succ) {
+  for (snode* y = c; y != x;) {
+    y = y->sn_succ;
     const sn_slot* r = sn_rec(y, o);
     if (r && !clear(r) && (ss_touched(r) || r->ss_reg_in != want || r->ss_reg_out != want)) return false;
     for (unsigned j = sn_next(y, 0); j < y->sn_max; j = sn_next(y, j)) {
       const sn_slot* q = sn_rec(y, j);
       if (q && j != s && j != o && !clear(q)) return false;
     }
-    if (y == x) break;
   }
   const sn_slot* rc = sn_rec(c, o);
   const int pos = ss_touched(rc) ? rg_position_of(c, o) : 0;
