@@ -517,9 +517,11 @@ snode* br_new_node(int op, const br_opnd& res, const br_opnd& o1, const br_opnd&
   return x;
 }
 
+// Whether nothing reads the value node n writes.  An argument stored in
+// the outgoing area is read by its call, which holds no record of it.
 bool dead(const snode* n) {
   const sn_slot* r = sn_rec(n, n->sn_res);
-  return n->sn_res && r && (r->ss_flags & SS_WRITE) && r->ss_uses == 0;
+  return n->sn_res && r && (r->ss_flags & SS_WRITE) && r->ss_uses == 0 && !(r->ss_wreg && r->ss_wreg->wr_argoff);
 }
 
 // Chains may hold records of a node only at the slot indexes it holds:
