@@ -497,14 +497,18 @@ void clear_ties(snode* n, int k) {
 }
 
 // Whether a slot of n other than v enters n in a register overlapping r or
-// keeps one as its exit register.
+// keeps one as its exit register, or n makes its result in a register
+// overlapping r: the whole register chosen for it where the result is one
+// part (a division's extended register, both halves written by its steps,
+// the remainder's slot naming the high half alone).
 bool other_takes(const snode* n, unsigned v, int r) {
   for (unsigned j = sn_next(n, 0); j < n->sn_max; j = sn_next(n, j)) {
     const sn_slot* o = sn_rec(n, j);
     if (!o || j == v) continue;
     if (rg_real_overlap(o->ss_reg_in, r) || rg_real_overlap(o->ss_reg_out, r)) return true;
   }
-  return false;
+  const sn_slot* res = n->sn_res && n->sn_res != v ? sn_rec(n, n->sn_res) : nullptr;
+  return res && (res->ss_flags & SS_WRITE) && rg_real_overlap(rg_chosen(n, 4), r);
 }
 
 }  // namespace
