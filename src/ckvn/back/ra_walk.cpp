@@ -872,8 +872,13 @@ void boundary(rg_walk_ctx* c, snode* x, sn_slot* r) {
     if (c->place) {
       if (rx->ss_reg_out != c->reg) {
         if (ss_touched(rx) && !(rx->ss_flags & SS_ADDR) && x->sn_opr != OPR_REG_XCHG &&
-            !(rx->ss_flags & SS_VISITED))
+            !(rx->ss_flags & SS_VISITED)) {
           rg_queue_add(x);
+          // A result given a home in memory (the homes pass, once the
+          // choices are done) needs a row that stores it: the node is looked
+          // at again, settled or not, or it keeps its row into a register.
+          if ((rx->ss_flags & SS_WRITE) && !ss_real_reg(c->reg)) reopen(x);
+        }
         set_reg(x, s, &rx->ss_reg_out, c->reg);
         c->changed = true;
       }
