@@ -521,7 +521,9 @@ void rg_carry_slots(snode* to, snode* from) {
     if (t && t->ss_wreg) {
       workreg* tw = t->ss_wreg;
       if (rg_same_storage(tw, w)) continue;
-      bool same_var = e && is_var_enod(e) && is_var_enod(tw->wr_node) && enod_sym(e) == enod_sym(tw->wr_node);
+      // A parameter's value from the entry is its variable's as well (it
+      // has no value node): k ? 7 : (p = 5) joins p's two values.
+      bool same_var = is_var_enod(tw->wr_node) && holds_var(sn_rec(from, i), enod_sym(tw->wr_node));
       if (!same_var) {
         ENOD* te = tw->wr_node;
         if (is_var_enod(te) && enod_sym(te)->se_bword == i) {
