@@ -276,6 +276,10 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
       for (snode* x = n; x; x = x->sn_succ) {
         const sn_slot* rx = sn_rec(x, m[k].slot);
         if (!rx) break;
+        // Only a straight way to the call keeps the value for it alone: past
+        // a jump, branch, switch or label another way may read it, and no
+        // row reads a value back from the outgoing area.
+        if (x != n && (sn_is_jump(x) || sn_is_label(x) || x->sn_opr == OPR_SWITCH)) break;
         if (ss_touched(rx) && rx->ss_uses == 0) {
           if ((x->sn_opr == tCALL || x->sn_opr == tICALL) && rx->ss_aux &&
               (rx->ss_reg_in == 0 || rx->ss_reg_in == RD_PD || rx->ss_reg_in == RD_PD2 || (rx->ss_flags & SS_CHOOSE)))
