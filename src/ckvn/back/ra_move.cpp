@@ -813,6 +813,37 @@ bool clear_for_transfer(unsigned s, snode* x, snode* l, int want) {
   return true;
 }
 
+// The branch x leaves the value of slot s elsewhere than the label takes
+// it, in the real register want, and the comparison that x is written with
+// reads the value itself in another register: no transfer before the
+// comparison can bring it into want past the comparison (fits_before takes
+// only a comparison that reads it in want).  Where no other value holds
+// want there and the comparison's row takes the value in want, the
+// comparison now reads it there, and the transfer fits.
+bool read_in_label_reg(unsigned s, snode* x, int want) {
+  if (!ss_real_reg(want) || !sn_is_jump(x) || x->sn_opr == OPR_JUMP) return false;
+  snode* c = rg_transfer_site(x);
+  if (c == x || !c->sn_pred || c->sn_row == SN_NO_ROW) return false;
+  sn_slot* rc = sn_rec(c, s);
+  if (!rc || !ss_touched(rc) || ss_writes(rc) || (rc->ss_flags & SS_ADDR) || !ss_real_reg(rc->ss_reg_in) ||
+      rc->ss_reg_in == want || other_holds(c, s, want))
+    return false;
+  const int pos = rg_position_of(c, s);
+  const int was = rc->ss_reg_in;
+  const int chosen = pos >= 1 && pos <= 3 ? rg_chosen(c, pos) : -1;
+  if (chosen < 0 || (chosen && chosen != was)) return false;
+  const uint16_t flags = c->sn_flags;
+  rc->ss_reg_in = static_cast<uint8_t>(want);
+  if (chosen) rg_set_chosen(c, pos, want);
+  const bool row_takes = rg_match_row(c, 1) == c->sn_row;
+  c->sn_flags = flags;
+  if (row_takes && fits_before(s, x, want)) return true;
+  rc = sn_rec(c, s);
+  rc->ss_reg_in = static_cast<uint8_t>(was);
+  if (chosen) rg_set_chosen(c, pos, chosen);
+  return false;
+}
+
 // The value of slot s leaves x (a jump, a branch or the node before a
 // label) in another register than the label l takes it in.  Where x falls
 // through into l, an exchange node after x brings it there; before a jump
@@ -1186,12 +1217,14 @@ void rg_resolve_link_moves() {
           // Where the label still takes the value in its frame home, the
           // jump stores it there; where it takes it in a register that the
           // comparison of the branch holds another value in, that value
-          // moves out of the way (clear_for_transfer) for a transfer.
+          // moves out of the way (clear_for_transfer) for a transfer; where
+          // the comparison reads the value itself in another register, it
+          // reads it in the label's (read_in_label_reg).
           const sn_slot* rl = sn_rec(l, s);
           const sn_slot* rx = sn_rec(x, s);
           if (rl && rx && rl->ss_reg_in != rx->ss_reg_out && !home_still_holds(s, x, rl->ss_reg_in) &&
               !store_before(s, x, rl->ss_reg_in) && rl->ss_reg_out == rl->ss_reg_in &&
-              clear_for_transfer(s, x, l, rl->ss_reg_in))
+              (clear_for_transfer(s, x, l, rl->ss_reg_in) || read_in_label_reg(s, x, rl->ss_reg_in)))
             place_before(s, x, rl->ss_reg_in);
         }
       }
