@@ -522,8 +522,10 @@ void rg_carry_slots(snode* to, snode* from) {
       workreg* tw = t->ss_wreg;
       if (rg_same_storage(tw, w)) continue;
       // A parameter's value from the entry is its variable's as well (it
-      // has no value node): k ? 7 : (p = 5) joins p's two values.
-      bool same_var = is_var_enod(tw->wr_node) && holds_var(sn_rec(from, i), enod_sym(tw->wr_node));
+      // has no value node), on either side: k ? 7 : (p = 5) and k ? (p =
+      // 5) : 7 join p's two values.
+      bool same_var = (is_var_enod(tw->wr_node) && holds_var(r, enod_sym(tw->wr_node))) ||
+                      (is_var_enod(e) && holds_var(t, enod_sym(e)));
       if (!same_var) {
         ENOD* te = tw->wr_node;
         if (is_var_enod(te) && enod_sym(te)->se_bword == i) {
