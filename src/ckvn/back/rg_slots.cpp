@@ -88,7 +88,11 @@ bool holds(const snode* n, unsigned i, const workreg* w) {
 // a jump or a switch (c may then lie on some of the paths from the read
 // only).  A label whose node before holds no record of the value is
 // passed to a jump or branch to it that holds one (the label after the
-// first arm of an if, taken from the branch before that arm).
+// first arm of an if, taken from the branch before that arm), and so is a
+// label whose node before jumps away: that node does not lead to it (the
+// label after a loop whose body ends in a return is reached by the jump
+// past the loop, and a read in the body, which that path never runs, is
+// not the read the label's value comes from).
 snode* read_of(snode* c, unsigned i, const ENOD* e, bool* outside, bool* branched = nullptr) {
   const workreg* w = sn_rec(c, i)->ss_wreg;
   const unsigned depth = sn_loop_count(c);
@@ -110,7 +114,8 @@ snode* read_of(snode* c, unsigned i, const ENOD* e, bool* outside, bool* branche
     // from the node before the loop (rg_label): the walk goes on there.
     snode* p = x->sn_pred;
     if (x->sn_opr == OPR_LABEL_JUMPED && p && !sn_rec(p, i)) p = rg_loop_entry_source(x);
-    if (label && !holds(p, i, w) && x->sn_links) {
+    const bool jumps_away = p && p == x->sn_pred && (p->sn_opr == OPR_JUMP || p->sn_opr == OPR_SWITCH);
+    if (label && (!holds(p, i, w) || jumps_away) && x->sn_links) {
       if (!crossed.insert(x).second) return nullptr;
       for (int k = 0; k < x->sn_links[0].lk_label; k++)
         if (holds(x->sn_links[k].lk_node, i, w)) {
