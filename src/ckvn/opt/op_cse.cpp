@@ -1057,11 +1057,23 @@ ESET* cur() {
   return g_set;
 }
 
+// A structure or union value: the back end keeps none in a register or a
+// slot of its own, and each use of it copies the object's memory as it is
+// at that use.
+bool aggregate_type(const TNODE* t) {
+  const uint32_t bt = tw_basic(t->t_type.td_type);
+  return (t->t_type.td_decl & 3) != DL_PTR && (bt == BT_STRUCT || bt == BT_UNION || (t->t_type.td_decl & 3) == DL_ARRAY);
+}
+
 bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* value) {
   TNODE* target = t->t_left;
   int op = t->t_op;
   if (!(op == tASSIGN || op == tCOMP || op == tINIT || op == tAINIT) || !record || !g_prop) return false;
   if (!target || (target->t_flags & EF_NOPROP) || !value || (value->flags & EN_NOREUSE)) return false;
+  // After a = b, a read of a served by b's value would copy b's memory at
+  // the read, after any store to b between the two: the target keeps its
+  // own contents and is read from them.
+  if (aggregate_type(target)) return false;
   if ((target->t_type.td_type & TW_BITFIELD) || g_cond) return false;
   if (is_restrict(target) || (value->tree && is_restrict(value->tree))) return false;
   if (!value->tree || !op_same_type_hook(target, value->tree)) return false;
