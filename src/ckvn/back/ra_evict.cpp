@@ -21,7 +21,7 @@ void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
 // binding gave it (a real register: the outgoing area is placed apart).
 bool bound_argument(const snode* x, const sn_slot* rx) {
   return (x->sn_opr == tCALL || x->sn_opr == tICALL) && rx->ss_aux && ss_touched(rx) && rx->ss_uses == 0 &&
-         !(rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHOOSE) && rx->ss_reg_in >= 1 && rx->ss_reg_in <= 51;
+         !(rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHOOSE) && ss_real_reg(rx->ss_reg_in);
 }
 
 
