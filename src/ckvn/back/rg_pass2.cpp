@@ -269,6 +269,24 @@ void merge_values(unsigned i, workreg* gone, workreg* survivor) {
   wreg_release(&hold);
 }
 
+// Two values of one variable that meet at a join.  A parameter's value
+// from the entry has no value node (its home slot names the parameter) and
+// is its variable's as well: in g = k ? (a = (p = 5)) : b; return p; the
+// read of p that the assignment to a made is carried to the join, and the
+// path through the other arm brings p's entry value there.
+bool joins_var(const workreg* a, const workreg* b) {
+  if (rg_same_var(a, b)) return true;
+  auto sym = [](const workreg* w) -> const SYMENT* {
+    if (const SYMENT* s = var_of(w)) return s;
+    return w && !w->wr_node && w->wr_home_slot ? static_cast<const SYMENT*>(w->wr_tree) : nullptr;
+  };
+  const SYMENT* s = sym(a);
+  if (!s || s != sym(b) || (a->wr_node && b->wr_node)) return false;
+  const uint16_t kind = WR_SIGNED | WR_CONVERTED | WR_FLOAT | WR_FIXED;
+  return a->wr_bits == b->wr_bits && a->wr_bitpos == b->wr_bitpos && a->wr_bitwidth == b->wr_bitwidth &&
+         (a->wr_flags & kind) == (b->wr_flags & kind);
+}
+
 // Mode 1: gives every node from n back to the value's definition a record
 // of w at i with the distance to the last use and the touches after it.  At
 // a label the walk goes on from each jump to it in turn: a value read after
@@ -298,7 +316,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
     }
     snode* wb = nullptr;
     if (r && r->ss_wreg != w) {
-      if (rg_same_var(r->ss_wreg, w)) {
+      if (joins_var(r->ss_wreg, w)) {
         // The variable's other value reaches w's reads along this path, and
         // q, where its records end, is its last touch on it.  Where that
         // value must reach memory and w need not (w was loaded: a load of
