@@ -83,7 +83,9 @@ void record(unsigned i, snode* n, int r) {
 // Registers that a value holds where a move is written before n.  A value
 // that n only reads from memory, that dies there and whose move into that
 // memory (an argument stored to the stack) has been written already holds
-// its old register no longer.
+// its old register no longer.  Nor do the node before n's scratch registers
+// and the registers of the values it read for the last time: its code is
+// written by then.
 regset busy_at(const snode* n, int src, int dst) {
   regset busy = rs_of(src);
   rs_or(&busy, &busy, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
@@ -93,9 +95,17 @@ regset busy_at(const snode* n, int src, int dst) {
     return o && o->ss_wreg && !(o->ss_flags & SS_WRITE) && o->ss_uses == 0 && o->ss_reg_in >= RD_PSEUDO &&
            o->ss_wreg->wr_curreg == o->ss_reg_in;
   };
+  auto ended_before = [n](const snode* p, unsigned i) {
+    const sn_slot* o = sn_rec(p, i);
+    if (ss_scratch(o)) return true;
+    if (!o->ss_wreg || !(o->ss_flags & SS_READ) || (o->ss_flags & SS_WRITE) || o->ss_uses != 0) return false;
+    for (unsigned j = sn_next(n, 0); j < n->sn_max; j = sn_next(n, j))
+      if (const sn_slot* here = sn_rec(n, j); here && here->ss_wreg == o->ss_wreg) return false;
+    return true;
+  };
   for (const snode* x : {static_cast<const snode*>(n->sn_pred), n})
     for (unsigned i = x ? sn_next(x, 0) : 0; x && i < x->sn_max; i = sn_next(x, i))
-      if (const sn_slot* o = sn_rec(x, i); o && !moved_out(i))
+      if (const sn_slot* o = sn_rec(x, i); o && !moved_out(i) && !(x != n && ended_before(x, i)))
         for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
           if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);
   return busy;
