@@ -321,6 +321,25 @@ void pg_load_core(snode* n, unsigned dst, bool short_ok, bool via_a) {
   }
   int width = cg_field_width(n, mem);
   if (width) gc_instr(n, cg_signed(n, mem) ? I_extr : I_extr_u, "rrCC", cg_field_pos(n, mem), width);
+  // An assignment of a value kept in memory (a parameter that arrives on
+  // the stack, a value in its frame place) to a narrower variable converts
+  // what it loaded, as the move between registers does: short s = lu; with
+  // lu a stack parameter loaded the whole word into s's register.
+  // A reload of a value from its spill slot moves one value: nothing to
+  // convert.
+  const sn_slot* from = sn_rec(n, mem);
+  const sn_slot* to = sn_rec(n, dst);
+  if (assignment(n) && dst == n->sn_res && from && to && from->ss_wreg != to->ss_wreg && n->sn_variant != 10 &&
+      n->sn_variant != 11) {
+    const int w1 = width ? width : cg_bits(n, mem);
+    const int w2 = cg_bits(n, dst);
+    const bool s1 = cg_signed(n, mem), s2 = cg_signed(n, dst);
+    const int r = cg_reg(n, dst);
+    if (r >= 1 && r <= 16 && w1 <= 32 && (w2 < w1 || (w2 < 32 && s1 != s2 && (w2 == w1 || (s1 && w2 > w1))))) {
+      if (w2 == 1 && !cg_field_width(n, dst)) gc_instr(n, I_ne, "rrC", 0);
+      else gc_instr(n, s2 ? I_extr : I_extr_u, "rrCC", 0, w2);
+    }
+  }
 }
 
 void pg_load_entry(snode* n, unsigned dst) {
