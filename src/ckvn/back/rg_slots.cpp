@@ -99,9 +99,18 @@ snode* read_of(snode* c, unsigned i, const ENOD* e, bool* outside, bool* branche
   *outside = false;
   if (branched) *branched = false;
   if (!e || !e->tree) return nullptr;
-  // The labels passed over a jump to them: a backward jump leads round a
-  // loop, and the walk stops where it met the label before.
+  // The labels passed: the walk that meets one again went round a loop (the
+  // top of a loop entered by a jump to its condition leads, by the loop's
+  // backward branch, to the condition's label and down the body to the top
+  // again).  It then goes back to the last label passed that another way
+  // holding the value reaches (the jump into the loop), and takes that way;
+  // with none left it stops.
+  struct Way {
+    snode* node;
+    bool outside;
+  };
   std::unordered_set<const snode*> crossed;
+  std::vector<Way> others;
   for (snode* x = c; x;) {
     const sn_slot* r = sn_rec(x, i);
     if (!r || r->ss_wreg != w) return nullptr;
@@ -115,13 +124,25 @@ snode* read_of(snode* c, unsigned i, const ENOD* e, bool* outside, bool* branche
     snode* p = x->sn_pred;
     if (x->sn_opr == OPR_LABEL_JUMPED && p && !sn_rec(p, i)) p = rg_loop_entry_source(x);
     const bool jumps_away = p && p == x->sn_pred && (p->sn_opr == OPR_JUMP || p->sn_opr == OPR_SWITCH);
-    if (label && (!holds(p, i, w) || jumps_away) && x->sn_links) {
-      if (!crossed.insert(x).second) return nullptr;
-      for (int k = 0; k < x->sn_links[0].lk_label; k++)
-        if (holds(x->sn_links[k].lk_node, i, w)) {
-          p = x->sn_links[k].lk_node;
-          break;
-        }
+    if (label && x->sn_links) {
+      if (!crossed.insert(x).second) {
+        if (others.empty()) return nullptr;
+        x = others.back().node;
+        *outside = others.back().outside;
+        others.pop_back();
+        continue;
+      }
+      if (!holds(p, i, w) || jumps_away) {
+        for (int k = 0; k < x->sn_links[0].lk_label; k++)
+          if (holds(x->sn_links[k].lk_node, i, w)) {
+            p = x->sn_links[k].lk_node;
+            break;
+          }
+      }
+      for (int k = 0; k < x->sn_links[0].lk_label; k++) {
+        snode* l = x->sn_links[k].lk_node;
+        if (l != p && holds(l, i, w)) others.push_back({l, *outside});
+      }
     }
     x = p;
   }
