@@ -53,7 +53,11 @@ void record(unsigned i, snode* n, int r) {
       rg_contents_drop(w);
       w->wr_curreg = 0;
     }
-    if (!(rec->ss_flags & SS_RESULT) && rg_memory_pseudo_reg(nullptr, i, n) == RD_MEM) w->wr_state |= 2;
+    // A value just loaded is in the memory it came from; so is a load's
+    // result (a bit-field extracted from its unit at a constant address),
+    // which the allocator may leave there and read again.
+    if ((!(rec->ss_flags & SS_RESULT) || n->sn_opr == tREF) && rg_memory_pseudo_reg(nullptr, i, n) == RD_MEM)
+      w->wr_state |= 2;
     if (sn_rec(n, 0)->ss_aux) chosen = sn_rec(n, 0)->ss_aux;
     // A result in one part of the register chosen for it (the remainder in
     // the high half of a division's e register): the other parts hold
