@@ -68,6 +68,9 @@ void rg_range_conflicts(unsigned s, const rg_member* group, int count, int writt
                         regset* avoid, regset* allowed, bool* full_behind = nullptr,
                         bool* plain_ahead = nullptr);
 void rg_place(unsigned s, snode* n, int mode, int r);
+// Sets the entry (out false) or exit register of slot s at node x, keeping
+// the conflict scan's list of x's records up to date.
+void rg_set_reg_listed(snode* x, unsigned s, bool out, int r);
 void rg_near_regs(unsigned s, snode* n, regset* pref);
 void rg_operand_overlap(snode* n, unsigned o, regset* allowed, regset* avoid);
 void rg_clear_marks(unsigned s, snode* n);
@@ -92,6 +95,21 @@ int rg_evict_score(const unsigned* v, int nv, snode* n, int count, const rg_memb
 void rg_evict(unsigned s, snode* n, int mode, int r);
 // Drops the eviction score's notes (the function's nodes are gone).
 void rg_evict_notes_clear();
+// An eviction may free a register that the group it was made for cannot
+// take after all (the next attempt finds none): the victims would then be
+// chosen a register again over their whole stretches, only to take back the
+// one they had.  From rg_evict_keep_begin to rg_evict_keep_stop, each record
+// and node mark that an eviction changes is kept as it was;
+// rg_evict_take_back sets them so again, unless the eviction made a change
+// that cannot be taken back (a node put in, a register placed), a kept
+// record moved, or the registers the group took (regs) meet one that the
+// eviction freed.  `inserted`: a node put in after the group's node since
+// (its records of the values passing through are taken from its
+// neighbours again).  Returns whether it took the eviction back.
+void rg_evict_keep_begin();
+void rg_evict_keep_stop();
+void rg_evict_keep_drop();
+bool rg_evict_take_back(const int* regs, int count, snode* inserted);
 void rg_operands_placed(snode* n, int mode);
 // The same for a node whose records were all settled by it before: only the
 // operands and the records at the indexes `marked` (marked since) are settled.

@@ -15,7 +15,40 @@ namespace {
 
 bool overlaps(int a, int b) { return rg_real_overlap(a, b); }
 
-void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
+// What an eviction changed, kept while a group's choice may still take it
+// back (see rg_evict_keep_begin): each record as it was before its first
+// change, and each node's settled mark.
+struct KeptRecord {
+  snode* x;
+  unsigned i;
+  sn_slot* r;
+  uint16_t flags;
+  uint8_t in;
+  uint8_t out;
+};
+struct KeptNode {
+  snode* x;
+  uint16_t flags;
+};
+std::vector<KeptRecord> kept_records;
+std::vector<KeptNode> kept_nodes;
+bool keeping = false;     // changes are being entered
+bool kept_whole = false;  // every change of the eviction is entered (none that cannot be taken back)
+
+void keep(snode* x, unsigned i) {
+  if (!keeping) return;
+  if (sn_slot* r = sn_rec(x, i)) kept_records.push_back({x, i, r, r->ss_flags, r->ss_reg_in, r->ss_reg_out});
+}
+
+// A change that is not entered (a node put in, a register placed).
+void keep_lost() {
+  if (keeping) kept_whole = false;
+}
+
+void reopen(snode* x) {
+  if (keeping) kept_nodes.push_back({x, x->sn_flags});
+  x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
+}
 
 // Whether rx is an argument that the call x reads in the register its
 // binding gave it (a real register: the outgoing area is placed apart).
@@ -47,6 +80,8 @@ void evict_victims(const unsigned* v, int nv, snode* n, int r, int kind) {
     const unsigned s = v[i];
     sn_slot* rv = sn_rec(n, s);
     if (!rv) continue;
+    keep(n, s);
+    keep(n, 0);
     int mode = rg_pass_stage == 2 ? 4 : 3;
     const int pos = rg_position_of(n, s);
     if (ss_touched(rv)) {
@@ -66,6 +101,7 @@ void evict_victims(const unsigned* v, int nv, snode* n, int r, int kind) {
     }
     rg_evict(s, n, mode, r);
     if (rg_pass_stage == 2) {
+      keep_lost();
       // The victim goes elsewhere at n: the register it gave up is the one
       // the eviction freed, which its own choice here would take again.
       regset avoid = rg_members[r];
@@ -197,6 +233,79 @@ void rg_evict_notes_clear() {
   sn_evict_ended.clear();
 }
 
+void rg_evict_keep_begin() {
+  kept_records.clear();
+  kept_nodes.clear();
+  keeping = true;
+  kept_whole = true;
+}
+
+void rg_evict_keep_stop() { keeping = false; }
+
+void rg_evict_keep_drop() {
+  keeping = false;
+  kept_whole = false;
+  kept_records.clear();
+  kept_nodes.clear();
+}
+
+bool rg_evict_take_back(const int* regs, int count, snode* inserted) {
+  const bool whole = kept_whole && !keeping;
+  keeping = false;
+  kept_whole = false;
+  bool ok = whole;
+  for (const KeptRecord& k : kept_records) {
+    if (!ok) break;
+    // The record is still where the eviction found it.
+    if (sn_rec(k.x, k.i) != k.r) ok = false;
+    // A register the eviction freed, and the group took after all.
+    for (const int was : {static_cast<int>(k.in), static_cast<int>(k.out)})
+      if (k.i != 0 && ss_real_reg(static_cast<uint8_t>(was)))
+        for (int j = 0; j < count; ++j)
+          if (rg_real_overlap(was, regs[j])) ok = false;
+  }
+  if (ok) {
+    // The first entry of a record holds it as it was before the eviction.
+    for (size_t j = kept_records.size(); j-- > 0;) {
+      const KeptRecord& k = kept_records[j];
+      sn_slot* r = k.r;
+      const bool pending = k.flags & SS_PENDING_MOVE;
+      r->ss_flags = static_cast<uint16_t>((k.flags & ~SS_PENDING_MOVE) | (r->ss_flags & SS_PENDING_MOVE));
+      if (pending) rg_flag_move(r);
+      else rg_clear_move(r);
+      if (k.i == 0) {
+        r->ss_reg_in.set_quiet(k.in);
+        r->ss_reg_out.set_quiet(k.out);
+      } else {
+        rg_set_reg_listed(k.x, k.i, false, k.in);
+        rg_set_reg_listed(k.x, k.i, true, k.out);
+      }
+    }
+    for (size_t j = kept_nodes.size(); j-- > 0;)
+      kept_nodes[j].x->sn_flags = static_cast<uint16_t>((kept_nodes[j].x->sn_flags & ~SN_SETTLED) |
+                                                        (kept_nodes[j].flags & SN_SETTLED));
+    // A node put in after the group's node since took the records of the
+    // values that pass through it from its neighbours as the eviction had
+    // left them: they are taken again from the neighbours as they are now.
+    if (inserted && inserted->sn_succ)
+      for (const KeptRecord& k : kept_records) {
+        if (k.i == 0 || k.x != inserted->sn_pred) continue;
+        sn_slot* a = sn_rec(k.x, k.i);
+        sn_slot* b = sn_rec(inserted->sn_succ, k.i);
+        sn_slot* r = sn_rec(inserted, k.i);
+        if (!a || !b || !r || inserted->sn_op1 == k.i) continue;
+        r->ss_flags = static_cast<uint16_t>((b->ss_flags & ~(SS_TOUCH | SS_PENDING_MOVE | SS_LAST)) |
+                                            (r->ss_flags & SS_PENDING_MOVE));
+        rg_clear_move(r);
+        rg_set_reg_listed(inserted, k.i, false, a->ss_reg_out);
+        rg_set_reg_listed(inserted, k.i, true, a->ss_reg_out);
+      }
+  }
+  kept_records.clear();
+  kept_nodes.clear();
+  return ok;
+}
+
 unsigned sn_free_slot(snode* n) {
   for (unsigned i = 1; i < n->sn_max; ++i)
     if (!sn_rec(n, i)) return i;
@@ -270,6 +379,7 @@ void rg_evict_for_group(snode* n, const regset* A, int N, const rg_member* m, co
       if (s && overlaps(used, r)) busy = true;
     }
     if (busy) continue;
+    keep_lost();
     for (int k = 0; k < N; ++k) {
       const sn_slot* rk = sn_rec(n, m[k].slot);
       if (!rk || rk->ss_uses) rg_insert_xchg(n, m[k].slot);
@@ -285,6 +395,7 @@ void rg_evict_for_group(snode* n, const regset* A, int N, const rg_member* m, co
 void rg_evict(unsigned s, snode* n, int m, int r) {
   sn_slot* rn = sn_rec(n, s);
   if (!rn || (rn->ss_flags & SS_VISITED)) return;
+  keep(n, s);
   ++evict_depth;
   if (m != 5) {
     // A fixed exit register (a parameter where it arrives, a result where
@@ -296,6 +407,7 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
       sn_slot* rx = sn_rec(x, s);
       if (!rx) break;
       if (x != n && (rx->ss_flags & SS_VISITED)) break;
+      if (x != n) keep(x, s);
       if (overlaps(rx->ss_reg_out, r)) {
         if (x != n && rn->ss_uses && (rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHANGES) && rx->ss_reg_out <= 51) {
           fixed_at = x;
@@ -328,6 +440,7 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
       if (sn_is_label(x) && x != n) break;
     }
     if (fixed_at) {
+      keep_lost();
       snode* xn = rg_insert_xchg(fixed_at, s);
       if (sn_slot* rx = sn_rec(xn, s)) {
         rx->ss_reg_in = static_cast<uint8_t>(fixed_reg);
@@ -341,6 +454,7 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
   for (snode* x = n->sn_succ; x; x = x->sn_succ) {
     sn_slot* rx = sn_rec(x, s);
     if (!rx || (rx->ss_flags & SS_WRITE) || (rx->ss_flags & SS_VISITED)) break;
+    keep(x, s);
     // An argument read by a call enters it in the register the call bound
     // it to, which no later choice at the call gives again: the value is
     // moved there at the call from wherever the nodes before leave it.
@@ -462,16 +576,19 @@ void rg_mark_changed(unsigned s, snode* n) {
   for (snode* x = n->sn_pred; x; x = x->sn_pred) {
     sn_slot* rx = sn_rec(x, s);
     if (!rx || !rx->ss_reg_out || (rx->ss_flags & SS_CHANGES)) break;
+    keep(x, s);
     rx->ss_flags |= SS_CHANGES;
     if (ss_touched(rx)) break;
     if (!(rx->ss_flags & SS_WRITE)) rx->ss_flags |= SS_CHOOSE;
   }
   sn_slot* rn = sn_rec(n, s);
+  keep(n, s);
   if (rn) rn->ss_flags |= SS_CHANGES;
   for (snode* x = n->sn_succ; x; x = x->sn_succ) {
     sn_slot* rx = sn_rec(x, s);
     if (!rx || (rx->ss_flags & SS_WRITE)) break;
     if ((rx->ss_flags & SS_CHOOSE) && (rx->ss_flags & SS_CHANGES)) break;
+    keep(x, s);
     // An entry register already settled at the next use (a bound argument)
     // stays: the value is moved into it there.
     if (ss_touched(rx) && rx->ss_reg_in && !(rx->ss_flags & SS_CHOOSE)) break;

@@ -305,6 +305,10 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
 
   // The choice.
   int r = 0, lev = L, modes[3] = {0, 0, 0};
+  // An eviction of the first attempt for a written member is kept for
+  // taking back while the second attempt may still find it in vain.
+  bool kept = false, vain = false;
+  snode* inserted = nullptr;
   for (int attempt = 0;; ++attempt) {
     // The levels of one attempt often scan a member's stretch again in the
     // same mode from the same sets.  Nothing between the scans of an attempt
@@ -393,7 +397,9 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
       if (L == 4) break;
     }
     if (r) break;
+    if (kept && attempt == 1) vain = true;
     if (attempt >= 3) {
+      if (kept) rg_evict_keep_drop();
       er_report(ER_INTERNAL | 305);
       return 0;
     }
@@ -405,11 +411,16 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
           (r = dead_result_reg(n, m[written].slot, &Ap)) != 0)
         break;
       if (!wr || wr->ss_uses == 0) {
+        if (kept) rg_evict_keep_drop();
         er_report(ER_INTERNAL | 305);
         return 0;
       }
-      rg_insert_xchg(n, m[written].slot);
+      inserted = rg_insert_xchg(n, m[written].slot);
     } else {
+      if (kept) {
+        rg_evict_keep_drop();
+        kept = false;
+      }
       if (attempt == 1) {
         er_report(ER_INTERNAL | 305);
         return 0;
@@ -420,10 +431,23 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
       // result's, which the next attempt refuses again, left it none.
       regset Ae = Ap;
       if (const int altered = N == 1 ? altered_by_result(n) : 0) rs_andnot(&Ae, &Ae, &rg_members[altered]);
+      kept = attempt == 0 && written >= 0 && rg_pass_stage != 2;
+      if (kept) rg_evict_keep_begin();
       rg_evict_for_group(n, rs_empty(&Ae) ? &Ap : &Ae, N, m, &pref);
+      if (kept) rg_evict_keep_stop();
     }
   }
 
+  if (kept) {
+    // The eviction left the next attempt without a register: where the
+    // register taken now is none it freed, the victims keep theirs.
+    int regs[3];
+    int count = 0;
+    for (int k = 0; k < N; ++k)
+      if (m[k].part >= 0) regs[count++] = m[k].part ? rg_reg_part(r, m[k].part) : r;
+    if (vain && !all_negative) rg_evict_take_back(regs, count, inserted);
+    else rg_evict_keep_drop();
+  }
   if (all_negative) return lev;
   for (int k = 0; k < N; ++k) {
     if (m[k].part < 0) continue;

@@ -679,6 +679,13 @@ void make_linked_note(unsigned s, rg_walk_ctx* c, uint64_t first_avoid) {
 
 }  // namespace
 
+void rg_set_reg_listed(snode* x, unsigned s, bool out, int r) {
+  sn_slot* rx = sn_rec(x, s);
+  if (!rx) return;
+  if (out) set_reg(x, s, &rx->ss_reg_out, r);
+  else set_reg(x, s, &rx->ss_reg_in, r);
+}
+
 bool rg_scan_full(rg_walk_ctx* c) {
   if (c->place || !c->allowed || c->full) return c->full;
   int r = c->open_from < 1 ? 1 : c->open_from;

@@ -153,4 +153,107 @@ TEST_F(EvictScoreTest, NotedWalkCountsAsAPlainWalkAfterAnyChange) {
   }
 }
 
+// An eviction made for a group whose next attempt finds no register all
+// the same is taken back: the victim's records and the nodes' settled marks
+// stand as they were, a node put in after the group's node since takes the
+// victim's record from its neighbours as they are again, and the eviction
+// stands where the group took a register it freed or what it changed cannot
+// be set back.
+class EvictTakeBackTest : public RaTest {
+ protected:
+  static constexpr int kNodes = 30;
+  static constexpr int kReg = D(5);
+  static constexpr int kAt = 15;  // the group's node
+  std::vector<snode*> v;
+  struct Was {
+    uint16_t flags;
+    uint8_t in;
+    uint8_t out;
+    uint16_t node_flags;
+  };
+  std::vector<Was> was;
+
+  // Slot 1 is written at node 2 and read at nodes 10, 20 and 28 (the
+  // last), placed in kReg all the way; a label at node 8 ends the
+  // eviction's walk back.  Every node is settled.
+  void SetUp() override {
+    RaTest::SetUp();
+    v = chain(kNodes, 3);
+    value(v, 1, 2, kNodes - 2);
+    for (int k = 2; k <= kNodes - 2; ++k) {
+      sn_slot* r = sn_rec(v[k], 1);
+      if (k == 10 || k == 20) r->ss_flags |= SS_READ;
+      r->ss_flags |= SS_CHANGES;
+      r->ss_reg_in = k == 2 ? 0 : kReg;
+      r->ss_reg_out = k == kNodes - 2 ? 0 : kReg;
+    }
+    v[8]->sn_opr = OPR_LABEL;
+    for (snode* x : v) x->sn_flags |= SN_SETTLED;
+    was.clear();
+    for (snode* x : v) {
+      const sn_slot* r = sn_rec(x, 1);
+      was.push_back(r ? Was{r->ss_flags, r->ss_reg_in, r->ss_reg_out, x->sn_flags} : Was{0, 0, 0, x->sn_flags});
+    }
+  }
+  void evict() {
+    rg_evict_keep_begin();
+    rg_evict(1, v[kAt], 3, kReg);
+    rg_evict_keep_stop();
+  }
+  bool as_it_was(int k) const {
+    const sn_slot* r = sn_rec(v[static_cast<size_t>(k)], 1);
+    const Was& w = was[static_cast<size_t>(k)];
+    return r->ss_flags == w.flags && r->ss_reg_in == w.in && r->ss_reg_out == w.out &&
+           v[static_cast<size_t>(k)]->sn_flags == w.node_flags;
+  }
+};
+
+TEST_F(EvictTakeBackTest, VainEvictionLeavesTheRecordsAsTheyWere) {
+  evict();
+  ASSERT_EQ(sn_rec(v[kAt], 1)->ss_reg_out, 0);
+  ASSERT_EQ(sn_rec(v[20], 1)->ss_reg_in, 0);
+  ASSERT_EQ(sn_rec(v[9], 1)->ss_reg_in, 0);
+  snode* put = sn_insert_after(v[kAt]);  // as the group's exchange node is
+  const int took[] = {D(7)};
+  EXPECT_TRUE(rg_evict_take_back(took, 1, put));
+  for (int k = 2; k <= kNodes - 2; ++k) EXPECT_TRUE(as_it_was(k)) << "node " << k;
+  const sn_slot* r = sn_rec(put, 1);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->ss_reg_in, kReg);
+  EXPECT_EQ(r->ss_reg_out, kReg);
+  EXPECT_EQ(r->ss_flags & SS_CHANGES, SS_CHANGES);
+  EXPECT_EQ(r->ss_flags & SS_CHOOSE, 0);
+}
+
+TEST_F(EvictTakeBackTest, EvictionStandsWhereItCannotBeTakenBack) {
+  struct Row {
+    const char* why;
+    int took;
+    void (*before)(std::vector<snode*>& v);  // before the eviction
+    void (*after)(std::vector<snode*>& v);   // between it and the take-back
+  } rows[] = {
+      {"the group took the register freed", kReg, [](auto&) {}, [](auto&) {}},
+      {"the group took a pair over it", E(4), [](auto&) {}, [](auto&) {}},
+      {"a record it changed is gone", D(7), [](auto&) {}, [](auto& v) { sn_drop(v[20], 1); }},
+      // No label on the way back: the walk meets the definition's fixed
+      // exit, and puts an exchange node after it.
+      {"it put a node in", D(7),
+       [](auto& v) {
+         v[8]->sn_opr = OPR_NOP;
+         sn_rec(v[2], 1)->ss_flags &= static_cast<uint16_t>(~SS_CHANGES);
+       },
+       [](auto&) {}},
+  };
+  for (const Row& row : rows) {
+    row.before(v);
+    evict();
+    row.after(v);
+    EXPECT_FALSE(rg_evict_take_back(&row.took, 1, nullptr)) << row.why;
+    EXPECT_EQ(sn_rec(v[kAt], 1)->ss_reg_out, 0) << row.why;
+    EXPECT_EQ(sn_rec(v[10], 1)->ss_reg_in, 0) << row.why;
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace
