@@ -235,7 +235,7 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
     if (const sn_slot* r = sn_rec(x, i)) __builtin_prefetch(r);
   uint16_t* const keep = at.begin();
   size_t kept = 0;
-  regset dying{};
+  regset read_here{};
   bool overwritten = false;
   for (const uint16_t i : at) {
     const sn_slot* r = sn_rec(x, i);
@@ -286,9 +286,12 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
     // for its frame slot (spilled after it) or memory, leaves its register
     // to a result, and to s moving after the node; s moves before the node
     // where the node writes over the register it is read from (see below).
-    if (ss_touched(r) && !(r->ss_flags & SS_WRITE) && (r->ss_uses == 0 || r->ss_reg_out > 51)) {
-      add_reg(&dying, r->ss_reg_in);
-      continue;
+    // Every operand the node reads holds its register up to the node, one
+    // whose exit is not chosen yet among them (a frame home given after the
+    // register choices may send it to its slot after the node).
+    if (ss_touched(r) && !(r->ss_flags & SS_WRITE)) {
+      add_reg(&read_here, r->ss_reg_in);
+      if (r->ss_uses == 0 || r->ss_reg_out > 51) continue;
     }
     // A result nobody reads still takes its register at the node.
     add_reg(c->avoid, r->ss_reg_out);
@@ -298,8 +301,8 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
   // s read here and leaving in another register than it came in, where the
   // node writes over the register it comes in: it moves into the other one
   // before the node (or through a free register, when one is left), so
-  // that register may not be an operand's that the node reads last here.
-  if (end && overwritten && !writes_s && !(rs->ss_flags & SS_RESULT)) rs_or(c->avoid, c->avoid, &dying);
+  // that register may not be one that the node reads another operand from.
+  if (end && overwritten && !writes_s && !(rs->ss_flags & SS_RESULT)) rs_or(c->avoid, c->avoid, &read_here);
   if (end && alters_s) {
     add_reg(c->avoid, rs->ss_reg_in);
     add_chosen(c->avoid, rg_chosen(x, rg_position_of(x, s)));
