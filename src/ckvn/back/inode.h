@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "mm_name.h"
+
 struct ENOD;
 struct SYMENT;
 struct TNODE;
@@ -109,6 +111,39 @@ struct ss_flags_t {
   ss_flags_t& operator^=(uint16_t x) { return *this = static_cast<uint16_t>(v ^ x); }
 };
 
+// A record's work register: the pool block's 32-bit name (mm_block_name),
+// where the pool names its blocks, read and written as the pointer.  A
+// long function holds millions of records, and the name keeps each to five
+// words (MM_PACKED_BYTES) instead of six.
+class ss_wreg_cell {
+ public:
+  ss_wreg_cell() = default;
+  ss_wreg_cell(const ss_wreg_cell&) = default;
+  ss_wreg_cell& operator=(const ss_wreg_cell&) = default;
+#ifdef MM_EACH_BLOCK_FROM_HEAP
+  operator workreg*() const { return w_; }
+  ss_wreg_cell& operator=(workreg* w) {
+    w_ = w;
+    return *this;
+  }
+
+ private:
+  workreg* w_;
+#else
+  operator workreg*() const { return static_cast<workreg*>(mm_named_block(name_)); }
+  ss_wreg_cell& operator=(workreg* w) {
+    name_ = mm_block_name(w);
+    return *this;
+  }
+
+ private:
+  uint32_t name_;
+#endif
+ public:
+  workreg* get() const { return *this; }
+  workreg* operator->() const { return *this; }
+};
+
 struct sn_slot {
   ss_flags_t ss_flags;
   ss_reg_cell<2> ss_reg_in;   // slot 0: register of operand 1
@@ -120,8 +155,11 @@ struct sn_slot {
   // The note of a full stretch (see sn_note_end) this record is part of,
   // while the note of its index still has this number; 0 none.
   uint32_t ss_note;
-  workreg* ss_wreg;
+  ss_wreg_cell ss_wreg;
 };
+#ifndef MM_EACH_BLOCK_FROM_HEAP
+static_assert(sizeof(sn_slot) == MM_PACKED_BYTES && alignof(sn_slot) == 4, "a record takes a packed block");
+#endif
 static_assert(offsetof(sn_slot, ss_reg_in) == 2 && offsetof(sn_slot, ss_reg_out) == 3,
               "a register word knows its place in the record");
 
@@ -503,6 +541,9 @@ void wreg_new(workreg** cell);
 void wreg_assign(workreg** cell, workreg* w);
 workreg* wreg_ref(workreg* w);
 workreg** wreg_release(workreg** cell);
+void wreg_new(ss_wreg_cell* cell);
+void wreg_assign(ss_wreg_cell* cell, workreg* w);
+void wreg_release(ss_wreg_cell* cell);
 void wreg_copy(workreg* dst, const workreg* src);
 void slot_new(sn_slot** cell);
 void slot_free(sn_slot** cell);

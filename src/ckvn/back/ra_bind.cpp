@@ -59,7 +59,7 @@ SYMENT* callee_symbol(snode* call) {
 
 SYMENT* param_symbol(snode* n, unsigned s) {
   const sn_slot* r = sn_rec(n, s);
-  const workreg* w = r ? r->ss_wreg : nullptr;
+  const workreg* w = r ? r->ss_wreg.get() : nullptr;
   SYMENT* sym = nullptr;
   if (w && w->wr_node && w->wr_node->tree && (w->wr_node->tree->t_op == tNAME || w->wr_node->tree->t_op == tVARDEST))
     sym = w->wr_node->tree->t_value.sym;
@@ -97,7 +97,7 @@ int take_from(rg_param_rule* rule, regset* taken, const workreg* w) {
 // arguments are bound around it as the callee's entry binds its parameters.
 int result_pointer(snode* call, SYMENT* callee, rg_param_table* table, regset* taken) {
   const sn_slot* res = sn_rec(call, call->sn_res);
-  const workreg* w = res ? res->ss_wreg : nullptr;
+  const workreg* w = res ? res->ss_wreg.get() : nullptr;
   const TNODE* t = w && w->wr_node ? w->wr_node->tree : nullptr;
   if (!t || is_ptr(t->t_type.td_decl) || !is_aggr(t->t_type.td_type) ||
       !rg_result_by_pointer(callee, nullptr, t->t_value.sym ? t->t_value.sym->se_tag : nullptr, w->wr_bits))
@@ -557,7 +557,7 @@ DNODE* rg_fctnode(SYMENT* sym, uint32_t) {
 }
 
 uint32_t rg_workreg_type(const sn_slot* rec) {
-  const workreg* w = rec ? rec->ss_wreg : nullptr;
+  const workreg* w = rec ? rec->ss_wreg.get() : nullptr;
   if (!w) return 0;
   uint32_t base = 0, decl = 0;
   if (w->wr_node && w->wr_node->tree) {

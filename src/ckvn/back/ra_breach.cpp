@@ -158,7 +158,7 @@ unsigned op_slot(int k, int p) {
 }
 const workreg* op_wreg(int k, int p) {
   const unsigned s = op_slot(k, p);
-  return s ? sn_rec(chain_nodes[k], s)->ss_wreg : nullptr;
+  return s ? sn_rec(chain_nodes[k], s)->ss_wreg.get() : nullptr;
 }
 int op_class(int k, int p) {
   const unsigned s = op_slot(k, p);
@@ -276,7 +276,7 @@ constexpr br_opnd NONE{0, 0, 0};
 
 workreg* wreg_at(const snode* n, unsigned d) {
   const sn_slot* r = sn_rec(n, d);
-  return r ? r->ss_wreg : nullptr;
+  return r ? r->ss_wreg.get() : nullptr;
 }
 
 // Two work registers hold the same value: the general test, or two reads
@@ -302,7 +302,7 @@ void follow_value(unsigned d, unsigned j, const snode* z) {
   if (d >= chains.size() || !chains[d]) return;
   if (j >= chains.size()) br_slot_table_resize(j);
   const sn_slot* rz = sn_rec(z, j);
-  const workreg* w = rz ? rz->ss_wreg : nullptr;
+  const workreg* w = rz ? rz->ss_wreg.get() : nullptr;
   if (!w) return;
   std::vector<br_record*> moved;
   br_record** at = &chains[d];

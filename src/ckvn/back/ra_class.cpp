@@ -109,7 +109,7 @@ int32_t rg_held_constant(const workreg* w, int32_t v) {
 
 int rg_operand_class(unsigned i, snode* n) {
   const sn_slot* r = sn_rec(n, i);
-  const workreg* w = r ? r->ss_wreg : nullptr;
+  const workreg* w = r ? r->ss_wreg.get() : nullptr;
   if (!w) {
     er_report(ER_INTERNAL | 318);
     return 0;

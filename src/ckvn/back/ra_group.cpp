@@ -256,7 +256,7 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
   regset Ap = *A;
   for (int k = 0; k < N; ++k) {
     const sn_slot* r = sn_rec(n, m[k].slot);
-    const workreg* w = r ? r->ss_wreg : nullptr;
+    const workreg* w = r ? r->ss_wreg.get() : nullptr;
     const int32_t size = w ? w->wr_bits : 0;
     const int uns = !w || !(w->wr_flags & WR_SIGNED);
     if (k == 0) {

@@ -173,7 +173,7 @@ unsigned home_lender(snode* n, unsigned i, workreg* w) {
       if (ro && ro->ss_wreg && rg_same_storage(ro->ss_wreg, w)) j = other;
     }
     const sn_slot* rj = j && j != i ? sn_rec(n, j) : nullptr;
-    workreg* wj = rj ? rj->ss_wreg : nullptr;
+    workreg* wj = rj ? rj->ss_wreg.get() : nullptr;
     if (wj && wj != w && may_take(w, wj)) {
       if (frame_home(rj->ss_reg_in) && r->ss_reg_out == rj->ss_reg_in && rj->ss_uses == 0) return j;
       if (st == 2 && home_state(wj) == 3 && w->wr_reads == 2 && dies_into(n, i, w, j)) return j;
@@ -185,7 +185,7 @@ unsigned home_lender(snode* n, unsigned i, workreg* w) {
   for (int k = 1; k <= 3; ++k) {
     const unsigned j = operand(n, k);
     const sn_slot* rj = j && j != i ? sn_rec(n, j) : nullptr;
-    workreg* wj = rj ? rj->ss_wreg : nullptr;
+    workreg* wj = rj ? rj->ss_wreg.get() : nullptr;
     if (!wj || wj == w || rj->ss_uses != 0 || !rg_same_storage(wj, w)) continue;
     const unsigned sj = home_state(wj);
     if (sj != 2 && sj != 3) continue;
@@ -241,7 +241,7 @@ snode* rg_insert_xchg(snode* a, unsigned i) {
 
 int rg_free_reg_at(unsigned i, snode* n, regset* avoid, int mode) {
   const sn_slot* r = sn_rec(n, i);
-  const workreg* w = r ? r->ss_wreg : nullptr;
+  const workreg* w = r ? r->ss_wreg.get() : nullptr;
   const int32_t bits = w ? w->wr_bits : 32;
   if (bits > 64) return 0;
   regset cand = *rg_size_set(bits, 0);

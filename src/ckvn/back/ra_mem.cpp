@@ -157,7 +157,7 @@ int rg_memory_pseudo_reg(regset* S, unsigned s, snode* n) {
     }
   }
   const sn_slot* rec = sn_rec(n, s);
-  const workreg* w = rec ? rec->ss_wreg : nullptr;
+  const workreg* w = rec ? rec->ss_wreg.get() : nullptr;
   if (!w || !w->wr_node) {
     drop(S, {RD_IMM_V, RD_IMM_S, RD_IMM_A, RD_MEM, Fx});
     return F;

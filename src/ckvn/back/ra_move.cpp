@@ -27,7 +27,7 @@ snode* move_probe(unsigned s, snode* n, int from) {
     probe_made = true;
   }
   const sn_slot* rn = sn_rec(n, s);
-  workreg* w = rn ? rn->ss_wreg : nullptr;
+  workreg* w = rn ? rn->ss_wreg.get() : nullptr;
   // The probe borrows the work register: it is no record of the list.
   probe_slots[1]->ss_wreg = probe_slots[2]->ss_wreg = w;
   probe_slots[1]->ss_flags = SS_READ;
@@ -106,7 +106,7 @@ int free_between(unsigned s, snode* x, snode* n, int a, int b) {
     if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_members[r]);
   rs_or(&avoid, &avoid, &rg_pseudo_regs);
   const sn_slot* rn = sn_rec(n, s);
-  const workreg* w = rn ? rn->ss_wreg : nullptr;
+  const workreg* w = rn ? rn->ss_wreg.get() : nullptr;
   regset via = *rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED));
   rg_narrow_candidates(w, &via);
   return rg_pick_reg(&avoid, &via, nullptr);

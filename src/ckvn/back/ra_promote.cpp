@@ -120,7 +120,7 @@ void coalesce(unsigned i, const workreg* w, const std::vector<snode*>& defs) {
 
 int rg_promote_weight(unsigned i, snode* n) {
   const sn_slot* r = sn_rec(n, i);
-  const workreg* w = r ? r->ss_wreg : nullptr;
+  const workreg* w = r ? r->ss_wreg.get() : nullptr;
   if (!w || w->wr_refs < 6 || w->wr_reads < 3 || r->ss_reg_in || r->ss_reg_out) return 0;
   int lo = 1000, hi = 0;
   bool bonus = false;
@@ -184,7 +184,7 @@ void rg_promote_walk(rg_promote_rec* tree) {
 
 void rg_promote_value(unsigned i, snode* S) {
   const sn_slot* rs = sn_rec(S, i);
-  workreg* w = rs ? rs->ss_wreg : nullptr;
+  workreg* w = rs ? rs->ss_wreg.get() : nullptr;
   if (!w) return;
   ++promote_depth;
   snode* start = S;

@@ -143,7 +143,7 @@ snode* drop_if_dead(snode* n, snode* next) {
   bool candidate = op == tASSIGN || op == tCONV || op == tCOMMA || op == tINIT || op == tSTRING ||
                    op == tVARDEST || op == tNAME;
   if (candidate) {
-    workreg* w = res ? res->ss_wreg : nullptr;
+    workreg* w = res ? res->ss_wreg.get() : nullptr;
     bool dead = op == tVARDEST || op == tSTRING;
     if (!dead && unused) {
       const TNODE* origin = w && w->wr_node ? w->wr_node->tree : nullptr;

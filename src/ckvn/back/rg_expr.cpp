@@ -570,7 +570,7 @@ unsigned copy_before(snode* n, unsigned v, unsigned avoid, TNODE* a) {
 // function of many such loops as wide as all of them).
 bool made_just_before(snode* n, unsigned v) {
   const sn_slot* r = sn_rec(n, v);
-  const workreg* w = r ? r->ss_wreg : nullptr;
+  const workreg* w = r ? r->ss_wreg.get() : nullptr;
   const ENOD* e = w ? w->wr_node : nullptr;
   if (!e || e->op == tNAME || e->op == tVARDEST) return false;
   if (rg_varslots_loops_round() == 0) return true;
@@ -629,7 +629,7 @@ bool narrow_integer(const TNODE* t) {
 // target (of the bits and sign given) cannot hold as it stands.
 bool constant_cut(snode* n, unsigned v, int bits, bool sign) {
   const sn_slot* r = sn_rec(n, v);
-  const workreg* w = r ? r->ss_wreg : nullptr;
+  const workreg* w = r ? r->ss_wreg.get() : nullptr;
   const TNODE* t = w && w->wr_node ? w->wr_node->tree : nullptr;
   return t && t->t_op == tICON && cut_to_width(t->t_value.ival, bits, sign) != t->t_value.ival;
 }
@@ -683,7 +683,7 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
     // As for a char or short target below, the result stands for the
     // assignment: t.u = (s.b = u) cut s.b's value to the unsigned field
     // as a signed one.
-    if (workreg* w = sn_rec(rg_current, converted) ? sn_rec(rg_current, converted)->ss_wreg : nullptr) {
+    if (workreg* w = sn_rec(rg_current, converted) ? sn_rec(rg_current, converted)->ss_wreg.get() : nullptr) {
       w->wr_bitwidth = static_cast<uint8_t>(field_width);
       w->wr_bitpos = 0;
       w->wr_node = N;
@@ -705,13 +705,13 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
     const int bits = rg_tree_bit_size(target);
     const bool sg = rg_tree_is_signed(target);
     const sn_slot* rv = sn_rec(rg_current, v);
-    const workreg* wv = rv ? rv->ss_wreg : nullptr;
+    const workreg* wv = rv ? rv->ss_wreg.get() : nullptr;
     if (wv && (wv->wr_bits != bits || ((wv->wr_flags & WR_SIGNED) != 0) != sg || (wv->wr_flags & WR_FLOAT))) {
       converted = rg_move_convert(v, 0, a->t_right, bits, sg, 0, 0);
       // The copy is the assignment's value: the conversion's result has the
       // target's type, where the code generator reads its sign (*puc = s.a
       // cut the signed field's value to a signed char: 138 read as -118).
-      if (workreg* w = sn_rec(rg_current, converted) ? sn_rec(rg_current, converted)->ss_wreg : nullptr) {
+      if (workreg* w = sn_rec(rg_current, converted) ? sn_rec(rg_current, converted)->ss_wreg.get() : nullptr) {
         w->wr_node = N;
         w->wr_tree = a;
       }
@@ -885,7 +885,7 @@ snode* post_increment(TNODE* a, ENOD* N, int level, int mode) {
   post_depth++;
   snode* old = translate(a->t_left, level, a, 1);
   unsigned s = value_of(old);
-  workreg* const old_read = s && update_read && sn_rec(rg_current, s) ? sn_rec(rg_current, s)->ss_wreg : nullptr;
+  workreg* const old_read = s && update_read && sn_rec(rg_current, s) ? sn_rec(rg_current, s)->ss_wreg.get() : nullptr;
   snode* keep = nullptr;
   if (s) {
     unsigned d = rg_slot_alloc(2, N->number, nullptr);
@@ -923,7 +923,7 @@ snode* post_increment(TNODE* a, ENOD* N, int level, int mode) {
 // loop's invariant header computes) makes no copy.
 snode* comma_value(TNODE* a, ENOD* N, snode* ln, snode* rn, unsigned t) {
   const sn_slot* rt = sn_rec(rg_current, t);
-  const workreg* wt = rt ? rt->ss_wreg : nullptr;
+  const workreg* wt = rt ? rt->ss_wreg.get() : nullptr;
   if (!wt) return nullptr;
   clear_keep(rg_current, t);
   const unsigned d = rg_move_convert(t, 0, a, wt->wr_bits, (wt->wr_flags & WR_SIGNED) != 0,
@@ -959,7 +959,7 @@ unsigned float_conversion_operand(TNODE* a, TNODE* left, unsigned w) {
   if (left->t_type.td_decl || (left->t_type.td_type & TW_BITFIELD) || (from != BT_CHAR && from != BT_INT && from != BT_ENUM))
     return w;
   const sn_slot* r = sn_rec(rg_current, w);
-  const workreg* ow = r ? r->ss_wreg : nullptr;
+  const workreg* ow = r ? r->ss_wreg.get() : nullptr;
   if (!ow || (ow->wr_flags & (WR_FLOAT | WR_FIXED))) return w;
   // A bit-field's value is extended in its register from the field's width
   // as the field's sign says, whatever the size of the unit it was read from.
@@ -1058,7 +1058,7 @@ snode* general(TNODE* a, ENOD* N, int level, int mode) {
       if (k->ss_wreg == r) k->ss_flags |= SS_KEEP;
     }
     sn_slot* fr = sn_rec(mv, d);
-    workreg* f = fr ? fr->ss_wreg : nullptr;
+    workreg* f = fr ? fr->ss_wreg.get() : nullptr;
     if (f) {
       set_wreg_type(f, a);
       f->wr_flags &= static_cast<uint16_t>(~WR_FIELD_UNIT);

@@ -41,7 +41,7 @@ uint32_t eval_of(const TNODE* t) { return t && t->t_enod ? t->t_enod->number : 0
 
 const workreg* wreg_at(const snode* n, unsigned s) {
   const sn_slot* r = sn_rec(n, s);
-  return r ? r->ss_wreg : nullptr;
+  return r ? r->ss_wreg.get() : nullptr;
 }
 
 // The move (or conversion) of slot s into slot d (0: a new slot) at a node

@@ -701,7 +701,7 @@ void rg_storage_analysis() {
         seq = 0;
       }
       sn_slot* ar = sn_rec(n, v);
-      workreg* w = ar ? ar->ss_wreg : nullptr;
+      workreg* w = ar ? ar->ss_wreg.get() : nullptr;
       uint16_t uses = ar ? ar->ss_uses : 0;
       const int32_t offset = seq < stores.size() ? stores[seq] : -1;
       ++seq;

@@ -27,6 +27,23 @@ workreg** wreg_release(workreg** cell) {
   return cell;
 }
 
+void wreg_new(ss_wreg_cell* cell) {
+  wreg_assign(cell, static_cast<workreg*>(mm_alloc(MM_FUNCTION, sizeof(workreg), 1)));
+}
+
+void wreg_assign(ss_wreg_cell* cell, workreg* w) {
+  if (w) w->wr_refs++;
+  wreg_release(cell);
+  *cell = w;
+}
+
+void wreg_release(ss_wreg_cell* cell) {
+  if (workreg* w = *cell) {
+    *cell = nullptr;
+    if (--w->wr_refs <= 0) mm_free(MM_FUNCTION, sizeof(workreg), w);
+  }
+}
+
 workreg* wreg_ref(workreg* w) {
   if (w) w->wr_refs++;
   return w;

@@ -5,9 +5,10 @@
 //
 // Host layout: sizes are raised to a multiple of 8 (not 4) so that every
 // block is aligned for 64-bit members; the pooled range stays "requested
-// size up to 268 bytes", which gives 34 size classes of 8 to 272 bytes.  A
-// counted block carries an 8-byte length prefix holding the exact size, so
-// no length is ever capped.
+// size up to 268 bytes", which gives 34 size classes of 8 to 272 bytes.
+// Requests of exactly MM_PACKED_BYTES have a class of their own, of blocks
+// of that size aligned to 4.  A counted block carries an 8-byte length
+// prefix holding the exact size, so no length is ever capped.
 //
 // In builds with AddressSanitizer every pooled block is a heap block of its
 // own (kept on a per-pool list so that a reset still frees them all), which
@@ -20,14 +21,6 @@
 #include <cstring>
 
 #include <sys/mman.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define MM_EACH_BLOCK_FROM_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MM_EACH_BLOCK_FROM_HEAP 1
-#endif
-#endif
 
 int mm_current_pool = MM_MODULE;
 #ifdef MM_EACH_BLOCK_FROM_HEAP
@@ -43,7 +36,10 @@ constexpr size_t NCLASSES = (MM_LARGEST_POOLED + ALIGN - 1) / ALIGN; // 34
 constexpr size_t COUNT_PREFIX = 8;
 
 size_t aligned(size_t n) { return (n + ALIGN - 1) & ~(ALIGN - 1); }
+// The size of the block a request of n bytes takes.
+size_t block_bytes(size_t n) { return n == MM_PACKED_BYTES ? n : aligned(n); }
 bool pooled(int pool, size_t asize) { return pool >= 0 && pool <= 2 && asize <= aligned(MM_LARGEST_POOLED); }
+static_assert(MM_PACKED_BYTES % 4 == 0 && MM_PACKED_BYTES % ALIGN != 0, "packed blocks have a class of their own");
 
 void *heap_block(size_t n) {
     void *p = std::malloc(n ? n : 1);
@@ -70,6 +66,7 @@ Tracked *tracked[3];
 // when it is reset, and the next arenas of any pool come from there first.
 struct Chunk {
     Chunk *link;
+    uint32_t number;  // its place in chunk_starts
 };
 constexpr size_t ARENA_BYTES = 4096;
 constexpr size_t CHUNK_BYTES = size_t{2} << 20;
@@ -77,6 +74,28 @@ constexpr size_t ARENAS_PER_CHUNK = CHUNK_BYTES / ARENA_BYTES - 1;
 constexpr size_t HUGE_AFTER = 8;
 Chunk *spare_chunks;
 size_t chunks_made;
+// The start of every chunk made, by number (see mm_block_name).
+constexpr size_t MOST_CHUNKS = size_t{1} << (32 - MM_NAME_PLACE_BITS);
+static_assert(CHUNK_BYTES >> 3 == size_t{1} << MM_NAME_PLACE_BITS, "a name's place covers a chunk");
+// A plain block, not a vector: a pool may be used before this file's
+// objects are made at start-up.  Entry 0 is no chunk's.
+uintptr_t *chunk_starts;
+size_t chunk_count = 1, chunk_room;
+
+void enter_chunk(Chunk *c) {
+    if (chunk_count >= chunk_room) {
+        const size_t room = chunk_room ? 2 * chunk_room : 64;
+        auto *grown = static_cast<uintptr_t *>(std::realloc(chunk_starts, room * sizeof(uintptr_t)));
+        if (!grown)
+            er_report(ER_FATAL | 12);
+        grown[0] = 0;
+        chunk_starts = grown;
+        chunk_room = room;
+        mm_chunk_starts = grown;
+    }
+    c->number = static_cast<uint32_t>(chunk_count);
+    chunk_starts[chunk_count++] = reinterpret_cast<uintptr_t>(c);
+}
 
 // Each size class carves its blocks from arenas of its own, so that records
 // of one kind made one after the other lie side by side (a walk along a
@@ -104,10 +123,10 @@ Arena *arena_of(void *block) {
 struct Pool {
     Chunk *chunks = nullptr;
     size_t arenas_left = 0;  // in the newest chunk
-    Arena *current[NCLASSES + 1] = {};  // the arena each class takes its next block from
-    unsigned char *bump[NCLASSES + 1] = {};  // unused room of that arena
-    size_t remaining[NCLASSES + 1] = {};
-    Arena *with_free[NCLASSES + 1] = {};  // other arenas of the class holding freed blocks
+    Arena *current[NCLASSES + 2] = {};  // the arena each class takes its next block from
+    unsigned char *bump[NCLASSES + 2] = {};  // unused room of that arena
+    size_t remaining[NCLASSES + 2] = {};
+    Arena *with_free[NCLASSES + 2] = {};  // other arenas of the class holding freed blocks
     Arena *empty = nullptr;               // arenas no class holds
 };
 Pool pools[3];
@@ -117,6 +136,9 @@ Chunk *new_chunk() {
         spare_chunks = c->link;
         return c;
     }
+    // A chunk past the names' reach counts as memory run out (32 GB).
+    if (chunk_count >= MOST_CHUNKS)
+        er_report(ER_FATAL | 12);
     void *p = std::aligned_alloc(CHUNK_BYTES, CHUNK_BYTES);
     if (!p)
         er_report(ER_FATAL | 12);
@@ -124,6 +146,8 @@ Chunk *new_chunk() {
     if (++chunks_made > HUGE_AFTER)
         madvise(p, CHUNK_BYTES, MADV_HUGEPAGE);
 #endif
+    // Written after the advice: a chunk touched before it keeps small pages.
+    enter_chunk(static_cast<Chunk *>(p));
     return static_cast<Chunk *>(p);
 }
 
@@ -171,12 +195,38 @@ void next_arena(Pool &p, size_t cls) {
 }
 
 alignas(ALIGN) unsigned char empty_block[ALIGN];
+
+// The class of a block size: its multiple of 8, or the one past them for
+// MM_PACKED_BYTES.
+size_t class_of(size_t asize) { return asize == MM_PACKED_BYTES ? NCLASSES + 1 : asize / ALIGN; }
+// The link of a freed block, which a packed block holds at an alignment of 4.
+void *free_link(void *block) {
+    void *next;
+    std::memcpy(&next, block, sizeof next);
+    return next;
+}
 #endif
 
 } // namespace
 
+#ifndef MM_EACH_BLOCK_FROM_HEAP
+namespace {
+const uintptr_t no_chunk_starts[1] = {0};
+}
+const uintptr_t *mm_chunk_starts = no_chunk_starts;
+
+uint32_t mm_block_name(const void *block) {
+    if (!block)
+        return 0;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(block);
+    const uintptr_t start = at & ~uintptr_t{CHUNK_BYTES - 1};
+    return reinterpret_cast<const Chunk *>(start)->number << MM_NAME_PLACE_BITS |
+           static_cast<uint32_t>((at - start) >> 3);
+}
+#endif
+
 void *mm_alloc(int pool, size_t size, int zero) {
-    size_t asize = aligned(size);
+    size_t asize = block_bytes(size);
     void *block;
     if (!pooled(pool, asize)) {
         block = heap_block(asize);
@@ -192,7 +242,7 @@ void *mm_alloc(int pool, size_t size, int zero) {
         block = t + 1;
 #else
         Pool &p = pools[pool];
-        size_t cls = asize / ALIGN;
+        size_t cls = class_of(asize);
         if (!cls)
             return empty_block;
         Arena *a = p.current[cls];
@@ -202,7 +252,7 @@ void *mm_alloc(int pool, size_t size, int zero) {
         }
         if (a->free) {
             block = a->free;
-            a->free = *static_cast<void **>(block);
+            a->free = free_link(block);
         } else {
             block = p.bump[cls];
             p.bump[cls] += asize;
@@ -217,7 +267,7 @@ void *mm_alloc(int pool, size_t size, int zero) {
 }
 
 void mm_free(int pool, size_t size, void *block) {
-    size_t asize = aligned(size);
+    size_t asize = block_bytes(size);
     if (!block)
         return;
     if (!pooled(pool, asize)) {
@@ -237,9 +287,9 @@ void mm_free(int pool, size_t size, void *block) {
     std::free(t);
 #else
     Pool &p = pools[pool];
-    size_t cls = asize / ALIGN;
+    size_t cls = class_of(asize);
     Arena *a = arena_of(block);
-    *static_cast<void **>(block) = a->free;
+    std::memcpy(block, &a->free, sizeof a->free);
     a->free = block;
     --a->live;
     if (a == p.current[cls])

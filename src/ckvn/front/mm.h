@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "mm_name.h"
+
 enum {
     MM_MODULE = 0,      // one source file
     MM_FUNCTION = 1,    // one function

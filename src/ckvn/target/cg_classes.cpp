@@ -84,7 +84,7 @@ int t_stack(unsigned i, snode* n) { return ok(!address_operand(n, i) && pseudo_r
 int t_any(unsigned, snode*) { return 2; }
 int t_float(unsigned i, snode* n) {
   const sn_slot* s = sn_rec(n, i);
-  const workreg* w = s ? s->ss_wreg : nullptr;
+  const workreg* w = s ? s->ss_wreg.get() : nullptr;
   const TNODE* t = cg_tree(n, i);
   return ok(w && w->wr_node && (w->wr_flags & WR_FLOAT) && t && (t->t_type.td_decl & 3) != DL_PTR);
 }

@@ -79,7 +79,7 @@ bool ne(const snode* n) { return n->sn_opr == tNE; }
 
 bool loop_counter(const snode* n, unsigned i) {
   const sn_slot* s = sn_rec(n, i);
-  const workreg* w = s ? s->ss_wreg : nullptr;
+  const workreg* w = s ? s->ss_wreg.get() : nullptr;
   const SYMENT* sym = nullptr;
   if (w && !w->wr_node) sym = static_cast<const SYMENT*>(w->wr_tree);
   const TNODE* t = cg_tree(n, i);

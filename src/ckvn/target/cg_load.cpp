@@ -428,7 +428,7 @@ namespace {
 SYMENT* bound_bit(const snode* n, unsigned i) {
   TNODE* leaf = nullptr;
   const sn_slot* s = sn_rec(n, i);
-  rg_memory_base(s ? s->ss_wreg : nullptr, nullptr, &leaf);
+  rg_memory_base(s ? s->ss_wreg.get() : nullptr, nullptr, &leaf);
   SYMENT* sym = leaf && (leaf->t_op == tNAME || leaf->t_op == tVARDEST) ? leaf->t_value.sym : nullptr;
   return sym && sym->se_atobj ? sym : nullptr;
 }

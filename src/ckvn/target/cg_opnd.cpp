@@ -30,7 +30,7 @@ bool pointer_typed(const TNODE* t) { return t && (t->t_type.td_decl & 3) == DL_P
 
 const workreg* wreg_of(const snode* n, unsigned i) {
   const sn_slot* s = sn_rec(n, i);
-  return s && i ? s->ss_wreg : nullptr;
+  return s && i ? s->ss_wreg.get() : nullptr;
 }
 
 bool writes(const snode* n, unsigned i) {
@@ -346,7 +346,7 @@ int32_t gu_param_offset(unsigned i, const snode* n) {
   // of the argument.
   const snode* call = nullptr;
   unsigned number = 0;
-  const workreg* value = mine ? mine->ss_wreg : nullptr;
+  const workreg* value = mine ? mine->ss_wreg.get() : nullptr;
   const workreg* copy = nullptr;
   for (const snode* x = n; x && value && !number; x = x->sn_succ) {
     if ((x->sn_flags & SN_TEMP_COPY) && x->sn_op1 && x->sn_res && x != n) {

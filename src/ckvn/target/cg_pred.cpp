@@ -29,7 +29,7 @@ unsigned mem_slot(const snode* n) { return is_mem(n, n->sn_res) ? n->sn_res : n-
 
 const workreg* wreg(const snode* n, unsigned i) {
   const sn_slot* s = sn_rec(n, i);
-  return s && i ? s->ss_wreg : nullptr;
+  return s && i ? s->ss_wreg.get() : nullptr;
 }
 
 // The memory space of the object a slot reaches (4 near, 5-8 small data,
@@ -191,7 +191,7 @@ int pt_frame_address(snode* n) {
 int pt_float_const(snode* n) { return yes(n->sn_opr == tFCON); }
 int pt_marked_int_leaf(snode* n) {
   const sn_slot* s = sn_rec(n, n->sn_res);
-  const workreg* w = s ? s->ss_wreg : nullptr;
+  const workreg* w = s ? s->ss_wreg.get() : nullptr;
   return weak(w && w->wr_node && w->wr_node->tree && w->wr_node->tree->t_op == tICON && (w->wr_node->flags & 0x80));
 }
 int pt_struct_call_value(snode* n) {

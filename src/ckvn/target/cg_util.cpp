@@ -47,7 +47,7 @@ int cg_res_pair(const snode* n) {
 namespace {
 const workreg* wreg_of(const snode* n, unsigned i) {
   const sn_slot* s = sn_rec(n, i);
-  return s && i ? s->ss_wreg : nullptr;
+  return s && i ? s->ss_wreg.get() : nullptr;
 }
 const SYMENT* sym_of(const workreg* w) {
   return w && !w->wr_node ? static_cast<const SYMENT*>(w->wr_tree) : nullptr;

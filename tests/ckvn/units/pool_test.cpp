@@ -95,3 +95,51 @@ TEST(Pool, ResetDropsEverythingAndStartsAfresh) {
     mm_reset_pool(MM_FUNCTION);
     mm_reset_pool(MM_HEAP); // no effect on the heap pool
 }
+
+// Blocks of MM_PACKED_BYTES lie side by side, aligned to 4 only, and a
+// freed one (its link kept in four-byte-aligned memory) is taken again.
+TEST(Pool, PackedBlocksTakeNoPadding) {
+    if (mm_each_block_from_heap)
+        GTEST_SKIP() << "every block comes from the heap in this build";
+    auto *a = static_cast<char *>(mm_alloc(MM_FUNCTION, MM_PACKED_BYTES, 1));
+    auto *b = static_cast<char *>(mm_alloc(MM_FUNCTION, MM_PACKED_BYTES, 1));
+    auto *c = static_cast<char *>(mm_alloc(MM_FUNCTION, MM_PACKED_BYTES, 1));
+    EXPECT_EQ(b - a, static_cast<ptrdiff_t>(MM_PACKED_BYTES));
+    EXPECT_EQ(c - b, static_cast<ptrdiff_t>(MM_PACKED_BYTES));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 4, 0u);
+    // A request of 24 still takes a block of its own class, aligned to 8.
+    auto *d = mm_alloc(MM_FUNCTION, 24, 0);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(d) % 8, 0u);
+    EXPECT_TRUE(d < a || d > c);
+    mm_free(MM_FUNCTION, MM_PACKED_BYTES, b);
+    mm_free(MM_FUNCTION, MM_PACKED_BYTES, a);
+    EXPECT_EQ(mm_alloc(MM_FUNCTION, MM_PACKED_BYTES, 1), a);
+    auto *again = static_cast<char *>(mm_alloc(MM_FUNCTION, MM_PACKED_BYTES, 1));
+    EXPECT_EQ(again, b);
+    for (size_t i = 0; i < MM_PACKED_BYTES; i++)
+        ASSERT_EQ(again[i], 0);
+    mm_reset_pool(MM_FUNCTION);
+}
+
+#ifndef MM_EACH_BLOCK_FROM_HEAP
+// Every block of every pool has a name that gives it back, over many
+// chunks and after a reset hands the chunks on to another pool.
+TEST(Pool, BlockNamesGiveTheBlockBack) {
+    EXPECT_EQ(mm_block_name(nullptr), 0u);
+    EXPECT_EQ(mm_named_block(0), nullptr);
+    std::vector<void *> blocks;
+    for (int i = 0; i < 100000; i++) // 6 MB: blocks of several chunks
+        blocks.push_back(mm_alloc(MM_FUNCTION, 64, 0));
+    blocks.push_back(mm_alloc(MM_FUNCTION, MM_PACKED_BYTES, 0));
+    for (void *p : blocks) {
+        ASSERT_NE(mm_block_name(p), 0u);
+        ASSERT_EQ(mm_named_block(mm_block_name(p)), p);
+    }
+    mm_reset_pool(MM_FUNCTION);
+    for (int i = 0; i < 1000; i++) {
+        void *p = mm_alloc(MM_PROPAGATION, 8 * (i % 30 + 1), 0);
+        ASSERT_EQ(mm_named_block(mm_block_name(p)), p);
+    }
+    mm_reset_pool(MM_PROPAGATION);
+}
+#endif
