@@ -594,12 +594,26 @@ bool other_holds(snode* x, unsigned s, int r) {
 // read the value, where it takes it in the label's register already and
 // only leaves it elsewhere (spilled at its exit): it then keeps it there up
 // to the branch, and the path past the branch moves it on.
-bool fits_before(unsigned s, snode* x, int want) {
+bool fits_before(unsigned s, snode* x, int want, unsigned cleared = 0) {
   const sn_slot* rx = sn_rec(x, s);
   if (!rx || other_holds(x, s, want) || !x->sn_pred) return false;
   if (ss_touched(rx) && want >= RD_PSEUDO) return false;
   const int have = rx->ss_reg_out;
   snode* at = rg_transfer_site(x);
+  // The transfer goes right after the node before at: a value that node
+  // leaves in want and that at reads from elsewhere (a constant that a
+  // helper call takes as its argument, moved there before the call) is
+  // still in want when the transfer loads this one; but for the value that
+  // an exchange node moves out of want ahead of the transfer (cleared).
+  const snode* p = ss_real_reg(want) ? at->sn_pred : nullptr;
+  for (unsigned j = p ? sn_next(p, 0) : 0; p && j < p->sn_max; j = sn_next(p, j)) {
+    const sn_slot* o = sn_rec(p, j);
+    const sn_slot* oa = sn_rec(at, j);
+    const bool remade = oa && oa->ss_reg_in >= RD_IMM_A && oa->ss_reg_in <= RD_IMM_S;
+    if (o && oa && j != s && j != cleared && oa->ss_wreg == o->ss_wreg && !ss_writes(oa) && !remade &&
+        rg_real_overlap(o->ss_reg_out, want))
+      return false;
+  }
   for (snode* c = at; c != x; c = c->sn_succ) {
     const sn_slot* rc = sn_rec(c, s);
     if (!rc || other_holds(c, s, want)) return false;
@@ -797,7 +811,7 @@ bool clear_for_transfer(unsigned s, snode* x, snode* l, int want) {
   if (chosen) rg_set_chosen(c, pos, r);
   const bool row_takes = !pos || rg_match_row(c, 1) == c->sn_row;
   c->sn_flags = flags;
-  if (!row_takes || !fits_before(s, x, want)) {
+  if (!row_takes || !fits_before(s, x, want, o)) {
     for (snode* y : moved) {
       sn_slot* q = sn_rec(y, o);
       if (q->ss_reg_out == r) q->ss_reg_out = static_cast<uint8_t>(want);
