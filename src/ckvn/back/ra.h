@@ -109,6 +109,9 @@ void rg_evict_notes_clear();
 void rg_evict_keep_begin();
 void rg_evict_keep_stop();
 void rg_evict_keep_drop();
+// Ends an eviction that stands: its part after its node, left while it
+// could still be taken back, is made.
+void rg_evict_complete();
 bool rg_evict_take_back(const int* regs, int count, snode* inserted);
 void rg_operands_placed(snode* n, int mode);
 // The same for a node whose records were all settled by it before: only the

@@ -117,6 +117,72 @@ void evict_victims(const unsigned* v, int nv, snode* n, int r, int kind) {
 
 int evict_depth;
 
+// The eviction that may be taken back, while its part after its node waits
+// (see clear_forward).
+const rg_member* defer_members = nullptr;
+int defer_count = 0;
+snode* defer_node = nullptr;
+unsigned defer_slot = 0;
+struct Deferred {
+  unsigned s = 0;
+  snode* from = nullptr;
+  int r = 0;
+} deferred;
+
+bool member_lives_at(snode* x) {
+  for (int k = 0; k < defer_count; ++k)
+    if (sn_rec(x, defer_members[k].slot)) return true;
+  return false;
+}
+
+// The part of an eviction after its node: the register is cleared from
+// the value's records from x on, up to its last read, its next write or
+// the next jump.  An eviction that may still be taken back (one victim,
+// see rg_evict_keep_begin) stops where no member of the group lives (past
+// the node after the group's), and returns that node: the next attempt's
+// scans, which walk the members' records, read nothing further, and a
+// victim live to the end of a long function was cleared to its end and set
+// again at every such eviction.  rg_evict_complete goes on from there once
+// the eviction stands.
+snode* clear_forward(unsigned s, snode* x, int r, bool may_defer) {
+  snode* const first = x;
+  for (; x; x = x->sn_succ) {
+    if (may_defer && x != first && !member_lives_at(x)) return x;
+    sn_slot* rx = sn_rec(x, s);
+    if (!rx || (rx->ss_flags & SS_WRITE) || (rx->ss_flags & SS_VISITED)) break;
+    keep(x, s);
+    // An argument read by a call enters it in the register the call bound
+    // it to, which no later choice at the call gives again: the value is
+    // moved there at the call from wherever the nodes before leave it.
+    if (bound_argument(x, rx)) break;
+    bool hit = false;
+    if (overlaps(rx->ss_reg_in, r)) {
+      rx->ss_reg_in = 0;
+      rx->ss_flags |= SS_CHOOSE;
+      hit = true;
+    }
+    if (ss_touched(rx) && rx->ss_uses == 0) {
+      if (hit) {
+        reopen(x);
+        rg_queue_add(x);
+      }
+      break;
+    }
+    if (overlaps(rx->ss_reg_out, r)) {
+      rx->ss_reg_out = 0;
+      rx->ss_flags |= SS_CHANGES;
+      hit = true;
+    }
+    if (hit) {
+      reopen(x);
+      if (ss_touched(rx)) rg_queue_add(x);
+    }
+    if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_SWITCH) break;
+  }
+  return nullptr;
+}
+
+
 // Notes of walks back to a value's definition.  A value live over a whole
 // long function (a parameter read in every loop) is a victim again at each
 // loop, and the score's walk back to its definition counted every record
@@ -234,6 +300,7 @@ void rg_evict_notes_clear() {
 }
 
 void rg_evict_keep_begin() {
+  rg_evict_complete();
   kept_records.clear();
   kept_nodes.clear();
   keeping = true;
@@ -242,8 +309,19 @@ void rg_evict_keep_begin() {
 
 void rg_evict_keep_stop() { keeping = false; }
 
+void rg_evict_complete() {
+  defer_members = nullptr;
+  defer_count = 0;
+  defer_node = nullptr;
+  if (const Deferred d = deferred; d.from) {
+    deferred = Deferred{};
+    clear_forward(d.s, d.from, d.r, false);
+  }
+}
+
 void rg_evict_keep_drop() {
   keeping = false;
+  rg_evict_complete();
   kept_whole = false;
   kept_records.clear();
   kept_nodes.clear();
@@ -303,6 +381,15 @@ bool rg_evict_take_back(const int* regs, int count, snode* inserted) {
   }
   kept_records.clear();
   kept_nodes.clear();
+  if (ok) {
+    // What the eviction left for later is not done: its records stand.
+    deferred = Deferred{};
+    defer_members = nullptr;
+    defer_count = 0;
+    defer_node = nullptr;
+  } else {
+    rg_evict_complete();
+  }
   return ok;
 }
 
@@ -387,6 +474,12 @@ void rg_evict_for_group(snode* n, const regset* A, int N, const rg_member* m, co
     return;
   }
   if (best_reg) {
+    if (keeping && best_n == 1) {
+      defer_members = m;
+      defer_count = N;
+      defer_node = n;
+      defer_slot = best_v[0];
+    }
     const int kind = ss_scratch(first) ? 1 : N == 1 ? 2 : 0;
     evict_victims(best_v, best_n, n, best_reg, kind);
   }
@@ -451,37 +544,9 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
       rg_queue_add(xn);
     }
   }
-  for (snode* x = n->sn_succ; x; x = x->sn_succ) {
-    sn_slot* rx = sn_rec(x, s);
-    if (!rx || (rx->ss_flags & SS_WRITE) || (rx->ss_flags & SS_VISITED)) break;
-    keep(x, s);
-    // An argument read by a call enters it in the register the call bound
-    // it to, which no later choice at the call gives again: the value is
-    // moved there at the call from wherever the nodes before leave it.
-    if (bound_argument(x, rx)) break;
-    bool hit = false;
-    if (overlaps(rx->ss_reg_in, r)) {
-      rx->ss_reg_in = 0;
-      rx->ss_flags |= SS_CHOOSE;
-      hit = true;
-    }
-    if (ss_touched(rx) && rx->ss_uses == 0) {
-      if (hit) {
-        reopen(x);
-        rg_queue_add(x);
-      }
-      break;
-    }
-    if (overlaps(rx->ss_reg_out, r)) {
-      rx->ss_reg_out = 0;
-      rx->ss_flags |= SS_CHANGES;
-      hit = true;
-    }
-    if (hit) {
-      reopen(x);
-      if (ss_touched(rx)) rg_queue_add(x);
-    }
-    if (x->sn_opr == OPR_JUMP || x->sn_opr == OPR_SWITCH) break;
+  {
+    const bool may_defer = defer_members && s == defer_slot && n == defer_node && !deferred.from;
+    if (snode* at = clear_forward(s, n->sn_succ, r, may_defer)) deferred = {s, at, r};
   }
   if (m == 5 && overlaps(rn->ss_reg_out, r)) {
     rn->ss_reg_out = 0;

@@ -256,4 +256,31 @@ TEST_F(EvictTakeBackTest, EvictionStandsWhereItCannotBeTakenBack) {
   }
 }
 
+// An eviction for a group that may still be taken back clears the victim's
+// register past the group's node only as far as a member of the group
+// lives: that is all the next attempt's scans read.  The rest is cleared
+// once the eviction stands, and never where it is taken back.
+TEST_F(EvictTakeBackTest, EvictionClearsPastTheGroupOnlyOnceItStands) {
+  for (const bool stands : {true, false}) {
+    value(v, 2, kAt, kAt + 5);  // the group's member, written at its node
+    const regset allowed = rs_of(kReg);
+    const rg_member member{2, 0};
+    rg_evict_keep_begin();
+    rg_evict_for_group(v[kAt], &allowed, 1, &member, nullptr);
+    rg_evict_keep_stop();
+    EXPECT_EQ(sn_rec(v[kAt + 5], 1)->ss_reg_in, 0) << stands;
+    EXPECT_EQ(sn_rec(v[kAt + 6], 1)->ss_reg_in, kReg) << stands;
+    if (stands) {
+      rg_evict_keep_drop();
+      for (int k = kAt + 1; k <= kNodes - 2; ++k) EXPECT_EQ(sn_rec(v[k], 1)->ss_reg_in, 0) << "node " << k;
+    } else {
+      const int took[] = {D(7)};
+      EXPECT_TRUE(rg_evict_take_back(took, 1, nullptr));
+      for (int k = 2; k <= kNodes - 2; ++k) EXPECT_TRUE(as_it_was(k)) << "node " << k;
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace
