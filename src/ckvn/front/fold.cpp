@@ -138,7 +138,12 @@ TNODE* ex_drop_cast(TNODE* c, TNODE* p) {
   // value: (i++, (unsigned short)u) kept all of u, and (int)f ? a : b with
   // f 0.5 took a.
   const int op = p->t_op;
-  const bool converts = op != tNOT && !is_relop(op) && op != tCOMMA && op != tQUEST && op != tANDAND && op != tOROR;
+  // Nor does an integer operation convert a floating operand: (int)d & k
+  // without its cast was an '&' of a double, which no row makes.
+  const uint32_t xb = tw_basic(x->t_type.td_type), cb = tw_basic(ct.td_type);
+  const bool from_float = (xb == BT_FLOAT || xb == BT_DOUBLE) && cb != BT_FLOAT && cb != BT_DOUBLE;
+  const bool converts = op != tNOT && !is_relop(op) && op != tCOMMA && op != tQUEST && op != tANDAND && op != tOROR &&
+                        !from_float;
   if (ct.td_decl == pt.td_decl && (ct.td_type & ~TW_CVR) == (pt.td_type & ~TW_CVR) &&
       (ct.td_mem == pt.td_mem || ct.td_decl == 0) && converts &&
       x->t_type.td_decl == ct.td_decl && (ct.td_decl == 0 || x->t_type.td_mem == ct.td_mem) &&
