@@ -65,6 +65,13 @@ constexpr int BUFFER = 10;
 Record buffer[BUFFER];
 int fill;
 
+// The frame homes of the function and the one value that every record of
+// each refers to, or none where several do (a structure whose members are
+// read and written one by one, or two values given the same home); built
+// at the first question of a function (see ph_source_dies).
+std::unordered_map<int32_t, const workreg*> home_values;
+bool homes_known;
+
 // ------------------------------------------------------------ label uses
 // The jumps of the function's instructions that name each local label,
 // counted as entries come into the ring and as rewrites delete them: the
@@ -168,6 +175,8 @@ void ph_reset() {
   write_pos = read_pos = 0;
   ring_started = true;
   fill = 0;
+  home_values.clear();
+  homes_known = false;
   // Nothing of an earlier function (whose pool is gone) may stay reachable.
   ph_window_reset();
 }
@@ -396,7 +405,28 @@ int ph_source_dies(int e) {
   const ph_entry* x = ph_window_entry(e);
   const snode* n = x && x->status == PH_INSTR ? x->node : nullptr;
   const sn_slot* s = n ? sn_rec(n, n->sn_op1) : nullptr;
-  return s && s->ss_uses == 0;
+  if (!s || s->ss_uses != 0) return 0;
+  // The count of later uses is the value's own: a read of a member of the
+  // structure in its home (r += t.w after u = t) is another value with the
+  // same home, and reads what the first copy stored there.
+  const workreg* w = s->ss_wreg;
+  if (!w || w->wr_frame == 0) return 1;
+  if (!homes_known) {
+    homes_known = true;
+    const snode* first = n;
+    while (first->sn_pred) first = first->sn_pred;
+    for (const snode* y = first; y; y = y->sn_succ)
+      for (unsigned i = 1; i < y->sn_max; ++i) {
+        const sn_slot* r = sn_rec(y, i);
+        const workreg* v = nullptr;
+        if (r) v = r->ss_wreg;
+        if (!v || v->wr_frame == 0) continue;
+        auto [at, added] = home_values.emplace(v->wr_frame, v);
+        if (!added && at->second != v) at->second = nullptr;
+      }
+  }
+  const auto at = home_values.find(w->wr_frame);
+  return at != home_values.end() && at->second == w;
 }
 int ph_dummy(int e, int o) { return (opnd(e, o).flags & OF_MARK) != 0; }
 
