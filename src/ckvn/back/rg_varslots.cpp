@@ -213,17 +213,16 @@ struct Planner {
       switch (f->f_op) {
         case 'e': case 'H': case 'f': case 't': case 's': tree(f->f_tree.tree, k); break;
         case 'o':
-          // The temporaries that passes make after the body is read (the
-          // loop pass's pointers, the write-back copies of globals, the
-          // counters of hardware loops) have their records at the
-          // function's head: no declaration of the program, and no value
-          // before the assignment the pass puts ahead of their use.
-          // Counted from the head, each one's life would begin before any
-          // index is given up (it then always took a new index) and would
-          // hold all of them live at once (a function of thousands of
-          // loops kept its temporaries in the frame); its life begins at
-          // its first statement.
-          if (f->f_target.sym && !(f->f_target.sym->se_flags & SF_LATEREC)) name(f->f_target.sym, k);
+          // The loop pass makes its pointer temporaries after the body is
+          // read, and their records stand at the function's head: no
+          // declaration of the program, and no value before the
+          // assignment the pass puts ahead of the loop.  Counted from the
+          // head, each temporary's life would begin before any index is
+          // given up (it then always took a new index) and would hold all
+          // of them live at once (a function of thousands of such loops
+          // kept its temporaries in the frame); its life begins at its
+          // first statement.
+          if (f->f_target.sym && !(f->f_target.sym->se_flags & SF_SRTEMP)) name(f->f_target.sym, k);
           break;
         case 'p': stores_at.push_back(k); break;
         default: break;

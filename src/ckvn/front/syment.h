@@ -78,16 +78,13 @@ enum : uint8_t {
 
 enum : uint32_t {
   SF_USED = 0x1, SF_LOOPCTR = 0x4, SF_EMITTED = 0x8, SF_INITREF = 0x10, SF_CALLS = 0x20, SF_DEFMEM = 0x80,
-  SF_LATEREC = 0x100, SF_COUNTED = 0x200, SF_DBGLIVE = 0x400, SF_SRTEMP = 0x800, SF_INLINEREF = 0x1000,
+  SF_COUNTED = 0x200, SF_DBGLIVE = 0x400, SF_SRTEMP = 0x800, SF_INLINEREF = 0x1000,
   SF_OVERLAY = 0x2000, SF_MEMORY = 0x4000, SF_MARK = 0x8000, SF_ABSOLUTE = 0x10000,
   SF_DBGDONE = 0x20000,
   SF_STRREF = 0x40000,  // a tree node refers to this string constant
   SF_NAMED = 0x80000,   // a line of the assembly text names this symbol
   // SF_LOOPCTR: the counter of a hardware loop, named only by its loop's
   // initialisation and test.
-  // SF_LATEREC: a temporary made by a pass after the body is read; its
-  // record stands at the function's head, and it has no value before the
-  // first assignment the pass makes.
 };
 
 inline constexpr int SY_BUCKETS = 211;

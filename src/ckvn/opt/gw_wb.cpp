@@ -171,7 +171,6 @@ SYMENT* make_temp(SYMENT* global) {
   sy_store_kind(s, SK_IDENT);
   sy_set_scope(s, 2);
   s->se_class = SC_AUTO | SC_DEFINED;
-  s->se_flags |= SF_LATEREC;
   DNODE* decl = dn_copy(global->se_decl);
   sy_set_type(s, global->se_type.td_type & ~TW_CONST, global->se_type.td_mem, global->se_type.td_cw, decl,
               global->se_type.td_decl, global->se_tag, 0);

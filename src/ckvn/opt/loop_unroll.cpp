@@ -446,7 +446,7 @@ SYMENT* pointer_temp(SYMENT* fn, const TNODE* like, SYMENT* tag) {
   sy_store_kind(s, SK_IDENT);
   sy_set_scope(s, 2);
   s->se_class = SC_REGISTER | SC_DEFINED;
-  s->se_flags |= SF_SRTEMP | SF_DEFMEM | SF_LATEREC;
+  s->se_flags |= SF_SRTEMP | SF_DEFMEM;
   DNODE* id = dn_new(DK_IDENT, nullptr, nullptr);
   TDESC t = like->t_type;
   t.td_type &= ~TW_BITFIELD;

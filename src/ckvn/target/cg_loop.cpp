@@ -184,7 +184,7 @@ SYMENT* counter(int n) {
   if (s->se_kind == SK_NEW) {
     sy_store_kind(s, SK_IDENT);
     s->se_class = SC_REGISTER | SC_DEFINED;
-    s->se_flags |= SF_LATEREC | SF_LOOPCTR;
+    s->se_flags |= SF_LOOPCTR;
     sy_store_level(s, 2);
     s->se_type = char_pointer();
     if (tif_current_function) fn_add_local(tif_current_function, s);
