@@ -227,6 +227,11 @@ TNODE* ex_simplify(TNODE* node) {
   // 1. Unary nodes.
   if (op == tUMINUS && l->t_op == tUMINUS) {
     TNODE* x = l->t_left;
+    // -(unsigned)(-(unsigned)i): the casts under the minus signs went (each
+    // minus converts its operand itself), and i stands for an unsigned value.
+    if (x->t_type.td_decl != node->t_type.td_decl || x->t_type.td_type != node->t_type.td_type ||
+        x->t_type.td_mem != node->t_type.td_mem)
+      x = ex_new_conv(x, node);
     free_node(l);
     free_node(node);
     ex_changed = 1;
