@@ -627,6 +627,31 @@ void rg_split_shared_entry(snode* n, unsigned c) {
     if (j == c || !rj || rj->ss_reg_in != r) continue;
     const sn_slot* rf = sn_rec(n->sn_succ, j);
     const uint8_t e = rf ? rf->ss_reg_in : 0;
+    // Where the other value enters the following node in r as well, a
+    // transfer to it before the node would still overwrite c's value
+    // there (a parameter stored to its frame slot at the entry, and the
+    // next parameter wanted in its register after the store): it stays
+    // where it leaves the node before until the node is past, when nothing
+    // else takes that register at the node and nothing leaves the node in
+    // r.
+    bool r_left = false;
+    for (unsigned k = sn_next(n, 0); k < n->sn_max; k = sn_next(n, k))
+      if (k != j && sn_rec(n, k) && rg_real_overlap(sn_rec(n, k)->ss_reg_out, e)) r_left = true;
+    if (rg_real_overlap(e, r) && !r_left) {
+      const sn_slot* rp = sn_rec(n->sn_pred, j);
+      const int q = rp ? rp->ss_reg_out : 0;
+      bool free = q >= 1 && q <= 51 && !rg_real_overlap(q, r);
+      for (unsigned k = sn_next(n, 0); free && k < n->sn_max; k = sn_next(n, k)) {
+        const sn_slot* o = sn_rec(n, k);
+        if (k != j && o && (rg_real_overlap(o->ss_reg_in, q) || rg_real_overlap(o->ss_reg_out, q))) free = false;
+      }
+      if (free) {
+        rj->ss_reg_in = rj->ss_reg_out = static_cast<uint8_t>(q);
+        rj->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+        rg_clear_move(rj);
+        continue;
+      }
+    }
     snode* t = rg_insert_xchg(n->sn_pred, j);
     for (sn_slot* x : {sn_rec(t, j), rj}) {
       x->ss_reg_in = x->ss_reg_out = e;
