@@ -75,15 +75,6 @@ TNODE* replace_by_left(TNODE* node) {
   if (node->t_op < EX_COMPOUND && integral(node) && integral(l) && (node->t_type.td_type & TW_UNSIGNED) &&
       (!(l->t_type.td_type & TW_UNSIGNED) || (narrow(l) && !narrow(node))))
     l = ex_new_conv(l, node);
-  // (int)f >> 0: the cast of a floating value under an operation of the
-  // cast's own type went (ex_drop_cast: the operation converts its operand
-  // itself), and the left that stands for the operation keeps that
-  // conversion, or a conversion above it would start from the float
-  // ((unsigned char)((int)f >> 0) is (unsigned char)(int)f, not
-  // (unsigned char)f).
-  const uint32_t lb = tw_basic(l->t_type.td_type);
-  if (node->t_op < EX_COMPOUND && integral(node) && l->t_type.td_decl == 0 && (lb == BT_FLOAT || lb == BT_DOUBLE))
-    l = ex_new_conv(l, node);
   l->t_flags |= node->t_flags & EF_REUSED;
   ex_free(node->t_right);
   node->t_left = node->t_right = nullptr;
