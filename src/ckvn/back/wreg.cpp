@@ -6,43 +6,39 @@
 #include "mm.h"
 #include "ra.h"
 
-void wreg_new(workreg** cell) {
-  wreg_assign(cell, static_cast<workreg*>(mm_alloc(MM_FUNCTION, sizeof(workreg), 1)));
-}
+namespace {
 
-// The new register is counted before the old one is released, so assigning
-// a cell the register it already holds keeps it alive.
-void wreg_assign(workreg** cell, workreg* w) {
-  if (w) w->wr_refs++;
-  wreg_release(cell);
-  *cell = w;
-}
+workreg* new_wreg() { return static_cast<workreg*>(mm_alloc(MM_FUNCTION, sizeof(workreg), 1)); }
 
-workreg** wreg_release(workreg** cell) {
-  if (cell && *cell) {
-    workreg* w = *cell;
-    *cell = nullptr;
-    if (--w->wr_refs <= 0) mm_free(MM_FUNCTION, sizeof(workreg), w);
-  }
-  return cell;
-}
-
-void wreg_new(ss_wreg_cell* cell) {
-  wreg_assign(cell, static_cast<workreg*>(mm_alloc(MM_FUNCTION, sizeof(workreg), 1)));
-}
-
-void wreg_assign(ss_wreg_cell* cell, workreg* w) {
-  if (w) w->wr_refs++;
-  wreg_release(cell);
-  *cell = w;
-}
-
-void wreg_release(ss_wreg_cell* cell) {
+// A cell is a plain pointer or a record's named cell (ss_wreg_cell).
+template <class Cell>
+void release_cell(Cell* cell) {
   if (workreg* w = *cell) {
     *cell = nullptr;
     if (--w->wr_refs <= 0) mm_free(MM_FUNCTION, sizeof(workreg), w);
   }
 }
+
+// The new register is counted before the old one is released, so assigning
+// a cell the register it already holds keeps it alive.
+template <class Cell>
+void assign_cell(Cell* cell, workreg* w) {
+  if (w) w->wr_refs++;
+  release_cell(cell);
+  *cell = w;
+}
+
+}  // namespace
+
+void wreg_new(workreg** cell) { assign_cell(cell, new_wreg()); }
+void wreg_assign(workreg** cell, workreg* w) { assign_cell(cell, w); }
+workreg** wreg_release(workreg** cell) {
+  if (cell) release_cell(cell);
+  return cell;
+}
+void wreg_new(ss_wreg_cell* cell) { assign_cell(cell, new_wreg()); }
+void wreg_assign(ss_wreg_cell* cell, workreg* w) { assign_cell(cell, w); }
+void wreg_release(ss_wreg_cell* cell) { release_cell(cell); }
 
 workreg* wreg_ref(workreg* w) {
   if (w) w->wr_refs++;

@@ -416,10 +416,8 @@ int ph_source_dies(int e) {
     const snode* first = n;
     while (first->sn_pred) first = first->sn_pred;
     for (const snode* y = first; y; y = y->sn_succ)
-      for (unsigned i = 1; i < y->sn_max; ++i) {
-        const sn_slot* r = sn_rec(y, i);
-        const workreg* v = nullptr;
-        if (r) v = r->ss_wreg;
+      for (unsigned i = sn_next(y, 0); i < y->sn_max; i = sn_next(y, i)) {
+        const workreg* v = sn_rec(y, i)->ss_wreg;
         if (!v || v->wr_frame == 0) continue;
         auto [at, added] = home_values.emplace(v->wr_frame, v);
         if (!added && at->second != v) at->second = nullptr;
