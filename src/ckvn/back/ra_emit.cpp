@@ -89,8 +89,10 @@ void record(unsigned i, snode* n, int r) {
 // memory (an argument stored to the stack) has been written already holds
 // its old register no longer.  Nor do the node before n's scratch registers
 // and the registers of the values it read for the last time: its code is
-// written by then.
-regset busy_at(const snode* n, int src, int dst) {
+// written by then.  Where the register is wanted only for the length of
+// one move (a move's scratch), n's own scratch registers are free as well:
+// n's code writes over them, so nothing lives in them before or after it.
+regset busy_at(const snode* n, int src, int dst, bool for_move = false) {
   regset busy = rs_of(src);
   rs_or(&busy, &busy, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
   rs_or(&busy, &busy, &rg_sp_members);
@@ -109,7 +111,8 @@ regset busy_at(const snode* n, int src, int dst) {
   };
   for (const snode* x : {static_cast<const snode*>(n->sn_pred), n})
     for (unsigned i = x ? sn_next(x, 0) : 0; x && i < x->sn_max; i = sn_next(x, i))
-      if (const sn_slot* o = sn_rec(x, i); o && !moved_out(i) && !(x != n && ended_before(x, i)))
+      if (const sn_slot* o = sn_rec(x, i);
+          o && !moved_out(i) && !(x != n && ended_before(x, i)) && !(x == n && for_move && ss_scratch(o)))
         for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
           if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);
   return busy;
@@ -161,6 +164,9 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
   // register): registers that no value holds at the node.
   if (const rd_row* r = rd_row_of(&tmpl_node)) {
     regset busy = busy_at(n, src, dst);
+    // Failing that, a register that n itself uses for scratch (a helper
+    // call's argument registers).
+    regset busy_move = busy_at(n, src, dst, true);
     // Registers the allocator may hand out first; when every one is taken,
     // any register of the class but the return address (a scratch that the
     // emitter names only for a far or distant operand).
@@ -179,6 +185,7 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
       regset cand{};
       rs_and(&cand, rg_code_set(code), &allowed);
       int pick = rg_pick_reg(&busy, &cand, nullptr);
+      if (pick < 1 || pick > 51) pick = rg_pick_reg(&busy_move, &cand, nullptr);
       if (pick < 1 || pick > 51) {
         rs_andnot(&cand, rg_code_set(code), &last_resort);
         pick = rg_pick_reg(&busy, &cand, nullptr);
@@ -186,6 +193,7 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
       if (pick < 1 || pick > 51) return false;
       t->ss_reg_in = t->ss_reg_out = static_cast<uint8_t>(pick);
       rs_or(&busy, &busy, &rg_members[pick]);
+      rs_or(&busy_move, &busy_move, &rg_members[pick]);
       rs_set(&rg_used_regs, pick);
       // The move writes over it: a value whose copy it still held (one
       // stored to its spill slot before) is reloaded where it is read next.
