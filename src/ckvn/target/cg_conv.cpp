@@ -68,9 +68,17 @@ void pg_cv_double_ptr_call(snode* n) {
 // The result narrower than a word is extended as its work register says:
 // the value of s.d = t.g (a signed field d, an unsigned field g) has the
 // tree of the unsigned t.g, and the target's signedness in its register.
+// The row is chosen before the value has its places: one that goes on to a
+// frame slot after the node (kept there for a later use) is by then the
+// whole word it was read into, which is converted as any other word.
 void pg_cv_bitfield(snode* n) {
+  const int width = cg_field_width(n, n->sn_op1);
+  if (!width) {
+    pg_move(n);
+    return;
+  }
   bool s = src_signed(n);
-  gc_instr(n, s ? I_extr : I_extr_u, "r1CC", 0, cg_field_width(n, n->sn_op1));
+  gc_instr(n, s ? I_extr : I_extr_u, "r1CC", 0, width);
   if (res_bits(n) < 32) gc_instr(n, cg_signed(n, n->sn_res) ? I_extr : I_extr_u, "rrCC", 0, res_bits(n));
 }
 
