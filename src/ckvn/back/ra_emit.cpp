@@ -190,6 +190,13 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
         rs_andnot(&cand, rg_code_set(code), &last_resort);
         pick = rg_pick_reg(&busy, &cand, nullptr);
       }
+      // The rows of a bit-field's move list name a data scratch, which only
+      // the store into the field's unit writes: the extract between
+      // registers and the load of the field write their destination alone
+      // (and the load of a far field an address register), so where every
+      // other data register holds a value, the destination stands in.
+      if ((pick < 1 || pick > 51) && tmpl_node.sn_variant == 6 && real(dst) && rs_test(rg_code_set(code), dst))
+        pick = dst;
       if (pick < 1 || pick > 51) return false;
       t->ss_reg_in = t->ss_reg_out = static_cast<uint8_t>(pick);
       rs_or(&busy, &busy, &rg_members[pick]);
