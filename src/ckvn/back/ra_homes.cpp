@@ -263,7 +263,17 @@ void rg_give_homes() {
       if (!r->ss_reg_out && lives_on(r) && n->sn_succ) {
         const sn_slot* rs = sn_rec(n->sn_succ, i);
         const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
-        if (r->ss_reg_in && rs && rs->ss_reg_in && !(r->ss_flags & SS_WRITE) && (r->ss_flags & SS_ALTERED)) {
+        // A value that the node reads and whose register its row alters
+        // cannot leave the node in the register it entered in, and a
+        // placement from the node itself stops there: an exchange node after
+        // it takes the home, placed backwards into the node's exit.  So too
+        // where the next node has no entry register for the value yet (an
+        // exchange node that brings it back into its register for a later
+        // read): the placement from the node left both without one, and the
+        // later read took what the row had left in the register.  A constant
+        // is made again where it is read next, and needs no home.
+        if (r->ss_reg_in && rs && !(r->ss_flags & SS_WRITE) && (r->ss_flags & SS_ALTERED) &&
+            (rs->ss_reg_in || rg_memory_pseudo_reg(nullptr, i, n) != RD_IMM_V)) {
           snode* x = rg_insert_xchg(n, i);
           if (sn_slot* rx = sn_rec(x, i)) rx->ss_reg_in = rx->ss_reg_out = 0;
           done = true;
