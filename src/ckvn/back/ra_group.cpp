@@ -440,12 +440,12 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
 
   if (kept) {
     // The eviction left the next attempt without a register: where the
-    // register taken now is none it freed, the victims keep theirs.
-    int regs[3];
-    int count = 0;
-    for (int k = 0; k < N; ++k)
-      if (m[k].part >= 0) regs[count++] = m[k].part ? rg_reg_part(r, m[k].part) : r;
-    if (vain && !all_negative) rg_evict_take_back(regs, count, inserted);
+    // register taken now is none it freed, the victims keep theirs.  The
+    // group takes all of that register at the node where a member names one
+    // part of it: a division's steps write both halves of its extended
+    // register while the remainder's slot names the high one, and a victim
+    // given back the low half would be overwritten there.
+    if (vain && !all_negative) rg_evict_take_back(&r, 1, inserted);
     else rg_evict_keep_drop();
   }
   if (all_negative) return lev;
