@@ -783,22 +783,29 @@ TNODE* ex_simplify(TNODE* node) {
     return node;
   }
 
-  // 10. Unary minus absorption.
-  if (op == tMINUS && r->t_op == tUMINUS) {
+  // 10. Unary minus absorption.  A minus on an integer under a floating
+  // operation negates before the conversion, modulo 2^32 where the integer
+  // is unsigned: (double)x - (-u) is no x + u.
+  auto absorbs = [node](const TNODE* minus) {
+    const uint32_t b = tw_basic(node->t_type.td_type);
+    return !(node->t_type.td_decl == 0 && (b == BT_FLOAT || b == BT_DOUBLE) && integral(minus) &&
+             (minus->t_type.td_type & TW_UNSIGNED));
+  };
+  if (op == tMINUS && r->t_op == tUMINUS && absorbs(r)) {
     node->t_right = r->t_left;
     free_node(r);
     node->t_op = tPLUS;
     ex_changed = 1;
     return node;
   }
-  if (op == tPLUS && r->t_op == tUMINUS) {
+  if (op == tPLUS && r->t_op == tUMINUS && absorbs(r)) {
     node->t_right = r->t_left;
     free_node(r);
     node->t_op = tMINUS;
     ex_changed = 1;
     return node;
   }
-  if (op == tPLUS && l->t_op == tUMINUS) {
+  if (op == tPLUS && l->t_op == tUMINUS && absorbs(l)) {
     node->t_left = r;
     node->t_right = l->t_left;
     free_node(l);
@@ -809,7 +816,7 @@ TNODE* ex_simplify(TNODE* node) {
   // The minus signs cancel in an unsigned product (modulo 2^32), but not in
   // an unsigned quotient: -20u / -3u is 0, 20u / 3u is 6.
   if ((op == tMUL || (op == tDIV && !(integral(node) && (node->t_type.td_type & TW_UNSIGNED)))) &&
-      l->t_op == tUMINUS && r->t_op == tUMINUS) {
+      l->t_op == tUMINUS && r->t_op == tUMINUS && absorbs(l) && absorbs(r)) {
     node->t_left = l->t_left;
     node->t_right = r->t_left;
     free_node(l);
