@@ -20,8 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <sys/mman.h>
-
 int mm_current_pool = MM_MODULE;
 #ifdef MM_EACH_BLOCK_FROM_HEAP
 const bool mm_each_block_from_heap = true;
@@ -57,13 +55,13 @@ struct Tracked {
 Tracked *tracked[3];
 #else
 // Arenas are 4 KB blocks aligned to their size, cut from chunks of 2 MB
-// aligned to theirs.  Once the pools hold more than HUGE_AFTER chunks, a new
-// chunk is asked to be backed by huge pages where the host offers them: a
-// function of thousands of statements fills hundreds of megabytes of
-// records, and taking that a small page at a time cost a fault for every
-// 4 KB, while a small compile keeps its small pages (a huge page is taken
-// whole at its first touch).  A pool's chunks go to a list of spare ones
-// when it is reset, and the next arenas of any pool come from there first.
+// aligned to theirs.  Chunks are not advised for huge pages: on the virtual
+// machines we build on, the kernel clears a huge page at its first touch
+// from memory the host often has to back anew (some 20 ms for 2 MB), which
+// cost a function of thousands of statements more system time (a tenth to
+// a third of its run) than its small pages' faults and the misses of their
+// translations together.  A pool's chunks go to a list of spare ones when
+// it is reset, and the next arenas of any pool come from there first.
 struct Chunk {
     Chunk *link;
     uint32_t number;  // its place in chunk_starts
@@ -71,9 +69,7 @@ struct Chunk {
 constexpr size_t ARENA_BYTES = 4096;
 constexpr size_t CHUNK_BYTES = size_t{2} << 20;
 constexpr size_t ARENAS_PER_CHUNK = CHUNK_BYTES / ARENA_BYTES - 1;
-constexpr size_t HUGE_AFTER = 8;
 Chunk *spare_chunks;
-size_t chunks_made;
 // The start of every chunk made, by number (see mm_block_name).
 constexpr size_t MOST_CHUNKS = size_t{1} << (32 - MM_NAME_PLACE_BITS);
 static_assert(CHUNK_BYTES >> 3 == size_t{1} << MM_NAME_PLACE_BITS, "a name's place covers a chunk");
@@ -142,11 +138,6 @@ Chunk *new_chunk() {
     void *p = std::aligned_alloc(CHUNK_BYTES, CHUNK_BYTES);
     if (!p)
         er_report(ER_FATAL | 12);
-#ifdef MADV_HUGEPAGE
-    if (++chunks_made > HUGE_AFTER)
-        madvise(p, CHUNK_BYTES, MADV_HUGEPAGE);
-#endif
-    // Written after the advice: a chunk touched before it keeps small pages.
     enter_chunk(static_cast<Chunk *>(p));
     return static_cast<Chunk *>(p);
 }
