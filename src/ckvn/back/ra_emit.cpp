@@ -2,6 +2,7 @@
 // into the register its row expects through the target's move rows, calls
 // each node's emitter, and keeps a table of what each register holds so
 // that a move is made only when the value is not already there.
+#include <utility>
 #include <vector>
 
 #include "er.h"
@@ -24,6 +25,13 @@ bool skipping;
 snode tmpl_node;
 sn_slot* tmpl_slots[RG_MOVE_TEMPLATE_SLOTS];
 bool tmpl_made;
+// The class code of the scratch register that the last move_between found
+// no register for (0 when it failed otherwise), and a register lent to the
+// next move for its scratch.
+uint32_t missing_scratch;
+int lent;
+// A register that holds a lent register's value over a move.
+int parked;
 
 
 void record(unsigned i, snode* n, int r) {
@@ -118,11 +126,13 @@ regset busy_at(const snode* n, int src, int dst, bool for_move = false) {
   return busy;
 }
 
-// One move of rec's value from src to dst before n through the move rows;
-// false when no row moves it.
-bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
-  tmpl_slots[1]->ss_wreg = rec->ss_wreg;
-  tmpl_slots[2]->ss_wreg = rec->ss_wreg;
+// One move of vw's value from src to dst before n through the move rows;
+// false when no row moves it or no register is free for its scratch
+// (missing_scratch tells the class).
+bool move_between(workreg* vw, int src, int dst, snode* n) {
+  missing_scratch = 0;
+  tmpl_slots[1]->ss_wreg = vw;
+  tmpl_slots[2]->ss_wreg = vw;
   tmpl_slots[1]->ss_reg_in = tmpl_slots[1]->ss_reg_out = static_cast<uint8_t>(src);
   tmpl_slots[2]->ss_reg_in = tmpl_slots[2]->ss_reg_out = static_cast<uint8_t>(dst);
   for (sn_slot* r : tmpl_slots) r->ss_flags &= static_cast<uint16_t>(~SS_ALTERED);
@@ -142,7 +152,6 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
   auto frame = [](int r) { return r >= RD_DS && r <= RD_PD2; };
   auto constant = [](int r) { return r >= RD_IMM_A && r <= RD_IMM_S; };
   auto real = [](int r) { return r >= 1 && r <= 51; };
-  const workreg* vw = rec->ss_wreg;
   // A value of the class that is cut to no field (a comparison's 0 or 1)
   // moves between registers as the plain word it is: the class's register
   // row asks for a scratch register, which the extract of a field's value
@@ -167,14 +176,15 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
     // Failing that, a register that n itself uses for scratch (a helper
     // call's argument registers).
     regset busy_move = busy_at(n, src, dst, true);
-    // Registers the allocator may hand out first; when every one is taken,
-    // any register of the class but the return address (a scratch that the
-    // emitter names only for a far or distant operand).
+    if (parked) {
+      rs_or(&busy, &busy, &rg_members[parked]);
+      rs_or(&busy_move, &busy_move, &rg_members[parked]);
+    }
+    // Only registers the allocator may hand out: never the return address
+    // nor the small-data base registers (a0, a1, a8, a9), which hold the
+    // system's addresses and which the scheduler does not track.
     regset allowed = *rg_size_set(32, 0);
     rs_or(&allowed, &allowed, rg_size_set(64, 0));
-    regset last_resort{};
-    rs_set(&last_resort, RD_A0 + 11);
-    rs_or(&last_resort, &last_resort, &rg_sp_members);
     bool listed = true;
     for (int j = 0; j < RG_MOVE_TEMPLATE_SLOTS - 3; ++j) {
       sn_slot* t = tmpl_slots[3 + j];
@@ -186,10 +196,10 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
       rs_and(&cand, rg_code_set(code), &allowed);
       int pick = rg_pick_reg(&busy, &cand, nullptr);
       if (pick < 1 || pick > 51) pick = rg_pick_reg(&busy_move, &cand, nullptr);
-      if (pick < 1 || pick > 51) {
-        rs_andnot(&cand, rg_code_set(code), &last_resort);
-        pick = rg_pick_reg(&busy, &cand, nullptr);
-      }
+      // Where every one is taken, a row whose emitter names its scratch
+      // only for a distant operand (a frame slot out of an address store's
+      // reach) does without it when the operand is near.
+      if ((pick < 1 || pick > 51) && !bh_move_names_scratch(&tmpl_node)) continue;
       // The rows of a bit-field's move list name a data scratch, which only
       // the store into the field's unit writes: the extract between
       // registers and the load of the field write their destination alone
@@ -197,7 +207,12 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
       // other data register holds a value, the destination stands in.
       if ((pick < 1 || pick > 51) && tmpl_node.sn_variant == 6 && real(dst) && rs_test(rg_code_set(code), dst))
         pick = dst;
-      if (pick < 1 || pick > 51) return false;
+      // A register lent for the move (its value kept elsewhere meanwhile).
+      if ((pick < 1 || pick > 51) && lent && rs_test(&cand, lent)) pick = std::exchange(lent, 0);
+      if (pick < 1 || pick > 51) {
+        missing_scratch = code;
+        return false;
+      }
       t->ss_reg_in = t->ss_reg_out = static_cast<uint8_t>(pick);
       rs_or(&busy, &busy, &rg_members[pick]);
       rs_or(&busy_move, &busy_move, &rg_members[pick]);
@@ -212,6 +227,45 @@ bool move_between(const sn_slot* rec, int src, int dst, snode* n) {
   return true;
 }
 
+// A move to or from a frame slot whose row wants a scratch register of a
+// class none of whose registers is free (an address store to a slot out of
+// st.a's reach while every address register holds a value): one of them is
+// lent to it, its value kept in a free data register over the move and put
+// back after it.  Only the registers the allocator hands out are lent; a
+// frame slot is reached from sp, so the move reads no other register that
+// could be the one lent.
+bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
+  auto frame = [](int r) { return r == RD_DS || r == RD_SS; };
+  if (!frame(src) && !frame(dst)) return false;
+  const regset busy = busy_at(n, src, dst, true);
+  regset own = rs_of(src);
+  rs_or(&own, &own, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
+  rs_or(&own, &own, &rg_sp_members);
+  regset cand{}, store{};
+  rs_and(&cand, rg_code_set(code), rg_size_set(32, 0));
+  rs_and(&store, rg_code_set(static_cast<uint32_t>(rd_code('@'))), rg_size_set(32, 0));
+  for (int b = 51; b >= 1; --b) {
+    // A word that is in b alone (not a half of a pair's value) is lent.
+    workreg* held = const_cast<workreg*>(contents[b]);
+    if (!rs_test(&cand, b) || rs_intersects(&rg_members[b], &own) || !held || held->wr_curreg != b ||
+        held->wr_bits > 32)
+      continue;
+    const int k = rg_pick_reg(&busy, &store, nullptr);
+    if (k < 1 || k > 51 || !move_between(held, b, k, n)) return false;
+    rs_set(&rg_used_regs, k);
+    parked = k;
+    lent = b;
+    const bool moved = move_between(w, src, dst, n);
+    lent = 0;
+    if (!move_between(held, k, b, n)) er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+    parked = 0;
+    rg_contents_set(k, nullptr);
+    rg_contents_set(b, held);
+    return moved;
+  }
+  return false;
+}
+
 void emit_move(unsigned s, int from, snode* n) {
   if (!tmpl_made) {
     rg_make_move_template(&tmpl_node, tmpl_slots);
@@ -220,7 +274,8 @@ void emit_move(unsigned s, int from, snode* n) {
   const sn_slot* rec = sn_rec(n, s);
   const int src = from ? from : rec->ss_reg_in;
   const int dst = from ? rec->ss_reg_in : rec->ss_reg_out;
-  if (move_between(rec, src, dst, n)) return;
+  if (move_between(rec->ss_wreg, src, dst, n)) return;
+  if (missing_scratch && lend_move(rec->ss_wreg, src, dst, n, missing_scratch)) return;
   // A constant into memory or onto the stack (an argument of a variadic
   // call), or a value between memory and a register that no load or store
   // of its class names (a float kept in an address register), goes through
@@ -240,7 +295,7 @@ void emit_move(unsigned s, int from, snode* n) {
     if (via >= 1 && via <= 51) {
       rs_set(&rg_used_regs, via);
       rg_contents_set(via, nullptr);
-      if (move_between(rec, src, via, n) && move_between(rec, via, dst, n)) return;
+      if (move_between(rec->ss_wreg, src, via, n) && move_between(rec->ss_wreg, via, dst, n)) return;
     }
   }
   er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
@@ -300,7 +355,7 @@ bool move_via(unsigned s, snode* n, int phase) {
   if (phase == 1) {
     for (const auto& [slot, via] : vias)
       if (slot == s) {
-        if (!move_between(rec, via, to, n)) er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+        if (!move_between(rec->ss_wreg, via, to, n)) er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
         rg_contents_set(via, nullptr);
         return true;
       }
@@ -314,7 +369,7 @@ bool move_via(unsigned s, snode* n, int phase) {
   const workreg* w = rec->ss_wreg;
   rs_and(&cand, &cand, rg_size_set(w ? w->wr_bits : 32, 0));
   const int via = rg_pick_reg(&busy, &cand, nullptr);
-  if (via < 1 || via > 51 || !move_between(rec, from, via, n)) return false;
+  if (via < 1 || via > 51 || !move_between(rec->ss_wreg, from, via, n)) return false;
   rs_set(&rg_used_regs, via);
   rg_contents_set(via, nullptr);
   vias.emplace_back(s, via);

@@ -125,6 +125,10 @@ struct cg_ins {
 out_opnd cg_mem_operand(const snode* n, unsigned slot);
 // The slot of the first scratch register of a class.
 unsigned cg_scratch(const snode* n, int code);
+// Whether an address load or store of a frame slot is out of the
+// instruction's reach, so that it goes through its scratch register.
+bool cg_load_a_far(const snode* n);
+bool cg_store_a_far(const snode* n);
 
 // ------------------------------------------------------------ frame layout
 extern int32_t out_area_size;

@@ -408,20 +408,23 @@ void pg_load_a_far(snode* n) {
   gc_instr(n, a_mnemonic(n), "rO*C", a, 0);
 }
 
+// ld.da has only the 10-bit displacement; ld.a has a 16-bit one too.
+// Beyond it the slot is reached through an address register.
+bool cg_load_a_far(const snode* n) {
+  int32_t a = cg_mem_operand(n, n->sn_op1 ? n->sn_op1 : 0).value;
+  const int32_t reach = cg_bits(n, n->sn_res) == 64 ? 512 : 0x8000;
+  return a >= reach || a < -reach;
+}
+
 void pg_load_a_entry(snode* n) {
   int32_t a = cg_mem_operand(n, n->sn_op1 ? n->sn_op1 : 0).value;
   bool wide = cg_bits(n, n->sn_res) == 64;
   // The short load with a displacement has a15 as its base, not as the
   // register loaded (the assembler knows no other form): with a
   // displacement the long form is written.
-  if (wide || a != 0) {
-    // ld.da has only the 10-bit displacement; ld.a has a 16-bit one too.
-    const int32_t reach = wide ? 512 : 0x8000;
-    if (a >= reach || a < -reach) pg_load_a_far(n);
-    else pg_load_a(n);
-  } else {
-    pg_load_a16(n);
-  }
+  if (cg_load_a_far(n)) pg_load_a_far(n);
+  else if (wide || a != 0) pg_load_a(n);
+  else pg_load_a16(n);
 }
 
 namespace {

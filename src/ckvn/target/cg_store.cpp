@@ -204,18 +204,30 @@ void pg_store_a_far(snode* n) {
   gc_load_address(n, a, n->sn_res, n->sn_res);
   gc_instr(n, a_store(n), "O*C1", a, 0);
 }
+
+// st.a and st.da reach a frame slot 512 bytes or more above sp only
+// through an address register.
+bool cg_store_a_far(const snode* n) { return gu_node_operand(n->sn_res, n).value >= 512; }
+
 void pg_store_a_entry(snode* n) {
   int32_t a = gu_node_operand(n->sn_res, n).value;
   bool wide = cg_bits(n, n->sn_op1) == 64;
   // The short store with a displacement has a15 as its base, not as the
   // register stored (the assembler knows no other form): with a
   // displacement the long form is written.
-  if (wide || a != 0) {
-    if (a >= 512) pg_store_a_far(n);
-    else pg_store_a(n);
-  } else {
-    pg_store_a16(n);
-  }
+  if (cg_store_a_far(n)) pg_store_a_far(n);
+  else if (wide || a != 0) pg_store_a(n);
+  else pg_store_a16(n);
+}
+
+// The entry forms of the address loads and stores name their scratch
+// register only for a frame slot out of the instruction's reach; every
+// other move row that lists a scratch register may name it.
+bool bh_move_names_scratch(const snode* move) {
+  const rd_row* r = rd_row_of(move);
+  if (r && r->rd_emit == pg_store_a_entry) return cg_store_a_far(move);
+  if (r && r->rd_emit == pg_load_a_entry) return cg_load_a_far(move);
+  return true;
 }
 
 namespace {

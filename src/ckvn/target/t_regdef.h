@@ -40,4 +40,7 @@ void bh_code_section(int32_t label);
 int bh_stack_down();
 int bh_tycon_hook(void* unused, void* callee);
 int bh_rotate_regs();
+// Whether the emitter of a move's row (the emission pass's move template)
+// will name the scratch registers the row lists.
+bool bh_move_names_scratch(const snode* move);
 void bh_group_alloc_hook(void* slot, void* node, void* allowed, void* preferred);
