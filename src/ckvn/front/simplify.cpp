@@ -83,6 +83,16 @@ TNODE* replace_by_left(TNODE* node) {
   return l;
 }
 
+// x * -1.0 and x / -1.0 become -x: an integer x of a floating operation is
+// converted first, so that the minus is the operation's own (an unsigned
+// x negated as an integer is 2^32 - x, and an int's minus wraps at INT_MIN).
+TNODE* floating_left(TNODE* node) {
+  const uint32_t b = tw_basic(node->t_type.td_type);
+  if (node->t_type.td_decl == 0 && (b == BT_FLOAT || b == BT_DOUBLE) && integral(node->t_left))
+    node->t_left = ex_new_conv(node->t_left, node);
+  return node;
+}
+
 // Grouping: node keeps L's left, takes L as its right; L holds R and the
 // former right constant of L.
 TNODE* group(TNODE* node) {
@@ -402,14 +412,14 @@ TNODE* ex_simplify(TNODE* node) {
         }
         if (c_one(r)) return replace_by_left(node);
         if (c_minus_one(r)) {
-          TNODE* x = replace_by_left(node);
+          TNODE* x = replace_by_left(floating_left(node));
           return ex_build(tUMINUS, x, nullptr);
         }
         break;
       case tDIV:
         if (c_one(r)) return replace_by_left(node);
         if (c_minus_one(r) && (fcon(r) || !(r->t_type.td_type & TW_UNSIGNED))) {
-          TNODE* x = replace_by_left(node);
+          TNODE* x = replace_by_left(floating_left(node));
           return ex_build(tUMINUS, x, nullptr);
         }
         if (c_zero(r) && ex_first_pass) er_report(49 | ER_WARNING);
