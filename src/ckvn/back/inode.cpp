@@ -437,9 +437,19 @@ sn_slot** sn_page_probe(const snode* n, unsigned p) {
   }
 }
 
+// The search of sn_page_probe and the read of the page in one step, without
+// the checks sn_rec has made: most lookups of a long function whose nodes
+// hold a few values each, far apart, come here.
 sn_slot* sn_rec_far(const snode* n, unsigned i) {
-  sn_slot** page = sn_page(n, i >> SN_PAGE_SHIFT);
-  return page ? sn_far_rec(page, i) : nullptr;
+  const sn_pagedir* d = n->sn_dir;
+  const unsigned p = i >> SN_PAGE_SHIFT;
+  const uint32_t* table = d->table;
+  const unsigned mask = 2u * d->cap - 1;
+  for (unsigned h = d->slot(p);; h = (h + 1) & mask) {
+    const uint32_t e = table[h];
+    if ((e >> 16) == p) return sn_far_rec(d->pages()[e & 0xFFFF], i);
+    if (e == SN_DIR_FREE) return nullptr;
+  }
 }
 
 unsigned sn_next(const snode* n, unsigned i) {

@@ -442,17 +442,22 @@ inline sn_slot* sn_rec(const snode* n, unsigned i) {
 // current index during the loop is met, as a loop over every index meets it.
 unsigned sn_next(const snode* n, unsigned i);
 // Asks for the memory that sn_rec(n, i) reads first, ahead of the read.
+// Neither this nor sn_prefetch_rec asks anything of a page that a node's
+// directory finds in its table: finding it there is a search whose loads
+// wait here, for a node the walk that asks may never reach, and a walk
+// that does reach it searches again.
 inline void sn_prefetch(const snode* n, unsigned i) {
   if (i >= n->sn_max) return;
   if (i < n->sn_low) {
     if (n->sn_page0) __builtin_prefetch(&n->sn_page0[i]);
-  } else if (sn_slot** page = sn_page(n, i >> SN_PAGE_SHIFT)) {
-    __builtin_prefetch(page);
+  } else if (!n->sn_dir->table) {
+    if (sn_slot** page = sn_page(n, i >> SN_PAGE_SHIFT)) __builtin_prefetch(page);
   }
 }
 // Asks for the record at index i itself, once its cell has been read (the
 // cell itself is best asked for a little earlier with sn_prefetch).
 inline void sn_prefetch_rec(const snode* n, unsigned i) {
+  if (i >= n->sn_low && i < n->sn_max && n->sn_dir->table) return;
   if (const sn_slot* r = sn_rec(n, i)) __builtin_prefetch(r);
 }
 // A fresh, empty record at index i (below sn_max), in place of any there.
