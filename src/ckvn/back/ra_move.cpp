@@ -858,6 +858,45 @@ bool read_in_label_reg(unsigned s, snode* x, int want) {
   return false;
 }
 
+// The branch x leaves the value of slot s elsewhere than the label l takes
+// it, in the real register want, and another value, which l does not take,
+// enters x elsewhere and leaves it in want: its move is written before the
+// branch, on both edges, and no transfer before x can bring s into want.
+// Where that value may stay in the register it enters x in over x and the
+// node after x takes it in want, an exchange node after x makes its move on
+// the path that falls through alone: want is then free at x for the
+// transfer of s.  True when the transfer now fits.
+bool move_on_after_branch(unsigned s, snode* x, snode* l, int want) {
+  if (!ss_real_reg(want) || !sn_is_jump(x) || x->sn_opr == OPR_JUMP || !x->sn_succ) return false;
+  unsigned o = 0;
+  for (unsigned j = sn_next(x, 0); j < x->sn_max; j = sn_next(x, j)) {
+    const sn_slot* r = sn_rec(x, j);
+    if (!r || j == s || (!rg_real_overlap(r->ss_reg_in, want) && !rg_real_overlap(r->ss_reg_out, want))) continue;
+    if (o || ss_writes(r) || (r->ss_flags & SS_ADDR) || r->ss_reg_out != want || !ss_real_reg(r->ss_reg_in) ||
+        rg_real_overlap(r->ss_reg_in, want))
+      return false;
+    o = j;
+  }
+  if (!o || sn_rec(l, o)) return false;
+  sn_slot* ro = sn_rec(x, o);
+  const int in = ro->ss_reg_in;
+  const sn_slot* rn = sn_rec(x->sn_succ, o);
+  if (!rn || ss_writes(rn) || rn->ss_reg_in != want) return false;
+  for (unsigned j = sn_next(x, 0); j < x->sn_max; j = sn_next(x, j)) {
+    const sn_slot* q = sn_rec(x, j);
+    if (q && j != o && rg_real_overlap(q->ss_reg_out, in)) return false;
+  }
+  ro->ss_reg_out = static_cast<uint8_t>(in);
+  if (!fits_before(s, x, want)) {
+    ro->ss_reg_out = static_cast<uint8_t>(want);
+    return false;
+  }
+  // The transfer's own exchange node after x goes in right after x, ahead
+  // of this one: s leaves want on that path before o enters it.
+  settle_xchg(rg_insert_xchg(x, o), o, want);
+  return true;
+}
+
 // The value of slot s leaves x (a jump, a branch or the node before a
 // label) in another register than the label l takes it in.  Where x falls
 // through into l, an exchange node after x brings it there; before a jump
@@ -1238,7 +1277,8 @@ void rg_resolve_link_moves() {
           const sn_slot* rx = sn_rec(x, s);
           if (rl && rx && rl->ss_reg_in != rx->ss_reg_out && !home_still_holds(s, x, rl->ss_reg_in) &&
               !store_before(s, x, rl->ss_reg_in) && rl->ss_reg_out == rl->ss_reg_in &&
-              (clear_for_transfer(s, x, l, rl->ss_reg_in) || read_in_label_reg(s, x, rl->ss_reg_in)))
+              (clear_for_transfer(s, x, l, rl->ss_reg_in) || read_in_label_reg(s, x, rl->ss_reg_in) ||
+               move_on_after_branch(s, x, l, rl->ss_reg_in)))
             place_before(s, x, rl->ss_reg_in);
         }
       }
