@@ -164,6 +164,10 @@ int yylex() {
   }
   if (code == 19) ++ps_sizeof_depth;
   if (code == 52 || code == 54 || code == 55 || code == TYPEDEF_TOKEN_CODE) dc_type_seen = 1;
+  // A floating constant right after a '-': the one a unary minus negates in
+  // place (act_float_const).  One further in, as in -((int)1.5) or
+  // -(1.5 + x), keeps its sign, and the minus node negates the operand.
+  if (code == 67) v.i = ps_prev_token == 83;
   ps_prev_token = code;
   yylval = v;
   return code;
@@ -1099,7 +1103,7 @@ TNODE* act_assignment_expr(TNODE* x) {
 
 TNODE* act_float_const(PVAL* v) {
   double d = v->fv;
-  if (g_minus_float) {
+  if (g_minus_float && v->i) {
     d = -d;
     g_minus_float = 2;
   }
