@@ -4,6 +4,7 @@
 // backward liveness walk removes assignments whose value is never read.
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "deep.h"
@@ -40,6 +41,13 @@ int g_kill_phase;
 FNODE* g_restart;       // a label already passed whose set a jump changed
 int32_t g_walk_id;      // number of the forward walk; labels passed carry it in f_seq
 TNODE* g_zero;          // the shared int 0 of entry values
+// The statement being rewritten: for each variable it assigns, the number
+// of its assignments, and how many of them are around the node visited.
+struct StoreCount {
+  int all;
+  int around;
+};
+std::unordered_map<const SYMENT*, StoreCount> g_stmt_stores;
 
 // The sets of a run have room for its candidates alone, and are cut from
 // chunks kept from run to run.  A set that nothing refers to any more (the
@@ -269,6 +277,30 @@ void become_cast(TNODE* x, const TNODE* v) {
 
 int cp_expr(TNODE* x, int ctx, int force);
 
+// Whether the statement assigns s in a part that is not around the node
+// being visited: f(b = p, a) may store b before a is read, whichever
+// order the walk saw them in, so a read of a cannot become a read of b.
+// An assignment around the read stores only after its operands are read.
+const SYMENT* stored_var(const TNODE* t) {
+  if (!is_assign_op(t->t_op)) return nullptr;
+  const TNODE* tv = t->t_left;
+  while (tv && tv->t_op == tCONV) tv = tv->t_left;
+  return is_target_leaf(tv) ? tv->t_value.sym : nullptr;
+}
+
+bool stored_beside(const SYMENT* s) {
+  auto it = g_stmt_stores.find(s);
+  return it != g_stmt_stores.end() && it->second.all > it->second.around;
+}
+
+void note_stores(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { note_stores(t); });
+  for (; t; t = t->t_left) {
+    if (const SYMENT* v = stored_var(t)) ++g_stmt_stores[v].all;
+    if (t->t_op != tCREF && t->t_op != tCLREF) note_stores(t->t_right);
+  }
+}
+
 // The leaf rules: substitutes a read by what its definition assigned.
 int leaf(TNODE* x, int ctx, int force) {
   int i = index_of(x);
@@ -295,7 +327,8 @@ int leaf(TNODE* x, int ctx, int force) {
     // read v again.
     if (lv && !lv->lv_addr && !ex_volatile_object(v->t_value.sym) &&
         ((v->t_type.td_type ^ x->t_type.td_type) & ~TW_CONST) == 0 &&
-        v->t_type.td_decl == x->t_type.td_decl && !st_inline_body && tif_same_circ(x, v)) {
+        v->t_type.td_decl == x->t_type.td_decl && !st_inline_body && tif_same_circ(x, v) &&
+        !stored_beside(v->t_value.sym)) {
       become_copy(x, v);
       if (x->t_op == tVARDEST) x->t_op = tNAME;
       if (x->t_op == tNAME2DEST) x->t_op = tNAME2;
@@ -383,6 +416,15 @@ int cp_expr(TNODE* x, int ctx, int force) {
   if (dp_low()) [[unlikely]] return dp_deeper([=] { return cp_expr(x, ctx, force); });
   if (!x) return 1;
   ++g_depth;
+  StoreCount* around = nullptr;
+  if (g_rewrite && !g_stmt_stores.empty())
+    if (const SYMENT* v = stored_var(x)) {
+      auto it = g_stmt_stores.find(v);
+      if (it != g_stmt_stores.end()) {
+        around = &it->second;
+        ++around->around;
+      }
+    }
   int result;
   if (!x->t_left && !x->t_right) {
     if (x->t_op == tICON) result = 1;
@@ -434,6 +476,7 @@ int cp_expr(TNODE* x, int ctx, int force) {
     }
     if (g_kill_phase == 0) kills_after(x);
   }
+  if (around) --around->around;
   --g_depth;
   return result;
 }
@@ -497,6 +540,8 @@ void cp_statement(FNODE* node, int cond) {
   g_tree_changed = false;
   g_depth = cond ? 0 : -1;
   TNODE* right_before = x->t_right;
+  g_stmt_stores.clear();
+  if (g_rewrite) note_stores(x);
   cp_expr(x, 0, 1);
   bool substituted = g_tree_changed;
   if (substituted) {
