@@ -265,15 +265,28 @@ void rg_give_homes() {
         const sn_slot* rp = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
         // A value that the node reads and whose register its row alters
         // cannot leave the node in the register it entered in, and a
-        // placement from the node itself stops there: an exchange node after
-        // it takes the home, placed backwards into the node's exit.  So too
-        // where the next node has no entry register for the value yet (an
-        // exchange node that brings it back into its register for a later
-        // read): the placement from the node left both without one, and the
-        // later read took what the row had left in the register.  A constant
-        // is made again where it is read next, and needs no home.
-        if (r->ss_reg_in && rs && !(r->ss_flags & SS_WRITE) && (r->ss_flags & SS_ALTERED) &&
-            (rs->ss_reg_in || rg_memory_pseudo_reg(nullptr, i, n) != RD_IMM_V)) {
+        // placement from the node itself stops there.  Where the next node
+        // is an exchange node without an entry register for the value (one
+        // that brings it back into its register for a later read), that
+        // node has nothing to take the value from until the node leaves it
+        // somewhere: the home is placed from the exchange node, backwards
+        // into the node's exit (the later read took what the row had left
+        // in the register).  A constant is made again where it is read
+        // next, and needs no home.
+        const bool refill = r->ss_reg_in && rs && !rs->ss_reg_in && !(r->ss_flags & SS_WRITE) &&
+                            (r->ss_flags & SS_ALTERED) && n->sn_succ->sn_opr == OPR_REG_XCHG &&
+                            rg_memory_pseudo_reg(nullptr, i, n) != RD_IMM_V;
+        if (refill) {
+          snode* x = n->sn_succ;
+          regset avoid{};
+          int reg = rg_free_reg_at(i, x, &avoid, 3);
+          if (!reg) {
+            const int f = rg_frame_pseudo(i, x);
+            reg = (f == RD_PD || f == RD_PD2) ? f : rg_memory_pseudo_reg(nullptr, i, x);
+          }
+          rg_place(i, x, 3, reg);
+          done = true;
+        } else if (r->ss_reg_in && rs && rs->ss_reg_in && !(r->ss_flags & SS_WRITE) && (r->ss_flags & SS_ALTERED)) {
           snode* x = rg_insert_xchg(n, i);
           if (sn_slot* rx = sn_rec(x, i)) rx->ss_reg_in = rx->ss_reg_out = 0;
           done = true;
