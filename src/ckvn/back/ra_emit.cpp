@@ -92,6 +92,11 @@ void record(unsigned i, snode* n, int r) {
   w->wr_curreg = chosen;
 }
 
+// The registers that values moving through one at the current node went
+// through, by slot: each holds its value from the move into it before the
+// node to the move out of it after the node.
+std::vector<std::pair<unsigned, int>> vias;
+
 // Registers that a value holds where a move is written before n.  A value
 // that n only reads from memory, that dies there and whose move into that
 // memory (an argument stored to the stack) has been written already holds
@@ -100,6 +105,7 @@ void record(unsigned i, snode* n, int r) {
 // written by then.  Where the register is wanted only for the length of
 // one move (a move's scratch), n's own scratch registers are free as well:
 // n's code writes over them, so nothing lives in them before or after it.
+// A register a value passes through over n is taken on both sides of it.
 regset busy_at(const snode* n, int src, int dst, bool for_move = false) {
   regset busy = rs_of(src);
   rs_or(&busy, &busy, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
@@ -123,6 +129,7 @@ regset busy_at(const snode* n, int src, int dst, bool for_move = false) {
           o && !moved_out(i) && !(x != n && ended_before(x, i)) && !(x == n && for_move && ss_scratch(o)))
         for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
           if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);
+  for (const auto& [slot, via] : vias) rs_or(&busy, &busy, &rg_members[via]);
   return busy;
 }
 
@@ -342,10 +349,6 @@ bool move_clobbers(const snode* n, unsigned s, const sn_slot* rec) {
   return false;
 }
 
-// The registers that values moving through one at the current node went
-// through, by slot.
-std::vector<std::pair<unsigned, int>> vias;
-
 // The move of a value through a free register: its first half before the
 // node (false where no register of the value's class is free at the node),
 // its second half after it.
@@ -353,8 +356,10 @@ bool move_via(unsigned s, snode* n, int phase) {
   const sn_slot* rec = sn_rec(n, s);
   const int from = rec->ss_reg_in, to = rec->ss_reg_out;
   if (phase == 1) {
-    for (const auto& [slot, via] : vias)
-      if (slot == s) {
+    for (auto it = vias.begin(); it != vias.end(); ++it)
+      if (it->first == s) {
+        const int via = it->second;
+        vias.erase(it);
         if (!move_between(rec->ss_wreg, via, to, n)) er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
         rg_contents_set(via, nullptr);
         return true;
@@ -362,7 +367,6 @@ bool move_via(unsigned s, snode* n, int phase) {
     return false;
   }
   regset busy = busy_at(n, from, to);
-  for (const auto& [slot, via] : vias) rs_or(&busy, &busy, &rg_members[via]);
   regset cand{};
   for (char code : {'@', 'A', 'B', 'C'})
     if (rs_test(rg_code_set(static_cast<uint32_t>(rd_code(code))), from)) cand = *rg_code_set(static_cast<uint32_t>(rd_code(code)));
