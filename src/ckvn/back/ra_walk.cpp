@@ -1011,8 +1011,13 @@ void boundary(rg_walk_ctx* c, snode* x, sn_slot* r) {
     if (rx->ss_reg_out != c->reg) c->changed = true;
     set_reg(x, s, &rx->ss_reg_out, c->reg);
     rx->ss_flags |= SS_CHANGES;
-  } else if (!end_done) {
-    end_side(s, x, c);
+  } else {
+    // A scan that starts at a call the value lives across (a home given
+    // there, or a value moved away from a register the call's arguments
+    // take) covers the call's exit as well: the value leaves the call in a
+    // register the callee keeps, as where the walk crosses a call further on.
+    if (first && x->sn_opr == tCALL && rx->ss_uses != 0 && !(rx->ss_flags & SS_WRITE)) cross_call(x, c);
+    if (!end_done) end_side(s, x, c);
   }
   if (rg_is_link_node(x, true)) return Step::follow;
   return reads_alters(rx) && m != 5 ? Step::stop : Step::next;
