@@ -26,12 +26,12 @@ snode tmpl_node;
 sn_slot* tmpl_slots[RG_MOVE_TEMPLATE_SLOTS];
 bool tmpl_made;
 // The class code of the scratch register that the last move_between found
-// no register for (0 when it failed otherwise), and a register lent to the
-// next move for its scratch.
+// no register for (0 when it failed otherwise), and the registers lent to
+// the next move for its scratch.
 uint32_t missing_scratch;
-int lent;
-// A register that holds a lent register's value over a move.
-int parked;
+regset lent;
+// The registers that hold lent registers' values over a move.
+regset parked;
 
 
 void record(unsigned i, snode* n, int r) {
@@ -183,10 +183,9 @@ bool move_between(workreg* vw, int src, int dst, snode* n) {
     // Failing that, a register that n itself uses for scratch (a helper
     // call's argument registers).
     regset busy_move = busy_at(n, src, dst, true);
-    if (parked) {
-      rs_or(&busy, &busy, &rg_members[parked]);
-      rs_or(&busy_move, &busy_move, &rg_members[parked]);
-    }
+    rs_or(&busy, &busy, &parked);
+    rs_or(&busy_move, &busy_move, &parked);
+    regset lendable = lent;
     // Only registers the allocator may hand out: never the return address
     // nor the small-data base registers (a0, a1, a8, a9), which hold the
     // system's addresses and which the scheduler does not track.
@@ -215,7 +214,13 @@ bool move_between(workreg* vw, int src, int dst, snode* n) {
       if ((pick < 1 || pick > 51) && tmpl_node.sn_variant == 6 && real(dst) && rs_test(rg_code_set(code), dst))
         pick = dst;
       // A register lent for the move (its value kept elsewhere meanwhile).
-      if ((pick < 1 || pick > 51) && lent && rs_test(&cand, lent)) pick = std::exchange(lent, 0);
+      if (pick < 1 || pick > 51)
+        for (int b = 1; b <= 51; ++b)
+          if (rs_test(&lendable, b) && rs_test(&cand, b)) {
+            rs_reset(&lendable, b);
+            pick = b;
+            break;
+          }
       if (pick < 1 || pick > 51) {
         missing_scratch = code;
         return false;
@@ -234,43 +239,64 @@ bool move_between(workreg* vw, int src, int dst, snode* n) {
   return true;
 }
 
-// A move to or from a frame slot whose row wants a scratch register of a
-// class none of whose registers is free (an address store to a slot out of
-// st.a's reach while every address register holds a value): one of them is
-// lent to it, its value kept in a free data register over the move and put
-// back after it.  Only the registers the allocator hands out are lent; a
-// frame slot is reached from sp, so the move reads no other register that
-// could be the one lent.
+// A move to or from memory whose row wants a scratch register of a class
+// none of whose registers is free (an address store to a frame slot out of
+// st.a's reach, or the copy loop of a structure argument from a global into
+// the outgoing-argument area, while every address register holds a value):
+// one of them is lent to it, its value kept in a free data register over
+// the move and put back after it.  Only the registers the allocator hands
+// out are lent; a frame slot or an argument slot is reached from sp and a
+// global through its symbol or a base register that is never lent, so the
+// move reads no other register that could be the one lent.
 bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
-  auto frame = [](int r) { return r == RD_DS || r == RD_SS; };
+  auto frame = [](int r) { return r >= RD_MEM && r <= RD_PD2; };
   if (!frame(src) && !frame(dst)) return false;
-  const regset busy = busy_at(n, src, dst, true);
+  regset busy = busy_at(n, src, dst, true);
   regset own = rs_of(src);
   rs_or(&own, &own, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
   rs_or(&own, &own, &rg_sp_members);
-  regset cand{}, store{};
-  rs_and(&cand, rg_code_set(code), rg_size_set(32, 0));
+  regset store{};
   rs_and(&store, rg_code_set(static_cast<uint32_t>(rd_code('@'))), rg_size_set(32, 0));
-  for (int b = 51; b >= 1; --b) {
+  struct loan {
+    int b, k;
+    workreg* held;
+  };
+  std::vector<loan> loans;
+  bool moved = false;
+  // One register more is lent for each scratch that the move still finds
+  // none for (a structure's copy loop names two or three).
+  while (code && !moved) {
+    regset cand{};
+    rs_and(&cand, rg_code_set(code), rg_size_set(32, 0));
+    int b = 51;
+    workreg* held = nullptr;
     // A word that is in b alone (not a half of a pair's value) is lent.
-    workreg* held = const_cast<workreg*>(contents[b]);
-    if (!rs_test(&cand, b) || rs_intersects(&rg_members[b], &own) || !held || held->wr_curreg != b ||
-        held->wr_bits > 32)
-      continue;
+    for (; b >= 1; --b) {
+      held = const_cast<workreg*>(contents[b]);
+      if (rs_test(&cand, b) && !rs_intersects(&rg_members[b], &own) && held && held->wr_curreg == b &&
+          held->wr_bits <= 32)
+        break;
+    }
+    if (b < 1) break;
     const int k = rg_pick_reg(&busy, &store, nullptr);
-    if (k < 1 || k > 51 || !move_between(held, b, k, n)) return false;
+    if (k < 1 || k > 51 || !move_between(held, b, k, n)) break;
     rs_set(&rg_used_regs, k);
-    parked = k;
-    lent = b;
-    const bool moved = move_between(w, src, dst, n);
-    lent = 0;
-    if (!move_between(held, k, b, n)) er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
-    parked = 0;
-    rg_contents_set(k, nullptr);
-    rg_contents_set(b, held);
-    return moved;
+    rs_or(&busy, &busy, &rg_members[k]);
+    rs_or(&own, &own, &rg_members[b]);
+    rs_set(&parked, k);
+    rs_set(&lent, b);
+    loans.push_back({b, k, held});
+    moved = move_between(w, src, dst, n);
+    code = missing_scratch;
   }
-  return false;
+  lent = regset{};
+  for (auto l = loans.rbegin(); l != loans.rend(); ++l) {
+    if (!move_between(l->held, l->k, l->b, n)) er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+    rs_reset(&parked, l->k);
+    rg_contents_set(l->k, nullptr);
+    rg_contents_set(l->b, l->held);
+  }
+  return moved;
 }
 
 void emit_move(unsigned s, int from, snode* n) {
