@@ -715,6 +715,21 @@ void rg_storage_analysis() {
         continue;
       }
       if (v && w) {
+        // A value in the way of the variable that owns the index is joined
+        // to the variable's other values there by the index alone (a loop's
+        // variable read at the top and assigned in the body): moved aside,
+        // it would leave the body's assignment at the old index and the
+        // loop's top would read the value from before the loop.  The
+        // argument moves instead.
+        for (snode* m = n->sn_succ;; m = m->sn_succ) {
+          const sn_slot* r = sn_rec(m, v);
+          if (r && r->ss_wreg && r->ss_wreg != w && var_of(r->ss_wreg) && var_of(r->ss_wreg)->se_bword == v &&
+              ((r->ss_flags & SS_WRITE) || !rg_same_var(r->ss_wreg, w))) {
+            v = rg_slot_renumber(n, v);
+            break;
+          }
+          if (m == call) break;
+        }
         for (snode* m = n->sn_succ;; m = m->sn_succ) {
           sn_slot* r = sn_rec(m, v);
           if (r && r->ss_wreg != w && r->ss_wreg) {
