@@ -540,7 +540,10 @@ void cp_statement(FNODE* node, int cond) {
   g_tree_changed = false;
   g_depth = cond ? 0 : -1;
   TNODE* right_before = x->t_right;
-  g_stmt_stores.clear();
+  // Clearing a map costs its buckets: after a statement of many assignments
+  // the map is made anew, so the statements after it pay for their own.
+  if (g_stmt_stores.bucket_count() > 64) g_stmt_stores = {};
+  else g_stmt_stores.clear();
   if (g_rewrite) note_stores(x);
   cp_expr(x, 0, 1);
   bool substituted = g_tree_changed;
