@@ -20,10 +20,12 @@ struct Run {
     int argc;
     char **argv;
     int status;
+    sigset_t mask;  // the signal mask the program started with
 };
 
 void *compile(void *p) {
     Run *r = static_cast<Run *>(p);
+    pthread_sigmask(SIG_SETMASK, &r->mask, nullptr);
     r->status = drv_main(r->argc, r->argv);
     return nullptr;
 }
@@ -31,21 +33,27 @@ void *compile(void *p) {
 } // namespace
 
 int main(int argc, char **argv) {
-    Run r{argc, argv, 0};
-    pthread_attr_t attr;
-    pthread_t thread;
-    if (pthread_attr_init(&attr) != 0)
-        return drv_main(argc, argv);
-    const bool made = pthread_attr_setstacksize(&attr, compile_stack) == 0 &&
-                      pthread_create(&thread, &attr, compile, &r) == 0;
-    pthread_attr_destroy(&attr);
-    if (!made)
-        return drv_main(argc, argv);
+    Run r{argc, argv, 0, {}};
     // Signals for the compile (an interrupt, a fault) are taken on its thread,
-    // where its handlers and their stack are set up.
+    // where its handlers and their stack are set up: the main thread blocks
+    // them all before the thread is made, and the thread takes back the mask
+    // the program started with.  An interrupt taken on the main thread would
+    // run its handler there while the compile goes on writing.
     sigset_t all;
     sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    pthread_sigmask(SIG_BLOCK, &all, &r.mask);
+    pthread_attr_t attr;
+    pthread_t thread;
+    bool made = pthread_attr_init(&attr) == 0;
+    if (made) {
+        made = pthread_attr_setstacksize(&attr, compile_stack) == 0 &&
+               pthread_create(&thread, &attr, compile, &r) == 0;
+        pthread_attr_destroy(&attr);
+    }
+    if (!made) {
+        pthread_sigmask(SIG_SETMASK, &r.mask, nullptr);
+        return drv_main(argc, argv);
+    }
     pthread_join(thread, nullptr);
     return r.status;
 }
