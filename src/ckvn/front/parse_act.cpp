@@ -47,6 +47,8 @@ namespace {
 int g_implicit;
 int g_tag_referenced;
 int g_minus_float;
+// Whether the last '-' read follows an operand (a binary minus).
+bool g_minus_binary;
 SYMENT* g_init_sym;
 std::string g_texts[4];
 int g_text_next;
@@ -164,10 +166,16 @@ int yylex() {
   }
   if (code == 19) ++ps_sizeof_depth;
   if (code == 52 || code == 54 || code == 55 || code == TYPEDEF_TOKEN_CODE) dc_type_seen = 1;
-  // A floating constant right after a '-': the one a unary minus negates in
-  // place (act_float_const).  One further in, as in -((int)1.5) or
-  // -(1.5 + x), keeps its sign, and the minus node negates the operand.
-  if (code == 67) v.i = ps_prev_token == 83;
+  // A floating constant right after a unary '-': the one a unary minus
+  // negates in place (act_float_const).  One further in, as in -((int)1.5)
+  // or -(1.5 + x), keeps its sign, and the minus node negates the operand;
+  // so does one after a binary '-', as in -(2.0 - 1.5).  A '-' after a
+  // floating constant, a ')' or a ']' is taken for a binary one (after an
+  // identifier, an integer constant or a string the minus's mark is gone
+  // already); one after a cast's ')' is then built as a minus node, which
+  // gives the same value.
+  if (code == 83) g_minus_binary = ps_prev_token == 67 || ps_prev_token == 41 || ps_prev_token == 93;
+  if (code == 67) v.i = ps_prev_token == 83 && !g_minus_binary;
   ps_prev_token = code;
   yylval = v;
   return code;
