@@ -106,7 +106,9 @@ std::vector<std::pair<unsigned, int>> vias;
 // one move (a move's scratch), n's own scratch registers are free as well:
 // n's code writes over them, so nothing lives in them before or after it.
 // A register a value passes through over n is taken on both sides of it.
-regset busy_at(const snode* n, int src, int dst, bool for_move = false) {
+// Given own_scratch, n's own scratch registers go there instead of into
+// the result (a move's scratch may take them).
+regset busy_at(const snode* n, int src, int dst, regset* own_scratch = nullptr) {
   regset busy = rs_of(src);
   rs_or(&busy, &busy, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
   rs_or(&busy, &busy, &rg_sp_members);
@@ -125,10 +127,11 @@ regset busy_at(const snode* n, int src, int dst, bool for_move = false) {
   };
   for (const snode* x : {static_cast<const snode*>(n->sn_pred), n})
     for (unsigned i = x ? sn_next(x, 0) : 0; x && i < x->sn_max; i = sn_next(x, i))
-      if (const sn_slot* o = sn_rec(x, i);
-          o && !moved_out(i) && !(x != n && ended_before(x, i)) && !(x == n && for_move && ss_scratch(o)))
+      if (const sn_slot* o = sn_rec(x, i); o && !moved_out(i) && !(x != n && ended_before(x, i))) {
+        regset* into = x == n && own_scratch && ss_scratch(o) ? own_scratch : &busy;
         for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
-          if (reg >= 1 && reg <= 51) rs_or(&busy, &busy, &rg_members[reg]);
+          if (reg >= 1 && reg <= 51) rs_or(into, into, &rg_members[reg]);
+      }
   for (const auto& [slot, via] : vias) rs_or(&busy, &busy, &rg_members[via]);
   return busy;
 }
@@ -179,10 +182,12 @@ bool move_between(workreg* vw, int src, int dst, snode* n) {
   // Scratch registers of the row (a store into far memory needs an address
   // register): registers that no value holds at the node.
   if (const rd_row* r = rd_row_of(&tmpl_node)) {
-    regset busy = busy_at(n, src, dst);
     // Failing that, a register that n itself uses for scratch (a helper
     // call's argument registers).
-    regset busy_move = busy_at(n, src, dst, true);
+    regset own_scratch{};
+    regset busy_move = busy_at(n, src, dst, &own_scratch);
+    regset busy = busy_move;
+    rs_or(&busy, &busy, &own_scratch);
     rs_or(&busy, &busy, &parked);
     rs_or(&busy_move, &busy_move, &parked);
     regset lendable = lent;
@@ -251,7 +256,8 @@ bool move_between(workreg* vw, int src, int dst, snode* n) {
 bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
   auto frame = [](int r) { return r >= RD_MEM && r <= RD_PD2; };
   if (!frame(src) && !frame(dst)) return false;
-  regset busy = busy_at(n, src, dst, true);
+  regset own_scratch{};
+  regset busy = busy_at(n, src, dst, &own_scratch);
   regset own = rs_of(src);
   rs_or(&own, &own, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
   rs_or(&own, &own, &rg_sp_members);
