@@ -57,6 +57,10 @@ bool bound_argument(const snode* x, const sn_slot* rx) {
          !(rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHOOSE) && ss_real_reg(rx->ss_reg_in);
 }
 
+// Whether s is the address the call n is made through.
+bool called_through(const snode* n, unsigned s) {
+  return (n->sn_opr == tCALL || n->sn_opr == tICALL) && n->sn_op1 && n->sn_op1 == s;
+}
 
 // The slots of n that hold the register r (victims), at most 15.
 int victims_of(snode* n, int r, bool skip_entry_of_first, unsigned first, unsigned* v, bool* scratch,
@@ -493,7 +497,11 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
   if (m != 5) {
     // A fixed exit register (a parameter where it arrives, a result where
     // its row leaves it) of a value that lives on after n stays: an exchange
-    // node after the definition takes the value on from there.
+    // node after the definition takes the value on from there.  So does the
+    // arrival register of a pointer that the call n is made through, read
+    // there for the last time: an argument of the call takes its register
+    // (a4), and the pointer, chosen again from the entry on, would be taken
+    // from a register that nothing fills.
     snode* fixed_at = nullptr;
     int fixed_reg = 0;
     for (snode* x = n; x; x = x->sn_pred) {
@@ -502,7 +510,8 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
       if (x != n && (rx->ss_flags & SS_VISITED)) break;
       if (x != n) keep(x, s);
       if (overlaps(rx->ss_reg_out, r)) {
-        if (x != n && rn->ss_uses && (rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHANGES) && rx->ss_reg_out <= 51) {
+        const bool kept = rn->ss_uses || (x->sn_opr == OPR_ENTRY && called_through(n, s));
+        if (x != n && kept && (rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHANGES) && rx->ss_reg_out <= 51) {
           fixed_at = x;
           fixed_reg = rx->ss_reg_out;
         } else {
