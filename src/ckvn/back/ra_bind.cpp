@@ -165,24 +165,44 @@ int rule_register(rg_param_table* table, regset* taken, const value_words& v, co
   return stack;
 }
 
+// The function declarator of a function: the first on its chain.
+const DNODE* own_declarator(const SYMENT* fn) {
+  for (const DNODE* d = fn ? fn->se_decl : nullptr; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC) return d;
+  return nullptr;
+}
+
+// The function declarator a call goes through: the callee's own, or for a
+// call through an element of a table of pointers, a member or any other
+// pointer expression, the declarator of the pointer's type whose result is
+// the call's type (as the front end found it to check the arguments).
+const DNODE* call_declarator(snode* call) {
+  if (const SYMENT* fn = callee_symbol(call)) return own_declarator(fn);
+  const TNODE* t = call->sn_opr < 128 ? static_cast<const TNODE*>(call->sn_src) : nullptr;
+  if (!t || (t->t_op != tCALL && t->t_op != tICALL)) return nullptr;
+  const TNODE* c = t->t_left;
+  while (c && c->t_op == tCONV) c = c->t_left;
+  if (!c || c->t_op == tICON || !t->t_value.sym) return nullptr;
+  const DNODE* found = nullptr;
+  for (const DNODE* d = t->t_value.sym->se_decl; d; d = d->d_inner)
+    if (d->d_kind == DK_FUNC && (d->d_type.td_decl >> 2) == t->t_type.td_decl) found = d;
+  return found;
+}
+
 // The number of named parameters that a variadic function takes in
 // registers (its last named one goes on the stack with the arguments that
 // follow it); unlimited for a function that is not variadic.
-int fixed_count(SYMENT* fn) {
-  for (DNODE* d = fn ? fn->se_decl : nullptr; d; d = d->d_inner)
-    if (d->d_kind == DK_FUNC) {
-      const FATTR* fa = d->d_value.fattr;
-      if (fa && (fa->fa_flags & FA_PROTO)) {
-        int count = 0;
-        bool variadic = false;
-        for (DNODE* p = d->d_right; p; p = p->d_right) {
-          if (p->d_kind == DK_ELLIPSIS) variadic = true;
-          else ++count;
-        }
-        if (variadic) return count > 0 ? count - 1 : 0;
-      }
-      break;
+int fixed_count(const DNODE* d) {
+  const FATTR* fa = d ? d->d_value.fattr : nullptr;
+  if (fa && (fa->fa_flags & FA_PROTO)) {
+    int count = 0;
+    bool variadic = false;
+    for (const DNODE* p = d->d_right; p; p = p->d_right) {
+      if (p->d_kind == DK_ELLIPSIS) variadic = true;
+      else ++count;
     }
+    if (variadic) return count > 0 ? count - 1 : 0;
+  }
   return 1 << 30;
 }
 
@@ -364,7 +384,7 @@ void bind_params(snode* n, bool call) {
   // A variadic function takes its last named parameter on the stack with
   // the arguments that follow it: its entry binds the parameters as its
   // callers place the arguments.
-  const int fixed = fixed_count(call ? callee : rg_function);
+  const int fixed = fixed_count(call ? call_declarator(n) : own_declarator(rg_function));
   // The highest argument number at the call: the arguments that pass 2
   // stored in the outgoing area where they were computed are not at the
   // call, and leave gaps in the numbers.
@@ -510,7 +530,7 @@ bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, st
   for (auto& pass : table->pt_pass)
     for (rg_param_rule& rule : pass) rule.pr_used = 0;
   result_pointer(call, callee, table, &taken);
-  const int fixed = fixed_count(callee);
+  const int fixed = fixed_count(call_declarator(call));
   offsets->assign(args.size(), -1);
   int32_t at = 0;
   for (size_t k : order) {
