@@ -289,7 +289,7 @@ class Gen:
         if rt == 'double':
             return E(text, 'd', DBOUND)
         kind, bound = INT_TYPES[rt]
-        return E(text, kind, bound)
+        return E(text, kind, bound, rt)
 
     # ---- statements
 
@@ -448,6 +448,9 @@ class Gen:
             # a case value is cut to the width of a narrow switch type
             lo, hi = NARROW[e.ctype]
             values = [v for v in values if lo <= v <= hi] or [lo, hi]
+        elif e.ctype is None and style != 'dense':
+            # folding (x + 0 and the like) may leave a narrow variable's type
+            head = '(int)%s' % head
         self.emit(ind, 'switch (%s) {' % head)
         ctx.switches += 1
         for v in values:
