@@ -208,9 +208,16 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     m->se_type.td_type = t.td_type;
   }
   if (m && tag) {
-    // member list: copies of the declarators in source order, taken after
-    // the parameter entries of a function-pointer member are dropped
-    append_member_node(tag, dn_copy(m->se_decl));
+    // member list: copies of the declarators in source order, linked through
+    // d_right.  A function-pointer member's function node keeps its parameter
+    // entries there; the copy drops them (the member's own declarator keeps
+    // them), or the walks over the list would take them for members.
+    DNODE* node = dn_copy(m->se_decl);
+    if (node && node->d_kind == DK_FUNC) {
+      dn_free(node->d_right);
+      node->d_right = nullptr;
+    }
+    append_member_node(tag, node);
   } else if (bitf) {
     dn_free(decl);
   }
