@@ -483,8 +483,10 @@ DNODE* dc_type_declarator(DNODE* decl, TDESC triple, int typedef_mode) {
         // A pointer returned by a function or held in an array takes its
         // memory from that node: no default here (a function returning a
         // pointer would otherwise be placed in the pointer's data memory).
+        // Nor does a typedef's pointer take one: its copy takes the default
+        // where a declaration uses it, as a variable, a result or an element.
         bool derived = d->d_inner && (d->d_inner->d_kind == DK_FUNC || d->d_inner->d_kind == DK_ARRAY);
-        if (!own_mem && !derived) {
+        if (!own_mem && !derived && !typedef_mode) {
           own_mem = tgt_memory_of_declarator(d, &cur, direct);
           if (direct) d->d_inner->d_memdef = 1;
         }
