@@ -13,6 +13,8 @@
 #include "rgutil.h"
 #include "tree.h"
 
+void tgt_loop_counter_step(snode* n, int step);
+
 void (*rg_move_hook)(snode* tmpl, int from, int to);
 
 namespace {
@@ -566,6 +568,21 @@ void rg_make_move_template(snode* node, sn_slot** slots) {
   node->sn_row = SN_NO_ROW;
 }
 
+namespace {
+
+// A branch on a hardware-loop counter whose decrement the loop instruction
+// does (the breach optimiser folded it), where the counter leaves the branch
+// in its memory home: the move that stores it there comes before the loop
+// instruction counts.
+bool counted_into_memory(const snode* n) {
+  if (n->sn_opr != OPR_BRANCH_TRUE || !n->sn_op1) return false;
+  const sn_slot* o = sn_rec(n, n->sn_op1);
+  return o && o->ss_wreg && (o->ss_wreg->wr_state & WR_LOOP_COUNTED) && ss_real_reg(o->ss_reg_in) &&
+         o->ss_wreg->wr_curreg == o->ss_reg_in && o->ss_reg_out && !ss_real_reg(o->ss_reg_out);
+}
+
+}  // namespace
+
 void rg_emit_node(snode* n) {
   if (n->sn_opr == OPR_END_MARK) {
     skipping = !skipping;
@@ -598,7 +615,12 @@ void rg_emit_nodes(snode* first) {
       for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
         if (sn_rec(n, i)) record(i, n, sn_rec(n, i)->ss_reg_out);
     }
+    // The home takes the counter one down, as the register holds it once
+    // the loop instruction has counted.
+    const bool counted_home = counted_into_memory(n);
+    if (counted_home) tgt_loop_counter_step(n, -1);
     order_moves(n, 0);
+    if (counted_home) tgt_loop_counter_step(n, 1);
     rg_emit_node(n);
     order_moves(n, 1);
     if (n->sn_res && sn_rec(n, n->sn_res)) record(n->sn_res, n, sn_rec(n, n->sn_res)->ss_reg_out);

@@ -197,6 +197,10 @@ void pg_branch(snode* n) {
   }
 }
 
+// A branch's loop counter stepped in its register (around the store into
+// its memory home before the loop instruction counts).
+void tgt_loop_counter_step(snode* n, int step) { gc_instr(n, I_add16_a, "1C", step); }
+
 void pg_branch_high(snode* n) {
   gc_instr(n, n->sn_opr == OPR_BRANCH_TRUE ? I_jne : I_jeq, "RC0", cg_high(cg_reg(n, n->sn_op1)), 0);
 }
