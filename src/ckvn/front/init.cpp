@@ -362,6 +362,9 @@ SYMENT* it_initializer(SYMENT* object) {
     if (g.image->se_decl == object->se_decl) g.image->se_decl = dn_copy(object->se_decl);
   }
   g.items = g.written = g.depth = 0;
+  // Bit-field bytes an abandoned initialiser left half packed are not this one's.
+  g.bitpos = -1;
+  g.bitbuf = 0;
   bool failed = false;
   g.root = shape(id, dw, nullptr, &failed);
   if (g.root) bit_offsets(g.root, 0);
