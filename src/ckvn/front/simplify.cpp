@@ -286,6 +286,9 @@ TNODE* ex_simplify(TNODE* node) {
       if (!rest) {
         node->t_left = nullptr;
         node->t_right = nullptr;
+        // The zero takes the operation's type: 0 % u is an unsigned int
+        // when u is one, and compares as one.
+        if (icon(l) && integral(node)) l->t_type = node->t_type;
         free_node(node);
         ex_changed = 1;
         return l;
