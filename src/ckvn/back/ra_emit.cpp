@@ -431,7 +431,10 @@ void slot_move(unsigned s, snode* n, int phase) {
   workreg* w = rec->ss_wreg;
   const int c = w->wr_curreg;
   if (c && c != rec->ss_reg_in && phase == 0) {
-    if (!rg_contents_holds(rec->ss_reg_in, w)) emit_move(s, c, n);
+    // A constant whose register a node in between changed is made again
+    // in the register the node reads it from, not copied from there.
+    const bool remake = c <= 51 && !rg_contents_holds(c, w) && rg_memory_pseudo_reg(nullptr, s, n) == RD_IMM_V;
+    if (!rg_contents_holds(rec->ss_reg_in, w)) emit_move(s, remake ? RD_IMM_V : c, n);
     record(s, n, rec->ss_reg_in);
   } else if (c && c == rec->ss_reg_in && c <= 51 && phase == 0 && !rg_contents_holds(c, w) &&
              rg_memory_pseudo_reg(nullptr, s, n) == RD_IMM_V) {
