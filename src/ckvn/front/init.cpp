@@ -137,7 +137,7 @@ ISHAPE* shape_levels(DNODE* chain, DNODE* id, uint32_t dw, ISHAPE* parent, bool*
   }
   if (b == BT_STRUCT || b == BT_UNION) {
     ISHAPE** link = &n->child;
-    for (DNODE* m = s->se_tag->se_decl; m; m = dn_next_member(m)) {
+    for (DNODE* m = s->se_tag->se_decl; m; m = m->d_right) {
       DNODE* mid = ident_below(m);
       if (!mid || !mid->d_value.sym) continue;
       ISHAPE* c = shape(mid, mid->d_value.sym->se_type.td_decl, n, failed);

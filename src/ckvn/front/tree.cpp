@@ -237,12 +237,6 @@ void ty_set_class(TDESC* td, int pointer, uint32_t mem) {
   td->td_cw = (cls & 0xff) | ((bits & 0xff) << 8);
 }
 
-DNODE* dn_next_member(const DNODE* m) {
-  DNODE* d = m ? m->d_right : nullptr;
-  while (d && (d->d_kind == DK_PARAM || d->d_kind == DK_ELLIPSIS)) d = d->d_right;
-  return d;
-}
-
 DNODE* dn_innermost_pointer(DNODE* chain) {
   DNODE* last = nullptr;
   for (DNODE* d = chain; d; d = d->d_inner) {

@@ -34,12 +34,6 @@ uint32_t dn_memory_at_level(const DNODE* d, uint32_t level);
 void ex_set_ident_type(TNODE* n);
 void ty_set_class(TDESC* td, int pointer, uint32_t mem);
 DNODE* dn_innermost_pointer(DNODE* chain);
-// The member after m on a structure's member list.  A member that points to
-// a function heads the list's node with its function declarator, whose right
-// spine is its parameter list, and the next member is linked after the last
-// parameter: the parameter entries are passed over (the name node of an
-// unnamed structure parameter holds the structure's tag, no member).
-DNODE* dn_next_member(const DNODE* m);
 void fn_add_local(SYMENT* fn, SYMENT* var);
 void fn_clear_locals(SYMENT* fn);
 // The variable's local record of the current function, or null: records of an

@@ -8,7 +8,6 @@
 #include "fnode.h"
 #include "neighbours.h"
 #include "t_out.h"
-#include "tree.h"
 
 namespace {
 
@@ -170,7 +169,7 @@ int32_t tag_number(SYMENT* tag) {
     tag->se_flags |= SF_EMITTED;
     just_marked = true;
     if (kind != 'N') {
-      for (DNODE* m = tag->se_decl; m; m = dn_next_member(m)) {
+      for (DNODE* m = tag->se_decl; m; m = m->d_right) {
         DNODE* id = last_level(m);
         SYMENT* ms = id ? id->d_value.sym : nullptr;
         if (!ms) continue;
@@ -199,7 +198,7 @@ int32_t tag_number(SYMENT* tag) {
     std::fprintf(f, ", %ld", static_cast<long>(bytes));
   }
   size_t member = 0;
-  for (DNODE* m = tag->se_decl; m; m = dn_next_member(m)) {
+  for (DNODE* m = tag->se_decl; m; m = m->d_right) {
     DNODE* id = last_level(m);
     SYMENT* ms = id ? id->d_value.sym : nullptr;
     if (!ms) continue;
