@@ -32,6 +32,12 @@ int ps_in_switch;
 int ps_fall_through;
 int ps_return_seen;
 FNODE* ps_switch;
+// The type of the innermost switch's expression as written: the case values
+// are cut to it.  The fold may leave a narrow operand's type where an
+// identity operation went (v + 0 of an unsigned char is an int, not v), so
+// the type is taken before the fold (ps_unfolded_type, the last list item's).
+uint32_t ps_switch_type;
+uint32_t ps_unfolded_type;
 int ps_comma_allowed;
 int ps_want_errok;
 
@@ -1045,6 +1051,8 @@ void act_switch_start(PVAL* v, TNODE* value) {
   ps_fall_through = 0;
   v->x = reinterpret_cast<TNODE*>(ps_switch);
   v->i = ps_break_label;
+  v->save[4] = static_cast<int32_t>(ps_switch_type);
+  ps_switch_type = value ? ps_unfolded_type : 0;
   ps_switch = st_switch(nullptr, value, ps_break_label);
 }
 
@@ -1052,6 +1060,7 @@ void act_switch_end(PVAL* v) {
   st_flow('l', nullptr, v->i);
   if (ps_switch) st_switch(ps_switch, nullptr, v->i);
   ps_switch = reinterpret_cast<FNODE*>(v->x);
+  ps_switch_type = static_cast<uint32_t>(v->save[4]);
   int32_t cont = ps_continue_label;
   restore_loop(v);
   ps_continue_label = cont;
@@ -1068,7 +1077,7 @@ void act_label(SYMENT* s) {
 void act_case(TNODE* x) {
   int32_t v = x && x->t_op == tICON ? x->t_value.ival : 1;
   if (ps_switch && ps_switch->f_tree.tree && ps_switch->f_tree.tree->t_left)
-    v = ac_case_value(v, ps_switch->f_tree.tree->t_left->t_type.td_type);
+    v = ac_case_value(v, ps_switch_type);
   st_case(ps_switch, v);
   ex_free(x);
   ps_fall_through = 0;
@@ -1092,7 +1101,10 @@ TNODE* act_build(int op, TNODE* l, TNODE* r) {
   return ex_build(op, l, r);
 }
 
-TNODE* act_fold(TNODE* x) { return ex_fold(x); }
+TNODE* act_fold(TNODE* x) {
+  ps_unfolded_type = x ? x->t_type.td_type : 0;
+  return ex_fold(x);
+}
 
 TNODE* act_constant_expression(TNODE* x) {
   x = ex_fold(x);
