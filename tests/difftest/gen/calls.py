@@ -183,6 +183,16 @@ class Gen:
     def scalar(self):
         return ('s', self.r.choice(SCALARS))
 
+    def global_kind(self):
+        """(type, array length or 0) of a global: a scalar, an array of scalars or an aggregate."""
+        r = self.r
+        x = r.random()
+        if x < 0.5:
+            return self.scalar(), 0
+        if x < 0.75:
+            return ('s', r.choice(ARRAY_KINDS)), r.randint(4, 6)
+        return ('a', r.choice(self.aggs)), 0
+
     def make_aggs(self):
         r = self.r
         for i in range(r.randint(4, 7)):
@@ -678,24 +688,10 @@ class Gen:
                 fields.append('    %s %s%s;' % (ctype(t), name, '[%d]' % n if n else ''))
             o.append('%s {\n%s\n};' % (a.ctype(), '\n'.join(fields)))
         for i in range(r.randint(3, 6)):
-            x = r.random()
-            if x < 0.5:
-                t, n = self.scalar(), 0
-            elif x < 0.75:
-                t, n = ('s', r.choice(ARRAY_KINDS)), r.randint(4, 6)
-            else:
-                t, n = ('a', r.choice(self.aggs)), 0
-            self.mglobals.append(('g%d' % i, t, n))
+            self.mglobals.append(('g%d' % i,) + self.global_kind())
         # Globals that only main names; functions reach them through pointers.
         for i in range(r.randint(2, 4)):
-            x = r.random()
-            if x < 0.5:
-                t, n = self.scalar(), 0
-            elif x < 0.75:
-                t, n = ('s', r.choice(ARRAY_KINDS)), r.randint(4, 6)
-            else:
-                t, n = ('a', r.choice(self.aggs)), 0
-            self.pglobals.append(('q%d' % i, t, n))
+            self.pglobals.append(('q%d' % i,) + self.global_kind())
         self.helpers()
         for name, t, n in self.mglobals + self.pglobals:
             if n:
