@@ -13,8 +13,6 @@
 #include "rgutil.h"
 #include "tree.h"
 
-void tgt_loop_counter_step(snode* n, int step);
-
 void (*rg_move_hook)(snode* tmpl, int from, int to);
 
 namespace {

@@ -197,8 +197,6 @@ void pg_branch(snode* n) {
   }
 }
 
-// A branch's loop counter stepped in its register (around the store into
-// its memory home before the loop instruction counts).
 void tgt_loop_counter_step(snode* n, int step) { gc_instr(n, I_add16_a, "1C", step); }
 
 void pg_branch_high(snode* n) {

@@ -43,4 +43,8 @@ int bh_rotate_regs();
 // Whether the emitter of a move's row (the emission pass's move template)
 // will name the scratch registers the row lists.
 bool bh_move_names_scratch(const snode* move);
+// Steps a branch's hardware-loop counter in its register by step (the
+// emission stores a counter into its memory home before the loop
+// instruction counts it).
+void tgt_loop_counter_step(snode* n, int step);
 void bh_group_alloc_hook(void* slot, void* node, void* allowed, void* preferred);
