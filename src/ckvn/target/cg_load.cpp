@@ -191,6 +191,9 @@ void gc_load_address(snode* n, unsigned dst, unsigned src, unsigned expr) {
   }
   int a = cg_low(r) ? cg_low(r) : r;
   uint32_t space = o.kind == OK_SYMBOL ? (o.mem & MW_SPACE) : 0;
+  // A routine's code memory is its function declarator's, not its result
+  // type's: its address takes the two-part form wherever the code lies.
+  if (o.kind == OK_SYMBOL && o.sym && (tif_outer_memory(o.sym) & MW_SPACE) == MS_CODE) space = MS_CODE;
   bool far = (o.kind == OK_SYMBOL && (space == MS_FAR || space == MS_CODE)) ||
              (o.kind == OK_NUMBER && (static_cast<uint32_t>(o.value) & 0x0FFFC000u));
   if (far) {
