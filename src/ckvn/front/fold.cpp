@@ -419,7 +419,7 @@ TNODE* ex_fold(TNODE* node) {
       return r;
     }
     case tUMINUS:
-      if (!mp_is_zero(&a)) a.sign ^= 1;
+      a.sign ^= 1;
       l->t_value.sym = mp_float_symbol(&a, l->t_type.td_type);
       return take_result(node, l);
     case tUPLUS:

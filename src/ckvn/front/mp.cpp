@@ -109,8 +109,13 @@ void mp_shift_right(MPFLOAT *value, int32_t n) {
 }
 
 void mp_add(const MPFLOAT *a_in, MPFLOAT *b) {
-    if (mp_is_zero(a_in))
+    // Zeros add as in IEEE rounding to nearest: the sum of two zeros is -0
+    // only when both are, and an exact zero from unlike signs is +0.
+    if (mp_is_zero(a_in)) {
+        if (mp_is_zero(b))
+            b->sign &= a_in->sign;
         return;
+    }
     if (mp_is_zero(b)) {
         *b = *a_in;
         return;
@@ -142,6 +147,8 @@ void mp_add(const MPFLOAT *a_in, MPFLOAT *b) {
         }
     }
     mp_normalize(b);
+    if (mp_is_zero(b))
+        b->sign = 0;
 }
 
 void mp_mul(const MPFLOAT *a_in, MPFLOAT *b) {
@@ -149,7 +156,9 @@ void mp_mul(const MPFLOAT *a_in, MPFLOAT *b) {
     mp_normalize(&a);
     mp_normalize(b);
     if (mp_is_zero(&a) || mp_is_zero(b)) {
+        uint8_t sign = a.sign ^ b->sign;
         mp_init(b, 0);
+        b->sign = sign;
         return;
     }
     uint8_t p[20] = {};
@@ -218,8 +227,7 @@ int mp_arith(int op, const MPFLOAT *right, MPFLOAT *left) {
         mp_div(&r, left);
         break;
     case '-':
-        if (!mp_is_zero(&r))
-            r.sign ^= 1;
+        r.sign ^= 1;
         mp_add(&r, left);
         break;
     case '+':
@@ -271,7 +279,9 @@ void mp_to_float(const MPFLOAT *value, uint8_t image[4]) {
     if (c[9] == 0 && !zero)
         exponent += 1;
     if (zero) {
-        image[2] = image[3] = 0;
+        // A zero keeps its sign: -0.0f is the image 80000000.
+        image[2] = 0;
+        image[3] = static_cast<uint8_t>(value->sign << 7);
         return;
     }
     int64_t e = static_cast<int64_t>(exponent) + 206;
@@ -294,7 +304,8 @@ void mp_to_double(const MPFLOAT *value, uint8_t image[8]) {
     if (c[9] == 0 && !zero)
         exponent += 1;
     if (zero) {
-        image[6] = image[7] = 0;
+        image[6] = 0;
+        image[7] = static_cast<uint8_t>(value->sign << 7);
         return;
     }
     int64_t e = static_cast<int64_t>(exponent) + 1102;
