@@ -223,6 +223,8 @@ int rg_target_has_loop_entry(snode* node, snode* from);
 void rg_retie_move(unsigned v, snode* node, int h);
 void rg_swap_tied_operands(unsigned v, snode* node, int h);
 void rg_rechoose_entry(unsigned v, snode* node, int h);
+// Forgets the entry choices that failed (the function's nodes are new).
+void rg_rechoose_reset();
 // Every other value that enters the node in slot c's entry register moves,
 // by a transfer node before the node, to the register in which it enters
 // the following node.

@@ -571,6 +571,43 @@ void rg_swap_tied_operands(unsigned v, snode* n, int h) {
   rerun(n, h);
 }
 
+namespace {
+
+// An entry choice whose rerun chose the node's own register again.  The
+// rerun placed the value over its stretch once more, and that placement
+// may reach a read of the value further on and flag a move there, whose
+// own entry choice, failing in turn, places the value back and flags this
+// node (a value made in one register and read in a second by a row that
+// makes its result in the operand's register, then after a label in a
+// third by another such row).  The rounds after the homes look at every
+// node with a move pending until none is left: made again from the same
+// registers, the two choices would undo each other for ever.  There a
+// choice that failed is not made again from the same registers, and the
+// move is made instead.
+struct FailedChoice {
+  const snode* n;
+  unsigned v;
+  int c, e;
+};
+std::vector<FailedChoice> failed_choices;
+
+bool failed_before(const snode* n, unsigned v, int c, int e) {
+  if (rg_pass_stage != 2) return false;
+  for (const FailedChoice& f : failed_choices)
+    if (f.n == n && f.v == v && f.c == c && f.e == e) return true;
+  return false;
+}
+
+// After the rerun: the choice failed where the register it chose (r) is not
+// the one it wanted (want).
+void note_choice(const snode* n, unsigned v, int c, int e, int r, int want) {
+  if (rg_pass_stage == 2 && r != want) failed_choices.push_back({n, v, c, e});
+}
+
+}  // namespace
+
+void rg_rechoose_reset() { failed_choices.clear(); }
+
 // The value enters the node in another register than the one it leaves
 // the node before in: the entry, or the register the node before leaves it
 // in, is chosen again so that they agree.
@@ -581,7 +618,7 @@ void rg_rechoose_entry(unsigned v, snode* n, int h) {
   sn_slot* rp = sn_rec(p, v);
   if (!rn || !rp) return;
   const int c = rp->ss_reg_out, e = rn->ss_reg_in;
-  if (!c || !e || c == e) return;
+  if (!c || !e || c == e || failed_before(n, v, c, e)) return;
   const int k = rg_position_of(n, v);
   // An exchange node that takes a value from a register into its memory
   // home is there to store it (the variable is read from memory later):
@@ -597,6 +634,7 @@ void rg_rechoose_entry(unsigned v, snode* n, int h) {
     rn->ss_reg_in = static_cast<uint8_t>(c);
     clear_ties(n, k);
     rerun(n, h);
+    if ((rn = sn_rec(n, v)) != nullptr) note_choice(n, v, c, e, rn->ss_reg_in, c);
     return;
   }
   rn->ss_reg_out = exit;
@@ -612,6 +650,7 @@ void rg_rechoose_entry(unsigned v, snode* n, int h) {
   if (!(rp->ss_flags & SS_WRITE)) rg_flag_move(rp);
   clear_ties(p, kp);
   rerun(p, h);
+  if ((rp = sn_rec(p, v)) != nullptr) note_choice(n, v, c, e, rp->ss_reg_out, e);
 }
 
 // Two values enter the node in one register: every value other than c's

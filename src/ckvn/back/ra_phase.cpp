@@ -571,6 +571,7 @@ void rg_pass3(snode* first) {
   // Without the target's pattern tables there is nothing to choose from.
   if (!first || !rd_tables_present()) return;
   rg_queue_clear();
+  rg_rechoose_reset();
   rg_pending_moves = 0;
   for (snode* n = first; n; n = n->sn_succ) {
     const bool store = rg_bind_stack_store(n);
