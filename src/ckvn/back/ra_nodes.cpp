@@ -3,6 +3,8 @@
 // branch targets that lead into a loop entry, and the copy of a value into
 // a new slot index before a node.
 #include <initializer_list>
+#include <set>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -584,24 +586,17 @@ namespace {
 // registers, the two choices would undo each other for ever.  There a
 // choice that failed is not made again from the same registers, and the
 // move is made instead.
-struct FailedChoice {
-  const snode* n;
-  unsigned v;
-  int c, e;
-};
-std::vector<FailedChoice> failed_choices;
+using FailedChoice = std::tuple<const snode*, unsigned, int, int>;
+std::set<FailedChoice> failed_choices;
 
 bool failed_before(const snode* n, unsigned v, int c, int e) {
-  if (rg_pass_stage != 2) return false;
-  for (const FailedChoice& f : failed_choices)
-    if (f.n == n && f.v == v && f.c == c && f.e == e) return true;
-  return false;
+  return rg_pass_stage == 2 && failed_choices.count({n, v, c, e}) != 0;
 }
 
 // After the rerun: the choice failed where the register it chose (r) is not
 // the one it wanted (want).
 void note_choice(const snode* n, unsigned v, int c, int e, int r, int want) {
-  if (rg_pass_stage == 2 && r != want) failed_choices.push_back({n, v, c, e});
+  if (rg_pass_stage == 2 && r != want) failed_choices.insert({n, v, c, e});
 }
 
 }  // namespace
