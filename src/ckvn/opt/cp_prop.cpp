@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "deep.h"
@@ -48,6 +49,10 @@ struct StoreCount {
   int around;
 };
 std::unordered_map<const SYMENT*, StoreCount> g_stmt_stores;
+// Assignments whose value the rewriting walk has made a copy of another
+// variable.  The labels' sets were found with the value they had before:
+// they let the assignment reach past stores to the variable it copies now.
+std::unordered_set<const FNODE*> g_new_copies;
 
 // The sets of a run have room for its candidates alone, and are cut from
 // chunks kept from run to run.  A set that nothing refers to any more (the
@@ -534,9 +539,16 @@ void note_defs(FNODE* node, TNODE* x, bool substituted, TNODE* right_before) {
   }
 }
 
+// The variable whose copy the assignment's value is, if it is one.
+const SYMENT* copied_var(FNODE* node) {
+  const TNODE* v = def_value(reinterpret_cast<uintptr_t>(node));
+  return is_var_leaf(v) ? v->t_value.sym : nullptr;
+}
+
 void cp_statement(FNODE* node, int cond) {
   TNODE* x = expr_of(node);
   if (!x) return;
+  const SYMENT* copied_before = g_rewrite ? copied_var(node) : nullptr;
   g_tree_changed = false;
   g_depth = cond ? 0 : -1;
   TNODE* right_before = x->t_right;
@@ -556,6 +568,10 @@ void cp_statement(FNODE* node, int cond) {
     if (op == tCOMMA || op == tNAME || op == tICON || op == tNAME2) g_changed = true;
   }
   note_defs(node, x, substituted, right_before);
+  if (substituted) {
+    const SYMENT* copied = copied_var(node);
+    if (copied && copied != copied_before) g_new_copies.insert(node);
+  }
 }
 
 // ----------------------------------------------------------------- forward walks
@@ -593,6 +609,16 @@ void node_step(FNODE* n, bool compute) {
       if (ls) {
         if (g_cur) assign_set(g_cur, ls);
         else g_cur = copy_set(ls);
+        // The set was found with the assignment's value before this walk
+        // made it a copy of another variable, whose stores it did not see:
+        // the assignment does not reach here now.  Another run finds the
+        // sets anew with the value it has.
+        if (!g_new_copies.empty())
+          for (int i = 1; i <= g_ncand; ++i)
+            if (g_cur->def[i] > kEntry && g_new_copies.count(reinterpret_cast<const FNODE*>(g_cur->def[i]))) {
+              g_cur->def[i] = kUnknown;
+              g_again = true;
+            }
       } else if (!compute) {
         drop_set(g_cur);
       }
@@ -658,11 +684,13 @@ void cp_forward(FNODE* list, bool entry) {
     if (!g_restart) break;
   }
   g_rewrite = true;
+  g_new_copies.clear();
   ++g_walk_id;
   drop_set(g_cur);
   g_cur = label_set(list) ? copy_set(label_set(list)) : copy_set(start);
   walk(list, false);
   g_rewrite = false;
+  g_new_copies.clear();
   g_cur = nullptr;
   clear_label_sets(list);
 }
