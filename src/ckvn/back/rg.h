@@ -90,7 +90,8 @@ int rg_var_value(unsigned i, snode* n, SYMENT* s, int width);
 // returns the new index.
 unsigned rg_slot_renumber(snode* n, unsigned i);
 // Moves the records at index i of the nodes lo to hi to index j, with the
-// operand indexes that name i.
+// operand indexes that name i; the nodes lose the mark SN_IN_PART that
+// rg_slot_renumber gathers them with.
 void rg_slot_move_stretch(snode* lo, snode* hi, unsigned i, unsigned j);
 int rg_same_storage(const workreg* a, const workreg* b);
 // Fresh record at slot i of a node (freeing what was there).

@@ -590,6 +590,7 @@ unsigned rg_slot_of_wreg(const workreg* w) {
 
 void rg_slot_move_stretch(snode* lo, snode* hi, unsigned i, unsigned j) {
   for (snode* m = lo;; m = m->sn_succ) {
+    m->sn_flags &= static_cast<uint16_t>(~SN_IN_PART);
     sn_grow(m, j);
     sn_move(m, i, j);
     ++sn_layout_epoch;
@@ -653,16 +654,44 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
   // of thousands of terms is reached again from the links of each of its
   // thousands of labels; each would otherwise walk back to the start of
   // its part and be looked for among all the parts.
+  //
+  // A part is walked once as it is found, and its records are moved in
+  // one more walk: the walk that finds it marks its nodes, notes the
+  // largest slot count among them, keeps the nodes that carry links and
+  // tells whether the first index the search for a free one tries is free
+  // there.  A range of tens of thousands of nodes (a value live across a
+  // whole function of calls) is read twice instead of six times.
+  const unsigned first_try = rg_var_slot_next == i ? rg_var_slot_next + 1 : rg_var_slot_next;
+  bool first_free = true;
+  unsigned top = 0;
+  auto visit = [&first_free, &top, first_try](snode* m) {
+    m->sn_flags |= SN_IN_PART;
+    top = std::max<unsigned>(top, m->sn_max);
+    if (first_free && first_try < m->sn_max && sn_rec(m, first_try)) first_free = false;
+  };
+  std::vector<snode*> linked;  // the part's nodes with links, in list order
   std::vector<snode*> todo{n};
   for (bool whole = false;;) {
     while (!todo.empty()) {
       snode* x = todo.back();
       todo.pop_back();
       if (!holds(x) || (x->sn_flags & SN_IN_PART)) continue;
+      linked.clear();
+      visit(x);
       snode* lo = x;
-      while (holds(lo->sn_pred)) lo = lo->sn_pred;
+      while (holds(lo->sn_pred)) {
+        lo = lo->sn_pred;
+        visit(lo);
+        if (lo->sn_links) linked.push_back(lo);
+      }
+      std::reverse(linked.begin(), linked.end());
+      if (x->sn_links) linked.push_back(x);
       snode* hi = x;
-      while (holds(hi->sn_succ)) hi = hi->sn_succ;
+      while (holds(hi->sn_succ)) {
+        hi = hi->sn_succ;
+        visit(hi);
+        if (hi->sn_links) linked.push_back(hi);
+      }
       parts.emplace_back(lo, hi);
       if (lo->sn_pred && goes_on_after(lo->sn_pred)) {
         join(rec(lo->sn_pred));
@@ -672,10 +701,6 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
         join(rec(hi->sn_succ));
         todo.push_back(hi->sn_succ);
       }
-      for (snode* m = lo;; m = m->sn_succ) {
-        m->sn_flags |= SN_IN_PART;
-        if (m == hi) break;
-      }
       // The top of a loop whose backward jump is not made yet has its
       // records from the node before the loop (rg_label): that stretch is
       // joined to this one, or a value read in the loop body would leave
@@ -684,15 +709,14 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
       // function.
       if (lo->sn_opr == OPR_LABEL_JUMPED && lo->sn_links && lo->sn_links[0].lk_label == 0)
         todo.push_back(rg_loop_entry_source(lo));
-      for (snode* m = lo;; m = m->sn_succ) {
-        if (m->sn_links && sn_is_label(m)) {
+      for (snode* m : linked) {
+        if (sn_is_label(m)) {
           for (int k = 0; k < m->sn_links[0].lk_label; k++) todo.push_back(m->sn_links[k].lk_node);
-        } else if (m->sn_links && sn_is_jump(m)) {
+        } else if (sn_is_jump(m)) {
           todo.push_back(m->sn_links[0].lk_node);
-        } else if (m->sn_links && m->sn_opr == OPR_SWITCH) {
+        } else if (m->sn_opr == OPR_SWITCH) {
           for (int k = 0; k < m->sn_links[0].lk_value; k++) todo.push_back(m->sn_links[k].lk_node);
         }
-        if (m == hi) break;
       }
     }
     // Pass 1 gives a label its records only from the node that falls into
@@ -710,21 +734,23 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
     for (snode* m = rg_first; m; m = m->sn_succ)
       if (holds(m) && !holds(m->sn_pred)) todo.push_back(m);
   }
-  unsigned top = 0;
-  for (auto [lo, hi] : parts)
-    for (snode* m = lo;; m = m->sn_succ) {
-      m->sn_flags &= static_cast<uint16_t>(~SN_IN_PART);
-      top = std::max<unsigned>(top, m->sn_max);
-      if (m == hi) break;
-    }
   top = std::max(top, rg_var_slot_next);
   // In pass 1 the value takes the lowest index above the variables' that
   // is free over its whole range, so that the index space stays as small
   // as the number of values live at once; later passes count every index
-  // they hand out anew and take a fresh one.
+  // they hand out anew and take a fresh one.  The first index tried was
+  // looked at as the parts were found; the others, tried only when it is
+  // held somewhere, take a walk each.
   unsigned j = top;
-  if (rg_pass_stage == 0)
-    for (unsigned k = rg_var_slot_next; k < top && j == top; ++k) {
+  if (rg_pass_stage == 0) {
+    unsigned k = rg_var_slot_next;
+    if (first_try < top) {
+      if (first_free)
+        j = first_try;
+      else
+        k = first_try + 1;
+    }
+    for (; k < top && j == top; ++k) {
       if (k == i) continue;
       bool free = true;
       for (auto [lo, hi] : parts)
@@ -734,6 +760,7 @@ unsigned rg_slot_renumber(snode* n, unsigned i) {
         }
       if (free) j = k;
     }
+  }
   for (auto [lo, hi] : parts) rg_slot_move_stretch(lo, hi, i, j);
   for (const workreg* v : values) {
     ENOD* e = v->wr_node;

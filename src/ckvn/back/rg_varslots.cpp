@@ -12,13 +12,11 @@
 // variable always takes a new index.
 #include <algorithm>
 #include <climits>
-#include <map>
 #include <set>
-#include <unordered_set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "addrtab.h"
 #include "deep.h"
 #include "fnode.h"
 #include "rg.h"
@@ -32,8 +30,9 @@ struct Interval {
   int first, last;
 };
 
-std::unordered_map<const FNODE*, int> ordinal;
-std::map<int, std::vector<SYMENT*>> release_at;
+// Each statement's number in pass 1's order.
+AddressTable<int> ordinal;
+std::vector<std::vector<SYMENT*>> release_at;  // by statement: the variables whose life ends there
 
 // The indexes given up, each with the statement it was last given up
 // after, in a tree of minimums over runs of indexes: the least index given
@@ -85,19 +84,19 @@ class FreeIndexes {
   }
 };
 FreeIndexes free_indexes;
-std::unordered_map<const SYMENT*, int> life_start;  // the first statement naming each variable
-std::set<const SYMENT*> read_first;
-std::unordered_set<const SYMENT*> over;  // past the last statement that names them
-std::unordered_set<const SYMENT*> in_expressions;  // named by an expression of the function
+AddressTable<int> life_start;  // the first statement naming each variable
+AddressSet read_first;
+AddressSet over;            // past the last statement that names them
+AddressSet in_expressions;  // named by an expression of the function
 std::vector<const workreg*> idle;                  // by index: the entry value of an idle parameter
 std::vector<unsigned> idle_below;                  // by index: the idle indexes below it, once counted
-std::unordered_set<const SYMENT*> homed;           // kept in the frame: too many live at once
+AddressSet homed;                                  // kept in the frame: too many live at once
 // For rg_varslots_may_change: the statement of each read, the statements
 // that assign each variable, those that may change memory (a call, a store
 // through a pointer or into an aggregate, inline assembly), the loops by
 // their first statement, and the statement pass 1 translates.
-std::unordered_map<const TNODE*, int> read_at;
-std::unordered_map<const SYMENT*, std::vector<int>> assigned_at;
+AddressTable<int> read_at;
+AddressTable<std::vector<int>> assigned_at;
 std::vector<int> stores_at;
 std::vector<Interval> loops_by_start;
 // By statement: the loops and backward jumps whose stretch holds it.
@@ -139,9 +138,16 @@ bool register_candidate(const SYMENT* s) {
 
 struct Planner {
   int next = 0;
-  std::unordered_map<SYMENT*, Interval> named;  // first and last statement naming it
-  std::unordered_map<const SYMENT*, int> met;   // the order in which the variables are met
-  std::unordered_map<const SYMENT*, int> first_use;  // first statement with the variable in an expression
+  // The variables in the order they are met, each with the first and last
+  // statement naming it and the first statement with it in an expression
+  // (-1 none yet); `met` finds a variable's place in that order.
+  struct Named {
+    SYMENT* sym;
+    Interval span;
+    int first_use;
+  };
+  std::vector<Named> named;
+  AddressTable<int> met;
   std::vector<Interval> loops;
   // Every jump's statement and its target: the jumps, the branches and the
   // edges of a switch to its case labels.  A case label inside a loop or a
@@ -153,22 +159,28 @@ struct Planner {
   // closes a loop.
   std::vector<std::pair<int, const FNODE*>> jumps;
 
-  void name(SYMENT* s, int k) {
-    if (!s) return;
-    auto [it, fresh] = named.try_emplace(s, Interval{k, k});
-    if (!fresh)
-      it->second.last = k;
-    else
-      met.emplace(s, static_cast<int>(met.size()));
+  // The variable's entry (s not null).
+  Named& name(SYMENT* s, int k) {
+    auto [at, fresh] = met.try_emplace(s, static_cast<int>(named.size()));
+    if (fresh) {
+      named.push_back({s, Interval{k, k}, -1});
+      return named.back();
+    }
+    Named& v = named[static_cast<size_t>(*at)];
+    v.span.last = k;
+    return v;
   }
   void tree(const TNODE* t, int k) {
     if (dp_low()) [[unlikely]] return dp_deeper([=, this] { tree(t, k); });
     for (; t; t = t->t_right) {
       if (t->t_op == tNAME || t->t_op == tVARDEST) {
         SYMENT* s = t->t_value.sym;
-        name(s, k);
-        in_expressions.insert(s);
-        if (s && first_use.try_emplace(s, k).first->second == k && t->t_op == tNAME) read_first.insert(s);
+        in_expressions.try_emplace(s);
+        if (s) {
+          Named& v = name(s, k);
+          if (v.first_use < 0) v.first_use = k;
+          if (v.first_use == k && t->t_op == tNAME) read_first.try_emplace(s);
+        }
       }
       changes(t, k);
       tree(t->t_left, k);
@@ -182,11 +194,11 @@ struct Planner {
     };
     switch (t->t_op) {
       case tNAME:
-        read_at.emplace(t, k);
+        read_at.try_emplace(t, k);
         return;
       case tVARDEST:
       case tNAME2DEST:
-        note(assigned_at[t->t_value.sym]);
+        note(*assigned_at.try_emplace(t->t_value.sym).first);
         return;
       case tCALL:
       case tICALL:
@@ -209,7 +221,7 @@ struct Planner {
       if (f->f_op == 'L' || f->f_op == 'b') list(f->f_target.node);
       if (f->f_side) list(f->f_side);
       const int k = next++;
-      ordinal[f] = k;
+      *ordinal.try_emplace(f, k).first = k;
       switch (f->f_op) {
         case 'e': case 'H': case 'f': case 't': case 's': tree(f->f_tree.tree, k); break;
         case 'o':
@@ -265,8 +277,8 @@ void spans(FNODE* first, F&& each) {
   Planner p;
   p.list(first);
   for (auto [from, to] : p.jumps) {
-    auto at = ordinal.find(to);
-    if (at != ordinal.end() && at->second <= from) p.loops.push_back({at->second, from});
+    const int* at = ordinal.find(to);
+    if (at && *at <= from) p.loops.push_back({*at, from});
   }
   // A variable lives to the latest end of a loop that meets its span.  A
   // loop that ends after the span's last statement meets it exactly when it
@@ -318,8 +330,8 @@ void spans(FNODE* first, F&& each) {
   const int n = static_cast<int>(ordinal.size());
   std::vector<std::vector<int>> entered(1, std::vector<int>(static_cast<size_t>(n) + 1, n));
   for (auto [from, to] : p.jumps) {
-    auto at = ordinal.find(to);
-    if (at != ordinal.end() && at->second > from) entered[0][at->second] = std::min(entered[0][at->second], from);
+    const int* at = ordinal.find(to);
+    if (at && *at > from) entered[0][*at] = std::min(entered[0][*at], from);
   }
   for (size_t w = 1; 2 * w <= entered[0].size(); w *= 2) {
     const std::vector<int>& below = entered.back();
@@ -332,12 +344,13 @@ void spans(FNODE* first, F&& each) {
     while ((size_t{2} << j) <= static_cast<size_t>(b - a + 1)) ++j;
     return std::min(entered[j][a], entered[j][b - (1 << j) + 1]);
   };
-  for (auto& [s, span] : p.named) {
+  for (size_t order = 0; order < p.named.size(); ++order) {
+    const Interval span = p.named[order].span;
     const size_t past = after(span.last);
     int last = span.last;
     if (past) last = std::max(last, reach[past - 1]);
     const bool bypassed = last > span.first && earliest(span.first + 1, last) < span.first;
-    each(s, Interval{span.first, last}, p.met[s], bypassed);
+    each(p.named[order].sym, Interval{span.first, last}, static_cast<int>(order), bypassed);
   }
 }
 
@@ -348,7 +361,7 @@ void spans(FNODE* first, F&& each) {
 void mark_homed(TNODE* t) {
   if (dp_low()) [[unlikely]] return dp_deeper([=] { mark_homed(t); });
   for (; t; t = t->t_right) {
-    if ((t->t_op == tNAME || t->t_op == tVARDEST) && homed.count(t->t_value.sym))
+    if ((t->t_op == tNAME || t->t_op == tVARDEST) && homed.contains(t->t_value.sym))
       t->t_flags |= t->t_op == tNAME ? EF_NOCSE : EF_NOPROP;
     mark_homed(t->t_left);
   }
@@ -377,7 +390,7 @@ void rg_varslots_home(FNODE* first) {
   std::vector<Life> lives;
   spans(first, [&lives](const SYMENT* s, Interval span, int order, bool) {
     // A variable read before it is assigned has a value from the entry on.
-    if (register_candidate(s)) lives.push_back({read_first.count(s) ? 0 : span.first, span.last, order, s});
+    if (register_candidate(s)) lives.push_back({read_first.contains(s) ? 0 : span.first, span.last, order, s});
   });
   if (lives.size() <= CROWDED) return;
   // The variables in the order their lives begin: each comes with the
@@ -387,8 +400,11 @@ void rg_varslots_home(FNODE* first) {
   std::sort(lives.begin(), lives.end(), [](const Life& a, const Life& b) {
     return a.first != b.first ? a.first < b.first : a.order < b.order;
   });
-  std::unordered_map<int, const SYMENT*> by_order;
-  for (const Life& l : lives) by_order.emplace(l.order, l.sym);
+  std::vector<const SYMENT*> by_order;
+  for (const Life& l : lives) {
+    if (by_order.size() <= static_cast<size_t>(l.order)) by_order.resize(static_cast<size_t>(l.order) + 1);
+    by_order[static_cast<size_t>(l.order)] = l.sym;
+  }
   auto sweep = [&lives, &by_order](size_t limit, bool home) {
     std::set<std::pair<int, int>> live;  // (last statement, order) of each variable live here
     size_t most = 0;
@@ -398,7 +414,7 @@ void rg_varslots_home(FNODE* first) {
       most = std::max(most, live.size());
       if (live.size() > limit) {
         auto latest = std::prev(live.end());
-        if (home) homed.insert(by_order[latest->second]);
+        if (home) homed.try_emplace(by_order[static_cast<size_t>(latest->second)]);
         live.erase(latest);
       }
     }
@@ -409,37 +425,36 @@ void rg_varslots_home(FNODE* first) {
   if (!homed.empty()) mark_homed_list(first);
 }
 
-bool rg_varslots_homed(const SYMENT* s) { return homed.count(s) != 0; }
+bool rg_varslots_homed(const SYMENT* s) { return homed.contains(s); }
 
 void rg_varslots_plan(FNODE* first) {
   clear_plan();
   if (!homed.empty()) rg_homed_reads_plan(first);
   spans(first, [](SYMENT* s, Interval span, int, bool bypassed) {
-    release_at[span.last].push_back(s);
+    if (release_at.size() <= static_cast<size_t>(span.last)) release_at.resize(static_cast<size_t>(span.last) + 1);
+    release_at[static_cast<size_t>(span.last)].push_back(s);
     // A path that enters the stretch past its first statement carries
     // the value back from before it: the variable takes a new index.
-    life_start.emplace(s, bypassed ? -1 : span.first);
+    life_start.try_emplace(s, bypassed ? -1 : span.first);
   });
 }
 
 void rg_varslots_passed(const FNODE* f) {
-  auto k = ordinal.find(f);
-  if (k == ordinal.end()) return;
-  auto r = release_at.find(k->second);
-  if (r == release_at.end()) return;
-  for (SYMENT* s : r->second) {
-    over.insert(s);
+  const int* k = ordinal.find(f);
+  if (!k || static_cast<size_t>(*k) >= release_at.size()) return;
+  std::vector<SYMENT*>& ending = release_at[static_cast<size_t>(*k)];
+  for (SYMENT* s : ending) {
+    over.try_emplace(s);
     if (s->se_bword && !(s->se_class & SC_PARAM) && s != &rg_retstruct_sym)
-      free_indexes.give_up(static_cast<unsigned>(s->se_bword), k->second);
+      free_indexes.give_up(static_cast<unsigned>(s->se_bword), *k);
   }
-  release_at.erase(r);
+  ending.clear();
 }
 
-bool rg_varslots_over(const SYMENT* s) { return over.count(s) != 0; }
+bool rg_varslots_over(const SYMENT* s) { return over.contains(s); }
 
 void rg_varslots_at(const FNODE* f) {
-  auto k = ordinal.find(f);
-  if (k != ordinal.end()) current = k->second;
+  if (const int* k = ordinal.find(f)) current = *k;
 }
 
 int rg_varslots_loops_round() {
@@ -448,14 +463,14 @@ int rg_varslots_loops_round() {
 }
 
 bool rg_varslots_may_change(const TNODE* read, const SYMENT* s, bool memory) {
-  auto d = read_at.find(read);
-  if (d == read_at.end() || current < d->second) return true;
+  const int* d = read_at.find(read);
+  if (!d || current < *d) return true;
   // From the read's statement to the current one, and on to the end of
   // every loop that starts after the read and holds a statement of that
   // stretch: round such a loop the current read may be reached again from
   // any of its statements.  A loop that holds the read too reaches the
   // current read again only through the read, which reads anew.
-  const int first = d->second;
+  const int first = *d;
   int last = current;
   auto l = std::upper_bound(loops_by_start.begin(), loops_by_start.end(), first,
                             [](int at, const Interval& x) { return at < x.first; });
@@ -464,7 +479,7 @@ bool rg_varslots_may_change(const TNODE* read, const SYMENT* s, bool memory) {
     auto k = std::lower_bound(at.begin(), at.end(), first);
     return k != at.end() && *k <= last;
   };
-  if (auto a = assigned_at.find(s); a != assigned_at.end() && any_in(a->second)) return true;
+  if (const std::vector<int>* a = assigned_at.find(s); a && any_in(*a)) return true;
   return memory && any_in(stores_at);
 }
 
@@ -479,12 +494,12 @@ bool rg_varslots_may_change(const TNODE* read, const SYMENT* s, bool memory) {
 // never seen to change).  Such an index waits for a variable whose life
 // begins after it was given up.
 unsigned rg_varslots_take(const snode* at, const SYMENT* s) {
-  if (read_first.count(s)) return 0;
-  const auto start = life_start.find(s);
-  if (start == life_start.end()) return 0;
+  if (read_first.contains(s)) return 0;
+  const int* start = life_start.find(s);
+  if (!start) return 0;
   // An index that a value still holds here is passed over (and stays free).
-  for (unsigned k = free_indexes.first_before(0, start->second); k != FreeIndexes::NONE;
-       k = free_indexes.first_before(k + 1, start->second)) {
+  for (unsigned k = free_indexes.first_before(0, *start); k != FreeIndexes::NONE;
+       k = free_indexes.first_before(k + 1, *start)) {
     if (k >= at->sn_max || !sn_rec(at, k) || !sn_rec(at, k)->ss_wreg) {
       free_indexes.take(k);
       return k;
@@ -494,7 +509,7 @@ unsigned rg_varslots_take(const snode* at, const SYMENT* s) {
 }
 
 bool rg_varslots_idle_param(const SYMENT* s, const LVAR* lv) {
-  return (s->se_class & SC_PARAM) && !in_expressions.count(s) && !(lv && (lv->lv_addr || lv->lv_inasm));
+  return (s->se_class & SC_PARAM) && !in_expressions.contains(s) && !(lv && (lv->lv_addr || lv->lv_inasm));
 }
 
 void rg_varslots_note_idle(unsigned i, const workreg* w) {
