@@ -62,6 +62,18 @@ bool called_through(const snode* n, unsigned s) {
   return (n->sn_opr == tCALL || n->sn_opr == tICALL) && n->sn_op1 && n->sn_op1 == s;
 }
 
+// Whether a node after n in the list holds the value at index s of n: it
+// is read on another way from before n (the other arm of an if), or
+// carried round a loop.
+bool held_after(snode* n, unsigned s) {
+  const sn_slot* rn = sn_rec(n, s);
+  const workreg* w = rn ? rn->ss_wreg.get() : nullptr;
+  if (!w) return false;
+  for (snode* x = n->sn_succ; x; x = x->sn_succ)
+    if (const sn_slot* rx = sn_rec(x, s); rx && rx->ss_wreg == w) return true;
+  return false;
+}
+
 // The slots of n that hold the register r (victims), at most 15.
 int victims_of(snode* n, int r, bool skip_entry_of_first, unsigned first, unsigned* v, bool* scratch,
                bool* forbid) {
@@ -501,7 +513,11 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
     // arrival register of a pointer that the call n is made through, read
     // there for the last time: an argument of the call takes its register
     // (a4), and the pointer, chosen again from the entry on, would be taken
-    // from a register that nothing fills.
+    // from a register that nothing fills.  So does the arrival register of
+    // a parameter read at n for the last time in the list that a node after
+    // n still holds (a double that a run-time routine reads in the
+    // registers it arrives in, on one arm of an if, and that the other arm
+    // returns): nothing binds the entry again.
     snode* fixed_at = nullptr;
     int fixed_reg = 0;
     for (snode* x = n; x; x = x->sn_pred) {
@@ -510,7 +526,8 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
       if (x != n && (rx->ss_flags & SS_VISITED)) break;
       if (x != n) keep(x, s);
       if (overlaps(rx->ss_reg_out, r)) {
-        const bool kept = rn->ss_uses || (x->sn_opr == OPR_ENTRY && called_through(n, s));
+        const bool kept =
+            rn->ss_uses || (x->sn_opr == OPR_ENTRY && (called_through(n, s) || held_after(n, s)));
         if (x != n && kept && (rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHANGES) && rx->ss_reg_out <= 51) {
           fixed_at = x;
           fixed_reg = rx->ss_reg_out;

@@ -919,8 +919,11 @@ int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<s
       // A label that only backward jumps reach, none of them made yet (the
       // top of a loop whose test follows its body): the value comes round
       // the loop from before the jump that enters it, as the backward
-      // search found it; pass 2 carries it over the backward jump.
-      if (filled == 0 && p->sn_opr == OPR_LABEL_JUMPED) continue;
+      // search found it; pass 2 carries it over the backward jumps.  So
+      // too where the test has more than one way back to the top (while
+      // (i < n && (a || b)) i++;): such a label is a plain label, not one
+      // of a single jump, and has no ways in yet either.
+      if (filled == 0) continue;
       for (int k = filled; k-- > 0;)
         if (snode* from = p->sn_links[k].lk_node) paths->push_back(from);
       return 2;

@@ -5,4 +5,5 @@
 int sum(int *a, int n) { int i, s = 0; for (i = 0; i < n; i++) s += a[i]; return s; }
 int down(int n) { int k = 0; while (n) { k += n; n--; } return k; }
 int twice(int n) { int i = 0, t = 0; do { t += i; i++; } while (i < n); return t; }
+int either(int n, int a, int b) { int i = 0; while (i < n && (a || b)) i++; return i; }
 // CHECK-NOT: {{.}}
