@@ -39,6 +39,10 @@ bool integral(const TNODE* n) {
   const uint32_t b = tw_basic(n->t_type.td_type);
   return n->t_type.td_decl == 0 && (b == BT_CHAR || b == BT_INT);
 }
+bool floating(const TNODE* n) {
+  const uint32_t b = tw_basic(n->t_type.td_type);
+  return n->t_type.td_decl == 0 && (b == BT_FLOAT || b == BT_DOUBLE);
+}
 // A char or short, which the usual conversions widen to int.
 bool narrow(const TNODE* n) {
   return tw_basic(n->t_type.td_type) == BT_CHAR || (n->t_type.td_type & TW_SHORT);
@@ -414,7 +418,9 @@ TNODE* ex_simplify(TNODE* node) {
           return node;
         }
         if (c_one(r)) return replace_by_left(node);
-        if (c_minus_one(r)) {
+        // An unsigned all-ones constant is -1 only in integer arithmetic: in
+        // a floating product it converts to 4294967295.
+        if (c_minus_one(r) && (fcon(r) || !(r->t_type.td_type & TW_UNSIGNED) || !floating(node))) {
           TNODE* x = replace_by_left(floating_left(node));
           return ex_build(tUMINUS, x, nullptr);
         }
