@@ -287,17 +287,25 @@ TNODE* ex_simplify(TNODE* node) {
       r = node->t_right;
     } else if ((op == tDIV || op == tMOD || op == tSHL || op == tSHR) && c_zero(l)) {
       TNODE* rest = st_discard_value(r);
+      // The zero takes the operation's type: 0 % u is an unsigned int
+      // when u is one, and compares as one.
+      if (icon(l) && integral(node)) l->t_type = node->t_type;
+      ex_changed = 1;
       if (!rest) {
         node->t_left = nullptr;
         node->t_right = nullptr;
-        // The zero takes the operation's type: 0 % u is an unsigned int
-        // when u is one, and compares as one.
-        if (icon(l) && integral(node)) l->t_type = node->t_type;
         free_node(node);
-        ex_changed = 1;
         return l;
       }
-      node->t_right = r = rest;
+      // What is left of the operand is evaluated for its effects alone:
+      // the result is still the zero.  Dividing by that part instead
+      // (0.0 / (f() + 1.0) as 0.0 / f()) takes another divisor.
+      node->t_op = tCOMMA;
+      node->t_left = rest;
+      node->t_right = l;
+      node->t_type = l->t_type;
+      node->t_value = l->t_value;
+      return node;
     }
   }
 
