@@ -868,12 +868,21 @@ bool loop_holds_ended(snode* end, unsigned i, const workreg* w, const VarSearch&
   return false;
 }
 
+// The paths still to walk for var_fill_back: those by which the read may be
+// reached, and those that came through code that never runs.
+struct FillPaths {
+  std::vector<snode*> reached;
+  std::vector<snode*> unreached;
+};
+
 // Gives every node from n back to the definition a record of w at i, and
 // hands the paths into a label it passes on to *paths (the last first, so
 // that they are walked in their order).  Returns 0 when a definition was
 // reached, 1 when the walk passed the first node of the list, 2 when it
-// ended at a label and -1 when it ended with no definition.
-int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<snode*>* paths) {
+// ended at a label and -1 when it ended with no definition.  The walk is on
+// a path that came through code that never runs when unreached is set.
+int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, FillPaths* paths, bool unreached) {
+  std::vector<snode*>& next = unreached ? paths->unreached : paths->reached;
   for (snode* p = n; p; p = p->sn_pred) {
     sn_slot* r = sn_rec(p, i);
     if (stops_walk(r, vs, w)) {
@@ -923,15 +932,27 @@ int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<s
       // too where the test has more than one way back to the top (while
       // (i < n && (a || b)) i++;): such a label is a plain label, not one
       // of a single jump, and has no ways in yet either.
+      // A plain label after a jump that no jump names at all (the end of a
+      // loop whose every round returns, or that never ends) starts code
+      // that never runs: the walk goes on before it as past such a loop's
+      // top, but no way from the entry to the read lies there.  That path
+      // is walked after the others: walked first, it would give the nodes
+      // that it shares with them the record, and they would stop there.
+      if (filled == 0 && !unreached && p->sn_opr == OPR_LABEL && p->sn_links[0].lk_value <= 1 && p->sn_pred) {
+        paths->unreached.push_back(p->sn_pred);
+        return 2;
+      }
       if (filled == 0) continue;
       for (int k = filled; k-- > 0;)
-        if (snode* from = p->sn_links[k].lk_node) paths->push_back(from);
+        if (snode* from = p->sn_links[k].lk_node) next.push_back(from);
       return 2;
     }
     if (!p->sn_pred) {
       // No definition on this path: the value is defined (undefined)
-      // right after the entry.
-      if (!vs.warned) {
+      // right after the entry.  No message where the path came through
+      // code that never runs (a variable set before a loop whose every
+      // round returns and read after it was "possibly uninitialized").
+      if (!vs.warned && !unreached) {
         er_report(ER_WARNING | 303, vs.s->se_name);
         vs.warned = true;
       }
@@ -956,14 +977,17 @@ int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<s
 // comes back to a node already given the record stops there, so the walks
 // together cross each node once.
 int var_fill_back(unsigned i, snode* n, workreg* w, VarSearch& vs) {
-  std::vector<snode*> paths;
-  const int first = var_fill_walk(i, n, w, vs, &paths);
+  FillPaths paths;
+  const int first = var_fill_walk(i, n, w, vs, &paths, false);
   if (first != 2) return first;
   int result = -1;
-  while (!paths.empty()) {
-    snode* from = paths.back();
-    paths.pop_back();
-    const int got = var_fill_walk(i, from, w, vs, &paths);
+  for (;;) {
+    const bool unreached = paths.reached.empty();
+    std::vector<snode*>& from_list = unreached ? paths.unreached : paths.reached;
+    if (from_list.empty()) break;
+    snode* from = from_list.back();
+    from_list.pop_back();
+    const int got = var_fill_walk(i, from, w, vs, &paths, unreached);
     if (got == 0 || got == 1) result = 0;
   }
   return result;
