@@ -932,7 +932,7 @@ int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, std::vector<s
       // No definition on this path: the value is defined (undefined)
       // right after the entry.
       if (!vs.warned) {
-        er_report(ER_WARNING | 303, vs.s->se_name);
+        if (rg_varslots_reached()) er_report(ER_WARNING | 303, vs.s->se_name);
         vs.warned = true;
       }
       snode* nop = sn_insert_after(p);
