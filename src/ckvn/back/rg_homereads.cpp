@@ -14,6 +14,14 @@
 // with the statement lines of a register variable's: "possibly
 // uninitialized", and "undefined" too when the read comes straight from the
 // entry, before any join of two ways.
+//
+// The same walk, without the reads, tells which statements no way from the
+// entry reaches, for the messages of a register variable's reads: a read
+// there never runs.  The optimiser leaves such code where it merged a return
+// with an equal one in a loop that nothing enters: the jump that took the
+// first return's place goes into the copy in the loop, so the loop is kept,
+// and a variable assigned before the first return and read in the loop has
+// lost that assignment as a dead store (no read follows it on any way).
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -35,6 +43,10 @@ constexpr uint8_t STRAIGHT = 2;  // the straight way from the entry does
 
 std::unordered_map<const TNODE*, uint8_t> flagged;
 std::unordered_set<const SYMENT*> warned;
+// The statements with an expression that some way from the entry reaches,
+// found at the first question of a function.
+std::unordered_set<const FNODE*> reached_statements;
+bool reach_known = false;
 
 struct Stretch {
   std::vector<int> preds;
@@ -58,6 +70,9 @@ bool returns(const TNODE* t) { return t && (t->t_op == tRETURN || (t->t_left && 
 struct Walk {
   std::vector<Stretch> stretches{1};
   std::unordered_map<const FNODE*, int> at_label;
+  // When set, the walk follows the ways only: no reads, no stores, and
+  // the stretch of every statement with an expression noted here.
+  std::unordered_map<const FNODE*, int>* statements = nullptr;
   // The latest store of each homed variable: the number of the stretch, or
   // of an operand that only some evaluations reach (the right of && or ||,
   // an arm of ?:), that made it.  A read is covered by a store numbered at
@@ -165,12 +180,21 @@ struct Walk {
   void list(const FNODE* f) {
     for (; f; f = f->f_next) {
       switch (f->f_op) {
+        case 'H': case 'e': case 'f': case 't': case 's':
+          if (statements) (*statements)[f] = cur;
+          else tree(f->f_tree.tree);
+          break;
+        case 'j':
+          if (statements) (*statements)[f] = cur;
+          break;
+        default:
+          break;
+      }
+      switch (f->f_op) {
         case 'H': case 'e':
-          tree(f->f_tree.tree);
           if (returns(f->f_tree.tree)) unreached();
           break;
         case 'f': case 't': {
-          tree(f->f_tree.tree);
           if (f->f_target.node) edge(cur, label(f->f_target.node));
           const int on = fresh();
           edge(cur, on);
@@ -182,7 +206,6 @@ struct Walk {
           unreached();
           break;
         case 's':
-          tree(f->f_tree.tree);
           for (const FNODE* c = f->f_target.node; c; c = c->f_next)
             if (c->f_target.node) edge(cur, label(c->f_target.node));
           unreached();
@@ -209,6 +232,7 @@ struct Walk {
           } else {
             list(f->f_target.node);
           }
+          if (statements) hoisted_with_loop(f);
           break;
         case 'b':
           list(f->f_target.node);
@@ -218,6 +242,18 @@ struct Walk {
       }
       if (f->f_side) list(f->f_side);
     }
+  }
+
+  // The invariants hoisted to the head of a loop serve its statements:
+  // they count as reached when its backward branch is.  They stand in
+  // front of the jump that enters the loop, and so run also where that
+  // jump is the one into a merged return (above), which enters no round
+  // of the loop: their values are never used, and the assignments of the
+  // variables they read are gone.
+  void hoisted_with_loop(const FNODE* loop) {
+    const auto end = statements->find(loop->f_tree.node);
+    if (end == statements->end()) return;
+    for (const FNODE* h = loop->f_target.node; h && h->f_op == 'H'; h = h->f_next) (*statements)[h] = end->second;
   }
 
   // Which reads some way from the entry reaches with no store: the data
@@ -329,7 +365,38 @@ void rg_homed_read(const TNODE* t) {
   if (k->second & STRAIGHT) er_report(ER_WARNING | 132, s->se_name);
 }
 
+bool rg_statement_reached(const FNODE* first, const FNODE* f) {
+  if (!reach_known) {
+    reach_known = true;
+    std::unordered_map<const FNODE*, int> statements;
+    Walk w;
+    w.statements = &statements;
+    w.list(first);
+    const size_t n = w.stretches.size();
+    std::vector<std::vector<int>> succs(n);
+    for (size_t b = 0; b < n; ++b)
+      for (int p : w.stretches[b].preds) succs[static_cast<size_t>(p)].push_back(static_cast<int>(b));
+    std::vector<char> reached(n);
+    std::vector<int> work{0};
+    reached[0] = 1;
+    while (!work.empty()) {
+      const int b = work.back();
+      work.pop_back();
+      for (int s : succs[static_cast<size_t>(b)])
+        if (!reached[static_cast<size_t>(s)]) {
+          reached[static_cast<size_t>(s)] = 1;
+          work.push_back(s);
+        }
+    }
+    for (const auto& [statement, at] : statements)
+      if (reached[static_cast<size_t>(at)]) reached_statements.insert(statement);
+  }
+  return reached_statements.count(f) != 0;
+}
+
 void rg_homed_reads_reset() {
   flagged = {};
   warned = {};
+  reached_statements = {};
+  reach_known = false;
 }

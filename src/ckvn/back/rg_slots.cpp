@@ -951,9 +951,10 @@ int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, FillPaths* pa
       // No definition on this path: the value is defined (undefined)
       // right after the entry.  No message where the path came through
       // code that never runs (a variable set before a loop whose every
-      // round returns and read after it was "possibly uninitialized").
+      // round returns and read after it was "possibly uninitialized"),
+      // nor for a read that no path from the entry reaches.
       if (!vs.warned && !unreached) {
-        er_report(ER_WARNING | 303, vs.s->se_name);
+        if (rg_varslots_reached()) er_report(ER_WARNING | 303, vs.s->se_name);
         vs.warned = true;
       }
       snode* nop = sn_insert_after(p);

@@ -102,6 +102,9 @@ std::vector<Interval> loops_by_start;
 // By statement: the loops and backward jumps whose stretch holds it.
 std::vector<int> loops_round;
 int current = -1;
+// The function's flow list and the statement pass 1 translates.
+const FNODE* plan_first = nullptr;
+const FNODE* at_statement = nullptr;
 
 // A function with more variables live at once than CROWDED keeps only
 // REGISTER_VARIABLES of them in registers.  Each variable in a register has
@@ -267,6 +270,8 @@ void clear_plan() {
   loops_by_start.clear();
   loops_round.clear();
   current = -1;
+  plan_first = nullptr;
+  at_statement = nullptr;
 }
 
 // Walks the function's flow list and calls each(variable, span) with the
@@ -429,6 +434,8 @@ bool rg_varslots_homed(const SYMENT* s) { return homed.contains(s); }
 
 void rg_varslots_plan(FNODE* first) {
   clear_plan();
+  plan_first = first;
+  rg_homed_reads_reset();
   if (!homed.empty()) rg_homed_reads_plan(first);
   spans(first, [](SYMENT* s, Interval span, int, bool bypassed) {
     if (release_at.size() <= static_cast<size_t>(span.last)) release_at.resize(static_cast<size_t>(span.last) + 1);
@@ -455,6 +462,15 @@ bool rg_varslots_over(const SYMENT* s) { return over.contains(s); }
 
 void rg_varslots_at(const FNODE* f) {
   if (const int* k = ordinal.find(f)) current = *k;
+  at_statement = f;
+}
+
+bool rg_varslots_reached() {
+  if (!plan_first || !at_statement) return true;
+  switch (at_statement->f_op) {
+    case 'H': case 'e': case 'f': case 't': case 's': return rg_statement_reached(plan_first, at_statement);
+    default: return true;
+  }
 }
 
 int rg_varslots_loops_round() {
