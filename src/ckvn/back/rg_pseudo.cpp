@@ -332,8 +332,15 @@ void rg_debug_close_all() {
       r = next;
     }
     table[0] = nullptr;
+    // The records left in the other lists are listed nowhere from now on
+    // and go with the function's memory: a variable that outlives the
+    // function (a global read into a register whose value was never used)
+    // must not keep one as its open record, or the next function to open
+    // a record for it would close one in released memory.
+    for (unsigned i = 1; i < table_size; i++)
+      for (dbg_locrec* r = table[i]; r; r = r->next)
+        if (r->symbol->se_dbgrec == r) r->symbol->se_dbgrec = nullptr;
   }
-  // The records left in the other lists are listed nowhere from now on.
   index_clear();
   ++table_gen;
   rg_pseudo_flush();
