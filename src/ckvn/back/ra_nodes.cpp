@@ -685,6 +685,25 @@ void rg_split_shared_entry(snode* n, unsigned c) {
         rg_clear_move(rj);
         continue;
       }
+      // Where q is taken at the node as well (two parameters that change
+      // registers with each other after the entry), a transfer into r
+      // before the node would overwrite c's value while c still holds r:
+      // the other value waits in its memory place over the node and is
+      // loaded into r after it, where c has left r.
+      if (q >= 1 && q <= 51 && n->sn_succ && rf) {
+        const int mem = rg_memory_pseudo_reg(nullptr, j, n);
+        snode* t = rg_insert_xchg(n->sn_pred, j);
+        for (sn_slot* x : {sn_rec(t, j), rj}) {
+          x->ss_reg_in = x->ss_reg_out = static_cast<uint8_t>(mem);
+          x->ss_flags &= static_cast<uint16_t>(~(SS_CHOOSE | SS_CHANGES));
+        }
+        rg_flag_move(sn_rec(t, j));
+        rg_clear_move(rj);
+        rg_flag_move(sn_rec(n->sn_succ, j));
+        t->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
+        n->sn_succ->sn_flags &= static_cast<uint16_t>(~SN_SETTLED);
+        continue;
+      }
     }
     snode* t = rg_insert_xchg(n->sn_pred, j);
     for (sn_slot* x : {sn_rec(t, j), rj}) {
