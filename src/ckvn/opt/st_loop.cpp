@@ -374,10 +374,20 @@ void st_find_loops(FNODE* list) {
                      (before->f_op == 'L' && before->f_tree.node && before->f_tree.node->f_op == 'j')) &&
           (result->f_op != 'L' || entered_only_from_within(result))) {
         g_refs.forget(result);
+        // What follows the loop up to a label that is jumped to goes with
+        // it.  A label whose jumps all went with the loop or with what
+        // followed it is reached by nothing either: its code goes too, or
+        // it is left behind an unconditional jump with no way in, and the
+        // back end meets reads of variables that nothing on any path set.
         FNODE* x = st_remove(result, nullptr);
-        while (x && x->f_next && x->f_next->f_op != 'l') {
-          g_refs.forget(x->f_next);
-          st_remove(x->f_next, nullptr);
+        bool past_label = false;
+        while (x && x->f_next) {
+          FNODE* next = x->f_next;
+          if (next->f_op == 'l' && next->f_target.count != 0) break;
+          if (past_label && next->f_op == 'L' && !entered_only_from_within(next)) break;
+          if (next->f_op == 'l') past_label = true;
+          g_refs.forget(next);
+          st_remove(next, nullptr);
         }
         while (x && x->f_op == 'j' && x->f_target.node == x->f_next) {
           g_refs.forget(x);
