@@ -300,12 +300,7 @@ TNODE* ex_simplify(TNODE* node) {
       // What is left of the operand is evaluated for its effects alone:
       // the result is still the zero.  Dividing by that part instead
       // (0.0 / (f() + 1.0) as 0.0 / f()) takes another divisor.
-      node->t_op = tCOMMA;
-      node->t_left = rest;
-      node->t_right = l;
-      node->t_type = l->t_type;
-      node->t_value = l->t_value;
-      return node;
+      return ex_become_comma(node, rest, l);
     }
   }
 

@@ -120,6 +120,15 @@ int ex_equal(const TNODE* a, const TNODE* b) {
   }
 }
 
+TNODE* ex_become_comma(TNODE* x, TNODE* left, TNODE* right) {
+  x->t_op = tCOMMA;
+  x->t_left = left;
+  x->t_right = right;
+  x->t_type = right->t_type;
+  x->t_value = right->t_value;
+  return x;
+}
+
 TNODE* ex_copy(const TNODE* t) {
   if (!t) return nullptr;
   TNODE* n = static_cast<TNODE*>(mm_alloc(mm_current_pool, sizeof(TNODE), 0));

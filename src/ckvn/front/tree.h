@@ -14,6 +14,10 @@ TNODE* ex_new_string(SYMENT* str);
 DNODE* dn_new(int kind, DNODE* inner, DNODE* right);
 int ex_equal(const TNODE* a, const TNODE* b);
 TNODE* ex_copy(const TNODE* t);
+// Makes x a ',' of left and right in place; a ',' takes its type and value
+// from its right operand (a structure value is sized through the value
+// symbol its node carries).
+TNODE* ex_become_comma(TNODE* x, TNODE* left, TNODE* right);
 DNODE* dn_copy(const DNODE* d);
 void ex_free(TNODE* t);
 void dn_free(DNODE* d);

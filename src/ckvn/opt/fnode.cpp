@@ -331,16 +331,7 @@ TNODE* st_discard_value(TNODE* x) {
   TNODE* l = st_discard_value(x->t_left);
   TNODE* r = (x->t_op == tCREF) ? nullptr : st_discard_value(x->t_right);
   x->t_left = x->t_right = nullptr;
-  if (l && r) {
-    // A ',' takes its type and value from its right operand: a structure
-    // value is sized through the value symbol its node carries.
-    x->t_op = tCOMMA;
-    x->t_left = l;
-    x->t_right = r;
-    x->t_type = r->t_type;
-    x->t_value = r->t_value;
-    return x;
-  }
+  if (l && r) return ex_become_comma(x, l, r);
   free_node(x);
   return l ? l : r;
 }
