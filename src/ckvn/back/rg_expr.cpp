@@ -458,10 +458,16 @@ snode* reuse(ENOD* N, TNODE* a, bool* again) {
     return n;
   }
   // The value's old index may hold another value by now: the value is then
-  // made at a free one.
+  // made at a free one.  So it is where the index went to a variable since
+  // (or is kept for an idle parameter): a variable's index may hold no
+  // record here and still be read further on, its value found by a walk
+  // back over the index, which would meet the constant and stop there (the
+  // 31 of h = h * 31 made again in a loop at the index that j took, j
+  // assigned before the loop and read after it: the read found no value).
   unsigned v = static_cast<unsigned>(N->be_state);
   const sn_slot* held = sn_rec(n, v);
-  if (held && held->ss_wreg && held->ss_wreg != N->be_wreg) v = free_slot;
+  if ((held && held->ss_wreg && held->ss_wreg != N->be_wreg) || v <= rg_var_slot_next || rg_varslots_reserved(v))
+    v = free_slot;
   n->sn_opr = N->op;
   n->sn_src = a;
   sn_slot* r = rg_slot_fresh(n, v);
