@@ -43,9 +43,9 @@ constexpr uint8_t STRAIGHT = 2;  // the straight way from the entry does
 
 std::unordered_map<const TNODE*, uint8_t> flagged;
 std::unordered_set<const SYMENT*> warned;
-// The statements with an expression that some way from the entry reaches,
+// Whether some way from the entry reaches each statement the walk notes,
 // found at the first question of a function.
-std::unordered_set<const FNODE*> reached_statements;
+std::unordered_map<const FNODE*, bool> reached_statements;
 bool reach_known = false;
 
 struct Stretch {
@@ -388,10 +388,10 @@ bool rg_statement_reached(const FNODE* first, const FNODE* f) {
           work.push_back(s);
         }
     }
-    for (const auto& [statement, at] : statements)
-      if (reached[static_cast<size_t>(at)]) reached_statements.insert(statement);
+    for (const auto& [statement, at] : statements) reached_statements[statement] = reached[static_cast<size_t>(at)];
   }
-  return reached_statements.count(f) != 0;
+  const auto k = reached_statements.find(f);
+  return k == reached_statements.end() || k->second;
 }
 
 void rg_homed_reads_reset() {

@@ -71,10 +71,11 @@ void rg_homed_reads_plan(struct FNODE* first);
 void rg_homed_read(const TNODE* t);
 void rg_homed_reads_reset();
 // Whether some way from the entry of the function whose flow list starts at
-// first reaches statement f, an expression, a branch or a switch (worked
-// out at the first question and kept until rg_homed_reads_reset): a read
-// in a statement that none reaches never runs, and has no message.  And
-// that for the statement pass 1 is at (true for one the plan did not see).
+// first reaches statement f, an expression, a jump, a branch or a switch
+// (worked out at the first question and kept until rg_homed_reads_reset;
+// true for any other statement): a read in a statement that none reaches
+// never runs, and has no message.  And that for the statement pass 1 is at
+// (true where the plan saw none).
 bool rg_statement_reached(const struct FNODE* first, const struct FNODE* f);
 bool rg_varslots_reached();
 // The number of reserved indexes below i.

@@ -466,11 +466,7 @@ void rg_varslots_at(const FNODE* f) {
 }
 
 bool rg_varslots_reached() {
-  if (!plan_first || !at_statement) return true;
-  switch (at_statement->f_op) {
-    case 'H': case 'e': case 'f': case 't': case 's': return rg_statement_reached(plan_first, at_statement);
-    default: return true;
-  }
+  return !plan_first || !at_statement || rg_statement_reached(plan_first, at_statement);
 }
 
 int rg_varslots_loops_round() {
