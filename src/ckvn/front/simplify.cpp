@@ -755,7 +755,10 @@ TNODE* ex_simplify(TNODE* node) {
       r->t_right = c;
       node->t_left = r;
       node->t_right = rl;
-      if (l->t_type.td_decl || c->t_type.td_decl) {
+      // Under a floating node the inner operation is floating too: given
+      // the usual conversions of its own operands, x + (2.5 + 1u) became
+      // (x + 1u) + 2.5 with x converted to unsigned.
+      if (l->t_type.td_decl || c->t_type.td_decl || floating(node)) {
         r->t_type = node->t_type;
       } else {
         r->t_type.td_type = ex_arith_type(r);
