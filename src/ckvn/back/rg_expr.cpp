@@ -404,6 +404,36 @@ bool pure_operator(int op) {
   }
 }
 
+// Whether the value at slot s of the current node was made in a loop that
+// the current node lies past: its definition sits deeper in loops.  A value
+// that a loop's invariant header let go (hoisted_away) is made by the loop's
+// statements where they read it; past the loop it is held at its index only
+// on the ways out that ran a round, not on one that ran none.
+bool made_in_loop_left(unsigned s) {
+  const sn_slot* here = sn_rec(rg_current, s);
+  const workreg* w = here ? static_cast<const workreg*>(here->ss_wreg) : nullptr;
+  if (!w) return false;
+  const uint16_t depth = sn_loop_count(rg_current);
+  for (const snode* p = rg_current; p; p = p->sn_pred) {
+    const sn_slot* r = sn_rec(p, s);
+    if (!r || r->ss_wreg != w) return false;
+    if (r->ss_flags & SS_WRITE) return sn_loop_count(p) > depth;
+  }
+  return false;
+}
+
+// A read of a variable kept in memory, which reading it again gives.
+bool memory_variable_read(const ENOD* N, const TNODE* a) {
+  const SYMENT* var = a->t_op == tNAME ? a->t_value.sym : nullptr;
+  if (!var || N->op != tNAME || !N->tree || N->tree->t_value.sym != var || variable_lives_in_register(var))
+    return false;
+  // A pointer variable is read as any scalar is; an array's or a function's
+  // name is an address, and an aggregate is no value of a slot.
+  const uint32_t var_type = tw_basic(var->se_type.td_type);
+  const uint32_t var_decl = var->se_type.td_decl;
+  return (var_decl == DL_NONE && var_type != BT_STRUCT && var_type != BT_UNION) || (var_decl & 3) == DL_PTR;
+}
+
 // The value exists: a node that hands on the slot holding it (making a
 // constant or an address again when no slot holds it any more).  A
 // computed value that no slot holds leaves the node empty and *again set:
@@ -413,6 +443,14 @@ snode* reuse(ENOD* N, TNODE* a, bool* again) {
   rg_open_node();
   snode* n = rg_current;
   unsigned s = existing_slot(N, a);
+  // A loop's invariant header let the value go, and the loop's statements
+  // made it (the read of v in while (c) g = v; t = v; with v kept in
+  // memory): a read past the loop makes it again, as where no index holds
+  // it, rather than take the index the loop's statements left it at.
+  const bool let_go = (N->flags & EN_HOISTABLE) && !(N->flags & EN_VARIANT);
+  if (s && let_go && ((!reloadable(N, a) && pure_operator(a->t_op)) || memory_variable_read(N, a)) &&
+      made_in_loop_left(s))
+    s = 0;
   if (s) {
     sn_slot* r = operand_rec(n, s);
     r->ss_flags |= SS_KEEP;
@@ -430,20 +468,12 @@ snode* reuse(ENOD* N, TNODE* a, bool* again) {
   // return in the body) nothing made it.  Common-subexpression elimination
   // shares it past the loop as the header's value, which the variable still
   // holds there: it is read again.
-  const SYMENT* var = a->t_op == tNAME ? a->t_value.sym : nullptr;
-  const uint32_t var_type = var ? tw_basic(var->se_type.td_type) : 0;
   // So is a read of such a variable that a store through a pointer took
   // from its index when the value numbering, by the types, let it stand
   // (p = &x taken somewhere, x read, *q = r with q an int **, x read
   // again as the first read): the variable still holds the value the
   // numbering says it does.
-  // A pointer variable is read as any scalar is; an array's or a function's
-  // name is an address, and an aggregate is no value of a slot.
-  const uint32_t var_decl = var ? var->se_type.td_decl : 0;
-  const bool scalar_read = (var_decl == DL_NONE && var_type != BT_STRUCT && var_type != BT_UNION) ||
-                           (var_decl & 3) == DL_PTR;
-  if (N->op == tNAME && var && N->tree && N->tree->t_value.sym == var && !variable_lives_in_register(var) &&
-      scalar_read) {
+  if (memory_variable_read(N, a)) {
     *again = true;
     return n;
   }
