@@ -534,7 +534,7 @@ snode* variable_read(TNODE* a, ENOD* N) {
     return n;
   }
   if (s && variable_lives_in_register(s) && !s->se_reg) {
-    if (rg_varslots_reached()) er_report(ER_WARNING | 132, s->se_name);
+    if (rg_varslots_reached(s)) er_report(ER_WARNING | 132, s->se_name);
     n->sn_opr = OPR_NOP;
     sn_slot* r = rg_slot_fresh(n, slot);
     r->ss_flags = SS_WRITE;

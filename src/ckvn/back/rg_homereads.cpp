@@ -46,6 +46,11 @@ std::unordered_set<const SYMENT*> warned;
 // Whether some way from the entry reaches each statement the walk notes,
 // found at the first question of a function.
 std::unordered_map<const FNODE*, bool> reached_statements;
+// The loop whose head each invariant statement was hoisted to.
+std::unordered_map<const FNODE*, const FNODE*> hoisted_loop;
+// For a register variable asked about, its reads that some way from the
+// entry reaches with no store (found at the first question about it).
+std::unordered_map<const SYMENT*, std::unordered_map<const TNODE*, uint8_t>> register_reads;
 bool reach_known = false;
 
 struct Stretch {
@@ -73,6 +78,10 @@ struct Walk {
   // When set, the walk follows the ways only: no reads, no stores, and
   // the stretch of every statement with an expression noted here.
   std::unordered_map<const FNODE*, int>* statements = nullptr;
+  // The variable whose reads the walk notes (the homed ones when none),
+  // and where it flags them.
+  const SYMENT* only = nullptr;
+  std::unordered_map<const TNODE*, uint8_t>* out = &flagged;
   // The latest store of each homed variable: the number of the stretch, or
   // of an operand that only some evaluations reach (the right of && or ||,
   // an arm of ?:), that made it.  A read is covered by a store numbered at
@@ -104,17 +113,18 @@ struct Walk {
     straight = false;
   }
 
+  bool noted(const SYMENT* s) const { return s && (only ? s == only : rg_varslots_homed(s)); }
   void read(const TNODE* t) {
     const SYMENT* s = t->t_value.sym;
-    if (!s || !rg_varslots_homed(s)) return;
+    if (!noted(s)) return;
     auto k = stored.find(s);
     if (k != stored.end() && k->second >= stretch_number) return;
     stretches[static_cast<size_t>(cur)].reads.emplace_back(s, t);
-    if (straight && !straight_stored.count(s)) flagged[t] |= MAYBE | STRAIGHT;
+    if (straight && !straight_stored.count(s)) (*out)[t] |= MAYBE | STRAIGHT;
   }
   void store(const TNODE* t) {
     const SYMENT* s = t->t_value.sym;
-    if (!s || !rg_varslots_homed(s)) return;
+    if (!noted(s)) return;
     uint32_t& k = stored[s];
     if (open) {
       undo.emplace_back(s, k);
@@ -253,7 +263,10 @@ struct Walk {
   void hoisted_with_loop(const FNODE* loop) {
     const auto end = statements->find(loop->f_tree.node);
     if (end == statements->end()) return;
-    for (const FNODE* h = loop->f_target.node; h && h->f_op == 'H'; h = h->f_next) (*statements)[h] = end->second;
+    for (const FNODE* h = loop->f_target.node; h && h->f_op == 'H'; h = h->f_next) {
+      (*statements)[h] = end->second;
+      hoisted_loop[h] = loop;
+    }
   }
 
   // Which reads some way from the entry reaches with no store: the data
@@ -341,7 +354,7 @@ struct Walk {
         }
       }
       for (uint32_t r = read_at[v]; r < read_at[v + 1]; ++r)
-        if (reached[reads[r].first] == mark) flagged[reads[r].second] |= MAYBE;
+        if (reached[reads[r].first] == mark) (*out)[reads[r].second] |= MAYBE;
     }
   }
 };
@@ -394,9 +407,88 @@ bool rg_statement_reached(const FNODE* first, const FNODE* f) {
   return k == reached_statements.end() || k->second;
 }
 
+namespace {
+// Whether tree t names variable s (a read, or a target).
+bool names(const TNODE* t, const SYMENT* s) {
+  std::vector<const TNODE*> todo{t};
+  while (!todo.empty()) {
+    const TNODE* x = todo.back();
+    todo.pop_back();
+    if (!x) continue;
+    if ((is_variable(x, false) || is_variable(x, true)) && x->t_value.sym == s) return true;
+    todo.push_back(x->t_left);
+    if (x->t_op != tCREF && x->t_op != tCLREF) todo.push_back(x->t_right);
+  }
+  return false;
+}
+
+// Whether a statement of the list from f on (its inner lists too), other
+// than an invariant hoisted out of a loop, names s and is reached.
+bool named_where_reached(const FNODE* f, const SYMENT* s) {
+  for (; f; f = f->f_next) {
+    switch (f->f_op) {
+      case 'e': case 'f': case 't': case 's': {
+        const auto k = reached_statements.find(f);
+        if ((k == reached_statements.end() || k->second) && names(f->f_tree.tree, s)) return true;
+        break;
+      }
+      case 'b': case 'L':
+        if (named_where_reached(f->f_target.node, s)) return true;
+        break;
+      default:
+        break;
+    }
+    if (f->f_side && named_where_reached(f->f_side, s)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool rg_read_undefined(const FNODE* first, const FNODE* f, const SYMENT* s) {
+  switch (f->f_op) {
+    case 'H': case 'e': case 'f': case 't': case 's': break;
+    default: return true;
+  }
+  if (!s || (s->se_class & SC_PARAM) || !f->f_tree.tree) return true;
+  auto [it, fresh] = register_reads.try_emplace(s);
+  if (fresh) {
+    Walk w;
+    w.only = s;
+    w.out = &it->second;
+    w.list(first);
+    w.solve();
+  }
+  // The statement's reads of s that the walk saw (those after a store of
+  // s in the statement are covered by it); none of them flagged, no way
+  // from the entry reaches the statement's read undefined.
+  bool seen = false;
+  std::vector<const TNODE*> todo{f->f_tree.tree};
+  while (!todo.empty()) {
+    const TNODE* x = todo.back();
+    todo.pop_back();
+    if (!x) continue;
+    if (is_variable(x, false) && x->t_value.sym == s) {
+      seen = true;
+      const auto k = it->second.find(x);
+      if (k != it->second.end() && (k->second & MAYBE)) return true;
+    }
+    todo.push_back(x->t_left);
+    if (x->t_op != tCREF && x->t_op != tCLREF) todo.push_back(x->t_right);
+  }
+  return !seen;
+}
+
+bool rg_read_reached(const FNODE* first, const FNODE* f, const SYMENT* s) {
+  if (!rg_statement_reached(first, f)) return false;
+  const auto k = hoisted_loop.find(f);
+  return k == hoisted_loop.end() || !s || named_where_reached(k->second->f_target.node, s);
+}
+
 void rg_homed_reads_reset() {
   flagged = {};
   warned = {};
   reached_statements = {};
+  hoisted_loop = {};
+  register_reads = {};
   reach_known = false;
 }

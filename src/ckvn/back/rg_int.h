@@ -74,10 +74,27 @@ void rg_homed_reads_reset();
 // first reaches statement f, an expression, a jump, a branch or a switch
 // (worked out at the first question and kept until rg_homed_reads_reset;
 // true for any other statement): a read in a statement that none reaches
-// never runs, and has no message.  And that for the statement pass 1 is at
-// (true where the plan saw none).
+// never runs, and has no message.  A read of s in an invariant hoisted to a
+// loop's head counts as reached only where some reached statement of the
+// loop names s: the hoisted value serves the loop's statements alone, and
+// where none of those that read s runs, the assignments of s before the
+// loop may be gone as dead stores.  And that for the statement pass 1 is
+// at (true where the plan saw none).
 bool rg_statement_reached(const struct FNODE* first, const struct FNODE* f);
-bool rg_varslots_reached();
+bool rg_read_reached(const struct FNODE* first, const struct FNODE* f, const struct SYMENT* s);
+bool rg_varslots_reached(const struct SYMENT* s);
+// Whether some way from the entry reaches a read of register variable s in
+// statement f with no store of s on the way, found on the flow list as for
+// the homed variables (true for a parameter, and where f has no read of s
+// the walk sees).  The search for a read's definition walks the list of
+// nodes pass 1 has made so far: where the optimiser laid a block out before
+// the code that leads to it (the code before a loop moved to the target of
+// the jump that enters it, after the loop's body), the search passes the
+// block's label, which no jump names yet, into code that does not lead to
+// it, and meets the entry with no definition while every way from the entry
+// stores the variable first.  And that for the statement pass 1 is at.
+bool rg_read_undefined(const struct FNODE* first, const struct FNODE* f, const struct SYMENT* s);
+bool rg_varslots_undefined(const struct SYMENT* s);
 // The number of reserved indexes below i.
 unsigned rg_varslots_reserved_below(unsigned i);
 // A symbol given a slot index or a work register by this function: the

@@ -952,9 +952,12 @@ int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, FillPaths* pa
       // right after the entry.  No message where the path came through
       // code that never runs (a variable set before a loop whose every
       // round returns and read after it was "possibly uninitialized"),
-      // nor for a read that no path from the entry reaches.
+      // nor for a read that no path from the entry reaches, nor where every
+      // way from the entry to the read stores the variable first (the
+      // path came past a label of a block laid out before the code that
+      // leads to it, which pass 1 has not translated yet).
       if (!vs.warned && !unreached) {
-        if (rg_varslots_reached()) er_report(ER_WARNING | 303, vs.s->se_name);
+        if (rg_varslots_reached(vs.s) && rg_varslots_undefined(vs.s)) er_report(ER_WARNING | 303, vs.s->se_name);
         vs.warned = true;
       }
       snode* nop = sn_insert_after(p);

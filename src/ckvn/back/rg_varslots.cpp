@@ -465,8 +465,12 @@ void rg_varslots_at(const FNODE* f) {
   at_statement = f;
 }
 
-bool rg_varslots_reached() {
-  return !plan_first || !at_statement || rg_statement_reached(plan_first, at_statement);
+bool rg_varslots_reached(const SYMENT* s) {
+  return !plan_first || !at_statement || rg_read_reached(plan_first, at_statement, s);
+}
+
+bool rg_varslots_undefined(const SYMENT* s) {
+  return !plan_first || !at_statement || rg_read_undefined(plan_first, at_statement, s);
 }
 
 int rg_varslots_loops_round() {
