@@ -410,16 +410,8 @@ bool rg_statement_reached(const FNODE* first, const FNODE* f) {
 namespace {
 // Whether tree t names variable s (a read, or a target).
 bool names(const TNODE* t, const SYMENT* s) {
-  std::vector<const TNODE*> todo{t};
-  while (!todo.empty()) {
-    const TNODE* x = todo.back();
-    todo.pop_back();
-    if (!x) continue;
-    if ((is_variable(x, false) || is_variable(x, true)) && x->t_value.sym == s) return true;
-    todo.push_back(x->t_left);
-    if (x->t_op != tCREF && x->t_op != tCLREF) todo.push_back(x->t_right);
-  }
-  return false;
+  return ex_any_node(
+      t, [s](const TNODE* x) { return (is_variable(x, false) || is_variable(x, true)) && x->t_value.sym == s; });
 }
 
 // Whether a statement of the list from f on (its inner lists too), other
@@ -462,20 +454,14 @@ bool rg_read_undefined(const FNODE* first, const FNODE* f, const SYMENT* s) {
   // s in the statement are covered by it); none of them flagged, no way
   // from the entry reaches the statement's read undefined.
   bool seen = false;
-  std::vector<const TNODE*> todo{f->f_tree.tree};
-  while (!todo.empty()) {
-    const TNODE* x = todo.back();
-    todo.pop_back();
-    if (!x) continue;
-    if (is_variable(x, false) && x->t_value.sym == s) {
-      seen = true;
-      const auto k = it->second.find(x);
-      if (k != it->second.end() && (k->second & MAYBE)) return true;
-    }
-    todo.push_back(x->t_left);
-    if (x->t_op != tCREF && x->t_op != tCLREF) todo.push_back(x->t_right);
-  }
-  return !seen;
+  const auto& flags = it->second;
+  const bool undefined = ex_any_node(f->f_tree.tree, [&](const TNODE* x) {
+    if (!is_variable(x, false) || x->t_value.sym != s) return false;
+    seen = true;
+    const auto k = flags.find(x);
+    return k != flags.end() && (k->second & MAYBE) != 0;
+  });
+  return undefined || !seen;
 }
 
 bool rg_read_reached(const FNODE* first, const FNODE* f, const SYMENT* s) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ck_tree.h"
+#include "deep.h"
 #include "syment.h"
 
 TNODE* ex_new_node(int op, TNODE* left, TNODE* right);
@@ -20,6 +21,15 @@ TNODE* ex_copy(const TNODE* t);
 TNODE* ex_become_comma(TNODE* x, TNODE* left, TNODE* right);
 DNODE* dn_copy(const DNODE* d);
 void ex_free(TNODE* t);
+// Whether a node of tree t (a shared address once, through its owner) is one
+// that `is` accepts.
+template <typename F>
+bool ex_any_node(const TNODE* t, const F& is) {
+  if (dp_low()) [[unlikely]] return dp_deeper([&] { return ex_any_node(t, is); });
+  if (!t) return false;
+  if (is(t)) return true;
+  return ex_any_node(t->t_left, is) || (t->t_op != tCREF && t->t_op != tCLREF && ex_any_node(t->t_right, is));
+}
 void dn_free(DNODE* d);
 const char* ex_op_name(int code);
 const char* ex_op_dump_name(int code);

@@ -181,22 +181,12 @@ SYMENT* make_temp(SYMENT* global) {
 
 TNODE* assign(SYMENT* to, SYMENT* from) { return st_assign(st_var_leaf(to, tVARDEST), st_var_leaf(from, tNAME)); }
 
-// Whether a node of tree t (a shared address once, through its owner) is one
-// that `is` accepts.
-template <typename F>
-bool any_node(const TNODE* t, const F& is) {
-  if (dp_low()) [[unlikely]] return dp_deeper([&] { return any_node(t, is); });
-  if (!t) return false;
-  if (is(t)) return true;
-  return any_node(t->t_left, is) || (t->t_op != tCREF && t->t_op != tCLREF && any_node(t->t_right, is));
-}
-
 bool has_return(const TNODE* t) {
-  return any_node(t, [](const TNODE* x) { return x->t_op == tRETURN; });
+  return ex_any_node(t, [](const TNODE* x) { return x->t_op == tRETURN; });
 }
 
 bool writes_cached(const TNODE* t) {
-  return any_node(t, [](const TNODE* x) {
+  return ex_any_node(t, [](const TNODE* x) {
     if (x->t_op != tVARDEST) return false;
     for (int i = 0; i < g_count; ++i)
       if (x->t_value.sym == g_table[i].sym) return true;
