@@ -105,9 +105,9 @@ def arith(op, a, b, ct):
         r = {'+': a + b, '-': a - b, '*': a * b}.get(op)
         if op == '/':
             r = a / b
-        # x * 0 and x + 0 are folded to 0 and x, also when the zero is only known from propagated
-        # values: keep out the operations where that changes the sign of a zero
-        if (op == '*' and r == 0 and math.copysign(1, r) < 0) or (op == '+' and a == 0 and b == 0):
+        # x * 0, 0 / x and x + 0 are folded to 0, 0 and x, also when the zero is only known from
+        # propagated values: keep out the operations where that changes the sign of a zero
+        if (op in ('*', '/') and r == 0 and math.copysign(1, r) < 0) or (op == '+' and a == 0 and b == 0):
             raise Reject()
         return float_ok(f32(r) if ct.bits == 32 else r)
     if op in ('<<', '>>'):
