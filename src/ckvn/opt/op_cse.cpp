@@ -487,6 +487,15 @@ bool type_match(const TNODE* t, const TNODE* c, uint32_t mask) {
   return op_same_leaf_hook && op_same_leaf_hook(t, c);
 }
 
+// A load of fewer than 32 bits (a bit-field among them) fills the register
+// by the signedness of its type: the signed and the unsigned reads of one
+// place (two members of a union) are two values.
+bool widened_by_sign(const TNODE* t) {
+  if (t->t_type.td_decl) return false;
+  const uint32_t tw = t->t_type.td_type;
+  return (tw & TW_BITFIELD) || ac_type_size(tw, t->t_type.td_mem, t->t_type.td_cw) < 4;
+}
+
 bool candidate(const ENOD* c, const TNODE* t, ENOD* left, int op, uintptr_t right, bool leafy, uint32_t mask) {
   if (c->op != op) return false;
   if (!(c->left == left || (c->left && left && c->left->walk->alias == left))) return false;
@@ -501,6 +510,11 @@ bool candidate(const ENOD* c, const TNODE* t, ENOD* left, int op, uintptr_t righ
   if ((op == tREF || op == tLREF || op == tCLREF) && (t->t_type.td_type & TW_BITFIELD) && !same_field(c->tree, t))
     return false;
   if (op == tICON && c->tree->t_value.ival != t->t_value.ival) return false;
+  // A store looking up its read form still meets a read of either
+  // signedness: the store changes both.
+  if (is_read_op(op) && !read_by_assign && ((t->t_type.td_type ^ c->tree->t_type.td_type) & TW_UNSIGNED) &&
+      (widened_by_sign(t) || widened_by_sign(c->tree)))
+    return false;
   return type_match(t, c->tree, mask);
 }
 
