@@ -414,25 +414,126 @@ bool names(const TNODE* t, const SYMENT* s) {
       t, [s](const TNODE* x) { return (is_variable(x, false) || is_variable(x, true)) && x->t_value.sym == s; });
 }
 
+bool pointer_temporary(const SYMENT* s) { return s && (s->se_flags & SF_SRTEMP); }
+
+bool named_where_reached(const FNODE* first, const FNODE* f, const SYMENT* s, const FNODE* except);
+
+// Whether statement f reads s only for the start of pointers that strength
+// reduction made for a loop, and no reached statement but f names any of
+// them.  The start stands in front of the loop (joined to the statement
+// before it) and serves the loop's rounds alone: where no way enters a
+// round (the loop's entry jump is the one into a merged return, so that
+// the loop is kept though none of it runs), the assignment of the loop's
+// variable that the start read in the source is gone with the loop, and
+// so is any assignment before it that nothing else read.
+bool reads_for_unused_pointers(const FNODE* first, const FNODE* f, const SYMENT* s) {
+  if (pointer_temporary(s) || !f->f_tree.tree) return false;
+  std::vector<const SYMENT*> started;                 // pointers whose start reads s
+  std::unordered_set<const SYMENT*> named_elsewhere;  // pointers f names elsewhere
+  bool other_read = false;
+  std::vector<const TNODE*> todo{f->f_tree.tree};
+  while (!todo.empty()) {
+    const TNODE* x = todo.back();
+    todo.pop_back();
+    if (!x) continue;
+    if (is_assignment(x->t_op) && is_variable(x->t_left, true) && pointer_temporary(x->t_left->t_value.sym) &&
+        names(x->t_right, s)) {
+      started.push_back(x->t_left->t_value.sym);
+      continue;
+    }
+    if (is_variable(x, false) || is_variable(x, true)) {
+      if (x->t_value.sym == s) other_read = true;
+      else if (pointer_temporary(x->t_value.sym)) named_elsewhere.insert(x->t_value.sym);
+    }
+    todo.push_back(x->t_left);
+    if (x->t_op != tCREF && x->t_op != tCLREF) todo.push_back(x->t_right);
+  }
+  if (other_read || started.empty()) return false;
+  for (const SYMENT* p : started)
+    if (named_elsewhere.count(p) || named_where_reached(first, first, p, f)) return false;
+  return true;
+}
+
 // Whether a statement of the list from f on (its inner lists too), other
-// than an invariant hoisted out of a loop, names s and is reached.
-bool named_where_reached(const FNODE* f, const SYMENT* s) {
+// than an invariant hoisted out of a loop and than statement except, names
+// s and is reached, where reading s serves something.
+bool named_where_reached(const FNODE* first, const FNODE* f, const SYMENT* s, const FNODE* except) {
   for (; f; f = f->f_next) {
     switch (f->f_op) {
       case 'e': case 'f': case 't': case 's': {
+        if (f == except) break;
         const auto k = reached_statements.find(f);
-        if ((k == reached_statements.end() || k->second) && names(f->f_tree.tree, s)) return true;
+        if ((k == reached_statements.end() || k->second) && names(f->f_tree.tree, s) &&
+            !reads_for_unused_pointers(first, f, s))
+          return true;
         break;
       }
       case 'b': case 'L':
-        if (named_where_reached(f->f_target.node, s)) return true;
+        if (named_where_reached(first, f->f_target.node, s, except)) return true;
         break;
       default:
         break;
     }
-    if (f->f_side && named_where_reached(f->f_side, s)) return true;
+    if (f->f_side && named_where_reached(first, f->f_side, s, except)) return true;
   }
   return false;
+}
+}  // namespace
+
+namespace {
+// The walk's note of the reads of s that some way from the entry reaches
+// with no store (made at the first question about s).
+const std::unordered_map<const TNODE*, uint8_t>& undefined_reads(const FNODE* first, const SYMENT* s) {
+  auto [it, fresh] = register_reads.try_emplace(s);
+  if (fresh) {
+    Walk w;
+    w.only = s;
+    w.out = &it->second;
+    w.list(first);
+    w.solve();
+  }
+  return it->second;
+}
+
+// Whether statement f has a read of s that the walk saw, and whether one
+// of them is noted undefined.
+struct StatementReads {
+  bool seen = false;
+  bool undefined = false;
+};
+StatementReads statement_reads(const FNODE* f, const SYMENT* s,
+                               const std::unordered_map<const TNODE*, uint8_t>& flags) {
+  StatementReads r;
+  r.undefined = ex_any_node(f->f_tree.tree, [&](const TNODE* x) {
+    if (!is_variable(x, false) || x->t_value.sym != s) return false;
+    r.seen = true;
+    const auto k = flags.find(x);
+    return k != flags.end() && (k->second & MAYBE) != 0;
+  });
+  return r;
+}
+
+// Over the list from f on (its inner lists too): whether a statement's
+// read of s is noted undefined where the read counts as reached, and
+// whether the walk saw any read of s.
+void undefined_where_reached(const FNODE* first, const FNODE* f, const SYMENT* s,
+                             const std::unordered_map<const TNODE*, uint8_t>& flags, StatementReads& out) {
+  for (; f && !out.undefined; f = f->f_next) {
+    switch (f->f_op) {
+      case 'H': case 'e': case 'f': case 't': case 's': {
+        const StatementReads r = statement_reads(f, s, flags);
+        out.seen |= r.seen;
+        if (r.undefined && rg_read_reached(first, f, s)) out.undefined = true;
+        break;
+      }
+      case 'b': case 'L':
+        undefined_where_reached(first, f->f_target.node, s, flags, out);
+        break;
+      default:
+        break;
+    }
+    if (f->f_side) undefined_where_reached(first, f->f_side, s, flags, out);
+  }
 }
 }  // namespace
 
@@ -442,32 +543,26 @@ bool rg_read_undefined(const FNODE* first, const FNODE* f, const SYMENT* s) {
     default: return true;
   }
   if (!s || (s->se_class & SC_PARAM) || !f->f_tree.tree) return true;
-  auto [it, fresh] = register_reads.try_emplace(s);
-  if (fresh) {
-    Walk w;
-    w.only = s;
-    w.out = &it->second;
-    w.list(first);
-    w.solve();
-  }
   // The statement's reads of s that the walk saw (those after a store of
   // s in the statement are covered by it); none of them flagged, no way
   // from the entry reaches the statement's read undefined.
-  bool seen = false;
-  const auto& flags = it->second;
-  const bool undefined = ex_any_node(f->f_tree.tree, [&](const TNODE* x) {
-    if (!is_variable(x, false) || x->t_value.sym != s) return false;
-    seen = true;
-    const auto k = flags.find(x);
-    return k != flags.end() && (k->second & MAYBE) != 0;
-  });
-  return undefined || !seen;
+  const StatementReads r = statement_reads(f, s, undefined_reads(first, s));
+  return r.undefined || !r.seen;
+}
+
+bool rg_variable_undefined(const FNODE* first, const SYMENT* s) {
+  if (!s || (s->se_class & SC_PARAM)) return true;
+  StatementReads out;
+  undefined_where_reached(first, first, s, undefined_reads(first, s), out);
+  return out.undefined || !out.seen;
 }
 
 bool rg_read_reached(const FNODE* first, const FNODE* f, const SYMENT* s) {
   if (!rg_statement_reached(first, f)) return false;
+  if (!s) return true;
   const auto k = hoisted_loop.find(f);
-  return k == hoisted_loop.end() || !s || named_where_reached(k->second->f_target.node, s);
+  if (k != hoisted_loop.end()) return named_where_reached(first, k->second->f_target.node, s, nullptr);
+  return !reads_for_unused_pointers(first, f, s);
 }
 
 void rg_homed_reads_reset() {

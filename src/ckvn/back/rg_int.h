@@ -78,8 +78,13 @@ void rg_homed_reads_reset();
 // loop's head counts as reached only where some reached statement of the
 // loop names s: the hoisted value serves the loop's statements alone, and
 // where none of those that read s runs, the assignments of s before the
-// loop may be gone as dead stores.  And that for the statement pass 1 is
-// at (true where the plan saw none).
+// loop may be gone as dead stores.  So too a read of s in a statement that
+// reads s only for the start of pointers that strength reduction made for a
+// loop, where no other reached statement names those pointers: the start
+// serves the loop's rounds, and where none runs (the loop kept only as the
+// target of the jump into a merged return), the loop's own assignment of s
+// is gone with it.  And that for the statement pass 1 is at (true where the
+// plan saw none).
 bool rg_statement_reached(const struct FNODE* first, const struct FNODE* f);
 bool rg_read_reached(const struct FNODE* first, const struct FNODE* f, const struct SYMENT* s);
 bool rg_varslots_reached(const struct SYMENT* s);
@@ -95,6 +100,15 @@ bool rg_varslots_reached(const struct SYMENT* s);
 // stores the variable first.  And that for the statement pass 1 is at.
 bool rg_read_undefined(const struct FNODE* first, const struct FNODE* f, const struct SYMENT* s);
 bool rg_varslots_undefined(const struct SYMENT* s);
+// Whether some way from the entry reaches a read of register variable s
+// with no store of s on the way, in any statement where the read counts as
+// reached (above), found on the flow list as for rg_read_undefined (true
+// for a parameter, and where the walk sees no read of s at all).  Pass 2
+// asks it where it extends a value of s back to the entry: a read that
+// pass 1 gave the undefined value of a label whose jumps were still to
+// come, and pass 2 knows neither the read nor its statement.
+bool rg_variable_undefined(const struct FNODE* first, const struct SYMENT* s);
+bool rg_varslots_variable_undefined(const struct SYMENT* s);
 // The number of reserved indexes below i.
 unsigned rg_varslots_reserved_below(unsigned i);
 // A symbol given a slot index or a work register by this function: the

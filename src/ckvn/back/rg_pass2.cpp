@@ -363,9 +363,16 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       break;
     }
     if (!q->sn_pred) {
-      // The value is undefined on some path.
+      // The value is undefined on some path.  No message where the flow
+      // list shows no read of the variable, among those that count as
+      // reached, that the entry reaches with no store on the way: the read
+      // took the undefined value pass 1 made at a label whose jumps were
+      // still to come, and on the way from the entry the source assigned
+      // the variable where the optimiser found the store dead (the start
+      // of a pointer for a loop that no way enters reads it).
       const SYMENT* s = var_of(w);
-      if (s && (s->se_class & 0x0f) != SC_EXTERN && (s->se_class & 0x0f) != SC_STATIC)
+      if (s && (s->se_class & 0x0f) != SC_EXTERN && (s->se_class & 0x0f) != SC_STATIC &&
+          rg_varslots_variable_undefined(s))
         er_report(ER_WARNING | 303, s->se_name);
       scan_changes++;
       if (q->sn_succ) rec(q->sn_succ, i);

@@ -473,6 +473,8 @@ bool rg_varslots_undefined(const SYMENT* s) {
   return !plan_first || !at_statement || rg_read_undefined(plan_first, at_statement, s);
 }
 
+bool rg_varslots_variable_undefined(const SYMENT* s) { return !plan_first || rg_variable_undefined(plan_first, s); }
+
 int rg_varslots_loops_round() {
   return current >= 0 && static_cast<size_t>(current) < loops_round.size() ? loops_round[static_cast<size_t>(current)]
                                                                           : INT_MAX;
