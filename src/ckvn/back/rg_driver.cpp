@@ -30,6 +30,8 @@ void rg_backend(FNODE* first) {
 
 snode* rg_passes(FNODE* first) {
   snode* nodes = rg_pass1(first);
+  // The plan of the variables' indexes has served pass 1.
+  rg_varslots_release();
   nodes->sn_label = 0;
   rg_pass2(nodes);
   rg_pass3(nodes);
