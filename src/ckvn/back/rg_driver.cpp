@@ -26,7 +26,6 @@ void rg_backend(FNODE* first) {
   // The list is released by now: the flush is handed no node of it.
   rg_debug_flush(nullptr);
   op_cse_free(first);
-  lf_free(first);
 }
 
 snode* rg_passes(FNODE* first) {
@@ -36,6 +35,9 @@ snode* rg_passes(FNODE* first) {
   // So have the values' reader entries, pass 1 their last reader: the next
   // passes take their memory.
   mm_reset_pool(MM_USES);
+  // And the usage records of the statements (pass 1 reads the loops'):
+  // their blocks go back to the function pool for the next passes' records.
+  lf_free(first);
   nodes->sn_label = 0;
   rg_pass2(nodes);
   // Pass 3 and the emission make few pooled records but grow the heap: the
