@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "er.h"
+#include "mm.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "ra_walk.h"
@@ -25,13 +26,25 @@ void rg_backend(FNODE* first) {
   // The list is released by now: the flush is handed no node of it.
   rg_debug_flush(nullptr);
   op_cse_free(first);
-  lf_free(first);
 }
 
 snode* rg_passes(FNODE* first) {
   snode* nodes = rg_pass1(first);
+  // The plan of the variables' indexes has served pass 1.
+  rg_varslots_release();
+  // So have the values' reader entries, pass 1 their last reader: the next
+  // passes take their memory.
+  mm_reset_pool(MM_USES);
+  // And the usage records of the statements (pass 1 reads the loops'):
+  // their blocks go back to the function pool for the next passes' records.
+  lf_free(first);
   nodes->sn_label = 0;
   rg_pass2(nodes);
+  // Pass 3 and the emission make few pooled records but grow the heap: the
+  // pages of the pools' spare chunks (the reader entries' among them) are
+  // given back before them, and the heap's growth takes their place instead
+  // of adding to it.
+  mm_release_spare();
   rg_pass3(nodes);
   return nodes;
 }

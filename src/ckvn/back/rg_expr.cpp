@@ -84,7 +84,7 @@ void share_stored_value(ENOD* N, workreg* w) {
   if (!holder || holder == N) return;
   for (ENOD_USE* u = N->use_list; u; u = u->next) {
     if (!u->user_number || !u->user || u->user->be_state == -1) continue;
-    auto* c = static_cast<ENOD_USE*>(mm_alloc(MM_FUNCTION, sizeof(ENOD_USE), 1));
+    auto* c = static_cast<ENOD_USE*>(mm_alloc(MM_USES, sizeof(ENOD_USE), 1));
     *c = ENOD_USE{holder->use_list, u->user, u->user_number};
     holder->use_list = c;
     holder->pending_users++;
@@ -1242,7 +1242,7 @@ void rg_users_copy(ENOD* v, ENOD* target) {
   if (!v || !target || v == target) return;
   for (ENOD_USE* u = v->use_list; u; u = u->next) {
     if (!u->user_number) continue;
-    auto* c = static_cast<ENOD_USE*>(mm_alloc(MM_FUNCTION, sizeof(ENOD_USE), 1));
+    auto* c = static_cast<ENOD_USE*>(mm_alloc(MM_USES, sizeof(ENOD_USE), 1));
     *c = ENOD_USE{target->use_list, u->user, u->user_number};
     target->use_list = c;
     target->pending_users++;
@@ -1251,7 +1251,7 @@ void rg_users_copy(ENOD* v, ENOD* target) {
 
 void rg_users_free(ENOD* v) {
   if (!v) return;
-  // The cells belong to the function's pool and go with it.
+  // The cells belong to their own pool, gone since pass 1 ended.
   v->use_list = nullptr;
   v->pending_users = 0;
 }

@@ -47,6 +47,9 @@ bool rg_varslots_may_change(const TNODE* read, const struct SYMENT* s, bool memo
 // at (INT_MAX for a statement the plan did not see).
 int rg_varslots_loops_round();
 void rg_varslots_reset();
+// Pass 1 is over: the plan's memory goes, all but the idle parameters'
+// indexes below, which pass 2 still asks about.
+void rg_varslots_release();
 // A parameter that no expression of the function names (nor its address,
 // nor inline assembly): its value is defined at the entry and never read,
 // so pass 1 carries its record no further than the entry.  Its index stays

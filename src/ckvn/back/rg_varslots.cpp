@@ -550,6 +550,27 @@ unsigned rg_varslots_reserved_below(unsigned i) {
   return idle_below[std::min<size_t>(i, idle.size())];
 }
 
+// The tables go whole, not cleared for their next use: a long function's
+// (some 30 MB at 16,000 statements) would otherwise stay while the passes
+// after pass 1 make their own.
+void rg_varslots_release() {
+  ordinal = {};
+  release_at = {};
+  free_indexes = {};
+  life_start = {};
+  read_first = {};
+  over = {};
+  in_expressions = {};
+  read_at = {};
+  assigned_at = {};
+  stores_at = {};
+  loops_by_start = {};
+  loops_round = {};
+  current = -1;
+  plan_first = nullptr;
+  at_statement = nullptr;
+}
+
 void rg_varslots_reset() {
   clear_plan();
   homed.clear();

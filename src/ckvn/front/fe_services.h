@@ -12,7 +12,7 @@ enum : int {
 
 void er_report(int code, ...);
 
-enum { MM_MODULE = 0, MM_FUNCTION = 1, MM_PROPAGATION = 2, MM_HEAP = 3 };
+enum { MM_MODULE = 0, MM_FUNCTION = 1, MM_PROPAGATION = 2, MM_HEAP = 3, MM_USES = 4 };
 void* mm_alloc(int pool, size_t size, int zero);
 void mm_free(int pool, size_t size, void* block);
 void* mm_alloc_counted(int pool, size_t size);

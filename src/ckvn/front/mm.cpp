@@ -39,7 +39,8 @@ constexpr size_t COUNT_PREFIX = 8;
 size_t aligned(size_t n) { return (n + ALIGN - 1) & ~(ALIGN - 1); }
 // The size of the block a request of n bytes takes.
 size_t block_bytes(size_t n) { return n == MM_PACKED_BYTES ? n : aligned(n); }
-bool pooled(int pool, size_t asize) { return pool >= 0 && pool <= 2 && asize <= aligned(MM_LARGEST_POOLED); }
+bool is_pool(int pool) { return pool >= 0 && pool < MM_POOLS && pool != MM_HEAP; }
+bool pooled(int pool, size_t asize) { return is_pool(pool) && asize <= aligned(MM_LARGEST_POOLED); }
 static_assert(MM_PACKED_BYTES % 4 == 0 && MM_PACKED_BYTES % ALIGN != 0, "packed blocks have a class of their own");
 
 void *heap_block(size_t n) {
@@ -55,7 +56,7 @@ struct Tracked {
     size_t size;
     size_t pad;
 };
-Tracked *tracked[3];
+Tracked *tracked[MM_POOLS];
 #else
 // Arenas are 4 KB blocks aligned to their size, cut from chunks of 2 MB
 // aligned to theirs.  Chunks are not advised for huge pages: on the virtual
@@ -76,6 +77,7 @@ Tracked *tracked[3];
 struct Chunk {
     Chunk *link;
     uint32_t number;  // its place in chunk_starts
+    bool released;    // spare, its arenas' pages given back (mm_release_spare)
 };
 constexpr size_t ARENA_BYTES = 4096;
 constexpr size_t CHUNK_BYTES = size_t{2} << 20;
@@ -139,13 +141,15 @@ struct Pool {
     Arena *with_free[NCLASSES + 2] = {};  // other arenas of the class holding freed blocks
     Arena *empty = nullptr;               // arenas no class holds
 };
-Pool pools[3];
+Pool pools[MM_POOLS];
 
 // A new chunk for a pool: a spare one, else one made, whose pages are fresh.
 Chunk *new_chunk(Pool &pool) {
     if (Chunk *c = spare_chunks) {
         spare_chunks = c->link;
-        pool.populate = false;
+        // Pages given back come anew, as a fresh chunk's do.
+        pool.populate = c->released && chunk_count > POPULATE_AFTER;
+        c->released = false;
         return c;
     }
     pool.populate = chunk_count > POPULATE_AFTER;
@@ -155,8 +159,10 @@ Chunk *new_chunk(Pool &pool) {
     void *p = std::aligned_alloc(CHUNK_BYTES, CHUNK_BYTES);
     if (!p)
         er_report(ER_FATAL | 12);
-    enter_chunk(static_cast<Chunk *>(p));
-    return static_cast<Chunk *>(p);
+    auto *c = static_cast<Chunk *>(p);
+    c->released = false;
+    enter_chunk(c);
+    return c;
 }
 
 Arena *new_arena(Pool &p) {
@@ -348,7 +354,7 @@ void mm_free_counted(int pool, void *address) {
 }
 
 void mm_reset_pool(int pool) {
-    if (pool < 0 || pool > 2)
+    if (!is_pool(pool))
         return;
 #ifdef MM_EACH_BLOCK_FROM_HEAP
     for (Tracked *t = tracked[pool]; t;) {
@@ -366,6 +372,17 @@ void mm_reset_pool(int pool) {
         c = n;
     }
     p = Pool{};
+#endif
+}
+
+void mm_release_spare() {
+#ifndef MM_EACH_BLOCK_FROM_HEAP
+    // The first arena-sized block holds the chunk's link and stays.
+    for (Chunk *c = spare_chunks; c; c = c->link)
+        if (!c->released) {
+            madvise(reinterpret_cast<unsigned char *>(c) + ARENA_BYTES, CHUNK_BYTES - ARENA_BYTES, MADV_DONTNEED);
+            c->released = true;
+        }
 #endif
 }
 

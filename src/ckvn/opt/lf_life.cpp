@@ -47,7 +47,9 @@ bool is_function(const SYMENT* s) { return (s->se_type.td_decl & 3) == DL_FUNC; 
 // record of many variables (a function of thousands of globals or block
 // locals) finds one without a walk over its list.  A record met for the
 // first time in an analysis has its list entered whole; the lists only grow
-// until lf_free, which forgets them.
+// until lf_free.  Only the analysis looks entries up: it forgets the index
+// when it is done, so that the passes after it take its memory (some 10 MB
+// in a function of 16,000 statements) instead of fresh pages.
 struct RecordVar {
   size_t operator()(const std::pair<const LFUSE*, const SYMENT*>& k) const {
     return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
@@ -482,6 +484,7 @@ void lf_analyse(FNODE* list, FNODE*) {
     return a.end < b.end;
   });
   share();
+  forget_var_index();
 }
 
 namespace {

@@ -1407,8 +1407,10 @@ FNODE* mark_labels(FNODE* list) {
 }
 
 // ----------------------------------------------------------------- numbering
+// The entries live in a pool of their own: the back end's pass 1 is their
+// last reader, and the passes after it take their memory.
 void use_record(ENOD* e, ENOD* user) {
-  ENOD_USE* u = static_cast<ENOD_USE*>(mm_alloc(MM_FUNCTION, sizeof(ENOD_USE), 1));
+  ENOD_USE* u = static_cast<ENOD_USE*>(mm_alloc(MM_USES, sizeof(ENOD_USE), 1));
   u->user = user;
   u->user_number = user ? user->number : 0;
   u->next = e->use_list;
@@ -1580,6 +1582,9 @@ void op_cse(FNODE* list) {
     forget_run(list);
     op_value_number = first_value;
   }
+  // A function whose back end stopped at an internal message left its
+  // entries behind.
+  mm_reset_pool(MM_USES);
   number_list(last);
   g_count = 0;
   g_set = nullptr;

@@ -142,4 +142,35 @@ TEST(Pool, BlockNamesGiveTheBlockBack) {
     }
     mm_reset_pool(MM_PROPAGATION);
 }
+
+// The chunks of a pool reset and then given back to the system come again
+// to any pool: their blocks are named and zero-filled as fresh ones, and
+// the blocks of the pools that kept their chunks keep their contents.
+TEST(Pool, ChunksGivenBackServeAgain) {
+    auto *kept = static_cast<unsigned char *>(mm_alloc(MM_FUNCTION, 200, 0));
+    std::memset(kept, 0x5A, 200);
+    std::vector<char *> used;
+    for (int i = 0; i < 100000; i++) { // 6 MB: several chunks
+        used.push_back(static_cast<char *>(mm_alloc(MM_USES, 64, 0)));
+        std::memset(used.back(), 0xAB, 64);
+    }
+    auto lo = *std::min_element(used.begin(), used.end());
+    auto hi = *std::max_element(used.begin(), used.end());
+    mm_reset_pool(MM_USES);
+    mm_release_spare();
+    mm_release_spare(); // a second time finds nothing more to give
+    int reused = 0;
+    for (int i = 0; i < 100000; i++) {
+        auto *p = static_cast<char *>(mm_alloc(MM_PROPAGATION, 64, 1));
+        reused += p >= lo && p <= hi;
+        ASSERT_EQ(p[0], 0);
+        ASSERT_EQ(p[63], 0);
+        ASSERT_EQ(mm_named_block(mm_block_name(p)), p);
+    }
+    EXPECT_GT(reused, 90000);
+    for (int i = 0; i < 200; i++)
+        ASSERT_EQ(kept[i], 0x5A);
+    mm_reset_pool(MM_PROPAGATION);
+    mm_reset_pool(MM_FUNCTION);
+}
 #endif
