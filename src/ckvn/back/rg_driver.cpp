@@ -35,11 +35,13 @@ snode* rg_passes(FNODE* first) {
   // So have the values' reader entries, pass 1 their last reader: the next
   // passes take their memory.
   mm_reset_pool(MM_USES);
-  // And the usage records of the statements (pass 1 reads the loops'):
-  // their blocks go back to the function pool for the next passes' records.
-  lf_free(first);
   nodes->sn_label = 0;
   rg_pass2(nodes);
+  // The usage records of the statements have served too: pass 1 reads the
+  // loops', and pass 2's question whether a variable is read undefined walks
+  // the flow list, where a hardware loop's record says its body runs.
+  // Their blocks go back to the function pool for pass 3's records.
+  lf_free(first);
   // Pass 3 and the emission make few pooled records but grow the heap: the
   // pages of the pools' spare chunks (the reader entries' among them) are
   // given back before them, and the heap's growth takes their place instead

@@ -567,8 +567,8 @@ void rg_varslots_release() {
   loops_by_start = {};
   loops_round = {};
   current = -1;
-  plan_first = nullptr;
-  at_statement = nullptr;
+  // plan_first and at_statement stay until the function's end: pass 2 asks
+  // about the variables' reads on the flow list.
 }
 
 void rg_varslots_reset() {
