@@ -81,6 +81,19 @@ bool holds(const snode* n, unsigned i, const workreg* w) {
   return r && r->ss_wreg == w;
 }
 
+// Whether label x, after a jump, took its records from the node before the
+// loop it opens (rg_label): the top of a loop entered by a jump to its
+// condition, whose one way in is the loop's backward jump, made after it
+// or not yet.  Such a top stands a loop deeper than the node before it.  A
+// label whose jump lies before it took that jump's records instead, and
+// the code before the label, which ends in a jump elsewhere, does not lead
+// to it.
+bool opens_loop_after_entry_jump(const snode* x) {
+  if (x->sn_opr != OPR_LABEL_JUMPED) return false;
+  if (!x->sn_links || x->sn_links[0].lk_label == 0) return true;
+  return x->sn_pred && sn_loop_count(x) > sn_loop_count(x->sn_pred);
+}
+
 // The node that read the value at index i of node c from its variable
 // (the node made for the read's tree, e), walking back over the records
 // that hold the value (null where they stop first), whether the walk
@@ -122,7 +135,7 @@ snode* read_of(snode* c, unsigned i, const ENOD* e, bool* outside, bool* branche
     // The top of a loop entered by a jump to its condition has its records
     // from the node before the loop (rg_label): the walk goes on there.
     snode* p = x->sn_pred;
-    if (x->sn_opr == OPR_LABEL_JUMPED && p && !sn_rec(p, i)) p = rg_loop_entry_source(x);
+    if (p && !sn_rec(p, i) && opens_loop_after_entry_jump(x)) p = rg_loop_entry_source(x);
     const bool jumps_away = p && p == x->sn_pred && (p->sn_opr == OPR_JUMP || p->sn_opr == OPR_SWITCH);
     if (label && x->sn_links) {
       if (!crossed.insert(x).second) {
