@@ -1271,17 +1271,18 @@ void prepass(FNODE* list) {
   }
 }
 
-void mark_unavailable(ENOD* e) {
+void mark_unavailable(ENOD* e, FNODE* header) {
   if (e->flags & EN_UNAVAILABLE) return;
   e->flags |= EN_UNAVAILABLE;
   e->walk->unavail_at = tick();
+  e->walk->unavail_by = header;
   if (mapped_key(e->op, e->left)) g_unavailable.push_back(e);
 }
 
-void check_hoisted(TNODE* t) {
+void check_hoisted(TNODE* t, FNODE* header) {
   if (!t) return;
-  check_hoisted(t->t_left);
-  if (t->t_op != tCREF && t->t_op != tCLREF) check_hoisted(t->t_right);
+  check_hoisted(t->t_left, header);
+  if (t->t_op != tCREF && t->t_op != tCLREF) check_hoisted(t->t_right, header);
   ENOD* e = t->t_enod;
   if (!e) return;
   uintptr_t rid;
@@ -1294,8 +1295,8 @@ void check_hoisted(TNODE* t) {
     default: rid = t->t_right ? reinterpret_cast<uintptr_t>(t->t_right->t_enod) : 0; break;
   }
   ENOD* found = lookup(g_set, t, t->t_left ? t->t_left->t_enod : nullptr, t->t_op, rid);
-  if (!found) mark_unavailable(e);
-  else if (!valid(found)) mark_unavailable(found);
+  if (!found) mark_unavailable(e, header);
+  else if (!valid(found)) mark_unavailable(found, header);
 }
 
 void walk(FNODE* list) {
@@ -1370,7 +1371,7 @@ void walk(FNODE* list) {
           m = m->f_next;
         }
         prepass(m);
-        if (header && header->f_tree.tree) check_hoisted(header->f_tree.tree);
+        if (header && header->f_tree.tree) check_hoisted(header->f_tree.tree, header);
         walk(m);
         leave();
         break;
@@ -1425,7 +1426,11 @@ void number_tree(TNODE* t, ENOD* user) {
     use_record(e, user);
     if (e->walk->stmt != g_header) e->flags |= EN_OUTSIDE;
     if (e->flags & EN_MET) {
-      if (e->walk->stmt == g_header && (e->flags & EN_OUTSIDE) && !(e->flags & EN_UNAVAILABLE)) e->flags |= EN_VARIANT;
+      // A value that a later loop's header shares and that loop ends is
+      // still whole through the loop of the header that made it: the reads
+      // there were given it while it held, and they take it from the header.
+      bool ended_here = (e->flags & EN_UNAVAILABLE) && e->walk->unavail_by == e->walk->stmt;
+      if (e->walk->stmt == g_header && (e->flags & EN_OUTSIDE) && !ended_here) e->flags |= EN_VARIANT;
     } else {
       e->flags |= EN_MET;
       e->walk->stamp = static_cast<uint32_t>(e->walk->uses);

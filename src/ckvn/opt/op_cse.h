@@ -34,6 +34,7 @@ struct ENOD_WALK {
   uint32_t copy_gen;       // generation of the set copy or merge that set copy
   uint32_t made;           // clock when it was made
   uint32_t unavail_at;     // clock at which flag 0x20 came
+  FNODE* unavail_by;       // the invariant header whose loop ended it (flag 0x20)
   uint32_t held_gen;       // generation of the set copy whose reads gave it
   uint32_t touched;        // a read of a variable in memory: the reach clock when the walk last met it
   ENOD* chain;
