@@ -1429,7 +1429,9 @@ void number_tree(TNODE* t, ENOD* user) {
       // A value that a later loop's header shares and that loop ends is
       // still whole through the loop of the header that made it: the reads
       // there were given it while it held, and they take it from the header.
-      bool ended_here = (e->flags & EN_UNAVAILABLE) && e->walk->unavail_by == e->walk->stmt;
+      // A mark copied onto a proxy names no header and counts as its own.
+      bool ended_here = (e->flags & EN_UNAVAILABLE) &&
+                        (!e->walk->unavail_by || e->walk->unavail_by == e->walk->stmt);
       if (e->walk->stmt == g_header && (e->flags & EN_OUTSIDE) && !ended_here) e->flags |= EN_VARIANT;
     } else {
       e->flags |= EN_MET;
