@@ -255,21 +255,9 @@ struct Planner {
 // Everything but the choice of the variables kept in their frame homes,
 // which is made before the plan.
 void clear_plan() {
-  in_expressions.clear();
+  rg_varslots_release();
   idle.clear();
   idle_below.clear();
-  ordinal.clear();
-  release_at.clear();
-  free_indexes.clear();
-  life_start.clear();
-  read_first.clear();
-  over.clear();
-  read_at.clear();
-  assigned_at.clear();
-  stores_at.clear();
-  loops_by_start.clear();
-  loops_round.clear();
-  current = -1;
   plan_first = nullptr;
   at_statement = nullptr;
 }
