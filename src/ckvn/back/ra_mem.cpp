@@ -222,8 +222,33 @@ int rg_memory_pseudo_reg(regset* S, unsigned s, snode* n) {
   return F;
 }
 
+namespace {
+bool outgoing(int r) { return r == RD_PD || r == RD_PD2; }
+
+// Whether call x passes arguments in the outgoing area: values the call
+// itself places there, or stores pass 2 made there where the arguments were
+// computed (after the call before it).  Its callee may write those
+// parameters too.
+bool passes_on_stack(const snode* x) {
+  for (unsigned k = sn_next(x, 0); k < x->sn_max; k = sn_next(x, k))
+    if (const sn_slot* r = sn_rec(x, k); r && (outgoing(r->ss_reg_in) || outgoing(r->ss_reg_out))) return true;
+  for (const snode* p = x->sn_pred; p && p->sn_opr != tCALL && p->sn_opr != tICALL; p = p->sn_pred)
+    if (const sn_slot* r = p->sn_res ? sn_rec(p, p->sn_res) : nullptr; r && r->ss_wreg && r->ss_wreg->wr_argoff)
+      return true;
+  return false;
+}
+}  // namespace
+
 int rg_frame_pseudo(unsigned s, snode* n) {
   bool noted = false;
+  // A call that passes arguments on the stack, met while the value would
+  // wait in the outgoing area for a later call, would find its own
+  // arguments overwritten (the area's offsets serve every call) or its
+  // callee overwrite the value.  The value's own call is where the forward
+  // walk finds its placement, before it asks.
+  auto other_call = [](const snode* x) {
+    return (x->sn_opr == tCALL || x->sn_opr == tICALL) && passes_on_stack(x);
+  };
   auto other_into_pd = [&](const snode* x) {
     if (x->sn_opr == OPR_REG_XCHG && x->sn_op1 != s) {
       const sn_slot* r = sn_rec(x, x->sn_op1);
@@ -237,7 +262,7 @@ int rg_frame_pseudo(unsigned s, snode* n) {
   };
   for (snode* x = n; x; x = x->sn_pred) {
     const sn_slot* r = sn_rec(x, s);
-    if (other_into_pd(x)) noted = true;
+    if (other_into_pd(x) || other_call(x)) noted = true;
     if (!r || (r->ss_flags & SS_WRITE) || sn_is_jump(x) || x->sn_opr == OPR_SWITCH || sn_is_label(x)) break;
   }
   int answer = rg_home_reg();
@@ -251,6 +276,7 @@ int rg_frame_pseudo(unsigned s, snode* n) {
       if (reg == RD_PD && !noted) return RD_PD;
       break;
     }
+    if (other_call(x)) noted = true;
     if ((ss_touched(r) && r->ss_uses == 0) || sn_is_jump(x) || x->sn_opr == OPR_SWITCH ||
         (x->sn_opr == OPR_LOOP_END && x->sn_label))
       break;
