@@ -460,6 +460,49 @@ inline void sn_prefetch_rec(const snode* n, unsigned i) {
   if (i >= n->sn_low && i < n->sn_max && n->sn_dir->table) return;
   if (const sn_slot* r = sn_rec(n, i)) __builtin_prefetch(r);
 }
+// A walk along the list at one index that reads each node's record there
+// in turn (the records of one value over a long stretch) waits at each step
+// for the node's cell and then for the record, far apart in the pool.  It
+// tells this each node it stands on: once it has stepped SN_AHEAD_AFTER
+// nodes one after another (a short stretch, or a walk that passes over
+// nodes without a record, asks for nothing), this asks for the cell
+// SN_AHEAD_CELL nodes ahead and for the record SN_AHEAD_REC nodes ahead
+// (its cell asked for earlier), so that the loads of later steps overlap
+// the work of this one.  Asking changes nothing; the nodes ahead are read
+// as the list stands, and no node may leave the list while this moves.
+class sn_read_ahead {
+ public:
+  sn_read_ahead(unsigned index, bool backwards) : i_(index), back_(backwards) {}
+  [[gnu::always_inline]] void at(const snode* x) {
+    if (x != expect_) steps_ = 0;
+    expect_ = next_of(x);
+    if (++steps_ < SN_AHEAD_AFTER) return;
+    if (steps_ == SN_AHEAD_AFTER) {
+      const snode* y = x;
+      rec_ = nullptr;
+      for (unsigned k = 1; k <= SN_AHEAD_CELL && y; ++k) {
+        y = next_of(y);
+        if (!y) break;
+        sn_prefetch(y, i_);
+        if (k == SN_AHEAD_REC) rec_ = y;
+      }
+      cell_ = y;
+      return;
+    }
+    if (rec_ && (rec_ = next_of(rec_))) sn_prefetch_rec(rec_, i_);
+    if (cell_ && (cell_ = next_of(cell_))) sn_prefetch(cell_, i_);
+  }
+
+ private:
+  static constexpr unsigned SN_AHEAD_AFTER = 4, SN_AHEAD_REC = 6, SN_AHEAD_CELL = 12;
+  const snode* next_of(const snode* y) const { return back_ ? y->sn_pred : y->sn_succ; }
+  unsigned i_;
+  bool back_;
+  unsigned steps_ = 0;
+  const snode* expect_ = nullptr;
+  const snode* rec_ = nullptr;
+  const snode* cell_ = nullptr;
+};
 // A fresh, empty record at index i (below sn_max), in place of any there.
 sn_slot* sn_make(snode* n, unsigned i);
 // Frees the record at index i, if any.

@@ -413,7 +413,9 @@ void rg_final_rewrite() {
       if (home_state(w) != 0) continue;
       bool in_memory = false, any = false, variable = false;
       snode* stop = n;
+      sn_read_ahead ahead(i, false);
       for (snode* x = n; x; x = x->sn_succ) {
+        ahead.at(x);
         sn_slot* rx = sn_rec(x, i);
         if (!rx) break;
         const int same = rg_same_storage(w, rx->ss_wreg);
@@ -449,7 +451,9 @@ void rg_final_rewrite() {
         // Run numbers: nodes to the end of each stretch of equal memory bits.
         int run = 0;
         int prev = -1;
+        sn_read_ahead ahead(i, true);
         for (snode* x = stop;; x = x->sn_pred) {
+          ahead.at(x);
           sn_slot* rx = sn_rec(x, i);
           if (!rx) break;
           const int bit = (rx->ss_flags & SS_KEEP) ? 1 : 0;

@@ -401,16 +401,70 @@ void cross_call(snode* x, rg_walk_ctx* c) {
   ask(x, c, false, false, true);
 }
 
+// A value that takes a register over a whole long function has a scan
+// that answers an ask at every node, most of them here, in the order of
+// the halving gaps: each ask lies far from the one before, and its node,
+// its list of records that take part, its cells and the records the cells
+// name are each a load that waits for the one before it.  The answers ask
+// for them ahead in turn: the node READ_NODE asks ahead, then the list and
+// the cells READ_LIST asks ahead (the node is there by then), then the
+// records READ_RECORDS ask ahead (the list and the cells are there), so
+// that each answer's loads overlap the work of those before it.  Asking
+// changes nothing that an answer reads.
+constexpr size_t READ_NODE = 3, READ_LIST = 2, READ_RECORDS = 1;
+
+void read_node(const Ask& a) {
+  const char* x = reinterpret_cast<const char*>(a.x);
+  __builtin_prefetch(x);
+  __builtin_prefetch(x + sizeof(snode) - 1);
+}
+
+void read_list(const Ask& a) {
+  const snode* x = a.x;
+  if (a.call) return;
+  if (const uint32_t k = x->sn_parts_at; k && k < parts_used) __builtin_prefetch(&part_list(k));
+  if (sn_slot** page = x->sn_page0)
+    for (unsigned i = 0; i < x->sn_low; i += 64 / sizeof(sn_slot*)) __builtin_prefetch(&page[i]);
+}
+
+void read_records(const Ask& a) {
+  snode* x = a.x;
+  if (a.call || !x->sn_page0) return;
+  sn_slot* const* page = x->sn_page0;
+  const unsigned low = x->sn_low;
+  if (low) __builtin_prefetch(page[0]);
+  if (asks_slot < low) __builtin_prefetch(page[asks_slot]);
+  const uint32_t k = x->sn_parts_at;
+  if (!k || k >= parts_used || !list_current(x)) return;
+  PartList& p = part_list(k);
+  if (p.node != x) return;
+  for (const uint16_t i : p.at)
+    if (i < low) __builtin_prefetch(page[i]);
+}
+
+std::vector<size_t> rest;  // answer_rest's asks in the order it answers them
+
 // The asks the walk left unanswered (it answers none once full).
 void answer_rest(rg_walk_ctx* c) {
   const size_t total = asks.size();
   for (size_t k = 1; k <= ASK_LAST && k <= total && !c->full; ++k)
     if (!asks[total - k].done) answer(total - k, c);
-  size_t stride = 1;
-  while (stride < total) stride <<= 1;
-  for (; stride && !c->full; stride >>= 1)
-    for (size_t i = 0; i < total && !c->full; i += stride)
-      if (!asks[i].done) answer(i, c);
+  if (c->full) return;
+  // The far end first, then the gaps between the asks answered halved in
+  // turn: each ask where its stride first meets it.
+  size_t top = 1;
+  while (top < total) top <<= 1;
+  rest.clear();
+  for (size_t stride = top; stride; stride >>= 1)
+    for (size_t i = stride == top ? 0 : stride; i < total; i += stride == top ? stride : 2 * stride)
+      if (!asks[i].done) rest.push_back(i);
+  const size_t count = rest.size();
+  for (size_t k = 0; k < count && !c->full; ++k) {
+    if (k + READ_NODE < count) read_node(asks[rest[k + READ_NODE]]);
+    if (k + READ_LIST < count) read_list(asks[rest[k + READ_LIST]]);
+    if (k + READ_RECORDS < count) read_records(asks[rest[k + READ_RECORDS]]);
+    if (!asks[rest[k]].done) answer(rest[k], c);
+  }
 }
 
 // Notes of full stretches.  A value kept in no register and read in every

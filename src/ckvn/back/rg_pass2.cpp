@@ -153,7 +153,11 @@ void end_forwards() {
 // The nodes that hold a record at index i, first to last (the index of
 // records is open while the live ranges are counted).
 void note_holders(unsigned i) {
-  for (snode* n = sn_index_next(i, rg_first); n; n = sn_index_next(i, n->sn_succ)) note_holder(i, n);
+  sn_read_ahead ahead(i, false);
+  for (snode* n = sn_index_next(i, rg_first); n; n = sn_index_next(i, n->sn_succ)) {
+    ahead.at(n);
+    note_holder(i, n);
+  }
 }
 
 void start_holders(unsigned i) {
@@ -942,7 +946,9 @@ void rg_count_refs() {
     // the definitions wait until every read is counted, and one that no read
     // has reached by then is dead.
     std::vector<snode*> unread;
+    sn_read_ahead back(i, true);
     for (snode* n = sn_index_prev(i, rg_last); n; n = sn_index_prev(i, n->sn_pred)) {
+      back.at(n);
       sn_slot* r = rec(n, i);
       if (!r || !r->ss_wreg || (n->sn_flags & SN_SCANNED)) continue;
       if ((r->ss_flags & (SS_WRITE | SS_READ)) == SS_WRITE && var_of(r->ss_wreg)) {
@@ -966,7 +972,9 @@ void rg_count_refs() {
     const bool merged = !forwards.gone.empty();
     for (snode* n : scanned) n->sn_flags &= static_cast<uint16_t>(~SN_SCANNED);
     scanned.clear();
+    sn_read_ahead ahead(i, false);
     for (snode* n = sn_index_next(i, rg_first); n; n = sn_index_next(i, n->sn_succ)) {
+      ahead.at(n);
       sn_slot* r = sn_rec(n, i);
       if (merged && r && forwarded(r->ss_wreg)) wreg_assign(&r->ss_wreg, resolve(r->ss_wreg));
       if (!r || !r->ss_wreg) continue;
