@@ -379,110 +379,126 @@ void rg_break_move_cycles() {
   }
 }
 
+namespace {
+// The registers that node n's code uses.
+void note_used_regs(snode* n) {
+  for (int pos = 1; pos <= 4; ++pos) add_used(rg_chosen(n, pos));
+  if (n->sn_opr == tCALL) {
+    const int k = rg_call_protocol(n);
+    add_used(0);
+    rs_or(&rg_used_regs, &rg_used_regs, &rg_allocatable[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
+  }
+  if (n->sn_opr == OPR_ENTRY) return;
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
+    const sn_slot* r = sn_rec(n, i);
+    if (!ss_touched(r)) continue;
+    const sn_slot* p = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
+    const int before = p ? p->ss_reg_out : 0;
+    if (ss_scratch(r)) add_used(r->ss_reg_out ? r->ss_reg_out : r->ss_reg_in);
+    else if (r->ss_flags & SS_WRITE) {
+      const sn_slot* o = n->sn_op1 ? sn_rec(n, n->sn_op1) : nullptr;
+      if (!(n->sn_opr == tASSIGN && o && o->ss_reg_in == r->ss_reg_out)) add_used(r->ss_reg_out);
+    } else {
+      if (r->ss_reg_in != before) add_used(r->ss_reg_in);
+      if (r->ss_uses && r->ss_reg_out != before) add_used(r->ss_reg_out);
+    }
+  }
+}
+
+// The runs in memory of each value whose range starts at n, from n on:
+// the records from the first node where the value is in memory on are
+// marked to keep it there, and each record of a value without a home of
+// its own counts the nodes to the end of its stretch of equal marks.
+void mark_memory_runs(snode* n, int home) {
+  for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
+    sn_slot* r = sn_rec(n, i);
+    if (!r || ss_scratch(r) || !r->ss_wreg || (r->ss_flags & SS_VISITED) || !range_starts(n, i)) continue;
+    workreg* w = r->ss_wreg;
+    if (home_state(w) != 0) continue;
+    bool in_memory = false, any = false, variable = false;
+    snode* stop = n;
+    sn_read_ahead ahead(i, false);
+    for (snode* x = n; x; x = x->sn_succ) {
+      ahead.at(x);
+      sn_slot* rx = sn_rec(x, i);
+      if (!rx) break;
+      const int same = rg_same_storage(w, rx->ss_wreg);
+      if (!same || ((w->wr_flags ^ rx->ss_wreg->wr_flags) & WR_COPY)) break;
+      if (same > 1 && w->wr_node && w->wr_node->tree &&
+          (w->wr_node->tree->t_op == tNAME || w->wr_node->tree->t_op == tVARDEST))
+        variable = true;
+      if (rx->ss_reg_in == home || rx->ss_reg_out == home) in_memory = true;
+      if (in_memory) rx->ss_flags |= SS_KEEP;
+      else rx->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
+      rx->ss_flags |= SS_VISITED;
+      any |= in_memory;
+      stop = x;
+      if (rx->ss_flags & SS_LAST) break;
+      if (!x->sn_succ) break;
+    }
+    if (any) {
+      const SYMENT* sym = variable ? w->wr_node->tree->t_value.sym : nullptr;
+      if (sym) {
+        auto* s = const_cast<SYMENT*>(sym);
+        if (!(s->se_flags & SF_MEMORY)) {
+          s->se_locoff = static_cast<uint32_t>(frame_alloc_local(dc_sizeof_checked(s)));
+          s->se_locreg = static_cast<uint32_t>(home);
+          s->se_flags |= SF_MEMORY;
+        }
+        w->wr_frame = static_cast<int32_t>(s->se_locoff);
+        set_home_state(w, 1);
+      } else {
+        set_home_state(w, 2);
+      }
+    }
+    if (home_state(w) != 1) {
+      // Run numbers: nodes to the end of each stretch of equal memory bits.
+      int run = 0;
+      int prev = -1;
+      sn_read_ahead back(i, true);
+      for (snode* x = stop;; x = x->sn_pred) {
+        back.at(x);
+        sn_slot* rx = sn_rec(x, i);
+        if (!rx) break;
+        const int bit = (rx->ss_flags & SS_KEEP) ? 1 : 0;
+        run = bit == prev ? run + 1 : 0;
+        prev = bit;
+        rx->ss_xchg = static_cast<uint16_t>(run);
+        if (x == n) break;
+      }
+    }
+  }
+}
+}  // namespace
+
 void rg_final_rewrite() {
   const int home = rg_home_reg();
   rs_clear(&rg_used_regs);
-  // Used registers and the runs of each value in memory.
-  for (snode* n = rg_first; n; n = n->sn_succ) {
-    for (int pos = 1; pos <= 4; ++pos) add_used(rg_chosen(n, pos));
-    if (n->sn_opr == tCALL) {
-      const int k = rg_call_protocol(n);
-      add_used(0);
-      rs_or(&rg_used_regs, &rg_used_regs, &rg_allocatable[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
-    }
-    for (unsigned i = sn_next(n, 0); i < n->sn_max && n->sn_opr != OPR_ENTRY; i = sn_next(n, i)) {
-      const sn_slot* r = sn_rec(n, i);
-      if (!ss_touched(r)) continue;
-      const sn_slot* p = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
-      const int before = p ? p->ss_reg_out : 0;
-      if (ss_scratch(r)) add_used(r->ss_reg_out ? r->ss_reg_out : r->ss_reg_in);
-      else if (r->ss_flags & SS_WRITE) {
-        const sn_slot* o = n->sn_op1 ? sn_rec(n, n->sn_op1) : nullptr;
-        if (!(n->sn_opr == tASSIGN && o && o->ss_reg_in == r->ss_reg_out)) add_used(r->ss_reg_out);
-      } else {
-        if (r->ss_reg_in != before) add_used(r->ss_reg_in);
-        if (r->ss_uses && r->ss_reg_out != before) add_used(r->ss_reg_out);
-      }
-    }
-  }
-  for (snode* n = rg_first; n; n = n->sn_succ) {
+  // A work register can hold several pieces of range (a variable spilled in
+  // two loops); only the first piece is marked by mark_memory_runs.  Its
+  // spill area must outlive the end of that piece when a later piece comes
+  // back to memory, or another value takes the area in between: each work
+  // register's last node in memory, by list position, bounds when its area
+  // may be freed.
+  std::unordered_map<const workreg*, uint32_t> last_in_memory;
+  // The used registers, the runs of each value in memory, and the last node
+  // each value is in memory at, in one walk over the list: the runs marked
+  // from a node reach no node before it, so a node passed has its marks for
+  // good.  A function of thousands of statements holds its records in more
+  // memory than the caches do, and every walk over them reads it all again.
+  uint32_t seq = 0;
+  for (snode* n = rg_first; n; n = n->sn_succ, ++seq) {
+    note_used_regs(n);
+    mark_memory_runs(n, home);
     for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       sn_slot* r = sn_rec(n, i);
-      if (!r || ss_scratch(r) || !r->ss_wreg || (r->ss_flags & SS_VISITED) || !range_starts(n, i)) continue;
-      workreg* w = r->ss_wreg;
-      if (home_state(w) != 0) continue;
-      bool in_memory = false, any = false, variable = false;
-      snode* stop = n;
-      sn_read_ahead ahead(i, false);
-      for (snode* x = n; x; x = x->sn_succ) {
-        ahead.at(x);
-        sn_slot* rx = sn_rec(x, i);
-        if (!rx) break;
-        const int same = rg_same_storage(w, rx->ss_wreg);
-        if (!same || ((w->wr_flags ^ rx->ss_wreg->wr_flags) & WR_COPY)) break;
-        if (same > 1 && w->wr_node && w->wr_node->tree &&
-            (w->wr_node->tree->t_op == tNAME || w->wr_node->tree->t_op == tVARDEST))
-          variable = true;
-        if (rx->ss_reg_in == home || rx->ss_reg_out == home) in_memory = true;
-        if (in_memory) rx->ss_flags |= SS_KEEP;
-        else rx->ss_flags &= static_cast<uint16_t>(~SS_KEEP);
-        rx->ss_flags |= SS_VISITED;
-        any |= in_memory;
-        stop = x;
-        if (rx->ss_flags & SS_LAST) break;
-        if (!x->sn_succ) break;
-      }
-      if (any) {
-        const SYMENT* sym = variable ? w->wr_node->tree->t_value.sym : nullptr;
-        if (sym) {
-          auto* s = const_cast<SYMENT*>(sym);
-          if (!(s->se_flags & SF_MEMORY)) {
-            s->se_locoff = static_cast<uint32_t>(frame_alloc_local(dc_sizeof_checked(s)));
-            s->se_locreg = static_cast<uint32_t>(home);
-            s->se_flags |= SF_MEMORY;
-          }
-          w->wr_frame = static_cast<int32_t>(s->se_locoff);
-          set_home_state(w, 1);
-        } else {
-          set_home_state(w, 2);
-        }
-      }
-      if (home_state(w) != 1) {
-        // Run numbers: nodes to the end of each stretch of equal memory bits.
-        int run = 0;
-        int prev = -1;
-        sn_read_ahead ahead(i, true);
-        for (snode* x = stop;; x = x->sn_pred) {
-          ahead.at(x);
-          sn_slot* rx = sn_rec(x, i);
-          if (!rx) break;
-          const int bit = (rx->ss_flags & SS_KEEP) ? 1 : 0;
-          run = bit == prev ? run + 1 : 0;
-          prev = bit;
-          rx->ss_xchg = static_cast<uint16_t>(run);
-          if (x == n) break;
-        }
-      }
-    }
-  }
-  for (snode* n = rg_first; n; n = n->sn_succ)
-    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
-      if (sn_rec(n, i)) sn_rec(n, i)->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
-
-  // A work register can hold several pieces of range (a variable spilled in
-  // two loops); only the first piece is marked above.  Its spill area must
-  // outlive the end of that piece when a later piece comes back to memory,
-  // or another value takes the area in between: each work register's last
-  // node in memory, by list position, bounds when its area may be freed.
-  std::unordered_map<const workreg*, uint32_t> last_in_memory;
-  uint32_t seq = 0;
-  for (snode* n = rg_first; n; n = n->sn_succ, ++seq)
-    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
-      const sn_slot* r = sn_rec(n, i);
-      if (r && r->ss_wreg && !ss_scratch(r) &&
+      if (!r) continue;
+      r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
+      if (r->ss_wreg && !ss_scratch(r) &&
           ((r->ss_flags & SS_KEEP) || r->ss_reg_in == home || r->ss_reg_out == home))
         last_in_memory[r->ss_wreg] = seq;
     }
+  }
 
   // Spill slots.
   const int32_t base = frame_locals_size();
