@@ -21,7 +21,7 @@
 
 namespace {
 std::vector<unsigned> to_count;  // indexes made during the scan, still to count
-snode* scan_stop;                // node of the current scan's last use
+snode* scan_stop;                // node of the current scan's last use (none: no touch found)
 // Changes the count of an index makes to the list besides its distances,
 // reads and last marks: a count that made none has left its index as a
 // second count would leave it.
@@ -843,9 +843,18 @@ void count_record(unsigned i, snode* n, sn_slot* r, std::set<const workreg*>& co
     return;
   }
   workreg* w = wreg_ref(r->ss_wreg);
+  scan_stop = nullptr;
   workreg* own = rg_scan_value(i, n, 0, w);
-  counted.insert(w);
-  counted.insert(own);
+  // A stretch that the scan found no touch on (records carried past the
+  // value's last touch to a label that only a loop's backward jump reaches:
+  // l = g--; for (s.f = 1; s.f >= 0; s.f -= 1) ...) counts nothing.  The
+  // value's last touch lies in a stretch further up, which is counted as
+  // its first and gets the write-back; taken as a stretch round a loop, it
+  // was only extended, and a store's value never reached memory.
+  if (scan_stop) {
+    counted.insert(w);
+    counted.insert(own);
+  }
   wreg_release(&w);
 }
 
