@@ -68,6 +68,11 @@ TNODE* replace_by_left(TNODE* node) {
   if (node->t_op >= EX_COMPOUND && l->t_value.sym && (l->t_op == tNAME || l->t_op == tVARDEST) &&
       volatile_leaf(l))
     return node;
+  // A float operation rounds an int or unsigned operand to 24 bits of
+  // mantissa: u - 0.0f and u *= 1.0f give u rounded, not u, so the
+  // operation stays (a char or short, and any of them under double, is exact).
+  if (tw_basic(node->t_type.td_type) == BT_FLOAT && node->t_type.td_decl == 0 && integral(l) && !narrow(l))
+    return node;
   if (node->t_op == tPLUS && is_ptr(node) && !is_ptr(l)) l = ex_new_conv(l, node);
   // p - (T *)0 is the address itself as an integer, no longer a pointer.
   if (node->t_op == tMINUS && !is_ptr(node) && is_ptr(l)) l = ex_new_conv(l, node);
