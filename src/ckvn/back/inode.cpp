@@ -126,13 +126,20 @@ void check_slot_count(unsigned n) {
 }
 
 // A node of more than one page keeps the pages it made in its directory.
-// Its first page is followed by a word whose bits mark its cells that hold
+// Its first page is preceded by a word whose bits mark its cells that hold
 // a record (kept while the node has more than one page); each later page
 // marks the cells it holds in its own word (see sn_far_cell): a walk over
 // the records of a node of thousands of indexes and a few records goes
 // from page made to page made, and from record to record within a page.
+// The word comes before the cells, not after them: the walk reads it and
+// then the cells of the lowest indexes, which most records of a long
+// function's nodes take, and those lie beside it instead of a whole page
+// of cells away (on a cache line of their own).
 constexpr size_t PAGE_BYTES = SN_PAGE * sizeof(sn_slot*) + sizeof(uint64_t);
-uint64_t& cell_marks(sn_slot** page) { return *reinterpret_cast<uint64_t*>(page + SN_PAGE); }
+static_assert(sizeof(uint64_t) == sizeof(sn_slot*), "the word takes the place of a cell");
+uint64_t& cell_marks(sn_slot** page) { return *reinterpret_cast<uint64_t*>(page - 1); }
+sn_slot** new_first_page() { return static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, PAGE_BYTES, 1)) + 1; }
+void free_first_page(sn_slot** page) { mm_free(MM_FUNCTION, PAGE_BYTES, page - 1); }
 bool paged(const snode* n) { return n->sn_max > SN_PAGE; }
 
 // A later page with bits `bits` has room for the next power of two of
@@ -143,9 +150,6 @@ unsigned far_count(uint32_t bits) {
 }
 unsigned far_room(uint32_t bits) { return std::bit_ceil(std::max(1u, far_count(bits))); }
 size_t far_bytes(unsigned room) { return (SN_FAR_HEAD + room) * sizeof(sn_slot*); }
-size_t page_bytes(unsigned p, sn_slot** page) {
-  return p ? far_bytes(far_room(sn_far_of(page).bits)) : PAGE_BYTES;
-}
 void set_far_bits(sn_slot** page, uint32_t bits) {
   auto& h = *reinterpret_cast<sn_far_head*>(page);
   h.bits = bits;
@@ -290,7 +294,7 @@ void place_page(snode* n, unsigned p, sn_slot** page) {
 // A fresh page numbered p at a node of more than one page that has none
 // (a later page with no cell yet).
 sn_slot** add_page(snode* n, unsigned p) {
-  auto* page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, p ? far_bytes(1) : PAGE_BYTES, 1));
+  sn_slot** page = p ? static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, far_bytes(1), 1)) : new_first_page();
   place_page(n, p, page);
   return page;
 }
@@ -337,7 +341,11 @@ sn_slot** cell_of(const snode* n, unsigned i) {
 void free_dir(snode* node) {
   if (sn_pagedir* d = node->sn_dir) {
     // The first page is among the directory's.
-    for (unsigned k = 0; k < d->count; ++k) mm_free(MM_FUNCTION, page_bytes(d->nums()[k], d->pages()[k]), d->pages()[k]);
+    for (unsigned k = 0; k < d->count; ++k) {
+      sn_slot** page = d->pages()[k];
+      if (d->nums()[k]) mm_free(MM_FUNCTION, far_bytes(far_room(sn_far_of(page).bits)), page);
+      else free_first_page(page);
+    }
     drop_direct(d);
     drop_table(d);
     mm_free(MM_FUNCTION, dir_bytes(d->cap), d);
@@ -539,7 +547,7 @@ void sn_grow(snode* node, unsigned i) {
     // its cells.
     node->sn_dir = new_dir(DIR_FIRST);
     if (sn_slot** low = node->sn_page0) {
-      auto* page = static_cast<sn_slot**>(mm_alloc(MM_FUNCTION, PAGE_BYTES, 1));
+      sn_slot** page = new_first_page();
       std::memcpy(page, low, old * sizeof(sn_slot*));
       mm_free(MM_FUNCTION, low_page_bytes(old), low);
       node->sn_page0 = page;
