@@ -115,34 +115,7 @@ struct ss_flags_t {
 // where the pool names its blocks, read and written as the pointer.  A
 // long function holds millions of records, and the name keeps each to five
 // words (MM_PACKED_BYTES) instead of six.
-class ss_wreg_cell {
- public:
-  ss_wreg_cell() = default;
-  ss_wreg_cell(const ss_wreg_cell&) = default;
-  ss_wreg_cell& operator=(const ss_wreg_cell&) = default;
-#ifdef MM_EACH_BLOCK_FROM_HEAP
-  operator workreg*() const { return w_; }
-  ss_wreg_cell& operator=(workreg* w) {
-    w_ = w;
-    return *this;
-  }
-
- private:
-  workreg* w_;
-#else
-  operator workreg*() const { return static_cast<workreg*>(mm_named_block(name_)); }
-  ss_wreg_cell& operator=(workreg* w) {
-    name_ = mm_block_name(w);
-    return *this;
-  }
-
- private:
-  uint32_t name_;
-#endif
- public:
-  workreg* get() const { return *this; }
-  workreg* operator->() const { return *this; }
-};
+using ss_wreg_cell = mm_block_ref<workreg>;
 
 struct sn_slot {
   ss_flags_t ss_flags;

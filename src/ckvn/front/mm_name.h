@@ -33,3 +33,34 @@ inline void *mm_named_block(uint32_t name) {
                                     (uintptr_t{name & ((1u << MM_NAME_PLACE_BITS) - 1)} << 3));
 }
 #endif
+
+// A pointer to a pooled block kept as the block's name (mm_block_name) where
+// the pool names its blocks, read and written as the pointer: a structure
+// held by the million keeps its links in 32 bits.  (Builds whose pooled
+// blocks are heap blocks keep the address.)
+template <class T>
+class mm_block_ref {
+ public:
+#ifdef MM_EACH_BLOCK_FROM_HEAP
+  operator T *() const { return p_; }
+  mm_block_ref &operator=(T *p) {
+    p_ = p;
+    return *this;
+  }
+
+ private:
+  T *p_;
+#else
+  operator T *() const { return static_cast<T *>(mm_named_block(name_)); }
+  mm_block_ref &operator=(T *p) {
+    name_ = mm_block_name(p);
+    return *this;
+  }
+
+ private:
+  uint32_t name_;
+#endif
+ public:
+  T *get() const { return *this; }
+  T *operator->() const { return *this; }
+};

@@ -18,33 +18,11 @@ constexpr int kBits = 4;
 constexpr int kFan = 1 << kBits;
 constexpr int kLevels = 64 / kBits;
 
-// A child kept as its pool block's 32-bit name (mm_block_name) where the
-// pool names its blocks, read and written as the pointer.  Every change to
-// a map copies the inner nodes on the path to its key: a long function's
-// sets make hundreds of thousands of such copies, and with names each is
-// 72 bytes instead of 136: two cache lines to write and read instead of three.
-class LM_KID {
- public:
-#ifdef MM_EACH_BLOCK_FROM_HEAP
-  operator LM_NODE*() const { return n_; }
-  LM_KID& operator=(LM_NODE* n) {
-    n_ = n;
-    return *this;
-  }
-
- private:
-  LM_NODE* n_;
-#else
-  operator LM_NODE*() const { return static_cast<LM_NODE*>(mm_named_block(name_)); }
-  LM_KID& operator=(LM_NODE* n) {
-    name_ = mm_block_name(n);
-    return *this;
-  }
-
- private:
-  uint32_t name_;
-#endif
-};
+// A child kept as its pool block's name: every change to a map copies the
+// inner nodes on the path to its key, a long function's sets make hundreds
+// of thousands of such copies, and with names each is 72 bytes instead of
+// 136: two cache lines to write and read instead of three.
+using LM_KID = mm_block_ref<LM_NODE>;
 
 struct LM_INNER {
   LM_NODE head;
