@@ -514,10 +514,13 @@ TNODE* ex_simplify(TNODE* node) {
       // x |= 0U on an unsigned char or short stores x widened to the
       // operation's type: the same value, as x |= 0 stores x (a volatile x
       // is written).
-      if (o->t_op == tCONV && o->t_left && same_types(o->t_left, t) && !volatile_leaf(t) &&
-          !volatile_leaf(o->t_left) && !((t->t_type.td_type | o->t_left->t_type.td_type) & TW_VOLATILE) &&
+      // (The shape is asked first: only a variable's leaf holds a symbol to
+      // ask about volatility; a constant's value field is its number.)
+      if (o->t_op == tCONV && o->t_left && same_types(o->t_left, t) &&
           ((o->t_left->t_op == tNAME && t->t_op == tVARDEST && o->t_left->t_value.sym == t->t_value.sym) ||
-           (o->t_left->t_op == tREF && t->t_op == tCLREF))) {
+           (o->t_left->t_op == tREF && t->t_op == tCLREF)) &&
+          !volatile_leaf(t) && !volatile_leaf(o->t_left) &&
+          !((t->t_type.td_type | o->t_left->t_type.td_type) & TW_VOLATILE)) {
         TNODE* in = o->t_left;
         free_node(o);
         node->t_right = o = in;
