@@ -92,8 +92,14 @@ void rg_alloc_scratch(snode* n, uint32_t code, bool altered) {
   while (i < n->sn_max && (sn_rec(n, i) || (n->sn_pred && sn_rec(n->sn_pred, i)) || (n->sn_succ && sn_rec(n->sn_succ, i))))
     ++i;
   if (i >= n->sn_max) sn_grow(n, i);
-  sn_make(n, i);
-  sn_rec(n, i)->ss_flags = static_cast<uint16_t>(SS_DEF | (altered ? SS_ALTERED : 0));
+  {
+    // The new record takes part in the conflict scans at n alone: the
+    // lists of the other nodes stand (each of a long function's scratch
+    // registers made them all again for the next scan).
+    sn_local_change only(n);
+    sn_make(n, i);
+    sn_rec(n, i)->ss_flags = static_cast<uint16_t>(SS_DEF | (altered ? SS_ALTERED : 0));
+  }
   const rg_member m{i, 0};
   rg_alloc_group(n, 3, set, 1, &m);
   sn_slot* r = sn_rec(n, i);
