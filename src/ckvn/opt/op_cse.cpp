@@ -1079,17 +1079,6 @@ bool aggregate_type(const TNODE* t) {
   return (t->t_type.td_decl & 3) != DL_PTR && (bt == BT_STRUCT || bt == BT_UNION || (t->t_type.td_decl & 3) == DL_ARRAY);
 }
 
-// A store through an address (g[1] = v, g[0] += 40) as a value: the back
-// end keeps that value tied to the memory it was stored into, and a later
-// read of a variable given it (a = (g[1] = v)) lets the store's write-back
-// go with the read, past code that may drop it.  The variable keeps its own
-// value instead.
-bool is_store_through(const TNODE* x) {
-  int op = x->t_op;
-  return (op == tASSIGN || op == tCOMP || op == tINIT || op == tAINIT) && x->t_left &&
-         (x->t_left->t_op == tLREF || x->t_left->t_op == tCLREF);
-}
-
 bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* value) {
   TNODE* target = t->t_left;
   int op = t->t_op;
@@ -1102,7 +1091,6 @@ bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* val
   if ((target->t_type.td_type & TW_BITFIELD) || g_cond) return false;
   if (is_restrict(target) || (value->tree && is_restrict(value->tree))) return false;
   if (!value->tree || !op_same_type_hook(target, value->tree)) return false;
-  if (is_store_through(value->tree)) return false;
   ++g_nocount, ++g_nouse, ++g_noheld;
   ENOD* rv;
   if (target->t_op == tCLREF) {
