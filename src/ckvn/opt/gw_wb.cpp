@@ -25,24 +25,24 @@ struct Cand {
 
 Cand g_table[kMaxGlobals + 1];
 int g_count;
-bool g_relaxed;
-bool g_retry;
+bool gw_relaxed;
+bool gw_retry;
 int g_loop_depth;
 
 bool safe(const FNODE* n) { return n->f_wb != nullptr; }
 void mark(FNODE* n, bool ok) { n->f_wb = ok ? reinterpret_cast<void*>(1) : nullptr; }
 
-bool tree_ok(const TNODE* t) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { return tree_ok(t); });
+bool gw_tree_ok(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return gw_tree_ok(t); });
   if (!t) return true;
   if (!t->t_left && !t->t_right) return true;
   if (t->t_op == tCALL) return false;
-  if (!g_relaxed && (t->t_op == tREF || t->t_op == tLREF)) {
+  if (!gw_relaxed && (t->t_op == tREF || t->t_op == tLREF)) {
     const SYMENT* s = t->t_value.sym;
     bool array = s && (s->se_type.td_decl & 3) == DL_ARRAY;
     if (!array && !(t->t_flags & 0x400)) return false;
   }
-  return tree_ok(t->t_left) && (t->t_op == tCREF || t->t_op == tCLREF || tree_ok(t->t_right));
+  return gw_tree_ok(t->t_left) && (t->t_op == tCREF || t->t_op == tCLREF || gw_tree_ok(t->t_right));
 }
 
 struct Range {
@@ -80,8 +80,8 @@ Cand* entry(SYMENT* s) {
   return c;
 }
 
-void count_tree(const TNODE* t) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { count_tree(t); });
+void gw_count(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { gw_count(t); });
   if (!t) return;
   if ((t->t_op == tNAME || t->t_op == tVARDEST) && global_var(t->t_value.sym, t)) {
     if (Cand* c = entry(t->t_value.sym)) {
@@ -100,15 +100,15 @@ void count_tree(const TNODE* t) {
     if (Cand* c = entry(t->t_left->t_value.sym)) c->excluded = true;
     return;
   }
-  count_tree(t->t_left);
-  if (t->t_op != tCREF && t->t_op != tCLREF) count_tree(t->t_right);
+  gw_count(t->t_left);
+  if (t->t_op != tCREF && t->t_op != tCLREF) gw_count(t->t_right);
 }
 
-void conflicts(const TNODE* t) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { conflicts(t); });
+void gw_conflict(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { gw_conflict(t); });
   if (!t) return;
-  conflicts(t->t_left);
-  if (t->t_op != tCREF && t->t_op != tCLREF) conflicts(t->t_right);
+  gw_conflict(t->t_left);
+  if (t->t_op != tCREF && t->t_op != tCLREF) gw_conflict(t->t_right);
   if (t->t_op != tREF && t->t_op != tLREF) return;
   const SYMENT* s = t->t_value.sym;
   if (s && ((s->se_type.td_decl & 3) == DL_ARRAY || (s->se_flags & SF_SRTEMP))) return;
@@ -116,11 +116,11 @@ void conflicts(const TNODE* t) {
   for (int i = 0; i < g_count; ++i)
     if ((t->t_type.td_type & 0x19E1F) == (g_table[i].sym->se_type.td_type & 0x1FE1F)) {
       g_table[i].excluded = true;
-      g_retry = true;
+      gw_retry = true;
     }
 }
 
-void rename(TNODE* t) {
+void gw_rename(TNODE* t) {
   if (!t) return;
   if (t->t_op == tNAME || t->t_op == tVARDEST) {
     for (int i = 0; i < g_count; ++i)
@@ -130,8 +130,8 @@ void rename(TNODE* t) {
       }
     return;
   }
-  rename(t->t_left);
-  if (t->t_op != tCREF && t->t_op != tCLREF) rename(t->t_right);
+  gw_rename(t->t_left);
+  if (t->t_op != tCREF && t->t_op != tCLREF) gw_rename(t->t_right);
 }
 
 template <class F>
@@ -164,7 +164,7 @@ void drop_excluded() {
   g_table[g_count] = Cand{};
 }
 
-SYMENT* make_temp(SYMENT* global) {
+SYMENT* gw_make_temp(SYMENT* global) {
   std::string name = std::string("$") + global->se_name;
   SYMENT* s = sy_find(name.c_str(), SK_IDENT);
   if (s->se_kind == SK_IDENT && s->se_class) return s;
@@ -212,13 +212,13 @@ const FNODE* end_of(const FNODE* n) {
   return n;
 }
 
-void region(FNODE* first, FNODE* last) {
+void gw_region(FNODE* first, FNODE* last) {
   g_count = 0;
   g_table[0] = Cand{};
   g_loop_depth = 0;
-  each_region_tree(first, last, [](TNODE* t) { count_tree(t); });
+  each_region_tree(first, last, [](TNODE* t) { gw_count(t); });
   drop_excluded();
-  each_region_tree(first, last, [](TNODE* t) { conflicts(t); });
+  each_region_tree(first, last, [](TNODE* t) { gw_conflict(t); });
   drop_excluded();
   for (int i = 0; i < g_count; ++i)
     if (!(g_table[i].writes >= 2 || g_table[i].loop_writes >= 1)) g_table[i].excluded = true;
@@ -247,8 +247,8 @@ void region(FNODE* first, FNODE* last) {
   if (returns > (ret ? 1 : 0) || (ret && !ret->f_prev && !block)) return;
   TNODE* own = ret && writes_cached(ret->f_tree.tree) ? ret->f_tree.tree : nullptr;
   if (own) ret->f_tree.tree = nullptr;
-  for (int i = 0; i < g_count; ++i) g_table[i].temp = make_temp(g_table[i].sym);
-  each_region_tree(first, last, [](TNODE* t) { rename(t); });
+  for (int i = 0; i < g_count; ++i) g_table[i].temp = gw_make_temp(g_table[i].sym);
+  each_region_tree(first, last, [](TNODE* t) { gw_rename(t); });
   if (own) ret->f_tree.tree = own;
   for (int i = g_count; i-- > 0;) st_add_expr_after(before, assign(g_table[i].temp, g_table[i].sym));
   if (ret) {
@@ -260,7 +260,7 @@ void region(FNODE* first, FNODE* last) {
     if (g_table[i].writes) st_add_expr_after(last, assign(g_table[i].sym, g_table[i].temp));
 }
 
-void split_block(FNODE* b, FNODE* parent) {
+void gw_split_block(FNODE* b, FNODE* parent) {
   FNODE* first = b->f_target.node;
   while (first) {
     FNODE* end = first;
@@ -295,16 +295,16 @@ bool if_then_at(FNODE* n) {
   return l && l->f_op == 'l' && l == n->f_target.node && l->f_target.count == 1;
 }
 
-int scan(FNODE* list, FNODE* parent) {
+int gw_scan(FNODE* list, FNODE* parent) {
   Range r;
   bool all = true;
   for (FNODE* n = list; n; n = n->f_next) {
     switch (n->f_op) {
       case 'L':
-        mark(n, scan(n->f_target.node, n) == 1);
+        mark(n, gw_scan(n->f_target.node, n) == 1);
         break;
       case 'b': {
-        scan(n->f_target.node, n);
+        gw_scan(n->f_target.node, n);
         bool ok = true;
         for (FNODE* e = n->f_target.node; e; e = e->f_next) ok &= safe(e);
         mark(n, ok);
@@ -312,13 +312,13 @@ int scan(FNODE* list, FNODE* parent) {
         // this walk, and the block keeps only its last run: the list is
         // not safe as a whole.
         if (!ok) {
-          split_block(n, parent);
+          gw_split_block(n, parent);
           all = false;
         }
         break;
       }
       case 'f': case 't':
-        mark(n, tree_ok(n->f_tree.tree));
+        mark(n, gw_tree_ok(n->f_tree.tree));
         r.target(n->f_target.node);
         break;
       case 'j':
@@ -331,10 +331,10 @@ int scan(FNODE* list, FNODE* parent) {
         break;
       case 's':
         for (FNODE* c = n->f_target.node; c; c = c->f_next) r.target(c->f_target.node);
-        mark(n, tree_ok(n->f_tree.tree));
+        mark(n, gw_tree_ok(n->f_tree.tree));
         break;
       case 'H': case 'e':
-        mark(n, tree_ok(n->f_tree.tree));
+        mark(n, gw_tree_ok(n->f_tree.tree));
         break;
       default:
         mark(n, true);
@@ -356,12 +356,12 @@ int scan(FNODE* list, FNODE* parent) {
       run_end = end;
       next = end->f_next;
     } else if (run) {
-      region(run, run_end);
+      gw_region(run, run_end);
       run = nullptr;
     }
     n = next;
   }
-  if (run) region(run, run_end);
+  if (run) gw_region(run, run_end);
   return 0;
 }
 
@@ -379,15 +379,15 @@ void gw_writeback(FNODE* list) {
   while (last->f_next) last = last->f_next;
   bool run_strict = true;
   if (st_o_word() & O_A) {
-    g_relaxed = true;
-    g_retry = false;
-    if (scan(list, nullptr) == 1 && list->f_next) region(list->f_next, last);
-    run_strict = g_retry;
+    gw_relaxed = true;
+    gw_retry = false;
+    if (gw_scan(list, nullptr) == 1 && list->f_next) gw_region(list->f_next, last);
+    run_strict = gw_retry;
   }
   if (run_strict) {
-    g_relaxed = false;
+    gw_relaxed = false;
     clear_marks(list);
-    if (scan(list, nullptr) == 1 && list->f_next) region(list->f_next, last);
+    if (gw_scan(list, nullptr) == 1 && list->f_next) gw_region(list->f_next, last);
   }
   clear_marks(list);
 }

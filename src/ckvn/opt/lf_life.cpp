@@ -65,7 +65,7 @@ void forget_var_index() {
   g_var_last = {};
 }
 
-LFVAR* var_entry(LFUSE* rec, SYMENT* sym) {
+LFVAR* lf_var_entry(LFUSE* rec, SYMENT* sym) {
   auto [last, fresh] = g_var_last.try_emplace(rec, nullptr);
   if (fresh)
     for (LFVAR* e = rec->vars; e; e = e->next) {
@@ -82,7 +82,7 @@ LFVAR* var_entry(LFUSE* rec, SYMENT* sym) {
   return e;
 }
 
-int note_lifetime(SYMENT* sym, int phase, LFVAR* e, Mode mode) {
+int lf_note_lifetime(SYMENT* sym, int phase, LFVAR* e, Mode mode) {
   LFLIFE* free_rec = nullptr;
   for (LFLIFE& r : g_life) {
     if (!r.sym) {
@@ -115,15 +115,15 @@ int note_lifetime(SYMENT* sym, int phase, LFVAR* e, Mode mode) {
   return 1;
 }
 
-void expr_use(TNODE* t, Mode mode) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { expr_use(t, mode); });
+void lf_expr_use(TNODE* t, Mode mode) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { lf_expr_use(t, mode); });
   if (!t) return;
   int op = t->t_op;
   bool dir = t->t_flags & EF_DIR;
   if (op == tNAME || op == tVARDEST) {
     SYMENT* s = t->t_value.sym;
     if (!s || is_function(s) || !g_cur) return;
-    LFVAR* e = var_entry(g_cur, s);
+    LFVAR* e = lf_var_entry(g_cur, s);
     ++e->count;
     if (e->flags == 0) e->first_call = g_calls;
     else if (e->first_call < g_calls) e->flags |= LV_ACROSS_CALL;
@@ -138,45 +138,45 @@ void expr_use(TNODE* t, Mode mode) {
     }
     e->flags |= g_label_marks;
     e->nest = g_nest;
-    if (note_lifetime(s, 1, e, mode) == 1) e->flags |= LV_OPENED;
+    if (lf_note_lifetime(s, 1, e, mode) == 1) e->flags |= LV_OPENED;
     if (g_in_args) e->flags |= LV_IN_ARGS;
     return;
   }
   switch (op) {
     case tLREF: case tTOP: case tREF:
-      expr_use(t->t_left, READ);
+      lf_expr_use(t->t_left, READ);
       return;
     case tCREF: case tCLREF:  // the shared address is read through its owner
       return;
     case tCOMP: case tASSIGN: case tINIT:
       if (dir) {
-        expr_use(t->t_right, READ);
-        expr_use(t->t_left, WRITE);
+        lf_expr_use(t->t_right, READ);
+        lf_expr_use(t->t_left, WRITE);
       } else {
-        expr_use(t->t_left, WRITE);
-        expr_use(t->t_right, READ);
+        lf_expr_use(t->t_left, WRITE);
+        lf_expr_use(t->t_right, READ);
       }
       return;
     case tPOST:
-      expr_use(t->t_left, READ);
-      expr_use(t->t_right, mode);
+      lf_expr_use(t->t_left, READ);
+      lf_expr_use(t->t_right, mode);
       return;
     case tARG: {
       bool was = g_in_args;
       g_in_args = true;
       if (dir) {
-        expr_use(t->t_right, mode);
-        expr_use(t->t_left, mode);
+        lf_expr_use(t->t_right, mode);
+        lf_expr_use(t->t_left, mode);
       } else {
-        expr_use(t->t_left, mode);
-        expr_use(t->t_right, mode);
+        lf_expr_use(t->t_left, mode);
+        lf_expr_use(t->t_right, mode);
       }
       g_in_args = was;
       return;
     }
     case tCALL:
-      expr_use(t->t_right, mode);
-      expr_use(t->t_left, mode);
+      lf_expr_use(t->t_right, mode);
+      lf_expr_use(t->t_left, mode);
       if (g_cur) g_cur->flags |= LF_CALL;
       ++g_calls;
       return;
@@ -185,26 +185,26 @@ void expr_use(TNODE* t, Mode mode) {
   }
   if (op == tPOSTINC || op == tPOSTDEC || op >= EX_COMPOUND) {
     if (dir) {
-      expr_use(t->t_right, READ);
-      expr_use(t->t_left, RMW);
+      lf_expr_use(t->t_right, READ);
+      lf_expr_use(t->t_left, RMW);
     } else {
-      expr_use(t->t_left, RMW);
-      expr_use(t->t_right, READ);
+      lf_expr_use(t->t_left, RMW);
+      lf_expr_use(t->t_right, READ);
     }
     return;
   }
   if (dir) {
-    expr_use(t->t_right, mode);
-    expr_use(t->t_left, mode);
+    lf_expr_use(t->t_right, mode);
+    lf_expr_use(t->t_left, mode);
   } else {
-    expr_use(t->t_left, mode);
-    expr_use(t->t_right, mode);
+    lf_expr_use(t->t_left, mode);
+    lf_expr_use(t->t_right, mode);
   }
 }
 
-void merge(LFUSE* into, LFUSE* from) {
+void lf_merge(LFUSE* into, LFUSE* from) {
   for (LFVAR* n = from->vars; n; n = n->next) {
-    LFVAR* m = var_entry(into, n->sym);
+    LFVAR* m = lf_var_entry(into, n->sym);
     if ((m->flags & LV_READ) && (n->flags & LV_WRITE_FIRST))
       m->flags = m->flags | (n->flags & ~LV_WRITE_FIRST) | LV_READ_WRITE;
     else
@@ -225,7 +225,7 @@ LFLIFE* life_of(const SYMENT* s) {
   return nullptr;
 }
 
-void set_flag(LFUSE* rec, uint16_t flag, uint16_t mask) {
+void lf_set_flag(LFUSE* rec, uint16_t flag, uint16_t mask) {
   for (LFVAR* e = rec->vars; e; e = e->next) {
     if (e->flags & mask) continue;
     e->flags |= flag;
@@ -239,7 +239,7 @@ void finish_group() {
   if (--g_nest == 0) ++g_seq;
 }
 
-void forward(FNODE* list) {
+void lf_forward(FNODE* list) {
   FNODE* prev = nullptr;
   for (FNODE* n = list; n; n = n->f_next) {
     switch (n->f_op) {
@@ -250,7 +250,7 @@ void forward(FNODE* list) {
         LFUSE* rec = lf_usage_record(n, 1);
         rec->flags |= LF_LOOP;
         g_cur = rec;
-        forward(n->f_target.node);
+        lf_forward(n->f_target.node);
         g_loops.pop_back();
         if (g_loops.size() <= 1) g_loops.resize(1);
         else
@@ -259,7 +259,7 @@ void forward(FNODE* list) {
         prev = n;
         if (rec->flags & LF_CALL) {
           ++g_calls;
-          set_flag(rec, LV_ACROSS_CALL, LV_WRITE_FIRST);
+          lf_set_flag(rec, LV_ACROSS_CALL, LV_WRITE_FIRST);
         }
         finish_group();
         break;
@@ -271,13 +271,13 @@ void forward(FNODE* list) {
         if (g_loops.size() > 1) rec->flags |= LF_IN_LOOP;
         g_cur = rec;
         if (n->f_op == 'b') {
-          forward(n->f_target.node);
+          lf_forward(n->f_target.node);
         } else if (n->f_tree.tree) {
-          expr_use(n->f_tree.tree, READ);
+          lf_expr_use(n->f_tree.tree, READ);
         }
         for (size_t k = 1; k < g_loops.size(); ++k) {
           LFUSE* lr = record_of(g_loops[k]);
-          merge(lr, rec);
+          lf_merge(lr, rec);
           if (n->f_op == 's')
             for (LFVAR* e = lr->vars; e; e = e->next) e->flags &= ~LV_WRITE_FIRST;
           if (rec->flags & LF_CALL) lr->flags |= LF_CALL;
@@ -297,9 +297,9 @@ void forward(FNODE* list) {
           prev = nullptr;
           rec->flags |= LF_GROUP;
         }
-        if (n->f_tree.tree) expr_use(n->f_tree.tree, READ);
+        if (n->f_tree.tree) lf_expr_use(n->f_tree.tree, READ);
         if (!cont) {
-          for (size_t k = 1; k < g_loops.size(); ++k) merge(record_of(g_loops[k]), rec);
+          for (size_t k = 1; k < g_loops.size(); ++k) lf_merge(record_of(g_loops[k]), rec);
           prev = n;
         }
         if (rec->flags & LF_CALL)
@@ -308,7 +308,7 @@ void forward(FNODE* list) {
         break;
       }
       case 'e':
-        if (n->f_tree.tree) expr_use(n->f_tree.tree, READ);
+        if (n->f_tree.tree) lf_expr_use(n->f_tree.tree, READ);
         break;
       case 'j': case 'l':
         prev = nullptr;
@@ -325,43 +325,43 @@ void forward(FNODE* list) {
       if (!g_locals.count(s)) continue;
       if ((s->se_class & SC_PARAM) && std::strcmp(s->se_name, "va_alist") != 0 && s->se_decl &&
           s->se_decl->d_kind != DK_ELLIPSIS)
-        note_lifetime(s, 1, nullptr, READ);
+        lf_note_lifetime(s, 1, nullptr, READ);
     }
   }
 }
 
-void last_use(TNODE* t) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { last_use(t); });
+void lf_expr_last_use(TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { lf_expr_last_use(t); });
   if (!t) return;
   int op = t->t_op;
   if (op == tNAME || op == tVARDEST) {
     SYMENT* s = t->t_value.sym;
     if (!s || is_function(s)) return;
-    LFVAR* e = g_cur ? var_entry(g_cur, s) : nullptr;
-    if (note_lifetime(s, 2, e, READ) == 1 && e) e->flags |= LV_LAST;
+    LFVAR* e = g_cur ? lf_var_entry(g_cur, s) : nullptr;
+    if (lf_note_lifetime(s, 2, e, READ) == 1 && e) e->flags |= LV_LAST;
     return;
   }
   bool dir = t->t_flags & EF_DIR;
   switch (op) {
     case tLREF: case tTOP: case tREF:
-      last_use(t->t_left);
+      lf_expr_last_use(t->t_left);
       return;
     case tCREF: case tCLREF:
       return;
     case tCALL:
-      last_use(t->t_right);
-      last_use(t->t_left);
+      lf_expr_last_use(t->t_right);
+      lf_expr_last_use(t->t_left);
       ++g_calls;
       return;
     default:
       break;
   }
   if (dir) {
-    last_use(t->t_right);
-    last_use(t->t_left);
+    lf_expr_last_use(t->t_right);
+    lf_expr_last_use(t->t_left);
   } else {
-    last_use(t->t_left);
-    last_use(t->t_right);
+    lf_expr_last_use(t->t_left);
+    lf_expr_last_use(t->t_right);
   }
 }
 
@@ -372,7 +372,7 @@ void restore_from_top() {
   g_seq = r->seq;
 }
 
-void backward(FNODE* list) {
+void lf_backward(FNODE* list) {
   FNODE* last = list;
   while (last && last->f_next) last = last->f_next;
   for (FNODE* n = last; n; n = n->f_prev) {
@@ -384,21 +384,21 @@ void backward(FNODE* list) {
     switch (n->f_op) {
       case 'L':
         g_loops.push_back(n);
-        backward(n->f_target.node);
+        lf_backward(n->f_target.node);
         g_loops.pop_back();
         break;
       case 'b':
         g_cur = record_of(n);
-        backward(n->f_target.node);
+        lf_backward(n->f_target.node);
         g_cur = nullptr;
         break;
       case 's': case 'f': case 't':
         g_cur = record_of(n);
-        if (n->f_tree.tree) last_use(n->f_tree.tree);
+        if (n->f_tree.tree) lf_expr_last_use(n->f_tree.tree);
         g_cur = nullptr;
         break;
       case 'e':
-        if (n->f_tree.tree) last_use(n->f_tree.tree);
+        if (n->f_tree.tree) lf_expr_last_use(n->f_tree.tree);
         break;
       default:
         break;
@@ -415,7 +415,7 @@ int storage_class(const SYMENT* s) {
   return c == SC_REGISTER ? SC_AUTO : c;
 }
 
-void share() {
+void lf_share() {
   for (int i = 0; i < kLives && g_life[i].sym; ++i) {
     LFLIFE& a = g_life[i];
     if (a.flags & LV_NO_SHARE) continue;
@@ -473,17 +473,17 @@ void lf_analyse(FNODE* list, FNODE*) {
   g_locals.clear();
   if (st_function)
     for (LVAR* lv = st_function->se_lvar; lv; lv = lv->lv_next) g_locals.insert(lv->lv_var);
-  forward(list);
+  lf_forward(list);
   g_nest = 0;
   g_loops.assign(1, nullptr);
-  backward(list);
+  lf_backward(list);
   std::stable_sort(std::begin(g_life), std::end(g_life), [](const LFLIFE& a, const LFLIFE& b) {
     if (!a.sym || !b.sym) return a.sym && !b.sym;
     if ((a.start == 0) != (b.start == 0)) return a.start != 0;
     if (a.start != b.start) return a.start < b.start;
     return a.end < b.end;
   });
-  share();
+  lf_share();
   forget_var_index();
 }
 

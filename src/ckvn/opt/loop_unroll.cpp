@@ -117,7 +117,7 @@ struct Scan {
 
 // Counts operations; returns whether the statement assigns v (or reads an
 // extern or static v).
-bool scan_tree(Scan& sc, const TNODE* t, bool in_test) {
+bool loop_scan_tree(Scan& sc, const TNODE* t, bool in_test) {
   if (!t) return false;
   bool hit = false;
   if (t->t_left || t->t_right) ++sc.ops;
@@ -128,8 +128,8 @@ bool scan_tree(Scan& sc, const TNODE* t, bool in_test) {
   }
   if (t->t_op == tCALL) sc.not_unrollable = true;
   if (t->t_op == tCREF || t->t_op == tCLREF) sc.not_unrollable = true;  // copies would not share the address
-  hit |= scan_tree(sc, t->t_left, in_test);
-  if (t->t_op != tCREF && t->t_op != tCLREF) hit |= scan_tree(sc, t->t_right, in_test);
+  hit |= loop_scan_tree(sc, t->t_left, in_test);
+  if (t->t_op != tCREF && t->t_op != tCLREF) hit |= loop_scan_tree(sc, t->t_right, in_test);
   return hit;
 }
 
@@ -141,7 +141,7 @@ bool inside(const FNODE* list, const FNODE* label) {
   return false;
 }
 
-int body_check(Scan& sc, FNODE* loop, const Shape& s) {
+int loop_body_check(Scan& sc, FNODE* loop, const Shape& s) {
   int assigns = 0;
   for (FNODE* n = loop->f_target.node; n; n = n->f_next) {
     switch (n->f_op) {
@@ -153,11 +153,11 @@ int body_check(Scan& sc, FNODE* loop, const Shape& s) {
           sc.not_unrollable = true;
           if (!inside(loop->f_target.node, n->f_target.node)) sc.leaves = true;
         }
-        if (n->f_op != 'j' && scan_tree(sc, expr_of(n), n == s.test_node)) ++assigns;
+        if (n->f_op != 'j' && loop_scan_tree(sc, expr_of(n), n == s.test_node)) ++assigns;
         break;
       case 'b':
         for (FNODE* e = n->f_target.node; e; e = e->f_next)
-          if (scan_tree(sc, expr_of(e), false) && e != s.inc) ++assigns;
+          if (loop_scan_tree(sc, expr_of(e), false) && e != s.inc) ++assigns;
         break;
       default:
         break;
@@ -167,7 +167,7 @@ int body_check(Scan& sc, FNODE* loop, const Shape& s) {
 }
 
 // Every read of v in the tree becomes v + k (folded later).
-void offset_reads(TNODE* t, SYMENT* v, int32_t k);
+void loop_offset_copy(TNODE* t, SYMENT* v, int32_t k);
 
 void offset_arm(TNODE*& arm, SYMENT* v, int32_t k) {
   if (arm && arm->t_op == tNAME && arm->t_value.sym == v) {
@@ -175,11 +175,11 @@ void offset_arm(TNODE*& arm, SYMENT* v, int32_t k) {
     sum->t_type = arm->t_type;
     arm = sum;
   } else {
-    offset_reads(arm, v, k);
+    loop_offset_copy(arm, v, k);
   }
 }
 
-void offset_reads(TNODE* t, SYMENT* v, int32_t k) {
+void loop_offset_copy(TNODE* t, SYMENT* v, int32_t k) {
   if (!t) return;
   offset_arm(t->t_left, v, k);
   if (t->t_op != tCREF && t->t_op != tCLREF) offset_arm(t->t_right, v, k);
@@ -209,7 +209,7 @@ void unroll(const Shape& s, int32_t factor, int32_t step) {
       c->f_line = e->f_line;
       c->f_parent = blk;
       TNODE* t = ex_copy(e->f_tree.tree);
-      offset_reads(t, s.var, static_cast<int32_t>(static_cast<uint32_t>(k) * static_cast<uint32_t>(step)));
+      loop_offset_copy(t, s.var, static_cast<int32_t>(static_cast<uint32_t>(k) * static_cast<uint32_t>(step)));
       t->t_left = ex_fold(t->t_left);
       c->f_tree.tree = t;
       c->f_prev = s.inc->f_prev;
@@ -346,7 +346,7 @@ bool match_node(RowMatch& m, TNODE* t, int sign) {
 
 // v (or v times a constant) deeper in an address chain of '+' is swapped up
 // to the root's right operand.
-void reassociate(TNODE* a, const SYMENT* v) {
+void loop_reassociate(TNODE* a, const SYMENT* v) {
   if (!a || a->t_op != tPLUS || !a->t_right || is_term(a->t_right, v) || a->t_right->t_type.td_decl) return;
   for (TNODE* n = a->t_left; n && n->t_op == tPLUS; n = n->t_left) {
     if (is_term(n->t_right, v)) {
@@ -358,28 +358,28 @@ void reassociate(TNODE* a, const SYMENT* v) {
 
 struct Reducer {
   SYMENT* v;
-  std::vector<LoopClass> classes;
+  std::vector<LoopClass> loop_class;
   int accesses = 0;
 
   void record(TNODE* deref) {
     TNODE* a = deref->t_left;
     uint32_t b = tw_basic(deref->t_type.td_type);
     if (!a || (deref->t_type.td_decl == 0 && (b == BT_STRUCT || b == BT_UNION))) return;
-    reassociate(a, v);
-    for (int r = 1; r < 21 && kSubscriptRows[r][0].op; ++r) {
-      RowMatch m{kSubscriptRows[r], v};
-      if (!match_node(m, a, 1) || kSubscriptRows[r][m.k].op || !m.base || !m.term || m.base_sign != 1 || !m.factor)
+    loop_reassociate(a, v);
+    for (int r = 1; r < 21 && subscript_patterns[r][0].op; ++r) {
+      RowMatch m{subscript_patterns[r], v};
+      if (!match_node(m, a, 1) || subscript_patterns[r][m.k].op || !m.base || !m.term || m.base_sign != 1 || !m.factor)
         continue;
       SYMENT* bs = m.array ? m.base->t_left->t_value.sym : m.base->t_value.sym;
       uint32_t decl = bs->se_type.td_decl & 3;
       if (decl != (m.array ? DL_ARRAY : DL_PTR)) return;
       LoopClass* c = nullptr;
-      for (LoopClass& k : classes)
+      for (LoopClass& k : loop_class)
         if (k.base == bs && k.array == m.array) c = &k;
       if (!c) {
-        if (static_cast<int>(classes.size()) >= kMaxClasses) return;
-        classes.emplace_back();
-        c = &classes.back();
+        if (static_cast<int>(loop_class.size()) >= kMaxClasses) return;
+        loop_class.emplace_back();
+        c = &loop_class.back();
         c->base = bs;
         c->array = m.array;
         c->factor = m.factor;
@@ -405,7 +405,7 @@ struct Reducer {
   void base_assigned(const TNODE* t) {
     if (!t) return;
     if (t->t_op == tVARDEST || t->t_op == tADDR)
-      for (LoopClass& c : classes)
+      for (LoopClass& c : loop_class)
         if (!c.array && ((t->t_op == tVARDEST && t->t_value.sym == c.base) ||
                          (t->t_op == tADDR && var_node(t->t_left) && t->t_left->t_value.sym == c.base)))
           c.flags |= LC_BASE_ASSIGNED;
@@ -483,7 +483,7 @@ TNODE* join(TNODE* a, TNODE* b) {
 
 // The address keeps its node (a tCLREF may share it): the base becomes the
 // pointer, the induction term 0, and what is left folds below the root.
-void rewrite_access(const Access& x, SYMENT* temp) {
+void loop_rewrite_access(const Access& x, SYMENT* temp) {
   ex_free(x.base->t_left);
   TNODE* leaf = st_var_leaf(temp, tNAME);
   uint32_t keep = x.base->t_flags & EF_REUSED;
@@ -556,7 +556,7 @@ bool loop_reduce(FNODE* loop, LFUSE* rec, Shape& s, SYMENT* fn, const Counted& c
     if (n != s.inc && n != s.test_node) r.walk(expr_of(n));
   for (FNODE* n : stmts) r.base_assigned(expr_of(n));
   bool any = false;
-  for (LoopClass& k : r.classes) {
+  for (LoopClass& k : r.loop_class) {
     if (!k.array && !local_unaliased(k.base)) k.flags |= LC_BASE_ASSIGNED;
     if (k.flags & LC_BASE_ASSIGNED) k.flags &= ~LC_REDUCIBLE;
     if (k.accesses.empty()) k.flags &= ~LC_REDUCIBLE;
@@ -568,7 +568,7 @@ bool loop_reduce(FNODE* loop, LFUSE* rec, Shape& s, SYMENT* fn, const Counted& c
   TNODE* steps = nullptr;
   SYMENT* end = nullptr;
   SYMENT* first = nullptr;
-  for (LoopClass& k : r.classes) {
+  for (LoopClass& k : r.loop_class) {
     if (!(k.flags & LC_REDUCIBLE)) continue;
     const TNODE* base = k.accesses[0].base;
     k.temp = pointer_temp(fn, base, k.base->se_tag);
@@ -601,9 +601,9 @@ bool loop_reduce(FNODE* loop, LFUSE* rec, Shape& s, SYMENT* fn, const Counted& c
     adv->t_op = tCOMP;
     steps = join(steps, adv);
   }
-  for (LoopClass& k : r.classes)
+  for (LoopClass& k : r.loop_class)
     if (k.flags & LC_REDUCIBLE)
-      for (const Access& x : k.accesses) rewrite_access(x, k.temp);
+      for (const Access& x : k.accesses) loop_rewrite_access(x, k.temp);
 
   bool v_used = false;
   for (FNODE* n : stmts)
@@ -640,7 +640,7 @@ bool loop_reduce(FNODE* loop, LFUSE* rec, Shape& s, SYMENT* fn, const Counted& c
   return true;
 }
 
-void transform(FNODE* loop, LFUSE* rec, Shape& s, SYMENT* fn, int depth) {
+void loop_transform(FNODE* loop, LFUSE* rec, Shape& s, SYMENT* fn, int depth) {
   unsigned parts = 0;
   int32_t step = 0, start = 0, bound = 0;
   TNODE* inc = expr_of(s.inc);
@@ -707,7 +707,7 @@ void transform(FNODE* loop, LFUSE* rec, Shape& s, SYMENT* fn, int depth) {
   }
   uint8_t cls = s.var->se_class & 7;
   Scan sc{s.var, cls == SC_EXTERN || cls == SC_STATIC || s.var->se_level == 0};
-  int assigns = body_check(sc, loop, s);
+  int assigns = loop_body_check(sc, loop, s);
   bool unrollable = s.simple && !sc.not_unrollable && assigns == 0 && !s.entry_jump;
   int32_t trips = 0;
   int factor = 0;
@@ -757,6 +757,6 @@ void loop_unroll_and_reduce(FNODE* list, SYMENT* fn, int depth) {
     loop_unroll_and_reduce(n->f_target.node, fn, depth + 1);
     LFUSE* rec = lf_usage_record(n, 0);
     Shape s = loop_shape(n);
-    transform(n, rec, s, fn, depth + 1);
+    loop_transform(n, rec, s, fn, depth + 1);
   }
 }

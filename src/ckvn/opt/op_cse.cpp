@@ -40,12 +40,12 @@ constexpr uint32_t kPtrOffset = 0x40;  // tree-node mark of a pointer offset con
 constexpr uint32_t kArrayAlias = 0x400;
 
 uint32_t kill_var[kClasses], kill_static[kClasses], kill_ptr[kClasses], kill_based[kClasses], kill_fixed[kClasses];
-ESET* g_set;
-FNODE* g_stmt;
-FNODE* g_header;
-int32_t g_count;
-int g_cond;
-int g_nocount, g_nouse, g_noheld;
+ESET* op_cur_set;
+FNODE* op_cur_stmt;
+FNODE* op_cur_header;
+int32_t op_enod_count;
+int op_cond_depth;
+int op_nocount_depth, op_nouse_depth, op_noheld_depth;
 ENOD* g_last_left;
 ENOD* g_last_right;
 uint32_t g_gen;
@@ -92,7 +92,7 @@ bool is_pure_op(int op) {
 // addresses of strings), the reads of a variable that nothing assigns, and
 // pure operators over such values (a variable's address among them).  Whether a
 // value of such a key is bound or kept in the chains is decided when it is
-// made (new_enod) and when it changes (settle).
+// made (op_new_enod) and when it changes (settle).
 bool mapped_key(int op, const ENOD* left) {
   return left ? is_pure_op(op) || (op == tREF && g_bind_reads) : is_leaf_op(op);
 }
@@ -135,7 +135,7 @@ TDESC level_type(const TNODE* t) {
   return ex_type_of_level(s, t->t_type.td_decl >> 2);
 }
 
-bool is_restrict(const TNODE* t) {
+bool op_is_restrict(const TNODE* t) {
   if (!t || (t->t_op != tREF && t->t_op != tLREF && t->t_op != tCLREF) || !value_sym(t)) return false;
   return level_type(t).td_type & TW_RESTRICT;
 }
@@ -165,7 +165,7 @@ bool stores_char(const TNODE* target) {
   return !target->t_type.td_decl && tw_basic(target->t_type.td_type) == BT_CHAR;
 }
 
-void kill_aggregate(int idx) {
+void op_kill_aggregate(int idx) {
   if (idx == 6 || idx == 8) {
     advance_all(kill_ptr);
     advance_all(kill_based);
@@ -173,7 +173,7 @@ void kill_aggregate(int idx) {
   }
 }
 
-bool valid(const ENOD* e) {
+bool op_enod_valid(const ENOD* e) {
   if (!e) return true;
   if (e->op == tNAME || e->op == tNAME2 || e->op == tREF) {
     if (!e->tree) return false;
@@ -182,12 +182,12 @@ bool valid(const ENOD* e) {
   return e->walk->stamp == 0;
 }
 
-uint32_t stamp_for(const ENOD* e) {
+uint32_t op_stamp(const ENOD* e) {
   const TNODE* t = e->tree;
   int idx = op_alias_class(t);
   uint32_t st;
   if (e->op == tREF) {
-    st = is_restrict(t) ? kNeverKilled : table_of_read(e)[idx];
+    st = op_is_restrict(t) ? kNeverKilled : table_of_read(e)[idx];
   } else {
     const SYMENT* s = value_sym(t);
     if (!s || addr_taken_or_global(s)) st = kill_var[idx];
@@ -215,7 +215,7 @@ uint32_t tick() { return ++g_clock; }
 
 constexpr uint32_t kFirstHeads = 16;
 
-ESET* new_set() {
+ESET* op_new_eset() {
   auto* set = static_cast<ESET*>(mm_alloc(MM_FUNCTION, sizeof(ESET), 1));
   set->capacity = kFirstHeads;
   set->fan = 1;
@@ -239,7 +239,7 @@ constexpr uint64_t kKeyRange = uint64_t{ESET_CHAINS} * kMaxFan;
 constexpr uint64_t kNoReuseKey = 0x9E3779B1u;
 bool split_noreuse(int op) { return op == tVARDEST || op == tNAME2DEST; }
 
-unsigned bucket(int op, ENOD* left, uintptr_t right, bool noreuse) {
+unsigned op_hash(int op, ENOD* left, uintptr_t right, bool noreuse) {
   uintptr_t l = 0;
   if (left) {
     if (left->walk->alias) left = left->walk->alias;
@@ -331,7 +331,7 @@ std::vector<ENOD*> g_spare;
 // The walk leaves s and never comes back to it: no label still to come
 // merges into it (a forward jump's label is merged into before the walk
 // reaches it, and loop heads take copies).
-void leave_set(ESET* s) {
+void op_free_eset(ESET* s) {
   if (!s) return;
   for (ENOD* e = s->first; e; e = e->walk->next)
     if (e->walk->proxy && e->walk->map_key == 0) g_spare.push_back(e);
@@ -359,7 +359,7 @@ bool memory_read(int op, const TNODE* t) {
 }
 
 void push_chain(ESET* set, ENOD* e, int op, ENOD* left, uintptr_t right) {
-  e->walk->chain_key = bucket(op, left, right, is_noreuse(e));
+  e->walk->chain_key = op_hash(op, left, right, is_noreuse(e));
   ENOD** head = chain_cell(set, e->walk->chain_key);
   e->walk->chain = *head;
   *head = e;
@@ -424,15 +424,15 @@ bool mappable(ENOD* e) {
   ENOD* r = end_of_repr(e);
   if (r->walk->alias || (r->flags & EN_UNAVAILABLE)) return false;
   if (r->op == tREF)
-    return r == e && !r->walk->held && !(r->flags & EN_NOREUSE) && r->walk->stamp != 0 && valid(r);
+    return r == e && !r->walk->held && !(r->flags & EN_NOREUSE) && r->walk->stamp != 0 && op_enod_valid(r);
   if (!is_var_read(r->op)) return r->walk->stamp == 0;
   const SYMENT* s = r->tree ? value_sym(r->tree) : nullptr;
-  return s && !g_assigned.count(s) && !r->walk->held && !(r->flags & EN_NOREUSE) && r->walk->stamp != 0 && valid(r);
+  return s && !g_assigned.count(s) && !r->walk->held && !(r->flags & EN_NOREUSE) && r->walk->stamp != 0 && op_enod_valid(r);
 }
 
 // A bound read that a kill has ended: lookups never return it again, and
 // the value made in its place takes its binding.
-bool ended_read(const ENOD* e) { return (is_var_read(e->op) || e->op == tREF) && !e->walk->alias && !valid(e); }
+bool ended_read(const ENOD* e) { return (is_var_read(e->op) || e->op == tREF) && !e->walk->alias && !op_enod_valid(e); }
 
 // A read through an address that was bound may be bound in other sets
 // too, where a copy of it would have stood: it must keep no representative
@@ -452,7 +452,7 @@ bool bound_in(const ESET* set, const ENOD* o) {
 // merge: pure operators over it may be bound as over a bound value.
 bool fixed_operand(const ENOD* o) {
   return o && !o->walk->alias && (o->flags & EN_PROPAGATED) && never_shared(o->op) &&
-         !((o->flags & EN_NOREUSE) && o->walk->uses == 1 && g_nouse == 0);
+         !((o->flags & EN_NOREUSE) && o->walk->uses == 1 && op_nouse_depth == 0);
 }
 
 // Whether a new value of a mapped key may be bound: a leaf always, a read
@@ -472,7 +472,7 @@ bool bindable(const ESET* set, int op, const ENOD* left, uintptr_t right, const 
 
 void push_chain(ESET* set, ENOD* e) { push_chain(set, e, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod)); }
 
-bool same_decl(uint32_t a, uint32_t b) {
+bool op_same_decl(uint32_t a, uint32_t b) {
   if (a == b) return true;
   // a pointer to an array counts as a pointer to its element
   auto norm = [](uint32_t d) { return ((d & 3) == DL_PTR && ((d >> 2) & 3) == DL_ARRAY) ? (DL_PTR | (d >> 4 << 2)) : d; };
@@ -482,7 +482,7 @@ bool same_decl(uint32_t a, uint32_t b) {
 bool type_match(const TNODE* t, const TNODE* c, uint32_t mask) {
   bool words = ((t->t_type.td_type ^ c->t_type.td_type) & mask) == 0 || (t->t_flags & kPtrOffset);
   if (words && ((t->t_flags ^ c->t_flags) & kPtrOffset) == 0 && (!t->t_type.td_decl || t->t_type.td_mem == c->t_type.td_mem) &&
-      same_decl(t->t_type.td_decl, c->t_type.td_decl))
+      op_same_decl(t->t_type.td_decl, c->t_type.td_decl))
     return true;
   return op_same_leaf_hook && op_same_leaf_hook(t, c);
 }
@@ -534,7 +534,7 @@ bool lookup_mask(int op, const TNODE* t, uint32_t* mask) {
   return true;
 }
 
-ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
+ENOD* op_lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   if (!set) return nullptr;
   uint32_t mask;
   if (!lookup_mask(op, t, &mask)) return nullptr;
@@ -547,7 +547,7 @@ ENOD* lookup(ESET* set, const TNODE* t, ENOD* left, int op, uintptr_t right) {
   }
   bool leafy = is_leaf_op(op);
   ENOD* match = nullptr;
-  for (ENOD* c = chain_head(set, bucket(op, left, right, (t->t_flags & EF_NOREUSE) != 0)); c; c = c->walk->chain) {
+  for (ENOD* c = chain_head(set, op_hash(op, left, right, (t->t_flags & EF_NOREUSE) != 0)); c; c = c->walk->chain) {
     if (candidate(c, t, left, op, right, leafy, mask)) {
       match = c;
       break;
@@ -613,12 +613,12 @@ ENOD* alias_root(ENOD* e) {
 // A store through an address ends every value read through it, also those
 // whose address is another copy of the same value: an address used once
 // and marked EN_NOREUSE is cloned for its next user, so the store's address
-// and the earlier read's may be two copies that lookup() does not pair.
+// and the earlier read's may be two copies that op_lookup() does not pair.
 void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, uintptr_t right) {
   ENOD* root = alias_root(left);
   if (!set || !root) return;
   bool field = (target->t_type.td_type & TW_BITFIELD) != 0;
-  for (ENOD* c = chain_head(set, bucket(read_op, root, right, false)); c; c = c->walk->chain) {
+  for (ENOD* c = chain_head(set, op_hash(read_op, root, right, false)); c; c = c->walk->chain) {
     if (c->op != read_op || alias_root(c->left) != root || !c->tree) continue;
     uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
     if (cr != right && alias_root(c->right.enod) != alias_root(reinterpret_cast<ENOD*>(right))) continue;
@@ -640,13 +640,13 @@ void end_reads_through(ESET* set, const TNODE* target, ENOD* left, int read_op, 
 }
 
 // flags: the value's no_reuse mark, set before it joins the chains.
-ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t flags, bool chain_only = false);
+ENOD* op_new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t flags, bool chain_only = false);
 
 // Whether a member of the chains has the key or meets its lookups (through
 // a copy of an operand).
 bool key_in_chain(ESET* set, int kop, ENOD* left, uintptr_t id) {
   bool leafy = is_leaf_op(kop & 0xff);
-  for (ENOD* c = chain_head(set, bucket(kop & 0xff, left, id, (kop & kMapNoReuse) != 0)); c; c = c->walk->chain) {
+  for (ENOD* c = chain_head(set, op_hash(kop & 0xff, left, id, (kop & kMapNoReuse) != 0)); c; c = c->walk->chain) {
     if (map_op(c) != kop || !(c->left == left || (c->left && left && c->left->walk->alias == left))) continue;
     uintptr_t cr = reinterpret_cast<uintptr_t>(c->right.enod);
     if (cr == id || (!leafy && c->left && id && cr && reinterpret_cast<uintptr_t>(c->right.enod->walk->alias) == id)) return true;
@@ -676,9 +676,9 @@ void unmap_key(ESET* set, int kop, ENOD* left, uintptr_t id) {
     return;
   }
   ENOD* last = set->last;
-  ++g_nocount, ++g_nouse;
-  ENOD* p = new_enod(set, op, left, id, r->tree, r->flags & EN_NOREUSE, true);
-  --g_nocount, --g_nouse;
+  ++op_nocount_depth, ++op_nouse_depth;
+  ENOD* p = op_new_enod(set, op, left, id, r->tree, r->flags & EN_NOREUSE, true);
+  --op_nocount_depth, --op_nouse_depth;
   p->tree = r->tree;
   p->walk->stamp = r->walk->stamp;
   p->walk->held = r->walk->held;
@@ -725,7 +725,7 @@ ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
   if (!child) return e;  // no operand of t yields the value: it is used as it is
   // The clone keeps to the chains and leaves e where it is: a lookup that
   // meets it returns e.
-  ENOD* c = new_enod(set, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod), child,
+  ENOD* c = op_new_enod(set, e->op, e->left, reinterpret_cast<uintptr_t>(e->right.enod), child,
                      (child->t_flags & EF_NOREUSE) ? EN_NOREUSE : 0, true);
   c->tree = child;
   child->t_enod = c;
@@ -735,7 +735,7 @@ ENOD* clone(ESET* set, ENOD* e, TNODE* t, bool second) {
   return c;
 }
 
-ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t flags, bool chain_only) {
+ENOD* op_new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t flags, bool chain_only) {
   bool leafy = is_leaf_op(op);
   if (commutative(class_op(op)) && left && right &&
       reinterpret_cast<ENOD*>(right)->walk->value_number < left->walk->value_number) {
@@ -764,7 +764,7 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
     e->walk = static_cast<ENOD_WALK*>(mm_alloc(MM_PROPAGATION, sizeof(ENOD_WALK), 1));
   }
   e->walk->value_number = op_value_number++;
-  e->walk->stmt = g_stmt;
+  e->walk->stmt = op_cur_stmt;
   e->walk->home = set;
   e->walk->made = tick();
   e->flags = flags;
@@ -778,7 +778,7 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
   if (set->last) set->last->walk->next = e;
   else set->first = e;
   set->last = e;
-  if (g_nouse == 0) {
+  if (op_nouse_depth == 0) {
     if (left) {
       if ((left->flags & EN_NOREUSE) && left->walk->uses == 1) left = clone(set, left, t, false);
       ++left->walk->uses;
@@ -803,25 +803,25 @@ ENOD* new_enod(ESET* set, int op, ENOD* left, uintptr_t right, TNODE* t, uint8_t
       push_chain(set, e);
     }
   }
-  if (g_nocount == 0) ++g_count;
+  if (op_nocount_depth == 0) ++op_enod_count;
   return e;
 }
 
 // A value made here is no_reuse when t is a no_reuse node of the operator,
 // or when extra says so (a copy of a no_reuse value).
-ENOD* enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make, uint8_t extra = 0) {
+ENOD* op_enter(ESET* set, TNODE* t, ENOD* left, int op, uintptr_t right, bool make, uint8_t extra = 0) {
   const bool reach = g_walking && memory_read(op, t);
   if (reach) ++g_reach;
-  ENOD* w = lookup(set, t, left, op, right);
-  if (w && !(w->flags & EN_UNAVAILABLE) && valid(w) && !(reach && g_reach - w->walk->touched > kReach)) {
+  ENOD* w = op_lookup(set, t, left, op, right);
+  if (w && !(w->flags & EN_UNAVAILABLE) && op_enod_valid(w) && !(reach && g_reach - w->walk->touched > kReach)) {
     if (reach) w->walk->touched = g_reach;
-    if (!w->walk->held || g_noheld) return w;
+    if (!w->walk->held || op_noheld_depth) return w;
     if (!(t->t_flags & EF_NOPROP)) return w->walk->held;
     w->walk->stamp = 0;
   }
   if (!make) return nullptr;
   bool nr = (t->t_flags & EF_NOREUSE) && t->t_op == op;
-  ENOD* e = new_enod(set, op, left, right, t, static_cast<uint8_t>((nr ? EN_NOREUSE : 0) | extra));
+  ENOD* e = op_new_enod(set, op, left, right, t, static_cast<uint8_t>((nr ? EN_NOREUSE : 0) | extra));
   if (reach) e->walk->touched = g_reach;
   return e;
 }
@@ -838,8 +838,8 @@ void mark_held(ESET* s) {
   ++g_hold_gen;
   for (ENOD* e = s->first; e; e = e->walk->next) {
     if (e->walk->in_map || e->walk->dropped || !e->walk->held || !e->tree || !is_read_op(e->op)) continue;
-    ENOD* w = lookup(s, e->tree, e->left, e->op, reinterpret_cast<uintptr_t>(e->right.enod));
-    if (w && w->walk->held && !(w->flags & EN_UNAVAILABLE) && valid(w)) {
+    ENOD* w = op_lookup(s, e->tree, e->left, e->op, reinterpret_cast<uintptr_t>(e->right.enod));
+    if (w && w->walk->held && !(w->flags & EN_UNAVAILABLE) && op_enod_valid(w)) {
       w->walk->held->walk->held_gen = g_hold_gen;
       alias_root(w->walk->held)->walk->held_gen = g_hold_gen;
     }
@@ -860,21 +860,21 @@ bool stands_for_itself(ENOD* v) {
 }
 
 // Carries a value of s into the new set n (proxies refer to their originals).
-ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { return copy_enod(s, n, e); });
+ENOD* op_copy_enod(ESET* s, ESET* n, ENOD* e) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return op_copy_enod(s, n, e); });
   if (copy_gen(e) == g_gen && e->walk->copy) return e->walk->copy;
   if (is_var_read(e->op) && g_counters_left.count(e->right.sym)) return nullptr;
   ENOD* l = nullptr;
   uintptr_t r = reinterpret_cast<uintptr_t>(e->right.enod);
   if (e->left) {
-    l = copy_enod(s, n, e->left);
+    l = op_copy_enod(s, n, e->left);
     if (!l) {
       if (!stands_for_itself(e->left)) return nullptr;
       l = e->left;
     }
   }
   if (!is_leaf_op(e->op) && e->right.enod) {
-    ENOD* rr = copy_enod(s, n, e->right.enod);
+    ENOD* rr = op_copy_enod(s, n, e->right.enod);
     if (!rr) {
       if (!stands_for_itself(e->right.enod)) return nullptr;
       rr = e->right.enod;
@@ -882,14 +882,14 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
     r = reinterpret_cast<uintptr_t>(rr);
   }
   if (!e->tree) return nullptr;
-  ENOD* now = enter(s, e->tree, l, e->op, r, false);
+  ENOD* now = op_enter(s, e->tree, l, e->op, r, false);
   if (!now) return nullptr;
   // A read stands for its variable only while a read of it in s still gives
   // its value: once the variable was assigned, the key gives the new read,
   // and the copy would make the values over the old read stand for values
   // over the new one.
   if (is_read_op(e->op) && now != chain_end(e)) return nullptr;
-  ENOD* a = enter(n, e->tree, l, e->op, r, true, e->flags & EN_NOREUSE);
+  ENOD* a = op_enter(n, e->tree, l, e->op, r, true, e->flags & EN_NOREUSE);
   ENOD* result;
   if (a->tree) {
     result = a->walk->repr ? a->walk->repr : a;
@@ -908,8 +908,8 @@ ENOD* copy_enod(ESET* s, ESET* n, ENOD* e) {
   return result;
 }
 
-ESET* copy_set(ESET* s) {
-  ESET* n = new_set();
+ESET* op_copy_eset(ESET* s) {
+  ESET* n = op_new_eset();
   if (!s) return n;
   s->shared_at = n->born;
   // The leaf values come with the map; from now on neither set changes the
@@ -917,37 +917,37 @@ ESET* copy_set(ESET* s) {
   n->lmap = s->lmap;
   s->owner = ++g_owner;
   n->owner = ++g_owner;
-  ++g_nocount, ++g_nouse, ++g_noheld;
+  ++op_nocount_depth, ++op_nouse_depth, ++op_noheld_depth;
   mark_held(s);
   ++g_gen;
   for (ENOD* e = s->first; e; e = e->walk->next)
-    if (!e->walk->in_map && !e->walk->dropped) copy_enod(s, n, e);
-  --g_nocount, --g_nouse, --g_noheld;
+    if (!e->walk->in_map && !e->walk->dropped) op_copy_enod(s, n, e);
+  --op_nocount_depth, --op_nouse_depth, --op_noheld_depth;
   return n;
 }
 
-ENOD* find_equiv(ESET* b, ENOD* x) {
+ENOD* op_find_equiv(ESET* b, ENOD* x) {
   if (copy_gen(x) == g_gen) return x->walk->copy;
   ENOD* l = nullptr;
   uintptr_t r = reinterpret_cast<uintptr_t>(x->right.enod);
   ENOD* y = nullptr;
   bool ok = true;
   if (x->left) {
-    l = find_equiv(b, x->left);
+    l = op_find_equiv(b, x->left);
     if (!l) {
       if (x->left->flags & EN_PROPAGATED) l = x->left;
       else ok = false;
     }
   }
   if (ok && !is_leaf_op(x->op) && x->right.enod) {
-    ENOD* rr = find_equiv(b, x->right.enod);
+    ENOD* rr = op_find_equiv(b, x->right.enod);
     if (!rr) {
       if (x->right.enod->flags & EN_PROPAGATED) rr = x->right.enod;
       else ok = false;
     }
     r = reinterpret_cast<uintptr_t>(rr);
   }
-  if (ok && x->tree) y = enter(b, x->tree, l, x->op, r, false);
+  if (ok && x->tree) y = op_enter(b, x->tree, l, x->op, r, false);
   x->walk->copy = y;
   x->walk->copy_gen = g_gen;
   return y;
@@ -959,7 +959,7 @@ void rmchain(ESET* set, ENOD* prev, ENOD* x) {
   if (set->last == x) set->last = prev;
   ENOD** p = nullptr;
   // The value's own chain first; the others only when an alias has moved it.
-  unsigned key = bucket(x->op, x->left, reinterpret_cast<uintptr_t>(x->right.enod), is_noreuse(x));
+  unsigned key = op_hash(x->op, x->left, reinterpret_cast<uintptr_t>(x->right.enod), is_noreuse(x));
   for (ENOD** q = chain_cell(set, key); *q; q = &(*q)->walk->chain)
     if (*q == x) {
       p = q;
@@ -980,10 +980,10 @@ void rmchain(ESET* set, ENOD* prev, ENOD* x) {
   --set->members;
 }
 
-ESET* merge_set(ESET* a, ESET* b) {
-  if (!a) return copy_set(b);
+ESET* op_merge_eset(ESET* a, ESET* b) {
+  if (!a) return op_copy_eset(b);
   if (!b) return a;
-  ++g_nouse, ++g_noheld;
+  ++op_nouse_depth, ++op_noheld_depth;
   ++g_gen;
   ENOD* prev = nullptr;
   for (ENOD* x = a->first; x;) {
@@ -993,7 +993,7 @@ ESET* merge_set(ESET* a, ESET* b) {
       x = nx;
       continue;
     }
-    ENOD* y = find_equiv(b, x);
+    ENOD* y = op_find_equiv(b, x);
     bool keep;
     if (!y) keep = false;
     else if (!x->walk->repr) {
@@ -1027,7 +1027,7 @@ ESET* merge_set(ESET* a, ESET* b) {
     LM_LEAF* now = lm_find(a->lmap, l->op, l->id, l->left);
     if (!now || now->entry != l->entry || now->ins != l->ins || !present(a, now)) continue;
     ENOD* x = now->entry;
-    ENOD* y = find_equiv(b, x);
+    ENOD* y = op_find_equiv(b, x);
     bool keep;
     if (!y) {
       keep = false;
@@ -1040,12 +1040,12 @@ ESET* merge_set(ESET* a, ESET* b) {
     }
     if (!keep) a->lmap = lm_erase(a->lmap, a->owner, l->op, l->id, l->left);
   }
-  --g_nouse, --g_noheld;
+  --op_nouse_depth, --op_noheld_depth;
   return a;
 }
 
 // ----------------------------------------------------------------- expressions
-int same_type_default(const TNODE* a, const TNODE* b) {
+int op_same_type(const TNODE* a, const TNODE* b) {
   bool pa = (a->t_type.td_decl & 3) == DL_PTR, pb = (b->t_type.td_decl & 3) == DL_PTR;
   if (pa && pb) {
     if (a->t_type.td_mem != b->t_type.td_mem) return false;
@@ -1059,16 +1059,16 @@ int same_type_default(const TNODE* a, const TNODE* b) {
 }
 
 void invalidate_since(ENOD* mark) {
-  if (!g_set) return;
-  for (ENOD* e = mark ? mark->walk->next : g_set->first; e; e = e->walk->next) {
+  if (!op_cur_set) return;
+  for (ENOD* e = mark ? mark->walk->next : op_cur_set->first; e; e = e->walk->next) {
     e->walk->stamp = 1;
-    settle(g_set, e);
+    settle(op_cur_set, e);
   }
 }
 
 ESET* cur() {
-  if (!g_set) g_set = new_set();
-  return g_set;
+  if (!op_cur_set) op_cur_set = op_new_eset();
+  return op_cur_set;
 }
 
 // A structure or union value: the back end keeps none in a register or a
@@ -1079,7 +1079,7 @@ bool aggregate_type(const TNODE* t) {
   return (t->t_type.td_decl & 3) != DL_PTR && (bt == BT_STRUCT || bt == BT_UNION || (t->t_type.td_decl & 3) == DL_ARRAY);
 }
 
-bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* value) {
+bool op_propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* value) {
   TNODE* target = t->t_left;
   int op = t->t_op;
   if (!(op == tASSIGN || op == tCOMP || op == tINIT || op == tAINIT) || !record || !g_prop) return false;
@@ -1088,37 +1088,37 @@ bool propagate(TNODE* t, bool record, ENOD* target_value, int read_op, ENOD* val
   // the read, after any store to b between the two: the target keeps its
   // own contents and is read from them.
   if (aggregate_type(target)) return false;
-  if ((target->t_type.td_type & TW_BITFIELD) || g_cond) return false;
-  if (is_restrict(target) || (value->tree && is_restrict(value->tree))) return false;
+  if ((target->t_type.td_type & TW_BITFIELD) || op_cond_depth) return false;
+  if (op_is_restrict(target) || (value->tree && op_is_restrict(value->tree))) return false;
   if (!value->tree || !op_same_type_hook(target, value->tree)) return false;
-  ++g_nocount, ++g_nouse, ++g_noheld;
+  ++op_nocount_depth, ++op_nouse_depth, ++op_noheld_depth;
   ENOD* rv;
   if (target->t_op == tCLREF) {
     rv = nullptr;  // the shared address of a tCLREF is not read: nothing is propagated through it
   } else {
-    rv = enter(cur(), target, target_value ? target_value->left : nullptr, read_op,
+    rv = op_enter(cur(), target, target_value ? target_value->left : nullptr, read_op,
                target_value ? reinterpret_cast<uintptr_t>(target_value->right.enod) : 0, true);
   }
   if (rv) {
     if (!rv->tree) {
       rv->tree = target;
-      rv->walk->stamp = stamp_for(rv);
+      rv->walk->stamp = op_stamp(rv);
     }
     rv->walk->held = value;
     // A read that was bound, given a value: where no copy of its set has
     // taken the map since the read was made, it only leaves the map.
     if (shared_read(rv)) {
-      if (rv->walk->home == g_set && rv->walk->made > g_set->shared_at) settle(g_set, rv);
+      if (rv->walk->home == op_cur_set && rv->walk->made > op_cur_set->shared_at) settle(op_cur_set, rv);
       else g_restart = true;
     }
     value->flags |= EN_PROPAGATED;
   }
-  --g_nocount, --g_nouse, --g_noheld;
+  --op_nocount_depth, --op_nouse_depth, --op_noheld_depth;
   return rv != nullptr;
 }
 
-ENOD* expr(TNODE* t, bool record) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { return expr(t, record); });
+ENOD* op_expr(TNODE* t, bool record) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return op_expr(t, record); });
   if (!t) return nullptr;
   int op = t->t_op;
   int cop = class_op(op);
@@ -1142,27 +1142,27 @@ ENOD* expr(TNODE* t, bool record) {
   bool visit_right = !leaf && t->t_right;
   if (op == tNAME && t->t_value.sym && (t->t_value.sym->se_flags & SF_LOOPCTR)) g_counters_met.push_back(t->t_value.sym);
   if (t->t_flags & EF_DIR) {
-    if (visit_right) r = expr(t->t_right, record);
+    if (visit_right) r = op_expr(t->t_right, record);
     if (t->t_left) {
-      l = expr(t->t_left, record);
+      l = op_expr(t->t_left, record);
       ll = g_last_left;
       lr = g_last_right;
     }
   } else if (t->t_left) {
-    if (cop == tCOLON) ++g_cond;
-    l = expr(t->t_left, record);
+    if (cop == tCOLON) ++op_cond_depth;
+    l = op_expr(t->t_left, record);
     ll = g_last_left;
     lr = g_last_right;
     if (visit_right) {
       if (cop == tCOLON) invalidate_since(mark);
       mark = cur()->last;
-      if (cop == tANDAND || cop == tOROR) ++g_cond;
-      r = expr(t->t_right, record);
-      if (cop == tANDAND || cop == tOROR) --g_cond;
+      if (cop == tANDAND || cop == tOROR) ++op_cond_depth;
+      r = op_expr(t->t_right, record);
+      if (cop == tANDAND || cop == tOROR) --op_cond_depth;
     }
-    if (cop == tCOLON) --g_cond;
+    if (cop == tCOLON) --op_cond_depth;
   } else if (visit_right) {
-    r = expr(t->t_right, record);
+    r = op_expr(t->t_right, record);
   }
   if (!leaf) rid = reinterpret_cast<uintptr_t>(r);
   bool is_assign = cop == tASSIGN || cop == tCOMP || cop == tINIT || cop == tAINIT;
@@ -1186,10 +1186,10 @@ ENOD* expr(TNODE* t, bool record) {
       const SYMENT* s = value_sym(target);
       if (!s || addr_taken_or_global(s)) {
         advance(kill_ptr, idx);
-        kill_aggregate(idx);
+        op_kill_aggregate(idx);
       }
-    } else if (!is_restrict(target)) {
-      kill_aggregate(idx);
+    } else if (!op_is_restrict(target)) {
+      op_kill_aggregate(idx);
       // A pointer that walks through memory (class 1) may walk through an
       // address-taken variable too (char *p = (char *)&x): it ends the
       // variable reads of its class.  A store of a char through anything
@@ -1205,7 +1205,7 @@ ENOD* expr(TNODE* t, bool record) {
       advance(kill_based, idx);
       if (f != 2) advance(kill_fixed, idx);
     }
-    bool done = is_assign && propagate(t, record, l, read_op, r);
+    bool done = is_assign && op_propagate(t, record, l, read_op, r);
     if (!done) {
       ENOD* old;
       if (target->t_op == tCLREF) {
@@ -1218,7 +1218,7 @@ ENOD* expr(TNODE* t, bool record) {
         ENOD* ol = var ? nullptr : (l ? l->left : nullptr);
         uintptr_t orr = var ? reinterpret_cast<uintptr_t>(target->t_value.sym)
                             : (l ? reinterpret_cast<uintptr_t>(l->right.enod) : 0);
-        old = (var || l) ? lookup(cur(), target, ol, read_op, orr) : nullptr;
+        old = (var || l) ? op_lookup(cur(), target, ol, read_op, orr) : nullptr;
         if (!var && l) end_reads_through(cur(), target, ol, read_op, orr);
       }
       if (old) old->walk->stamp = 0;
@@ -1226,15 +1226,15 @@ ENOD* expr(TNODE* t, bool record) {
   }
   (void)ll;
   (void)lr;
-  ENOD* v = enter(cur(), t, l, op, rid, record);
+  ENOD* v = op_enter(cur(), t, l, op, rid, record);
   if (v && !v->tree) {
     v->tree = t;
     if (is_read_op(v->op)) {
-      v->walk->stamp = stamp_for(v);
+      v->walk->stamp = op_stamp(v);
       settle(cur(), v);
     }
     if (v->op == tNAME || v->op == tNAME2)
-      v->walk->lvalue_form = lookup(cur(), t, nullptr, v->op == tNAME ? tVARDEST : tNAME2DEST, rid);
+      v->walk->lvalue_form = op_lookup(cur(), t, nullptr, v->op == tNAME ? tVARDEST : tNAME2DEST, rid);
   }
   if (record) t->t_enod = v;
   g_last_left = v ? v->left : nullptr;
@@ -1243,27 +1243,27 @@ ENOD* expr(TNODE* t, bool record) {
 }
 
 void statement(FNODE* n) {
-  g_stmt = n;
+  op_cur_stmt = n;
   if (!n->f_tree.tree) return;
   g_walking = true;
-  ENOD* v = expr(n->f_tree.tree, true);
+  ENOD* v = op_expr(n->f_tree.tree, true);
   g_walking = false;
   if (v) ++v->walk->uses;
 }
 
 void jump_rule(FNODE* target) {
-  if (g_carry && target && target->f_sub == '~') target->f_tree.ptr = merge_set(static_cast<ESET*>(target->f_tree.ptr), g_set);
+  if (g_carry && target && target->f_sub == '~') target->f_tree.ptr = op_merge_eset(static_cast<ESET*>(target->f_tree.ptr), op_cur_set);
 }
 
-void prepass(FNODE* list) {
+void op_loop_prepass(FNODE* list) {
   for (FNODE* n = list; n; n = n->f_next) {
     switch (n->f_op) {
       case 'e': case 'f': case 's': case 't':
-        g_stmt = n;
-        if (n->f_tree.tree) expr(n->f_tree.tree, false);
+        op_cur_stmt = n;
+        if (n->f_tree.tree) op_expr(n->f_tree.tree, false);
         break;
       case 'L': case 'b':
-        prepass(n->f_target.node);
+        op_loop_prepass(n->f_target.node);
         break;
       default:
         break;
@@ -1279,10 +1279,10 @@ void mark_unavailable(ENOD* e, FNODE* header) {
   if (mapped_key(e->op, e->left)) g_unavailable.push_back(e);
 }
 
-void check_hoisted(TNODE* t, FNODE* header) {
+void op_check_hoisted(TNODE* t, FNODE* header) {
   if (!t) return;
-  check_hoisted(t->t_left, header);
-  if (t->t_op != tCREF && t->t_op != tCLREF) check_hoisted(t->t_right, header);
+  op_check_hoisted(t->t_left, header);
+  if (t->t_op != tCREF && t->t_op != tCLREF) op_check_hoisted(t->t_right, header);
   ENOD* e = t->t_enod;
   if (!e) return;
   uintptr_t rid;
@@ -1294,25 +1294,25 @@ void check_hoisted(TNODE* t, FNODE* header) {
     case tCREF: case tCLREF: rid = reinterpret_cast<uintptr_t>(t->t_right); break;
     default: rid = t->t_right ? reinterpret_cast<uintptr_t>(t->t_right->t_enod) : 0; break;
   }
-  ENOD* found = lookup(g_set, t, t->t_left ? t->t_left->t_enod : nullptr, t->t_op, rid);
+  ENOD* found = op_lookup(op_cur_set, t, t->t_left ? t->t_left->t_enod : nullptr, t->t_op, rid);
   if (!found) mark_unavailable(e, header);
-  else if (!valid(found)) mark_unavailable(found, header);
+  else if (!op_enod_valid(found)) mark_unavailable(found, header);
 }
 
-void walk(FNODE* list) {
+void op_walk(FNODE* list) {
   for (FNODE* n = list; n && !g_restart; n = n->f_next) {
-    g_stmt = n;
+    op_cur_stmt = n;
     switch (n->f_op) {
       case 'l': {
         ESET* slot = static_cast<ESET*>(n->f_tree.ptr);
         if (slot) {
-          n->f_tree.ptr = merge_set(slot, g_set);
-          leave_set(g_set);
-          g_set = static_cast<ESET*>(n->f_tree.ptr);
-        } else if (n->f_target.count != 0 || !g_set) {
-          leave_set(g_set);
-          g_set = new_set();
-          n->f_tree.ptr = g_set;
+          n->f_tree.ptr = op_merge_eset(slot, op_cur_set);
+          op_free_eset(op_cur_set);
+          op_cur_set = static_cast<ESET*>(n->f_tree.ptr);
+        } else if (n->f_target.count != 0 || !op_cur_set) {
+          op_free_eset(op_cur_set);
+          op_cur_set = op_new_eset();
+          n->f_tree.ptr = op_cur_set;
         }
         break;
       }
@@ -1325,18 +1325,18 @@ void walk(FNODE* list) {
         break;
       case 'j':
         jump_rule(n->f_target.node);
-        leave_set(g_set);
-        g_set = nullptr;
+        op_free_eset(op_cur_set);
+        op_cur_set = nullptr;
         break;
       case 's':
         statement(n);
         if (g_carry)
           for (FNODE* c = n->f_target.node; c; c = c->f_next) jump_rule(c->f_target.node);
-        leave_set(g_set);
-        g_set = nullptr;
+        op_free_eset(op_cur_set);
+        op_cur_set = nullptr;
         break;
       case 'b':
-        walk(n->f_target.node);
+        op_walk(n->f_target.node);
         break;
       case 'L': {
         FNODE* m = n->f_target.node;
@@ -1348,14 +1348,14 @@ void walk(FNODE* list) {
           g_counters_met.resize(met);
         };
         if (!g_carry) {
-          walk(m);
+          op_walk(m);
           leave();
           break;
         }
         FNODE* header = nullptr;
         if (m && m->f_op == 'H') {
           header = m;
-          g_stmt = m;
+          op_cur_stmt = m;
           statement(m);
           m = m->f_next;
         }
@@ -1364,15 +1364,15 @@ void walk(FNODE* list) {
           m = m->f_next;
         }
         if (m && m->f_op == 'l') {
-          ESET* left = g_set;
-          g_set = copy_set(g_set);
-          leave_set(left);
-          m->f_tree.ptr = g_set;
+          ESET* left = op_cur_set;
+          op_cur_set = op_copy_eset(op_cur_set);
+          op_free_eset(left);
+          m->f_tree.ptr = op_cur_set;
           m = m->f_next;
         }
-        prepass(m);
-        if (header && header->f_tree.tree) check_hoisted(header->f_tree.tree, header);
-        walk(m);
+        op_loop_prepass(m);
+        if (header && header->f_tree.tree) op_check_hoisted(header->f_tree.tree, header);
+        op_walk(m);
         leave();
         break;
       }
@@ -1382,7 +1382,7 @@ void walk(FNODE* list) {
   }
 }
 
-FNODE* mark_labels(FNODE* list) {
+FNODE* op_mark_labels(FNODE* list) {
   FNODE* last = nullptr;
   for (FNODE* n = list; n; n = n->f_next) {
     last = n;
@@ -1398,7 +1398,7 @@ FNODE* mark_labels(FNODE* list) {
           if (c->f_target.node && c->f_target.node->f_sub == '~') c->f_target.node->f_sub = 127;
         break;
       case 'L':
-        mark_labels(n->f_target.node);
+        op_mark_labels(n->f_target.node);
         break;
       default:
         break;
@@ -1419,12 +1419,12 @@ void use_record(ENOD* e, ENOD* user) {
   if (u->user_number) e->pending_users++;
 }
 
-void number_tree(TNODE* t, ENOD* user) {
-  if (dp_low()) return dp_deeper([&] { number_tree(t, user); });
+void op_number_tree(TNODE* t, ENOD* user) {
+  if (dp_low()) return dp_deeper([&] { op_number_tree(t, user); });
   if (!t) return;
   if (ENOD* e = t->t_enod) {
     use_record(e, user);
-    if (e->walk->stmt != g_header) e->flags |= EN_OUTSIDE;
+    if (e->walk->stmt != op_cur_header) e->flags |= EN_OUTSIDE;
     if (e->flags & EN_MET) {
       // A value that a later loop's header shares and that loop ends is
       // still whole through the loop of the header that made it: the reads
@@ -1432,7 +1432,7 @@ void number_tree(TNODE* t, ENOD* user) {
       // A mark copied onto a proxy names no header and counts as its own.
       bool ended_here = (e->flags & EN_UNAVAILABLE) &&
                         (!e->walk->unavail_by || e->walk->unavail_by == e->walk->stmt);
-      if (e->walk->stmt == g_header && (e->flags & EN_OUTSIDE) && !ended_here) e->flags |= EN_VARIANT;
+      if (e->walk->stmt == op_cur_header && (e->flags & EN_OUTSIDE) && !ended_here) e->flags |= EN_VARIANT;
     } else {
       e->flags |= EN_MET;
       e->walk->stamp = static_cast<uint32_t>(e->walk->uses);
@@ -1440,9 +1440,9 @@ void number_tree(TNODE* t, ENOD* user) {
     int32_t left = static_cast<int32_t>(e->walk->stamp) - 1;
     e->walk->stamp = static_cast<uint32_t>(left < 0 ? 0 : left);
     if (left > 0) return;
-    e->number = static_cast<uint32_t>(g_count--);
+    e->number = static_cast<uint32_t>(op_enod_count--);
     e->flags &= EN_UNAVAILABLE | EN_HOISTABLE | EN_VARIANT;
-    if (e->walk->stmt == g_header) e->flags |= EN_HOISTABLE;
+    if (e->walk->stmt == op_cur_header) e->flags |= EN_HOISTABLE;
     user = e;
   }
   // The shared address of a common reference is not walked again, but the
@@ -1453,29 +1453,29 @@ void number_tree(TNODE* t, ENOD* user) {
     return;
   }
   if (t->t_flags & EF_DIR) {
-    number_tree(t->t_left, user);
-    number_tree(t->t_right, user);
+    op_number_tree(t->t_left, user);
+    op_number_tree(t->t_right, user);
   } else if (t->t_left) {
-    number_tree(t->t_right, user);
-    number_tree(t->t_left, user);
+    op_number_tree(t->t_right, user);
+    op_number_tree(t->t_left, user);
   } else if (t->t_right) {
-    number_tree(t->t_right, user);
+    op_number_tree(t->t_right, user);
   }
 }
 
-void number_list(FNODE* last) {
+void op_number_list(FNODE* last) {
   for (FNODE* n = last; n; n = n->f_prev) {
     switch (n->f_op) {
       case 'H':
-        g_header = n;
-        number_tree(n->f_tree.tree, nullptr);
-        g_header = nullptr;
+        op_cur_header = n;
+        op_number_tree(n->f_tree.tree, nullptr);
+        op_cur_header = nullptr;
         break;
       case 'e': case 'f': case 's': case 't':
-        number_tree(n->f_tree.tree, nullptr);
+        op_number_tree(n->f_tree.tree, nullptr);
         break;
       case 'L': case 'b':
-        number_list(n->f_tree.node);
+        op_number_list(n->f_tree.node);
         break;
       default:
         break;
@@ -1557,7 +1557,7 @@ int op_deref_class(const TNODE* t) {
 }
 
 void op_cse(FNODE* list) {
-  if (!op_same_type_hook) op_same_type_hook = same_type_default;
+  if (!op_same_type_hook) op_same_type_hook = op_same_type;
   uint32_t o = st_o_word();
   g_prop = o & O_E;
   g_carry = o & O_C;
@@ -1572,18 +1572,18 @@ void op_cse(FNODE* list) {
     g_clock = g_owner = 0;
     g_unavailable.clear();
     g_spare.clear();  // their walk records went with the pool
-    last = mark_labels(list);
-    g_count = 0;
-    g_cond = 0;
-    g_nocount = g_nouse = g_noheld = 0;
+    last = op_mark_labels(list);
+    op_enod_count = 0;
+    op_cond_depth = 0;
+    op_nocount_depth = op_nouse_depth = op_noheld_depth = 0;
     for (uint32_t* tb : {kill_var, kill_static, kill_ptr, kill_based, kill_fixed})
       for (int i = 0; i < kClasses; ++i) tb[i] = 2;
-    g_set = nullptr;
+    op_cur_set = nullptr;
     g_restart = false;
     g_reach = 0;
     g_counters_met.clear();
     g_counters_left.clear();
-    walk(list);
+    op_walk(list);
     if (!g_restart) break;
     // The first run's values are left to the function pool.
     forget_run(list);
@@ -1592,9 +1592,9 @@ void op_cse(FNODE* list) {
   // A function whose back end stopped at an internal message left its
   // entries behind.
   mm_reset_pool(MM_USES);
-  number_list(last);
-  g_count = 0;
-  g_set = nullptr;
+  op_number_list(last);
+  op_enod_count = 0;
+  op_cur_set = nullptr;
   // The sets' maps and chain heads serve the walk alone: they go back now,
   // for the back end's records to take, instead of when the function ends.
   mm_reset_pool(MM_PROPAGATION);
