@@ -15,7 +15,7 @@ struct Cell {
   FNODE* node;
 };
 
-bool g_changed;
+bool cm_changed;
 
 void push(Cell** list, FNODE* n) {
   Cell* c = static_cast<Cell*>(mm_alloc(MM_FUNCTION, sizeof(Cell), 1));
@@ -34,14 +34,14 @@ FNODE* pop(Cell** list) {
 
 void internal(const char* text) { er_report(0 | ER_INTERNAL, text); }
 
-bool side_chains_plain(const FNODE* a, const FNODE* b) {
+bool cm_side_chains_plain(const FNODE* a, const FNODE* b) {
   for (const FNODE* n : {a, b})
     for (const FNODE* r = n->f_side; r; r = r->f_next)
       if (!(r->f_op == 'i' || (r->f_op == 'd' && r->f_label > 2))) return false;
   return true;
 }
 
-bool case_lists_equal(const FNODE* a, const FNODE* b) {
+bool cm_case_lists_equal(const FNODE* a, const FNODE* b) {
   for (; a && b; a = a->f_next, b = b->f_next) {
     if (a->f_target.node != b->f_target.node) return false;
     if (a->f_tree.value != b->f_tree.value) return false;
@@ -50,7 +50,7 @@ bool case_lists_equal(const FNODE* a, const FNODE* b) {
 }
 
 bool tail_equal(const FNODE* a, const FNODE* b) {
-  if (a->f_op != b->f_op || !side_chains_plain(a, b)) return false;
+  if (a->f_op != b->f_op || !cm_side_chains_plain(a, b)) return false;
   switch (a->f_op) {
     case 'H': case 'e':
       return cm_tree_equal(a->f_tree.tree, b->f_tree.tree);
@@ -61,7 +61,7 @@ bool tail_equal(const FNODE* a, const FNODE* b) {
     case 'p':
       return false;
     case 's':
-      return cm_tree_equal(a->f_tree.tree, b->f_tree.tree) && case_lists_equal(a->f_target.node, b->f_target.node);
+      return cm_tree_equal(a->f_tree.tree, b->f_tree.tree) && cm_case_lists_equal(a->f_target.node, b->f_target.node);
     default:
       internal("cm_tail_equal: unknown flow node");
       return false;
@@ -75,31 +75,31 @@ FNODE* label_at(FNODE* m) {
   if (m->f_op == 'l') return m;
   FNODE* p = fl_prev(m);
   if (p && p->f_op == 'l' && p != st_first && fl_next(p) == m) return p;
-  g_changed = true;
+  cm_changed = true;
   inserting_before(m);
   return fl_insert_before('l', m);
 }
 
-FNODE* join_labels(FNODE* m, FNODE* p) {
+FNODE* cm_join_labels(FNODE* m, FNODE* p) {
   m = label_at(m);
   if (m == p) return m;
   while (p->f_refs) {
     fl_move_ref(p->f_refs, m);
-    g_changed = true;
+    cm_changed = true;
   }
   return m;
 }
 
-FNODE* redirect(FNODE* m, FNODE* j) {
+FNODE* cm_redirect(FNODE* m, FNODE* j) {
   m = label_at(m);
   inserting_before(j);
   FNODE* jump = fl_insert_before('j', j);
   fl_move_ref(jump, m);
-  g_changed = true;
+  cm_changed = true;
   return m;
 }
 
-FNODE* pick_latest(Cell** w) {
+FNODE* cm_pick_latest(Cell** w) {
   FNODE* best = pop(w);
   Cell* rest = nullptr;
   while (*w) {
@@ -136,11 +136,11 @@ Cell* compare_rounds(FNODE*& a, FNODE*& m, Cell* w, bool first) {
       FNODE* j = pop(&w);
       FNODE* p = fl_prev(j);
       while (p && p->f_op == 'l') {
-        m = join_labels(m, p);
+        m = cm_join_labels(m, p);
         p = fl_prev(p);
       }
       if (p && a && p != a && tail_equal(a, p)) push(&e, p);
-      else if (j->f_op != 'j') m = redirect(m, j);
+      else if (j->f_op != 'j') m = cm_redirect(m, j);
       else if (first && p) push(&kept, j);
     }
     w = e;
@@ -156,7 +156,7 @@ Cell* compare_rounds(FNODE*& a, FNODE*& m, Cell* w, bool first) {
 void merge_from(FNODE* a, FNODE* m, Cell* w) {
   while (w) {
     w = compare_rounds(a, m, w, true);
-    if (w) a = pick_latest(&w);
+    if (w) a = cm_pick_latest(&w);
   }
 }
 
@@ -284,7 +284,7 @@ Cell* matches(Waiting& q, FNODE* a) {
   return e;
 }
 
-void merge_label(FNODE* l, Cell* w) {
+void cm_tail_merge_label(FNODE* l, Cell* w) {
   Waiting q;
   if (!fill(q, w)) {
     merge_from(l, l, w);
@@ -318,7 +318,7 @@ void scan(FNODE* last) {
         Cell* w = nullptr;
         for (FNODE* r = n->f_refs; r; r = r->f_refs)
           if (r->f_op == 'j' && fl_compare_sequence(n, r) > 0) push(&w, r);
-        if (w) merge_label(n, w);
+        if (w) cm_tail_merge_label(n, w);
         break;
       }
       case 'H': case 'b': case 'e': case 'f': case 'j': case 'p': case 's': case 't':
@@ -355,9 +355,9 @@ int cm_tree_equal(const TNODE* a, const TNODE* b) {
 
 int cm_tail_merge(FNODE* list) {
   fl_build(list);
-  g_changed = false;
+  cm_changed = false;
   FNODE* last = list;
   while (last->f_next) last = last->f_next;
   scan(last);
-  return g_changed ? 1 : 0;
+  return cm_changed ? 1 : 0;
 }

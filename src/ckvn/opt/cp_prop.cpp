@@ -33,10 +33,10 @@ int g_ncand;
 int g_first_nonlocal;  // N: first index after the locals
 uint8_t g_warned[kMaxCand + 1];
 CpSet* g_cur;
-bool g_rewrite;
-bool g_again;
-bool g_changed;
-bool g_tree_changed;
+bool cp_rewrite;
+bool cp_again;
+bool cp_changed;
+bool cp_tree_changed;
 int g_depth;
 int g_kill_phase;
 FNODE* g_restart;       // a label already passed whose set a jump changed
@@ -180,7 +180,7 @@ void number_candidates(FNODE* list, SYMENT* fn) {
 }
 
 // ----------------------------------------------------------------- definitions
-TNODE* def_value(uintptr_t def) {
+TNODE* cp_def_value(uintptr_t def) {
   if (def == kEntry) return g_zero;
   if (def == kUnknown) return nullptr;
   TNODE* x = expr_of(reinterpret_cast<FNODE*>(def));
@@ -209,7 +209,7 @@ bool assigns_same_constant(uintptr_t a, uintptr_t b) {
          x->t_right->t_value.ival == y->t_right->t_value.ival;
 }
 
-bool merge_into_label(const CpSet* in, FNODE* label) {
+bool cp_merge_into_label(const CpSet* in, FNODE* label) {
   CpSet*& ls = label_set(label);
   if (!ls) {
     ls = copy_set(in);
@@ -253,11 +253,16 @@ void kill_calls() {
     if (reachable_by_pointer(i)) g_cur->def[i] = kUnknown;
 }
 
+// Candidate i's value is unknown once the tree it was given reads s.
+void cp_kill_users(int i, const SYMENT* s, const TNODE* tree) {
+  if (reads_var(tree, s)) g_cur->def[i] = kUnknown;
+}
+
 void kill_assigned(const SYMENT* s) {
   if (!g_cur) return;
   for (int i = 1; i <= g_ncand; ++i) {
     uintptr_t d = g_cur->def[i];
-    if (d > kEntry && reads_var(def_value(d), s)) g_cur->def[i] = kUnknown;
+    if (d > kEntry) cp_kill_users(i, s, cp_def_value(d));
   }
   if (s->se_cpindex) g_cur->def[s->se_cpindex] = kUnknown;
 }
@@ -277,7 +282,7 @@ void become_cast(TNODE* x, const TNODE* v) {
   x->t_op = tCONV;
   x->t_left = ex_copy(v);
   x->t_right = nullptr;
-  g_tree_changed = true;
+  cp_tree_changed = true;
 }
 
 int cp_expr(TNODE* x, int ctx, int force);
@@ -309,7 +314,7 @@ void note_stores(const TNODE* t) {
 // The leaf rules: substitutes a read by what its definition assigned.
 int leaf(TNODE* x, int ctx, int force) {
   int i = index_of(x);
-  if (!i || ctx == 1 || !g_rewrite || !g_cur) return 0;
+  if (!i || ctx == 1 || !cp_rewrite || !g_cur) return 0;
   uintptr_t d = g_cur->def[i];
   if (d == kUnknown) return 0;
   SYMENT* s = g_cand[i];
@@ -322,7 +327,7 @@ int leaf(TNODE* x, int ctx, int force) {
     if (s->se_name[0] != '$') er_report(183 | ER_WARNING, s->se_name);
     g_cur->uninit[i] = 0;
   }
-  TNODE* v = def_value(d);
+  TNODE* v = cp_def_value(d);
   if (!v) return 0;
   if (is_var_leaf(v)) {
     if (ctx != 0) return 0;
@@ -337,7 +342,7 @@ int leaf(TNODE* x, int ctx, int force) {
       become_copy(x, v);
       if (x->t_op == tVARDEST) x->t_op = tNAME;
       if (x->t_op == tNAME2DEST) x->t_op = tNAME2;
-      g_tree_changed = true;
+      cp_tree_changed = true;
     }
     return 0;
   }
@@ -380,12 +385,12 @@ int rmw_to_assign(TNODE* x) {
     ++g_depth;
     int r = cp_expr(copy, 0, 1);
     --g_depth;
-    g_tree_changed = true;
+    cp_tree_changed = true;
     return r;
   }
   x->t_op = tASSIGN;
   x->t_right = copy;
-  g_tree_changed = true;
+  cp_tree_changed = true;
   ++g_depth;
   int r = cp_expr(copy, 0, 1);
   --g_depth;
@@ -422,7 +427,7 @@ int cp_expr(TNODE* x, int ctx, int force) {
   if (!x) return 1;
   ++g_depth;
   StoreCount* around = nullptr;
-  if (g_rewrite && !g_stmt_stores.empty())
+  if (cp_rewrite && !g_stmt_stores.empty())
     if (const SYMENT* v = stored_var(x)) {
       auto it = g_stmt_stores.find(v);
       if (it != g_stmt_stores.end()) {
@@ -464,7 +469,7 @@ int cp_expr(TNODE* x, int ctx, int force) {
         op == tANDAND || op == tOROR || op == tCOMMA || op == tPOST || op == tRETURN || op == tADDR ||
         op == tREF || op == tLREF)
       result = is_rmw(op) ? result : 0;
-    if (is_rmw(op) && result && g_rewrite && is_target_leaf(x->t_left)) {
+    if (is_rmw(op) && result && cp_rewrite && is_target_leaf(x->t_left)) {
       result = rmw_to_assign(x);
     } else if (is_rmw(op)) {
       result = 0;
@@ -473,7 +478,7 @@ int cp_expr(TNODE* x, int ctx, int force) {
     // an operand that is a tree gave a result only after its own pass over
     // its operands, and a second one would double the work at every level
     // of a long sum.
-    if (g_rewrite && result && (x->t_left || x->t_right) && x->t_op != tCOMMA) {
+    if (cp_rewrite && result && (x->t_left || x->t_right) && x->t_op != tCOMMA) {
       ++g_kill_phase;
       if (x->t_left && is_bare_leaf(x->t_left)) cp_expr(x->t_left, lctx, 1);
       if (x->t_right && !shared && is_bare_leaf(x->t_right)) cp_expr(x->t_right, 0, 1);
@@ -508,7 +513,7 @@ void lift(TNODE** px, std::vector<TNODE*>& kept) {
   if (x->t_op != tANDAND && x->t_op != tOROR && x->t_op != tCREF && x->t_op != tCLREF) lift(&x->t_right, kept);
 }
 
-TNODE* lift_commas(TNODE* x) {
+TNODE* cp_lift_commas(TNODE* x) {
   std::vector<TNODE*> kept;
   lift(&x, kept);
   for (size_t k = kept.size(); k-- > 0;) {
@@ -533,7 +538,7 @@ void note_defs(FNODE* node, TNODE* x, bool substituted, TNODE* right_before) {
         g_cur->uninit[i] = 0;
       }
     }
-    if (substituted && (!outer || a->t_right != right_before)) g_again = true;
+    if (substituted && (!outer || a->t_right != right_before)) cp_again = true;
     if (outer && !is_top_assign(x->t_op)) break;
     outer = false;
   }
@@ -541,31 +546,31 @@ void note_defs(FNODE* node, TNODE* x, bool substituted, TNODE* right_before) {
 
 // The variable whose copy the assignment's value is, if it is one.
 const SYMENT* copied_var(FNODE* node) {
-  const TNODE* v = def_value(reinterpret_cast<uintptr_t>(node));
+  const TNODE* v = cp_def_value(reinterpret_cast<uintptr_t>(node));
   return is_var_leaf(v) ? v->t_value.sym : nullptr;
 }
 
 void cp_statement(FNODE* node, int cond) {
   TNODE* x = expr_of(node);
   if (!x) return;
-  const SYMENT* copied_before = g_rewrite ? copied_var(node) : nullptr;
-  g_tree_changed = false;
+  const SYMENT* copied_before = cp_rewrite ? copied_var(node) : nullptr;
+  cp_tree_changed = false;
   g_depth = cond ? 0 : -1;
   TNODE* right_before = x->t_right;
   // Clearing a map costs its buckets: after a statement of many assignments
   // the map is made anew, so the statements after it pay for their own.
   if (g_stmt_stores.bucket_count() > 64) g_stmt_stores = {};
   else g_stmt_stores.clear();
-  if (g_rewrite) note_stores(x);
+  if (cp_rewrite) note_stores(x);
   cp_expr(x, 0, 1);
-  bool substituted = g_tree_changed;
+  bool substituted = cp_tree_changed;
   if (substituted) {
     x = ex_fold(x);
-    x = lift_commas(x);
+    x = cp_lift_commas(x);
     x = ex_fold(x);
     node->f_tree.tree->t_left = x;
     int op = x->t_op;
-    if (op == tCOMMA || op == tNAME || op == tICON || op == tNAME2) g_changed = true;
+    if (op == tCOMMA || op == tNAME || op == tICON || op == tNAME2) cp_changed = true;
   }
   note_defs(node, x, substituted, right_before);
   if (substituted) {
@@ -579,7 +584,7 @@ void walk(FNODE* list, bool compute);
 
 void jump_to(FNODE* target) {
   if (!target || !g_cur) return;
-  if (merge_into_label(g_cur, target) && target->f_seq == g_walk_id) g_restart = target;
+  if (cp_merge_into_label(g_cur, target) && target->f_seq == g_walk_id) g_restart = target;
 }
 
 void node_step(FNODE* n, bool compute) {
@@ -604,7 +609,7 @@ void node_step(FNODE* n, bool compute) {
     case 'l': {
       CpSet*& ls = label_set(n);
       if (compute) {
-        if (g_cur) merge_into_label(g_cur, n);
+        if (g_cur) cp_merge_into_label(g_cur, n);
       }
       if (ls) {
         if (g_cur) assign_set(g_cur, ls);
@@ -617,7 +622,7 @@ void node_step(FNODE* n, bool compute) {
           for (int i = 1; i <= g_ncand; ++i)
             if (g_cur->def[i] > kEntry && g_new_copies.count(reinterpret_cast<const FNODE*>(g_cur->def[i]))) {
               g_cur->def[i] = kUnknown;
-              g_again = true;
+              cp_again = true;
             }
       } else if (!compute) {
         drop_set(g_cur);
@@ -653,6 +658,11 @@ void walk(FNODE* list, bool compute) {
   for (FNODE* n = list; n; n = n->f_next) node_step(n, compute);
 }
 
+// The data-flow walk, merging into labels and noting restarts.
+void cp_walk(FNODE* list) { walk(list, true); }
+// The rewriting walk: each label only hands on the set it holds.
+void cp_rewrite_walk(FNODE* list) { walk(list, false); }
+
 void clear_label_sets(FNODE* list) {
   for (FNODE* n = list; n; n = n->f_next) {
     if (n->f_op == 'l') {
@@ -672,7 +682,7 @@ void cp_forward(FNODE* list, bool entry) {
       start->def[i] = kEntry;
       g_warned[i] = g_cand[i]->se_name[0] == '$';
     }
-  g_rewrite = false;
+  cp_rewrite = false;
   // Walk until no backward jump changes a label's set (sets only ever
   // lose knowledge, so this ends).
   for (int pass = 0; pass < 10000; ++pass) {
@@ -680,16 +690,16 @@ void cp_forward(FNODE* list, bool entry) {
     ++g_walk_id;
     drop_set(g_cur);
     g_cur = copy_set(start);
-    walk(list, true);
+    cp_walk(list);
     if (!g_restart) break;
   }
-  g_rewrite = true;
+  cp_rewrite = true;
   g_new_copies.clear();
   ++g_walk_id;
   drop_set(g_cur);
   g_cur = label_set(list) ? copy_set(label_set(list)) : copy_set(start);
-  walk(list, false);
-  g_rewrite = false;
+  cp_rewrite_walk(list);
+  cp_rewrite = false;
   g_new_copies.clear();
   g_cur = nullptr;
   clear_label_sets(list);
@@ -701,9 +711,9 @@ struct Live {
   uint8_t v[kMaxCand + 1];
 };
 int g_walk;
-bool g_label_changed;
-int g_dead_found;
-bool g_remove;
+bool cp_label_changed;
+int cp_dead_found;
+bool cp_remove;
 int g_cond;
 bool g_live_subst;
 int g_live_depth;
@@ -729,7 +739,7 @@ void memory_reads(uint8_t* v, const TNODE* deref) {
   }
 }
 
-void remove_store(TNODE* x) {
+void cp_remove_store(TNODE* x) {
   TNODE* value = (x->t_op == tPOSTINC || x->t_op == tPOSTDEC) ? nullptr : x->t_right;
   if (x->t_op != tPOSTINC && x->t_op != tPOSTDEC) x->t_right = nullptr;
   ex_free(x->t_left);
@@ -743,13 +753,13 @@ void remove_store(TNODE* x) {
     TNODE* z = ex_new_const(0, 0, BT_INT);
     *x = *z;
     mm_free(mm_current_pool, sizeof(TNODE), z);
-    g_changed = true;
+    cp_changed = true;
   }
   g_live_subst = true;
 }
 
-void live_expr(TNODE* x, uint8_t* v, bool used, bool rmw) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { live_expr(x, v, used, rmw); });
+void cp_live_expr(TNODE* x, uint8_t* v, bool used, bool rmw) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { cp_live_expr(x, v, used, rmw); });
   if (!x) return;
   int op = x->t_op;
   if (is_var_leaf(x)) {
@@ -764,29 +774,29 @@ void live_expr(TNODE* x, uint8_t* v, bool used, bool rmw) {
     if (live_after) {
       if (!is_rmw(op) && g_cond == 0) v[i] = 0;
     } else {
-      if (g_remove) {
-        remove_store(x);
-        live_expr(x, v, used, rmw);
+      if (cp_remove) {
+        cp_remove_store(x);
+        cp_live_expr(x, v, used, rmw);
         return;
       }
-      ++g_dead_found;
+      ++cp_dead_found;
     }
-    if (op != tPOSTINC && op != tPOSTDEC) live_expr(x->t_right, v, true, false);
+    if (op != tPOSTINC && op != tPOSTDEC) cp_live_expr(x->t_right, v, true, false);
     if (is_rmw(op) && live_after) v[i] = 1;
     return;
   }
   bool cond_right = op == tANDAND || op == tOROR;
   bool cond_both = op == tCOLON;
   if (cond_right || cond_both) ++g_cond;
-  if (op != tCREF && op != tCLREF) live_expr(x->t_right, v, true, false);  // shared address: read through its owner
+  if (op != tCREF && op != tCLREF) cp_live_expr(x->t_right, v, true, false);  // shared address: read through its owner
   if (cond_right) --g_cond;
-  if (op != tCREF && op != tCLREF) live_expr(x->t_left, v, op != tCOMMA, is_rmw(op));
+  if (op != tCREF && op != tCLREF) cp_live_expr(x->t_left, v, op != tCOMMA, is_rmw(op));
   if (cond_both) --g_cond;
   if (op == tREF || op == tCREF || ((op == tLREF || op == tCLREF) && rmw)) memory_reads(v, x);
   if (op == tCALL) memory_reads(v, nullptr);
 }
 
-void live_run(FNODE* first, uint8_t* caller, bool nested);
+void cp_live(FNODE* first, uint8_t* caller, bool nested);
 
 void live_target(FNODE* label, uint8_t* v) {
   if (!label) return;
@@ -795,13 +805,13 @@ void live_target(FNODE* label, uint8_t* v) {
     return;
   }
   ++g_live_depth;
-  live_run(label, v, false);
+  cp_live(label, v, false);
   --g_live_depth;
 }
 
 void live_statement(TNODE** slot, uint8_t* v, bool used) {
   g_live_subst = false;
-  live_expr(*slot, v, used, false);
+  cp_live_expr(*slot, v, used, false);
   if (g_live_subst) *slot = ex_fold(*slot);
 }
 
@@ -826,7 +836,7 @@ void live_back(FNODE* n, uint8_t* v) {
         for (int i = 1; i <= g_ncand; ++i) {
           if (v[i] && !lv->v[i]) {
             lv->v[i] = 1;
-            g_label_changed = true;
+            cp_label_changed = true;
           }
           v[i] |= lv->v[i];
         }
@@ -847,7 +857,7 @@ void live_back(FNODE* n, uint8_t* v) {
   }
 }
 
-void live_run(FNODE* first, uint8_t* caller, bool nested) {
+void cp_live(FNODE* first, uint8_t* caller, bool nested) {
   FNODE* last = nullptr;
   for (FNODE* n = first; n; n = n->f_next) {
     if (n->f_op == 'l') {
@@ -879,19 +889,19 @@ void live_run(FNODE* first, uint8_t* caller, bool nested) {
     for (int i = 1; i <= g_ncand; ++i) caller[i] |= v[i];
 }
 
-void dead_stores(FNODE* list) {
+void cp_dead_stores(FNODE* list) {
   if (!g_ncand) return;
   for (g_walk = 1; g_walk <= 5; ++g_walk) {
-    g_label_changed = false;
-    g_dead_found = 0;
-    g_remove = false;
-    live_run(list, nullptr, false);
-    if (!g_dead_found) break;
-    if (!g_label_changed) {
+    cp_label_changed = false;
+    cp_dead_found = 0;
+    cp_remove = false;
+    cp_live(list, nullptr, false);
+    if (!cp_dead_found) break;
+    if (!cp_label_changed) {
       g_walk = 6;
-      g_remove = true;
-      live_run(list, nullptr, false);
-      g_remove = false;
+      cp_remove = true;
+      cp_live(list, nullptr, false);
+      cp_remove = false;
       break;
     }
   }
@@ -902,22 +912,22 @@ void dead_stores(FNODE* list) {
 int cp_propagate(FNODE* list, SYMENT* fn, int first) {
   number_candidates(list, fn);
   if (!g_ncand) return 0;
-  g_changed = false;
+  cp_changed = false;
   g_zero = ex_new_const(0, 0, BT_INT);
   std::memset(g_warned, 0, sizeof g_warned);
   for (int i = 1; i <= g_ncand; ++i) g_warned[i] = g_cand[i]->se_name[0] == '$';
   for (int k = 0; k < 3; ++k) {
-    g_again = false;
+    cp_again = false;
     cp_forward(list, first && k == 0);
-    if (!g_again) break;
+    if (!cp_again) break;
   }
   g_alias_mode = st_o_word() & O_A;
-  dead_stores(list);
+  cp_dead_stores(list);
   mm_reset_pool(MM_PROPAGATION);
   g_free_sets.clear();
   for (int i = 1; i <= g_ncand; ++i) g_cand[i]->se_cpindex = 0;
   g_ncand = 0;
   ex_free(g_zero);
   g_zero = nullptr;
-  return g_changed ? 1 : 0;
+  return cp_changed ? 1 : 0;
 }

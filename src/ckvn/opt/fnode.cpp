@@ -49,18 +49,18 @@ struct LabelEntry {
   FNODE* node;
 };
 constexpr int kBuckets = 128;
-LabelEntry* g_hash[kBuckets];
+LabelEntry* st_label_hash[kBuckets];
 // The front entry of each number's bucket chain, so that a lookup costs the
 // same however long the chains grow (a function of many statements has
 // hundreds of thousands of labels).
 std::unordered_map<int32_t, LabelEntry*> g_label_index;
 
 void clear_labels() {
-  for (auto& b : g_hash) b = nullptr;
+  for (auto& b : st_label_hash) b = nullptr;
   g_label_index.clear();
 }
-FNODE* g_mark;
-FNODE* g_deferred;
+FNODE* st_mark;
+FNODE* st_deferred_pragma;
 TNODE g_marker_node;
 
 int bucket_of(int32_t n) {
@@ -252,8 +252,8 @@ FNODE* st_label(int32_t n, int fresh) {
   LabelEntry* e = static_cast<LabelEntry*>(mm_alloc(MM_FUNCTION, sizeof(LabelEntry), 1));
   e->number = n;
   e->node = l;
-  e->next = g_hash[b];
-  g_hash[b] = e;
+  e->next = st_label_hash[b];
+  st_label_hash[b] = e;
   g_label_index[n] = e;
   return l;
 }
@@ -339,8 +339,8 @@ TNODE* st_discard_value(TNODE* x) {
 namespace {
 // Moves every ',' of the tree above its first binary node out as separate
 // statements; returns true when the tree changed.
-bool hoist_commas(TNODE** px) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { return hoist_commas(px); });
+bool st_hoist_commas(TNODE** px) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return st_hoist_commas(px); });
   TNODE* x = *px;
   while (x && x->t_left && !x->t_right) {
     px = &x->t_left;
@@ -352,19 +352,19 @@ bool hoist_commas(TNODE** px) {
     TNODE* r = x->t_right;
     *x = *r;
     free_node(r);
-    hoist_commas(px);
+    st_hoist_commas(px);
     return true;
   }
-  if (x->t_op == tANDAND || x->t_op == tOROR) return hoist_commas(&x->t_left);
+  if (x->t_op == tANDAND || x->t_op == tOROR) return st_hoist_commas(&x->t_left);
   if (x->t_op == tCOLON) return false;
-  bool a = x->t_right && x->t_op != tCREF && x->t_op != tCLREF && hoist_commas(&x->t_right);
-  bool b = hoist_commas(&x->t_left);
+  bool a = x->t_right && x->t_op != tCREF && x->t_op != tCLREF && st_hoist_commas(&x->t_right);
+  bool b = st_hoist_commas(&x->t_left);
   return a || b;
 }
 
-TNODE* prepare(TNODE* x) {
+TNODE* st_prepare_expr(TNODE* x) {
   sc_check_eval_order(x);
-  for (int i = 0; i < 100 && hoist_commas(&x); ++i) x = ex_fold(x);
+  for (int i = 0; i < 100 && st_hoist_commas(&x); ++i) x = ex_fold(x);
   return x;
 }
 
@@ -407,7 +407,7 @@ void st_append(int op, TNODE* tree, int32_t n) {
       return;
     }
     case 'e': {
-      tree = prepare(tree);
+      tree = st_prepare_expr(tree);
       if (TNODE* q = tgt_split_conditional(tree, 0)) {
         TNODE* c = q->t_left;
         q->t_left = ex_new_const(1, 0, BT_INT);
@@ -441,7 +441,7 @@ void st_append(int op, TNODE* tree, int32_t n) {
         return;
       }
       if (tree->t_op == tASSIGN && !(tree->t_flags & EF_PRIMARY)) er_report(216 | ER_WARNING);
-      tree = prepare(tree);
+      tree = st_prepare_expr(tree);
       node = st_new_node(op);
       node->f_tree.tree = top(tree);
       node->f_target.node = target;
@@ -473,7 +473,7 @@ void st_append(int op, TNODE* tree, int32_t n) {
         ex_free(tree);
         tree = ex_new_const(0, 0, BT_INT);
       }
-      tree = prepare(tree);
+      tree = st_prepare_expr(tree);
       node = st_new_node('s');
       node->f_tree.tree = top(tree);
       st_reachable = 0;
@@ -850,40 +850,40 @@ void st_unref_label(int32_t n) {
   }
 }
 
-void st_mark_tail() { g_mark = st_last; }
+void st_mark_tail() { st_mark = st_last; }
 
 void st_find_pragma_after_mark() {
-  for (FNODE* n = g_mark ? g_mark : st_first; n; n = n->f_next)
+  for (FNODE* n = st_mark ? st_mark : st_first; n; n = n->f_next)
     if (n->f_op == 'p') {
-      g_deferred = n;
+      st_deferred_pragma = n;
       st_line_override = n->f_line - 1;
       return;
     }
 }
 
 void st_defer_pragmas() {
-  if (g_deferred) {
-    FNODE* lastp = g_deferred;
-    for (FNODE* n = g_deferred; n; n = n->f_next)
+  if (st_deferred_pragma) {
+    FNODE* lastp = st_deferred_pragma;
+    for (FNODE* n = st_deferred_pragma; n; n = n->f_next)
       if (n->f_op == 'p') lastp = n;
     if (lastp->f_next) {
       FNODE* run_first = lastp->f_next;
       FNODE* run_last = st_last;
       lastp->f_next = nullptr;
       st_last = lastp;
-      FNODE* before = g_deferred->f_prev;
+      FNODE* before = st_deferred_pragma->f_prev;
       run_first->f_prev = before;
       if (before)
         before->f_next = run_first;
       else
         st_first = run_first;
-      run_last->f_next = g_deferred;
-      g_deferred->f_prev = run_last;
+      run_last->f_next = st_deferred_pragma;
+      st_deferred_pragma->f_prev = run_last;
       st_current = st_last_record();
     }
   }
   st_line_override = 0;
-  g_deferred = nullptr;
+  st_deferred_pragma = nullptr;
 }
 
 void st_note_error() {

@@ -33,15 +33,15 @@ bool g_needs_fold;
 TNODE* expr_of(const FNODE* n) { return n->f_tree.tree ? n->f_tree.tree->t_left : nullptr; }
 void free_node(TNODE* n) { mm_free(mm_current_pool, sizeof(TNODE), n); }
 
-bool has_inline(const TNODE* t) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { return has_inline(t); });
+bool st_has_inline_call(const TNODE* t) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return st_has_inline_call(t); });
   if (!t) return false;
   if (t->t_op == tINLINE) return true;
-  return has_inline(t->t_left) || (t->t_op != tCREF && t->t_op != tCLREF && has_inline(t->t_right));
+  return st_has_inline_call(t->t_left) || (t->t_op != tCREF && t->t_op != tCLREF && st_has_inline_call(t->t_right));
 }
 
-TNODE* walk(TNODE* x, int want);
-TNODE* expand_call(TNODE* call, int want, TNODE* target);
+TNODE* st_inline_walk(TNODE* x, int want);
+TNODE* st_expand_call(TNODE* call, int want, TNODE* target);
 
 // ----------------------------------------------------------------- temporaries
 int shadows_behind(const SYMENT* s) {
@@ -50,7 +50,7 @@ int shadows_behind(const SYMENT* s) {
   return n;
 }
 
-SYMENT* temp_symbol(TNODE* node) {
+SYMENT* st_temp_symbol(TNODE* node) {
   char buf[64];
   std::string name;
   SYMENT* stands_for = nullptr;
@@ -249,7 +249,7 @@ bool subst(TNODE* x) {
       free_node(c);
       return changed;
     }
-    SYMENT* t = temp_symbol(x);
+    SYMENT* t = st_temp_symbol(x);
     if (!t) return false;
     if (lv && t->se_lvar) {
       t->se_lvar->lv_addr = lv->lv_addr;
@@ -266,13 +266,16 @@ bool subst(TNODE* x) {
   return changed && retype(x);
 }
 
-TNODE* copy_subst(const TNODE* x) {
+// A copied body tree rewritten for the current expansion, folded when a
+// constant took a parameter's place.
+TNODE* st_subst_params(TNODE* c) {
   g_needs_fold = false;
-  TNODE* c = ex_copy(x);
   subst(c);
   if (g_needs_fold) c = ex_fold(c);
   return c;
 }
+
+TNODE* copy_subst(const TNODE* x) { return st_subst_params(ex_copy(x)); }
 
 std::vector<LVAR*> params_of(SYMENT* callee) {
   std::vector<LVAR*> all;
@@ -293,8 +296,15 @@ bool ends_body(const FNODE* n) {
   return true;
 }
 
+// Before the last statement of the body is expanded the parameters are
+// free again, so that a call of the same function in it (tail recursion)
+// expands too.
+void st_release_params(SYMENT* callee, const FNODE* next_node, const FNODE* next_statement) {
+  if (!next_statement && ends_body(next_node)) release_params(callee);
+}
+
 // ----------------------------------------------------------------- replay
-void copy_pragma(FNODE* p) {
+void st_copy_pragma(FNODE* p) {
   if (!st_in_function) return;
   FNODE* n = static_cast<FNODE*>(st_pragma(p->f_sub, static_cast<const char*>(p->f_target.ptr), p->f_tree.arg));
   if (n && (p->f_sub == 3 || p->f_sub == 4 || p->f_sub == 5)) n->f_flags |= 1;
@@ -316,7 +326,7 @@ void replay_side(FNODE* n) {
   }
 }
 
-TNODE* expand_call(TNODE* call, int want, TNODE* target) {
+TNODE* st_expand_call(TNODE* call, int want, TNODE* target) {
   SYMENT* callee = call->t_left ? call->t_left->t_value.sym : nullptr;
   if (callee && callee->se_kind == SK_DELETED) callee = sy_lookup(callee->se_name);
   if (callee && st_function && (callee->se_flags & SF_CALLS)) st_function->se_flags |= SF_CALLS;
@@ -339,7 +349,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
   ++progress;
   g_stack.push_back({callee, number});
   // Arguments, in order.
-  call->t_right = walk(call->t_right, 1);
+  call->t_right = st_inline_walk(call->t_right, 1);
   std::vector<TNODE*> args;
   for (TNODE* a = call->t_right; a; a = (a->t_op == tARG ? a->t_right : nullptr))
     args.insert(args.begin(), a->t_op == tARG ? a->t_left : a);
@@ -380,7 +390,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
         pleaf->t_op = tVARDEST;
         pleaf->t_type.td_decl = ps->se_type.td_decl;
         ex_set_ident_type(pleaf);
-        SYMENT* t = temp_symbol(pleaf);
+        SYMENT* t = st_temp_symbol(pleaf);
         ex_free(pleaf);
         if (t) st_branch_expr(ex_fold(st_assign(st_var_leaf(t, tVARDEST), arg)), 0, 0);
       }
@@ -408,7 +418,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
   }
   st_label_count += largest + 1;
   int32_t offset = st_label_count - largest;
-  if (want && !target && (returns >= 2 || !simple)) target = st_var_leaf(temp_symbol(call), tVARDEST);
+  if (want && !target && (returns >= 2 || !simple)) target = st_var_leaf(st_temp_symbol(call), tVARDEST);
   TNODE* result = nullptr;
   bool skipping = false;
   bool done = false;
@@ -420,11 +430,10 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
         for (FNODE* e = n->f_target.node; e; e = e->f_next) {
           TNODE* x = expr_of(e);
           if (!x) continue;
-          bool last = !e->f_next && ends_body(n->f_next);
           TNODE* stmt;
           if (x->t_op == tRETURN) {
             if (!x->t_right) continue;
-            if (last) release_params(callee);
+            st_release_params(callee, n->f_next, e->f_next);
             TNODE* v = copy_subst(x->t_right);
             if (v->t_type.td_type != x->t_type.td_type || v->t_type.td_decl != x->t_type.td_decl) {
               TNODE* c = return_cast(callee, x);
@@ -434,14 +443,14 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
             if (target) {
               stmt = st_assign(ex_copy(target), v);
             } else if (want) {
-              result = walk(v, 1);
+              result = st_inline_walk(v, 1);
               done = true;
               break;
             } else {
               stmt = v;
             }
           } else {
-            if (last) release_params(callee);
+            st_release_params(callee, n->f_next, e->f_next);
             stmt = copy_subst(x);
           }
           st_branch_expr(stmt, 0, 0);
@@ -469,7 +478,7 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
         skipping = false;
         break;
       case 'p':
-        copy_pragma(n);
+        st_copy_pragma(n);
         break;
       case 's': {
         TNODE* v = copy_subst(expr_of(n));
@@ -513,19 +522,24 @@ TNODE* expand_call(TNODE* call, int want, TNODE* target) {
   return want ? ex_new_const(0, 0, BT_INT) : nullptr;
 }
 
-TNODE* logical_temp(TNODE* node) {
-  ++g_logical;
-  SYMENT* t = temp_symbol(node);
+// A variable leaf of the node's temporary.
+TNODE* st_temp_leaf(TNODE* node) {
+  SYMENT* t = st_temp_symbol(node);
   return t ? st_var_leaf(t, tVARDEST) : nullptr;
 }
 
-TNODE* walk(TNODE* x, int want) {
+TNODE* logical_temp(TNODE* node) {
+  ++g_logical;
+  return st_temp_leaf(node);
+}
+
+TNODE* st_inline_walk(TNODE* x, int want) {
   if (st_inline_body || !x) return x;
   switch (x->t_op) {
     case tINLINE:
-      return expand_call(x, want, nullptr);
+      return st_expand_call(x, want, nullptr);
     case tANDAND: case tOROR:
-      if (has_inline(x->t_right)) {
+      if (st_has_inline_call(x->t_right)) {
         TNODE* t = logical_temp(x);
         if (!t) break;
         TNODE* l = x->t_left;
@@ -538,7 +552,7 @@ TNODE* walk(TNODE* x, int want) {
       }
       break;
     case tQUEST:
-      if (x->t_right && x->t_right->t_op == tCOLON && has_inline(x->t_right)) {
+      if (x->t_right && x->t_right->t_op == tCOLON && st_has_inline_call(x->t_right)) {
         TNODE* t = logical_temp(x);
         if (!t) break;
         TNODE* colon = x->t_right;
@@ -551,7 +565,7 @@ TNODE* walk(TNODE* x, int want) {
     case tASSIGN:
       if (x->t_right && x->t_right->t_op == tINLINE && x->t_left &&
           (x->t_left->t_op == tVARDEST || x->t_left->t_op == tNAME2DEST)) {
-        TNODE* r = expand_call(x->t_right, want, x->t_left);
+        TNODE* r = st_expand_call(x->t_right, want, x->t_left);
         free_node(x);
         return r;
       }
@@ -563,17 +577,17 @@ TNODE* walk(TNODE* x, int want) {
     default:
       break;
   }
-  if (x->t_left) x->t_left = walk(x->t_left, 1);
-  if (x->t_right && x->t_op != tCREF && x->t_op != tCLREF) x->t_right = walk(x->t_right, 1);
+  if (x->t_left) x->t_left = st_inline_walk(x->t_left, 1);
+  if (x->t_right && x->t_op != tCREF && x->t_op != tCLREF) x->t_right = st_inline_walk(x->t_right, 1);
   return x;
 }
 }  // namespace
 
 TNODE* st_expand_inlines(TNODE* x, int want) {
-  if (!x || st_inline_body || !has_inline(x)) return x;
+  if (!x || st_inline_body || !st_has_inline_call(x)) return x;
   int saved = st_expansion_count;
   ++st_inline_depth;
-  x = walk(x, want);
+  x = st_inline_walk(x, want);
   --st_inline_depth;
   if (st_expansion_count > saved && x) x = ex_fold(x);
   if (st_inline_depth == 0) {

@@ -464,7 +464,7 @@ bool is_volatile_leaf(const TNODE* x) {
   return ex_volatile_value(x->t_value.sym, x->t_type.td_decl);
 }
 
-bool same_candidate(const TNODE* a, const TNODE* b) {
+bool st_same_candidate(const TNODE* a, const TNODE* b) {
   if (!a && !b) return true;
   if (!a || !b || a->t_op != b->t_op) return false;
   switch (a->t_op) {
@@ -473,17 +473,17 @@ bool same_candidate(const TNODE* a, const TNODE* b) {
     case tICON:
       return a->t_value.ival == b->t_value.ival;
     case tADDR:
-      return same_candidate(a->t_left, b->t_left);
+      return st_same_candidate(a->t_left, b->t_left);
     case tMUL: case tDIV: case tPLUS: case tMINUS:
-      return same_candidate(a->t_left, b->t_left) && same_candidate(a->t_right, b->t_right);
+      return st_same_candidate(a->t_left, b->t_left) && st_same_candidate(a->t_right, b->t_right);
     case tNAME2: case tNAME2DEST:
-      return a->t_value.sym == b->t_value.sym && same_candidate(a->t_right, b->t_right);
+      return a->t_value.sym == b->t_value.sym && st_same_candidate(a->t_right, b->t_right);
     default:
       return false;
   }
 }
 
-void add_candidate(Hoist* h, TNODE* x) {
+void st_add_candidate(Hoist* h, TNODE* x) {
   if (!h->list) {
     h->list = ex_copy(x);
     h->count = 1;
@@ -496,10 +496,10 @@ void add_candidate(Hoist* h, TNODE* x) {
   // Walk the ',' chain: each ',' has the list so far on the left.
   TNODE* p = h->list;
   while (p->t_op == tCOMMA && p->t_right) {
-    if (same_candidate(p->t_right, x)) return;
+    if (st_same_candidate(p->t_right, x)) return;
     p = p->t_left;
   }
-  if (same_candidate(p, x)) return;
+  if (st_same_candidate(p, x)) return;
   TNODE* c = ex_copy(x);
   TNODE* comma = ex_new_node(tCOMMA, h->list, c);
   comma->t_type = c->t_type;
@@ -508,12 +508,12 @@ void add_candidate(Hoist* h, TNODE* x) {
   if (file >= 0) ++h->held[file];
 }
 
-bool invariant(Hoist* h, TNODE* x, bool top_level) {
+bool st_is_invariant(Hoist* h, TNODE* x, bool top_level) {
   if (!x) return true;
   if (x->t_flags & EF_NOCSE) return false;
   bool ret = x->t_op == tRETURN;
-  bool l = ret ? false : invariant(h, x->t_left, false);
-  bool r = (x->t_op == tCREF || x->t_op == tCLREF) ? false : invariant(h, x->t_right, false);
+  bool l = ret ? false : st_is_invariant(h, x->t_left, false);
+  bool r = (x->t_op == tCREF || x->t_op == tCLREF) ? false : st_is_invariant(h, x->t_right, false);
   bool inv;
   switch (x->t_op) {
     case tVARDEST: case tICON: case tFCON:
@@ -540,8 +540,8 @@ bool invariant(Hoist* h, TNODE* x, bool top_level) {
   }
   if (top_level && x->t_op == tTOP) inv = false;
   if (!inv) {
-    if (!ret && x->t_left && l && !(x->t_left->t_flags & EF_NOREUSE)) add_candidate(h, x->t_left);
-    if (x->t_right && r && x->t_op != tCREF && x->t_op != tCLREF && !(x->t_right->t_flags & EF_NOREUSE)) add_candidate(h, x->t_right);
+    if (!ret && x->t_left && l && !(x->t_left->t_flags & EF_NOREUSE)) st_add_candidate(h, x->t_left);
+    if (x->t_right && r && x->t_op != tCREF && x->t_op != tCLREF && !(x->t_right->t_flags & EF_NOREUSE)) st_add_candidate(h, x->t_right);
   }
   return inv;
 }
@@ -557,10 +557,10 @@ int hoist_list(FNODE* list) {
     for (FNODE* m = n->f_target.node; m; m = m->f_next) {
       switch (m->f_op) {
         case 'H': case 'f': case 's': case 't':
-          invariant(&hs, m->f_tree.tree, true);
+          st_is_invariant(&hs, m->f_tree.tree, true);
           break;
         case 'b':
-          for (FNODE* e = m->f_target.node; e; e = e->f_next) invariant(&hs, e->f_tree.tree, true);
+          for (FNODE* e = m->f_target.node; e; e = e->f_next) st_is_invariant(&hs, e->f_tree.tree, true);
           break;
         default:
           break;
