@@ -407,9 +407,9 @@ void type_params_identlist(DNODE* fn) {
 }
 
 bool is_identlist(const DNODE* fn) { return fn->d_right && fn->d_right->d_kind == DK_IDENT; }
-}  // namespace
 
-DNODE* dc_type_declarator(DNODE* decl, TDESC triple, int typedef_mode) {
+// Types every node of the chain from the top; returns the last node.
+DNODE* dc_type_nodes(DNODE* decl, TDESC triple, int typedef_mode) {
   TDESC cur = triple;
   uint32_t word = 0;
   int prev = 0;  // kind of the previous derivation node
@@ -524,11 +524,21 @@ DNODE* dc_type_declarator(DNODE* decl, TDESC triple, int typedef_mode) {
         break;
     }
   }
-  // restrict on the base type of a non-pointer declaration
-  if (!typedef_mode && (triple.td_type & TW_RESTRICT) && !(decl && decl->d_kind == DK_PTR)) {
+  return last;
+}
+
+// restrict on the base type of a non-pointer declaration
+void dc_check_restrict(DNODE* decl, TDESC triple, DNODE* last) {
+  if ((triple.td_type & TW_RESTRICT) && !(decl && decl->d_kind == DK_PTR)) {
     er_report(218 | ER_WARNING);
     if (last) last->d_type.td_type &= ~TW_RESTRICT;
   }
+}
+}  // namespace
+
+DNODE* dc_type_declarator(DNODE* decl, TDESC triple, int typedef_mode) {
+  DNODE* last = dc_type_nodes(decl, triple, typedef_mode);
+  if (!typedef_mode) dc_check_restrict(decl, triple, last);
   return last;
 }
 
@@ -783,11 +793,11 @@ SYMENT* dc_implicit(SYMENT* entry, int call) {
 
 // ------------------------------------------------------------ calls
 namespace {
-void origin_note(const FATTR* fa, int proto) {
+void ex_note_prototype_origin(const FATTR* fa, int proto) {
   if (!proto && fa) er_report(185 | ER_INFO, static_cast<long>(fa->fa_line), fa->fa_file ? fa->fa_file : "");
 }
 
-void take_param_type(TNODE* a, const DNODE* p) {
+void ex_convert_arg(TNODE* a, const DNODE* p) {
   a->t_type.td_type = p->d_type.td_type;
   a->t_type.td_mem = p->d_type.td_mem;
   a->t_type.td_decl = p->d_type.td_decl;
@@ -814,12 +824,12 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
   if (na > np) {
     if (!variadic) {
       er_report(203 | ER_ERROR, "many");
-      origin_note(fa, proto);
+      ex_note_prototype_origin(fa, proto);
     }
     for (int i = 0; i < na - np; ++i, a = a->t_right) promote_arg(a);
   } else if (na < np) {
     er_report(203 | ER_ERROR, "few");
-    origin_note(fa, proto);
+    ex_note_prototype_origin(fa, proto);
     for (int i = 0; i < np - na; ++i) p = p->d_right;
   }
   int argno = na < np ? na : np;
@@ -829,8 +839,8 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
     bool pp = (p->d_type.td_decl & 3) == DL_PTR, ap = (a->t_type.td_decl & 3) == DL_PTR;
     if (pp && x && x->t_op == tICON && x->t_value.ival == 0 && !ap) {
       x->t_type = a->t_type;
-      take_param_type(x, p);
-      take_param_type(a, p);
+      ex_convert_arg(x, p);
+      ex_convert_arg(a, p);
       continue;
     }
     uint32_t t1 = p->d_type.td_type, t2 = a->t_type.td_type;
@@ -846,7 +856,7 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
         bool quals = proto && ((t2 & ~t1) & (TW_CONST | TW_VOLATILE)) && !(x && x->t_op == tSTRING);
         if (differ || quals) {
           er_report(150 | ER_WARNING, argno);
-          origin_note(fa, proto);
+          ex_note_prototype_origin(fa, proto);
         }
       }
     } else {
@@ -855,10 +865,10 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
       if (p->d_type.td_decl != a->t_type.td_decl) {
         er_report(147 | ER_WARNING, argno);
         if ((!a->t_type.td_decl && s2 == -1) || (!p->d_type.td_decl && s1 == -1)) er_report(154 | ER_ERROR, argno);
-        origin_note(fa, proto);
+        ex_note_prototype_origin(fa, proto);
       } else if (static_cast<int64_t>(s1) * s2 < 0) {
         er_report(154 | ER_ERROR, argno);
-        origin_note(fa, proto);
+        ex_note_prototype_origin(fa, proto);
       } else {
         if (s1 + s2 < 0) {
           DNODE* end = last_node(p->d_inner);
@@ -866,17 +876,17 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
           SYMENT* atag = a->t_value.sym ? a->t_value.sym->se_tag : nullptr;
           if (ptag != atag) {
             er_report(148 | ER_WARNING, argno);
-            origin_note(fa, proto);
+            ex_note_prototype_origin(fa, proto);
           }
         }
         if (!proto && !p->d_type.td_decl && !a->t_type.td_decl &&
             tw_basic(dc_default_promote(t1)) != tw_basic(dc_default_promote(t2))) {
           er_report(182 | ER_WARNING, argno);
-          origin_note(fa, proto);
+          ex_note_prototype_origin(fa, proto);
         }
       }
     }
-    take_param_type(a, p);
+    ex_convert_arg(a, p);
   }
 }
 

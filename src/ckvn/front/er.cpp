@@ -34,7 +34,7 @@ const Group back_groups[] = {{"strict", "303"}};
 const char **entry_of(int number) {
     if (number >= 500) {
         int n = number - 500;
-        return n < tgt_message_count ? &tgt_texts[n] : nullptr;
+        return n < tgt_message_count ? &tgt_message_texts[n] : nullptr;
     }
     if (number >= 300) {
         int n = number - 300;

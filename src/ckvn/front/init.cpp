@@ -109,7 +109,7 @@ DNODE* ident_below(DNODE* d) {
 // The shape of the object or member whose identifier node is `id` and whose
 // declarator word is dw: its array levels, outermost first, found by the
 // words of the array nodes (the node whose word is W describes that level).
-ISHAPE* shape(DNODE* id, uint32_t dw, ISHAPE* parent, bool* failed);
+ISHAPE* it_shape(DNODE* id, uint32_t dw, ISHAPE* parent, bool* failed);
 
 ISHAPE* shape_levels(DNODE* chain, DNODE* id, uint32_t dw, ISHAPE* parent, bool* failed) {
   if (own(dw) == DL_ARRAY) {
@@ -140,7 +140,7 @@ ISHAPE* shape_levels(DNODE* chain, DNODE* id, uint32_t dw, ISHAPE* parent, bool*
     for (DNODE* m = s->se_tag->se_decl; m; m = m->d_right) {
       DNODE* mid = ident_below(m);
       if (!mid || !mid->d_value.sym) continue;
-      ISHAPE* c = shape(mid, mid->d_value.sym->se_type.td_decl, n, failed);
+      ISHAPE* c = it_shape(mid, mid->d_value.sym->se_type.td_decl, n, failed);
       if (!c) continue;
       *link = c;
       link = &c->next;
@@ -150,13 +150,13 @@ ISHAPE* shape_levels(DNODE* chain, DNODE* id, uint32_t dw, ISHAPE* parent, bool*
   return n;
 }
 
-ISHAPE* shape(DNODE* id, uint32_t dw, ISHAPE* parent, bool* failed) {
+ISHAPE* it_shape(DNODE* id, uint32_t dw, ISHAPE* parent, bool* failed) {
   SYMENT* s = id->d_value.sym;
   DNODE* chain = s && s->se_decl ? s->se_decl : id;
   return shape_levels(chain, id, dw, parent, failed);
 }
 
-void bit_offsets(ISHAPE* n, int32_t base) {
+void it_bit_offsets(ISHAPE* n, int32_t base) {
   for (; n; n = n->next) {
     SYMENT* s = n->array ? nullptr : n->decl->d_value.sym;
     if (s && s->se_kind >= SK_MEMBER) n->bitoff = base + s->se_value;
@@ -164,9 +164,9 @@ void bit_offsets(ISHAPE* n, int32_t base) {
       // the levels of an array member carry the member's offset
       SYMENT* m = sym_of(n);
       if (m && m->se_kind >= SK_MEMBER) n->bitoff = base + m->se_value;
-      bit_offsets(n->child, base);
+      it_bit_offsets(n->child, base);
     } else {
-      bit_offsets(n->child, n->bitoff);
+      it_bit_offsets(n->child, n->bitoff);
     }
   }
 }
@@ -183,21 +183,21 @@ int32_t elem_bytes(const ISHAPE* leafish) {
   return size;
 }
 
-int32_t item_size(const ISHAPE* n) {
+int32_t it_item_size(const ISHAPE* n) {
   int64_t size = 1;
   for (; n && n->array; n = n->child) size *= n->decl->d_value.count;
   size *= n ? elem_bytes(n) : 0;
   return size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
 }
 
-int32_t position_offset(const ISHAPE* n) {
+int32_t it_position_offset(const ISHAPE* n) {
   int64_t off = n->bitoff / 8;
   for (const ISHAPE* a = n; a; a = a->parent)
-    if (a->count && a->parent && a->parent->array) off += int64_t{a->count} * item_size(a);
+    if (a->count && a->parent && a->parent->array) off += int64_t{a->count} * it_item_size(a);
   return off > INT32_MAX ? INT32_MAX : static_cast<int32_t>(off);
 }
 
-int32_t member_bit(const ISHAPE* n) {
+int32_t it_member_bit(const ISHAPE* n) {
   SYMENT* s = sym_of(n);
   return s ? s->se_value : 0;
 }
@@ -205,11 +205,11 @@ int32_t member_bit(const ISHAPE* n) {
 bool past_end() {
   for (const ISHAPE* a = g.root; a && a->array; a = a->child)
     if (a->decl->d_value.count == 0) return false;
-  int32_t size = item_size(g.root);
-  return size > 0 && position_offset(g.position) >= size;
+  int32_t size = it_item_size(g.root);
+  return size > 0 && it_position_offset(g.position) >= size;
 }
 
-void emit(TNODE* value, SYMENT* desc) {
+void it_emit(TNODE* value, SYMENT* desc) {
   int n = g.items++;
   // The target finds the image of an automatic object by its number; a
   // register object's items are handed to it as the image's own.
@@ -227,21 +227,21 @@ constexpr int32_t kZeroRun = 4096;
 // The zero leaf lives for one fill only: an initialiser abandoned by a
 // syntax error never reaches it_finish, and a leaf kept until then could
 // outlive its pool.
-void zero_fill(int32_t n) {
+void it_zero_fill(int32_t n) {
   TNODE* zero = ex_new_const(0, 0, BT_CHAR);
   int32_t items = it_emit_hook || n < kZeroRun ? n : 1;
-  for (int32_t i = 0; i < items; ++i) emit(zero, char_descriptor());
+  for (int32_t i = 0; i < items; ++i) it_emit(zero, char_descriptor());
   ex_free(zero);
   if (items < n) tif_init_zeros(n - items);
 }
 
 void emit_byte(uint32_t v) {
   TNODE* k = ex_new_const(static_cast<int32_t>(v & 0xff), 0, BT_CHAR);
-  emit(k, char_descriptor());
+  it_emit(k, char_descriptor());
   ex_free(k);
 }
 
-int check_address(TNODE** ref) {
+int it_check_address(TNODE** ref) {
   TNODE* t = *ref;
   switch (t->t_op) {
     case tADDR: {
@@ -256,7 +256,7 @@ int check_address(TNODE** ref) {
       return 0;
     case tCONV: {
       if (!t->t_left) break;
-      int r = check_address(&t->t_left);
+      int r = it_check_address(&t->t_left);
       TNODE* x = t->t_left;
       x->t_type = t->t_type;
       *ref = x;
@@ -266,8 +266,8 @@ int check_address(TNODE** ref) {
     }
     case tPLUS: case tMINUS:
       if (!t->t_left || !t->t_right) break;
-      if (check_address(&t->t_left)) return 1;
-      return check_address(&t->t_right);
+      if (it_check_address(&t->t_left)) return 1;
+      return it_check_address(&t->t_right);
     default:
       break;
   }
@@ -286,7 +286,7 @@ int32_t member_width(const ISHAPE* n) {
 }
 
 void pack_bits(const TNODE* value) {
-  int32_t b = member_bit(g.position);
+  int32_t b = it_member_bit(g.position);
   int32_t w = member_width(g.position);
   if (g.bitpos < 0) {
     g.bitpos = b & ~7;
@@ -296,8 +296,8 @@ void pack_bits(const TNODE* value) {
   if (w < 32) v &= (1u << w) - 1;
   if (b - g.bitpos < 32) g.bitbuf |= v << (b - g.bitpos);
   ISHAPE* next = g.position->next;
-  if (!next || member_bit(next) - g.bitpos >= 8) {
-    while (next ? member_bit(next) - g.bitpos >= 8 : b + w - g.bitpos > 0) {
+  if (!next || it_member_bit(next) - g.bitpos >= 8) {
+    while (next ? it_member_bit(next) - g.bitpos >= 8 : b + w - g.bitpos > 0) {
       emit_byte(g.bitbuf);
       g.bitbuf >>= 8;
       g.bitpos += 8;
@@ -366,8 +366,8 @@ SYMENT* it_initializer(SYMENT* object) {
   g.bitpos = -1;
   g.bitbuf = 0;
   bool failed = false;
-  g.root = shape(id, dw, nullptr, &failed);
-  if (g.root) bit_offsets(g.root, 0);
+  g.root = it_shape(id, dw, nullptr, &failed);
+  if (g.root) it_bit_offsets(g.root, 0);
   if (failed && g.root) {
     free_shape(g.root);
     g.root = nullptr;
@@ -477,7 +477,7 @@ void it_item(TNODE* tree, int owned) {
   fe_in_static_init = 1;
   TNODE* t = ex_fold(ex_build(tINIT, leaf, tree));
   fe_in_static_init = 0;
-  if (!t || !t->t_right || check_address(&t->t_right)) {
+  if (!t || !t->t_right || it_check_address(&t->t_right)) {
     er_report(44 | ER_INFO, s ? s->se_name : g.object->se_name);
   } else if (past_end()) {
     // An item past the end of an object of known size (a brace list beyond
@@ -485,9 +485,9 @@ void it_item(TNODE* tree, int owned) {
     if (!g.overflow) er_report(143 | ER_ERROR);
     g.overflow = true;
   } else {
-    int32_t gap = position_offset(g.position) - g.written;
+    int32_t gap = it_position_offset(g.position) - g.written;
     if (gap > 0 && !(t->t_left && (t->t_left->t_type.td_type & TW_BITFIELD) && g.bitpos >= 0)) {
-      zero_fill(gap);
+      it_zero_fill(gap);
       g.written += gap;
     }
     if (sy_is_const_scalar(g.object) && t->t_right->t_op == tICON)
@@ -495,8 +495,8 @@ void it_item(TNODE* tree, int owned) {
     if (t->t_left && (t->t_left->t_type.td_type & TW_BITFIELD)) {
       pack_bits(t->t_right);
     } else {
-      emit(t->t_right, s);
-      g.written += item_size(g.position);
+      it_emit(t->t_right, s);
+      g.written += it_item_size(g.position);
     }
   }
   if (t) {
@@ -605,7 +605,7 @@ void it_close_brace() {
     g.bitpos = -1;
     int32_t size = dc_sizeof_checked(g.object);
     if (size - g.written > 0) {
-      zero_fill(size - g.written);
+      it_zero_fill(size - g.written);
       g.written = size;
     }
   }

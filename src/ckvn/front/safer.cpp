@@ -21,17 +21,17 @@ struct LibraryName {
 };
 #include "safer_tables.inc"
 
-uint8_t g_on[128];
+uint8_t sc_rule_on[128];
 char g_mask[33];
 
-bool supported(int rule) { return rule >= 0 && rule < 128 && kRuleTexts[rule]; }
+bool supported(int rule) { return rule >= 0 && rule < 128 && sc_rule_texts[rule]; }
 
 const LibraryName* library_name(const char* name) {
-  size_t lo = 0, hi = sizeof kLibraryNames / sizeof kLibraryNames[0];
+  size_t lo = 0, hi = sizeof sc_library_names / sizeof sc_library_names[0];
   while (lo < hi) {
     size_t mid = (lo + hi) / 2;
-    int c = std::strcmp(name, kLibraryNames[mid].name);
-    if (c == 0) return &kLibraryNames[mid];
+    int c = std::strcmp(name, sc_library_names[mid].name);
+    if (c == 0) return &sc_library_names[mid];
     if (c < 0)
       hi = mid;
     else
@@ -59,11 +59,11 @@ int ex_has_float_variable(const TNODE* n) {
 
 // Marks of an expression: bit 0 a change of state (write, call, volatile
 // access), bit 1 a read of an object.
-int order_marks(const TNODE* n) {
+int sc_order_marks(const TNODE* n) {
   int l = 0, r = 0;
   if (n->t_left) {
-    l = order_marks(n->t_left);
-    if (n->t_right) r = order_marks(n->t_right);
+    l = sc_order_marks(n->t_left);
+    if (n->t_right) r = sc_order_marks(n->t_right);
   }
   switch (n->t_op) {
     case tPOST: case tCOMMA: case tANDAND: case tOROR: case tQUEST:
@@ -86,14 +86,14 @@ int order_marks(const TNODE* n) {
 }
 }  // namespace
 
-void sc_reset() { std::memset(g_on, 0, sizeof g_on); }
+void sc_reset() { std::memset(sc_rule_on, 0, sizeof sc_rule_on); }
 
 void sc_enable(int rule) {
   if (!supported(rule)) {
     er_report(208 | ER_WARNING, rule);
     return;
   }
-  g_on[rule] = 1;
+  sc_rule_on[rule] = 1;
 }
 
 int sc_enabled(int rule) {
@@ -101,19 +101,19 @@ int sc_enabled(int rule) {
     er_report(208 | ER_WARNING, rule);
     return 0;
   }
-  return g_on[rule] && !in_prefix_text;
+  return sc_rule_on[rule] && !in_prefix_text;
 }
 
 void sc_violation(int rule) {
   if (!sc_enabled(rule)) return;
-  er_report(209 | ER_ERROR, rule, kRuleTexts[rule]);
+  er_report(209 | ER_ERROR, rule, sc_rule_texts[rule]);
 }
 
 void sc_violation_with_name(int rule, const char* name) {
   if (!sc_enabled(rule)) return;
-  size_t n = std::strlen(kRuleTexts[rule]) + std::strlen(name) + 1;
+  size_t n = std::strlen(sc_rule_texts[rule]) + std::strlen(name) + 1;
   char* text = static_cast<char*>(mm_alloc_counted(MM_MODULE, n));
-  std::snprintf(text, n, kRuleTexts[rule], name);
+  std::snprintf(text, n, sc_rule_texts[rule], name);
   er_report(209 | ER_ERROR, rule, text);
   mm_free_counted(MM_MODULE, text);
 }
@@ -123,7 +123,7 @@ const char* sc_rule_mask() {
   unsigned b = 0;
   char* out = g_mask;
   for (int j = 127; j >= 0; --j) {
-    if (g_on[j]) {
+    if (sc_rule_on[j]) {
       ++count;
       b |= 1u << (j % 8);
     }
@@ -191,19 +191,19 @@ void sc_check_static_scope(SYMENT* sym) {
 }
 
 void sc_check_assign_in_condition(const TNODE* tree) {
-  if (g_on[35] && ex_has_assignment(tree)) sc_violation(35);
+  if (sc_rule_on[35] && ex_has_assignment(tree)) sc_violation(35);
 }
 
 void sc_check_float_counter(const TNODE* tree) {
-  if (g_on[65] && ex_has_float_variable(tree)) sc_violation(65);
+  if (sc_rule_on[65] && ex_has_float_variable(tree)) sc_violation(65);
 }
 
 void sc_check_eval_order(const TNODE* tree) {
-  if (g_on[46] && tree) order_marks(tree);
+  if (sc_rule_on[46] && tree) sc_order_marks(tree);
 }
 
 void sc_check_typedef_use(const SYMENT* sym) {
-  if (!g_on[13] || (sym->se_class & ~(SC_TENTATIVE | SC_DEFINED | SC_PARAM)) == SC_TYPEDEF) return;
+  if (!sc_rule_on[13] || (sym->se_class & ~(SC_TENTATIVE | SC_DEFINED | SC_PARAM)) == SC_TYPEDEF) return;
   for (const DNODE* d = sym->se_decl; d; d = d->d_inner)
     if (d->d_tdnum) return;
   sc_violation(13);

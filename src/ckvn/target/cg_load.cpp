@@ -73,7 +73,7 @@ int load_mnemonic(const snode* n, unsigned mem, bool short_ok) {
   }
 }
 
-void load_fconst(snode* n, unsigned dst, SYMENT* s) {
+void pg_load_fconst(snode* n, unsigned dst, SYMENT* s) {
   if (!s) return;
   std::string img = s->se_name ? s->se_name : "";
   int r = cg_reg(n, dst);
@@ -91,7 +91,7 @@ void load_fconst(snode* n, unsigned dst, SYMENT* s) {
   gc_load_const(nullptr, cg_low(r), static_cast<int32_t>(hex_part(img, 8, 8)));
 }
 
-void load_fract_const(snode* n, unsigned dst, SYMENT* s) {
+void pg_load_fract_const(snode* n, unsigned dst, SYMENT* s) {
   if (!s) return;
   int cls = n->sn_variant;
   int r = cg_reg(n, dst);
@@ -118,8 +118,8 @@ void load_leaf(snode* n, unsigned dst, unsigned leaf_slot) {
   const TNODE* t = cg_tree(n, leaf_slot);
   if (t && t->t_op == tFCON) {
     uint32_t b = t->t_type.td_type & TW_BASIC;
-    if (b == BT_FRACT) load_fract_const(n, dst, t->t_value.sym);
-    else load_fconst(n, dst, t->t_value.sym);
+    if (b == BT_FRACT) pg_load_fract_const(n, dst, t->t_value.sym);
+    else pg_load_fconst(n, dst, t->t_value.sym);
     return;
   }
   // A leaf node's value is its own expression (slot 0): its result slot

@@ -33,7 +33,7 @@ int32_t constant_shift(snode* n, int sign, int bits) {
 }
 
 // The common shift: sign +1 for <<, -1 for >>; m16 is the 16-bit form or 0.
-void shift(snode* n, int sign, int m, int m16) {
+void pg_shift(snode* n, int sign, int m, int m16) {
   if (constant_count(n)) {
     int32_t k = constant_shift(n, sign, 6);
     if (k >= -8 && k <= 7 && same1(n) && m16) gc_instr(n, m16, "rC", k);
@@ -79,24 +79,24 @@ int bitwise_mnemonic(const snode* n, bool two) {
 
 }  // namespace
 
-void pg_shl(snode* n) { shift(n, 1, I_sha, I_sha16); }
-void pg_shl_const(snode* n) { shift(n, 1, I_sha, I_sha16); }
-void pg_shr(snode* n) { shift(n, -1, I_sha, I_sha16); }
-void pg_shr_const(snode* n) { shift(n, -1, I_sha, I_sha16); }
+void pg_shl(snode* n) { pg_shift(n, 1, I_sha, I_sha16); }
+void pg_shl_const(snode* n) { pg_shift(n, 1, I_sha, I_sha16); }
+void pg_shr(snode* n) { pg_shift(n, -1, I_sha, I_sha16); }
+void pg_shr_const(snode* n) { pg_shift(n, -1, I_sha, I_sha16); }
 void pg_shl_unsigned(snode* n) {
-  shift(n, 1, I_sh, I_sh16);
+  pg_shift(n, 1, I_sh, I_sh16);
   keep_bit0(n);
 }
 void pg_shl_unsigned_const(snode* n) { pg_shl_unsigned(n); }
 void pg_shr_unsigned(snode* n) {
-  shift(n, -1, I_sh, I_sh16);
+  pg_shift(n, -1, I_sh, I_sh16);
   keep_bit0(n);
 }
 void pg_shr_unsigned_const(snode* n) { pg_shr_unsigned(n); }
-void pg_shl_sat_const(snode* n) { shift(n, 1, I_shas, 0); }
-void pg_shl_sat(snode* n) { shift(n, 1, I_shas, 0); }
-void pg_shr_sat_const(snode* n) { shift(n, -1, I_shas, 0); }
-void pg_shr_sat(snode* n) { shift(n, -1, I_shas, 0); }
+void pg_shl_sat_const(snode* n) { pg_shift(n, 1, I_shas, 0); }
+void pg_shl_sat(snode* n) { pg_shift(n, 1, I_shas, 0); }
+void pg_shr_sat_const(snode* n) { pg_shift(n, -1, I_shas, 0); }
+void pg_shr_sat(snode* n) { pg_shift(n, -1, I_shas, 0); }
 void pg_shl_packed(snode* n) {
   if (!packed_constant_shift(n, 1)) gc_instr(n, packed_shift(n), "r12");
 }

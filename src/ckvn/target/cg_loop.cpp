@@ -41,11 +41,11 @@ FNODE* block_statement(FNODE* b) {
 
 // The first assignment with the operator (= or the compound form) in a
 // comma list whose left operand names the variable.
-TNODE* find_assign(TNODE* t, const SYMENT* v, int op) {
+TNODE* lr_find_assign(TNODE* t, const SYMENT* v, int op) {
   if (!t) return nullptr;
   if (t->t_op == tCOMMA) {
-    if (TNODE* a = find_assign(t->t_left, v, op)) return a;
-    return find_assign(t->t_right, v, op);
+    if (TNODE* a = lr_find_assign(t->t_left, v, op)) return a;
+    return lr_find_assign(t->t_right, v, op);
   }
   return t->t_op == op && names(t->t_left, v) ? t : nullptr;
 }
@@ -67,7 +67,7 @@ TNODE* block_assign(FNODE* b, const SYMENT* v, int op, FNODE** at = nullptr) {
   if (!b || b->f_op != 'b') return nullptr;
   for (FNODE* s = b->f_target.node; s; s = s->f_next) {
     if (s->f_op != 'e') continue;
-    if (TNODE* a = find_assign(expr_of(s), v, op)) {
+    if (TNODE* a = lr_find_assign(expr_of(s), v, op)) {
       if (at) *at = s;
       return a;
     }
@@ -233,7 +233,7 @@ void count_down(FNODE* test, SYMENT* k) {
   expr_of(test) = leaf_of(k, tNAME);
 }
 
-bool counted_loop(FNODE* loop, FNODE* init, FNODE* test, int number) {
+bool lr_counted_loop(FNODE* loop, FNODE* init, FNODE* test, int number) {
   TNODE* t = expr_of(test);
   if (!t) return false;
   TNODE* iv = nullptr;
@@ -307,7 +307,7 @@ bool counted_loop(FNODE* loop, FNODE* init, FNODE* test, int number) {
   return true;
 }
 
-bool pointer_loop(FNODE* loop, FNODE* init, FNODE* test) {
+bool lr_pointer_loop(FNODE* loop, FNODE* init, FNODE* test) {
   TNODE* t = expr_of(test);
   if (!t || t->t_op != tLT || !compiler_var(t->t_left) || !compiler_var(t->t_right)) return false;
   SYMENT* p = t->t_left->t_value.sym;
@@ -355,12 +355,12 @@ struct Walk {
   int highest = 0;
 };
 
-Walk walk(FNODE* list) {
+Walk lr_loops(FNODE* list) {
   Walk w;
   int count = 0;
   for (FNODE* f = list; f; f = f->f_next) {
     if (f->f_op != 'L') continue;
-    Walk inner = walk(f->f_target.node);
+    Walk inner = lr_loops(f->f_target.node);
     int depth = inner.depth + 1;
     if (depth > w.depth) w.depth = depth;
     if (inner.highest > count) count = inner.highest;
@@ -376,8 +376,8 @@ Walk walk(FNODE* list) {
     std::vector<const SYMENT*> pointers;
     list_pointers(f->f_target.node, &pointers, kLoopPointers);
     if (pointers.size() > kLoopPointers) continue;
-    if (pointer_loop(f, init, test)) continue;
-    if (counted_loop(f, init, test, count + 1)) ++count;
+    if (lr_pointer_loop(f, init, test)) continue;
+    if (lr_counted_loop(f, init, test, count + 1)) ++count;
   }
   w.highest = count;
   return w;
@@ -390,7 +390,7 @@ void lr_rewrite(FNODE* first) {
   // the counter too: its decrement is then never folded into the loop
   // instruction, which would count it down a second time.
   if (!(drv_o_word & O_V) || !(drv_o_word & O_C)) return;
-  walk(first);
+  lr_loops(first);
 }
 
 // The breach optimiser's test that a node is followed (past no-operation

@@ -44,7 +44,7 @@ std::vector<int> pragma_stack;
 int lookups_written;
 
 // Cost of adding a to a register: bytes, instructions and the add form.
-int const_cost(int64_t a, Estimate* e) {
+int sw_const_cost(int64_t a, Estimate* e) {
   if (a == 0) return 0;
   if (a >= -8 && a <= 7) {
     e->bytes += 2;
@@ -66,7 +66,7 @@ int const_cost(int64_t a, Estimate* e) {
   return 4;
 }
 
-void emit_add(snode* n, int32_t a, int form) {
+void sw_emit_add(snode* n, int32_t a, int form) {
   uint32_t u = static_cast<uint32_t>(a);
   switch (form) {
     case 1: gc_instr(n, I_add16, "1C;0", a); break;
@@ -118,7 +118,7 @@ void linear_estimate(Analysis& s) {
       int64_t delta = k - c;
       if (delta < -8 && c - 8 < top) delta = -8;
       s.cases[i].delta = static_cast<int32_t>(delta);
-      s.cases[i].form = const_cost(delta, &s.linear);
+      s.cases[i].form = sw_const_cost(delta, &s.linear);
       sum += delta;
     }
     s.linear.bytes += 4;
@@ -155,7 +155,7 @@ void sw_analyse(const snode* n) {
   linear_estimate(cur);
   cur.table.bytes = 16;
   cur.table.count = 5;
-  cur.table_form = const_cost(-static_cast<int64_t>(cur.lo), &cur.table);
+  cur.table_form = sw_const_cost(-static_cast<int64_t>(cur.lo), &cur.table);
   cur.shift = 0;
   if (or_all)
     while (!((or_all >> cur.shift) & 1u)) ++cur.shift;
@@ -218,7 +218,7 @@ void sw_emit_linear(snode* n) {
   char text[40];
   for (const CaseEntry& c : cur.cases) {
     if (c.delta) {
-      emit_add(n, c.delta, c.form);
+      sw_emit_add(n, c.delta, c.form);
       t += c.delta;
     }
     std::snprintf(text, sizeof text, "case %ld", static_cast<long>(c.value));
@@ -253,7 +253,7 @@ void sw_emit_jumptab(snode* n) {
   sw_analyse(n);
   unsigned v = n->sn_op1;
   unsigned a = cg_scratch(n, 'A');
-  emit_add(n, static_cast<int32_t>(0u - static_cast<uint32_t>(cur.lo)), cur.table_form);
+  sw_emit_add(n, static_cast<int32_t>(0u - static_cast<uint32_t>(cur.lo)), cur.table_form);
   if (cur.shift) gc_instr(n, I_dextr, "111C;0", 32 - cur.shift);
   int32_t bound = static_cast<int32_t>(cur.range - 1);
   if (cur.range < 512) {

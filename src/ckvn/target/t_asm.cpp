@@ -184,7 +184,7 @@ void skip_to_end(int t) {
 // One register item; *reg gets the register number or 0 with *index the
 // scratch index.  Returns 1 for an item, 0 for an item to ignore, -1 for a
 // syntax error.  *t holds the token after the item.
-int reg_item(int* t, int* reg, int* index, int* cls) {
+int inasm_reg_item(int* t, int* reg, int* index, int* cls) {
   *reg = 0;
   *index = -1;
   if (*t != LX_IDENT) return -1;
@@ -247,7 +247,7 @@ void inasm_pragma_asm(const char* pragma_text) {
   int t = skip_separators(lx_token());
   while (t != LX_EOL && t != LX_EOF) {
     int reg, index, cls = CL_NONE;
-    int r = reg_item(&t, &reg, &index, &cls);
+    int r = inasm_reg_item(&t, &reg, &index, &cls);
     if (r < 0) {
       bad = true;
       break;
@@ -307,7 +307,7 @@ void inasm_pragma_endasm() {
     }
     t = lx_token();
     int reg, index, cls = CL_NONE;
-    int r = reg_item(&t, &reg, &index, &cls);
+    int r = inasm_reg_item(&t, &reg, &index, &cls);
     if (r < 0) {
       bad = true;
       break;

@@ -410,6 +410,20 @@ void tif_write_float_entry(SYMENT* sym) {
   sym->se_flags |= SF_EMITTED;
 }
 
+namespace {
+// The fixed-point images of a floating constant: _accum as two words, high
+// word last; _fract as a word; _sfract as a half word.
+void data_accum(const char* image) {
+  std::string img = fcon_to_fixed(image, 0);
+  data_word(hex_value(img, 8, 8));
+  data_word(hex_value(img, 0, 8));
+}
+
+void data_fract(const char* image) { data_word(hex_value(fcon_to_fixed(image, 1), 0, 8)); }
+
+void data_sfract(const char* image) { data_half(hex_value(fcon_to_fixed(image, 2), 0, 4)); }
+}  // namespace
+
 void tif_write_accum_entry(SYMENT* sym) {
   uint32_t n = tif_accum_label(sym);
   if (!n) return;
@@ -418,9 +432,7 @@ void tif_write_accum_entry(SYMENT* sym) {
   data_flush();
   data_align(sym->se_align);
   em_label(("_" + std::to_string(n)).c_str(), 1);
-  std::string img = fcon_to_fixed(sym->se_name, 0);
-  data_word(hex_value(img, 8, 8));
-  data_word(hex_value(img, 0, 8));
+  data_accum(sym->se_name);
   data_flush();
 }
 
@@ -572,15 +584,12 @@ void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index) {
         er_report(ER_ERROR | 175);
         return;
       }
-      if (tw & TW_LONG) {
-        std::string img = fcon_to_fixed(image, 0);
-        data_word(hex_value(img, 8, 8));
-        data_word(hex_value(img, 0, 8));
-      } else if (tw & TW_SHORT) {
-        data_half(hex_value(fcon_to_fixed(image, 2), 0, 4));
-      } else {
-        data_word(hex_value(fcon_to_fixed(image, 1), 0, 8));
-      }
+      if (tw & TW_LONG)
+        data_accum(image);
+      else if (tw & TW_SHORT)
+        data_sfract(image);
+      else
+        data_fract(image);
       return;
     }
     default:

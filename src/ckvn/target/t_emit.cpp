@@ -66,7 +66,7 @@ std::string fmt_long(const char* format, int64_t v) {
 }
 
 // Small-data operand: base prefix, assembly name, "+1", base suffix.
-std::string small_data_text(const out_opnd& o) {
+std::string em_small_data_operand(const out_opnd& o) {
   std::string text;
   uint32_t cls = o.mem & MW_SPACE;
   int base = cls >= MS_A0 && cls <= MS_A9 ? static_cast<int>(cls - MS_A0) : -1;
@@ -83,7 +83,7 @@ std::string small_data_text(const out_opnd& o) {
   return text;
 }
 
-void write_operand(Writer& w, out_instr& in, int i, const char* sep) {
+void em_operand(Writer& w, out_instr& in, int i, const char* sep) {
   out_opnd& o = in.op[i];
   if (!(o.flags & OF_NOSEP)) {
     w.put(sep);
@@ -141,7 +141,7 @@ void write_operand(Writer& w, out_instr& in, int i, const char* sep) {
       break;
     }
     case OK_HELPER: w.put(rt_helper_name(o.value)); break;
-    case OK_SYMBOL: w.put(small_data_text(o)); break;
+    case OK_SYMBOL: w.put(em_small_data_operand(o)); break;
     default: w.put(fmt_long("<%lld?>", o.kind)); break;
   }
   if (o.flags & OF_SCALED) {
@@ -156,7 +156,7 @@ void write_operand(Writer& w, out_instr& in, int i, const char* sep) {
 }
 
 // The defect line to insert before an entry, or null.
-const char* defect_line(const out_instr& in) {
+const char* em_defect_nops(const out_instr& in) {
   int32_t m = in.mnemonic;
   bool label = m == MN_LABEL || m == MN_SYMBOL;
   bool cor1 = tpragma_defect_flag(0) != 0, cor4 = tpragma_defect_flag(1) != 0;
@@ -213,7 +213,7 @@ void em_instr_line(const out_instr* src, const char* comment) {
   w.put(std::string("\t") + mn);
   const char* sep = std::strlen(mn) >= 8 ? " " : "\t";
   for (int i = 0; i < 5 && in.op[i].kind != OK_NONE; ++i) {
-    write_operand(w, in, i, sep);
+    em_operand(w, in, i, sep);
     sep = ",";
   }
   if (comment && *comment) {
@@ -232,7 +232,7 @@ void em_entry(const out_instr* in, const char* comment) {
   FILE* f = tif_out();
   if (!f) return;
   if (std::ferror(f)) er_report(ER_FATAL | 550);
-  if (const char* line = defect_line(*in)) std::fprintf(f, "\t%s\n", line);
+  if (const char* line = em_defect_nops(*in)) std::fprintf(f, "\t%s\n", line);
   prev_mnemonic = in->mnemonic;
   if (in->mnemonic == MN_SYMBOL)
     em_label(in->op[0].sym ? tif_asm_name(in->op[0].sym) : "?", 0);

@@ -16,7 +16,10 @@ bool dies(int e, int o) { return ph_dies(e, o) != 0; }
 int32_t val(int e, int o) { return ph_const(e, o); }
 int32_t reg(int e, int o) { return ph_reg(e, o); }
 int bit(int e, int o) { return ph_bit(e, o); }
-bool step_ok(int32_t x) { return x == -4 || x == -2 || x == -1 || x == 1 || x == 2 || x == 4; }
+bool ph_step_ok(int e, int o) {
+  int32_t x = ph_const(e, o);
+  return x == -4 || x == -2 || x == -1 || x == 1 || x == 2 || x == 4;
+}
 bool within(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 bool plus_minus(int32_t v, int32_t size) { return v == size || v == -size; }
 // A multiple of s from 0 to 15*s.
@@ -124,12 +127,12 @@ int ph_condition(int c) {
       return same(0, 0, 4, 0) && same(6, 0, 10, 0) && same(2, 1, 5, 0) && same(7, 0, 11, 0) &&
              ph_kind(5, 1) == OK_STACK && ph_same_slot(5, 1, 11, 1) && ph_source_dies(5);
     case 38: return same(0, 1, 1, 0) && dies(0, 1) && !same(0, 0, 1, 0);
-    case 39: return step_ok(val(0, 1));
-    case 40: return !same(0, 0, 1, 0) && !same(0, 0, 1, 2) && step_ok(val(0, 1));
-    case 41: return !same(0, 0, 1, 1) && step_ok(val(0, 1));
-    case 42: return !same(0, 0, 1, 1) && !same(0, 0, 1, 0) && step_ok(val(0, 1));
-    case 43: return !same(0, 0, 1, 0) && step_ok(val(0, 1));
-    case 44: return !same(0, 0, 1, 1) && step_ok(val(0, 1));
+    case 39: return ph_step_ok(0, 1);
+    case 40: return !same(0, 0, 1, 0) && !same(0, 0, 1, 2) && ph_step_ok(0, 1);
+    case 41: return !same(0, 0, 1, 1) && ph_step_ok(0, 1);
+    case 42: return !same(0, 0, 1, 1) && !same(0, 0, 1, 0) && ph_step_ok(0, 1);
+    case 43: return !same(0, 0, 1, 0) && ph_step_ok(0, 1);
+    case 44: return !same(0, 0, 1, 1) && ph_step_ok(0, 1);
     case 45: return (drv_o_word & O_T) != 0;
     case 46: return reg(0, 0) == D15 && within(val(0, 2), -8, 7);
     case 47:

@@ -42,7 +42,7 @@ struct RuleRef {
   uint8_t rewrite, cond, length;
 };
 std::vector<uint32_t> alphabet{0};  // symbol number -> symbol
-uint8_t symbol_slot[HASH];
+uint8_t ph_symbol_slot[HASH];
 std::vector<std::array<uint16_t, ALPHABET>> transition;
 std::vector<std::vector<RuleRef>> rule_list;
 
@@ -131,8 +131,8 @@ uint32_t hash_start(uint32_t key) { return (key * 1023u) % HASH; }
 
 void hash_insert(uint32_t key, int number) {
   uint32_t slot = hash_start(key);
-  while (symbol_slot[slot] != 0) slot = (slot + 1) % HASH;
-  symbol_slot[slot] = static_cast<uint8_t>(number);
+  while (ph_symbol_slot[slot] != 0) slot = (slot + 1) % HASH;
+  ph_symbol_slot[slot] = static_cast<uint8_t>(number);
 }
 
 int symbol_number_of(uint32_t key) {
@@ -315,7 +315,7 @@ int ph_automaton_states() { return static_cast<int>(transition.size()); }
 int ph_symbol_index(uint32_t key) {
   uint32_t slot = hash_start(key);
   for (int probes = 0; probes < HASH; ++probes) {
-    uint8_t n = symbol_slot[slot];
+    uint8_t n = ph_symbol_slot[slot];
     if (n == 0) return 0;
     if (alphabet[n] == key) return n;
     slot = (slot + 1) % HASH;

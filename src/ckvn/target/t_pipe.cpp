@@ -76,7 +76,7 @@ void analyse(const out_instr& in, int i, uint32_t* own, uint32_t* read, uint32_t
   }
 }
 
-void classify(tpipe_node* n) {
+void tpipe_classify(tpipe_node* n) {
   const ph_entry* e = n->entry;
   n->cls = C_NONE;
   if (e->status == PH_PSEUDO) {
@@ -148,7 +148,7 @@ void write_node(tpipe_node* n) {
   mm_free(MM_FUNCTION, sizeof(tpipe_node), n);
 }
 
-tpipe_node* find(int cls, tpipe_node* start) {
+tpipe_node* tpipe_find(int cls, tpipe_node* start) {
   uint32_t touched = 0, written = 0;
   bool passed_instr = false;
   for (tpipe_node* n = start; n; n = n->next) {
@@ -164,25 +164,25 @@ tpipe_node* find(int cls, tpipe_node* start) {
   return nullptr;
 }
 
-void issue() {
+void tpipe_issue() {
   if (!first) return;
   if (pending_call) {
     pending_call = false;
-    if (tpipe_node* n = find(C_DATA, first)) {
+    if (tpipe_node* n = tpipe_find(C_DATA, first)) {
       write_node(n);
       return;
     }
   }
   tpipe_node* head = first;
   if (head->cls == C_DATA) {
-    if (tpipe_node* partner = find(C_MEMORY, head->next)) {
+    if (tpipe_node* partner = tpipe_find(C_MEMORY, head->next)) {
       unlink_node(head);
       write_node(head);
       write_node(partner);
       return;
     }
   } else if (head->cls == C_MEMORY) {
-    if (tpipe_node* n = find(C_DATA, first)) {
+    if (tpipe_node* n = tpipe_find(C_DATA, first)) {
       write_node(n);
       unlink_node(head);
       write_node(head);
@@ -193,7 +193,7 @@ void issue() {
     write_node(head);
     return;
   }
-  tpipe_node* n = find(C_OTHER, first);
+  tpipe_node* n = tpipe_find(C_OTHER, first);
   if (!n) {
     n = first;
     unlink_node(n);
@@ -263,7 +263,7 @@ void tpipe_schedule(ph_entry* e) {
   }
   auto* n = static_cast<tpipe_node*>(mm_alloc(MM_FUNCTION, sizeof(tpipe_node), 1));
   n->entry = e;
-  classify(n);
+  tpipe_classify(n);
   if (n->kind == K_BARRIER) {
     tpipe_flush();
     pending_call = n->call;
@@ -279,11 +279,11 @@ void tpipe_schedule(ph_entry* e) {
   last = n;
   ++nodes;
   if (e->status == PH_INSTR) ++instr_nodes;
-  if (instr_nodes >= 10 || nodes >= 50) issue();
+  if (instr_nodes >= 10 || nodes >= 50) tpipe_issue();
 }
 
 void tpipe_flush() {
-  while (first) issue();
+  while (first) tpipe_issue();
 }
 
 void tpipe_write_entry(ph_entry* e) {

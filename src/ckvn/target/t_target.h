@@ -22,7 +22,7 @@ void tgt_predefine_fp_macros();
 void tgt_builtin_prototypes();
 
 // Messages.
-extern const char *tgt_texts[71];
+extern const char *tgt_message_texts[71];
 constexpr int tgt_message_count = 71;
 int tgt_message_hook(FILE *stream);
 int tgt_message_prefix(FILE *stream, int letter, int number, const char *file, int line);
