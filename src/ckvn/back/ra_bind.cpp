@@ -57,7 +57,7 @@ SYMENT* callee_symbol(snode* call) {
   return c && (c->t_op == tNAME || c->t_op == tVARDEST) ? c->t_value.sym : nullptr;
 }
 
-SYMENT* param_symbol(snode* n, unsigned s) {
+SYMENT* rg_param_symbol(snode* n, unsigned s) {
   const sn_slot* r = sn_rec(n, s);
   const workreg* w = r ? r->ss_wreg.get() : nullptr;
   SYMENT* sym = nullptr;
@@ -77,7 +77,7 @@ int take_from(rg_param_rule* rule, regset* taken, const workreg* w) {
       return 0;
     }
     if (e <= 61) {
-      if (!rs_intersects(&rg_members[e], taken)) return e;
+      if (!rs_intersects(&rg_member_sets[e], taken)) return e;
       continue;
     }
     regset cls = *rg_code_set(static_cast<uint32_t>(e));
@@ -106,7 +106,7 @@ int result_pointer(snode* call, SYMENT* callee, rg_param_table* table, regset* t
     if (!rule.pr_pred) break;
     if (!rule.pr_pred(t->t_type.td_type, t->t_type.td_mem, t->t_type.td_decl)) continue;
     const int r = take_from(&rule, taken, nullptr);
-    if (r) rs_or(taken, taken, &rg_members[r]);
+    if (r) rs_or(taken, taken, &rg_member_sets[r]);
     return r;
   }
   return 0;
@@ -206,7 +206,7 @@ int fixed_count(const DNODE* d) {
   return 1 << 30;
 }
 
-int bind_arg(snode* call, unsigned slot, int r, int k) {
+int rg_bind_arg(snode* call, unsigned slot, int r, int k) {
   sn_slot* rec = sn_rec(call, slot);
   if (!rec) return 0;
   // A value read here for the last time in list order may still live on
@@ -216,7 +216,7 @@ int bind_arg(snode* call, unsigned slot, int r, int k) {
   const sn_slot* after = call->sn_succ ? sn_rec(call->sn_succ, slot) : nullptr;
   const bool lives_on = rec->ss_uses != 0 ||
                         (after && after->ss_wreg == rec->ss_wreg && rec->ss_wreg && !(after->ss_flags & SS_WRITE));
-  if (lives_on && (r > 51 || !rs_test(&rg_callee_saved_set[k], r))) {
+  if (lives_on && (r > 51 || !rs_test(&rg_protocol_regs[k], r))) {
     rec->ss_reg_in = rec->ss_reg_out;
     slot = rg_split_before(slot, call, nullptr);
     rec = sn_rec(call, slot);
@@ -329,8 +329,8 @@ class EntrySettling {
   bool settled_ = false;
 };
 
-int bind_param(snode* entry, unsigned slot, int r, EntrySettling& settle) {
-  SYMENT* sym = param_symbol(entry, slot);
+int rg_bind_param(snode* entry, unsigned slot, int r, EntrySettling& settle) {
+  SYMENT* sym = rg_param_symbol(entry, slot);
   sn_slot* rec = sn_rec(entry, slot);
   if (!rec || r == 0) return 0;
   workreg* w = rec->ss_wreg;
@@ -375,7 +375,7 @@ int bind_param(snode* entry, unsigned slot, int r, EntrySettling& settle) {
   return used;
 }
 
-void bind_params(snode* n, bool call) {
+void rg_bind_params(snode* n, bool call) {
   SYMENT* callee = call ? callee_symbol(n) : nullptr;
   rg_param_table* table = rg_param_rules(call ? callee : rg_function,
                                          call ? static_cast<TNODE*>(n->sn_src) : nullptr);
@@ -397,7 +397,7 @@ void bind_params(snode* n, bool call) {
         last = std::max<int>(last, r->ss_aux);
       }
     }
-  regset taken = rg_sp_members;
+  regset taken = rg_stack_regs;
   for (auto& pass : table->pt_pass)
     for (rg_param_rule& rule : pass) rule.pr_used = 0;
   if (call) reserve_result_pointer(n, callee, table, &taken);
@@ -470,8 +470,8 @@ void bind_params(snode* n, bool call) {
       er_report(ER_ERROR | 327, callee ? callee->se_name : "");
       continue;
     }
-    const int used = call ? bind_arg(n, slot, r, k) : bind_param(n, slot, r, *settle);
-    if (used > 0 && used < 62) rs_or(&taken, &taken, &rg_members[used]);
+    const int used = call ? rg_bind_arg(n, slot, r, k) : rg_bind_param(n, slot, r, *settle);
+    if (used > 0 && used < 62) rs_or(&taken, &taken, &rg_member_sets[used]);
   }
 }
 
@@ -526,7 +526,7 @@ bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, st
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return args[a].number < args[b].number; });
   for (size_t k = 1; k < order.size(); ++k)
     if (args[order[k]].number == args[order[k - 1]].number) return false;
-  regset taken = rg_sp_members;
+  regset taken = rg_stack_regs;
   for (auto& pass : table->pt_pass)
     for (rg_param_rule& rule : pass) rule.pr_used = 0;
   result_pointer(call, callee, table, &taken);
@@ -541,7 +541,7 @@ bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, st
       (*offsets)[k] = at;
       at += gu_param_bytes(rec->ss_wreg->wr_bits);
     } else if (r > 0 && r < 62) {
-      rs_or(&taken, &taken, &rg_members[r]);
+      rs_or(&taken, &taken, &rg_member_sets[r]);
     }
   }
   return true;
@@ -557,15 +557,15 @@ bool rg_bind_stack_store(snode* n) {
 }
 
 void rg_bind_call(snode* node) {
-  bind_params(node, true);
+  rg_bind_params(node, true);
   rg_operands_placed(node, 3);
 }
 
-void rg_bind_entry(snode* node) { bind_params(node, false); }
+void rg_bind_entry(snode* node) { rg_bind_params(node, false); }
 
 void rg_call_clobbers(snode* call) {
   const int k = rg_call_protocol(call);
-  rs_or(&rg_used_protocol_regs, &rg_used_protocol_regs, &rg_callee_saved_set[k]);
+  rs_or(&rg_used_protocol_regs, &rg_used_protocol_regs, &rg_protocol_regs[k]);
   rg_operands_placed(call, 3);
 }
 

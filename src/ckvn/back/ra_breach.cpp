@@ -448,7 +448,7 @@ void split_earlier(unsigned d, snode* x) {
 
 // Builds operand `o` of the new node x as its operand `target` (1 to 3) or
 // its result (0).
-void build_operand(snode* x, const br_opnd& o, int target) {
+void br_build_operand(snode* x, const br_opnd& o, int target) {
   if (!o.kind) return;
   snode* n0 = chain_nodes[0];
   snode* from = chain_nodes[o.node];
@@ -510,10 +510,10 @@ snode* br_new_node(int op, const br_opnd& res, const br_opnd& o1, const br_opnd&
   queue[q_write] = x;
   q_write = (q_write + 1) % QUEUE;
   if (q_write == q_read) er_report(ER_INTERNAL | 307, "buffer overflow", 1152, "b_regopt");
-  build_operand(x, o1, 1);
-  build_operand(x, o2, 2);
-  build_operand(x, o3, 3);
-  build_operand(x, res, 0);
+  br_build_operand(x, o1, 1);
+  br_build_operand(x, o2, 2);
+  br_build_operand(x, o3, 3);
+  br_build_operand(x, res, 0);
   return x;
 }
 
@@ -649,7 +649,7 @@ void run_action(int action) {
   }
 }
 
-void match_node(snode* n) {
+void br_match_node(snode* n) {
   if (chains.size() < n->sn_max) br_slot_table_resize(n->sn_max);
   if (!n->sn_res) {
     if (n->sn_opr == OPR_SWITCH || sn_is_label(n) || (n->sn_opr == OPR_LOOP_HEAD && n->sn_label)) free_all();
@@ -737,7 +737,7 @@ void match_node(snode* n) {
   while (q_read != q_write) {
     snode* x = queue[q_read];
     q_read = (q_read + 1) % QUEUE;
-    match_node(x);
+    br_match_node(x);
   }
 }
 
@@ -822,7 +822,7 @@ void br_optimize(snode* first) {
   // later one: the walk goes on at the node that followed it.
   for (snode* n = first; n && n->sn_succ;) {
     snode* next = n->sn_succ;
-    match_node(n);
+    br_match_node(n);
     n = next;
   }
   free_all();

@@ -110,8 +110,8 @@ std::vector<std::pair<unsigned, int>> vias;
 // the result (a move's scratch may take them).
 regset busy_at(const snode* n, int src, int dst, regset* own_scratch = nullptr) {
   regset busy = rs_of(src);
-  rs_or(&busy, &busy, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
-  rs_or(&busy, &busy, &rg_sp_members);
+  rs_or(&busy, &busy, &rg_member_sets[dst > 0 && dst < 62 ? dst : 0]);
+  rs_or(&busy, &busy, &rg_stack_regs);
   auto moved_out = [n](unsigned i) {
     const sn_slot* o = sn_rec(n, i);
     return o && o->ss_wreg && !(o->ss_flags & SS_WRITE) && o->ss_uses == 0 && o->ss_reg_in >= RD_PSEUDO &&
@@ -130,9 +130,9 @@ regset busy_at(const snode* n, int src, int dst, regset* own_scratch = nullptr) 
       if (const sn_slot* o = sn_rec(x, i); o && !moved_out(i) && !(x != n && ended_before(x, i))) {
         regset* into = x == n && own_scratch && ss_scratch(o) ? own_scratch : &busy;
         for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
-          if (reg >= 1 && reg <= 51) rs_or(into, into, &rg_members[reg]);
+          if (reg >= 1 && reg <= 51) rs_or(into, into, &rg_member_sets[reg]);
       }
-  for (const auto& [slot, via] : vias) rs_or(&busy, &busy, &rg_members[via]);
+  for (const auto& [slot, via] : vias) rs_or(&busy, &busy, &rg_member_sets[via]);
   return busy;
 }
 
@@ -231,8 +231,8 @@ bool move_between(workreg* vw, int src, int dst, snode* n) {
         return false;
       }
       t->ss_reg_in = t->ss_reg_out = static_cast<uint8_t>(pick);
-      rs_or(&busy, &busy, &rg_members[pick]);
-      rs_or(&busy_move, &busy_move, &rg_members[pick]);
+      rs_or(&busy, &busy, &rg_member_sets[pick]);
+      rs_or(&busy_move, &busy_move, &rg_member_sets[pick]);
       rs_set(&rg_used_regs, pick);
       // The move writes over it: a value whose copy it still held (one
       // stored to its spill slot before) is reloaded where it is read next.
@@ -259,8 +259,8 @@ bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
   regset own_scratch{};
   regset busy = busy_at(n, src, dst, &own_scratch);
   regset own = rs_of(src);
-  rs_or(&own, &own, &rg_members[dst > 0 && dst < 62 ? dst : 0]);
-  rs_or(&own, &own, &rg_sp_members);
+  rs_or(&own, &own, &rg_member_sets[dst > 0 && dst < 62 ? dst : 0]);
+  rs_or(&own, &own, &rg_stack_regs);
   regset store{};
   rs_and(&store, rg_code_set(static_cast<uint32_t>(rd_code('@'))), rg_size_set(32, 0));
   struct loan {
@@ -279,7 +279,7 @@ bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
     // A word that is in b alone (not a half of a pair's value) is lent.
     for (; b >= 1; --b) {
       held = const_cast<workreg*>(contents[b]);
-      if (rs_test(&cand, b) && !rs_intersects(&rg_members[b], &own) && held && held->wr_curreg == b &&
+      if (rs_test(&cand, b) && !rs_intersects(&rg_member_sets[b], &own) && held && held->wr_curreg == b &&
           held->wr_bits <= 32)
         break;
     }
@@ -287,8 +287,8 @@ bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
     const int k = rg_pick_reg(&busy, &store, nullptr);
     if (k < 1 || k > 51 || !move_between(held, b, k, n)) break;
     rs_set(&rg_used_regs, k);
-    rs_or(&busy, &busy, &rg_members[k]);
-    rs_or(&own, &own, &rg_members[b]);
+    rs_or(&busy, &busy, &rg_member_sets[k]);
+    rs_or(&own, &own, &rg_member_sets[b]);
     rs_set(&parked, k);
     rs_set(&lent, b);
     loans.push_back({b, k, held});
@@ -466,7 +466,7 @@ void slot_move(unsigned s, snode* n, int phase) {
 
 bool conflicts(int a, int b) {
   if (a < 0 || b < 0 || a > 61 || b > 61) return false;
-  return rs_intersects(&rg_members[a], &rg_members[b]);
+  return rs_intersects(&rg_member_sets[a], &rg_member_sets[b]);
 }
 
 void order_moves(snode* n, int phase) {
@@ -528,14 +528,14 @@ void order_moves(snode* n, int phase) {
 void rg_contents_set(int r, workreg* w) {
   if (r < 1 || r > 51) return;
   for (int m = 0; m < 52; ++m)
-    if (rs_test(&rg_members[r], m)) contents[m] = w;
+    if (rs_test(&rg_member_sets[r], m)) contents[m] = w;
 }
 
 bool rg_contents_holds(int r, const workreg* w) {
   if (r == 0) return true;
   if (r <= 51) {
     for (int m = 1; m < 52; ++m)
-      if (rs_test(&rg_members[r], m) && contents[m] != w) return false;
+      if (rs_test(&rg_member_sets[r], m) && contents[m] != w) return false;
     return true;
   }
   if (r == RD_MEM) return w && (w->wr_state & 2);
@@ -642,7 +642,7 @@ void rg_emit_nodes(snode* first) {
       } else {
         const int k = rg_call_protocol(n);
         for (int r = 1; r < 52; ++r)
-          if (rs_test(&rg_allocatable[k], r)) contents[r] = nullptr;
+          if (rs_test(&rg_call_clobbers_set[k], r)) contents[r] = nullptr;
       }
     }
     rg_debug_lifetimes(n);
@@ -654,7 +654,7 @@ int rg_regs_overlap(int a, int b) { return conflicts(a, b) ? 1 : 0; }
 
 int rg_call_preserves(snode* call, int reg) {
   const int k = rg_call_protocol(call);
-  return reg >= 1 && reg <= 51 && rs_test(&rg_callee_saved_set[k], reg) ? 1 : 0;
+  return reg >= 1 && reg <= 51 && rs_test(&rg_protocol_regs[k], reg) ? 1 : 0;
 }
 
 // The function's debug locations are closed and their table released: both

@@ -91,7 +91,7 @@ int victims_of(snode* n, int r, bool skip_entry_of_first, unsigned first, unsign
   return k;
 }
 
-void evict_victims(const unsigned* v, int nv, snode* n, int r, int kind) {
+void rg_evict_victims(const unsigned* v, int nv, snode* n, int r, int kind) {
   for (int i = 0; i < nv; ++i) {
     const unsigned s = v[i];
     sn_slot* rv = sn_rec(n, s);
@@ -120,7 +120,7 @@ void evict_victims(const unsigned* v, int nv, snode* n, int r, int kind) {
       keep_lost();
       // The victim goes elsewhere at n: the register it gave up is the one
       // the eviction freed, which its own choice here would take again.
-      regset avoid = rg_members[r];
+      regset avoid = rg_member_sets[r];
       int to = rg_free_reg_at(s, n, &avoid, mode);
       if (!to) {
         int f = rg_frame_pseudo(s, n);
@@ -497,7 +497,7 @@ void rg_evict_for_group(snode* n, const regset* A, int N, const rg_member* m, co
       defer_slot = best_v[0];
     }
     const int kind = ss_scratch(first) ? 1 : N == 1 ? 2 : 0;
-    evict_victims(best_v, best_n, n, best_reg, kind);
+    rg_evict_victims(best_v, best_n, n, best_reg, kind);
   }
 }
 

@@ -43,7 +43,7 @@ regset parts_fitting(const regset* A, int k, int32_t bits, int uns) {
   regset out{};
   const regset* ss = rg_size_set(bits, uns);
   for (int R = 1; R <= 61; ++R) {
-    if (!rs_test(A, R) || rs_test(&rg_sp_members, R)) continue;
+    if (!rs_test(A, R) || rs_test(&rg_stack_regs, R)) continue;
     int p = rg_reg_part(R, k);
     if (p && (rs_test(ss, p) || bits > 64)) rs_set(&out, R);
   }
@@ -132,8 +132,8 @@ void rg_operand_overlap(snode* n, unsigned o, regset* allowed, regset* avoid) {
   const int e = r->ss_reg_in;
   if (e < 1 || e > 51) return;
   for (int R = 1; R <= 61; ++R)
-    if (rs_test(allowed, R) && rs_test(&rg_members[R], e)) rs_reset(allowed, R);
-  rs_or(avoid, avoid, &rg_members[e]);
+    if (rs_test(allowed, R) && rs_test(&rg_member_sets[R], e)) rs_reset(allowed, R);
+  rs_or(avoid, avoid, &rg_member_sets[e]);
 }
 
 namespace {
@@ -143,7 +143,7 @@ bool none_free(uint64_t held, const regset* allowed) {
   regset h;
   rs_put(&h, held);
   for (int r = 1; r <= 61; ++r)
-    if (rs_test(allowed, r) && !rs_intersects(&rg_members[r], &h)) return false;
+    if (rs_test(allowed, r) && !rs_intersects(&rg_member_sets[r], &h)) return false;
   return true;
 }
 
@@ -217,7 +217,7 @@ int dead_result_reg(const snode* n, unsigned s, const regset* allowed) {
       if (!o || i == s) continue;
       const bool ends = ss_touched(o) && !(o->ss_flags & SS_WRITE) && o->ss_uses == 0 && !ss_scratch(o);
       for (int x : {static_cast<int>(o->ss_reg_out), ends ? 0 : static_cast<int>(o->ss_reg_in)})
-        if (x >= 1 && x <= 51 && !ends && rs_intersects(&rg_members[x], &rg_members[R])) held = true;
+        if (x >= 1 && x <= 51 && !ends && rs_intersects(&rg_member_sets[x], &rg_member_sets[R])) held = true;
     }
     if (!held) return R;
   }
@@ -363,8 +363,8 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
           // part (a divisor in the other half of the division's extended
           // register was overwritten by its first step and read by the next).
           if (const int altered = N == 1 ? altered_by_result(n) : 0) {
-            rs_andnot(&A2, &A2, &rg_members[altered]);
-            rs_or(&avoid, &avoid, &rg_members[altered]);
+            rs_andnot(&A2, &A2, &rg_member_sets[altered]);
+            rs_or(&avoid, &avoid, &rg_member_sets[altered]);
           }
           if (written >= 0) modes[k] = lev <= 1 ? 1 : 2;
           else modes[k] = lev;
@@ -430,7 +430,7 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
       // The eviction frees a register the operand may take: one of the
       // result's, which the next attempt refuses again, left it none.
       regset Ae = Ap;
-      if (const int altered = N == 1 ? altered_by_result(n) : 0) rs_andnot(&Ae, &Ae, &rg_members[altered]);
+      if (const int altered = N == 1 ? altered_by_result(n) : 0) rs_andnot(&Ae, &Ae, &rg_member_sets[altered]);
       kept = attempt == 0 && written >= 0 && rg_pass_stage != 2;
       if (kept) rg_evict_keep_begin();
       rg_evict_for_group(n, rs_empty(&Ae) ? &Ap : &Ae, N, m, &pref);

@@ -75,7 +75,7 @@ namespace {
 bool real(int r) { return r >= 1 && r <= 51; }
 
 void add_used(int r) {
-  if (r >= 1 && r <= 61) rs_or(&rg_used_regs, &rg_used_regs, &rg_members[r]);
+  if (r >= 1 && r <= 61) rs_or(&rg_used_regs, &rg_used_regs, &rg_member_sets[r]);
 }
 
 unsigned home_state(const workreg* w) { return (w->wr_flags & WR_HOME_MASK) >> 1; }
@@ -101,14 +101,14 @@ struct transfer {
   unsigned slot;
 };
 
-void list_add(std::vector<transfer>& list, unsigned i, snode* n) {
+void rg_move_list_add(std::vector<transfer>& list, unsigned i, snode* n) {
   const sn_slot* r = sn_rec(n, i);
   const sn_slot* p = n->sn_pred ? sn_rec(n->sn_pred, i) : nullptr;
   if (!r) return;
   const int F = p ? p->ss_reg_out : 0, T = r->ss_reg_in;
   const int A = ss_touched(r) && r->ss_uses == 0 ? 0 : r->ss_reg_out;
   if (F == T && (F == A || A == 0)) return;
-  auto overlap = [](int a, int b) { return a > 0 && b > 0 && rs_intersects(&rg_members[a], &rg_members[b]); };
+  auto overlap = [](int a, int b) { return a > 0 && b > 0 && rs_intersects(&rg_member_sets[a], &rg_member_sets[b]); };
   size_t at = list.size();
   if (real(F))
     for (size_t k = 0; k < list.size(); ++k)
@@ -331,12 +331,12 @@ void rg_break_move_cycles() {
     auto add = [&](unsigned i) {
       if (std::find(seen.begin(), seen.end(), i) != seen.end()) return;
       seen.push_back(i);
-      list_add(list, i, n);
+      rg_move_list_add(list, i, n);
     };
     const bool all = (n->sn_flags & SN_ALL_SLOTS) != 0;
     if (all) {
       for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
-        if (ss_touched(sn_rec(n, i)) && !(sn_rec(n, i)->ss_flags & SS_WRITE)) list_add(list, i, n);
+        if (ss_touched(sn_rec(n, i)) && !(sn_rec(n, i)->ss_flags & SS_WRITE)) rg_move_list_add(list, i, n);
     } else if (n->sn_op1) {
       add(n->sn_op1);
       if (n->sn_op2 && n->sn_op2 != n->sn_op1) {
@@ -354,14 +354,14 @@ void rg_break_move_cycles() {
     for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
       const sn_slot* r = sn_rec(n, i);
       if (!r || (r->ss_flags & SS_WRITE) || (all && ss_touched(r))) continue;
-      if (std::find(seen.begin(), seen.end(), i) == seen.end()) list_add(list, i, n);
+      if (std::find(seen.begin(), seen.end(), i) == seen.end()) rg_move_list_add(list, i, n);
     }
     for (size_t t = 0; t < list.size(); ++t)
       for (size_t e = 0; e < t; ++e) {
         const int src = list[t].from;
         if (!real(src)) continue;
-        const bool hit = (list[e].to > 0 && rs_intersects(&rg_members[src], &rg_members[list[e].to])) ||
-                         (list[e].after > 0 && rs_intersects(&rg_members[src], &rg_members[list[e].after]));
+        const bool hit = (list[e].to > 0 && rs_intersects(&rg_member_sets[src], &rg_member_sets[list[e].to])) ||
+                         (list[e].after > 0 && rs_intersects(&rg_member_sets[src], &rg_member_sets[list[e].after]));
         if (!hit) continue;
         const unsigned slot = list[t].after < 52 ? list[e].slot : list[t].slot;
         snode* x = rg_insert_xchg(n->sn_pred, slot);
@@ -386,7 +386,7 @@ void note_used_regs(snode* n) {
   if (n->sn_opr == tCALL) {
     const int k = rg_call_protocol(n);
     add_used(0);
-    rs_or(&rg_used_regs, &rg_used_regs, &rg_allocatable[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
+    rs_or(&rg_used_regs, &rg_used_regs, &rg_call_clobbers_set[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
   }
   if (n->sn_opr == OPR_ENTRY) return;
   for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
@@ -589,11 +589,11 @@ int rg_saved_reg_root(int r, regset* visited, regset* cand) {
       const int p = rg_reg_parent(r, k);
       if (!p) continue;
       for (int m = 61; m >= 1; --m)
-        if (m != p && rs_test(&rg_members[p], m) && rs_test(cand, m) && !rs_test(visited, m))
+        if (m != p && rs_test(&rg_member_sets[p], m) && rs_test(cand, m) && !rs_test(visited, m))
           rg_saved_reg_root(m, visited, cand);
       bool all = true;
       for (int m = 1; m <= 61; ++m)
-        if (m != p && rs_test(&rg_members[p], m) && !rs_test(cand, m)) all = false;
+        if (m != p && rs_test(&rg_member_sets[p], m) && !rs_test(cand, m)) all = false;
       if (all) {
         rs_set(cand, p);
         answer = rg_saved_reg_root(p, visited, cand);
@@ -620,14 +620,14 @@ void rg_saved_regs() {
   const int k = rg_function_protocol();
   regset cand = rg_used_regs;
   rs_andnot(&cand, &cand, &rg_pseudo_regs);
-  rs_andnot(&cand, &cand, &rg_allocatable[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
+  rs_andnot(&cand, &cand, &rg_call_clobbers_set[k < 0 || k >= RG_MAX_PROTOCOL ? 0 : k]);
   rs_clear(&rg_used_regs);
   regset visited{};
   for (;;) {
     int r = rg_pick_reg(&rg_used_regs, &cand, nullptr);
     if (!r) break;
     r = rg_saved_reg_root(r, &visited, &cand);
-    rs_andnot(&cand, &cand, &rg_members[r]);
+    rs_andnot(&cand, &cand, &rg_member_sets[r]);
     rs_set(&rg_used_regs, r);
   }
 }

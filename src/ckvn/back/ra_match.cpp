@@ -65,7 +65,7 @@ bool is_sym_leaf(const TNODE* t) { return t && (t->t_op == tNAME || t->t_op == t
 
 const regset* rg_code_set(uint32_t code) {
   if (code == 0 || code >= RC_CODES || (code >= RC_OP1 && code <= RC_OP3)) return &k_empty;
-  return &rs_class_sets[code];
+  return &rd_class_sets[code];
 }
 
 int rg_code_phase(uint32_t code) { return code < RC_CODES ? rg_classes[code].rc_kind & RC_PHASE : 0; }
@@ -99,7 +99,7 @@ bool rd_tables_present() {
 bool rg_part_in_set(int r, const regset* set, int k) {
   if (k < 1 || r <= 0 || r > 61) return false;
   for (int R = 1; R <= 61; ++R)
-    if (rs_test(set, R) && rs_test(&rg_members[R], r) && rg_reg_part(R, k) == r) return true;
+    if (rs_test(set, R) && rs_test(&rg_member_sets[R], r) && rg_reg_part(R, k) == r) return true;
   return false;
 }
 
@@ -122,7 +122,7 @@ bool rg_row_alias_ok(unsigned s1, unsigned s2, unsigned s3, const rd_row* row) {
 
 int rg_size_class(int32_t bits) {
   for (int j = 0; j < RG_SIZE_CLASSES; ++j)
-    if (rg_size_values[j] >= bits) return j;
+    if (rg_size_limits[j] >= bits) return j;
   return RG_SIZE_CLASSES - 1;
 }
 
@@ -146,7 +146,7 @@ bool rg_class_fits_size(const regset* set, int part, int32_t bits, int is_unsign
   // result in d2) would leave that allocation an empty set.
   regset s = *set;
   if (part >= 1) {
-    int r = rg_pick_reg(&rg_sp_members, set, nullptr);
+    int r = rg_pick_reg(&rg_stack_regs, set, nullptr);
     int p = r ? rg_reg_part(r, part) : 0;
     rs_clear(&s);
     if (!p) return false;
@@ -339,12 +339,12 @@ int rg_match_row(snode* n, int mode) {
   if (row->rd_flags & RF_SCRATCH_ALT)
     for (int j = 0; j < 4 && row->rd_scratch[j]; ++j)
       if (row->rd_scratch[j] >= 1 && row->rd_scratch[j] < RD_PSEUDO)
-        rs_or(&clobbered, &clobbered, &rg_members[row->rd_scratch[j]]);
+        rs_or(&clobbered, &clobbered, &rg_member_sets[row->rd_scratch[j]]);
   for (int k = 1; k <= 4; ++k) {
     sn_slot* r = sn_rec(n, op_slot(n, k));
     if (!op_slot(n, k) || !r) continue;
     const uint32_t code = row_code(row, k);
-    const bool in_scratch = k < 4 && code >= 1 && code < RD_PSEUDO && rs_intersects(&rg_members[code], &clobbered);
+    const bool in_scratch = k < 4 && code >= 1 && code < RD_PSEUDO && rs_intersects(&rg_member_sets[code], &clobbered);
     if ((row->rd_flags & alt[k == 4 ? 0 : k]) || in_scratch) r->ss_flags |= SS_ALTERED;
     else r->ss_flags &= static_cast<uint16_t>(~SS_ALTERED);
   }

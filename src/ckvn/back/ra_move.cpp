@@ -57,7 +57,7 @@ bool in_code(int r, uint32_t code, int part) {
   return rs_test(set, r) || rg_part_in_set(r, set, part);
 }
 
-bool needs_scratch(const rd_row* row) {
+bool rg_row_has_scratch(const rd_row* row) {
   for (uint32_t code : row->rd_scratch) {
     if (!code) break;
     if (!rs_none_allocatable(rg_code_set(code))) return true;
@@ -100,10 +100,10 @@ int free_between(unsigned s, snode* x, snode* n, int a, int b) {
       const sn_slot* o = sn_rec(y, j);
       if (!o || j == s) continue;
       for (int r : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
-        if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_members[r]);
+        if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_member_sets[r]);
     }
   for (int r : {a, b})
-    if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_members[r]);
+    if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_member_sets[r]);
   rs_or(&avoid, &avoid, &rg_pseudo_regs);
   const sn_slot* rn = sn_rec(n, s);
   const workreg* w = rn ? rn->ss_wreg.get() : nullptr;
@@ -122,7 +122,7 @@ void rg_move_targets(unsigned s, snode* n, int a, regset* T, int v, bool x) {
   probe->sn_variant = static_cast<uint8_t>(v);
   each_move_row(probe, [&](const rd_row* row) {
     if (!rg_test_par_check(0, probe, row, 0)) return;
-    if (!x && (needs_scratch(row) || (row->rd_flags & RF_ALT_OP1))) return;
+    if (!x && (rg_row_has_scratch(row) || (row->rd_flags & RF_ALT_OP1))) return;
     if (!in_code(a, row->rd_op1, static_cast<int>(rd_part_op1(row)))) return;
     rs_or(T, T, rg_code_set(named(row, row->rd_res)));
   });
@@ -156,7 +156,7 @@ regset via_set(unsigned s, snode* n, int a, int b) {
   rg_move_targets(s, n, a, &T, v, true);
   rs_and(&T, &T, &S);
   for (int r : {a, b})
-    if (r >= 1 && r <= 61) rs_andnot(&T, &T, &rg_members[r]);
+    if (r >= 1 && r <= 61) rs_andnot(&T, &T, &rg_member_sets[r]);
   for (int r = 1; r <= 61; ++r) {
     if (!rs_test(&T, r)) continue;
     const regset one = rs_of(r);
@@ -413,8 +413,8 @@ bool resolve_exit(unsigned s, snode* n, int h) {
         if (rs_test(&T, O)) {
           regset avoid{};
           for (int k = 1; k <= 61; ++k) rs_set(&avoid, k);
-          rs_andnot(&avoid, &avoid, &rg_members[O]);
-          rs_or(&avoid, &avoid, &rg_members[I]);
+          rs_andnot(&avoid, &avoid, &rg_member_sets[O]);
+          rs_or(&avoid, &avoid, &rg_member_sets[I]);
           r = rg_free_reg_at(s, n, &avoid, mode);
         }
         if (!r) {
@@ -775,7 +775,7 @@ bool clear_for_transfer(unsigned s, snode* x, snode* l, int want) {
       const sn_slot* q = sn_rec(y, j);
       if (!q || (j == o && y == c->sn_pred)) continue;
       for (int r : {static_cast<int>(q->ss_reg_in), static_cast<int>(q->ss_reg_out)})
-        if (ss_real_reg(r)) rs_or(&avoid, &avoid, &rg_members[r]);
+        if (ss_real_reg(r)) rs_or(&avoid, &avoid, &rg_member_sets[r]);
     }
   };
   hold(l);
@@ -785,8 +785,8 @@ bool clear_for_transfer(unsigned s, snode* x, snode* l, int want) {
   }
   if (x->sn_succ) hold(x->sn_succ);
   for (int k = 1; k <= 4; ++k)
-    if (k != pos && ss_real_reg(rg_chosen(c, k))) rs_or(&avoid, &avoid, &rg_members[rg_chosen(c, k)]);
-  rs_or(&avoid, &avoid, &rg_members[want]);
+    if (k != pos && ss_real_reg(rg_chosen(c, k))) rs_or(&avoid, &avoid, &rg_member_sets[rg_chosen(c, k)]);
+  rs_or(&avoid, &avoid, &rg_member_sets[want]);
   rs_or(&avoid, &avoid, &rg_pseudo_regs);
   const workreg* w = rc->ss_wreg;
   regset cand = *rg_size_set(w ? w->wr_bits : 32, !w || !(w->wr_flags & WR_SIGNED));

@@ -587,7 +587,7 @@ void rg_pass3(snode* first) {
   for (snode* n = first; n; n = n->sn_succ)
     if (n->sn_opr == tCALL) rg_call_clobbers(n);
   const int k = rg_function_protocol();
-  rs_or(&rg_used_protocol_regs, &rg_used_protocol_regs, &rg_callee_saved_set[k]);
+  rs_or(&rg_used_protocol_regs, &rg_used_protocol_regs, &rg_protocol_regs[k]);
   rg_have_protocols = !rs_empty(&rg_used_protocol_regs);
 
   int bits = 0;

@@ -244,7 +244,7 @@ void rg_promote_value(unsigned i, snode* S) {
         const sn_slot* rf = sn_rec(rg_first, i);
         if (rf && rg_same_storage(rf->ss_wreg, w) && rf->ss_reg_out > 0 && rf->ss_reg_out < 62 &&
             rs_test(&win->set, rf->ss_reg_out)) {
-          win->set = rg_members[rf->ss_reg_out];
+          win->set = rg_member_sets[rf->ss_reg_out];
           win->code = MERGED;
         }
         const regset none{};

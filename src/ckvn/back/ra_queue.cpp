@@ -9,28 +9,31 @@ struct qcell {
   qcell* next;
   snode* node;
 };
-qcell* q_first;
-qcell** q_fill = &q_first;
+// First in, first out: the first cell and the link to fill next.
+struct revisit_queue {
+  qcell* first = nullptr;
+  qcell** fill = &first;
+} rg_revisit_queue;
 }  // namespace
 
 void rg_queue_add(snode* node) {
   auto* c = static_cast<qcell*>(mm_alloc(MM_FUNCTION, sizeof(qcell), 1));
   c->next = nullptr;
   c->node = node;
-  *q_fill = c;
-  q_fill = &c->next;
+  *rg_revisit_queue.fill = c;
+  rg_revisit_queue.fill = &c->next;
 }
 
 // A node taken out of the list leaves the queue: its cells name no node
 // from then on and go at the next run.
 void rg_queue_forget(const snode* node) {
-  for (qcell* c = q_first; c; c = c->next)
+  for (qcell* c = rg_revisit_queue.first; c; c = c->next)
     if (c->node == node) c->node = nullptr;
 }
 
 int rg_queue_run(int phase) {
   int bits = 0;
-  qcell** link = &q_first;
+  qcell** link = &rg_revisit_queue.first;
   while (qcell* c = *link) {
     int r = !c->node || (c->node->sn_flags & SN_SETTLED) ? 0 : rg_phase(c->node, phase, 0);
     bits |= r;
@@ -39,16 +42,16 @@ int rg_queue_run(int phase) {
       continue;
     }
     *link = c->next;
-    if (q_fill == &c->next) q_fill = link;
+    if (rg_revisit_queue.fill == &c->next) rg_revisit_queue.fill = link;
     mm_free(MM_FUNCTION, sizeof(qcell), c);
   }
   return bits;
 }
 
-bool rg_queue_empty() { return q_first == nullptr; }
+bool rg_queue_empty() { return rg_revisit_queue.first == nullptr; }
 
 // Forgets the queue (its cells die with the function pool).
 void rg_queue_clear() {
-  q_first = nullptr;
-  q_fill = &q_first;
+  rg_revisit_queue.first = nullptr;
+  rg_revisit_queue.fill = &rg_revisit_queue.first;
 }

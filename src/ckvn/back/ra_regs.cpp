@@ -9,7 +9,7 @@ regset rg_used_protocol_regs;
 bool rg_have_protocols;
 
 int rg_pick_reg(const regset* avoid, const regset* cand, const regset* pref) {
-  auto is_free = [&](int r) { return rs_test(cand, r) && !rs_intersects(&rg_members[r], avoid); };
+  auto is_free = [&](int r) { return rs_test(cand, r) && !rs_intersects(&rg_member_sets[r], avoid); };
   if (!pref) {
     for (int r = 61; r >= 1; --r)
       if (is_free(r)) return r;
@@ -19,9 +19,9 @@ int rg_pick_reg(const regset* avoid, const regset* cand, const regset* pref) {
   for (int r = 61; r >= 1; --r)
     if (is_free(r) && rs_test(pref, r)) return r;
   for (int r = 1; r <= 61; ++r)
-    if (is_free(r) && rs_intersects(&rg_members[r], pref)) return r;
+    if (is_free(r) && rs_intersects(&rg_member_sets[r], pref)) return r;
   for (int r = 51; r >= 1; --r)
-    if (is_free(r) && !rs_intersects(&rg_members[r], &rg_used_protocol_regs)) return r;
+    if (is_free(r) && !rs_intersects(&rg_member_sets[r], &rg_used_protocol_regs)) return r;
   for (int r = 51; r >= 1; --r)
     if (is_free(r)) return r;
   for (int r = 61; r >= 52; --r)
@@ -39,10 +39,10 @@ bool cache_valid;
 void build_parts() {
   const regset none{};
   for (int r = 0; r < 62; ++r) {
-    cached_members[r] = rg_members[r];
+    cached_members[r] = rg_member_sets[r];
     for (int k = 0; k < 16; ++k) part_cache[r][k] = 0;
     if (r == 0) continue;
-    regset s = rg_members[r];
+    regset s = rg_member_sets[r];
     int cur = r;
     part_cache[r][0] = r;
     for (int k = 1; k < 16; ++k) {
@@ -59,14 +59,14 @@ void build_parts() {
 int rg_reg_part(int r, int k) {
   if (r <= 0 || r > 61 || k < 0) return 0;
   if (k > 15) return 0;
-  if (!cache_valid || std::memcmp(&cached_members[r], &rg_members[r], sizeof(regset)) != 0) build_parts();
+  if (!cache_valid || std::memcmp(&cached_members[r], &rg_member_sets[r], sizeof(regset)) != 0) build_parts();
   return part_cache[r][k];
 }
 
 int rg_part_index(int r, const regset* set) {
   if (r <= 0 || r > 51) return 0;
   for (int R = 61; R >= 1; --R) {
-    if (!rs_test(set, R) || !rs_test(&rg_members[R], r)) continue;
+    if (!rs_test(set, R) || !rs_test(&rg_member_sets[R], r)) continue;
     for (int k = 0; k < 15; ++k)
       if (rg_reg_part(R, k) == r) return k;
     return 0;

@@ -79,14 +79,14 @@ void seen_unwatched() {
 void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
 
 bool rs_test_overlap(int a, int b) {
-  return a >= 1 && a <= 51 && b >= 1 && b <= 51 && rs_intersects(&rg_members[a], &rg_members[b]);
+  return a >= 1 && a <= 51 && b >= 1 && b <= 51 && rs_intersects(&rg_member_sets[a], &rg_member_sets[b]);
 }
 
 void add_reg(regset* a, int r) {
-  if (r >= 1 && r <= 51) rs_or(a, a, &rg_members[r]);
+  if (r >= 1 && r <= 51) rs_or(a, a, &rg_member_sets[r]);
 }
 void add_chosen(regset* a, int r) {
-  if (r > 0 && r < 62) rs_or(a, a, &rg_members[r]);
+  if (r > 0 && r < 62) rs_or(a, a, &rg_member_sets[r]);
 }
 
 bool group_shares(const rg_walk_ctx* c, snode* x, unsigned j, unsigned s) {
@@ -313,7 +313,7 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
 void add_call(snode* x, rg_walk_ctx* c) {
   int k = rg_call_protocol(x);
   if (k < 0 || k >= RG_MAX_PROTOCOL) k = 0;
-  rs_or(c->avoid, c->avoid, &rg_allocatable[k]);
+  rs_or(c->avoid, c->avoid, &rg_call_clobbers_set[k]);
 }
 
 // A conflict scan notes what it asks of each node of the stretch (the
@@ -654,7 +654,7 @@ bool leaves_none_free(const rg_walk_ctx* c, uint64_t held) {
   regset h;
   rs_put(&h, held);
   for (int r = 1; r <= 61; ++r)
-    if (rs_test(c->allowed, r) && !rs_intersects(&rg_members[r], &h)) return false;
+    if (rs_test(c->allowed, r) && !rs_intersects(&rg_member_sets[r], &h)) return false;
   return true;
 }
 
@@ -746,7 +746,7 @@ void rg_set_reg_listed(snode* x, unsigned s, bool out, int r) {
 bool rg_scan_full(rg_walk_ctx* c) {
   if (c->place || !c->allowed || c->full) return c->full;
   int r = c->open_from < 1 ? 1 : c->open_from;
-  while (r <= 61 && (!rs_test(c->allowed, r) || rs_intersects(&rg_members[r], c->avoid))) ++r;
+  while (r <= 61 && (!rs_test(c->allowed, r) || rs_intersects(&rg_member_sets[r], c->avoid))) ++r;
   c->open_from = r;
   c->full = r > 61;
   return c->full;
@@ -1132,7 +1132,7 @@ constexpr int PROBE_STEPS = 128;
 
 bool full_with(const rg_walk_ctx* c, const regset* u) {
   for (int r = c->open_from < 1 ? 1 : c->open_from; r <= 61; ++r)
-    if (rs_test(c->allowed, r) && !rs_intersects(&rg_members[r], u)) return false;
+    if (rs_test(c->allowed, r) && !rs_intersects(&rg_member_sets[r], u)) return false;
   return true;
 }
 

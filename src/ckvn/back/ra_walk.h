@@ -44,7 +44,7 @@ void rg_scan_lists_clear();
 // Two real or pseudo registers that share a member (0 and 62 up share none).
 inline bool rg_real_overlap(int a, int b) {
   if (a <= 0 || b <= 0 || a > 61 || b > 61) return false;
-  return rs_intersects(&rg_members[a], &rg_members[b]);
+  return rs_intersects(&rg_member_sets[a], &rg_member_sets[b]);
 }
 // Appends the linked nodes of a branch, jump, switch, label or numbered loop
 // node to out: every one, however many jumps reach a label or cases a

@@ -2,12 +2,12 @@
 #include "regset.h"
 
 regset rs_allocatable;
-regset rs_class_sets[91];
+regset rd_class_sets[91];
 
-int rs_in_class(int n, int code) { return rs_test(&rs_class_sets[code], n); }
+int rs_in_class(int n, int code) { return rs_test(&rd_class_sets[code], n); }
 
 int rs_only_in_class(int n, int code) {
-  regset copy = rs_class_sets[code];
+  regset copy = rd_class_sets[code];
   if (!rs_test(&copy, n)) return 0;
   rs_reset(&copy, n);
   return rs_none_allocatable(&copy);

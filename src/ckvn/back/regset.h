@@ -9,7 +9,7 @@ struct regset {
 
 // Assignable registers (1 to 60) and the class set of each constraint code.
 extern regset rs_allocatable;
-extern regset rs_class_sets[91];
+extern regset rd_class_sets[91];
 
 // The operations work on the eight bytes as one word: the allocator's
 // conflict scans combine sets at every node of every range.

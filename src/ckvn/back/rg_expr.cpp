@@ -847,10 +847,11 @@ snode* assignment(TNODE* a, ENOD* N, int level, int mode) {
   return n;
 }
 
-snode* call(TNODE* a, ENOD* N, int level) {
-  // Arguments that contain calls first, from the end of the chain.
+// The arguments of a call's chain that contain calls are translated first,
+// from the end of the chain to its head.
+void rg_pre_eval_args(TNODE* chain, int level) {
   std::vector<TNODE*> args;
-  for (TNODE* g = a->t_right; g && g->t_op == tARG; g = g->t_right) args.push_back(g);
+  for (TNODE* g = chain; g && g->t_op == tARG; g = g->t_right) args.push_back(g);
   for (auto it = args.rbegin(); it != args.rend(); ++it) {
     TNODE* g = *it;
     if (!g->t_left || !rg_has_call(g->t_left)) continue;
@@ -860,6 +861,10 @@ snode* call(TNODE* a, ENOD* N, int level) {
       drop_empty(pre);
     }
   }
+}
+
+snode* call(TNODE* a, ENOD* N, int level) {
+  rg_pre_eval_args(a->t_right, level);
   bool direct = a->t_op == tCALL && a->t_left && a->t_left->t_op == tADDR;
   snode* fnode = direct ? nullptr : translate(a->t_left, level, a, 1);
   unsigned f = value_of(fnode);

@@ -44,7 +44,7 @@ const SYMENT* var_of(const workreg* w) {
 bool is_call(const snode* n) { return n->sn_opr == tCALL || n->sn_opr == tICALL; }
 
 // Whether the value's size and kind differ from its origin's declared type.
-bool wreg_differs(const workreg* w, const TNODE* t) {
+bool rg_wreg_differs(const workreg* w, const TNODE* t) {
   if (!t) return false;
   if (w->wr_bits != rg_tree_bit_size(t)) return true;
   return ((w->wr_flags & WR_SIGNED) != 0) != (rg_tree_is_signed(t) != 0);
@@ -79,7 +79,7 @@ struct Holders {
   }
 } holders;
 
-void note_holder(unsigned i, snode* n) {
+void rg_value_enter(unsigned i, snode* n) {
   if (!holders.active || i != holders.slot) return;
   const sn_slot* r = sn_rec(n, i);
   if (!r || !r->ss_wreg) return;
@@ -120,7 +120,7 @@ sn_slot* rec(snode* n, unsigned i) {
   sn_slot* r = sn_rec(n, i);
   if (r && forwarded(r->ss_wreg) && holders.active && i == holders.slot) {
     wreg_assign(&r->ss_wreg, resolve(r->ss_wreg));
-    note_holder(i, n);
+    rg_value_enter(i, n);
   }
   return r;
 }
@@ -156,7 +156,7 @@ void note_holders(unsigned i) {
   sn_read_ahead ahead(i, false);
   for (snode* n = sn_index_next(i, rg_first); n; n = sn_index_next(i, n->sn_succ)) {
     ahead.at(n);
-    note_holder(i, n);
+    rg_value_enter(i, n);
   }
 }
 
@@ -197,7 +197,7 @@ void write_back(unsigned i, snode* t, workreg* w) {
   if (!origin) return;
   const bool store = origin->t_op == tLREF || origin->t_op == tCLREF;
   if ((w->wr_flags & WR_COPY) && origin->t_op != tVARDEST && !store) return;
-  if (wreg_differs(w, origin)) return;
+  if (rg_wreg_differs(w, origin)) return;
   // A last touch that reads the value and makes a result of its own may
   // make it in the value's register (a conversion in place): the value is
   // written back before it, while its register still holds it.
@@ -245,12 +245,12 @@ void write_back(unsigned i, snode* t, workreg* w) {
   sn_slot* r = rg_slot_fresh(wb, i);
   wreg_assign(&r->ss_wreg, w);
   r->ss_flags = SS_READ;
-  note_holder(i, wb);
+  rg_value_enter(i, wb);
 }
 
 // Two work registers that turn out to hold the same variable value: every
 // record of the slot that holds the first holds the survivor from now on.
-void merge_values(unsigned i, workreg* gone, workreg* survivor) {
+void rg_value_merge(unsigned i, workreg* gone, workreg* survivor) {
   scan_changes++;
   workreg* hold = wreg_ref(gone);
   // A parameter's value keeps its home slot and the register it arrives
@@ -332,7 +332,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
           write_back(i, q, other);
           if (q->sn_succ != next && q->sn_succ->sn_opr == OPR_WRITE_BACK) wb = q->sn_succ;
         }
-        merge_values(i, other, w);
+        rg_value_merge(i, other, w);
         r = rec(q, i);
       } else if (r->ss_wreg) {
         scan_changes++;
@@ -347,7 +347,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       scan_remade++;
       r = rg_slot_fresh(q, i);
       wreg_assign(&r->ss_wreg, w);
-      note_holder(i, q);
+      rg_value_enter(i, q);
     }
     r->ss_uses = ss_distance(dist++);
     r->ss_xchg = ss_distance(later);
@@ -386,7 +386,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       wreg_assign(&d->ss_wreg, w);
       d->ss_flags = SS_WRITE;
       d->ss_uses = ss_distance(dist);
-      note_holder(i, def);
+      rg_value_enter(i, def);
       set_scanned(def);
       // A variable's value, or the value the search for a variable's value
       // made where none reaches (no node, no home slot: code that never
@@ -751,7 +751,7 @@ void rg_storage_analysis() {
             // Moved aside, that value would have no definition on the path
             // through this call.
             if (!(r->ss_flags & SS_WRITE) && rg_same_var(r->ss_wreg, w)) {
-              merge_values(v, r->ss_wreg, w);
+              rg_value_merge(v, r->ss_wreg, w);
             } else {
               rg_slot_renumber(m, v);
               r = nullptr;

@@ -110,7 +110,7 @@ void grow_table(unsigned slot) {
 
 // Ends a record: out of its list (unless the caller took it out), out of
 // the index of locations, closed in the output and freed.
-void close_record(dbg_locrec* r, bool unlink_it) {
+void rg_debug_close(dbg_locrec* r, bool unlink_it) {
   if (r->table_gen == table_gen) index_remove(r);
   if (unlink_it) list_remove(r);
   if (!rg_debug_fixed_home(r->symbol, r->code)) rg_pseudo_local(r->symbol, 1, r->code, r->value, r->offset, 0);
@@ -118,7 +118,7 @@ void close_record(dbg_locrec* r, bool unlink_it) {
   mm_free(MM_FUNCTION, sizeof(dbg_locrec), r);
 }
 
-void close_scope(int depth) {
+void rg_debug_close_scope(int depth) {
   for (unsigned i = 0; i < table_size; i++) {
     for (dbg_locrec** p = &table[i]; *p;) {
       dbg_locrec* r = *p;
@@ -127,7 +127,7 @@ void close_scope(int depth) {
         continue;
       }
       r->symbol->se_flags |= SF_DBGDONE;
-      close_record(r, true);
+      rg_debug_close(r, true);
     }
   }
 }
@@ -156,7 +156,7 @@ void rg_pseudo_scope(int kind, void* object, int32_t line) {
   }
   if (kind == 2) {
     int d = scope_depth--;
-    close_scope(d);
+    rg_debug_close_scope(d);
     image.arg1 = 2;
     image.arg2 = static_cast<uint16_t>(line);
     append(PSEUDO_DLABEL);
@@ -264,7 +264,7 @@ unsigned rg_debug_table_size() { return table_size; }
 int rg_debug_scope_depth() { return scope_depth; }
 
 void rg_debug_open(unsigned slot, SYMENT* sym, int code, int32_t value, int32_t offset) {
-  if (sym->se_dbgrec) close_record(static_cast<dbg_locrec*>(sym->se_dbgrec), true);
+  if (sym->se_dbgrec) rg_debug_close(static_cast<dbg_locrec*>(sym->se_dbgrec), true);
   if (!is_frame_code(code)) value = offset = 0;
   grow_table(slot);
   auto* r = static_cast<dbg_locrec*>(mm_alloc(MM_FUNCTION, sizeof(dbg_locrec), 1));
@@ -321,14 +321,14 @@ void rg_debug_close_at(int code, int32_t value, int32_t offset) {
   std::sort(ending.begin(), ending.end(), [](const dbg_locrec* a, const dbg_locrec* b) {
     return a->slot != b->slot ? a->slot < b->slot : a->order < b->order;
   });
-  for (dbg_locrec* r : ending) close_record(r, true);
+  for (dbg_locrec* r : ending) rg_debug_close(r, true);
 }
 
 void rg_debug_close_all() {
   if (table) {
     for (dbg_locrec* r = table[0]; r;) {
       dbg_locrec* next = r->next;
-      close_record(r, false);
+      rg_debug_close(r, false);
       r = next;
     }
     table[0] = nullptr;
@@ -386,7 +386,7 @@ void rg_debug_var_location(snode* n) {
 }
 
 namespace {
-void slot_lifetime(snode* n, unsigned i) {
+void rg_debug_slot_lifetime(snode* n, unsigned i) {
   sn_slot* r = sn_rec(n, i);
   if (i == 0 || !r) return;
   if ((r->ss_flags & SS_TOUCH) == 0x0a && !r->ss_wreg) return;
@@ -436,17 +436,17 @@ void slot_lifetime(snode* n, unsigned i) {
 void rg_debug_lifetimes(snode* n) {
   if (n->sn_flags & SN_ALL_SLOTS) {
     for (unsigned i = 1; i < n->sn_max; i++)
-      if (sn_rec(n, i) && (sn_rec(n, i)->ss_flags & SS_TOUCH)) slot_lifetime(n, i);
+      if (sn_rec(n, i) && (sn_rec(n, i)->ss_flags & SS_TOUCH)) rg_debug_slot_lifetime(n, i);
   } else if (sn_is_label(n) || n->sn_opr == OPR_JUMP || n->sn_opr == OPR_BRANCH_TRUE ||
              n->sn_opr == OPR_BRANCH_FALSE || n->sn_opr == OPR_SWITCH ||
              ((n->sn_opr == OPR_LOOP_HEAD || n->sn_opr == OPR_LOOP_END) && n->sn_label)) {
     for (unsigned i = 1; i < n->sn_max; i++)
-      if (sn_rec(n, i)) slot_lifetime(n, i);
+      if (sn_rec(n, i)) rg_debug_slot_lifetime(n, i);
   } else {
-    for (unsigned i : {n->sn_op1, n->sn_op2, n->sn_op3}) slot_lifetime(n, i);
+    for (unsigned i : {n->sn_op1, n->sn_op2, n->sn_op3}) rg_debug_slot_lifetime(n, i);
     if (!(n->sn_opr == tRETURN && sn_rec(n, n->sn_res) && sn_rec(n, n->sn_op1) &&
           sn_rec(n, n->sn_res)->ss_reg_out == sn_rec(n, n->sn_op1)->ss_reg_in))
-      slot_lifetime(n, n->sn_res);
+      rg_debug_slot_lifetime(n, n->sn_res);
   }
   if (n->sn_opr == tCALL && table) {
     std::vector<dbg_locrec> clobbered;

@@ -818,7 +818,7 @@ struct VarSearch {
 // entry with no record at i where the paths hold the variable at another
 // index, and "no definition" would give the variable a new, empty value
 // (a loop's counter was then tested undecremented).
-workreg* var_def_back(unsigned i, snode* n, VarSearch& vs, snode* stop) {
+workreg* rg_var_def_back(unsigned i, snode* n, VarSearch& vs, snode* stop) {
   std::unordered_set<const snode*> followed;
   bool follow = true;
   for (snode* p = n->sn_pred; p; p = p->sn_pred) {
@@ -1017,7 +1017,7 @@ int rg_var_value(unsigned i, snode* n, SYMENT* s, int width) {
   if (!rg_opt_c() && !(lv && lv->lv_inasm)) return holds_var(sn_rec(n, i), s) ? static_cast<int>(i) : -1;
   if (holds_var(sn_rec(n, i), s)) return static_cast<int>(i);
   VarSearch vs{s, width, false, false};
-  workreg* w = var_def_back(i, n, vs, nullptr);
+  workreg* w = rg_var_def_back(i, n, vs, nullptr);
   workreg* fresh = nullptr;
   if (!w) {
     if (s->se_reg) return -1;

@@ -7,17 +7,17 @@
 #include "er.h"
 #include "t_regdef.h"
 
-regset rg_members[62];
-regset rg_allocatable[RG_MAX_PROTOCOL];
-regset rg_callee_saved_set[RG_MAX_PROTOCOL];
+regset rg_member_sets[62];
+regset rg_call_clobbers_set[RG_MAX_PROTOCOL];
+regset rg_protocol_regs[RG_MAX_PROTOCOL];
 regset rg_pseudo_regs;
 regset rg_size_first[RG_SIZE_CLASSES][2];
 regset rg_size_second[RG_SIZE_CLASSES][2];
-regset rg_sp_members;
+regset rg_stack_regs;
 regset rg_used_regs;
 regset rg_protocol_union;
 int rg_protocol_count = 1;
-const int32_t rg_size_values[RG_SIZE_CLASSES] = {0, 1, 2, 8, 16, 32, 64, 0x7FFFFFFF};
+const int32_t rg_size_limits[RG_SIZE_CLASSES] = {0, 1, 2, 8, 16, 32, 64, 0x7FFFFFFF};
 
 int (*rg_callee_saved_cb)(regset* set, int protocol) = tgt_callee_saved;
 int (*rg_call_protocol_cb)(void* function, void* call) = tgt_call_protocol;
@@ -34,11 +34,11 @@ const int sp_list[] = {RD_SP};
 std::vector<int> replay;
 bool replaying;
 
-void build_parents(int n) {
+void rg_build_parents(int n) {
   for (int m = 61; m >= 0; --m)
-    if (m != n && rs_test(&rg_members[n], m) && !visited_flag[m]) build_parents(m);
+    if (m != n && rs_test(&rg_member_sets[n], m) && !visited_flag[m]) rg_build_parents(m);
   for (int m = 61; m >= 0; --m) {
-    if (m == n || !rs_test(&rg_members[n], m)) continue;
+    if (m == n || !rs_test(&rg_member_sets[n], m)) continue;
     bool covered = false;
     int free_at = -1;
     for (int i = 0; i < RG_MAX_PARENT; ++i) {
@@ -47,7 +47,7 @@ void build_parents(int n) {
         if (free_at < 0) free_at = i;
         continue;
       }
-      if (p == n || rs_test(&rg_members[n], p)) covered = true;
+      if (p == n || rs_test(&rg_member_sets[n], p)) covered = true;
     }
     if (covered) continue;
     if (free_at < 0) {
@@ -79,7 +79,7 @@ int record(regset* visited, const regset* set) {
       }
       if (!answer) {
         for (int m = 0; m < 62; ++m) {
-          if (m == u || !rs_test(&rg_members[u], m)) continue;
+          if (m == u || !rs_test(&rg_member_sets[u], m)) continue;
           for (int i = 0; i < RG_MAX_PARENT; ++i)
             if (parents[m][i] == u) rs_set(&rg_used_regs, m);
         }
@@ -94,22 +94,22 @@ int record(regset* visited, const regset* set) {
 }  // namespace
 
 void rg_init_registers() {
-  for (regset& s : rg_members) rs_clear(&s);
-  for (regset& s : rs_class_sets) rs_clear(&s);
-  rs_clear(&rg_allocatable[0]);
+  for (regset& s : rg_member_sets) rs_clear(&s);
+  for (regset& s : rd_class_sets) rs_clear(&s);
+  rs_clear(&rg_call_clobbers_set[0]);
   rs_clear(&rg_pseudo_regs);
   rs_clear(&rs_allocatable);
   for (int n = 0; n < 62; ++n) {
-    rs_set(&rg_members[n], n);
-    rs_set(&rs_class_sets[n], n);
-    if (n >= 1 && n <= 51) rs_set(&rg_allocatable[0], n);
+    rs_set(&rg_member_sets[n], n);
+    rs_set(&rd_class_sets[n], n);
+    if (n >= 1 && n <= 51) rs_set(&rg_call_clobbers_set[0], n);
     if (n >= 52) rs_set(&rg_pseudo_regs, n);
     if (n >= 1 && n <= 60) rs_set(&rs_allocatable, n);
   }
-  rg_allocatable[1] = rg_allocatable[0];
+  rg_call_clobbers_set[1] = rg_call_clobbers_set[0];
   if (rg_pass1_reset_hook) rg_pass1_reset_hook();
-  rd_build_register_members(rg_members);
-  rd_build_class_sets(rs_class_sets);
+  rd_build_register_members(rg_member_sets);
+  rd_build_class_sets(rd_class_sets);
   regset high_pseudo{};
   for (int n = 53; n <= 61; ++n) rs_set(&high_pseudo, n);
   for (int j = 0; j < RG_SIZE_CLASSES; ++j) {
@@ -117,11 +117,11 @@ void rg_init_registers() {
     rs_clear(&rg_size_second[j][0]);
     rs_clear(&rg_size_second[j][1]);
     for (int copy = 0; copy < 2; ++copy) {
-      rd_regs_for_size(&rg_size_first[j][copy], &rg_size_second[j][copy], rg_size_values[j]);
+      rd_regs_for_size(&rg_size_first[j][copy], &rg_size_second[j][copy], rg_size_limits[j]);
       rs_andnot(&rg_size_second[j][copy], &rg_size_second[j][copy], &high_pseudo);
     }
   }
-  for (regset& s : rg_callee_saved_set) rs_clear(&s);
+  for (regset& s : rg_protocol_regs) rs_clear(&s);
   rs_clear(&rg_protocol_union);
   rg_protocol_count = 1;
   if (rg_callee_saved_cb) {
@@ -138,26 +138,26 @@ void rg_init_registers() {
           er_report(ER_INTERNAL | 308);
           continue;
         }
-        rs_or(&rg_callee_saved_set[k], &rg_callee_saved_set[k], &rg_members[n]);
+        rs_or(&rg_protocol_regs[k], &rg_protocol_regs[k], &rg_member_sets[n]);
       }
       rg_protocol_count = k + 1;
       if (!more) break;
     }
   }
   for (int k = 0; k < rg_protocol_count && k < RG_MAX_PROTOCOL; ++k)
-    rs_andnot(&rg_allocatable[k], &rg_allocatable[k], &rg_callee_saved_set[k]);
+    rs_andnot(&rg_call_clobbers_set[k], &rg_call_clobbers_set[k], &rg_protocol_regs[k]);
   if (rg_protocol_count > 1 && !rg_call_protocol_cb) er_report(ER_INTERNAL | 313);
   for (auto& p : parents)
     for (uint8_t& x : p) x = 0;
   for (bool& v : visited_flag) v = false;
   for (int n = 0; n < 62; ++n)
-    if (!visited_flag[n]) build_parents(n);
-  rs_clear(&rg_sp_members);
-  for (int r : sp_list) rs_or(&rg_sp_members, &rg_sp_members, &rg_members[r]);
+    if (!visited_flag[n]) rg_build_parents(n);
+  rs_clear(&rg_stack_regs);
+  for (int r : sp_list) rs_or(&rg_stack_regs, &rg_stack_regs, &rg_member_sets[r]);
   for (int j = 0; j < RG_SIZE_CLASSES; ++j)
     for (int copy = 0; copy < 2; ++copy) {
-      rs_andnot(&rg_size_first[j][copy], &rg_size_first[j][copy], &rg_sp_members);
-      rs_andnot(&rg_size_second[j][copy], &rg_size_second[j][copy], &rg_sp_members);
+      rs_andnot(&rg_size_first[j][copy], &rg_size_first[j][copy], &rg_stack_regs);
+      rs_andnot(&rg_size_second[j][copy], &rg_size_second[j][copy], &rg_stack_regs);
     }
   rs_clear(&rg_used_regs);
   replay.clear();

@@ -10,17 +10,17 @@ constexpr int RG_MAX_PARENT = 4;
 constexpr int RG_MAX_PROTOCOL = 2;
 constexpr int RG_SIZE_CLASSES = 8;
 
-extern regset rg_members[62];
-extern regset rg_allocatable[RG_MAX_PROTOCOL];
-extern regset rg_callee_saved_set[RG_MAX_PROTOCOL];
+extern regset rg_member_sets[62];
+extern regset rg_call_clobbers_set[RG_MAX_PROTOCOL];
+extern regset rg_protocol_regs[RG_MAX_PROTOCOL];
 extern regset rg_pseudo_regs;
 extern regset rg_size_first[RG_SIZE_CLASSES][2];
 extern regset rg_size_second[RG_SIZE_CLASSES][2];
-extern regset rg_sp_members;
+extern regset rg_stack_regs;
 extern regset rg_used_regs;
 extern regset rg_protocol_union;
 extern int rg_protocol_count;
-extern const int32_t rg_size_values[RG_SIZE_CLASSES];
+extern const int32_t rg_size_limits[RG_SIZE_CLASSES];
 
 // Target callbacks of the back end (null when the target has none).
 extern int (*rg_callee_saved_cb)(regset* set, int protocol);

@@ -17,7 +17,7 @@
 // The row records, the constraint-code records and the tables are the back
 // end's (rdtab.h); rd_row_of gives the chosen row of a node.
 // The emitter that writes nothing.
-void pg_empty(snode* n);
+void rd_emit_none(snode* n);
 
 // ------------------------------------------------------------ slots and values
 // Register a slot holds for the node: the assigned register of the result

@@ -56,8 +56,8 @@ int pg_uses_lower_context() {
   regset visited;
   rs_clear(&visited);
   bool used = false;
-  while (rg_next_used_reg(&visited, &rs_class_sets[RD_LOWER]) != 0) used = true;
-  while (rg_next_used_reg(&visited, &rs_class_sets[RD_LOWER]) != 0) {
+  while (rg_next_used_reg(&visited, &rd_class_sets[RD_LOWER]) != 0) used = true;
+  while (rg_next_used_reg(&visited, &rd_class_sets[RD_LOWER]) != 0) {
   }
   return used;
 }

@@ -28,7 +28,7 @@ struct TableInit {
 } table_init;
 }  // namespace
 
-void pg_empty(snode*) {}
+void rd_emit_none(snode*) {}
 
 int cg_reg(const snode* n, unsigned i) {
   const sn_slot* s = sn_rec(n, i);

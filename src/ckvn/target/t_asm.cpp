@@ -145,7 +145,7 @@ void make_builtin(const std::string& name, bool nop, int reg, int cls) {
   r.rd_op1 = nop ? code : 0;
   r.rd_res = nop ? SAME_AS_OP1 : code;
   r.rd_pred = inasm_row_test;
-  r.rd_emit = pg_empty;
+  r.rd_emit = rd_emit_none;
   row_owner[row_count] = s;
   ++row_count;
   rows[row_count] = end_row();

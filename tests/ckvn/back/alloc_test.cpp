@@ -21,7 +21,9 @@ rd_row general[16];
 int internal_messages;
 int (*outer_listener)(int code, va_list args);
 
-bool overlap(int a, int b) { return a >= 1 && a <= 51 && b >= 1 && b <= 51 && rs_intersects(&rg_members[a], &rg_members[b]); }
+bool overlap(int a, int b) {
+  return a >= 1 && a <= 51 && b >= 1 && b <= 51 && rs_intersects(&rg_member_sets[a], &rg_member_sets[b]);
+}
 
 // Two different values in overlapping real registers at a node's start or
 // end, or a live value without any register.
@@ -69,8 +71,8 @@ class AllocTest : public RaTest {
       if (op < OPR_LOOP_PRE || op > OPR_END_MARK) test_groups[op] = 9;
     for (int v = 0; v < RD_VARIANTS; ++v) rd_table[9][v] = general;
     test_classes[G].rc_kind = 3;
-    rs_class_sets[G] = rs_class_sets['D'];
-    rs_set(&rs_class_sets[G], RD_COND);
+    rd_class_sets[G] = rd_class_sets['D'];
+    rs_set(&rd_class_sets[G], RD_COND);
     g_back_after = after_pass3;
     internal_messages = 0;
     outer_listener = er_listener;

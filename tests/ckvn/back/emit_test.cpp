@@ -21,8 +21,8 @@ class EmitTest : public RaTest {
  protected:
   void SetUp() override {
     RaTest::SetUp();
-    rs_class_sets[G] = rs_class_sets['D'];
-    rs_set(&rs_class_sets[G], RD_DS);
+    rd_class_sets[G] = rd_class_sets['D'];
+    rs_set(&rd_class_sets[G], RD_DS);
     install(OPR_MOVE, 39, 4, move_rows);
     install(82, 1, 0, add_rows);
     install(OPR_ENTRY, 17, 0, bare_rows);

@@ -39,7 +39,7 @@ TEST_F(HomesTest, SavedRegistersClimbToCompositeRegisters) {
   };
   for (const Case& c : cases) {
     rs_clear(&rg_used_regs);
-    for (int r : c.used) rs_or(&rg_used_regs, &rg_used_regs, &rg_members[r]);
+    for (int r : c.used) rs_or(&rg_used_regs, &rg_used_regs, &rg_member_sets[r]);
     rg_saved_regs();
     std::vector<int> got;
     for (int r = 1; r <= 61; ++r)

@@ -34,8 +34,8 @@ class MoveTest : public RaTest {
       install(tASSIGN, 3, v, moves);
     }
     test_classes[DF].rc_kind = 3;
-    rs_class_sets[DF] = rs_class_sets[DC];
-    rs_set(&rs_class_sets[DF], RD_DS);
+    rd_class_sets[DF] = rd_class_sets[DC];
+    rs_set(&rd_class_sets[DF], RD_DS);
     adds[0] = rd_row{RF_LAST | RF_SWAP, DF, DF, 0, 0, {}, nullptr, nullptr};
     for (int v = 0; v < RD_VARIANTS; ++v) install(tPLUS, 4, v, adds);
   }
@@ -92,7 +92,7 @@ TEST_F(MoveTest, FromMemoryToMemoryThroughADataRegister) {
   // Frame to a data register at the exchange node, from there to the
   // argument area at the node.
   const int via = rx->ss_reg_out ? rx->ss_reg_out : rx->ss_reg_in;
-  EXPECT_TRUE(in(rs_class_sets[DC], via)) << via;
+  EXPECT_TRUE(in(rd_class_sets[DC], via)) << via;
   EXPECT_NE(via, D(3)) << "the other operand's register";
   EXPECT_FALSE(sn_rec(n, 1)->ss_flags & SS_PENDING_MOVE);
   EXPECT_EQ(rg_pending_moves, 0);

@@ -261,7 +261,7 @@ TEST(RegisterSets, Operations) {
 
 TEST(RegisterSets, AllocatableAndClasses) {
   regset saved = rs_allocatable;
-  regset saved_class = rs_class_sets[70];
+  regset saved_class = rd_class_sets[70];
   rs_clear(&rs_allocatable);
   for (int n = 1; n <= 60; ++n) rs_set(&rs_allocatable, n);
   regset s{};
@@ -270,16 +270,16 @@ TEST(RegisterSets, AllocatableAndClasses) {
   EXPECT_EQ(rs_none_allocatable(&s), 1);
   rs_set(&s, 60);
   EXPECT_EQ(rs_none_allocatable(&s), 0);
-  rs_clear(&rs_class_sets[70]);
-  rs_set(&rs_class_sets[70], 5);
-  rs_set(&rs_class_sets[70], 61);
+  rs_clear(&rd_class_sets[70]);
+  rs_set(&rd_class_sets[70], 5);
+  rs_set(&rd_class_sets[70], 61);
   EXPECT_EQ(rs_in_class(5, 70), 1);
   EXPECT_EQ(rs_only_in_class(5, 70), 1);
   EXPECT_EQ(rs_only_in_class(6, 70), 0);
-  rs_set(&rs_class_sets[70], 6);
+  rs_set(&rd_class_sets[70], 6);
   EXPECT_EQ(rs_only_in_class(5, 70), 0);
   rs_allocatable = saved;
-  rs_class_sets[70] = saved_class;
+  rd_class_sets[70] = saved_class;
 }
 
 TEST(Frame, Totals) {
@@ -317,10 +317,10 @@ TEST(Registers, ClassesAndSizes) {
   EXPECT_EQ(rd_pointer_class(MS_NEAR | MW_CIRC), 14);
   rg_init_registers();
   // 'Z' holds the pseudo registers 52 to 60 but not 61
-  EXPECT_EQ(rs_test(&rs_class_sets['Z'], 52), 1);
-  EXPECT_EQ(rs_test(&rs_class_sets['Z'], 60), 1);
-  EXPECT_EQ(rs_test(&rs_class_sets['Z'], 61), 0);
-  EXPECT_EQ(rs_test(&rs_class_sets[RD_A0 + 4], RD_A0 + 4), 1);
+  EXPECT_EQ(rs_test(&rd_class_sets['Z'], 52), 1);
+  EXPECT_EQ(rs_test(&rd_class_sets['Z'], 60), 1);
+  EXPECT_EQ(rs_test(&rd_class_sets['Z'], 61), 0);
+  EXPECT_EQ(rs_test(&rd_class_sets[RD_A0 + 4], RD_A0 + 4), 1);
   // 32-bit values: data and address registers and cond, but never sp's a10
   regset* s32 = &rg_size_first[5][0];
   EXPECT_EQ(rs_test(s32, RD_D0 + 15), 1);
@@ -331,10 +331,10 @@ TEST(Registers, ClassesAndSizes) {
   EXPECT_EQ(rs_test(&rg_size_second[5][1], RD_MEM), 0);
   // callee-saved protocols: d8-d14 (not d15) saved by protocol 0
   EXPECT_EQ(rg_protocol_count, 2);
-  EXPECT_EQ(rs_test(&rg_allocatable[0], RD_D0 + 8), 0);
-  EXPECT_EQ(rs_test(&rg_allocatable[0], RD_D0 + 15), 1);
-  EXPECT_EQ(rs_test(&rg_allocatable[1], RD_D0 + 3), 0);
-  EXPECT_EQ(rs_test(&rg_allocatable[1], RD_D0 + 8), 1);
+  EXPECT_EQ(rs_test(&rg_call_clobbers_set[0], RD_D0 + 8), 0);
+  EXPECT_EQ(rs_test(&rg_call_clobbers_set[0], RD_D0 + 15), 1);
+  EXPECT_EQ(rs_test(&rg_call_clobbers_set[1], RD_D0 + 3), 0);
+  EXPECT_EQ(rs_test(&rg_call_clobbers_set[1], RD_D0 + 8), 1);
 }
 
 TEST(Registers, ParentsAndAncestors) {
@@ -362,9 +362,9 @@ TEST(Registers, UsedRegisterWalkSplitsAndReplays) {
   rs_set(&rg_used_regs, RD_D0 + 9);
   regset visited{};
   std::vector<int> first, second;
-  for (int r; (r = rg_next_used_reg(&visited, &rs_class_sets[RD_LOWER])) != 0;) first.push_back(r);
+  for (int r; (r = rg_next_used_reg(&visited, &rd_class_sets[RD_LOWER])) != 0;) first.push_back(r);
   regset v2{};
-  for (int r; (r = rg_next_used_reg(&v2, &rs_class_sets[RD_LOWER])) != 0;) second.push_back(r);
+  for (int r; (r = rg_next_used_reg(&v2, &rd_class_sets[RD_LOWER])) != 0;) second.push_back(r);
   ASSERT_EQ(first.size(), 1u);  // d4 and d5 both lie in lower: one answer
   EXPECT_EQ(first[0], RD_LOWER);
   std::vector<int> reversed(first.rbegin(), first.rend());

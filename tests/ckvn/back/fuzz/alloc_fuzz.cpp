@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (c == 0) c = ' ';
   install();
   rg_init_registers();
-  rs_class_sets[G] = rs_class_sets['D'];
-  rs_set(&rs_class_sets[G], RD_COND);
+  rd_class_sets[G] = rd_class_sets['D'];
+  rs_set(&rd_class_sets[G], RD_COND);
   g_back_after = run;
   back_compile(text.c_str(), (data[0] & 1) != 0);
   g_back_after = nullptr;
