@@ -578,6 +578,7 @@ int dc_param_list(SYMENT* sym) {
         break;
       }
       if (p->d_kind == DK_ELLIPSIS) {
+        sc_violation(69);
         pp = &p->d_right;
         continue;
       }
@@ -667,6 +668,7 @@ void dc_declare_params(DNODE* list, SYMENT* fn) {
       int saved = dc_state.level;
       dc_state.level = -1;
       dc_type_declarator(id, t, 0);
+      sc_violation(20);
       s = dc_declare(id, id, t, 0, 0);
       dc_state.level = saved;
       if (s) {
@@ -717,8 +719,10 @@ void dc_function_params(SYMENT* fn, DNODE* fnode) {
   if (remove && remove != fn) sy_remove(remove);
   if (fa && !(fa->fa_flags & (FA_PROTO | FA_SYNTH))) {
     fa->fa_flags |= FA_SYNTH;
+    if (!fnode->d_right) sc_violation(76);
     dc_note_synthesis(fa);
     if (fe_proto_warnings && std::strcmp(fn->se_name, "main") != 0) er_report(91 | ER_WARNING, fn->se_name);
+    sc_violation(71);
   }
   if (fa && (fa->fa_flags & FA_SYNTH) && !fe_single_float) {
     for (DNODE* p = fnode->d_right; p; p = p->d_right) {
@@ -763,6 +767,7 @@ SYMENT* dc_implicit(SYMENT* entry, int call) {
   id->d_value.sym = first;
   DNODE* decl = id;
   if (call) {
+    sc_violation(20);
     decl = dn_new(DK_FUNC, id, nullptr);
     decl->d_value.fattr = new_fattr();
   } else {
@@ -823,11 +828,13 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
   DNODE* p = params;
   if (na > np) {
     if (!variadic) {
+      sc_violation(78);
       er_report(203 | ER_ERROR, "many");
       ex_note_prototype_origin(fa, proto);
     }
     for (int i = 0; i < na - np; ++i, a = a->t_right) promote_arg(a);
   } else if (na < np) {
+    sc_violation(78);
     er_report(203 | ER_ERROR, "few");
     ex_note_prototype_origin(fa, proto);
     for (int i = 0; i < np - na; ++i) p = p->d_right;
@@ -858,6 +865,7 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
           er_report(150 | ER_WARNING, argno);
           ex_note_prototype_origin(fa, proto);
         }
+        if (p->d_type.td_decl == a->t_type.td_decl) ex_check_narrowing(p->d_type, x);
       }
     } else {
       int32_t s1 = tw_basic(t1) ? ac_type_size(t1, 0, 0) : 0;
@@ -884,6 +892,7 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
           er_report(182 | ER_WARNING, argno);
           ex_note_prototype_origin(fa, proto);
         }
+        ex_check_narrowing(p->d_type, x);
       }
     }
     ex_convert_arg(a, p);
@@ -988,11 +997,15 @@ void ex_check_call(TNODE* call) {
         else
           er_report(92 | ER_WARNING);
       }
+      sc_violation(71);
     }
   }
   for (TNODE* a = args; a; a = a->t_right) {
     TNODE* x = a->t_left;
-    if (x && !x->t_type.td_decl && tw_basic(x->t_type.td_type) == BT_VOID) er_report(173 | ER_ERROR);
+    if (x && !x->t_type.td_decl && tw_basic(x->t_type.td_type) == BT_VOID) {
+      sc_violation(80);
+      er_report(173 | ER_ERROR);
+    }
     if (tw_basic(a->t_type.td_type) != BT_CHAR) a->t_left = ex_promote_operand(a->t_left);
   }
 }

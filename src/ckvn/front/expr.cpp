@@ -48,7 +48,15 @@ void take_types(TNODE* n, const TNODE* from) {
   n->t_value = from->t_value;
 }
 
+bool void_value(const TNODE* n) { return n && !n->t_type.td_decl && tw_basic(n->t_type.td_type) == BT_VOID; }
+
 TNODE* error_const(TNODE* node, int op, int msg) {
+  // A void operand here is the value of a void function put to use (a void
+  // pointer is not: it has a declarator level).
+  if (node->t_left && (void_value(node->t_left) || void_value(node->t_right))) {
+    sc_violation(79);
+    if (op == tRETURN) sc_violation(83);
+  }
   er_report((msg ? msg : 131) | ER_ERROR, ex_op_name(op));
   ex_free(node);
   return ex_new_const(1, 0, BT_INT);
@@ -119,6 +127,9 @@ int ex_operand_class(TNODE* n, int op) {
     n->t_type.td_decl = e->se_type.td_decl;
     ex_set_ident_type(n);
     if (LVAR* lv = fn_local_of(e)) lv->lv_ref = 1;
+    uint8_t cls = e->se_class & 7;
+    if (e->se_level == 0 && (cls == SC_EXTERN || cls == SC_NONE) && std::strcmp(e->se_name, "errno") == 0)
+      sc_violation(119);
   }
   uint32_t dw = n->t_type.td_decl & 3;
   if (dw == DL_FUNC) return OC_VOID;
@@ -151,13 +162,31 @@ uint32_t ex_arith_type(TNODE* n) {
   uint32_t ra = l->t_type.td_type, rb = unary ? ra : r->t_type.td_type;
   if (tw_basic(ra) >= 16 || tw_basic(rb) >= 16 || ((ra | rb) & TW_TQUAL)) return tgt_arith_result_type(n);
   static const uint32_t kRank[] = {0x405, 5, 4, 0x1403, 0x403, 0x1003, 3, 12};
+  uint32_t result = BT_INT;
   for (uint32_t k : kRank) {
     if (k == a || k == b) {
-      if (k == 0x403 && (a | b) == 0x1403) return 0x1403;
-      return k;
+      result = k == 0x403 && (a | b) == 0x1403 ? 0x1403 : k;
+      break;
     }
   }
-  return BT_INT;
+  // An operand whose signedness the conversion turns round.  The type of a
+  // node is asked for more than once while it is built and folded; the
+  // node is reported once.
+  if (((a ^ b) & TW_UNSIGNED) && sc_enabled(43)) {
+    if (result & TW_LONG) {
+      a |= TW_LONG;
+      b |= TW_LONG;
+    }
+    static const TNODE* reported;
+    static int reported_line;
+    if ((result == (a ^ TW_UNSIGNED) || result == (b ^ TW_UNSIGNED)) &&
+        (n != reported || fe_line != reported_line)) {
+      reported = n;
+      reported_line = fe_line;
+      sc_violation(43);
+    }
+  }
+  return result;
 }
 
 int ex_lvalue_kind(TNODE* n) {
@@ -309,7 +338,21 @@ TNODE* ex_promote_char(TNODE* n) {
 
 TNODE* ex_promote_operand(TNODE* n) { return ex_needs_promotion(n) ? ex_promote_char(n) : n; }
 
-void ex_check_narrowing(const TDESC&, const TNODE*) {}
+void ex_check_narrowing(const TDESC& target, const TNODE* source) {
+  if (!source || source->t_op == tICON || !sc_enabled(43)) return;
+  const TDESC& from = source->t_type;
+  int64_t to_size, from_size;
+  if (!target.td_decl && !from.td_decl) {
+    to_size = ac_type_size(target.td_type, target.td_mem, target.td_cw);
+    from_size = ac_type_size(from.td_type, from.td_mem, from.td_cw);
+  } else if (target.td_decl && from.td_decl) {
+    to_size = ac_pointer_size(target.td_mem);
+    from_size = ac_pointer_size(from.td_mem);
+  } else {
+    return;
+  }
+  if (to_size > 0 && from_size > 0 && to_size < from_size) sc_violation(43);
+}
 
 namespace {
 uint32_t pointee_type(const TNODE* n) {
@@ -358,8 +401,10 @@ int ex_check_pointer_pair(TNODE* n, int assignment) {
     uint32_t rq = r->t_type.td_type & (TW_CONST | TW_VOLATILE);
     ok = (rq & ~lq) == 0;
   }
+  if (ok && dc_prototype_conflict(l, r)) ok = false;
   (void)pointee_type;
   if (ok) return 0;
+  if (((l->t_type.td_decl >> 2) & 3) == DL_FUNC) sc_violation(105);
   er_report(130 | ER_WARNING, ex_op_name(n->t_op));
   return 0;
 }
@@ -374,6 +419,28 @@ namespace {
 TNODE* build_member(TNODE* node);
 
 TNODE* finish_call(TNODE* node);
+
+// Pointer arithmetic written as such (not as indexing), p the pointer.
+void pointer_arithmetic(const TNODE* p) {
+  sc_violation(101);
+  if (((p->t_type.td_decl >> 2) & 3) == DL_FUNC) sc_violation(104);
+}
+
+// Width in bits of a shifted operand.
+uint32_t bit_width(const TNODE* x) {
+  int32_t w = td_width(x->t_type);
+  if (w <= 0) w = ac_type_size(x->t_type.td_type, x->t_type.td_mem, x->t_type.td_cw) * 8;
+  return w > 0 ? static_cast<uint32_t>(w) : 32;
+}
+
+// The address of an automatic object stored in a variable that outlives it:
+// the stored value is followed through the left operands of '+' and '-'.
+void check_auto_address(const TNODE* target, const TNODE* value) {
+  while (value && (value->t_op == tPLUS || value->t_op == tMINUS)) value = value->t_left;
+  if (!value || value->t_op != tADDR || !value->t_value.sym || !target->t_value.sym) return;
+  const SYMENT* obj = value->t_value.sym;
+  if ((obj->se_class & 7) == SC_AUTO && obj->se_level > target->t_value.sym->se_level) sc_violation(106);
+}
 
 bool register_obj(const TNODE* x) {
   return x->t_value.sym && leaf_sym(x) && (x->t_value.sym->se_class & 7) == SC_REGISTER;
@@ -601,12 +668,14 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
       node->t_type.td_mem = 0;
       node->t_type.td_decl = left->t_type.td_decl;
       if (op == tUPLUS) node->t_value = left->t_value;
+      if (op == tUMINUS && (node->t_type.td_type & TW_UNSIGNED)) sc_violation(39);
       return node;
     case tCOMPL:
       if (!(lc & 1)) return fail();
       node->t_type.td_type = ex_arith_type(node);
       node->t_type.td_mem = 0;
       node->t_type.td_decl = left->t_type.td_decl;
+      if (!(node->t_type.td_type & TW_UNSIGNED)) sc_violation(37);
       return node;
     case tNOT:
       if (!(lc & 4)) return fail();
@@ -637,6 +706,8 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
       if ((!node->t_type.td_decl && tw_basic(node->t_type.td_type) != BT_CHAR) ||
           (is_ptr(node) && ac_pointer_size(node->t_type.td_mem) > 1))
         node->t_left = ex_promote_operand(node->t_left);
+      if (node->t_left->t_type.td_type == node->t_type.td_type) sc_violation(44);
+      if (node->t_left->t_type.td_decl != node->t_type.td_decl) sc_violation(45);
       return node;
     }
     case tMUL:
@@ -690,6 +761,7 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
         node->t_left = prod;
         node->t_type = right->t_type;
         node->t_value = right->t_value;
+        if (!indexing) pointer_arithmetic(right);
         return node;
       }
       if (is_ptr(left) && (rc & 1)) {
@@ -698,6 +770,7 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
         node->t_right = prod;
         node->t_type = left->t_type;
         node->t_value = left->t_value;
+        if (!indexing) pointer_arithmetic(left);
         return node;
       }
       if (!arith) return fail();
@@ -707,7 +780,6 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
         node->t_right = ex_promote_operand(node->t_right);
       }
       node->t_type.td_decl = left->t_type.td_decl + right->t_type.td_decl;
-      (void)indexing;
       return node;
     }
     case tSHL:
@@ -716,6 +788,14 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
     case tSHR:
       if (!(integ || tw_basic(left->t_type.td_type) >= 16)) return fail();
       plain(node, ex_arith_type(node));
+      if (!(node->t_type.td_type & TW_UNSIGNED)) sc_violation(37);
+      if (sc_enabled(38)) {
+        node->t_right = ex_fold(node->t_right);
+        const TNODE* count = node->t_right;
+        // A negative count is as far outside the width as a long one.
+        if (count && count->t_op == tICON && static_cast<uint32_t>(count->t_value.ival) >= bit_width(node->t_left))
+          sc_violation(38);
+      }
       return node;
     case tAND: case tOR: case tXOR:
       if (!integ) return fail();
@@ -724,11 +804,14 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
         node->t_left = ex_promote_operand(node->t_left);
         node->t_right = ex_promote_operand(node->t_right);
       }
+      if (!(node->t_type.td_type & TW_UNSIGNED)) sc_violation(37);
       return node;
     case tANDAND: case tOROR:
       if (!scalar) return fail();
       plain(node, BT_INT);
       ty_set_class(&node->t_type, 0, 0);
+      if (sc_enabled(33) && ex_has_side_effect(right)) sc_violation(33);
+      if (!(left->t_flags & EF_PRIMARY) || !(right->t_flags & EF_PRIMARY)) sc_violation(34);
       return node;
     case tEQ: case tNE:
       if (is_ptr(left) && (rc & 1) && !is_ptr(right)) {
@@ -755,6 +838,7 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
             node->t_left = ex_new_conv(left, right);
           else if (tw_basic(right->t_type.td_type) != ab)
             node->t_right = ex_new_conv(right, left);
+          if (op == tEQ || op == tNE) sc_violation(50);
         }
       } else if (is_ptr(left) && is_ptr(right)) {
         ex_check_pointer_pair(node, 0);
@@ -820,6 +904,7 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
       return fail();
     }
     case tASSIGN: case tCOMP: case tRETURN: case tINIT: {
+      if (op == tASSIGN && left->t_op == tVARDEST && right->t_type.td_decl) check_auto_address(left, right);
       if ((op == tASSIGN || op == tCOMP) && ex_lvalue_kind(left) != 2) {
         msg = 141;
         return fail();
@@ -846,6 +931,7 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
           return fail();
         }
       }
+      ex_check_narrowing(left->t_type, right);
       [[fallthrough]];
     }
     case tAINIT: {
@@ -874,11 +960,12 @@ TNODE* finish_call(TNODE* node) {
     node->t_type.td_decl = left->t_type.td_decl >> 4;
     ex_set_ident_type(node);
     ex_check_call(node);
-    sc_check_called_function(node->t_value.sym->se_name);
     uint32_t b = tw_basic(node->t_type.td_type);
     if ((b == BT_STRUCT || b == BT_UNION) && !node->t_type.td_decl && node->t_value.sym->se_tag &&
         node->t_value.sym->se_tag->se_type.td_decl == 0)
       er_report(114 | ER_ERROR);
+    sc_check_called_function(node->t_value.sym->se_name);
+    if (st_function && std::strcmp(st_function->se_name, node->t_value.sym->se_name) == 0) sc_violation(70);
     return node;
   }
   er_report(138 | ER_ERROR);
@@ -919,6 +1006,7 @@ TNODE* build_member(TNODE* node) {
     }
     if (!f) {
       er_report(158 | ER_ERROR, ex_op_name(tDOT));
+      sc_violation(29);
       ex_free(node);
       return ex_new_const(1, 0, BT_INT);
     }

@@ -12,6 +12,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "mp.h"
+#include "safer.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -71,10 +72,12 @@ void ex_check_const_range(int32_t oldv, int32_t newv, int32_t width) {
     if ((a & sign) && (b & sign) &&
         (((a & above) == above && (b & above) == 0) || ((a & above) == 0 && (b & above) == above))) {
       er_report(196 | ER_WARNING);
+      sc_violation(43);
       return;
     }
   }
   er_report(195 | ER_WARNING);
+  sc_violation(43);
 }
 
 void ex_fold_conv(TNODE* c, TNODE* p) {

@@ -102,6 +102,16 @@ TNODE* post_to_comp(TNODE* x) {
 
 bool has_sub(const FNODE* n) { return n->f_op == 'b' || n->f_op == 'L'; }
 
+// A truth value: the operators whose result is 0 or 1.
+bool is_logical(int op) {
+  switch (op) {
+    case tNOT: case tANDAND: case tOROR: case tLT: case tLE: case tGT: case tGE: case tEQ: case tNE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The last record of the head label's side chain as the last record made
 // after the body found it: the loop passes declare their temporaries one by
 // one, and each would walk the whole chain again.  It holds while the head
@@ -378,7 +388,10 @@ void link_node(FNODE* n) {
 
 void st_append(int op, TNODE* tree, int32_t n) {
   if (!st_reachable && (op == 'e' || op == 'f' || op == 'j' || op == 's' || op == 't')) {
-    if (st_unreached_count++ == 0) er_report(135 | ER_WARNING);
+    if (st_unreached_count++ == 0) {
+      er_report(135 | ER_WARNING);
+      sc_violation(52);
+    }
     if (tree && tree != &g_marker_node) ex_free(tree);
     if (op != 's') return;
     tree = ex_new_const(0x7FFFFFFF, 0, BT_INT | TW_LONG);
@@ -499,6 +512,7 @@ void st_flow(int op, TNODE* tree, int32_t n) {
   }
   switch (op) {
     case 'e':
+      if (tree && sc_enabled(53) && !ex_has_side_effect(tree)) sc_violation(53);
       if (tree) st_branch_expr(tree, 0, 0);
       break;
     case 'f':
@@ -554,6 +568,7 @@ void st_branch_expr(TNODE* x, int32_t t, int32_t f) {
       }
       break;
     case tNAME: case tVARDEST: case tLREF: case tREF: case tNAME2: case tNAME2DEST:
+      if (x->t_op == tNAME && x->t_value.sym && (x->t_value.sym->se_type.td_decl & 3) == DL_FUNC) sc_violation(85);
       if (is_volatile_at(x)) break;
       [[fallthrough]];
     case tADDR:
@@ -689,17 +704,23 @@ FNODE* st_switch(FNODE* s, TNODE* value, int32_t brk) {
     return nullptr;
   }
   if (!s) {
+    bool logical = value && is_logical(value->t_op);
     st_flow('s', value, 0);
     FNODE* sw = st_last;
     if (!sw || sw->f_op != 's') return nullptr;
     FNODE* first = st_new_node('c');
     sw->f_target.node = first;
     g_case_index.push_back(CaseIndex{sw, first, {}});
+    if (logical) sc_violation(63);
     return sw;
   }
   if (CaseIndex* ix = case_index(s)) g_case_index.erase(g_case_index.begin() + (ix - g_case_index.data()));
   FNODE* first = s->f_target.node;
-  if (!first->f_target.node) first->f_target.node = st_label(brk, 0);
+  if (!first->f_target.node) {
+    first->f_target.node = st_label(brk, 0);
+    sc_violation(62);
+  }
+  if (!first->f_next) sc_violation(64);
   TNODE* v = s->f_tree.tree ? s->f_tree.tree->t_left : nullptr;
   if (v && v->t_op == tICON) {
     // The jump that replaces the switch holds one reference to the label it

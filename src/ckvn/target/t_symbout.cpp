@@ -5,6 +5,7 @@
 
 #include "drv.h"
 #include "neighbours.h"
+#include "safer.h"
 #include "t_out.h"
 
 int32_t dbg_frame_extra;
@@ -103,6 +104,8 @@ void symbout_tool() {
   FILE* f = out();
   if (!f) return;
   std::fprintf(f, "\t.symb\t%s, \"%s v%s\", %ld\n", "TOOL", DRV_PRODUCT, DRV_VERSION, 1L);
+  // The rule set the source was checked against travels with the object.
+  if (const char* mask = sc_rule_mask()) std::fprintf(f, "\t.saferc\t\"%s\"\n", mask);
 }
 
 void symbout_file(const char* name) {
