@@ -33,6 +33,7 @@ I use(void)
   i = i + uc;
   c = i;                // R43: E209 ({{.*}}, line [[@LINE]]): Safer C rule 43 violation: don't use implicit conversions which may result in information loss
   i = c;
+  c = -5 + 2;
   fl = d;               // R43: E209 ({{.*}}, line [[@LINE]]): Safer C rule 43 violation: don't use implicit conversions which may result in information loss
   d = fl;
   narrow(i);            // R43: E209 ({{.*}}, line [[@LINE]]): Safer C rule 43 violation: don't use implicit conversions which may result in information loss

@@ -338,8 +338,18 @@ TNODE* ex_promote_char(TNODE* n) {
 
 TNODE* ex_promote_operand(TNODE* n) { return ex_needs_promotion(n) ? ex_promote_char(n) : n; }
 
+namespace {
+// An expression of integer constants alone ('-5', '1 + 2'): the folder
+// makes it one constant and checks that the target holds it.
+bool integer_constant(const TNODE* n) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return integer_constant(n); });
+  if (!n->t_left) return n->t_op == tICON;
+  return integer_constant(n->t_left) && (!n->t_right || integer_constant(n->t_right));
+}
+}  // namespace
+
 void ex_check_narrowing(const TDESC& target, const TNODE* source) {
-  if (!source || source->t_op == tICON || !sc_enabled(43)) return;
+  if (!source || !sc_enabled(43) || integer_constant(source)) return;
   const TDESC& from = source->t_type;
   int64_t to_size, from_size;
   if (!target.td_decl && !from.td_decl) {

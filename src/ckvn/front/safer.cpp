@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ck_tree.h"
+#include "deep.h"
 #include "er.h"
 #include "in.h"
 #include "mm.h"
@@ -138,6 +139,7 @@ const char* sc_rule_mask() {
 
 int ex_has_side_effect(const TNODE* n) {
   if (!n) return 0;
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return ex_has_side_effect(n); });
   switch (n->t_op) {
     case tCOMP: case tASSIGN: case tCALL: case tICALL: case tINIT: case tAINIT: case tRETURN:
       return 1;

@@ -45,6 +45,7 @@ struct Shape {
     const char *name;
     std::string (*source)(int n);
     int n;
+    const char *rules = nullptr;  // a -safer list whose checks walk the tree
 };
 
 std::string sequential_ifs(int n) {
@@ -112,6 +113,8 @@ TEST_P(DeepInput, CompilesOnASmallStack) {
         tgt_init();
         Compile c;
         c.args = {"ckvn", "-w", level, "-o", output, source};
+        if (shape.rules)
+            c.args.insert(c.args.begin() + 1, shape.rules);
         pthread_attr_t attr;
         pthread_t thread;
         ASSERT_EQ(pthread_attr_init(&attr), 0);
@@ -134,6 +137,7 @@ TEST_P(DeepInput, CompilesOnASmallStack) {
 INSTANTIATE_TEST_SUITE_P(Shapes, DeepInput,
                          ::testing::Values(Shape{"sequential ifs", sequential_ifs, 2000}, Shape{"sum", sum, 5000},
                                            Shape{"global sum", global_sum, 5000},
+                                           Shape{"global sum under rules", global_sum, 5000, "-safer43,46,53"},
                                            Shape{"double sum", double_sum, 2500},
                                            Shape{"array elements", elements, 2500}, Shape{"shifts", shifts, 2500},
                                            Shape{"comparisons", comparisons, 5000}, Shape{"ors", ors, 5000},

@@ -7,6 +7,7 @@
 #include "mc.h"
 #include "mm.h"
 #include "pp.h"
+#include "safer.h"
 #include "t_target.h"
 
 #include <cstring>
@@ -33,6 +34,7 @@ void ckvn_test_setup() {
     tgt_float_mode = 0;
     lx_significance = LX_IDENT_MAX;
     lx_init_keywords();
+    sc_reset();
 }
 
 void ckvn_test_input(const std::string &text) {
