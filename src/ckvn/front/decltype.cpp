@@ -9,6 +9,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fnode.h"
+#include "in.h"
 #include "t_out.h"
 #include "t_types.h"
 #include "tree.h"
@@ -709,6 +710,14 @@ void dc_declare_params(DNODE* list, SYMENT* fn) {
 
 void dc_note_synthesis(FATTR* fa) {
   fa->fa_line = static_cast<uint32_t>(fe_line);
+  // The file too: the note that quotes the place named no file.
+  const char* name = in_current_name();
+  if (fa->fa_file) mm_free_counted(MM_MODULE, fa->fa_file);
+  fa->fa_file = nullptr;
+  if (!name) return;
+  size_t len = std::strlen(name) + 1;
+  fa->fa_file = static_cast<char*>(mm_alloc_counted(MM_MODULE, static_cast<uint32_t>(len)));
+  std::memcpy(fa->fa_file, name, len);
 }
 
 void dc_function_params(SYMENT* fn, DNODE* fnode) {
