@@ -19,7 +19,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -67,8 +66,16 @@ struct Asm : AsmRunTest {
     std::string messages()
     {
         std::string s = flushed_messages(ctx.msgs, out);
-        // Source names without the test's directory.
-        return std::regex_replace(s, std::regex(std::string("\"") + k_scratch + "[^/]*/"), "\"");
+        // Source names without the test's directory: "<scratch>XXXXXX/a.asm"
+        // becomes "a.asm".
+        const std::string lead = std::string("\"") + k_scratch;
+        for (size_t at = s.find(lead); at != std::string::npos; at = s.find(lead, at + 1)) {
+            size_t slash = s.find('/', at + lead.size());
+            if (slash == std::string::npos)
+                break;
+            s.erase(at + 1, slash + 1 - (at + 1));
+        }
+        return s;
     }
     SECTION *section(const char *name)
     {
