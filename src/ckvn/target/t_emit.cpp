@@ -136,7 +136,7 @@ void em_operand(Writer& w, out_instr& in, int i, const char* sep) {
       // A short form steps by its access size; a long form's step is
       // written, since the assembler takes a missing one as 4 whatever
       // the access.
-      const char* mn = gc_mnemonics[in.mnemonic >= 0 && in.mnemonic < 405 ? in.mnemonic : 0];
+      const char* mn = gc_mnemonic_name(in.mnemonic);
       continue_bracket(std::strstr(mn, "16") != nullptr);
       break;
     }
@@ -163,8 +163,8 @@ const char* em_defect_nops(const out_instr& in) {
   bool cpu11 = tpragma_defect_flag(8) != 0;
   if (cpu11 && !label) ++instr_count;
   if (label) return nullptr;
-  const char* name = gc_mnemonics[m >= 0 && m < 405 ? m : 0];
-  const char* prev = gc_mnemonics[prev_mnemonic >= 0 && prev_mnemonic < 405 ? prev_mnemonic : 0];
+  const char* name = gc_mnemonic_name(m);
+  const char* prev = gc_mnemonic_name(prev_mnemonic);
   bool after_label = prev_mnemonic == MN_LABEL || prev_mnemonic == MN_SYMBOL;
   auto in_list = [name](std::initializer_list<const char*> l) {
     for (const char* s : l)
@@ -208,7 +208,7 @@ void em_instr_line(const out_instr* src, const char* comment) {
   FILE* f = tif_out();
   if (!f) return;
   out_instr in = *src;
-  const char* mn = gc_mnemonics[in.mnemonic >= 0 && in.mnemonic < 405 ? in.mnemonic : 0];
+  const char* mn = gc_mnemonic_name(in.mnemonic);
   Writer w{f, 0};
   w.put(std::string("\t") + mn);
   const char* sep = std::strlen(mn) >= 8 ? " " : "\t";

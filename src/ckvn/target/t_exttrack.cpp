@@ -22,7 +22,7 @@ struct Slot {
 Slot slots[17];  // by register number 1..16
 bool initialised;
 
-const char* name_of(int32_t m) { return gc_mnemonics[m >= 0 && m < 405 ? m : 0]; }
+const char* name_of(int32_t m) { return gc_mnemonic_name(m); }
 bool is(const out_instr& in, const char* name) { return std::strcmp(name_of(in.mnemonic), name) == 0; }
 bool data_op(const out_instr& in, int i) {
   return in.op[i].kind == OK_REG && in.op[i].value >= 1 && in.op[i].value <= 16;

@@ -46,7 +46,14 @@ int tif_is_enum_constant(const SYMENT* sym);
 uint32_t tif_outer_memory(const SYMENT* sym);
 
 // ------------------------------------------------------------ assembly writer
-extern const char* const gc_mnemonics[405];
+// Mnemonics by the index an instruction record carries; the instruction
+// names are checked against the assembler's list by the test suite.
+constexpr int32_t GC_MNEMONIC_COUNT = 405;
+extern const char* const gc_mnemonics[GC_MNEMONIC_COUNT];
+// The name of mnemonic m; "???" for an index outside the table.
+inline const char* gc_mnemonic_name(int32_t m) {
+  return gc_mnemonics[m >= 0 && m < GC_MNEMONIC_COUNT ? m : 0];
+}
 extern const char* const gc_reg_asm[62];
 extern const char* const gc_reg_names[62];
 enum { MN_LABEL = 393, MN_SYMBOL = 394, MN_PSEUDO_FIRST = 395, MN_ERROR = 401 };

@@ -230,7 +230,7 @@ void ph_flush() {
 
 // ============================================================ automaton
 int32_t ph_mn(const char* text) {
-  for (int32_t i = 1; i < 405; ++i)
+  for (int32_t i = 1; i < GC_MNEMONIC_COUNT; ++i)
     if (std::strcmp(gc_mnemonics[i], text) == 0) return i;
   return 0;
 }

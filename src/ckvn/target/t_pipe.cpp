@@ -40,7 +40,7 @@ void check(const char* what, int line) { er_report(ER_INTERNAL | 507, what, line
 
 bool scheduler_on() { return (drv_o_word & O_Z) != 0; }
 
-const char* name_of(int32_t m) { return gc_mnemonics[m >= 0 && m < 405 ? m : 0]; }
+const char* name_of(int32_t m) { return gc_mnemonic_name(m); }
 
 bool in_list(const char* name, std::initializer_list<const char*> l) {
   for (const char* s : l)
