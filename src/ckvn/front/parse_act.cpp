@@ -39,6 +39,7 @@ FNODE* ps_switch;
 uint32_t ps_switch_type;
 uint32_t ps_unfolded_type;
 int ps_comma_allowed;
+int ps_token_read;
 int ps_want_errok;
 
 extern PVAL yylval;
@@ -148,6 +149,7 @@ int yylex() {
     v = token_value(code, t);
   }
   if (line) fe_line = line;
+  if (code) ps_token_read = 1;
   if (code == IDENT_TOKEN_CODE && (!dc_type_seen || ps_prev_token == 40) && ps_prev_token != 46 &&
       ps_prev_token != 54 && ps_prev_token != 55 && ps_prev_token != 110 && ps_prev_token != 118) {
     // Look one token further: an identifier before ':' is a label.
@@ -210,6 +212,7 @@ void ps_reset() {
   ps_in_switch = ps_fall_through = ps_return_seen = 0;
   ps_switch = nullptr;
   ps_comma_allowed = 0;
+  ps_token_read = 0;
   ac_reset_decl_stack();
   g_have_pending = false;
   g_implicit = g_tag_referenced = g_minus_float = 0;
@@ -267,6 +270,7 @@ void act_begin_builtins() {
 }
 
 void act_end_builtins() {
+  ps_token_read = 0;
   ps_prev_token = 59;
   ps_in_builtins = 0;
   drv_merge_source = g_saved_merge;
