@@ -203,7 +203,7 @@ direct_abstract_declarator
 abstract_array_start : %empty { $$.d = act_name_node(); } ;
 push_declarator_state : %empty { act_push_state(); } ;
 parameter_type_list
-  : push_declarator_state parameters_start parameter_list_tail { $$.d = $3.d; act_parameters_end(); }
+  : push_declarator_state parameters_start parameter_list_tail { $$.d = $3.d; act_parameters_end($3.d); }
   ;
 parameters_start : %empty { act_parameters_start(); } ;
 parameter_list_tail

@@ -334,6 +334,7 @@ void act_function_start(DNODE* decl, TDESC*) {
     sy_set_scope(fn, fn->se_level);
     if (from_typedef) er_report(98 | ER_ERROR);
     ps_function = fn;
+    if (g_implicit) sc_violation(75);
     sc_check_defined_function(fn->se_name);
   } else {
     er_report(121 | ER_ERROR);
@@ -563,7 +564,10 @@ void act_member_declaration_end() {
 DNODE* act_bitfield(DNODE* decl, TNODE* width) {
   DNODE* b = dn_new(DK_BITFIELD, decl, nullptr);
   b->d_value.tree = width;
-  if (!decl) dc_type_seen = 0;
+  if (!decl) {
+    dc_type_seen = 0;
+    sc_violation(113);
+  }
   return b;
 }
 
@@ -672,7 +676,18 @@ void act_pop_state() {
 
 void act_parameters_start() { dc_state.level = 1; }
 
-void act_parameters_end() { act_pop_state(); }
+void act_parameters_end(const DNODE* list) {
+  act_pop_state();
+  if (ps_in_builtins) return;
+  // Unnamed parameters carry generated names that begin with '?'; a lone
+  // 'void' and the ellipsis carry none.
+  bool named = false, unnamed = false;
+  for (const DNODE* p = list; p; p = p->d_right) {
+    if (p->d_kind != DK_PARAM || !p->d_value.sym) continue;
+    (p->d_value.sym->se_name[0] == '?' ? unnamed : named) = true;
+  }
+  if (named && unnamed) sc_violation(73);
+}
 
 DNODE* act_ellipsis(DNODE* list) {
   DNODE* e = dn_new(DK_ELLIPSIS, nullptr, list);
@@ -759,8 +774,11 @@ void act_init_declarator(DNODE* decl) {
       if (s->se_class & SC_DEFINED) s->se_flags |= SF_EMITTED;
     }
   }
-  if (!fn && s->se_level > 1 && (s->se_class & 7) != SC_TYPEDEF && (s->se_class & 7) != SC_EXTERN && ps_function)
+  if (!fn && s->se_level > 1 && (s->se_class & 7) != SC_TYPEDEF && (s->se_class & 7) != SC_EXTERN && ps_function) {
     fn_add_local(ps_function, s);
+    if ((s->se_class & 7) != SC_STATIC) sc_violation(30);
+  }
+  if (fn && dc_state.level > 1 && s->se_class == SC_EXTERN) sc_violation(68);
 }
 
 void act_initializer_start(DNODE* decl) {
@@ -1178,10 +1196,8 @@ TNODE* act_call(TNODE* f, TNODE* args) {
     DNODE* own = nullptr;
     for (DNODE* d = ps_function->se_decl; d; d = d->d_inner)
       if (d->d_kind == DK_FUNC) own = d;
-    DNODE* target = nullptr;
-    if (callee)
-      for (DNODE* d = callee->se_decl; d; d = d->d_inner)
-        if (d->d_kind == DK_FUNC && (d->d_type.td_decl >> 2) == c->t_type.td_decl) target = d;
+    // A call the tree builder refused (its error is out) names no function.
+    DNODE* target = callee && c->t_op == tCALL ? ac_fctnode(callee, c->t_type.td_decl) : nullptr;
     tgt_check_call_target(own, target);
   }
   return c;

@@ -56,7 +56,7 @@ void act_atbit(DNODE* d, SYMENT* obj, TNODE* addr, TNODE* bit);
 void act_push_state();
 void act_pop_state();
 void act_parameters_start();
-void act_parameters_end();
+void act_parameters_end(const DNODE* list);
 DNODE* act_ellipsis(DNODE* list);
 void act_parameter_error();
 void act_after_parameter();
