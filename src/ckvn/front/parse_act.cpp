@@ -13,6 +13,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "fold.h"
+#include "in.h"
 #include "init.h"
 #include "safer.h"
 #include "t_out.h"
@@ -846,11 +847,25 @@ void act_block_end() {
   ac_scope_exit();
 }
 
+// A statement after one that returned: the function has a second exit.
 void act_after_statement(int code) {
-  if (ps_return_seen && code != 2) ps_return_seen = 0;
+  if (ps_return_seen && code != 2) {
+    sc_violation(82);
+    ps_return_seen = 0;
+  }
 }
 
-int act_empty_statement() { return 1; }
+int act_empty_statement() {
+  if (in_line_marks() > 1) sc_violation(54);
+  return 1;
+}
+
+namespace {
+// The body of an if, else or loop statement is a compound statement.
+void check_braced(int code) {
+  if (code != 4) sc_violation(59);
+}
+}  // namespace
 
 int act_expression_statement(TNODE* x) {
   st_flow('e', x, 0);
@@ -862,6 +877,7 @@ int act_break() {
   if (ps_break_label == -1) {
     er_report(70 | ER_ERROR);
   } else {
+    if (!ps_in_switch) sc_violation(58);
     if (ps_break_label == 0) ps_break_label = new_label();
     st_flow('j', nullptr, ps_break_label);
   }
@@ -876,6 +892,7 @@ int act_continue() {
     if (ps_continue_label == 0) ps_continue_label = new_label();
     st_flow('j', nullptr, ps_continue_label);
   }
+  sc_violation(57);
   ps_fall_through = 1;
   return 5;
 }
@@ -890,10 +907,12 @@ int act_return(TNODE* x) {
     bool is_void = tw_basic(fn->se_type.td_type) == BT_VOID && result_dw == 0;
     if (!is_void && !x) {
       if (fnode && fnode->d_value.fattr && (fnode->d_value.fattr->fa_flags & FA_PROTO)) {
+        sc_violation(83);
         er_report(123 | ER_WARNING);
         x = int_const(0);
       }
     } else if (is_void && x) {
+      sc_violation(84);
       er_report(125 | ER_ERROR);
       ex_free(x);
       x = nullptr;
@@ -924,6 +943,7 @@ int act_return(TNODE* x) {
 int act_goto(SYMENT* s) {
   SYMENT* lab = dc_label(s, 3);
   if (lab) st_flow('j', nullptr, static_cast<int32_t>(lab->se_number));
+  sc_violation(56);
   ps_fall_through = 1;
   return 5;
 }
@@ -935,7 +955,8 @@ int act_if_start(TNODE* cond) {
   return f;
 }
 
-int act_if_then_end(int f, int) {
+int act_if_then_end(int f, int then_code) {
+  check_braced(then_code);
   int32_t e = 0;
   if (st_reachable) {
     e = new_label();
@@ -953,7 +974,13 @@ int act_if_end(int e) {
   return 6;
 }
 
-int act_if_else_end(int e, int) {
+// An else-if chain is no unbraced body; one that ends without a final
+// 'else' is a rule of its own.
+int act_if_else_end(int e, int else_code) {
+  if (else_code == 6)
+    sc_violation(60);
+  else if (else_code != 7)
+    check_braced(else_code);
   if (e) place_label(e);
   ps_fall_through = 1;
   return 7;
@@ -1002,7 +1029,8 @@ void act_while_start(PVAL* v, TNODE* cond, int lparen_line) {
   st_flow('l', nullptr, top);
 }
 
-void act_while_end(PVAL* v, TNODE* cond, int rparen_line) {
+void act_while_end(PVAL* v, TNODE* cond, int rparen_line, int body_code) {
+  check_braced(body_code);
   st_line_override = rparen_line;
   place_label(ps_continue_label);
   st_flow('t', cond, v->i);
@@ -1019,7 +1047,7 @@ void act_do_start(PVAL* v) {
   st_flow('l', nullptr, v->i);
 }
 
-void act_do_body_end(int) {}
+void act_do_body_end(int body_code) { check_braced(body_code); }
 
 void act_do_end(PVAL* v, TNODE* cond) {
   place_label(ps_continue_label);
@@ -1054,7 +1082,8 @@ void act_for_start(PVAL* v, TNODE* init, TNODE* cond, int semi_line) {
   st_line_override = 0;
 }
 
-void act_for_end(PVAL* v, TNODE* cond, TNODE* next, int semi2_line, int rparen_line) {
+void act_for_end(PVAL* v, TNODE* cond, TNODE* next, int semi2_line, int rparen_line, int body_code) {
+  check_braced(body_code);
   st_line_override = rparen_line;
   place_label(ps_continue_label);
   if (next) st_flow('e', next, 0);
@@ -1078,7 +1107,10 @@ void act_switch_start(PVAL* v, TNODE* value) {
   ps_switch = st_switch(nullptr, value, ps_break_label);
 }
 
-void act_switch_end(PVAL* v) {
+void act_switch_end(PVAL* v, int body_code) {
+  check_braced(body_code);
+  // The last clause falls off the end of the switch.
+  if (ps_fall_through) sc_violation(61);
   st_flow('l', nullptr, v->i);
   if (ps_switch) st_switch(ps_switch, nullptr, v->i);
   ps_switch = reinterpret_cast<FNODE*>(v->x);
@@ -1094,6 +1126,7 @@ void act_label(SYMENT* s) {
     st_flow('l', nullptr, static_cast<int32_t>(lab->se_number));
     dbginfo_block_decl(lab);
   }
+  sc_violation(55);
 }
 
 void act_case(TNODE* x) {
@@ -1102,6 +1135,8 @@ void act_case(TNODE* x) {
     v = ac_case_value(v, ps_switch_type);
   st_case(ps_switch, v);
   ex_free(x);
+  // The clause before this one ran on into it without a 'break'.
+  if (ps_fall_through) sc_violation(61);
   ps_fall_through = 0;
 }
 
@@ -1114,6 +1149,7 @@ int act_semicolon_inserted() {
 
 // ---------------------------------------------------------------- expressions
 TNODE* act_build(int op, TNODE* l, TNODE* r) {
+  if (op == tCOMMA && !ps_comma_allowed) sc_violation(42);
   if (op == tANDAND || op == tOROR) {
     sc_check_assign_in_condition(l);
     sc_check_assign_in_condition(r);
@@ -1245,6 +1281,7 @@ TNODE* act_sizeof_expr(TNODE* x) {
   ex_operand_class(x, 0);
   x = ex_promote_operand(x);
   int32_t size = ac_sizeof_value(x);
+  if (sc_enabled(40) && ex_has_side_effect(x)) sc_violation(40);
   ex_free(x);
   if (ps_sizeof_depth > 0) --ps_sizeof_depth;
   return ex_new_const(size, 0, BT_INT | TW_UNSIGNED);
