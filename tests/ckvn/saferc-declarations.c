@@ -9,6 +9,8 @@
 // RUN: not %ckvn -w -safer75 -o %t.src %s 2>&1 | FileCheck --check-prefix=R75 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer113 -o %t.src %s 2>&1 | FileCheck --check-prefix=R113 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer115 -o %t.src %s 2>&1 | FileCheck --check-prefix=R115 --implicit-check-not='Safer C' %s
+// All of them at once: no rule hides another.
+// RUN: not %ckvn -w -safer14,30,31,68,73,75,113,115 -o %t.src %s 2>&1 | FileCheck --check-prefixes=R14,R30,R31,R68,R73,R75,R113,R115 --implicit-check-not='Safer C' %s
 
 unsigned char uc14;
 signed char sc14;

@@ -16,6 +16,8 @@
 // RUN: not %ckvn -w -safer100 -o %t.src %s 2>&1 | FileCheck --check-prefix=R100 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer114 -o %t.src %s 2>&1 | FileCheck --check-prefix=R114 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer120 -o %t.src %s 2>&1 | FileCheck --check-prefix=R120 --implicit-check-not='Safer C' %s
+// All of them at once: no rule hides another.
+// RUN: not %ckvn -w -safer7,9,87,88,89,91,92,94,96,97,98,100,114,120 -o %t.src %s 2>&1 | FileCheck --check-prefixes=R7,R9,R87,R88,R89,R91,R92,R94,R96,R97,R98,R100,R114,R120 --implicit-check-not='Safer C' %s
 
 /* Includes come first; only directives and comments before them. */
 #include "Inputs/saferc-empty.h"

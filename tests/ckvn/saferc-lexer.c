@@ -7,6 +7,8 @@
 // RUN: not %ckvn -w -safer11 -o %t.src %s 2>&1 | FileCheck --check-prefix=R11 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer19 -o %t.src %s 2>&1 | FileCheck --check-prefix=R19 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer90 -o %t.src %s 2>&1 | FileCheck --check-prefix=R90 --implicit-check-not='Safer C' %s
+// All of them at once: no rule hides another.
+// RUN: not %ckvn -w -Ak -safer1,5,8,11,19,90 -o %t.src %s 2>&1 | FileCheck --check-prefixes=R1,R5,R8,R11,R19,R90 --implicit-check-not='Safer C' %s
 
 int __far *far1;
 _near int near1;                   // R1: E209 ({{.*}}, line [[@LINE]]): Safer C rule 1 violation: no language extensions shall be used

@@ -5,6 +5,8 @@
 // RUN: not %ckvn -w -safer32 -o %t.src %s 2>&1 | FileCheck --check-prefix=R32 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer111 -o %t.src %s 2>&1 | FileCheck --check-prefix=R111 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer112 -o %t.src %s 2>&1 | FileCheck --check-prefix=R112 --implicit-check-not='Safer C' %s
+// All of them at once: no rule hides another.
+// RUN: not %ckvn -w -safer13,32,111,112 -o %t.src %s 2>&1 | FileCheck --check-prefixes=R13,R32,R111,R112 --implicit-check-not='Safer C' %s
 
 typedef int T;
 typedef unsigned int U;

@@ -11,6 +11,8 @@
 // RUN: not %ckvn -w -safer72 -o %t.src %s 2>&1 | FileCheck --check-prefix=R72 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer74 -o %t.src %s 2>&1 | FileCheck --check-prefix=R74 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer102 -o %t.src %s 2>&1 | FileCheck --check-prefix=R102 --implicit-check-not='Safer C' %s
+// All of them at once: no rule hides another.
+// RUN: not %ckvn -w -safer12,13,17,21,24,26,28,72,74,102 -o %t.src %s 2>&1 | FileCheck --check-prefixes=R12,R13,R17,R21,R24,R26,R28,R72,R74,R102 --implicit-check-not='Safer C' %s
 
 typedef int T;
 typedef unsigned U;

@@ -17,6 +17,8 @@
 // RUN: not %ckvn -w -safer3 -o %t.src %s 2>&1 | FileCheck --check-prefix=R3 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer35 -o %t.src %s 2>&1 | FileCheck --check-prefix=R35 --implicit-check-not='Safer C' %s
 // RUN: not %ckvn -w -safer65 -o %t.src %s 2>&1 | FileCheck --check-prefix=R65 --implicit-check-not='Safer C' %s
+// All of them at once: no rule hides another.
+// RUN: not %ckvn -w -safer40,42,54,55,56,57,58,59,60,61,82,83,84,3,35,65 -o %t.src %s 2>&1 | FileCheck --check-prefixes=R40,R42,R54,R55,R56,R57,R58,R59,R60,R61,R82,R83,R84,R3,R35,R65 --implicit-check-not='Safer C' %s
 
 int a, b, n, v[4];
 float fl;
