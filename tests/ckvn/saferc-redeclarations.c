@@ -35,6 +35,10 @@ V scopes(T word)
   T hide21 = inner21;         // R21: E209 ({{.*}}, line [[@LINE]]): Safer C rule 21 violation: identifiers shall not hide identifiers in an outer scope
   T word17 = hide21;          // R21: E209 ({{.*}}, line [[@LINE]]): Safer C rule 21 violation
                               // R17: E209 ({{.*}}, line [[@LINE-1]]): Safer C rule 17 violation: typedef names should not be reused
+  if (word) { goto done12; }
+  goto other12;               // R12: E209 ({{.*}}, line [[@LINE]]): Safer C rule 12 violation
+done12:
+other12:
   inner21 = word17;
 }
 
