@@ -34,6 +34,7 @@ int file68(void);
 void block68(void)
 {
   int ext68(void);            // R68: E209 ({{.*}}, line [[@LINE]]): Safer C rule 68 violation: functions shall always be declared at file scope
+  int locals30(void);         // R68: E209 ({{.*}}, line [[@LINE]]): Safer C rule 68 violation
 }
 
 void named73(int a, int b);

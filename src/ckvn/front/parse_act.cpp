@@ -779,7 +779,9 @@ void act_init_declarator(DNODE* decl) {
     fn_add_local(ps_function, s);
     if ((s->se_class & 7) != SC_STATIC) sc_violation(30);
   }
-  if (fn && dc_state.level > 1 && s->se_class == SC_EXTERN) sc_violation(68);
+  // A block-level declaration of a function defined before gives back the
+  // definition (class byte extern and defined): it is reported all the same.
+  if (fn && dc_state.level > 1 && (s->se_class & 7) == SC_EXTERN) sc_violation(68);
 }
 
 void act_initializer_start(DNODE* decl) {
