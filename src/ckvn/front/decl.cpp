@@ -62,7 +62,41 @@ FATTR* dc_fct_attr(SYMENT* sym) {
   return last && last->d_kind == DK_FUNC ? last->d_value.fattr : nullptr;
 }
 
-void dc_check_namespace(SYMENT*, int) {}
+// One name for entries of different name spaces (label, tag, ordinary
+// identifier; a member only against the others); naming a typedef so is
+// also a reuse of the typedef's name.
+void dc_check_namespace(SYMENT* sym, int kind) {
+  if (!sc_enabled(12)) return;
+  SYMENT* e = sym;
+  while (e->se_prev && e->se_prev->se_name == e->se_name) e = e->se_prev;
+  bool member = kind >= SK_MEMBER;
+  for (; e && e->se_name == sym->se_name; e = e->se_next) {
+    int k = e->se_kind;
+    if (k == kind) continue;
+    if (k == SK_LABEL || k == SK_TAG || k == SK_IDENT || (k >= SK_MEMBER && !member)) {
+      sc_violation(12);
+      if (k == SK_IDENT && (e->se_class & 7) == SC_TYPEDEF) sc_violation(17);
+    }
+  }
+}
+
+namespace {
+// Parameter name kept on the name node of a prototype's parameter, or null
+// for an unnamed one.
+const char* param_name(const DNODE* p) {
+  const DNODE* id = p->d_inner;
+  while (id && id->d_inner) id = id->d_inner;
+  if (!id || id->d_kind != DK_NONAME || !id->d_name || id->d_name[0] == '?') return nullptr;
+  return id->d_name;
+}
+
+int pointer_levels(const DNODE* d) {
+  int n = 0;
+  for (; d; d = d->d_inner)
+    if (d->d_kind == DK_PTR) ++n;
+  return n;
+}
+}  // namespace
 
 void dc_set_memory(SYMENT* sym, uint32_t mem, uint32_t bits) {
   // Nodes from the name towards the base type, stopping before a pointer.
@@ -160,6 +194,11 @@ int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet) {
             if (ka != kb) {
               ok = false;
               break;
+            }
+            if (ka == DK_PARAM && !quiet && pa->d_kind == DK_PARAM && pb->d_kind == DK_PARAM) {
+              const char* na = param_name(pa);
+              const char* nb = param_name(pb);
+              if (na && nb && std::strcmp(na, nb) != 0) sc_violation(74);
             }
             if (ka == DK_PARAM) {
               uint32_t wa = ta.td_type & ~TW_CVR, wb = tb.td_type & ~TW_CVR;
@@ -260,7 +299,10 @@ void dc_redeclare(SYMENT* nw, SYMENT** visible, int* failed, SYMENT** remove) {
     if (!err) {
       bool types = nw->se_type.td_type != old->se_type.td_type ||
                    ((nw->se_type.td_mem != old->se_type.td_mem) && !((nw->se_flags | old->se_flags) & SF_DEFMEM));
-      if (types || !dc_compatible(old->se_decl, nw->se_decl, 0, 1, 0) || nw->se_tag != old->se_tag) err = 64;
+      if (types || !dc_compatible(old->se_decl, nw->se_decl, 0, 1, 0) || nw->se_tag != old->se_tag) {
+        err = 64;
+        sc_violation(fn && is_defined(nw) != is_defined(old) ? 72 : 26);
+      }
     }
     if (err) {
       er_report(err | ER_ERROR, nw->se_name);
@@ -313,6 +355,7 @@ void dc_redeclare(SYMENT* nw, SYMENT** visible, int* failed, SYMENT** remove) {
 // ------------------------------------------------------------ declare
 SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t flags) {
   if (!node || node->d_kind != DK_IDENT) return nullptr;
+  if (sc_enabled(102) && pointer_levels(tree) > 2) sc_violation(102);
   SYMENT* entry = node->d_value.sym;
   int level = dc_state.level;
   if (level == -1) {
@@ -397,6 +440,7 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
     case SC_REGISTER:
       if (written && !(sym->se_flags & SF_DEFMEM)) er_report(201 | ER_WARNING, "register");
       dc_set_memory(sym, tgt_default_memory_decl(sym), 0);
+      sc_violation(28);
       break;
     case SC_EXTERN: case SC_STATIC: case SC_TYPEDEF:
       if (written == MS_ROM) dc_set_memory(sym, 0, TW_CONST);
@@ -409,6 +453,20 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
       break;
   }
   sym->se_spec = flags;
+  // The entries of the name that the new one meets are looked at before a
+  // redeclaration drops one of them: 'extern int x; static int x;' keeps
+  // only the second, and the two linkages would not be seen side by side.
+  // The walk is made only for these rules: a name declared in many blocks
+  // of one function keeps an entry per block till the function ends.
+  int hides = 0;
+  bool two_linkages = false;
+  bool look = sc_enabled(17) || sc_enabled(21) || sc_enabled(24);
+  for (SYMENT* o = look ? sym->se_next : nullptr; o && o->se_name == sym->se_name; o = o->se_next) {
+    if (o->se_kind != SK_IDENT) continue;
+    if (!hides && is_defined(sym) && o->se_level < sym->se_level) hides = (o->se_class & 7) == SC_TYPEDEF ? 2 : 1;
+    uint8_t a = sym->se_class & 7, b = o->se_class & 7;
+    if ((a == SC_STATIC && b == SC_EXTERN) || (a == SC_EXTERN && b == SC_STATIC)) two_linkages = true;
+  }
   if (!(fn && (cls & 0x20))) {
     SYMENT *visible, *remove;
     int failed;
@@ -426,6 +484,9 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
     if (failed) return nullptr;
   }
   if (had_fn) tgt_check_function_qualifiers(sym);
+  if (hides) sc_violation(21);
+  if (hides == 2) sc_violation(17);
+  if (two_linkages) sc_violation(24);
   sc_check_typedef_use(sym);
   return sym;
 }

@@ -11,6 +11,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "init.h"
+#include "safer.h"
 #include "t_types.h"
 #include "tree.h"
 
@@ -401,6 +402,7 @@ TDESC ac_finish_specifiers(TDESC t, int typedef_mode) {
     return r;
   }
   if (!typedef_mode && tw_basic(t.td_type) == BT_CHAR && !(t.td_type & TW_SIGNED)) {
+    if (!(t.td_type & TW_UNSIGNED)) sc_violation(14);
     if (fe_char_unsigned) t.td_type |= TW_UNSIGNED;
   }
   fe_plain_signed_seen = (t.td_type & TW_SIGNED) != 0;

@@ -119,6 +119,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
       sy_store_kind(m, kind);
       sy_store_level(m, level);
     } else {
+      dc_check_namespace(e, SK_MEMBER);
       m = sy_new_shadow(e, level, kind);
     }
     typed->d_value.sym = m;
@@ -161,6 +162,13 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     TNODE* wexpr = bitf->d_value.tree;
     int32_t width = wexpr && wexpr->t_op == tICON ? wexpr->t_value.ival : 1;
     uint32_t tw = triple.td_type;
+    // 'unsigned int' and 'signed int' as written; a signed one holds at
+    // least a sign and one bit.
+    uint32_t written = tw & ~TW_CVR;
+    bool plain_int = tw_basic(written) == BT_INT && !(written & (TW_SHORT | TW_LONG | TW_UNSIGNED));
+    if (written != (BT_INT | TW_UNSIGNED) && !(plain_int && ((written & TW_SIGNED) || fe_plain_signed_seen)))
+      sc_violation(111);
+    if (plain_int && width == 1) sc_violation(112);
     int32_t off = in_union ? 0 : tag_bits(tag);
     int refused = tgt_bitfield_layout(tag, &tw, static_cast<uint32_t>(width < 0 ? 33 : width), &off);
     if (refused) {
@@ -224,11 +232,33 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
   }
 }
 
+namespace {
+// Enumerators of the enumeration being read with and without a value, and
+// whether it has reported that only some of them are initialised.
+int g_enum_with, g_enum_without;
+bool g_enum_mixed;
+
+void count_enumerator_form(const SYMENT* tag, bool with_value) {
+  if (!tag || !tag->se_decl) {
+    g_enum_with = g_enum_without = 0;
+    g_enum_mixed = false;
+  }
+  bool mixed = with_value ? g_enum_without > 0 : g_enum_with >= 2;
+  ++(with_value ? g_enum_with : g_enum_without);
+  if (mixed && !g_enum_mixed) {
+    g_enum_mixed = true;
+    sc_violation(32);
+  }
+}
+}  // namespace
+
 void dc_enumerator(SYMENT* entry, TNODE* value) {
   SYMENT* tag = dc_state.tag;
   SYMENT* first = group_first(entry);
   SYMENT* e = nullptr;
+  count_enumerator_form(tag, value != nullptr);
   if (first->se_kind != SK_NEW || group_has_more(first)) {
+    dc_check_namespace(first, SK_IDENT);
     for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next)
       if (s->se_kind == SK_IDENT && s->se_level == dc_state.level) {
         er_report(63 | ER_ERROR, s->se_name);

@@ -203,7 +203,7 @@ direct_abstract_declarator
 abstract_array_start : %empty { $$.d = act_name_node(); } ;
 push_declarator_state : %empty { act_push_state(); } ;
 parameter_type_list
-  : push_declarator_state parameters_start parameter_list_tail { $$.d = $3.d; act_parameters_end(); }
+  : push_declarator_state parameters_start parameter_list_tail { $$.d = $3.d; act_parameters_end($3.d); }
   ;
 parameters_start : %empty { act_parameters_start(); } ;
 parameter_list_tail
@@ -268,11 +268,11 @@ statement
   | error { $$.i = 0; act_statement_error(); }
   ;
 loop_statement
-  : WHILE '(' expression ')' while_body statement { act_while_end(&$5, $3.x, $4.i); }
+  : WHILE '(' expression ')' while_body statement { act_while_end(&$5, $3.x, $4.i, $6.i); }
   | DO do_start statement do_end WHILE '(' expression ')' stmt_end { act_do_end(&$2, $7.x); }
   | FOR '(' opt_expression for_first_semi opt_expression stmt_end opt_expression ')' for_body statement
-      { act_for_end(&$9, $5.x, $7.x, $6.i, $8.i); }
-  | SWITCH '(' expression ')' switch_body statement { act_switch_end(&$5); }
+      { act_for_end(&$9, $5.x, $7.x, $6.i, $8.i, $10.i); }
+  | SWITCH '(' expression ')' switch_body statement { act_switch_end(&$5, $6.i); }
   ;
 while_body : %empty { act_while_start(&$$, $-1.x, $-2.i); } ;
 do_start : %empty { act_do_start(&$$); } ;

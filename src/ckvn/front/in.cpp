@@ -9,6 +9,7 @@
 #include "pp.h"
 #include "t_target.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -66,6 +67,14 @@ bool same_file_in_default_dir(const char *name, const char *base) {
 
 int in_current_line() { return in_stack[in_depth].line; }
 const char *in_current_name() { return in_stack[in_depth].display; }
+
+int in_line_marks() {
+    int n = 0;
+    for (const char *p = line_buf; p && *p; ++p)
+        if (!std::isspace(static_cast<unsigned char>(*p)))
+            ++n;
+    return n;
+}
 
 void in_reset() {
     in_depth = 0;

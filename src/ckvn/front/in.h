@@ -41,3 +41,5 @@ void in_pragma_action(int code, const char *text, int64_t value);
 // The current file's line number and display name (for messages).
 int in_current_line();
 const char *in_current_name();
+// Characters other than white space on the physical line being read.
+int in_line_marks();

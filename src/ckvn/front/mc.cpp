@@ -8,6 +8,7 @@
 #include "mm.h"
 #include "neighbours.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -155,6 +156,44 @@ std::vector<std::string> param_names(const char *params) {
         }
     }
     return names;
+}
+
+// Whether every use of a parameter in the body stands alone in parentheses,
+// as '(a)', blanks allowed; quoted literals are passed over.
+bool params_parenthesised(const std::string &body, const std::vector<std::string> &names) {
+    auto blank = [](char c) { return is_blank(c) || c == MC_SEPARATOR; };
+    for (size_t i = 0; i < body.size();) {
+        char c = body[i];
+        if (c == '"' || c == '\'') {
+            for (++i; i < body.size() && body[i] != c; ++i)
+                if (body[i] == '\\')
+                    ++i;
+            ++i;
+            continue;
+        }
+        if (c >= '0' && c <= '9') {  // a number, suffixes and all
+            while (i < body.size() && (lx_is_ident_char(static_cast<unsigned char>(body[i])) || body[i] == '.'))
+                ++i;
+            continue;
+        }
+        if (!lx_is_ident_start(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        size_t start = i;
+        while (i < body.size() && lx_is_ident_char(static_cast<unsigned char>(body[i])))
+            ++i;
+        if (std::find(names.begin(), names.end(), body.substr(start, i - start)) == names.end())
+            continue;
+        size_t before = start, after = i;
+        while (before > 0 && blank(body[before - 1]))
+            --before;
+        while (after < body.size() && blank(body[after]))
+            ++after;
+        if (before == 0 || body[before - 1] != '(' || after == body.size() || body[after] != ')')
+            return false;
+    }
+    return true;
 }
 
 // Copies a quoted literal at the current character into out.
@@ -445,6 +484,8 @@ void mc_define(const char *name_in, const char *body_in, int kind) {
             for (size_t j = 0; j < i; j++)
                 if (!names[i].empty() && names[i] == names[j])
                     er_report(ER_ERROR | 76, names[i].c_str());
+        if (sc_enabled(96) && !params_parenthesised(body, names))
+            sc_violation(96);
         if (!body.empty() && (body.front() != '(' || body.back() != ')'))
             sc_violation(96);
     }

@@ -12,6 +12,7 @@ void st_note_error();
 void *st_pragma(int code, const char *text, int64_t argument);
 void st_include_record(void *record, int value);
 int yyparse();
+extern int ps_token_read;  // a source token has reached the parser
 void dc_file_start();
 void sy_clear_table();
 

@@ -57,6 +57,7 @@ extern int ps_fall_through;
 extern int ps_return_seen;
 extern FNODE* ps_switch;
 extern int ps_comma_allowed;
+extern int ps_token_read;          // a source token has reached the parser
 
 // Parses one translation unit (builtin prototypes first); the result of yyparse.
 int ps_parse_file();

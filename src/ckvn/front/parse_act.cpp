@@ -13,6 +13,7 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "fold.h"
+#include "in.h"
 #include "init.h"
 #include "safer.h"
 #include "t_out.h"
@@ -39,6 +40,7 @@ FNODE* ps_switch;
 uint32_t ps_switch_type;
 uint32_t ps_unfolded_type;
 int ps_comma_allowed;
+int ps_token_read;
 int ps_want_errok;
 
 extern PVAL yylval;
@@ -148,6 +150,7 @@ int yylex() {
     v = token_value(code, t);
   }
   if (line) fe_line = line;
+  if (code) ps_token_read = 1;
   if (code == IDENT_TOKEN_CODE && (!dc_type_seen || ps_prev_token == 40) && ps_prev_token != 46 &&
       ps_prev_token != 54 && ps_prev_token != 55 && ps_prev_token != 110 && ps_prev_token != 118) {
     // Look one token further: an identifier before ':' is a label.
@@ -210,6 +213,7 @@ void ps_reset() {
   ps_in_switch = ps_fall_through = ps_return_seen = 0;
   ps_switch = nullptr;
   ps_comma_allowed = 0;
+  ps_token_read = 0;
   ac_reset_decl_stack();
   g_have_pending = false;
   g_implicit = g_tag_referenced = g_minus_float = 0;
@@ -267,6 +271,7 @@ void act_begin_builtins() {
 }
 
 void act_end_builtins() {
+  ps_token_read = 0;
   ps_prev_token = 59;
   ps_in_builtins = 0;
   drv_merge_source = g_saved_merge;
@@ -330,6 +335,7 @@ void act_function_start(DNODE* decl, TDESC*) {
     sy_set_scope(fn, fn->se_level);
     if (from_typedef) er_report(98 | ER_ERROR);
     ps_function = fn;
+    if (g_implicit) sc_violation(75);
     sc_check_defined_function(fn->se_name);
   } else {
     er_report(121 | ER_ERROR);
@@ -559,7 +565,10 @@ void act_member_declaration_end() {
 DNODE* act_bitfield(DNODE* decl, TNODE* width) {
   DNODE* b = dn_new(DK_BITFIELD, decl, nullptr);
   b->d_value.tree = width;
-  if (!decl) dc_type_seen = 0;
+  if (!decl) {
+    dc_type_seen = 0;
+    sc_violation(113);
+  }
   return b;
 }
 
@@ -668,7 +677,18 @@ void act_pop_state() {
 
 void act_parameters_start() { dc_state.level = 1; }
 
-void act_parameters_end() { act_pop_state(); }
+void act_parameters_end(const DNODE* list) {
+  act_pop_state();
+  if (ps_in_builtins) return;
+  // Unnamed parameters carry generated names that begin with '?'; a lone
+  // 'void' and the ellipsis carry none.
+  bool named = false, unnamed = false;
+  for (const DNODE* p = list; p; p = p->d_right) {
+    if (p->d_kind != DK_PARAM || !p->d_value.sym) continue;
+    (p->d_value.sym->se_name[0] == '?' ? unnamed : named) = true;
+  }
+  if (named && unnamed) sc_violation(73);
+}
 
 DNODE* act_ellipsis(DNODE* list) {
   DNODE* e = dn_new(DK_ELLIPSIS, nullptr, list);
@@ -755,8 +775,13 @@ void act_init_declarator(DNODE* decl) {
       if (s->se_class & SC_DEFINED) s->se_flags |= SF_EMITTED;
     }
   }
-  if (!fn && s->se_level > 1 && (s->se_class & 7) != SC_TYPEDEF && (s->se_class & 7) != SC_EXTERN && ps_function)
+  if (!fn && s->se_level > 1 && (s->se_class & 7) != SC_TYPEDEF && (s->se_class & 7) != SC_EXTERN && ps_function) {
     fn_add_local(ps_function, s);
+    if ((s->se_class & 7) != SC_STATIC) sc_violation(30);
+  }
+  // A block-level declaration of a function defined before gives back the
+  // definition (class byte extern and defined): it is reported all the same.
+  if (fn && dc_state.level > 1 && (s->se_class & 7) == SC_EXTERN) sc_violation(68);
 }
 
 void act_initializer_start(DNODE* decl) {
@@ -824,11 +849,25 @@ void act_block_end() {
   ac_scope_exit();
 }
 
+// A statement after one that returned: the function has a second exit.
 void act_after_statement(int code) {
-  if (ps_return_seen && code != 2) ps_return_seen = 0;
+  if (ps_return_seen && code != 2) {
+    sc_violation(82);
+    ps_return_seen = 0;
+  }
 }
 
-int act_empty_statement() { return 1; }
+int act_empty_statement() {
+  if (in_line_marks() > 1) sc_violation(54);
+  return 1;
+}
+
+namespace {
+// The body of an if, else or loop statement is a compound statement.
+void check_braced(int code) {
+  if (code != 4) sc_violation(59);
+}
+}  // namespace
 
 int act_expression_statement(TNODE* x) {
   st_flow('e', x, 0);
@@ -840,6 +879,7 @@ int act_break() {
   if (ps_break_label == -1) {
     er_report(70 | ER_ERROR);
   } else {
+    if (!ps_in_switch) sc_violation(58);
     if (ps_break_label == 0) ps_break_label = new_label();
     st_flow('j', nullptr, ps_break_label);
   }
@@ -854,6 +894,7 @@ int act_continue() {
     if (ps_continue_label == 0) ps_continue_label = new_label();
     st_flow('j', nullptr, ps_continue_label);
   }
+  sc_violation(57);
   ps_fall_through = 1;
   return 5;
 }
@@ -868,10 +909,12 @@ int act_return(TNODE* x) {
     bool is_void = tw_basic(fn->se_type.td_type) == BT_VOID && result_dw == 0;
     if (!is_void && !x) {
       if (fnode && fnode->d_value.fattr && (fnode->d_value.fattr->fa_flags & FA_PROTO)) {
+        sc_violation(83);
         er_report(123 | ER_WARNING);
         x = int_const(0);
       }
     } else if (is_void && x) {
+      sc_violation(84);
       er_report(125 | ER_ERROR);
       ex_free(x);
       x = nullptr;
@@ -902,6 +945,7 @@ int act_return(TNODE* x) {
 int act_goto(SYMENT* s) {
   SYMENT* lab = dc_label(s, 3);
   if (lab) st_flow('j', nullptr, static_cast<int32_t>(lab->se_number));
+  sc_violation(56);
   ps_fall_through = 1;
   return 5;
 }
@@ -913,7 +957,8 @@ int act_if_start(TNODE* cond) {
   return f;
 }
 
-int act_if_then_end(int f, int) {
+int act_if_then_end(int f, int then_code) {
+  check_braced(then_code);
   int32_t e = 0;
   if (st_reachable) {
     e = new_label();
@@ -931,7 +976,13 @@ int act_if_end(int e) {
   return 6;
 }
 
-int act_if_else_end(int e, int) {
+// An else-if chain is no unbraced body; one that ends without a final
+// 'else' is a rule of its own.
+int act_if_else_end(int e, int else_code) {
+  if (else_code == 6)
+    sc_violation(60);
+  else if (else_code != 7)
+    check_braced(else_code);
   if (e) place_label(e);
   ps_fall_through = 1;
   return 7;
@@ -980,7 +1031,8 @@ void act_while_start(PVAL* v, TNODE* cond, int lparen_line) {
   st_flow('l', nullptr, top);
 }
 
-void act_while_end(PVAL* v, TNODE* cond, int rparen_line) {
+void act_while_end(PVAL* v, TNODE* cond, int rparen_line, int body_code) {
+  check_braced(body_code);
   st_line_override = rparen_line;
   place_label(ps_continue_label);
   st_flow('t', cond, v->i);
@@ -997,7 +1049,7 @@ void act_do_start(PVAL* v) {
   st_flow('l', nullptr, v->i);
 }
 
-void act_do_body_end(int) {}
+void act_do_body_end(int body_code) { check_braced(body_code); }
 
 void act_do_end(PVAL* v, TNODE* cond) {
   place_label(ps_continue_label);
@@ -1032,7 +1084,8 @@ void act_for_start(PVAL* v, TNODE* init, TNODE* cond, int semi_line) {
   st_line_override = 0;
 }
 
-void act_for_end(PVAL* v, TNODE* cond, TNODE* next, int semi2_line, int rparen_line) {
+void act_for_end(PVAL* v, TNODE* cond, TNODE* next, int semi2_line, int rparen_line, int body_code) {
+  check_braced(body_code);
   st_line_override = rparen_line;
   place_label(ps_continue_label);
   if (next) st_flow('e', next, 0);
@@ -1056,7 +1109,10 @@ void act_switch_start(PVAL* v, TNODE* value) {
   ps_switch = st_switch(nullptr, value, ps_break_label);
 }
 
-void act_switch_end(PVAL* v) {
+void act_switch_end(PVAL* v, int body_code) {
+  check_braced(body_code);
+  // The last clause falls off the end of the switch.
+  if (ps_fall_through) sc_violation(61);
   st_flow('l', nullptr, v->i);
   if (ps_switch) st_switch(ps_switch, nullptr, v->i);
   ps_switch = reinterpret_cast<FNODE*>(v->x);
@@ -1072,6 +1128,7 @@ void act_label(SYMENT* s) {
     st_flow('l', nullptr, static_cast<int32_t>(lab->se_number));
     dbginfo_block_decl(lab);
   }
+  sc_violation(55);
 }
 
 void act_case(TNODE* x) {
@@ -1080,6 +1137,8 @@ void act_case(TNODE* x) {
     v = ac_case_value(v, ps_switch_type);
   st_case(ps_switch, v);
   ex_free(x);
+  // The clause before this one ran on into it without a 'break'.
+  if (ps_fall_through) sc_violation(61);
   ps_fall_through = 0;
 }
 
@@ -1092,6 +1151,7 @@ int act_semicolon_inserted() {
 
 // ---------------------------------------------------------------- expressions
 TNODE* act_build(int op, TNODE* l, TNODE* r) {
+  if (op == tCOMMA && !ps_comma_allowed) sc_violation(42);
   if (op == tANDAND || op == tOROR) {
     sc_check_assign_in_condition(l);
     sc_check_assign_in_condition(r);
@@ -1174,10 +1234,8 @@ TNODE* act_call(TNODE* f, TNODE* args) {
     DNODE* own = nullptr;
     for (DNODE* d = ps_function->se_decl; d; d = d->d_inner)
       if (d->d_kind == DK_FUNC) own = d;
-    DNODE* target = nullptr;
-    if (callee)
-      for (DNODE* d = callee->se_decl; d; d = d->d_inner)
-        if (d->d_kind == DK_FUNC && (d->d_type.td_decl >> 2) == c->t_type.td_decl) target = d;
+    // A call the tree builder refused (its error is out) names no function.
+    DNODE* target = callee && c->t_op == tCALL ? ac_fctnode(callee, c->t_type.td_decl) : nullptr;
     tgt_check_call_target(own, target);
   }
   return c;
@@ -1225,6 +1283,7 @@ TNODE* act_sizeof_expr(TNODE* x) {
   ex_operand_class(x, 0);
   x = ex_promote_operand(x);
   int32_t size = ac_sizeof_value(x);
+  if (sc_enabled(40) && ex_has_side_effect(x)) sc_violation(40);
   ex_free(x);
   if (ps_sizeof_depth > 0) --ps_sizeof_depth;
   return ex_new_const(size, 0, BT_INT | TW_UNSIGNED);

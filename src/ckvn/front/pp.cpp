@@ -418,6 +418,10 @@ void pp_include() {
             std::fprintf(drv_output, "#include %c%s%c", open, name.c_str(), close);
         return;
     }
+    // An #include after the first token of the source (not a directive or
+    // a comment) breaks the rule that includes come first.
+    if (ps_token_read)
+        sc_violation(87);
     if (!pp_find_include(name.c_str(), open))
         er_report(ER_ERROR | 30, name.c_str());
 }

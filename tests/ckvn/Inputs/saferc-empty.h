@@ -1,0 +1,1 @@
+// Included by the Safer C tests: declares nothing.
