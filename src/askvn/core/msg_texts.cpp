@@ -1,4 +1,4 @@
-// Generated from the message catalogue; do not edit by hand.
+// Transcribed mechanically from the message catalogue by a one-off script; edit by hand only to fix a transcription error.
 #include "msg_texts.h"
 
 const char *const msg_warning_table[56] = {

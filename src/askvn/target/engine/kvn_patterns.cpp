@@ -1,4 +1,4 @@
-// Generated table of the CPU-defect patterns: do not edit by hand.
+// Transcribed mechanically from the table of CPU-defect patterns by a one-off script; edit by hand only to fix a transcription error.
 #include "kvn_defect.h"
 
 // clang-format off
