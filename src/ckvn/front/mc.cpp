@@ -618,6 +618,14 @@ int mc_expand(const char *name) {
         if (m->params && lx_is_ident_start(mc_ch)) {
             bool from_body = top == body;
             lx_read_ident(ident);
+            if (ident[0] == 'L' && !ident[1] && (mc_ch == '\'' || mc_ch == '"')) {
+                // L'x' and L"x" are one token each: a parameter named L
+                // is not replaced in them.
+                b += 'L';
+                copy_literal(b);
+                paste = false;
+                continue;
+            }
             if (from_body) {
                 const Arg *a = find_arg(args, ident);
                 if (!a) {

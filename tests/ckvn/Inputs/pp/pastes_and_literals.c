@@ -6,3 +6,6 @@ foo )
 paste(1.0e, -)1
 paste(1.0e, +) 1
 paste(0x1p, -)2 paste(1, e)x paste(., 5)e paste(1, .)
+#define m(L) (L'1' + (L))
+#define n(L) sizeof(L"ab" L)
+m(0) n(1)
