@@ -114,12 +114,20 @@ TEST_F(FlowTest, ErrorRecoveryAndAbort) {
   std::string m = msgs();
   EXPECT_NE(m.find(":43"), std::string::npos);
   reset_front_end();
+  // 600 parentheses fit the parser's stack; 25,000 fill it, which is told
+  // as a limit of the source and ends the parse.
   std::string deep = "int x = " + std::string(600, '(') + "1" + std::string(600, ')') + ";";
+  EXPECT_EQ(parse_text(deep.c_str()), 0);
+  reset_front_end();
+  deep = "int x = " + std::string(25000, '(') + "1" + std::string(25000, ')') + ";";
   EXPECT_EQ(parse_text(deep.c_str()), 1);
-  bool overflow = false;
-  for (const Reported& r : g_reported)
-    if ((r.code & 0x3ff) == 65) overflow = true;
-  EXPECT_TRUE(overflow);
+  bool limit = false, internal = false;
+  for (const Reported& r : g_reported) {
+    if ((r.code & 0x3ff) == 0 && r.a == "statements or expressions nested too deep") limit = true;
+    if ((r.code & 0x3ff) == 65) internal = true;
+  }
+  EXPECT_TRUE(limit);
+  EXPECT_FALSE(internal);
 }
 
 TEST_F(FlowTest, ExpressionParsing) {

@@ -425,6 +425,7 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
   }
   bool had_fn = false;
   uint32_t dw = sym->se_type.td_decl;
+  if ((dw & 3) == DL_ARRAY) dc_check_size(dc_sizeof_whole(sym->se_type, sym->se_decl, sym->se_tag));
   if (dw != 0 && dw != DL_PTR) had_fn = dc_param_list(sym);
   // A memory the declarator chose by default (an array or pointer level) is
   // not written: the object's own size decides it below.

@@ -128,7 +128,9 @@ int64_t level_size(uint32_t dw, const DNODE* chain, int64_t elem, uint32_t base_
       }
       default:
         product *= d ? d->d_value.count : 0;
-        if (product > INT32_MAX) product = INT32_MAX;
+        // Past the largest size the product stays just above it: still too
+        // large, and small enough to multiply.
+        if (product > INT32_MAX) product = int64_t{INT32_MAX} + 1;
         break;
     }
   }
@@ -138,7 +140,7 @@ int64_t level_size(uint32_t dw, const DNODE* chain, int64_t elem, uint32_t base_
 int32_t clamp32(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < 0 ? 0 : static_cast<int32_t>(v); }
 }  // namespace
 
-int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, int) {
+int64_t dc_sizeof_whole(const TDESC& t, const DNODE* chain, const SYMENT* tag) {
   uint32_t dw = t.td_decl;
   int32_t elem = 0;
   if ((dw & 3) != DL_PTR) {
@@ -146,7 +148,15 @@ int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, in
     if (elem < 0) elem = tag_bytes(tag);
   }
   if (dw == 0) return elem;
-  return clamp32(level_size(dw, chain, elem, t.td_mem, nullptr));
+  return level_size(dw, chain, elem, t.td_mem, nullptr);
+}
+
+int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, int) {
+  return clamp32(dc_sizeof_whole(t, chain, tag));
+}
+
+void dc_check_size(int64_t size) {
+  if (size > INT32_MAX) er_report(0 | ER_ERROR, "object too large");
 }
 
 bool dc_tree_bitfield(const TNODE* t, uint32_t* width, uint32_t* pos) {

@@ -39,6 +39,13 @@ SYMENT* ac_at_symbol(DNODE* decl);
 int32_t dc_sizeof_quiet(SYMENT* sym);
 // Size of a type given as TDESC plus its declarator chain (null: no levels).
 int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, int report);
+// The size in bytes without the cut to the largest object size (2147483647
+// bytes; a structure's members are laid out in bits, so a structure ends at
+// 2147483647 bits).
+int64_t dc_sizeof_whole(const TDESC& t, const DNODE* chain, const SYMENT* tag);
+// Reports a size beyond 2147483647 (the bytes of an object, or the bits of
+// a structure's layout) as an object too large.
+void dc_check_size(int64_t size);
 // The bit-field an expression of bit-field type accesses: its width, and its
 // bit position within the word that starts at the access's address (the
 // member's byte offset is rounded down to even unless it is a char field).

@@ -73,8 +73,14 @@ void dc_tag_end(SYMENT* tag, int body) {
     uint32_t b = tw_basic(tag->se_type.td_type);
     if (b == BT_STTAG || b == BT_UNTAG || b == BT_TYPEDEF) tag->se_type.td_type = b - 1;
     b = tw_basic(tag->se_type.td_type);
-    if (b == BT_STRUCT || b == BT_UNION) tgt_member_alignment(tag, nullptr);
-    if (b == BT_STRUCT || b == BT_UNION) tif_check_member_circ(tag);
+    if (b == BT_STRUCT || b == BT_UNION) {
+      // The padding to the structure's alignment may take its end past the
+      // largest size (the layout stops there).
+      int32_t end = tag->se_value;
+      tgt_member_alignment(tag, nullptr);
+      if (end < INT32_MAX && tag->se_value == INT32_MAX) dc_check_size(int64_t{INT32_MAX} + 1);
+      tif_check_member_circ(tag);
+    }
   }
 }
 
@@ -153,6 +159,12 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
                   (m->se_tag && (m->se_tag->se_type.td_mem & MW_SPACE) == MS_BIT &&
                    !m->se_type.td_decl);
     size_bits = bitmem ? size : add_bits(int64_t{size} * 7, size);
+    // A member, or the structure it ends, beyond the largest size is an
+    // error, not a size cut to fit (an offset already at the largest size
+    // was reported with the member that put it there).
+    int64_t bytes = dc_sizeof_whole(m->se_type, m->se_decl, m->se_tag);
+    int64_t start = in_union ? 0 : m->se_value;
+    if (start < INT32_MAX) dc_check_size(start + (bitmem ? bytes : bytes * 8));
   } else {
     if (typed && typed->d_kind == DK_IDENT && bitf->d_inner != typed) {
       er_report(89 | ER_ERROR);

@@ -136,7 +136,12 @@ int ex_operand_class(TNODE* n, int op) {
   if (dw == DL_PTR) return OC_PTR;
   if (dw == DL_ARRAY) return OC_AGGR;
   uint32_t tw = n->t_type.td_type;
-  if (tw_basic(tw) >= 16 || (tw & TW_TQUAL)) return static_cast<int>(tgt_ext_type_class(tw));
+  // The target's own types take their class from the target.  `_sat` is a
+  // qualifier of an integer type, not a type of its own: a _sat int stays
+  // in the integer class, so that its arithmetic reaches the usual
+  // conversions, where the target's rule keeps `_sat` on the result, and
+  // the saturating instructions of the code generator.
+  if (tw_basic(tw) >= 16 || (tw & TW_TQUAL & ~TW_SAT)) return static_cast<int>(tgt_ext_type_class(tw));
   switch (tw_basic(tw)) {
     case BT_VOID: return OC_VOID;
     case BT_FLOAT: case BT_DOUBLE: return OC_FLOAT;

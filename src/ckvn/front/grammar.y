@@ -8,7 +8,11 @@
 #define YYSTYPE PVAL
 #define yyparse ps_engine_parse
 int ps_engine_parse();
-#define YYMAXDEPTH 500
+/* The parser's stacks start at 500 entries and grow on the heap (a PVAL
+   is plain data, so bison may move it) up to PS_MAX_DEPTH; a source nested
+   deeper than that gets the limit message from yyerror. */
+#define YYSTYPE_IS_TRIVIAL 1
+#define YYMAXDEPTH PS_MAX_DEPTH
 #define YYINITDEPTH 500
 %}
 

@@ -189,8 +189,18 @@ const char *in_next_line() {
             return "\n#\n";
         }
         in_total_lines++;
-        e.lines_read++;
-        e.line++;
+        // Line numbers end at 2147483647 (#line starts no higher): a file
+        // that goes on past it is told so once, and its lines keep that
+        // number.
+        if (e.line == INT32_MAX) {
+            if (!e.line_capped)
+                er_report(ER_ERROR | 0, "line number out of range");
+            e.line_capped = 1;
+        } else {
+            e.line++;
+        }
+        if (e.lines_read != INT32_MAX)
+            e.lines_read++;
         // Trigraphs.
         for (char *p = l; (p = std::strstr(p, "??")) != nullptr;) {
             static const char from[] = "=(/)'<!>-";
@@ -289,6 +299,7 @@ void in_set_line(int32_t line, const char *name) {
     }
     in_stack[in_depth].line = line;
     in_stack[in_depth].lines_read = line;
+    in_stack[in_depth].line_capped = 0;
 }
 
 void in_file_change(const char *name, int entering) {

@@ -15,6 +15,7 @@ struct IN_ENTRY {
     int32_t line;         // current line number
     int from_default_dir; // same file as in the default include directory
     int shares_stream;    // made by #line with a new file name
+    int line_capped;      // the line number reached its largest value
 };
 
 extern IN_ENTRY in_stack[IN_MAX_DEPTH + 1];

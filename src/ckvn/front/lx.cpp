@@ -672,7 +672,14 @@ namespace {
 FILE *out;
 int last_out; // last character written, for token separation
 
+// Set while the last token written is a number: a number takes in every
+// letter, digit and '.' after it, and a sign after an exponent letter.
+bool last_number;
+
 bool pastes(int a, int b) {
+    if (last_number && (lx_is_ident_char(b) || b == '.' ||
+                        ((b == '+' || b == '-') && (a == 'e' || a == 'E' || a == 'p' || a == 'P'))))
+        return true;
     if (lx_is_ident_char(a) && (lx_is_ident_char(b)))
         return true;
     if ((a >= '0' && a <= '9') && b == '.')
@@ -693,6 +700,7 @@ void put(int c) {
     }
     std::fputc(c, out);
     last_out = c;
+    last_number = false;
 }
 
 void put_text(const char *t) {
@@ -736,6 +744,7 @@ void copy_number_out() {
         prev = mc_ch;
         mc_advance();
     }
+    last_number = prev != 0;
 }
 
 } // namespace
@@ -743,6 +752,7 @@ void copy_number_out() {
 void lx_preprocess() {
     out = drv_output ? drv_output : stdout;
     last_out = '\n';
+    last_number = false;
     pending_separator = false;
     if (drv_e_word & E_M) {
         // Dependencies only: read the input, enter directives, write nothing.

@@ -221,6 +221,35 @@ void copy_literal(std::string &out) {
     mc_no_comments--;
 }
 
+void copy_number(std::string &b) {
+    int prev = 0;
+    while (lx_is_ident_char(mc_ch) || mc_ch == '.' ||
+           ((mc_ch == '+' || mc_ch == '-') && (prev == 'e' || prev == 'E' || prev == 'p' || prev == 'P'))) {
+        b += static_cast<char>(mc_ch);
+        prev = mc_ch;
+        mc_advance();
+    }
+}
+
+// Copies a name of an argument being collected.  A name of a macro whose
+// expansion is still being read (the name came from that expansion, or the
+// call began inside it) stays unexpanded for good: its marker goes with it,
+// so that the expansion's end, which the collection may pass, does not free
+// it for the argument's own rescan.
+void copy_argument_name(std::string &out) {
+    // The text node the name starts in; its end releases its macro as the
+    // name's last character is passed, and the node keeps naming it.
+    const MC_TEXT *from = top;
+    size_t start = out.size();
+    while (lx_is_ident_char(mc_ch)) {
+        out += static_cast<char>(mc_ch);
+        mc_advance();
+    }
+    MC_MACRO *m = mc_lookup(out.c_str() + start);
+    if (m && (m->expanding || from->macro == m) && mc_ch != MC_NOEXPAND)
+        out += MC_NOEXPAND;
+}
+
 // Collects the arguments of a call of m; the current character is '('.
 // Returns false when the text holding the call ends first.
 bool collect_args(MC_MACRO *m, std::vector<Arg> &args) {
@@ -251,6 +280,14 @@ bool collect_args(MC_MACRO *m, std::vector<Arg> &args) {
             }
             if (c == '"' || c == '\'') {
                 copy_literal(shared);
+                continue;
+            }
+            if (c >= '0' && c <= '9') {
+                copy_number(shared);
+                continue;
+            }
+            if (lx_is_ident_start(c)) {
+                copy_argument_name(shared);
                 continue;
             }
             if (c == '(')
@@ -359,15 +396,6 @@ void append_without_first_marker2(std::string &b, const std::string &arg) {
     b.append(arg, i, std::string::npos);
 }
 
-void copy_number(std::string &b) {
-    int prev = 0;
-    while (lx_is_ident_char(mc_ch) || mc_ch == '.' ||
-           ((mc_ch == '+' || mc_ch == '-') && (prev == 'e' || prev == 'E' || prev == 'p' || prev == 'P'))) {
-        b += static_cast<char>(mc_ch);
-        prev = mc_ch;
-        mc_advance();
-    }
-}
 
 } // namespace
 
@@ -631,6 +659,14 @@ int mc_expand(const char *name) {
         if (m->params && lx_is_ident_start(mc_ch)) {
             bool from_body = top == body;
             lx_read_ident(ident);
+            if (ident[0] == 'L' && !ident[1] && (mc_ch == '\'' || mc_ch == '"')) {
+                // L'x' and L"x" are one token each: a parameter named L
+                // is not replaced in them.
+                b += 'L';
+                copy_literal(b);
+                paste = false;
+                continue;
+            }
             if (from_body) {
                 const Arg *a = find_arg(args, ident);
                 if (!a) {

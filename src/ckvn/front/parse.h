@@ -44,6 +44,10 @@ void yyerror(const char* text);
 void ps_forget_entry(const SYMENT* e, const char* name);
 
 // Parser state read by the token filter and the actions.
+// Entries of the parser's stacks at most: statements nested more than 500
+// deep fit (a braced `for` takes about a dozen entries a level).
+constexpr int PS_MAX_DEPTH = 20000;
+
 extern int ps_sizeof_depth;
 extern int ps_prev_token;
 extern int ps_member_depth;

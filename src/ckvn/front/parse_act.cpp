@@ -198,7 +198,11 @@ void ps_forget_entry(const SYMENT* e, const char* name) {
 void yyerror(const char* text) {
   ps_sizeof_depth = 0;
   if (std::strcmp(text, "syntax error") == 0) return;
-  if (std::strcmp(text, "memory exhausted") == 0) text = "yacc stack overflow";
+  if (std::strcmp(text, "memory exhausted") == 0) {
+    // The parser's stack is full: a limit of the source, not a fault.
+    er_report(0 | ER_ERROR, "statements or expressions nested too deep");
+    return;
+  }
   er_report(65 | ER_INTERNAL, text);
 }
 

@@ -210,7 +210,15 @@ void do_line() {
         skip_to_eol();
         return;
     }
-    int32_t line = lx_value.value - 1;
+    // A line number is 1 to 2147483647: the value is read unsigned, and a
+    // larger one is refused rather than wrapped.
+    uint32_t number = static_cast<uint32_t>(lx_value.value);
+    if (number > INT32_MAX) {
+        er_report(ER_ERROR | 0, "line number out of range");
+        skip_to_eol();
+        return;
+    }
+    int32_t line = static_cast<int32_t>(number) - 1;
     lx_skip_line_blanks(nullptr);
     if (mc_ch == '\n' || mc_ch == 0) {
         in_set_line(line, nullptr);

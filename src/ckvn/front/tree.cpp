@@ -81,8 +81,10 @@ TNODE* ex_new_fconst(double value, uint32_t tw) {
 
 TNODE* ex_new_string(SYMENT* str) {
   TNODE* n = ex_new_node(tSTRING, nullptr, nullptr);
-  uint32_t tw = BT_CHAR;
-  if (fe_char_unsigned) {
+  // A wide string is an array of int, a plain one an array of char.
+  bool wide = tw_basic(str->se_type.td_type) == BT_INT;
+  uint32_t tw = wide ? BT_INT : BT_CHAR;
+  if (fe_char_unsigned && !wide) {
     tw |= TW_UNSIGNED;
     str->se_type.td_type |= TW_UNSIGNED;
   }

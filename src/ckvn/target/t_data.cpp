@@ -396,7 +396,17 @@ void tif_write_string_entry(SYMENT* sym) {
   tgt_symbol_alignment(sym);
   data_begin_object(tif_data_kind(sym), static_cast<int>(sym->se_section), 0);
   data_label(sym, sym->se_align);
-  data_string(sym->se_name);
+  if (tw_basic(sym->se_type.td_type) == BT_INT) {
+    // A wide string: one int a character, then the terminating 0.
+    for (const char* p = sym->se_name; *p;) {
+      int32_t v;
+      p = ac_string_char(p, &v);
+      data_word(static_cast<uint32_t>(v));
+    }
+    data_word(0);
+  } else {
+    data_string(sym->se_name);
+  }
   data_flush();
   sym->se_flags |= SF_EMITTED;
 }
