@@ -43,6 +43,17 @@ bool floating(const TNODE* n) {
   const uint32_t b = tw_basic(n->t_type.td_type);
   return n->t_type.td_decl == 0 && (b == BT_FLOAT || b == BT_DOUBLE);
 }
+// Two constants of an operation folded into one operand k: of the
+// operation's type, or int where the operation steps a pointer (the
+// pointee's type is no type of an offset: a struct or double constant
+// found no code generation row).
+void combined_offset_type(TNODE* k, const TNODE* node) {
+  k->t_type = node->t_type;
+  if (!node->t_type.td_decl) return;
+  k->t_type = TDESC{};
+  k->t_type.td_type = BT_INT;
+  ty_set_class(&k->t_type, 0, 0);
+}
 // A char or short, which the usual conversions widen to int.
 bool narrow(const TNODE* n) {
   return tw_basic(n->t_type.td_type) == BT_CHAR || (n->t_type.td_type & TW_SHORT);
@@ -336,8 +347,7 @@ TNODE* ex_simplify(TNODE* node) {
       l->t_op = tMINUS;
       node->t_left = x;
       node->t_right = l;
-      l->t_type = node->t_type;
-      l->t_type.td_decl = 0;
+      combined_offset_type(l, node);
       ex_changed = 1;
       return node;
     }
@@ -350,8 +360,7 @@ TNODE* ex_simplify(TNODE* node) {
       l->t_op = tPLUS;
       node->t_left = x;
       node->t_right = l;
-      l->t_type = node->t_type;
-      l->t_type.td_decl = 0;
+      combined_offset_type(l, node);
       ex_changed = 1;
       return node;
     }
@@ -409,8 +418,7 @@ TNODE* ex_simplify(TNODE* node) {
       }
       node->t_left = x;
       node->t_right = l;
-      l->t_type = node->t_type;
-      l->t_type.td_decl = 0;
+      combined_offset_type(l, node);
       ex_changed = 1;
       return node;
     }

@@ -113,8 +113,10 @@ void gw_conflict(const TNODE* t) {
   const SYMENT* s = t->t_value.sym;
   if (s && ((s->se_type.td_decl & 3) == DL_ARRAY || (s->se_flags & SF_SRTEMP))) return;
   if (t->t_flags & 0x400) return;
+  // A char lvalue may reach a byte of an object of any type.
+  const bool any = !t->t_type.td_decl && tw_basic(t->t_type.td_type) == BT_CHAR;
   for (int i = 0; i < g_count; ++i)
-    if ((t->t_type.td_type & 0x19E1F) == (g_table[i].sym->se_type.td_type & 0x1FE1F)) {
+    if (any || (t->t_type.td_type & 0x19E1F) == (g_table[i].sym->se_type.td_type & 0x1FE1F)) {
       g_table[i].excluded = true;
       gw_retry = true;
     }

@@ -127,6 +127,23 @@ bool never_shared(int op) {
 
 
 // ----------------------------------------------------------------- classes
+int type_class(const TNODE* x, uint32_t d) {
+  uint32_t tw = x->t_type.td_type;
+  uint32_t w = (tw & TW_SHORT) ? 7 : (tw & TW_LONG) ? 9 : (tw & TW_BASIC);
+  if (d == 0) return static_cast<int>(w);
+  if ((d & 3) == DL_PTR) return static_cast<int>(31 + w);
+  return 0;
+}
+
+// The class of the pointer at the bottom of a dereference's cast chain (the
+// pointee's), or -1 when the address is not a cast.
+int cast_base_class(const TNODE* t) {
+  if ((t->t_op != tREF && t->t_op != tLREF) || !t->t_left || t->t_left->t_op != tCONV) return -1;
+  const TNODE* x = t->t_left;
+  while (x && (x->t_op == tCONV || x->t_op == tPLUS || x->t_op == tMINUS) && x->t_left) x = x->t_left;
+  return type_class(x, x->t_type.td_decl >> 2);
+}
+
 SYMENT* value_sym(const TNODE* t) { return t ? t->t_value.sym : nullptr; }
 
 TDESC level_type(const TNODE* t) {
@@ -171,6 +188,18 @@ void op_kill_aggregate(int idx) {
     advance_all(kill_based);
     advance_all(kill_fixed);
   }
+}
+
+// The kills of a store through an address of class f, for the reads of
+// alias class idx.  A pointer that walks through memory (class 1) may walk
+// through an address-taken variable too (char *p = (char *)&x): it ends the
+// variable reads of its class.
+void kill_deref(int idx, int f) {
+  op_kill_aggregate(idx);
+  if (f != 2) advance(kill_var, idx);
+  advance(kill_ptr, idx);
+  advance(kill_based, idx);
+  if (f != 2) advance(kill_fixed, idx);
 }
 
 bool op_enod_valid(const ENOD* e) {
@@ -1187,23 +1216,32 @@ ENOD* op_expr(TNODE* t, bool record) {
       if (!s || addr_taken_or_global(s)) {
         advance(kill_ptr, idx);
         op_kill_aggregate(idx);
+        if (g_alias) advance(kill_ptr, 0);  // a char or cast pointer may reach the variable
       }
     } else if (!op_is_restrict(target)) {
-      op_kill_aggregate(idx);
-      // A pointer that walks through memory (class 1) may walk through an
-      // address-taken variable too (char *p = (char *)&x): it ends the
-      // variable reads of its class.  A store of a char through anything
-      // but a fixed address may change an object of any type.
-      if (f != 2) advance(kill_var, idx);
-      if (f != 2 && stores_char(target))
-        for (uint32_t* tb : {kill_var, kill_ptr, kill_based, kill_fixed}) advance_all(tb);
-      advance(kill_ptr, idx);
+      kill_deref(idx, f);
+      // Memory of any type (class 0) changes with every store; a store
+      // through a pointer cast changes the type of the object that the
+      // pointer it was cast from points to, as well as its own.
+      if (g_alias) {
+        kill_deref(0, f);
+        if (int base = cast_base_class(target); base >= 0) {
+          kill_deref(base, f);
+          kill_deref(type_class(target, target->t_type.td_decl), f);
+        }
+      }
+      // A store of a char may change an object of any type; one at a fixed
+      // address leaves the char reads of other fixed addresses.
+      if (stores_char(target)) {
+        if (f != 2) advance_all(kill_var);
+        advance_all(kill_ptr);
+        advance_all(kill_based);
+        for (int i = f == 2 ? 1 : 0; i < kClasses; ++i) ++kill_fixed[i];
+      }
       for (uint32_t* tb : {kill_var, kill_ptr, kill_based, kill_fixed}) {
         advance(tb, 6);
         advance(tb, 8);
       }
-      advance(kill_based, idx);
-      if (f != 2) advance(kill_fixed, idx);
     }
     bool done = is_assign && op_propagate(t, record, l, read_op, r);
     if (!done) {
@@ -1519,19 +1557,18 @@ void clear_links(TNODE* t) {
 }
 }  // namespace
 
+// A memory access is classed by the type of the lvalue it goes through.
+// Class 0 is memory of any type, which every store ends: the accesses of a
+// char lvalue (which may reach an object of any type) and those through a
+// pointer cast from another typed pointer (an int read as its two shorts).
+// A cast from a void or char pointer (a byte buffer, a register block) gives
+// the lvalue's own type.
 int op_alias_class(const TNODE* t) {
   if (!g_alias || !t) return 0;
-  const TNODE* x = t;
-  uint32_t d = t->t_type.td_decl;
-  if ((t->t_op == tREF || t->t_op == tLREF) && t->t_left && t->t_left->t_op == tCONV) {
-    x = t->t_left;
-    while (x && (x->t_op == tCONV || x->t_op == tPLUS || x->t_op == tMINUS) && x->t_left) x = x->t_left;
-    d = x->t_type.td_decl >> 2;
-  }
-  uint32_t tw = x->t_type.td_type;
-  uint32_t w = (tw & TW_SHORT) ? 7 : (tw & TW_LONG) ? 9 : (tw & TW_BASIC);
-  if (d == 0) return static_cast<int>(w);
-  if ((d & 3) == DL_PTR) return static_cast<int>(31 + w);
+  const int own = type_class(t, t->t_type.td_decl);
+  if (own == BT_CHAR) return 0;
+  const int base = cast_base_class(t);
+  if (base < 0 || base == own || base == BT_VOID || base == BT_CHAR) return own;
   return 0;
 }
 
