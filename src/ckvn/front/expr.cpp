@@ -125,7 +125,12 @@ int ex_operand_class(TNODE* n, int op) {
   if (dw == DL_PTR) return OC_PTR;
   if (dw == DL_ARRAY) return OC_AGGR;
   uint32_t tw = n->t_type.td_type;
-  if (tw_basic(tw) >= 16 || (tw & TW_TQUAL)) return static_cast<int>(tgt_ext_type_class(tw));
+  // A _sat char or int (the qualifier on a basic type below 16) keeps the
+  // class of its basic type: the target's hook classifies its own types.
+  if (tw_basic(tw) >= 16 || (tw & TW_TQUAL)) {
+    const int c = static_cast<int>(tgt_ext_type_class(tw));
+    if (c || tw_basic(tw) >= 16) return c;
+  }
   switch (tw_basic(tw)) {
     case BT_VOID: return OC_VOID;
     case BT_FLOAT: case BT_DOUBLE: return OC_FLOAT;
