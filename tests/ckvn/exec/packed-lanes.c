@@ -1,15 +1,17 @@
 // _packhw and _packb work lane by lane: sums and differences wrap, or clamp
 // when _sat (signed or unsigned), negation, the lane comparisons (all ones
 // in a lane that holds), shifts of each halfword (a _packb value shifts as
-// a whole word), and byte products through the run-time routines.
+// a whole word, also in the register it came in), and byte products
+// through the run-time routines.
 // REQUIRES: kvnsim
 // RUN: %exec 0 -O0
 // RUN: %exec 0
 
 int printf(const char *, ...);
 union H { int i; _packhw p; _sat _packhw s; unsigned _sat _packhw us; unsigned _packhw u; };
-union B { int i; _packb p; _sat _packb s; unsigned _sat _packb us; };
+union B { int i; _packb p; _sat _packb s; unsigned _sat _packb us; unsigned _packb up; };
 volatile int n = 2;
+volatile union B vb = {0x8b3a7a4a};
 int r;
 
 static void want(int bit, int got, int expected) {
@@ -65,6 +67,9 @@ int main(void) {
   want(18, e.i, 0x09040100);
   e.p = c.p < d.p;
   want(19, e.i, 0x00ff0000);
+  /* A right shift whose result takes its operand's register. */
+  e.up = vb.up >> n;
+  want(20, e.i, 0x22ce9e92);
   printf("%d\n", r);
   return r != 0;
 }
