@@ -13,6 +13,7 @@
 int printf(const char *, ...);
 union F { int i; _fract f; _sat _fract s; };
 union A { struct { unsigned lo; int hi; } w; _accum a; };
+union S { short h; _sfract f; };
 volatile _fract a = 0.5, b = -0.75, c = 0.25, m1 = -1.0;
 volatile _sat _fract sa = 0.5, sb = -0.75;
 volatile _sfract x = 0.5, y = -0.25;
@@ -67,6 +68,12 @@ int main(void) {
   want(26, (p < q) * 2 + (q < p), 1);
   want(27, ab(-p, 1), 0xffffa000);
   want(28, !p + !(p - p) * 2, 2);
+  {
+    /* An _sfract stored into a union member keeps its high halfword. */
+    volatile union S us;
+    us.f = -y;
+    want(29, us.h, 0x2000);
+  }
   printf("%d\n", r);
   return r != 0;
 }
