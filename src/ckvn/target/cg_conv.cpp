@@ -3,6 +3,7 @@
 // (_sfract 1.15 in the high halfword, _fract 1.31, _accum with its binary
 // point 46 bits up in an extended register).
 #include "cg.h"
+#include "declsup.h"
 #include "t_out.h"
 #include "t_regdef.h"
 
@@ -89,10 +90,15 @@ void pg_cv_circ_ptr(snode* n) {
   gc_instr(n, I_addsc_a, "r1lRC", d, 0);
 }
 
+// The buffer's length is the size of the pointed-to object (the pointer's
+// own width, 8, is no element size); a pointer to a pointer or to an
+// aggregate keeps the pointer's width as before.
 void pg_cv_ptr_circ(snode* n) {
   const TNODE* t = cg_tree(n, n->sn_res);
   int32_t size = 0;
-  if (t) {
+  if (t && (t->t_type.td_decl & 3) == DL_PTR && (t->t_type.td_decl >> 2) == 0)
+    size = ac_type_size(t->t_type.td_type, t->t_type.td_mem, 0);
+  if (t && size <= 0) {
     int32_t w = td_width(t->t_type);
     size = w > 0 ? w / 8 : 0;
   }

@@ -1,7 +1,8 @@
 // A _circ pointer walks its buffer: reads, writes, steps by constants and by
 // a variable (the run-time routine), backwards, on int, short and char
 // buffers (odd steps of a char pointer), the index difference of two
-// pointers, the plain pointer a circular one converts to and its tests.
+// pointers, the plain pointer a circular one converts to and its tests,
+// and the one-element buffer a cast makes.
 // REQUIRES: kvnsim
 // RUN: %exec 0 -O0
 // RUN: %exec 0
@@ -25,6 +26,7 @@ int main(void) {
   char _circ *bp = _initcirc(bytes, sizeof bytes, 0);
   int _circ *cq;  /* indexes are in bytes */
   int *plain;
+  int _circ *one;
   cp = _initcirc(words, sizeof words, 0);
   if (walk(7) != 10 * 64 + 20 * 32 + 30 * 16 + 40 * 8 + 50 * 4 + 10 * 2 + 20) r |= 1;
   cp = cp + step;                   /* index 2 + 7 = 9, wraps to 4 */
@@ -48,6 +50,10 @@ int main(void) {
   if (cq - cp != 3 || cp - cq != 2) r |= 128;
   plain = (int *)cq;
   if (plain != &words[4] || !cq) r |= 256;
+  /* A cast makes a buffer of the one element pointed to: a step stays. */
+  one = (int _circ *)&words[1];
+  one++;
+  if (*one != 20) r |= 512;
   printf("%d\n", r);
   return r != 0;
 }
