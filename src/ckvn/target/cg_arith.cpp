@@ -66,10 +66,19 @@ void pg_add_accum(snode* n) {
   gc_instr(n, I_addc, "rh1h2h");
 }
 
+// A circular pointer advances by a dummy circular load: a word, or a byte
+// for a step of 1 and for a pointer to char, whose index may be odd where
+// a word read would fault on its alignment.
+static int circ_step_load(const snode* n, int32_t c) {
+  const TNODE* t = cg_tree(n, n->sn_op1);
+  const bool bytes = t && (t->t_type.td_decl >> 2) == 0 && (t->t_type.td_type & TW_BASIC) == BT_CHAR;
+  return c == 1 || bytes ? I_ld_b : I_ld_w;
+}
+
 void pg_add_ptr_const(snode* n) {
   int32_t c = gc_const_op2(n);
   if (n->sn_variant == 14) {
-    gc_instr(n, c == 1 ? I_ld_b : I_ld_w, "Rx1cC", gn_scratch_reg(n, '@'), c);
+    gc_instr(n, circ_step_load(n, c), "Rx1cC", gn_scratch_reg(n, '@'), c);
     return;
   }
   if (same1(n) && small(c, -8, 7)) gc_instr(n, I_add16_a, "r2");
@@ -116,7 +125,7 @@ void pg_sub_accum(snode* n) {
 void pg_sub_ptr_const(snode* n) {
   int32_t c = gc_const_op2(n);
   if (n->sn_variant == 14) {
-    gc_instr(n, I_ld_w, "Rx1cC", gn_scratch_reg(n, '@'), neg(c));
+    gc_instr(n, circ_step_load(n, c), "Rx1cC", gn_scratch_reg(n, '@'), neg(c));
     return;
   }
   if (same1(n) && small(c, -7, 8)) gc_instr(n, I_add16_a, "rC", neg(c));

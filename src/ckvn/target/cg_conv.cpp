@@ -3,6 +3,7 @@
 // (_sfract 1.15 in the high halfword, _fract 1.31, _accum with its binary
 // point 46 bits up in an extended register).
 #include "cg.h"
+#include "declsup.h"
 #include "t_out.h"
 #include "t_regdef.h"
 
@@ -89,10 +90,15 @@ void pg_cv_circ_ptr(snode* n) {
   gc_instr(n, I_addsc_a, "r1lRC", d, 0);
 }
 
+// The buffer's length is the size of the pointed-to object (the pointer's
+// own width, 8, is no element size); a pointer to a pointer or to an
+// aggregate keeps the pointer's width as before.
 void pg_cv_ptr_circ(snode* n) {
   const TNODE* t = cg_tree(n, n->sn_res);
   int32_t size = 0;
-  if (t) {
+  if (t && (t->t_type.td_decl & 3) == DL_PTR && (t->t_type.td_decl >> 2) == 0)
+    size = ac_type_size(t->t_type.td_type, t->t_type.td_mem, 0);
+  if (t && size <= 0) {
     int32_t w = td_width(t->t_type);
     size = w > 0 ? w / 8 : 0;
   }
@@ -183,22 +189,28 @@ void pg_cv_accum_float(snode* n) {
   gc_instr(n, I_pack, "rR1h", x);
 }
 
+// Optimising for speed: a float taken apart into the result pair (the
+// magnitude with its leading one at bit 30 low, the exponent high), the
+// magnitude negated for a negative operand, then shifted by the exponent
+// plus one, clamped to -32..31 (-32: too small, 0; from 1 up: the shift
+// saturates).  The pair is the result's; S, the scratch register that is
+// not d15, holds the negated magnitude.
 void pg_cv_float_fract(snode* n) {
   unsigned p = 0;
   int a = gn_scratch_reg_nth(n, '@', &p);
   int b = gn_scratch_reg_nth(n, '@', &p);
   int s = a == RD_D0 + 15 ? b : a;
   int d15 = RD_D0 + 15;
-  int r = cg_reg(n, n->sn_res);
-  int rh = cg_high(r) ? cg_high(r) : r;
-  gc_instr(n, I_unpack, "R1", r);
+  int pair = cg_res_pair(n);
+  int rl = cg_low(pair), rh = cg_high(pair);
+  gc_instr(n, I_unpack, "R1", pair);
   gc_instr(n, I_ge, "R1C", d15, 0);
-  gc_instr(n, I_csubn, "RRRr", s, d15, s);
-  gc_instr(n, I_cmovn16, "rRR", d15, s);
-  gc_instr(n, I_add, "RC", rh, 1);
+  gc_instr(n, I_rsub, "RRC", s, rl, 0);
+  gc_instr(n, I_cmovn16, "RRR", rl, d15, s);
+  gc_instr(n, I_add, "RRC", rh, rh, 1);
   gc_instr(n, I_shas, "RRC", rh, rh, 26);
   gc_instr(n, I_sha, "RRC", rh, rh, -26);
   gc_instr(n, I_eq, "RRC", d15, rh, -32);
-  gc_instr(n, I_shas, "rrR", rh);
-  gc_instr(n, I_cmov16, "rRC", d15, 0);
+  gc_instr(n, I_shas, "RRR", rl, rl, rh);
+  gc_instr(n, I_cmov16, "RRC", rl, d15, 0);
 }

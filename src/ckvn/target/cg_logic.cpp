@@ -101,11 +101,18 @@ void pg_shl_packed(snode* n) {
   if (!packed_constant_shift(n, 1)) gc_instr(n, packed_shift(n), "r12");
 }
 // A constant count is negated here (rsub takes no immediate as its first
-// source); a register count is negated into the result first.
+// source); a register count is negated into the result first, or into the
+// scratch register when the result shares the shifted value's register.
 void pg_shr_packed(snode* n) {
   if (packed_constant_shift(n, -1)) return;
-  gc_instr(n, I_rsub, "r2C", 0);
-  gc_instr(n, packed_shift(n), "r1r");
+  if (!same1(n)) {
+    gc_instr(n, I_rsub, "r2C", 0);
+    gc_instr(n, packed_shift(n), "r1r");
+    return;
+  }
+  unsigned d = cg_scratch(n, '@');
+  gc_instr(n, I_rsub, "O2C", d, 0);
+  gc_instr(n, packed_shift(n), "r1O", d);
 }
 void pg_shl_accum_call(snode* n) { rt_call_helper(cg_sat(n) ? H_rt_shft_lfr_sat : H_rt_shft_lfr_nosat); }
 void pg_shr_accum_call(snode* n) { rt_call_helper(cg_sat(n) ? H_rt_shft_r_lfr_sat : H_rt_shft_r_lfr_nosat); }

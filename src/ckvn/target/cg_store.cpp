@@ -54,7 +54,12 @@ void pg_store_core(snode* n, unsigned src, bool short_ok, bool via_a) {
   int fw = cg_field_width(n, dst), fp = cg_field_pos(n, dst);
   if (fw && fp + fw <= 8 && w > 8) w = 8;
   else if (fw && fp + fw <= 16 && w > 16) w = 16;
-  StoreForm f = store_form(w, cg_slot_class(n, dst), short_ok);
+  // An _sfract value lives in the high halfword of its register: it is
+  // stored with st.q also where the destination's own type says otherwise
+  // (a union member, whose place carries the union's type).
+  int dcls = cg_slot_class(n, dst);
+  if (w == 16 && dcls != 10 && cg_slot_class(n, src) == 10) dcls = 10;
+  StoreForm f = store_form(w, dcls, short_ok);
   int value = cg_reg(n, src);
   unsigned vslot = src;
   if (w == 32 && cg_slot_class(n, src) == 10 && cg_slot_class(n, dst) == 11) {

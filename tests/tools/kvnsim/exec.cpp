@@ -112,7 +112,7 @@ std::vector<Tok> parse_shape(const std::string& shape, bool memory)
     X(jeq_a) X(jne_a) X(jz_a) X(jnz_a) X(jz_t) X(jnz_t) X(loop) \
     X(nop) X(debug) X(dsync) X(isync) X(enable) X(disable) X(svlcx) X(rslcx) X(bisr) X(mfcr) X(mtcr) \
     X(add_f) X(sub_f) X(mul_f) X(div_f) X(madd_f) X(msub_f) X(cmp_f) X(itof) X(utof) X(ftoi) X(ftou) \
-    X(ftoq31) X(q31tof)
+    X(ftoq31) X(q31tof) X(pack) X(unpack) X(syscall)
 
 #define ENUM(n) K_##n,
 enum Id { K_none, MNEMONICS(ENUM) K_count };
@@ -195,6 +195,24 @@ int leading(uint32_t v, bool ones)
     for (int i = 31; i >= 0 && ((v >> i & 1) == (ones ? 1u : 0u)); --i) ++n;
     return n;
 }
+// Q-format products (a * b) << n; with n = 1, -1 times -1 gives the
+// largest value instead of wrapping to -1.
+int64_t qprod16(int64_t a, int64_t b, uint32_t n)
+{
+    if (n && a == -32768 && b == -32768) return INT32_MAX;
+    return static_cast<int64_t>(static_cast<uint64_t>(a * b) << n);
+}
+uint64_t qprod32(uint32_t a, uint32_t b, uint32_t n)
+{
+    if (n && a == 0x80000000u && b == 0x80000000u) return static_cast<uint64_t>(INT64_MAX);
+    return static_cast<uint64_t>(int64_t{s32(a)} * s32(b)) << n;
+}
+uint32_t bitrev16(uint32_t v)
+{
+    uint32_t r = 0;
+    for (int i = 0; i < 16; ++i) r |= (v >> i & 1) << (15 - i);
+    return r;
+}
 float f32(uint32_t v) { float f; std::memcpy(&f, &v, 4); return f; }
 uint32_t u32(float f) { uint32_t v; std::memcpy(&v, &f, 4); return v; }
 
@@ -227,13 +245,13 @@ void bind()
         Form& f = forms()[i];
         f.id = id_of(t[i].mnemonic);
         f.toks = parse_shape(t[i].shape, is_memory_mnemonic(t[i].mnemonic));
-        // Circular and bit-reverse addressing and the half-register
-        // operands of the packed forms have no semantics here; the Q-format
-        // multiplies read one halfword of each register operand, mul.h the
-        // halves its second operand names.
+        // The half-register operands of the packed forms have semantics in
+        // the Q-format multiplies, which read one halfword of each register
+        // operand, and in mul.h, which reads the halves its second operand
+        // names; the other half-register forms have none here.
         bool halves = f.id == K_mul_q || f.id == K_madd_q || f.id == K_msub_q || f.id == K_mul_h;
         for (const Tok& k : f.toks)
-            if (k.kind == '?' || (k.kind == 'H' && !halves) || k.mode == M_BITREV || k.mode == M_CIRC) f.id = 0;
+            if (k.kind == '?' || (k.kind == 'H' && !halves)) f.id = 0;
         t[i].handler = f.id ? static_cast<int>(i) : -1;
     }
 }
@@ -309,7 +327,10 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
             m.set_e(r, v);
         }
     };
-    // Effective address of a memory operand, with its address update.
+    // Effective address of a memory operand, with its address update; a
+    // circular access that wraps reads its first split bytes there and the
+    // rest from split_to.
+    uint32_t split = 0, split_to = 0;
     auto ea = [&](const Tok& k, uint32_t size) -> uint32_t {
         uint32_t off = k.off >= 0 ? static_cast<uint32_t>(ops[k.off]) : 0;
         int b = k.base >= 0 ? k.base : static_cast<int>(ops[k.op] & 15);
@@ -324,9 +345,53 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
             return at;
         }
         case M_PRE: return base += off;
+        case M_CIRC: case M_BITREV: {
+            // An address pair: the base in the even register, the buffer
+            // length (bit-reverse: the increment) in the high and the index
+            // in the low halfword of the odd one.  The access is at base
+            // plus index; a circular index then moves by the offset and
+            // wraps into the buffer, a bit-reverse one adds the increment
+            // with the carry running from bit 15 down.
+            const int r = b & 14;
+            const uint32_t ctl = m.a[r + 1], index = ctl & 0xFFFF, length = ctl >> 16;
+            const uint32_t at = m.a[r] + index;
+            uint32_t next = 0;
+            if (k.mode == M_CIRC) {
+                int64_t i = int64_t{index} + s32(off);
+                if (length) i = ((i % length) + length) % length;
+                next = static_cast<uint32_t>(i) & 0xFFFF;
+                // An access that runs past the buffer's end goes on at its
+                // start.
+                if (length && index < length && index + size > length) {
+                    split = length - index;
+                    split_to = m.a[r];
+                }
+            } else {
+                next = bitrev16(bitrev16(index) + bitrev16(length));
+            }
+            m.a[r + 1] = (ctl & 0xFFFF0000u) | next;
+            m.written |= 1u << (16 + r + 1);
+            return at;
+        }
         default: m.trap(ST_BAD_INSN, "addressing mode without semantics in " + e.mnemonic);
         }
-        (void)size;
+    };
+    // Bytes rel to rel + bytes - 1 of the element an access addressed at at.
+    auto rd = [&](uint32_t at, uint32_t rel, int bytes, uint32_t align) -> uint32_t {
+        if (!split || rel + static_cast<uint32_t>(bytes) <= split) return m.load(at + rel, bytes, align);
+        uint32_t v = 0;
+        for (int k = bytes - 1; k >= 0; --k) {
+            uint32_t o = rel + static_cast<uint32_t>(k);
+            v = v << 8 | m.load(o < split ? at + o : split_to + (o - split), 1, 1);
+        }
+        return v;
+    };
+    auto wr = [&](uint32_t at, uint32_t rel, int bytes, uint32_t v, uint32_t align) {
+        if (!split || rel + static_cast<uint32_t>(bytes) <= split) return m.store(at + rel, bytes, v, align);
+        for (int k = 0; k < bytes; ++k) {
+            uint32_t o = rel + static_cast<uint32_t>(k);
+            m.store(o < split ? at + o : split_to + (o - split), 1, v >> (8 * k) & 0xFF, 1);
+        }
     };
     // Sources of an operation whose first operand is its destination: the
     // short forms with one operand fewer read the destination first.
@@ -492,14 +557,15 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
         break;
     }
     // Fractional products: (a * b) << n, the 32-bit forms keep the upper word.
+    // With n = 1 the one product that does not fit, -1 times -1, saturates
+    // to the largest value: the compiler's _fract and _sfract products.
     case K_mul_q: {
         if (T[1].kind == 'H') {
             // Two 1.15 halves: a 32-bit product (a 1.31 value with n = 1).
-            set(T[0], static_cast<uint32_t>(static_cast<uint64_t>(half(T[1]) * half(T[2])) << (reg(T[3]) & 1)));
+            set(T[0], static_cast<uint32_t>(qprod16(half(T[1]), half(T[2]), reg(T[3]) & 1)));
             break;
         }
-        int64_t p = int64_t{s32(reg(T[1]))} * s32(reg(T[2]));
-        uint64_t v = static_cast<uint64_t>(p) << (reg(T[3]) & 1);
+        uint64_t v = qprod32(reg(T[1]), reg(T[2]), reg(T[3]) & 1);
         if (T[0].kind == 'E') set64(T[0], v);
         else set(T[0], static_cast<uint32_t>(v >> 32));
         break;
@@ -533,7 +599,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
             // The product of two halves as in mul.q; an extended accumulator
             // holds its binary point at bit 46 (the compiler's _accum), so the
             // 1.31 product goes in 15 bits up.
-            uint64_t h = static_cast<uint64_t>(half(T[2]) * half(T[3])) << (reg(T[4]) & 1);
+            uint64_t h = static_cast<uint64_t>(qprod16(half(T[2]), half(T[3]), reg(T[4]) & 1));
             if (T[0].kind == 'E') {
                 uint64_t p = h << 15;
                 set64(T[0], f.id == K_madd_q ? e64(T[1]) + p : e64(T[1]) - p);
@@ -543,7 +609,7 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
             }
             break;
         }
-        uint64_t p = static_cast<uint64_t>(int64_t{s32(reg(T[2]))} * s32(reg(T[3]))) << (reg(T[4]) & 1);
+        uint64_t p = qprod32(reg(T[2]), reg(T[3]), reg(T[4]) & 1);
         if (T[0].kind == 'E') {
             uint64_t acc0 = e64(T[1]);
             set64(T[0], f.id == K_madd_q ? acc0 + p : acc0 - p);
@@ -682,29 +748,29 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     // ---- memory: data words and double words need only halfword
     // alignment (the compiler lays an int out 2-aligned); addresses a word.
     case K_lea: set(T[0], ea(T[1], 0)); break;
-    case K_ld_a: set(T[0], m.load(ea(T[1], 4), 4, 4)); break;
-    case K_ld_b: set(T[0], extract(m.load(ea(T[1], 1), 1, 1), 0, 8, true)); break;
-    case K_ld_bu: set(T[0], m.load(ea(T[1], 1), 1, 1)); break;
-    case K_ld_h: set(T[0], extract(m.load(ea(T[1], 2), 2, 2), 0, 16, true)); break;
-    case K_ld_hu: set(T[0], m.load(ea(T[1], 2), 2, 2)); break;
-    case K_ld_q: set(T[0], m.load(ea(T[1], 2), 2, 2) << 16); break;
-    case K_ld_w: set(T[0], m.load(ea(T[1], 4), 4, 2)); break;
+    case K_ld_a: set(T[0], rd(ea(T[1], 4), 0, 4, 4)); break;
+    case K_ld_b: set(T[0], extract(rd(ea(T[1], 1), 0, 1, 1), 0, 8, true)); break;
+    case K_ld_bu: set(T[0], rd(ea(T[1], 1), 0, 1, 1)); break;
+    case K_ld_h: set(T[0], extract(rd(ea(T[1], 2), 0, 2, 2), 0, 16, true)); break;
+    case K_ld_hu: set(T[0], rd(ea(T[1], 2), 0, 2, 2)); break;
+    case K_ld_q: set(T[0], rd(ea(T[1], 2), 0, 2, 2) << 16); break;
+    case K_ld_w: set(T[0], rd(ea(T[1], 4), 0, 4, 2)); break;
     case K_ld_d: case K_ld_da: {
         uint32_t at = ea(T[1], 8);
-        uint32_t lo = m.load(at, 4, 2), hi = m.load(at + 4, 4, 2);
+        uint32_t lo = rd(at, 0, 4, 2), hi = rd(at, 4, 4, 2);
         set64(T[0], uint64_t{hi} << 32 | lo);
         break;
     }
-    case K_st_a: { uint32_t v = reg(T[1]); m.store(ea(T[0], 4), 4, v, 4); break; }
-    case K_st_w: { uint32_t v = reg(T[1]); m.store(ea(T[0], 4), 4, v, 2); break; }
-    case K_st_b: { uint32_t v = reg(T[1]); m.store(ea(T[0], 1), 1, v, 1); break; }
-    case K_st_h: { uint32_t v = reg(T[1]); m.store(ea(T[0], 2), 2, v, 2); break; }
-    case K_st_q: { uint32_t v = reg(T[1]) >> 16; m.store(ea(T[0], 2), 2, v, 2); break; }
+    case K_st_a: { uint32_t v = reg(T[1]); wr(ea(T[0], 4), 0, 4, v, 4); break; }
+    case K_st_w: { uint32_t v = reg(T[1]); wr(ea(T[0], 4), 0, 4, v, 2); break; }
+    case K_st_b: { uint32_t v = reg(T[1]); wr(ea(T[0], 1), 0, 1, v, 1); break; }
+    case K_st_h: { uint32_t v = reg(T[1]); wr(ea(T[0], 2), 0, 2, v, 2); break; }
+    case K_st_q: { uint32_t v = reg(T[1]) >> 16; wr(ea(T[0], 2), 0, 2, v, 2); break; }
     case K_st_d: case K_st_da: {
         uint64_t v = e64(T[1]);
         uint32_t at = ea(T[0], 8);
-        m.store(at, 4, static_cast<uint32_t>(v), 2);
-        m.store(at + 4, 4, static_cast<uint32_t>(v >> 32), 2);
+        wr(at, 0, 4, static_cast<uint32_t>(v), 2);
+        wr(at, 4, 4, static_cast<uint32_t>(v >> 32), 2);
         break;
     }
     case K_st_t: {   // st.t address, bit, value
@@ -779,6 +845,29 @@ bool execute(Machine& m, const Decoded& in, uint32_t next)
     case K_ftou: set(T[0], f_to_u(f32(unary()))); break;
     case K_ftoq31: set(T[0], static_cast<uint32_t>(f_to_i(std::ldexp(double{f32(src1())}, 31 - s32(src2()))))); break;
     case K_q31tof: set(T[0], u32(static_cast<float>(std::ldexp(static_cast<double>(s32(src1())), s32(src2()) - 31)))); break;
+    // A float taken apart and put together: the low register of the pair
+    // holds the magnitude with its leading one at bit 30, the high register
+    // the exponent, so that the value is low * 2^(high - 30).  pack rounds
+    // that value (its sign from bit 31 of the third operand) to a float;
+    // whatever the normalisation of low.
+    case K_pack: {
+        const uint64_t x = e64(T[1]);
+        const double v = std::ldexp(static_cast<double>(static_cast<uint32_t>(x)), s32(static_cast<uint32_t>(x >> 32)) - 30);
+        set(T[0], u32(static_cast<float>(reg(T[2]) >> 31 ? -v : v)));
+        break;
+    }
+    case K_unpack: {
+        const uint32_t v = unary(), bexp = v >> 23 & 0xFF, frac = v & 0x7FFFFF;
+        uint32_t low = frac << 7;
+        int32_t exp = static_cast<int32_t>(bexp) - 127;
+        if (bexp == 0) exp = frac ? -126 : -127;   // zero and denormals have no leading one
+        else if (bexp == 255) exp = 128;
+        else low |= 1u << 30;
+        set64(T[0], uint64_t{static_cast<uint32_t>(exp)} << 32 | low);
+        break;
+    }
+    // No operating system answers a system call here: it returns at once.
+    case K_syscall: break;
     default: return false;
     }
     return true;

@@ -198,6 +198,7 @@ uint32_t Machine::host(size_t k)
     else if (name == "__d_dtous") { d[2] = static_cast<uint32_t>(sat_int(x, 0, 65535)); keep_d = 4; }
     else if (name == "__d_dtoi") { d[2] = static_cast<uint32_t>(sat_int(x, -2147483648.0, 2147483647.0)); keep_d = 4; }
     else if (name == "__d_dtoui") { d[2] = std::isnan(x) || x <= 0 ? 0 : x >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(x); keep_d = 4; }
+    else if (dsp_helper(name)) return 0;
     else trap(ST_UNKNOWN_HELPER, "call of " + name + ", which neither the program nor the simulator defines");
     clobber_lower(keep_d, keep_a);
     written = static_cast<uint32_t>(keep_d) | static_cast<uint32_t>(keep_a) << 16;

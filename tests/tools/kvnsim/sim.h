@@ -93,6 +93,9 @@ struct Machine {
     // A host routine or run-time helper bound to stub k; 0 when it returns
     // to its caller, else the address it continues at.
     uint32_t host(size_t k);
+    // The fixed-point, packed-byte and circular-pointer routines of the
+    // run-time library; false for any other name.
+    bool dsp_helper(const std::string& name);
     bool called_host = false;   // the last instruction called a host stub
     // Values left in the registers that a call need not keep.
     void clobber_lower(int keep_d, int keep_a);
