@@ -107,6 +107,17 @@ bool refers_back(const EXPR_N *e, int depth)
     return false;
 }
 
+// Messages raised while an equate's value is folded point at its line.
+void value_pos(MUFOM *rec, int enter)
+{
+    if (!rec || mf_letter(rec) == 0 || !g_asm)
+        return;
+    if (enter)
+        sym_msg_pos_push(sym_of(rec), g_asm->msgs);
+    else
+        sym_msg_pos_pop(sym_of(rec), g_asm->msgs);
+}
+
 } // namespace
 
 void sym_setup(void)
@@ -116,6 +127,7 @@ void sym_setup(void)
     sym_engine_setup();
     if (!expr_value_fn)
         expr_value_fn = sym_value_cb;
+    exp_value_pos = value_pos;
     if (!flow_services.expr_free)
         flow_services.expr_free = free_tree;
     flow_services.label_align = label_align;
