@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 SCAN_SERVICES scan_services;
 
@@ -620,4 +621,22 @@ void scan_configure_syntax(SCANNER *s, const TARGET_DESC *t)
         return;
     scan_set_escapes(s, t->string_escapes);
     scan_set_continuation(s, !t->no_line_joining);
+}
+
+int scan_reading_file(const SCANNER *s, FILE *fp)
+{
+    struct stat want;
+    if (!s || !fp || fstat(fileno(fp), &want) != 0)
+        return 0;
+    auto same = [&want](const INCLUDE_REC *inc) {
+        struct stat st;
+        return inc && inc->stream && fstat(fileno(inc->stream), &st) == 0 && st.st_dev == want.st_dev &&
+               st.st_ino == want.st_ino;
+    };
+    if (same(s->include))
+        return 1;
+    for (const STACK_CELL *c = s->include_stack ? s->include_stack->top : nullptr; c; c = c->next)
+        if (same(static_cast<const INCLUDE_REC *>(c->data)))
+            return 1;
+    return 0;
 }
