@@ -62,6 +62,15 @@ int inc_search_open(const char *paths, const char *name)
         dstr_free(probe);
         if (exists) {
             FILE *fp = fio_open(full, "r", "include", open_failed);
+            // A file that is being read already would include itself
+            // again and again, until no file could be opened.
+            if (fp && scan_reading_file(source_scanner(), fp)) {
+                std::fclose(fp);
+                report(msg_error_text(dir_msgs(), 217, ("include loop: \"" + std::string(name) +
+                                                        "\" is being read already").c_str()));
+                std::free(full);
+                return 0;
+            }
             if (fp) {
                 if (g_asm && (g_asm->run_flags & RF_VERBOSE))
                     std::printf("Including \"%s\"\n", full);

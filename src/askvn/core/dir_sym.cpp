@@ -155,6 +155,7 @@ void equate(const char *name, EXPR_N **value, bool set)
     sym_set_value(s, value ? *value : nullptr);
     if (value)
         *value = nullptr;
+    sym_fold_equate(s);
     sym_type_from_value(s);
     if (g_asm && sect_is_active(&g_asm->active)) {
         DATA_VAL *d = dval_new();

@@ -345,6 +345,7 @@ int lbl_assign_object_class(ASM_SYM *s, void *data)
 void lbl_module_end_check(int labels_global, MSG_OBJ *msgs)
 {
     END_WALK w = {msgs, labels_global};
+    sym_fold_equates();
     mufom_foreach('X', resolve_cb, &w);
     mufom_foreach('X', assign_cb, &w);
 }

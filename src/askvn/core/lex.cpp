@@ -384,6 +384,16 @@ relex:
     int c = (unsigned char)text[i];
     int32_t end = i;
 
+    // A NUL inside the line read (not its end) is a control character
+    // like any other: taken as the end of the input it dropped the rest of
+    // the source without a word.
+    if (c == 0 && line_mode && i < dstr_len(s->line)) {
+        report_error(s, 206, "control character");
+        t->tok = TK_SKIP;
+        s->pos = i + 1;
+        s->prev_token = t->tok;
+        return i + 1 - start;
+    }
     if (c == 0 || c == 26) {
         t->tok = TK_EOF;
         return i - start;
@@ -421,7 +431,9 @@ relex:
         if (end == i + 1)
             single_char(s, t, c);
     } else if (c == ';' && (s->flags & SF_SEMI_COMMENT)) {
-        const char *nl = std::strchr(text + i, '\n');
+        // A comment runs to the newline, over any NUL in it.
+        const char *nl = line_mode ? static_cast<const char *>(std::memchr(text + i, '\n', (size_t)(dstr_len(s->line) - i)))
+                                   : std::strchr(text + i, '\n');
         t->tok = TK_NEWLINE;
         if (nl) {
             end = (int32_t)(nl - text) + 1;

@@ -6,6 +6,7 @@
 #include "cont.h"
 #include "fio.h"
 #include "mmi.h"
+#include "msg.h"
 #include "rtval.h"
 #include "util.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 SCAN_SERVICES scan_services;
 
@@ -63,9 +65,11 @@ bool fill_ahead(INCLUDE_REC *inc)
 }
 
 // One line of the file with its newline when it has one, into `into`; null
-// at the end.
-const char *read_physical(INCLUDE_REC *inc, DSTR *into, int32_t *len)
+// at the end.  *cut tells whether the line was longer than the longest
+// kept.
+const char *read_physical(INCLUDE_REC *inc, DSTR *into, int32_t *len, bool *cut)
 {
+    *cut = false;
     dstr_reset(into);
     if (!inc->stream)
         return nullptr;
@@ -106,6 +110,7 @@ const char *read_physical(INCLUDE_REC *inc, DSTR *into, int32_t *len)
         }
     }
     int32_t n = kept <= LINE_KEEP ? (int32_t)kept : kept == LINE_KEEP + 1 ? LINE_KEEP + 1 : LINE_KEEP;
+    *cut = kept > LINE_KEEP + 1;
     // Every line ends with a newline, the last line of a file too; the
     // room for it was reserved above.
     char *p = buf;
@@ -212,7 +217,8 @@ const char *read_file_line(SCANNER *s)
     if (!s->include || s->at_eof)
         return nullptr;
     int32_t n = 0;
-    const char *text = read_physical(s->include, s->line, &n);
+    bool cut = false, next_cut = false;
+    const char *text = read_physical(s->include, s->line, &n, &cut);
     if (!text) {
         dstr_assign(s->line, "\n");
         s->at_eof = 1;
@@ -226,7 +232,8 @@ const char *read_file_line(SCANNER *s)
             int32_t len = dstr_len(s->line);
             if (!g_raw)
                 g_raw = dstr_new(256);
-            const char *next = read_physical(s->include, g_raw, &n);
+            const char *next = read_physical(s->include, g_raw, &n, &next_cut);
+            cut = cut || next_cut;
             if (!next) {
                 s->line->data[len - 2] = ' ';
                 break;
@@ -238,6 +245,11 @@ const char *read_file_line(SCANNER *s)
     }
     if (!(s->cpp && list_cpp_lines()))
         scan_count_line(s, dstr_cstr(s->line));
+    // The cut stays (the line keeps its first characters), but not
+    // silently: a cut list of values would lose the rest unseen.
+    if (cut && s->messages)
+        msg_report(s->messages, (uint32_t)s->line_count,
+                   msg_warning_text(s->messages, 143, "line longer than 4094 characters cut"));
     if (scan_services.line_hook)
         scan_services.line_hook(s->line);
     return dstr_cstr(s->line);
@@ -609,4 +621,22 @@ void scan_configure_syntax(SCANNER *s, const TARGET_DESC *t)
         return;
     scan_set_escapes(s, t->string_escapes);
     scan_set_continuation(s, !t->no_line_joining);
+}
+
+int scan_reading_file(const SCANNER *s, FILE *fp)
+{
+    struct stat want;
+    if (!s || !fp || fstat(fileno(fp), &want) != 0)
+        return 0;
+    auto same = [&want](const INCLUDE_REC *inc) {
+        struct stat st;
+        return inc && inc->stream && fstat(fileno(inc->stream), &st) == 0 && st.st_dev == want.st_dev &&
+               st.st_ino == want.st_ino;
+    };
+    if (same(s->include))
+        return 1;
+    for (const STACK_CELL *c = s->include_stack ? s->include_stack->top : nullptr; c; c = c->next)
+        if (same(static_cast<const INCLUDE_REC *>(c->data)))
+            return 1;
+    return 0;
 }

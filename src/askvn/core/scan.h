@@ -197,6 +197,9 @@ void scan_set_escapes(SCANNER *s, int on);
 void scan_set_continuation(SCANNER *s, int on);
 void scan_set_radix(SCANNER *s, int32_t radix);
 void scan_push_file(SCANNER *s, FILE *stream, const char *name);
+// Whether the open file fp is one of the files being read (the current
+// one or one that includes it): the same device and file number.
+int scan_reading_file(const SCANNER *s, FILE *fp);
 int scan_pop_file(SCANNER *s);
 DSTR *scan_file_name(SCANNER *s);
 void scan_position(SCANNER *s, SRC_POS *out);

@@ -14,6 +14,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 int (*sym_range_analysis)(EXPR_N *tree, XR_RANGE *out);
@@ -107,6 +109,17 @@ bool refers_back(const EXPR_N *e, int depth)
     return false;
 }
 
+// Messages raised while an equate's value is folded point at its line.
+void value_pos(MUFOM *rec, int enter)
+{
+    if (!rec || mf_letter(rec) == 0 || !g_asm)
+        return;
+    if (enter)
+        sym_msg_pos_push(sym_of(rec), g_asm->msgs);
+    else
+        sym_msg_pos_pop(sym_of(rec), g_asm->msgs);
+}
+
 } // namespace
 
 void sym_setup(void)
@@ -116,6 +129,7 @@ void sym_setup(void)
     sym_engine_setup();
     if (!expr_value_fn)
         expr_value_fn = sym_value_cb;
+    exp_value_pos = value_pos;
     if (!flow_services.expr_free)
         flow_services.expr_free = free_tree;
     flow_services.label_align = label_align;
@@ -440,4 +454,93 @@ EXPR_N *sym_branch_stub(const char *prefix, int call, EXPR_N *target, int16_t se
     stub->ref_section = section;
     exp_push_mufom(&stub->m);
     return exp_pop();
+}
+
+bool sym_fold_equate(ASM_SYM *s)
+{
+    if (!s || !s->value || !(s->flags & SYM_EQUATE))
+        return false;
+    if (exp_is_number(s->value))
+        return true;
+    EXPR_N *copy = exp_copy(s->value);
+    value_pos(&s->m, 1);
+    exp_fold(copy, sym_value_cb, &mf_tables);
+    value_pos(&s->m, 0);
+    if (!exp_is_number(copy)) {
+        exp_free(copy);
+        return false;
+    }
+    exp_free(s->value);
+    s->value = copy;
+    return true;
+}
+
+namespace {
+
+// An equate whose value is still a tree.
+ASM_SYM *open_equate(const EXPR_N *e)
+{
+    if (!e || !exp_is_var(e) || !e->u.var.rec || mf_letter(e->u.var.rec) == 0)
+        return nullptr;
+    ASM_SYM *s = sym_of(e->u.var.rec);
+    return (s->flags & SYM_EQUATE) && s->value && !exp_is_number(s->value) ? s : nullptr;
+}
+
+void open_equates_of(const EXPR_N *e, std::vector<ASM_SYM *> &out)
+{
+    if (!e)
+        return;
+    if (ASM_SYM *s = open_equate(e)) {
+        out.push_back(s);
+        return;
+    }
+    if (exp_is_var(e) || exp_is_number(e) || e->code == EXPR_NUM_EMPTY || e->code == EXPR_FLOAT ||
+        e->code == EXPR_STRING)
+        return;
+    if ((e->code >= 0x90 && e->code != 0xE0) || e->code == EXPR_NOP) {
+        open_equates_of(e->u.op.a, out);
+        open_equates_of(e->u.op.b, out);
+    }
+}
+
+} // namespace
+
+void sym_fold_equates(void)
+{
+    std::vector<ASM_SYM *> roots;
+    mufom_foreach('X', [](MUFOM *rec, void *data) -> int {
+        ASM_SYM *s = sym_of(rec);
+        if ((s->flags & SYM_EQUATE) && s->value && !exp_is_number(s->value))
+            static_cast<std::vector<ASM_SYM *> *>(data)->push_back(s);
+        return 1;
+    }, &roots);
+    // 1: on the walk's stack, 2: folded (or left as it is).
+    std::unordered_map<ASM_SYM *, uint8_t> state;
+    std::vector<std::pair<ASM_SYM *, bool>> stack;
+    std::vector<ASM_SYM *> uses;
+    for (ASM_SYM *root : roots) {
+        if (state[root])
+            continue;
+        stack.emplace_back(root, false);
+        while (!stack.empty()) {
+            auto [s, expanded] = stack.back();
+            if (expanded) {
+                stack.pop_back();
+                state[s] = 2;
+                sym_fold_equate(s);
+                continue;
+            }
+            if (state[s]) {
+                stack.pop_back();
+                continue;
+            }
+            state[s] = 1;
+            stack.back().second = true;
+            uses.clear();
+            open_equates_of(s->value, uses);
+            for (ASM_SYM *u : uses)
+                if (!state[u])
+                    stack.emplace_back(u, false);
+        }
+    }
 }

@@ -89,6 +89,14 @@ void sym_type_from_section(ASM_SYM *s, int16_t section);
 void sym_untyped(ASM_SYM *s);
 uint32_t sym_type_class(const ASM_SYM *s);
 void sym_type_from_value(ASM_SYM *s);
+// An equate whose value folds to a number takes the number, so that a
+// chain of equates is folded once, not again at every use.  Returns
+// whether the value is a number now.
+bool sym_fold_equate(ASM_SYM *s);
+// The same for every equate, the ones a value refers to first, without
+// recursion: a chain of equates defined before the ones they use (a
+// forward chain) is folded from its far end.
+void sym_fold_equates(void);
 int32_t sym_alignment(const ASM_SYM *s);
 int32_t sym_alignment_a(const ASM_SYM *s);
 int32_t sym_alignment_b(const ASM_SYM *s);

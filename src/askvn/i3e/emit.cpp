@@ -94,19 +94,24 @@ IVL emit_align_pad_range(const TARGET_DESC *, SECTION *s, int32_t a, IVL addr, i
 {
     if (a <= 1 || !s)
         return IVL{0, 0};
-    if (final && !ivl_is_empty(addr))
+    if (ivl_is_empty(addr))
+        return IVL{0, a};
+    if (final)
         addr.hi = addr.lo;
-    if (!ivl_is_empty(addr) && addr.lo == addr.hi) {
-        int32_t saved = s->emit_offset;
-        s->emit_offset = addr.lo;
-        int64_t at = emit_section_address(s);
-        if (at < 0)
-            at = addr.lo;
-        s->emit_offset = saved;
-        int32_t pad = (int32_t)((a - at % a) % a);
+    int32_t saved = s->emit_offset;
+    s->emit_offset = addr.lo;
+    int64_t at = emit_section_address(s);
+    if (at < 0)
+        at = addr.lo;
+    s->emit_offset = saved;
+    int32_t pad = (int32_t)((a - at % a) % a);
+    if (addr.lo == addr.hi)
         return IVL{pad, pad};
-    }
-    return IVL{0, a};
+    // From a range of addresses the pad's end lies between the low end
+    // aligned and the high end aligned: the pad at the low end gives the
+    // first (the low end of an item's range is where the item lands when
+    // nothing before it grows), a whole alignment bounds the second.
+    return IVL{pad, a};
 }
 
 void emit_pad(SECTION *s, int32_t n, int fill, FILE *writer, LISTING *l)

@@ -986,10 +986,8 @@ EXPR_N *expr_symbol_value(MUFOM *sym)
 {
     if (!sym)
         return nullptr;
-    MSG_OBJ *m = g_asm ? g_asm->msgs : nullptr;
-    bool pushed = m && emit_services.def_pos;
-    if (pushed)
-        msg_push_pos(m, emit_services.def_pos(sym));
+    if (exp_value_pos)
+        exp_value_pos(sym, 1);
     EXPR_N **slot = emit_services.value_slot ? emit_services.value_slot(sym) : nullptr;
     EXPR_N *result = nullptr;
     if (sym_busy(sym)) {
@@ -1005,8 +1003,8 @@ EXPR_N *expr_symbol_value(MUFOM *sym)
         if (*slot != own) {
             exp_free(own);
             sym_set_busy(sym, false);
-            if (pushed)
-                msg_pop_pos(m);
+            if (exp_value_pos)
+                exp_value_pos(sym, 0);
             return nullptr;
         }
         EXPR_N *v = *slot;
@@ -1021,7 +1019,7 @@ EXPR_N *expr_symbol_value(MUFOM *sym)
         sym_set_busy(sym, false);
         result = *slot;
     }
-    if (pushed)
-        msg_pop_pos(m);
+    if (exp_value_pos)
+        exp_value_pos(sym, 0);
     return result;
 }

@@ -165,6 +165,11 @@ typedef EXPR_N *(*exp_value_fn)(MUFOM *rec);
 typedef void (*exp_err_hook_fn)(const char *text);
 
 int exp_fold(EXPR_N *tree, exp_value_fn value, const struct MF_TABLES *tables);
+// Called with enter 1 before a symbol's value is folded and with 0 after:
+// the symbol layer points the messages raised meanwhile at the symbol's
+// definition.  Null: nothing.
+typedef void (*exp_value_pos_fn)(MUFOM *rec, int enter);
+extern exp_value_pos_fn exp_value_pos;
 void exp_set_err_hook(exp_err_hook_fn hook);
 // The text of an @ERR message number.
 const char *exp_err_text(int number);

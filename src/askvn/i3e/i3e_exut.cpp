@@ -111,6 +111,7 @@ void exp_free(EXPR_N *e)
 enum { R_NUM = 0, R_NOTCONST = 1, R_SUM = 0xA5, R_ATTR = 0x9A };
 
 static exp_value_fn g_value;
+exp_value_pos_fn exp_value_pos;
 static const MF_TABLES *g_tables;
 static int g_last_if = R_NOTCONST;
 static exp_err_hook_fn g_err_hook;
@@ -212,7 +213,11 @@ static int fold_var(EXPR_N *e)
     if (!val || (rec->flags & (int16_t)0x8000))
         return R_NOTCONST;
     EXPR_N *copy = exp_copy(val);
+    if (exp_value_pos)
+        exp_value_pos(rec, 1);
     int r = fold_node(copy);
+    if (exp_value_pos)
+        exp_value_pos(rec, 0);
     if (r != R_NUM && e->code == 0xC9) {
         exp_free(copy);
         return R_NOTCONST;

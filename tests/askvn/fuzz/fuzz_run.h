@@ -39,16 +39,21 @@ inline TARGET_DESC &services()
 
 // The input as a file (removed when the process ends); null when it cannot
 // be written.
+// The input is src.asm in a folder of its own, so that an input can name
+// itself (an include loop).
 inline const char *input_file(const uint8_t *data, size_t size)
 {
-    static char path[] = "/tmp/askvn_fuzzXXXXXX";
+    static char dir[] = "/tmp/askvn_fuzzXXXXXX";
+    static char path[sizeof dir + 8];
     static bool made = false;
     if (!made) {
-        int fd = mkstemp(path);
-        if (fd < 0)
+        if (!mkdtemp(dir))
             std::abort();
-        close(fd);
-        std::atexit([] { unlink(path); });
+        std::snprintf(path, sizeof path, "%s/src.asm", dir);
+        std::atexit([] {
+            unlink(path);
+            rmdir(dir);
+        });
         made = true;
     }
     FILE *f = std::fopen(path, "wb");

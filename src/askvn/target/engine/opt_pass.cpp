@@ -74,10 +74,11 @@ static void set_label_values_from(SECTION *s, const std::vector<int32_t> &offset
     flow_walker_free(w, 0);
 }
 
-// The instruction at the walker, judged at the given offset; what its size
-// grew by is added to *growth.  Returns 1 when it changed; still becomes
-// false when anything of the record changed.
-static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t address, int check, int32_t *growth,
+// The instruction at the walker, judged at the given offset.  Returns 1
+// when it changed; still becomes false when anything of the record changed.
+// Without update the walk goes on with the size the item had (the far
+// round, see section_pass).
+static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t address, int check, bool update,
                      bool *still)
 {
     FLOW_ITEM *item = flow_walk_item(w);
@@ -92,23 +93,24 @@ static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t addre
     bool changed = res == 1 || (res == -1 && !(ins_size_range(r) == before));
     if (!changed)
         return 0;
-    *growth += ins_size_range(r).lo - before.lo;
     if (ins_is_simple(r))
         flow_item_freeze(item, &ctx->target, s->index);
-    flow_walk_update(w, &ctx->target, s->index);
+    if (update)
+        flow_walk_update(w, &ctx->target, s->index);
     return 1;
 }
 
 int opt_instruction(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w)
 {
-    int32_t growth = 0;
     bool still = true;
-    return choose_at(ctx, s, w, flow_walk_addr(w).lo, 1, &growth, &still);
+    return choose_at(ctx, s, w, flow_walk_addr(w).lo, 1, true, &still);
 }
 
-// One walk over a CODE section.  In the far round (check INS_CHECK_FAR) an
-// instruction is judged at its offset in the settled layout: the walker's
-// offset less what the round has added before it (see opt_run).  With
+// One walk over a CODE section.  In the far round (check INS_CHECK_FAR)
+// every instruction is judged in the settled layout (see opt_run): the
+// walk goes on with the sizes the items had, so that the offsets of the
+// labels behind an instruction (its own location too) and ahead of it, and
+// its own offset, all stay those of that layout.  With
 // offsets, the offsets of the section's labels in their order are kept for
 // set_label_values_from.  still becomes false when the walk changed a
 // record, placed a label elsewhere or moved the section's end.
@@ -116,7 +118,6 @@ static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check, std:
                         bool *still)
 {
     int changed = 0;
-    int32_t growth = 0;
     IVL end = s->flow.end;
     if (offsets)
         offsets->clear();
@@ -125,9 +126,7 @@ static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check, std:
     while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, first)) {
         int kind = flow_kind(item);
         if (kind == FK_INSTR) {
-            int32_t address = flow_walk_addr(w).lo;
-            changed |= choose_at(ctx, s, w, check == INS_CHECK_FAR ? address - growth : address, check, &growth,
-                                 still);
+            changed |= choose_at(ctx, s, w, flow_walk_addr(w).lo, check, check != INS_CHECK_FAR, still);
         } else if (offsets && kind == FK_LABEL) {
             offsets->push_back(flow_walk_addr(w).lo);
         }
