@@ -106,8 +106,6 @@ void pass2() {
     check_object_extent();
     std::vector<uint32_t> bss_sizes(sect_hdr.size(), 0);
     elf_prepare(bss_sizes);
-    if (opt.dbg && opt.debug)
-        dbg_reset_bof();
     pass = 2;
     subpass = 3;
     cur_section = 0;
@@ -180,6 +178,10 @@ void file_pass() {
         std::printf("Filepass pass=%d sub=%d incore=%d\n", pass, subpass, line_store_on ? 1 : 0);
     reset_pass_state();
     reloc_hint_reset();
+    // The begin-of-file label of -dbg is defined again in every file pass,
+    // so that its value follows the sizes of the pass.
+    if (opt.dbg && opt.debug)
+        dbg_reset_bof();
     g_file_passes++;
     file_pass_serial++;
     for (auto &s : sect_st)
