@@ -254,20 +254,7 @@ void create_object() {
         else
             std::fputs("No output file name assigned\n", stderr);
     }
-    // Creating the object truncates it: it must not be one of the sources.
-    struct stat obj_st;
-    if (!object_name.empty() && stat(object_name.c_str(), &obj_st) == 0) {
-        for (const std::string &src : sources) {
-            struct stat src_st;
-            if (stat(src.c_str(), &src_st) == 0 && src_st.st_dev == obj_st.st_dev &&
-                src_st.st_ino == obj_st.st_ino) {
-                gen_error("the object file %s is the source file %s", object_name.c_str(),
-                          src.c_str());
-                asycp_exit(1);
-            }
-        }
-    }
-    object_stream = out_open(object_name.c_str(), "wb");
+    object_stream = out_open(object_name.c_str(), "wb", "object");
     if (!object_stream) {
         std::perror(object_name.c_str());
         asycp_exit(1);
@@ -289,7 +276,10 @@ int asycp_main(int argc, char **argv) {
         };
         // The debug-information library works through the support library.
         dbg_hooks = DbgHooks{gen_hooks.exit, gen_hooks.allocate,
-                             [](void *block) { gen_free(block); }, gen_hooks.message, out_open,
+                             [](void *block) { gen_free(block); }, gen_hooks.message,
+                             [](const char *name, const char *mode) {
+                                 return out_open(name, mode, "debug");
+                             },
                              gen_fseek, out_close};
         init_sections();
         hook_priinit();
@@ -310,6 +300,9 @@ int asycp_main(int argc, char **argv) {
         dot_sym->val.flags |= F_V1D;
         dot_sym->val.flags &= ~F_V2D;
         hook_tinit1();
+        // No output may replace a source.
+        for (const std::string &src : sources)
+            out_note_input(src.c_str(), "source");
         if (opt.depend_only) {
             opt.debug = opt.dbg = opt.dbo = false;
             opt.listing = opt.list_to_file = false;
