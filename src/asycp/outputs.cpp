@@ -40,7 +40,8 @@ void on_signal(int sig) {
 SigTemp *sig_track(const std::string &temp) {
     if (!g_handlers_set) {
         g_handlers_set = true;
-        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXFSZ,
+                        SIGXCPU, SIGVTALRM, SIGPROF}) {
             struct sigaction old;
             // A signal the caller ignores stays ignored.
             if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
@@ -133,16 +134,39 @@ void supersede(const std::string &path) {
 
 // The name to use, the temporary's name (empty: write in place), or false
 // with errno when the target must not be written.
+// The file a symbolic link names, followed through further links; a link
+// whose file does not exist yet names the place where it is to be made.
+std::string follow_links(std::string path) {
+    for (int hops = 0; hops < 40; hops++) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::vector<char> buf(size_t(st.st_size > 0 ? st.st_size : 255) + 2);
+        ssize_t n = readlink(path.c_str(), buf.data(), buf.size() - 1);
+        if (n < 0)
+            return path;
+        std::string link(buf.data(), size_t(n));
+        size_t slash = path.find_last_of('/');
+        if (link[0] != '/' && slash != std::string::npos)
+            link = path.substr(0, slash + 1) + link;
+        path = link;
+    }
+    return path;
+}
+
 bool plan(const char *target, const char *role, std::string &path, std::string &temp,
           std::string &id) {
     path = vp_locate(target, 2);
     struct stat st;
     if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // A symbolic link stays: the file it names is the one replaced.
+        // A symbolic link stays: the file it names is the one replaced, or
+        // made when it does not exist yet.
         char *real = realpath(path.c_str(), nullptr);
         if (real) {
             path = real;
             std::free(real);
+        } else if (stat(path.c_str(), &st) != 0) {
+            path = follow_links(path);
         }
     }
     id = file_identity(path);
@@ -159,8 +183,9 @@ bool plan(const char *target, const char *role, std::string &path, std::string &
             errno = EACCES;
             return false;
         }
-    }
-    {
+        // The replacement keeps the permissions of the file it replaces.
+        mode = st.st_mode & 07777;
+    } else {
         mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
