@@ -370,6 +370,9 @@ extern int macrolevel;
 extern void *macrodef;
 void macro_directive(Stmt *st, const Token *t, SymEntry *dir);
 void macro_record(Stmt *st);
+// Ends a definition left open at the end of a file: the next file or pass
+// starts outside of it.
+void macro_abandon_definition();
 void macro_call(SymEntry *mac, const Token *t);
 bool macro_next_stmt(Stmt *st);
 void macro_drop_finished();

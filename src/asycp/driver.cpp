@@ -142,8 +142,10 @@ void pass2() {
 }
 
 void end_of_file_checks() {
-    if (macrodef)
+    if (macrodef) {
+        macro_abandon_definition();
         diag_error("unterminated macro or repeat");
+    }
     if (cond.if_depth > 0)
         diag_error("unterminated .if");
     check_errors();

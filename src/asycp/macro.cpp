@@ -165,6 +165,13 @@ void put_token(Stmt *st, const Token &t) {
 
 } // namespace
 
+void macro_abandon_definition() {
+    macrodef = nullptr;
+    macrolevel = 0;
+    g_rept_switch = false;
+    g_rept_body.reset();
+}
+
 void macro_directive(Stmt *, const Token *t, SymEntry *dir) {
     if (dir->val.w0 == 38) {
         g_rept_switch = true;
