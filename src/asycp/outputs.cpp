@@ -82,9 +82,12 @@ std::vector<NamedFile> g_inputs;
 std::vector<NamedFile> g_planned;
 
 // One text per file: device and inode of an existing file, else the
-// resolved folder and the last component (outputs not yet in place).
+// resolved folder and the last component (outputs not yet in place).  A
+// device or pipe has none: writing it twice replaces nothing.
 std::string file_identity(const std::string &path) {
     struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return "";
     if (stat(path.c_str(), &st) == 0)
         return "i" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
     size_t slash = path.find_last_of('/');
@@ -103,6 +106,8 @@ std::string file_identity(const std::string &path) {
 }
 
 const NamedFile *clash(const std::string &id, const char *role, bool output) {
+    if (id.empty())
+        return nullptr;
     for (const NamedFile &f : g_inputs)
         if (f.id == id)
             return &f;
