@@ -105,7 +105,7 @@ struct SymEntry {
     uint32_t symtype = 0;
     MacroDef *macro = nullptr;
     bool linkage_checked = false;
-    int32_t hash = -1;  // gen_hash of the name, kept to skip most comparisons
+    uint32_t hash = 0;  // hash of the whole name, kept to skip most comparisons
 };
 
 // Thrown to abandon the statement (or line) being worked on.
