@@ -262,6 +262,8 @@ extern bool line_store_on;
 void inject_source(const char *text);
 void rewind_lines();
 bool next_line();
+// Lines read from the source files (includes too) in the first file pass.
+uint64_t source_lines_read();
 bool assemble_file(const std::string &name);
 Stmt *read_stmt();
 void emit_bytes(const uint8_t *bytes, int count, uint8_t *listing, const Token *toks);

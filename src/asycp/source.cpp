@@ -34,6 +34,7 @@ InputFile g_in;
 std::string g_line;  // current line when it is not stored
 
 int g_file_seq = 0;
+uint64_t g_lines_read = 0;
 Stmt g_stmt;
 
 void store_line(const char *text, int32_t line) { g_store.push_back({text, line}); }
@@ -50,6 +51,8 @@ void check_file_size(const std::string &name, size_t size) {
 } // namespace
 
 InputFile &current_input() { return g_in; }
+
+uint64_t source_lines_read() { return g_lines_read; }
 
 bool open_source(const char *name, bool top) {
     if (subpass != 1 && line_store_on)
@@ -120,6 +123,8 @@ bool read_line() {
             len--;
         text.assign(file, p, len);
         line_no++;
+        if (pass == 1 && subpass == 1)
+            g_lines_read++;
     }
     if (line_store_on) {
         const char *copy = pool_strcpy(text.data(), text.size());
