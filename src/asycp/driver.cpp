@@ -265,6 +265,9 @@ void create_object() {
 }
 
 int asycp_main(int argc, char **argv) {
+    // Messages go out a line at a time rather than a character at a time:
+    // a run of many errors spends its time on them.
+    std::setvbuf(stderr, nullptr, _IOLBF, BUFSIZ);
     try {
         select_target(argc > 0 ? argv[0] : "");
         hook_tinit();
