@@ -105,7 +105,7 @@ struct SymEntry {
     uint32_t symtype = 0;
     MacroDef *macro = nullptr;
     bool linkage_checked = false;
-    int32_t hash = -1;  // gen_hash of the name, kept to skip most comparisons
+    uint32_t hash = 0;  // hash of the whole name, kept to skip most comparisons
 };
 
 // Thrown to abandon the statement (or line) being worked on.
@@ -262,6 +262,8 @@ extern bool line_store_on;
 void inject_source(const char *text);
 void rewind_lines();
 bool next_line();
+// Lines read from the source files (includes too) in the first file pass.
+uint64_t source_lines_read();
 bool assemble_file(const std::string &name);
 Stmt *read_stmt();
 void emit_bytes(const uint8_t *bytes, int count, uint8_t *listing, const Token *toks);
@@ -370,6 +372,9 @@ extern int macrolevel;
 extern void *macrodef;
 void macro_directive(Stmt *st, const Token *t, SymEntry *dir);
 void macro_record(Stmt *st);
+// Ends a definition left open at the end of a file: the next file or pass
+// starts outside of it.
+void macro_abandon_definition();
 void macro_call(SymEntry *mac, const Token *t);
 bool macro_next_stmt(Stmt *st);
 void macro_drop_finished();

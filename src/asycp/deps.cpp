@@ -96,7 +96,7 @@ int dep_put_be32(uint32_t value, FILE *stream) {
 }
 
 FILE *dep_file_create(const char *name) {
-    FILE *f = out_open(name, "wb");
+    FILE *f = out_open(name, "wb", "dependency");
     g_dep_stream = nullptr;
     g_dep_list.clear();
     if (!f)

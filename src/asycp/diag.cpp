@@ -2,6 +2,7 @@
 // with a caret line, and the internal-error stop.
 #include <cstdarg>
 #include <cstring>
+#include <unordered_set>
 
 #include "asycp.h"
 #include "listing.h"
@@ -19,21 +20,17 @@ bool warnings_on = true;
 
 namespace {
 
-std::vector<uint32_t> g_reported;
+// The checksums of the messages shown so far: a set, so that a run of
+// many errors takes time in proportion to their number.
+std::unordered_set<uint32_t> g_reported;
 bool g_panicking = false;
 
 bool diag_seen(char kind, const char *text) {
-    uint32_t crc = diag_crc(line_no + line_offset, msg_file, kind, text);
-    for (uint32_t c : g_reported)
-        if (c == crc)
-            return true;
-    return false;
+    return g_reported.count(diag_crc(line_no + line_offset, msg_file, kind, text)) != 0;
 }
 
 void diag_remember(char kind, const char *text) {
-    if (g_reported.capacity() == 0)
-        g_reported.reserve(100);
-    g_reported.push_back(diag_crc(line_no + line_offset, msg_file, kind, text));
+    g_reported.insert(diag_crc(line_no + line_offset, msg_file, kind, text));
 }
 
 } // namespace

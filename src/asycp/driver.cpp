@@ -106,8 +106,6 @@ void pass2() {
     check_object_extent();
     std::vector<uint32_t> bss_sizes(sect_hdr.size(), 0);
     elf_prepare(bss_sizes);
-    if (opt.dbg && opt.debug)
-        dbg_reset_bof();
     pass = 2;
     subpass = 3;
     cur_section = 0;
@@ -144,8 +142,10 @@ void pass2() {
 }
 
 void end_of_file_checks() {
-    if (macrodef)
+    if (macrodef) {
+        macro_abandon_definition();
         diag_error("unterminated macro or repeat");
+    }
     if (cond.if_depth > 0)
         diag_error("unterminated .if");
     check_errors();
@@ -180,6 +180,10 @@ void file_pass() {
         std::printf("Filepass pass=%d sub=%d incore=%d\n", pass, subpass, line_store_on ? 1 : 0);
     reset_pass_state();
     reloc_hint_reset();
+    // The begin-of-file label of -dbg is defined again in every file pass,
+    // so that its value follows the sizes of the pass.
+    if (opt.dbg && opt.debug)
+        dbg_reset_bof();
     g_file_passes++;
     file_pass_serial++;
     for (auto &s : sect_st)
@@ -252,20 +256,7 @@ void create_object() {
         else
             std::fputs("No output file name assigned\n", stderr);
     }
-    // Creating the object truncates it: it must not be one of the sources.
-    struct stat obj_st;
-    if (!object_name.empty() && stat(object_name.c_str(), &obj_st) == 0) {
-        for (const std::string &src : sources) {
-            struct stat src_st;
-            if (stat(src.c_str(), &src_st) == 0 && src_st.st_dev == obj_st.st_dev &&
-                src_st.st_ino == obj_st.st_ino) {
-                gen_error("the object file %s is the source file %s", object_name.c_str(),
-                          src.c_str());
-                asycp_exit(1);
-            }
-        }
-    }
-    object_stream = out_open(object_name.c_str(), "wb");
+    object_stream = out_open(object_name.c_str(), "wb", "object");
     if (!object_stream) {
         std::perror(object_name.c_str());
         asycp_exit(1);
@@ -274,6 +265,9 @@ void create_object() {
 }
 
 int asycp_main(int argc, char **argv) {
+    // Messages go out a line at a time rather than a character at a time:
+    // a run of many errors spends its time on them.
+    std::setvbuf(stderr, nullptr, _IOLBF, BUFSIZ);
     try {
         select_target(argc > 0 ? argv[0] : "");
         hook_tinit();
@@ -287,7 +281,10 @@ int asycp_main(int argc, char **argv) {
         };
         // The debug-information library works through the support library.
         dbg_hooks = DbgHooks{gen_hooks.exit, gen_hooks.allocate,
-                             [](void *block) { gen_free(block); }, gen_hooks.message, out_open,
+                             [](void *block) { gen_free(block); }, gen_hooks.message,
+                             [](const char *name, const char *mode) {
+                                 return out_open(name, mode, "debug");
+                             },
                              gen_fseek, out_close};
         init_sections();
         hook_priinit();
@@ -308,6 +305,9 @@ int asycp_main(int argc, char **argv) {
         dot_sym->val.flags |= F_V1D;
         dot_sym->val.flags &= ~F_V2D;
         hook_tinit1();
+        // No output may replace a source.
+        for (const std::string &src : sources)
+            out_note_input(src.c_str(), "source");
         if (opt.depend_only) {
             opt.debug = opt.dbg = opt.dbo = false;
             opt.listing = opt.list_to_file = false;

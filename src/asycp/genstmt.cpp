@@ -9,6 +9,8 @@
 
 namespace asycp {
 
+int gen_stmt_depth = 0;
+
 GenStmt::GenStmt() { st_.ntok = 0; }
 
 GenStmt &GenStmt::tok(int32_t code) {
@@ -53,7 +55,9 @@ void GenStmt::run() {
         bool mark = stmt_mark;
         ExprValue dot = dot_sym->val;
         bool capture = list_capturing;
+        Keep() { gen_stmt_depth++; }
         ~Keep() {
+            gen_stmt_depth--;
             cur_tokens = tokens;
             stmt_mark = mark;
             dot_sym->val = dot;

@@ -22,6 +22,12 @@ private:
     Stmt st_;
 };
 
+// Above 0 while a generated statement runs.  Generated statements do not
+// count as label statements: how many the debug information makes differs
+// between passes (a line entry follows each statement that produced bytes),
+// and the temporary labels of the source are keyed by that count.
+extern int gen_stmt_depth;
+
 void gen_stmt_word(const char *word);
 void gen_stmt_num(const char *dir, uint32_t n);
 void gen_stmt_num2(const char *dir, uint32_t a, uint32_t b);

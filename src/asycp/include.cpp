@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "asycp.h"
+#include "outputs.h"
 
 namespace asycp {
 
@@ -71,6 +72,7 @@ void incl_push(const char *name) {
             diag_stop("Unable to open include file.  Exiting.");
             throw AbandonStatement{};
         }
+        out_note_input(opened.c_str(), "include");
         if (dep_requested() && pass == 1)
             dep_add_name(opened.c_str());
     }

@@ -115,13 +115,13 @@ void first_page_block(const char *file) {
     std::printf("Host OS:        %s\n", gen_host_os());
     std::printf("Version:        %s\n", version_string.c_str());
     g_page_lines += 3;
-    if (const char *product = vstamp_product(0)) {
+    if (const char *product = vstamp_product(3)) {
         std::string p = product;
         trim_right(p);
         std::printf("Release:        %s\n", p.c_str());
         g_page_lines++;
     }
-    if (const char *customer = vstamp_customer(0)) {
+    if (const char *customer = vstamp_customer(3)) {
         std::string c = customer;
         trim_right(c);
         std::printf("Custom Stamp:   %s\n", c.c_str());

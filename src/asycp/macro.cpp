@@ -49,8 +49,13 @@ int g_unique = 0;
 int g_unique_pass = -1;
 
 // Lines that macro and repeat expansions may give in one file pass, so that
-// a few bytes of input cannot make unbounded work.
-constexpr uint64_t kMaxExpandedLines = 1u << 18;
+// a few bytes of input cannot make unbounded work: a fixed allowance that a
+// run takes a few seconds over, and more for a longer source, in proportion
+// to the lines it has (a source of macro calls expands each into several
+// lines).  Expanded lines are not stored, so memory does not grow with them.
+constexpr uint64_t kExpandBase = uint64_t(1) << 21;
+constexpr uint64_t kExpandPerLine = 64;
+uint64_t max_expanded_lines() { return kExpandBase + kExpandPerLine * source_lines_read(); }
 uint64_t g_expanded = 0;
 int g_expanded_pass = -1;
 
@@ -113,10 +118,11 @@ void rept_start() {
         return;
     // The lines this block gives, times the repeats of the blocks around it.
     uint64_t lines = uint64_t(g_rept_count) * body->size();
+    uint64_t limit = max_expanded_lines();
     for (const Level &outer : g_levels)
-        if (outer.rept && lines <= kMaxExpandedLines)
+        if (outer.rept && lines <= limit)
             lines *= uint64_t(outer.count > 0 ? outer.count : 1);
-    if (lines > kMaxExpandedLines)
+    if (lines > limit)
         diag_abort("repeat count too large");
     if (msl + 1 > kMaxLevels)
         diag_abort("recursive macro/rept loop");
@@ -164,6 +170,13 @@ void put_token(Stmt *st, const Token &t) {
 }
 
 } // namespace
+
+void macro_abandon_definition() {
+    macrodef = nullptr;
+    macrolevel = 0;
+    g_rept_switch = false;
+    g_rept_body.reset();
+}
 
 void macro_directive(Stmt *, const Token *t, SymEntry *dir) {
     if (dir->val.w0 == 38) {
@@ -262,7 +275,7 @@ bool macro_next_stmt(Stmt *st) {
         g_expanded_pass = file_pass_serial;
         g_expanded = 0;
     }
-    if (++g_expanded > kMaxExpandedLines) {
+    if (++g_expanded > max_expanded_lines()) {
         g_levels.clear();
         msl = 0;
         diag_stop("too many lines from macro and repeat expansions");

@@ -63,8 +63,10 @@ void redirect_stderr(const char *name) {
     }
     if (std::fclose(f) != 0)
         gen_syserror("Error closing %s: ", name);
-    if (gen_freopen(name, "a", stderr))
+    if (gen_freopen(name, "a", stderr)) {
         opt.stderr_name = name;
+        std::setvbuf(stderr, nullptr, _IOLBF, BUFSIZ);
+    }
 }
 
 // Takes the argument of -I, -Q or -o from the same word or the next one.

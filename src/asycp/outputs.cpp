@@ -40,7 +40,8 @@ void on_signal(int sig) {
 SigTemp *sig_track(const std::string &temp) {
     if (!g_handlers_set) {
         g_handlers_set = true;
-        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXFSZ,
+                        SIGXCPU, SIGVTALRM, SIGPROF}) {
             struct sigaction old;
             // A signal the caller ignores stays ignored.
             if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
@@ -64,9 +65,57 @@ struct Output {
     bool listing = false;
     bool failed = false;
     SigTemp *sig = nullptr;
+    const char *role = "";
+    std::string id;     // file_identity of the path
 };
 
 std::vector<Output> g_outputs;
+
+// Files read, and every output planned in the run: a new output or input
+// must be none of them.
+struct NamedFile {
+    std::string name;
+    const char *role;
+    std::string id;
+};
+std::vector<NamedFile> g_inputs;
+std::vector<NamedFile> g_planned;
+
+// One text per file: device and inode of an existing file, else the
+// resolved folder and the last component (outputs not yet in place).  A
+// device or pipe has none: writing it twice replaces nothing.
+std::string file_identity(const std::string &path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return "";
+    if (stat(path.c_str(), &st) == 0)
+        return "i" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+    size_t slash = path.find_last_of('/');
+    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    char *real = realpath(dir.c_str(), nullptr);
+    std::string r = "p" + std::string(real ? real : dir.c_str()) + "/" + base;
+    std::free(real);
+    return r;
+}
+
+[[noreturn]] void refuse(const char *role, const char *name, const NamedFile &other) {
+    gen_error("the %s file %s is the %s file %s", role, name, other.role, other.name.c_str());
+    gen_hooks.exit(1);
+    std::exit(1);
+}
+
+const NamedFile *clash(const std::string &id, const char *role, bool output) {
+    if (id.empty())
+        return nullptr;
+    for (const NamedFile &f : g_inputs)
+        if (f.id == id)
+            return &f;
+    for (const NamedFile &f : g_planned)
+        if (f.id == id && !(output && std::strcmp(f.role, role) == 0))
+            return &f;
+    return nullptr;
+}
 
 void drop_temp(Output &o) {
     if (o.sig)
@@ -90,35 +139,69 @@ void supersede(const std::string &path) {
 
 // The name to use, the temporary's name (empty: write in place), or false
 // with errno when the target must not be written.
-bool plan(const char *target, std::string &path, std::string &temp) {
+// The file a symbolic link names, followed through further links; a link
+// whose file does not exist yet names the place where it is to be made.
+std::string follow_links(std::string path) {
+    for (int hops = 0; hops < 40; hops++) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::vector<char> buf(size_t(st.st_size > 0 ? st.st_size : 255) + 2);
+        ssize_t n = readlink(path.c_str(), buf.data(), buf.size() - 1);
+        if (n < 0)
+            return path;
+        std::string link(buf.data(), size_t(n));
+        size_t slash = path.find_last_of('/');
+        if (link[0] != '/' && slash != std::string::npos)
+            link = path.substr(0, slash + 1) + link;
+        path = link;
+    }
+    return path;
+}
+
+bool plan(const char *target, const char *role, std::string &path, std::string &temp,
+          std::string &id) {
     path = vp_locate(target, 2);
     struct stat st;
     if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // A symbolic link stays: the file it names is the one replaced.
+        // A symbolic link stays: the file it names is the one replaced, or
+        // made when it does not exist yet.
         char *real = realpath(path.c_str(), nullptr);
         if (real) {
             path = real;
             std::free(real);
+        } else if (stat(path.c_str(), &st) != 0) {
+            path = follow_links(path);
         }
     }
+    id = file_identity(path);
+    if (const NamedFile *other = clash(id, role, true))
+        refuse(role, target, *other);
+    mode_t mode = 0;
     if (stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) {
             temp.clear();
+            g_planned.push_back({target, role, id});
             return true;
         }
         if ((st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0) {
             errno = EACCES;
             return false;
         }
+        // The replacement keeps the permissions of the file it replaces.
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
     }
     temp = path + ".XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0)
         return false;
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    fchmod(fd, mode);
     close(fd);
+    g_planned.push_back({target, role, id});
     return true;
 }
 
@@ -136,9 +219,9 @@ void report_write_failure(Output &o) {
 
 } // namespace
 
-FILE *out_open(const char *target, const char *mode) {
-    std::string path, temp;
-    if (!plan(target, path, temp))
+FILE *out_open(const char *target, const char *mode, const char *role) {
+    std::string path, temp, id;
+    if (!plan(target, role, path, temp, id))
         return nullptr;
     std::string m;
     for (const char *p = mode; *p; p++)
@@ -148,31 +231,41 @@ FILE *out_open(const char *target, const char *mode) {
     FILE *f = std::fopen(temp.empty() ? path.c_str() : temp.c_str(), m.c_str());
     if (!f) {
         int err = errno;
-        Output gone{target, path, temp, nullptr, false, false, sig};
+        Output gone{target, path, temp, nullptr, false, false, sig, role, id};
         drop_temp(gone);
         errno = err;
         return nullptr;
     }
     supersede(path);
-    g_outputs.push_back({target, path, temp, f, false, false, sig});
+    g_outputs.push_back({target, path, temp, f, false, false, sig, role, id});
     return f;
 }
 
 bool out_reopen_stdout(const char *target) {
-    std::string path, temp;
-    if (!plan(target, path, temp))
+    std::string path, temp, id;
+    if (!plan(target, "listing", path, temp, id))
         return false;
     std::fflush(stdout);
     SigTemp *sig = temp.empty() ? nullptr : sig_track(temp);
     if (!std::freopen(temp.empty() ? path.c_str() : temp.c_str(), "w", stdout)) {
         int err = errno;
-        Output gone{target, path, temp, nullptr, false, false, sig};
+        Output gone{target, path, temp, nullptr, false, false, sig, "listing", id};
         drop_temp(gone);
         errno = err;
         return false;
     }
-    g_outputs.push_back({target, path, temp, stdout, true, false, sig});
+    g_outputs.push_back({target, path, temp, stdout, true, false, sig, "listing", id});
     return true;
+}
+
+void out_note_input(const char *name, const char *role) {
+    std::string id = file_identity(name);
+    for (const NamedFile &f : g_inputs)
+        if (f.id == id)
+            return;
+    if (const NamedFile *other = clash(id, role, false))
+        refuse(other->role, other->name.c_str(), NamedFile{name, role, id});
+    g_inputs.push_back({name, role, id});
 }
 
 int out_close(FILE *stream) {

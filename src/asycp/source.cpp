@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <sys/stat.h>
 
 #include "asycp.h"
 #include "debuginfo.h"
@@ -22,6 +23,7 @@ constexpr int32_t kMarkIncludeEnd = -666;
 struct StoredLine {
     const char *text;
     int32_t line;
+    bool nul = false;  // the line held a NUL byte, which ends the text
 };
 std::vector<StoredLine> g_store;
 size_t g_replay = 0;
@@ -34,9 +36,17 @@ InputFile g_in;
 std::string g_line;  // current line when it is not stored
 
 int g_file_seq = 0;
+uint64_t g_lines_read = 0;
 Stmt g_stmt;
+bool g_line_nul = false;  // the current line held a NUL byte
 
-void store_line(const char *text, int32_t line) { g_store.push_back({text, line}); }
+// A source is read whole into memory: a larger file (or an endless
+// device) is refused.
+constexpr size_t kMaxSourceBytes = size_t(1) << 28;
+
+void store_line(const char *text, int32_t line, bool nul = false) {
+    g_store.push_back({text, line, nul});
+}
 
 void check_file_size(const std::string &name, size_t size) {
     if (pass != 1 || subpass != 1)
@@ -51,23 +61,37 @@ void check_file_size(const std::string &name, size_t size) {
 
 InputFile &current_input() { return g_in; }
 
+uint64_t source_lines_read() { return g_lines_read; }
+
 bool open_source(const char *name, bool top) {
     if (subpass != 1 && line_store_on)
         return true;
     FILE *in = gen_fopen(name, "rb");
-    if (!in) {
-        if (top) {
-            int e = errno;
-            std::fprintf(stderr, "%s: %s\n", name, std::strerror(e ? e : ENOENT));
+    InputFile f;
+    int err = in ? 0 : errno ? errno : ENOENT;
+    struct stat st;
+    if (in && fstat(fileno(in), &st) == 0 && S_ISDIR(st.st_mode))
+        err = EISDIR;
+    if (in && !err) {
+        char buf[65536];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
+            if (f.text.size() + n > kMaxSourceBytes) {
+                err = EFBIG;
+                break;
+            }
+            f.text.append(buf, n);
         }
+        if (!err && std::ferror(in))
+            err = errno ? errno : EIO;
+    }
+    if (in)
+        std::fclose(in);
+    if (err) {
+        if (top)
+            std::fprintf(stderr, "%s: %s\n", name, std::strerror(err));
         return false;
     }
-    InputFile f;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-        f.text.append(buf, n);
-    std::fclose(in);
     f.open = true;
     g_in = std::move(f);
     if (top) {
@@ -87,6 +111,7 @@ void set_current_line(const char *text) {
 // One physical line from the injected text or the file.
 bool read_line() {
     std::string text;
+    bool nul = false;
     bool injected = g_injected_pos < g_injected.size();
     if (injected) {
         size_t e = g_injected.find('\n', g_injected_pos);
@@ -119,11 +144,15 @@ bool read_line() {
         if (len > 0 && e < n && file[e] == '\n' && file[e - 1] == '\r')
             len--;
         text.assign(file, p, len);
+        nul = std::memchr(text.data(), '\0', text.size()) != nullptr;
         line_no++;
+        if (pass == 1 && subpass == 1)
+            g_lines_read++;
     }
+    g_line_nul = nul;
     if (line_store_on) {
         const char *copy = pool_strcpy(text.data(), text.size());
-        store_line(copy, injected ? 0 : line_no);
+        store_line(copy, injected ? 0 : line_no, nul);
         if (trace_on('s'))
             std::printf("Pass 1 <%s>\n", copy);
         set_current_line(copy);
@@ -175,6 +204,7 @@ bool next_line() {
         return false;
     const StoredLine &l = g_store[g_replay++];
     line_no = l.line;
+    g_line_nul = l.nul;
     set_current_line(l.text);
     if (trace_on('s'))
         std::printf("Pass %d subpass %d <%s> %d\n", pass, subpass, l.text, l.line);
@@ -198,6 +228,9 @@ Stmt *read_stmt() {
         st->ntok = 0;
         st->bytes = 0;
         try {
+            // A NUL byte would end the line's text unseen.
+            if (g_line_nul)
+                diag_abort("illegal character (0x0)");
             for (;;) {
                 int32_t code = lex_token();
                 Token &t = st->toks[st->ntok++];

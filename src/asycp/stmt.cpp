@@ -5,6 +5,7 @@
 
 #include "asycp.h"
 #include "debuginfo.h"
+#include "genstmt.h"
 #include "listing.h"
 #include "xfloat.h"
 
@@ -161,7 +162,7 @@ void label_debug(SymEntry *s) {
 }
 
 void define_labels(const Token *&t) {
-    if (!debug_label_guard_held())
+    if (!debug_label_guard_held() && gen_stmt_depth == 0)
         label_stmt_count++;
     if (pass == 1 && subpass == 1 && is_sym(t) && t[1].code == TOK_EQU)
         t->v.sym->def_stmt = stmt_count;

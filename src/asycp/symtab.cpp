@@ -13,13 +13,26 @@ ExprValue blank_value;
 
 namespace {
 
-// Name chains. The table is wider than the 1021 chains that sym_hash
-// reports so that chains stay short in large sources; names of one spelling
-// still share a chain, newest first.
+// Name chains.  sym_hash picks one of 1021 chains from at most nine
+// characters of a name, so names that differ only elsewhere (isr_000001_entry,
+// isr_000002_entry, ...) would all meet in one chain.  Each of those chains
+// is therefore split in kSplit by a hash of the whole name: names of one
+// spelling still share a chain, newest first.
 constexpr int kBuckets = 1021;
-constexpr int32_t kChains = 65521;
+constexpr uint32_t kSplit = 128;
 constexpr size_t kPoolBlock = 8192;
-SymEntry *g_buckets[kChains];
+SymEntry *g_buckets[kBuckets * kSplit];
+
+uint32_t name_hash(const char *name, size_t len) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < len; i++)
+        h = (h ^ static_cast<unsigned char>(name[i])) * 16777619u;
+    return h;
+}
+
+size_t chain_of(uint32_t full, const char *name, size_t len) {
+    return size_t(sym_hash(name, len)) * kSplit + full % kSplit;
+}
 
 struct Pool {
     std::vector<std::unique_ptr<char[]>> blocks;
@@ -63,7 +76,8 @@ bool mask_accepts(uint32_t mask, int type) { return (mask >> (uint32_t(type) & 3
 void trace_lookup(const char *name, uint32_t mask) {
     std::printf("nnl %s", name);
     bool exact = false;
-    for (SymEntry *s = g_buckets[gen_hash(name, int(std::strlen(name))) % kChains]; s; s = s->next)
+    size_t len = std::strlen(name);
+    for (SymEntry *s = g_buckets[chain_of(name_hash(name, len), name, len)]; s; s = s->next)
         if (std::strcmp(s->name, name) == 0) {
             exact = true;
             std::printf("\timatch=%x modeset=%x mode=%s\n", mask, 1u << (uint32_t(s->val.type) & 31u),
@@ -72,7 +86,8 @@ void trace_lookup(const char *name, uint32_t mask) {
     if (!exact && has_upper(name)) {
         std::string low = lower_copy(name);
         std::printf("(%s)", low.c_str());
-        for (SymEntry *s = g_buckets[gen_hash(low.c_str(), int(low.size())) % kChains]; s; s = s->next)
+        uint32_t full = name_hash(low.c_str(), low.size());
+        for (SymEntry *s = g_buckets[chain_of(full, low.c_str(), low.size())]; s; s = s->next)
             if (low == s->name && sym_kind_folds(s))
                 std::printf("\timatch=%x modeset=%x mode=%s\n", mask,
                             1u << (uint32_t(s->val.type) & 31u), hook_exnames(s->val.type));
@@ -119,8 +134,9 @@ int sym_hash(const char *name, size_t len) { return int(gen_hash(name, int(len))
 namespace {
 
 // The newest record of a chain with this name whose kind the mask accepts.
-SymEntry *chain_find(const char *name, int32_t full, uint32_t mask, bool folding_only) {
-    for (SymEntry *s = g_buckets[full % kChains]; s; s = s->next)
+SymEntry *chain_find(const char *name, size_t len, uint32_t mask, bool folding_only) {
+    uint32_t full = name_hash(name, len);
+    for (SymEntry *s = g_buckets[chain_of(full, name, len)]; s; s = s->next)
         if (s->hash == full && mask_accepts(mask, s->val.type) &&
             (!folding_only || sym_kind_folds(s)) && std::strcmp(s->name, name) == 0)
             return s;
@@ -140,8 +156,9 @@ bool sym_kind_folds(const SymEntry *s) {
 }
 
 void sym_link_row(SymEntry *row) {
-    row->hash = gen_hash(row->name, int(std::strlen(row->name)));
-    int h = int(row->hash % kChains);
+    size_t len = std::strlen(row->name);
+    row->hash = name_hash(row->name, len);
+    size_t h = chain_of(row->hash, row->name, len);
     row->next = g_buckets[h];
     g_buckets[h] = row;
 }
@@ -149,13 +166,13 @@ void sym_link_row(SymEntry *row) {
 SymEntry *sym_lookup(const char *name, size_t len, uint32_t mask, bool create) {
     if (trace_on('n'))
         trace_lookup(name, mask);
-    if (SymEntry *s = chain_find(name, gen_hash(name, int(len)), mask, false)) {
+    if (SymEntry *s = chain_find(name, len, mask, false)) {
         sym_xref_add(s);
         return s;
     }
     if (has_upper(name)) {
         std::string low = lower_copy(name);
-        if (SymEntry *s = chain_find(low.c_str(), gen_hash(low.c_str(), int(low.size())), mask, true)) {
+        if (SymEntry *s = chain_find(low.c_str(), low.size(), mask, true)) {
             sym_xref_add(s);
             return s;
         }
@@ -199,7 +216,7 @@ void sym_for_each(void (*fn)(SymEntry *, void *), void *ctx) {
 }
 
 SymEntry *sym_find(const char *name, uint32_t mask) {
-    return chain_find(name, gen_hash(name, int(std::strlen(name))), mask, false);
+    return chain_find(name, std::strlen(name), mask, false);
 }
 
 void stmt_resolve(Stmt *st) {
