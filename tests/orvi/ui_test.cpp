@@ -86,6 +86,7 @@ class OrviUiTest : public QObject {
   void pagesAndControlsFromTheProject();
   void invalidEditsAreUndone();
   void wizardsGuardChanges();
+  void optionButtonsOfOneDefineExcludeEachOther();
   void saveWritesTheHeaderAndReloadsIdentically();
   void closingAsksAboutChanges();
   void documentsHelpAndPopup();
@@ -284,6 +285,45 @@ void OrviUiTest::wizardsGuardChanges() {
   QCOMPARE(m.getValue("LED_PORT"), std::string("2"));
   QCOMPARE(m.getValue("CHAN_2_1"), std::string("1"));
   QCOMPARE(m.evaluate("CPU_SPEED < 20 && CLOCK_DIVIDER == 4"), std::string("True"));
+}
+
+// Counts the lines of a header that define `name`.
+int defineLines(const std::string& header, const std::string& name) {
+  int n = 0;
+  for (size_t at = 0; (at = header.find("#define\t" + name + "\t", at)) != std::string::npos; ++at) ++n;
+  return n;
+}
+
+// A page with a group frame and ungrouped buttons beside it: clicks on the
+// ungrouped ones leave one of them selected, the frame's choice stands, and
+// the header gets one line for each define.
+void OrviUiTest::optionButtonsOfOneDefineExcludeEachOther() {
+  Fixture f;
+  MainForm& m = *f.main;
+  QTabBar* tabs = m.tabStrip();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  QCOMPARE(tabs->currentIndex(), 1);
+  auto* in = f.control<QRadioButton>("Pin_Mode_In");
+  auto* out = f.control<QRadioButton>("Pin_Mode_Out");
+  auto* portB = f.control<QRadioButton>("Port_B");
+  auto* portA = f.control<QRadioButton>("Port_A");
+  QVERIFY(out->isChecked() && portB->isChecked());
+  QTest::mouseClick(in, Qt::LeftButton);
+  QVERIFY(in->isChecked());
+  QVERIFY(!out->isChecked());
+  QVERIFY(portB->isChecked());
+  QTest::mouseClick(in, Qt::LeftButton);  // a selected button stays selected
+  QVERIFY(in->isChecked());
+  QTest::mouseClick(portA, Qt::LeftButton);
+  QVERIFY(portA->isChecked() && !portB->isChecked() && in->isChecked());
+  QVERIFY(m.ProjectChanged);
+  m.abClick("Save");
+  QCOMPARE(f.boxes(), QStringList{});
+  std::string header = f.header();
+  QCOMPARE(defineLines(header, "PIN_MODE"), 1);
+  QCOMPARE(defineLines(header, "LED_PORT"), 1);
+  QVERIFY(header.find("#define\tPIN_MODE\t0\r\n") != std::string::npos);
+  QVERIFY(header.find("#define\tLED_PORT\t0\r\n") != std::string::npos);
 }
 
 void OrviUiTest::saveWritesTheHeaderAndReloadsIdentically() {

@@ -285,7 +285,7 @@ void MainForm::loadControls() {
     }
   }
   // Initial states of the option buttons; the last selected one of a
-  // container wins, as when they are set one after another.
+  // define wins, as when they are set one after another.
   for (size_t i = 1; i < options.size(); ++i) {
     const ControlSpec* chosen = nullptr;
     for (const auto& c : controls)
@@ -332,6 +332,13 @@ void MainForm::createControl(const ControlSpec& c) {
     }
     case ControlKind::OptionButton: {
       auto* b = new QRadioButton(qs(c.caption), page);
+      // The buttons of one define exclude one another, and only they: Qt's
+      // own exclusivity takes in every button below the parent, those of the
+      // group frames on the page included, and a page that mixed grouped and
+      // ungrouped buttons let two buttons of one define stand selected.
+      QButtonGroup*& group = optionGroups[app.table.getProjectValue(c.section, "Define", "")];
+      if (!group) group = new QButtonGroup(this);
+      group->addButton(b);
       connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
         if (on) optionbuttonClick(i);
       });
@@ -517,20 +524,18 @@ void MainForm::comboboxClick(int i) {
 void MainForm::optionbuttonClick(int i) {
   if (EventsBlocked) return;
   QRadioButton* b = options[static_cast<size_t>(i)];
-  QWidget* container = b->parentWidget();
+  QButtonGroup* group = b->group();
   if (runWizard(nameOf(b), *this, currentWizard_) != 0) {
     EventsBlocked = true;
-    for (size_t j = 1; j < options.size(); ++j) {
-      if (options[j]->parentWidget() != container) continue;
-      options[j]->setAutoExclusive(false);
-      options[j]->setChecked(LastOption[j]);
-      options[j]->setAutoExclusive(true);
-    }
+    group->setExclusive(false);
+    for (size_t j = 1; j < options.size(); ++j)
+      if (options[j]->group() == group) options[j]->setChecked(LastOption[j]);
+    group->setExclusive(true);
     EventsBlocked = false;
     return;
   }
   for (size_t j = 1; j < options.size(); ++j)
-    if (options[j]->parentWidget() == container) LastOption[j] = options[j]->isChecked();
+    if (options[j]->group() == group) LastOption[j] = options[j]->isChecked();
   ProjectChanged = true;
 }
 
