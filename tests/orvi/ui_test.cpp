@@ -87,6 +87,7 @@ class OrviUiTest : public QObject {
   void invalidEditsAreUndone();
   void wizardsGuardChanges();
   void optionButtonsOfOneDefineExcludeEachOther();
+  void enterOnTheLastWizardTextIsDone();
   void saveWritesTheHeaderAndReloadsIdentically();
   void closingAsksAboutChanges();
   void documentsHelpAndPopup();
@@ -285,6 +286,30 @@ void OrviUiTest::wizardsGuardChanges() {
   QCOMPARE(m.getValue("LED_PORT"), std::string("2"));
   QCOMPARE(m.getValue("CHAN_2_1"), std::string("1"));
   QCOMPARE(m.evaluate("CPU_SPEED < 20 && CLOCK_DIVIDER == 4"), std::string("True"));
+}
+
+// Tick, Yes, Forward with the mouse, then Enter: the change is kept.
+void OrviUiTest::enterOnTheLastWizardTextIsDone() {
+  Fixture f;
+  auto* pll = f.control<QCheckBox>("PLL_Enable");
+  QVERIFY(pll->isChecked());
+  QString focusOnDone;
+  onModal([&](QWidget* w) {
+    auto* wiz = qobject_cast<WizardForm*>(w);
+    wiz->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(wiz));
+    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
+    QVERIFY(wiz->doneButton()->isVisible());
+    focusOnDone = QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : "";
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : wiz, Qt::Key_Return);
+    if (wiz->isVisible()) wiz->reject();
+  });
+  QTest::mouseClick(pll, Qt::LeftButton);
+  QCOMPARE(f.boxes(), QStringList{"Changing the PLL changes every clock.\rGo on?"});
+  QCOMPARE(focusOnDone, QString("Done"));
+  QCOMPARE(f.app->DialogResult, int16_t(6));
+  QVERIFY(!pll->isChecked());
+  QVERIFY(f.main->ProjectChanged);
 }
 
 // Counts the lines of a header that define `name`.

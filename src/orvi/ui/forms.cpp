@@ -115,8 +115,7 @@ void WizardForm::run() {
   app_.DialogResult = 7;
   setWindowTitle(qs(app_.table.getProjectValue(wizard_, "Caption", "")));
   back_->setEnabled(false);
-  forward_->show();
-  done_->hide();
+  swapForwardAndDone(false);
   WizardTextIndex = 1;
   showText();
   try {
@@ -134,14 +133,25 @@ void WizardForm::run() {
   exec();
 }
 
+// Enter presses the button that leads on: "Forward >>" and, on the last
+// text, "Done" in its place.  The one shown first takes the focus before the
+// other is hidden, so the focus never passes on to "Cancel".
+void WizardForm::swapForwardAndDone(bool last) {
+  QPushButton* shown = last ? done_ : forward_;
+  QPushButton* hidden = last ? forward_ : done_;
+  bool hadFocus = hidden->hasFocus();
+  shown->show();
+  shown->setDefault(true);
+  if (hadFocus) shown->setFocus();
+  hidden->setDefault(false);
+  hidden->hide();
+}
+
 void WizardForm::forward() {
   ++WizardTextIndex;
   back_->setEnabled(true);
   showText();
-  if (WizardTextIndex == WizardTextCount) {
-    forward_->hide();
-    done_->show();
-  }
+  if (WizardTextIndex == WizardTextCount) swapForwardAndDone(true);
 }
 
 void WizardForm::back() {
@@ -149,8 +159,7 @@ void WizardForm::back() {
   --WizardTextIndex;
   showText();
   if (WizardTextIndex == 1) back_->setEnabled(false);
-  forward_->show();
-  done_->hide();
+  swapForwardAndDone(false);
 }
 
 void WizardForm::okClick() {

@@ -43,6 +43,7 @@ class WizardForm : public QDialog {
 
  private:
   void showText();
+  void swapForwardAndDone(bool last);
   App& app_;
   MainForm& main_;
   std::string wizard_;
