@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -91,6 +92,7 @@ class OrviUiTest : public QObject {
   void saveWritesTheHeaderAndReloadsIdentically();
   void closingAsksAboutChanges();
   void documentsHelpAndPopup();
+  void introductionShowsTheShippedHelp();
   void statusBarAndMenus();
   void codeGeneratorStartAndReminder();
   void repositoryChooser();
@@ -461,6 +463,29 @@ void OrviUiTest::documentsHelpAndPopup() {
   m.abClick("Introduction");
   QCOMPARE(f.fakes.help.shown.size(), 1);
   QVERIFY(f.fakes.help.shown[0].endsWith(".hlp"));
+}
+
+// Help, "ORVI Introduction", with the real help viewer: a missing page is
+// named as the file looked for; the page the program ships is shown.
+void OrviUiTest::introductionShowsTheShippedHelp() {
+  Fixture f;
+  auto viewer = kd::makeHelpWindow(f.fakes.messages);
+  f.app->services.help = viewer.get();
+  QAction* intro = f.main->toolAction("Help", "Introduction");
+  QCOMPARE(intro->text(), QString("ORVI &Introduction"));
+  intro->trigger();
+  QString page = qs(f.dir.folder() + appName() + ".html");
+  QCOMPARE(f.boxes(), QStringList{"Cannot find the help file " + page + "."});
+  f.fakes.messages.clear();
+  QVERIFY(QFile::copy(QString(qgetenv("KVN_BIN_DIR")) + "/orvi.html", page));
+  intro->trigger();
+  QCOMPARE(f.boxes(), QStringList{});
+  QTextBrowser* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) shown = b;
+  QVERIFY(shown);
+  QCOMPARE(shown->windowTitle(), QString("ORVI Help"));
+  QVERIFY(shown->toPlainText().contains("header file of defines"));
 }
 
 void OrviUiTest::statusBarAndMenus() {
