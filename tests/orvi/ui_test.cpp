@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "orvi/ui/forms.h"
 #include "orvi/ui/mainform.h"
 #include "orvi/ui/start.h"
+#include "captions.h"
 #include "testutil.h"
 
 using namespace orvi;
@@ -89,6 +91,7 @@ class OrviUiTest : public QObject {
   void wizardsGuardChanges();
   void optionButtonsOfOneDefineExcludeEachOther();
   void enterOnTheLastWizardTextIsDone();
+  void captionsAndPanelsAreWhole();
   void saveWritesTheHeaderAndReloadsIdentically();
   void closingAsksAboutChanges();
   void documentsHelpAndPopup();
@@ -312,6 +315,67 @@ void OrviUiTest::enterOnTheLastWizardTextIsDone() {
   QCOMPARE(f.app->DialogResult, int16_t(6));
   QVERIFY(!pll->isChecked());
   QVERIFY(f.main->ProjectChanged);
+}
+
+// Every caption and panel whole, measured with the controls' own fonts:
+// the test project's pages and status bar, captions longer than the cells
+// the project gives them, the repository chooser with long project names,
+// and the example project, whose inputs each have a label before them.
+void OrviUiTest::captionsAndPanelsAreWhole() {
+  Fixture f(false);
+  f.dir.write("DATA/Long Names Project/long.orv",
+              "[General]\nProjectname=Motor Control With A Long Project Name\nConfigurationFile=cfg.h\n"
+              "[Pages]\nNames=Long\n"
+              "[Long]\nControls=Start;Watchdog;Fast;Slow;Single;Note\n"
+              "[Start]\nType=BUTTON\nTop=1\nLeft=12\nWidth=3\nCaption=Self test start\n"
+              "[Watchdog]\nType=CHECKBOX\nTop=3\nLeft=1\nWidth=3\nDefine=WD\nValues=1;0\n"
+              "Caption=Enable the watchdog timer reset\n"
+              "[Fast]\nType=OPTIONBUTTON\nTop=5\nLeft=1\nWidth=3\nDefine=CLK\nValue=1\nGroup=Clk\n"
+              "Caption=Fast clock from the PLL\n"
+              "[Slow]\nType=OPTIONBUTTON\nTop=6\nLeft=1\nWidth=3\nDefine=CLK\nValue=0\nGroup=Clk\n"
+              "Caption=Slow clock\n"
+              "[Single]\nType=OPTIONBUTTON\nTop=8\nLeft=24\nWidth=3\nDefine=ONE\nValue=1\n"
+              "Caption=A caption far too long for the right edge of the page\n"
+              "[Note]\nType=LABEL\nTop=10\nLeft=1\nWidth=4\n"
+              "Caption=A label whose caption is much longer than the four cells it was given\n");
+  f.dir.write("DATA/Long Names Project/cfg.h", "#define WD 1\n#define CLK 1\n#define ONE 1\n");
+  f.dir.write("DATA/Second Project With Long Name/b.orv", "[General]\nProjectname=Second one with a long name\n");
+  f.open(f.dir.path("DATA/Blinky/blinky.orv"));
+  QCOMPARE(kvn_test::cutTexts(f.main.get()), QStringList());
+  QStatusBar* bar = f.main->statusBar();
+  QCOMPARE(f.main->findChild<QLabel*>("Panel2")->geometry().right(), bar->contentsRect().right());
+  render(f.main.get(), "main-whole");
+
+  f.main.reset();
+  f.open(f.dir.path("DATA/Long Names Project/long.orv"));
+  QCOMPARE(f.boxes(), QStringList());
+  QCOMPARE(kvn_test::cutTexts(f.main.get()), QStringList());
+  QCOMPARE(f.control<QPushButton>("Start")->text().replace('\n', ' '), QString("Self test start"));
+  QVERIFY(f.control<QRadioButton>("Single")->geometry().right() < f.main->pages[1]->width());
+  render(f.main.get(), "long-captions");
+
+  RepositoryForm repo(*f.app);
+  QVERIFY(repo.formLoad());
+  repo.show();
+  QCOMPARE(repo.list()->count(), 3);
+  QCOMPARE(kvn_test::cutTexts(&repo), QStringList());
+  render(&repo, "repository-long-names");
+
+  f.main.reset();
+  f.open(std::string(std::getenv("KVN_SOURCE_DIR")) + "/examples/orvi/DATA/Motor/motor.orv");
+  QCOMPARE(f.boxes(), QStringList());
+  QCOMPARE(kvn_test::cutTexts(f.main.get()), QStringList());
+  for (size_t p = 1; p < f.main->pages.size(); ++p) {
+    QWidget* page = f.main->pages[p];
+    for (QWidget* input : page->findChildren<QWidget*>()) {
+      if (!qobject_cast<QLineEdit*>(input) && !qobject_cast<QComboBox*>(input)) continue;
+      bool labelled = false;
+      for (QLabel* l : page->findChildren<QLabel*>())
+        labelled = labelled || (!l->text().isEmpty() && l->geometry().right() < input->x() &&
+                                l->y() < input->geometry().bottom() && input->y() < l->geometry().bottom());
+      QVERIFY2(labelled, qPrintable(input->objectName()));
+    }
+  }
 }
 
 // Counts the lines of a header that define `name`.

@@ -69,6 +69,7 @@ class RepositoryForm : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void layoutList();
   App& app_;
   QListWidget* list_;
   QPushButton *open_, *cancel_;

@@ -132,6 +132,7 @@ class MainForm : public QMainWindow, public WizardHost, public DocumentHost {
   bool loadPages();
   void loadControls();
   void createControl(const ControlSpec& c);
+  void fitCaption(QWidget* w, int maxRight);
   void editChange(bool spin, int i);
   void finishEdit(bool spin, int i);
   bool checkEdit(bool spin, int i, std::string& message);
