@@ -92,6 +92,7 @@ class OrviUiTest : public QObject {
   void optionButtonsOfOneDefineExcludeEachOther();
   void enterOnTheLastWizardTextIsDone();
   void captionsAndPanelsAreWhole();
+  void headerGuardIsAnIdentifier();
   void saveWritesTheHeaderAndReloadsIdentically();
   void closingAsksAboutChanges();
   void documentsHelpAndPopup();
@@ -376,6 +377,34 @@ void OrviUiTest::captionsAndPanelsAreWhole() {
       QVERIFY2(labelled, qPrintable(input->objectName()));
     }
   }
+}
+
+// A header file whose name holds a letter outside ASCII gets a guard that
+// is a C identifier; gcc and ckvn take the header twice over without a
+// warning.
+void OrviUiTest::headerGuardIsAnIdentifier() {
+  Fixture f(false);
+  std::string project = f.dir.path("DATA/Blinky/blinky.orv");
+  std::string text = orvi_test::readFile(project);
+  text.replace(text.find("cfg\\app_cfg.h"), 13, "cfg\\ger\xC3\xA4te_cfg.h");
+  f.dir.write("DATA/Blinky/blinky.orv", text);
+  fs::rename(f.dir.path("DATA/Blinky/cfg/app_cfg.h"), f.dir.path("DATA/Blinky/cfg/ger\xC3\xA4te_cfg.h"));
+  f.open(project);
+  QCOMPARE(f.boxes(), QStringList());
+  f.main->toolAction("MainBand", "Save")->trigger();
+  QCOMPARE(f.boxes(), QStringList());
+  std::string header = orvi_test::readFile(f.dir.path("DATA/Blinky/cfg/ger\xC3\xA4te_cfg.h"));
+  QVERIFY(header.find("// @Module        ger\xC3\xA4te_cfg\r\n") != std::string::npos);
+  QVERIFY(header.find("\r\n#ifndef _ger_te_cfg_H_\r\n#define _ger_te_cfg_H_\r\n") != std::string::npos);
+  QVERIFY(header.find("\r\n#endif /* ifndef _ger_te_cfg_H_ */\r\n") != std::string::npos);
+  std::string src = f.dir.write("use.c", "#include \"ger\xC3\xA4te_cfg.h\"\n#include \"ger\xC3\xA4te_cfg.h\"\n"
+                                         "int mode = PIN_MODE;\n");
+  std::string inc = " -I" + f.dir.path("DATA/Blinky/cfg") + " " + src;
+  QCOMPARE(std::system(("gcc -fsyntax-only -Werror" + inc).c_str()), 0);
+  std::string out = f.dir.path("ckvn.txt");
+  QCOMPARE(std::system((std::string(std::getenv("KVN_BIN_DIR")) + "/ckvn -E" + inc + " >/dev/null 2>" + out).c_str()), 0);
+  std::string said = orvi_test::readFile(out);
+  QVERIFY2(said.find(" W0") == std::string::npos && said.find("warnings:") == std::string::npos, said.c_str());
 }
 
 // Counts the lines of a header that define `name`.
