@@ -975,8 +975,8 @@ void MainWindow::MSComm1_Lost(const QString& reason) {
       Qt::QueuedConnection);
 }
 
-void MainWindow::SendData() {
-  if (!port_) return;
+bool MainWindow::SendData() {
+  if (!port_) return false;
   try {
     if (!port_->isOpen()) {
       port_->setPortName(portPath(commPort));
@@ -986,7 +986,7 @@ void MainWindow::SendData() {
     for (uint8_t b : frames::wireBytes(SendStream)) port_->write(b);
   } catch (const Failure& f) {
     portProblem(q(f.description()));
-    return;
+    return false;
   }
   // The wait for the answer: turns of the event loop, with a short sleep
   // when nothing is pending, for a fixed time.
@@ -996,6 +996,9 @@ void MainWindow::SendData() {
     kvn::desktop::doEvents();
     if (t.elapsed() < options_.answerWaitMs) QThread::msleep(1);
   } while (t.elapsed() < options_.answerWaitMs);
+  // A device lost during the wait has closed the port and is told about
+  // by MSComm1_Lost.
+  return port_->isOpen();
 }
 
 void MainWindow::MSComm1_OnComm() {
@@ -1082,7 +1085,8 @@ void MainWindow::cmdSend_Click() {
       failureBox(f);
     }
     debugText(true, "SEND-MESSAGE: ", SendStream);
-    SendData();
+    // A port that failed has told why: the command ends there.
+    if (!SendData()) return;
     CheckSendMsg();
     debugText(false, "ACKNOWLEDGE-MESSAGE: ", ReceiveBuffer);
     if (rec->IsOscilloscope()) {
@@ -1096,7 +1100,7 @@ void MainWindow::cmdSend_Click() {
           failureBox(f);
         }
         debugText(true, "REQUEST-MESSAGE: ", SendStream);
-        SendData();
+        if (!SendData()) return;
         CheckReceivedRecord();
         debugText(false, "RECEIVED DATA: ", ReceiveBuffer);
         decodeAnswer(rec);
@@ -1128,7 +1132,7 @@ void MainWindow::cmdReceive_Click() {
       failureBox(f);
     }
     debugText(true, "REQUEST-MESSAGE: ", SendStream);
-    SendData();
+    if (!SendData()) return;
     debugText(false, "RECEIVED DATA: ", ReceiveBuffer);
     if (!CheckReceivedRecord()) return;
     decodeAnswer(rec);
@@ -1146,7 +1150,11 @@ void MainWindow::cmdStop_Click() {
   if (exchangeBusy_) return;
   Exchange busy(exchangeBusy_);
   SendStream = frames::kStopFrame;
-  SendData();
+  if (!SendData()) {
+    ShowSimulationStopped();
+    imgNotConnected->raise();
+    return;
+  }
   debugText(true, "SEND STRING", SendStream);
   std::string saved = CurRecordNo;
   CurRecordNo = "99";
@@ -1184,8 +1192,7 @@ void MainWindow::CyclicTimer_Timer() {
     } catch (const Failure& f) {
       failureBox(f);
     }
-    SendData();
-    if (!CyclicTimer->enabled() && !port_->isOpen()) return;  // the port failed and cyclic receive ended
+    if (!SendData()) return;  // the port failed and has told why
     if (!CheckReceivedRecord()) return;
     decodeAnswer(rec);
     if (CyclicTimer->enabled() && rec->CycleSaveOn) {
