@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -66,6 +67,10 @@ QColor inactiveBorderColour() {
 QColor windowBackgroundColour() { return QApplication::palette().color(QPalette::Base); }
 
 std::string latin1(const QString& s) { return kvn::desktop::utf8ToLatin1(s.toStdString()); }
+
+// A chosen path as the file system takes it: never narrowed to Latin-1,
+// which lost or changed every letter beyond it.
+std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Marks an exchange with the board in progress: a second command is refused
 // and cyclic ticks are skipped until it ends, so answers never mix.
@@ -884,7 +889,7 @@ void MainWindow::mnuSaveSettings_Click() {
     QString path = services_.files->choose(r);
     if (path.isEmpty()) return;
     auto rec = currentRecord();
-    std::string name = settingsFileName(latin1(path), rec->Extension);
+    std::string name = settingsFileName(fileName(path), rec->Extension);
     writeSettingsFile(name, CurRecordNo, DataValues, rec->NoOfFields());
   } catch (const Failure& f) {
     failureBox(f);
@@ -898,7 +903,7 @@ void MainWindow::mnuLoadSettings_Click() {
     r.filter = kSettingsFilter;
     QString path = services_.files->choose(r);
     if (path.isEmpty()) return;
-    auto values = readSettingsFile(latin1(path), CurRecordNo, LastField + 1);
+    auto values = readSettingsFile(fileName(path), CurRecordNo, LastField + 1);
     if (!values) {
       services_.messages->show("Error - the settings are for another test", Icon::Exclamation);
       return;
