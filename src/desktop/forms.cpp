@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
@@ -118,6 +119,40 @@ void fitLabel(QLabel* l, int minLeft, int maxHeight) {
       l->setGeometry(g);
     }
   }
+}
+
+void fitChoiceCaption(QAbstractButton* b, int maxRight) {
+  QString caption = b->text();
+  caption.replace('\n', ' ');
+  if (caption != b->text()) b->setText(caption);
+  QSize hint = b->sizeHint();
+  if (hint.width() <= b->width()) return;
+  int room = std::max(b->width(), maxRight - b->x());
+  b->resize(std::min(hint.width(), room), b->height());
+  if (hint.width() <= room) return;
+  // What the indicator and its spacing take beside the text.
+  QFontMetrics fm(b->font());
+  int beside = hint.width() - fm.size(Qt::TextShowMnemonic, caption).width();
+  b->setText(wrapWords(caption, fm, b->width() - beside));
+  hint = b->sizeHint();
+  if (hint.width() > b->width()) b->resize(hint.width(), b->height());
+  if (hint.height() > b->height()) b->resize(b->width(), hint.height());
+}
+
+void fitWrappedLabel(QLabel* l, int maxRight) {
+  QFontMetrics fm(l->font());
+  int margins = l->width() - l->contentsRect().width() + 2 * l->margin() + 2;
+  int widest = 0;
+  for (const QString& word : l->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+    widest = std::max(widest, fm.horizontalAdvance(word) + margins);
+  if (widest > l->width()) l->resize(std::max(l->width(), std::min(widest, maxRight - l->x())), l->height());
+  int h = l->heightForWidth(l->width());
+  // Lines that would run past the parent's bottom take the width there is.
+  if (l->parentWidget() && l->y() + h > l->parentWidget()->height() && maxRight - l->x() > l->width()) {
+    l->resize(maxRight - l->x(), l->height());
+    h = l->heightForWidth(l->width());
+  }
+  if (h > l->height()) l->resize(l->width(), h);
 }
 
 void copyControl(const QWidget* from, QWidget* to) {

@@ -3,6 +3,7 @@
 // interval 0 never ticks, and one turn of the event loop.
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QObject>
 #include <QPushButton>
@@ -45,6 +46,13 @@ void copyControl(const QWidget* from, QWidget* to);
 // again after a caption changes.
 void fitCaption(QPushButton* b);
 void fitLabel(QLabel* l, int minLeft, int maxHeight);
+// For controls placed from the left: a check box or option button whose
+// caption is longer than its width grows to the right up to `maxRight`
+// pixels of its parent, then breaks its caption into lines and grows
+// downwards; a word-wrapped label grows to the right for its longest word
+// and downwards for its lines.
+void fitChoiceCaption(QAbstractButton* b, int maxRight);
+void fitWrappedLabel(QLabel* l, int maxRight);
 
 // A control array: element 0 exists from the start; element i is loaded as an
 // invisible copy of element 0 and unloaded again.  Element 0 can be neither

@@ -42,9 +42,12 @@ class QtSerialPort : public SerialPort {
     connect(&port_, &QSerialPort::readyRead, this, &SerialPort::received);
     // A device that vanishes keeps its descriptor reporting an error; the
     // port is closed at once (else its notifier fires without end).
+    // The system's text is no help here: a line whose far end went away
+    // reads as end of file, and the text then tells of whatever call failed
+    // last ("Resource temporarily unavailable").
     connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
       if (e != QSerialPort::ResourceError || !port_.isOpen()) return;
-      QString reason = portName() + ": " + port_.errorString();
+      QString reason = portName() + ": the device is no longer there (unplugged, or its far end closed)";
       port_.close();
       emit lost(reason);
     });

@@ -125,7 +125,8 @@ class QtHelpViewer : public HelpViewer {
   void show(const QString& helpFile) override {
     QString html = htmlHelpFile(helpFile);
     if (!QFile::exists(html)) {
-      messages_.show("Cannot find the help file " + helpFile + ".", Icon::Exclamation);
+      // The message names the file looked for, the HTML page.
+      messages_.show("Cannot find the help file " + html + ".", Icon::Exclamation);
       return;
     }
     if (!window_) {

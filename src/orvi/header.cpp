@@ -26,6 +26,20 @@ namespace {
 const char* const kStarLine = "//****************************************************************************";
 const char* const kDashLine = "//----------------------------------------------------------------------------";
 
+// The include guard: "_", the module name and "_H_", with each character
+// that a C identifier cannot hold (a blank, "-", ".", a letter outside
+// ASCII, counted once however many bytes of UTF-8 it takes) made "_", so
+// that the header of geräte_cfg.h compiles with the guard _ger_te_cfg_H_.
+std::string includeGuard(const std::string& module) {
+  std::string guard = "_";
+  for (unsigned char c : module) {
+    if ((c & 0xC0) == 0x80) continue;  // the rest of a UTF-8 character
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    guard += ok ? static_cast<char>(c) : '_';
+  }
+  return guard + "_H_";
+}
+
 void line(std::string& out, const std::string& text) {
   out += text;
   out += "\r\n";
@@ -38,6 +52,7 @@ std::string headerText(PageState& state, const HeaderContext& ctx) {
   auto key = [&](const std::string& section, const char* k) { return t.getProjectValue(section, k, ""); };
   std::string path = headerFilePath(ctx.projectFolder, key("General", "ConfigurationFile"));
   std::string module = moduleName(path);
+  std::string guard = includeGuard(module);
   std::string out;
   line(out, kStarLine);
   line(out, "// @Module        " + module);
@@ -61,8 +76,8 @@ std::string headerText(PageState& state, const HeaderContext& ctx) {
   line(out, kStarLine);
   line(out, "");
   line(out, "");
-  line(out, "#ifndef _" + module + "_H_");
-  line(out, "#define _" + module + "_H_");
+  line(out, "#ifndef " + guard);
+  line(out, "#define " + guard);
   line(out, "");
   line(out, "");
   line(out, kStarLine);
@@ -120,7 +135,7 @@ std::string headerText(PageState& state, const HeaderContext& ctx) {
     struct stat st;
     if (::stat(db.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ctx.ovixValues) ctx.ovixValues(out, db);
   }
-  line(out, "#endif /* ifndef _" + module + "_H_ */");
+  line(out, "#endif /* ifndef " + guard + " */");
   return out;
 }
 

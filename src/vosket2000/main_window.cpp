@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -66,6 +67,10 @@ QColor inactiveBorderColour() {
 QColor windowBackgroundColour() { return QApplication::palette().color(QPalette::Base); }
 
 std::string latin1(const QString& s) { return kvn::desktop::utf8ToLatin1(s.toStdString()); }
+
+// A chosen path as the file system takes it: never narrowed to Latin-1,
+// which lost or changed every letter beyond it.
+std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Marks an exchange with the board in progress: a second command is refused
 // and cyclic ticks are skipped until it ends, so answers never mix.
@@ -884,7 +889,7 @@ void MainWindow::mnuSaveSettings_Click() {
     QString path = services_.files->choose(r);
     if (path.isEmpty()) return;
     auto rec = currentRecord();
-    std::string name = settingsFileName(latin1(path), rec->Extension);
+    std::string name = settingsFileName(fileName(path), rec->Extension);
     writeSettingsFile(name, CurRecordNo, DataValues, rec->NoOfFields());
   } catch (const Failure& f) {
     failureBox(f);
@@ -898,7 +903,7 @@ void MainWindow::mnuLoadSettings_Click() {
     r.filter = kSettingsFilter;
     QString path = services_.files->choose(r);
     if (path.isEmpty()) return;
-    auto values = readSettingsFile(latin1(path), CurRecordNo, LastField + 1);
+    auto values = readSettingsFile(fileName(path), CurRecordNo, LastField + 1);
     if (!values) {
       services_.messages->show("Error - the settings are for another test", Icon::Exclamation);
       return;
@@ -975,8 +980,8 @@ void MainWindow::MSComm1_Lost(const QString& reason) {
       Qt::QueuedConnection);
 }
 
-void MainWindow::SendData() {
-  if (!port_) return;
+bool MainWindow::SendData() {
+  if (!port_) return false;
   try {
     if (!port_->isOpen()) {
       port_->setPortName(portPath(commPort));
@@ -986,7 +991,7 @@ void MainWindow::SendData() {
     for (uint8_t b : frames::wireBytes(SendStream)) port_->write(b);
   } catch (const Failure& f) {
     portProblem(q(f.description()));
-    return;
+    return false;
   }
   // The wait for the answer: turns of the event loop, with a short sleep
   // when nothing is pending, for a fixed time.
@@ -996,6 +1001,9 @@ void MainWindow::SendData() {
     kvn::desktop::doEvents();
     if (t.elapsed() < options_.answerWaitMs) QThread::msleep(1);
   } while (t.elapsed() < options_.answerWaitMs);
+  // A device lost during the wait has closed the port and is told about
+  // by MSComm1_Lost.
+  return port_->isOpen();
 }
 
 void MainWindow::MSComm1_OnComm() {
@@ -1082,7 +1090,8 @@ void MainWindow::cmdSend_Click() {
       failureBox(f);
     }
     debugText(true, "SEND-MESSAGE: ", SendStream);
-    SendData();
+    // A port that failed has told why: the command ends there.
+    if (!SendData()) return;
     CheckSendMsg();
     debugText(false, "ACKNOWLEDGE-MESSAGE: ", ReceiveBuffer);
     if (rec->IsOscilloscope()) {
@@ -1096,7 +1105,7 @@ void MainWindow::cmdSend_Click() {
           failureBox(f);
         }
         debugText(true, "REQUEST-MESSAGE: ", SendStream);
-        SendData();
+        if (!SendData()) return;
         CheckReceivedRecord();
         debugText(false, "RECEIVED DATA: ", ReceiveBuffer);
         decodeAnswer(rec);
@@ -1128,7 +1137,7 @@ void MainWindow::cmdReceive_Click() {
       failureBox(f);
     }
     debugText(true, "REQUEST-MESSAGE: ", SendStream);
-    SendData();
+    if (!SendData()) return;
     debugText(false, "RECEIVED DATA: ", ReceiveBuffer);
     if (!CheckReceivedRecord()) return;
     decodeAnswer(rec);
@@ -1146,7 +1155,11 @@ void MainWindow::cmdStop_Click() {
   if (exchangeBusy_) return;
   Exchange busy(exchangeBusy_);
   SendStream = frames::kStopFrame;
-  SendData();
+  if (!SendData()) {
+    ShowSimulationStopped();
+    imgNotConnected->raise();
+    return;
+  }
   debugText(true, "SEND STRING", SendStream);
   std::string saved = CurRecordNo;
   CurRecordNo = "99";
@@ -1184,8 +1197,7 @@ void MainWindow::CyclicTimer_Timer() {
     } catch (const Failure& f) {
       failureBox(f);
     }
-    SendData();
-    if (!CyclicTimer->enabled() && !port_->isOpen()) return;  // the port failed and cyclic receive ended
+    if (!SendData()) return;  // the port failed and has told why
     if (!CheckReceivedRecord()) return;
     decodeAnswer(rec);
     if (CyclicTimer->enabled() && rec->CycleSaveOn) {

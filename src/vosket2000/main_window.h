@@ -78,7 +78,9 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   void mnuDebug_Click();
 
   // Frames and commands.
-  void SendData();
+  // Writes SendStream and waits for the answer; false after the port's
+  // error box (nothing was sent, or not all of it).
+  bool SendData();
   void MSComm1_OnComm();
   // The port's device vanished: the port is closed already; cyclic receive
   // stops and the port's error box tells why.

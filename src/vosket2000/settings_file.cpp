@@ -3,13 +3,19 @@
 #include "desktop/failure.h"
 #include "desktop/textfile.h"
 
+#include <QString>
+
 namespace vosket {
 
+// Counted in characters, not bytes: a path is UTF-8, and the four
+// characters before the suffix may be letters outside ASCII.
 std::string settingsFileName(const std::string& path, const std::string& extension) {
-  size_t L = path.size();
+  QString p = QString::fromStdString(path);
+  qsizetype L = p.size();
   if (L < 8) kvn::desktop::raiseFailure(5, "", "Invalid procedure call or argument");
-  if (path.substr(L - 8, 4) == extension) return path;
-  return path.substr(0, L - 4) + extension + path.substr(L - 4);
+  QString ext = QString::fromStdString(extension);
+  if (p.mid(L - 8, 4) == ext) return path;
+  return (p.left(L - 4) + ext + p.right(4)).toStdString();
 }
 
 void writeSettingsFile(const std::string& path, const std::string& recordNo,

@@ -8,8 +8,8 @@
 
 namespace vosket {
 
-// The chosen path with the record's extension put in before its last four
-// characters, unless it stands there already.  Failure 5 for a path shorter
+// The chosen path (UTF-8) with the record's extension put in before its
+// last four characters, unless it stands there already.  Failure 5 for a path shorter
 // than eight characters.
 std::string settingsFileName(const std::string& path, const std::string& extension);
 

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "orvi/ui/forms.h"
 #include "orvi/ui/mainform.h"
 #include "orvi/ui/start.h"
+#include "captions.h"
 #include "testutil.h"
 
 using namespace orvi;
@@ -86,9 +89,14 @@ class OrviUiTest : public QObject {
   void pagesAndControlsFromTheProject();
   void invalidEditsAreUndone();
   void wizardsGuardChanges();
+  void optionButtonsOfOneDefineExcludeEachOther();
+  void enterOnTheLastWizardTextIsDone();
+  void captionsAndPanelsAreWhole();
+  void headerGuardIsAnIdentifier();
   void saveWritesTheHeaderAndReloadsIdentically();
   void closingAsksAboutChanges();
   void documentsHelpAndPopup();
+  void introductionShowsTheShippedHelp();
   void statusBarAndMenus();
   void codeGeneratorStartAndReminder();
   void repositoryChooser();
@@ -286,6 +294,158 @@ void OrviUiTest::wizardsGuardChanges() {
   QCOMPARE(m.evaluate("CPU_SPEED < 20 && CLOCK_DIVIDER == 4"), std::string("True"));
 }
 
+// Tick, Yes, Forward with the mouse, then Enter: the change is kept.
+void OrviUiTest::enterOnTheLastWizardTextIsDone() {
+  Fixture f;
+  auto* pll = f.control<QCheckBox>("PLL_Enable");
+  QVERIFY(pll->isChecked());
+  QString focusOnDone;
+  onModal([&](QWidget* w) {
+    auto* wiz = qobject_cast<WizardForm*>(w);
+    wiz->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(wiz));
+    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
+    QVERIFY(wiz->doneButton()->isVisible());
+    focusOnDone = QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : "";
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : wiz, Qt::Key_Return);
+    if (wiz->isVisible()) wiz->reject();
+  });
+  QTest::mouseClick(pll, Qt::LeftButton);
+  QCOMPARE(f.boxes(), QStringList{"Changing the PLL changes every clock.\rGo on?"});
+  QCOMPARE(focusOnDone, QString("Done"));
+  QCOMPARE(f.app->DialogResult, int16_t(6));
+  QVERIFY(!pll->isChecked());
+  QVERIFY(f.main->ProjectChanged);
+}
+
+// Every caption and panel whole, measured with the controls' own fonts:
+// the test project's pages and status bar, captions longer than the cells
+// the project gives them, the repository chooser with long project names,
+// and the example project, whose inputs each have a label before them.
+void OrviUiTest::captionsAndPanelsAreWhole() {
+  Fixture f(false);
+  f.dir.write("DATA/Long Names Project/long.orv",
+              "[General]\nProjectname=Motor Control With A Long Project Name\nConfigurationFile=cfg.h\n"
+              "[Pages]\nNames=Long\n"
+              "[Long]\nControls=Start;Watchdog;Fast;Slow;Single;Note\n"
+              "[Start]\nType=BUTTON\nTop=1\nLeft=12\nWidth=3\nCaption=Self test start\n"
+              "[Watchdog]\nType=CHECKBOX\nTop=3\nLeft=1\nWidth=3\nDefine=WD\nValues=1;0\n"
+              "Caption=Enable the watchdog timer reset\n"
+              "[Fast]\nType=OPTIONBUTTON\nTop=5\nLeft=1\nWidth=3\nDefine=CLK\nValue=1\nGroup=Clk\n"
+              "Caption=Fast clock from the PLL\n"
+              "[Slow]\nType=OPTIONBUTTON\nTop=6\nLeft=1\nWidth=3\nDefine=CLK\nValue=0\nGroup=Clk\n"
+              "Caption=Slow clock\n"
+              "[Single]\nType=OPTIONBUTTON\nTop=8\nLeft=24\nWidth=3\nDefine=ONE\nValue=1\n"
+              "Caption=A caption far too long for the right edge of the page\n"
+              "[Note]\nType=LABEL\nTop=10\nLeft=1\nWidth=4\n"
+              "Caption=A label whose caption is much longer than the four cells it was given\n");
+  f.dir.write("DATA/Long Names Project/cfg.h", "#define WD 1\n#define CLK 1\n#define ONE 1\n");
+  f.dir.write("DATA/Second Project With Long Name/b.orv", "[General]\nProjectname=Second one with a long name\n");
+  f.open(f.dir.path("DATA/Blinky/blinky.orv"));
+  QCOMPARE(kvn_test::cutTexts(f.main.get()), QStringList());
+  QStatusBar* bar = f.main->statusBar();
+  QCOMPARE(f.main->findChild<QLabel*>("Panel2")->geometry().right(), bar->contentsRect().right());
+  render(f.main.get(), "main-whole");
+
+  f.main.reset();
+  f.open(f.dir.path("DATA/Long Names Project/long.orv"));
+  QCOMPARE(f.boxes(), QStringList());
+  QCOMPARE(kvn_test::cutTexts(f.main.get()), QStringList());
+  QCOMPARE(f.control<QPushButton>("Start")->text().replace('\n', ' '), QString("Self test start"));
+  QVERIFY(f.control<QRadioButton>("Single")->geometry().right() < f.main->pages[1]->width());
+  render(f.main.get(), "long-captions");
+
+  RepositoryForm repo(*f.app);
+  QVERIFY(repo.formLoad());
+  repo.show();
+  QCOMPARE(repo.list()->count(), 3);
+  QCOMPARE(kvn_test::cutTexts(&repo), QStringList());
+  render(&repo, "repository-long-names");
+
+  f.main.reset();
+  f.open(std::string(std::getenv("KVN_SOURCE_DIR")) + "/examples/orvi/DATA/Motor/motor.orv");
+  QCOMPARE(f.boxes(), QStringList());
+  QCOMPARE(kvn_test::cutTexts(f.main.get()), QStringList());
+  for (size_t p = 1; p < f.main->pages.size(); ++p) {
+    QWidget* page = f.main->pages[p];
+    for (QWidget* input : page->findChildren<QWidget*>()) {
+      if (!qobject_cast<QLineEdit*>(input) && !qobject_cast<QComboBox*>(input)) continue;
+      bool labelled = false;
+      for (QLabel* l : page->findChildren<QLabel*>())
+        labelled = labelled || (!l->text().isEmpty() && l->geometry().right() < input->x() &&
+                                l->y() < input->geometry().bottom() && input->y() < l->geometry().bottom());
+      QVERIFY2(labelled, qPrintable(input->objectName()));
+    }
+  }
+}
+
+// A header file whose name holds a letter outside ASCII gets a guard that
+// is a C identifier; gcc and ckvn take the header twice over without a
+// warning.
+void OrviUiTest::headerGuardIsAnIdentifier() {
+  Fixture f(false);
+  std::string project = f.dir.path("DATA/Blinky/blinky.orv");
+  std::string text = orvi_test::readFile(project);
+  text.replace(text.find("cfg\\app_cfg.h"), 13, "cfg\\ger\xC3\xA4te_cfg.h");
+  f.dir.write("DATA/Blinky/blinky.orv", text);
+  fs::rename(f.dir.path("DATA/Blinky/cfg/app_cfg.h"), f.dir.path("DATA/Blinky/cfg/ger\xC3\xA4te_cfg.h"));
+  f.open(project);
+  QCOMPARE(f.boxes(), QStringList());
+  f.main->toolAction("MainBand", "Save")->trigger();
+  QCOMPARE(f.boxes(), QStringList());
+  std::string header = orvi_test::readFile(f.dir.path("DATA/Blinky/cfg/ger\xC3\xA4te_cfg.h"));
+  QVERIFY(header.find("// @Module        ger\xC3\xA4te_cfg\r\n") != std::string::npos);
+  QVERIFY(header.find("\r\n#ifndef _ger_te_cfg_H_\r\n#define _ger_te_cfg_H_\r\n") != std::string::npos);
+  QVERIFY(header.find("\r\n#endif /* ifndef _ger_te_cfg_H_ */\r\n") != std::string::npos);
+  std::string src = f.dir.write("use.c", "#include \"ger\xC3\xA4te_cfg.h\"\n#include \"ger\xC3\xA4te_cfg.h\"\n"
+                                         "int mode = PIN_MODE;\n");
+  std::string inc = " -I" + f.dir.path("DATA/Blinky/cfg") + " " + src;
+  QCOMPARE(std::system(("gcc -fsyntax-only -Werror" + inc).c_str()), 0);
+  std::string out = f.dir.path("ckvn.txt");
+  QCOMPARE(std::system((std::string(std::getenv("KVN_BIN_DIR")) + "/ckvn -E" + inc + " >/dev/null 2>" + out).c_str()), 0);
+  std::string said = orvi_test::readFile(out);
+  QVERIFY2(said.find(" W0") == std::string::npos && said.find("warnings:") == std::string::npos, said.c_str());
+}
+
+// Counts the lines of a header that define `name`.
+int defineLines(const std::string& header, const std::string& name) {
+  int n = 0;
+  for (size_t at = 0; (at = header.find("#define\t" + name + "\t", at)) != std::string::npos; ++at) ++n;
+  return n;
+}
+
+// A page with a group frame and ungrouped buttons beside it: clicks on the
+// ungrouped ones leave one of them selected, the frame's choice stands, and
+// the header gets one line for each define.
+void OrviUiTest::optionButtonsOfOneDefineExcludeEachOther() {
+  Fixture f;
+  MainForm& m = *f.main;
+  QTabBar* tabs = m.tabStrip();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  QCOMPARE(tabs->currentIndex(), 1);
+  auto* in = f.control<QRadioButton>("Pin_Mode_In");
+  auto* out = f.control<QRadioButton>("Pin_Mode_Out");
+  auto* portB = f.control<QRadioButton>("Port_B");
+  auto* portA = f.control<QRadioButton>("Port_A");
+  QVERIFY(out->isChecked() && portB->isChecked());
+  QTest::mouseClick(in, Qt::LeftButton);
+  QVERIFY(in->isChecked());
+  QVERIFY(!out->isChecked());
+  QVERIFY(portB->isChecked());
+  QTest::mouseClick(in, Qt::LeftButton);  // a selected button stays selected
+  QVERIFY(in->isChecked());
+  QTest::mouseClick(portA, Qt::LeftButton);
+  QVERIFY(portA->isChecked() && !portB->isChecked() && in->isChecked());
+  QVERIFY(m.ProjectChanged);
+  m.abClick("Save");
+  QCOMPARE(f.boxes(), QStringList{});
+  std::string header = f.header();
+  QCOMPARE(defineLines(header, "PIN_MODE"), 1);
+  QCOMPARE(defineLines(header, "LED_PORT"), 1);
+  QVERIFY(header.find("#define\tPIN_MODE\t0\r\n") != std::string::npos);
+  QVERIFY(header.find("#define\tLED_PORT\t0\r\n") != std::string::npos);
+}
+
 void OrviUiTest::saveWritesTheHeaderAndReloadsIdentically() {
   Fixture f;
   MainForm& m = *f.main;
@@ -396,6 +556,29 @@ void OrviUiTest::documentsHelpAndPopup() {
   m.abClick("Introduction");
   QCOMPARE(f.fakes.help.shown.size(), 1);
   QVERIFY(f.fakes.help.shown[0].endsWith(".hlp"));
+}
+
+// Help, "ORVI Introduction", with the real help viewer: a missing page is
+// named as the file looked for; the page the program ships is shown.
+void OrviUiTest::introductionShowsTheShippedHelp() {
+  Fixture f;
+  auto viewer = kd::makeHelpWindow(f.fakes.messages);
+  f.app->services.help = viewer.get();
+  QAction* intro = f.main->toolAction("Help", "Introduction");
+  QCOMPARE(intro->text(), QString("ORVI &Introduction"));
+  intro->trigger();
+  QString page = qs(f.dir.folder() + appName() + ".html");
+  QCOMPARE(f.boxes(), QStringList{"Cannot find the help file " + page + "."});
+  f.fakes.messages.clear();
+  QVERIFY(QFile::copy(QString(qgetenv("KVN_BIN_DIR")) + "/orvi.html", page));
+  intro->trigger();
+  QCOMPARE(f.boxes(), QStringList{});
+  QTextBrowser* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) shown = b;
+  QVERIFY(shown);
+  QCOMPARE(shown->windowTitle(), QString("ORVI Help"));
+  QVERIFY(shown->toPlainText().contains("header file of defines"));
 }
 
 void OrviUiTest::statusBarAndMenus() {

@@ -203,9 +203,10 @@ class LinkTest : public QObject {
     w->mnuPort_Click(1);
   }
 
-  // The board's end of the line goes away during cyclic receive (an adapter
-  // pulled out): the port is closed, cyclic receive stops, the user is told
-  // once, and nothing keeps running.  Last, since it ends the line.
+  // The board's end of the line goes away during cyclic receive, between
+  // two turns (an adapter pulled out): the port is closed, cyclic receive
+  // stops, the user is told once in plain words, and nothing keeps running;
+  // a command then shows one box.  Last, since it ends the line.
   void aVanishedDeviceClosesThePort() {
     board.records[10] = {1, 0, 1, 0, 3, 0};
     w->cmdCyclic_Click();
@@ -223,10 +224,20 @@ class LinkTest : public QObject {
     QVERIFY(waitFor([&] { return !fakes.messages.shown.empty(); }));
     QTest::qWait(100);
     QStringList texts = fakes.messages.texts();
-    QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts[0].startsWith("Problems affecting your CommPort\r\n" + slavePath), qPrintable(texts[0]));
+    QCOMPARE(texts, QStringList{"Problems affecting your CommPort\r\n" + slavePath +
+                                ": the device is no longer there (unplugged, or its far end closed)"});
     QCOMPARE(fakes.messages.shown[0].title, QString("Error!"));
     QCOMPARE(w->panel("Test")->text(), QString("No Simulation in Progress"));
+    // Send on the oscilloscope record (a send and four requests) with the
+    // device gone: one box, why the port could not be opened.
+    fakes.messages.clear();
+    w->cmdGroupMenu_Click();
+    w->cmdTest_Click(1);
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    QTest::qWait(100);
+    texts = fakes.messages.texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith("Problems affecting your CommPort\r\n" + slavePath + ": "), qPrintable(texts[0]));
   }
 };
 

@@ -69,6 +69,7 @@ TEST(SettingsFile, NamesWriteAndRead) {
   EXPECT_EQ(settingsFileName("/tests/run.vos", "mot1"), "/tests/runmot1.vos");
   EXPECT_EQ(settingsFileName("/tests/runmot1.vos", "mot1"), "/tests/runmot1.vos");
   EXPECT_EQ(settingsFileName("/tests/settings", "mot1"), "/tests/settmot1ings");
+  EXPECT_EQ(settingsFileName("/tests/Stra\xC3\x9F""e", "mot1"), "/tests/Stmot1ra\xC3\x9F""e");  // characters, not bytes
   EXPECT_THROW(settingsFileName("a.vos", "mot1"), Failure);
   std::string p = (std::filesystem::temp_directory_path() /
                    ("vosket_set_" + std::to_string(::getpid()) + ".vos")).string();

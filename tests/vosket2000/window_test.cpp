@@ -6,6 +6,10 @@
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QFile>
+#include <QDialogButtonBox>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -69,6 +73,32 @@ QStringList cutTexts(QWidget* top) {
   return cut;
 }
 
+// Answers the next file dialog (the real one) as a user does: types the
+// name into its file-name box and presses Enter.  A dialog that does not
+// come is given up after two seconds.
+void typeIntoFileDialog(const QString& typed, int tries = 100) {
+  QTimer::singleShot(20, [typed, tries] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d) {
+      if (tries > 0) typeIntoFileDialog(typed, tries - 1);
+      return;
+    }
+    auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) {
+      d->reject();
+      return;
+    }
+    d->activateWindow();
+    if (!QTest::qWaitForWindowActive(d)) qWarning("the file dialog did not become active");
+    for (QChar c : typed) QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), {});
+    // Escape closes the list of completions that typing opened.
+    if (QAbstractItemView* list = name->completer() ? name->completer()->popup() : nullptr; list && list->isVisible())
+      QTest::keyClick(list, Qt::Key_Escape);
+    QTest::keyClick(name, Qt::Key_Return);
+    if (d->isVisible()) d->reject();
+  });
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -80,14 +110,17 @@ class WindowTest : public QObject {
   BoardSim board;
   std::unique_ptr<MainWindow> w;
 
-  void start(bool withDefault = true) {
+  // `files`: the file dialogs to use in place of the doubles.
+  void start(bool withDefault = true, FileDialogs* files = nullptr) {
     if (withDefault)
       QFile::copy(QString(qgetenv("KVN_SOURCE_DIR")) + "/tests/vosket2000/Inputs/worked.cfg",
                   dir.path() + "/default.cfg");
     vosket::WindowOptions o;
     o.programDir = dir.path();
     o.answerWaitMs = 0;
-    w = std::make_unique<MainWindow>(fakes.services(), &port, o);
+    Services services = fakes.services();
+    if (files) services.files = files;
+    w = std::make_unique<MainWindow>(services, &port, o);
     w->Form_Load();
   }
 
@@ -542,6 +575,33 @@ class WindowTest : public QObject {
     fakes.messages.clear();
     w->mnuLoadSettings_Click();  // cancelled
     QVERIFY(fakes.messages.shown.empty());
+  }
+
+  // Saving and loading through the real file dialog under a folder and a
+  // name with letters outside Latin-1's reach of the old code: the file
+  // is written under the name typed and read back from it.
+  void settingsFilesUnderNamesOutsideAscii() {
+    QtServices qt;
+    start(true, qt.services().files);
+    openRecord(0, 0);
+    (*w->testField)[0]->setText("12");
+    QString folder = dir.path() + QString::fromUtf8("/M\u00FCller \u0141\u00F3d\u017A");
+    QVERIFY(QDir().mkpath(folder));
+    typeIntoFileDialog(folder + QString::fromUtf8("/Einstellung_M\u00FCller.vos"));
+    w->mnuSaveSettings->trigger();
+    QCOMPARE(fakes.messages.texts(), QStringList());
+    QString saved = folder + QString::fromUtf8("/Einstellung_M\u00FCllerCHAN.vos");
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(saved).fileName()});
+    std::vector<std::string> lines = readTextLines(QFile::encodeName(saved).toStdString());
+    QCOMPARE(lines.size(), size_t(4));
+    QCOMPARE(lines[0], std::string("10"));
+    QCOMPARE(lines[1], std::string("12"));
+    (*w->testField)[0]->setText("0");
+    typeIntoFileDialog(saved);
+    w->mnuLoadSettings->trigger();
+    QCOMPARE(fakes.messages.texts(), QStringList());
+    QCOMPARE((*w->testField)[0]->text(), QString("12"));
+    QDir(folder).removeRecursively();
   }
 
   void debugWindowShowsTheFrames() {

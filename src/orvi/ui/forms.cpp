@@ -115,8 +115,7 @@ void WizardForm::run() {
   app_.DialogResult = 7;
   setWindowTitle(qs(app_.table.getProjectValue(wizard_, "Caption", "")));
   back_->setEnabled(false);
-  forward_->show();
-  done_->hide();
+  swapForwardAndDone(false);
   WizardTextIndex = 1;
   showText();
   try {
@@ -134,14 +133,25 @@ void WizardForm::run() {
   exec();
 }
 
+// Enter presses the button that leads on: "Forward >>" and, on the last
+// text, "Done" in its place.  The one shown first takes the focus before the
+// other is hidden, so the focus never passes on to "Cancel".
+void WizardForm::swapForwardAndDone(bool last) {
+  QPushButton* shown = last ? done_ : forward_;
+  QPushButton* hidden = last ? forward_ : done_;
+  bool hadFocus = hidden->hasFocus();
+  shown->show();
+  shown->setDefault(true);
+  if (hadFocus) shown->setFocus();
+  hidden->setDefault(false);
+  hidden->hide();
+}
+
 void WizardForm::forward() {
   ++WizardTextIndex;
   back_->setEnabled(true);
   showText();
-  if (WizardTextIndex == WizardTextCount) {
-    forward_->hide();
-    done_->show();
-  }
+  if (WizardTextIndex == WizardTextCount) swapForwardAndDone(true);
 }
 
 void WizardForm::back() {
@@ -149,8 +159,7 @@ void WizardForm::back() {
   --WizardTextIndex;
   showText();
   if (WizardTextIndex == 1) back_->setEnabled(false);
-  forward_->show();
-  done_->hide();
+  swapForwardAndDone(false);
 }
 
 void WizardForm::okClick() {
@@ -236,6 +245,7 @@ bool RepositoryForm::formLoad() {
     close();
     return false;
   }
+  layoutList();
   if (list_->count() == 0) {
     open_->setEnabled(false);
   } else {
@@ -245,6 +255,28 @@ bool RepositoryForm::formLoad() {
   app_.restoreFormPosition(this, "Repository");
   app_.normalCursor();
   return true;
+}
+
+// Each project's label has a cell of its own under its icon, with room
+// between cells: as wide as its longest word needs (at least twice the
+// icon and 96 pixels, at most half the list) and as high as the icon and
+// the most lines a label is broken into.
+void RepositoryForm::layoutList() {
+  QFontMetrics fm(list_->font());
+  const int icon = list_->iconSize().width(), gap = 12;
+  int width = std::max(2 * icon, 96);
+  for (int i = 0; i < list_->count(); ++i)
+    for (const QString& word : list_->item(i)->text().split(' ', Qt::SkipEmptyParts))
+      width = std::max(width, fm.horizontalAdvance(word) + 8);
+  int room = list_->width() - 2 * list_->frameWidth() - list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  width = std::min(width, room / 2 - gap);
+  int lines = fm.height();
+  for (int i = 0; i < list_->count(); ++i)
+    lines = std::max(lines, fm.boundingRect(QRect(0, 0, width, 10000), Qt::AlignHCenter | Qt::TextWordWrap,
+                                            list_->item(i)->text())
+                                .height());
+  list_->setWordWrap(true);
+  list_->setGridSize(QSize(width + gap, list_->iconSize().height() + lines + 8 + gap));
 }
 
 void RepositoryForm::openClick() {

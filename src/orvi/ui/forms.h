@@ -43,6 +43,7 @@ class WizardForm : public QDialog {
 
  private:
   void showText();
+  void swapForwardAndDone(bool last);
   App& app_;
   MainForm& main_;
   std::string wizard_;
@@ -68,6 +69,7 @@ class RepositoryForm : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void layoutList();
   App& app_;
   QListWidget* list_;
   QPushButton *open_, *cancel_;

@@ -1,8 +1,11 @@
 #include "orvi/ui/mainform.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -140,16 +143,21 @@ bool MainForm::formLoad() {
     statusBar()->setFixedHeight(24);
     panel1_ = new QLabel(statusBar());
     panel2_ = new QLabel(statusBar());
+    panel1_->setObjectName("Panel1");
+    panel2_->setObjectName("Panel2");
     panel1_->setFixedWidth(200);
-    panel2_->setFixedWidth(413);
     panel1_->setFrameShape(QFrame::Panel);
     panel1_->setFrameShadow(QFrame::Sunken);
     panel2_->setFrameShape(QFrame::Panel);
     panel2_->setFrameShadow(QFrame::Sunken);
     statusBar()->addWidget(panel1_);
-    statusBar()->addWidget(panel2_);
+    // Panel 2 takes the rest of the bar: a fixed width ran past the
+    // window's right edge once the bar's own margins were counted.
+    statusBar()->addWidget(panel2_, 1);
     progress_ = new QProgressBar(panel2_);
-    progress_->setGeometry(8, 5, 413 - 12, 14);
+    auto* inPanel = new QHBoxLayout(panel2_);
+    inPanel->setContentsMargins(8, 4, 4, 4);
+    inPanel->addWidget(progress_);
     progress_->hide();
     // The tab strip: left 120 twips, 600 by 370 pixels; the bands lie above
     // the central area, so its top there is 0.
@@ -277,6 +285,11 @@ void MainForm::loadControls() {
         kd::setTwipsGeometry(b, static_cast<int>(controls[i].left), static_cast<int>(controls[i].top),
                              static_cast<int>(controls[i].width), static_cast<int>(controls[i].height));
         b->show();
+        QWidget* frame = b->parentWidget();
+        fitCaption(b, frame->parentWidget()->width() - frame->x());
+        // The frame covers its buttons as their captions made them.
+        QRect cover = frame->childrenRect().united(QRect(QPoint(0, 0), frame->size()));
+        frame->resize(cover.right() + 1, cover.bottom() + 1);
       }
     } catch (const std::exception& e) {
       app.showError("Error while loading the control '" + controls[i].section + "'", e.what());
@@ -285,7 +298,7 @@ void MainForm::loadControls() {
     }
   }
   // Initial states of the option buttons; the last selected one of a
-  // container wins, as when they are set one after another.
+  // define wins, as when they are set one after another.
   for (size_t i = 1; i < options.size(); ++i) {
     const ControlSpec* chosen = nullptr;
     for (const auto& c : controls)
@@ -293,6 +306,20 @@ void MainForm::loadControls() {
     bool on = chosen && chosen->checked;
     LastOption.push_back(on);
     if (on) options[i]->setChecked(true);
+  }
+}
+
+// A caption longer than the room the project file gives it is never cut:
+// a button grows about its centre and breaks its caption into lines, a
+// check box, option button or label grows to the right up to `maxRight`
+// and then downwards.
+void MainForm::fitCaption(QWidget* w, int maxRight) {
+  if (auto* b = qobject_cast<QPushButton*>(w)) {
+    kd::fitCaption(b);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    kd::fitChoiceCaption(b, maxRight);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    kd::fitWrappedLabel(l, maxRight);
   }
 }
 
@@ -332,6 +359,13 @@ void MainForm::createControl(const ControlSpec& c) {
     }
     case ControlKind::OptionButton: {
       auto* b = new QRadioButton(qs(c.caption), page);
+      // The buttons of one define exclude one another, and only they: Qt's
+      // own exclusivity takes in every button below the parent, those of the
+      // group frames on the page included, and a page that mixed grouped and
+      // ungrouped buttons let two buttons of one define stand selected.
+      QButtonGroup*& group = optionGroups[app.table.getProjectValue(c.section, "Define", "")];
+      if (!group) group = new QButtonGroup(this);
+      group->addButton(b);
       connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
         if (on) optionbuttonClick(i);
       });
@@ -394,6 +428,7 @@ void MainForm::createControl(const ControlSpec& c) {
   }
   w->setObjectName(qs(c.section));
   kd::setTwipsGeometry(w, left, top, width, height);
+  fitCaption(w, page->width());
   w->setFocusPolicy(c.kind == ControlKind::Label ? Qt::NoFocus : w->focusPolicy());
   w->setEnabled(true);
   w->show();
@@ -517,20 +552,18 @@ void MainForm::comboboxClick(int i) {
 void MainForm::optionbuttonClick(int i) {
   if (EventsBlocked) return;
   QRadioButton* b = options[static_cast<size_t>(i)];
-  QWidget* container = b->parentWidget();
+  QButtonGroup* group = b->group();
   if (runWizard(nameOf(b), *this, currentWizard_) != 0) {
     EventsBlocked = true;
-    for (size_t j = 1; j < options.size(); ++j) {
-      if (options[j]->parentWidget() != container) continue;
-      options[j]->setAutoExclusive(false);
-      options[j]->setChecked(LastOption[j]);
-      options[j]->setAutoExclusive(true);
-    }
+    group->setExclusive(false);
+    for (size_t j = 1; j < options.size(); ++j)
+      if (options[j]->group() == group) options[j]->setChecked(LastOption[j]);
+    group->setExclusive(true);
     EventsBlocked = false;
     return;
   }
   for (size_t j = 1; j < options.size(); ++j)
-    if (options[j]->parentWidget() == container) LastOption[j] = options[j]->isChecked();
+    if (options[j]->group() == group) LastOption[j] = options[j]->isChecked();
   ProjectChanged = true;
 }
 
@@ -597,7 +630,14 @@ void MainForm::saveHeaderFile() {
 
 void MainForm::setStatusText(const std::string& a, const std::string& b) {
   bool changed = false;
-  if (ss(panel1_->text()) != a) panel1_->setText(qs(a)), changed = true;
+  if (ss(panel1_->text()) != a) {
+    panel1_->setText(qs(a));
+    // A project name longer than the panel widens it; panel 2 gives way.
+    int need = panel1_->fontMetrics().horizontalAdvance(panel1_->text()) + 2 * panel1_->frameWidth() +
+               panel1_->fontMetrics().horizontalAdvance('x') + 2;
+    panel1_->setFixedWidth(std::clamp(need, 200, std::max(200, width() - 120)));
+    changed = true;
+  }
   if (ss(panel2_->text()) != b) panel2_->setText(qs(b)), changed = true;
   if (changed) statusBar()->repaint();
 }

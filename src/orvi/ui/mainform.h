@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -63,6 +64,8 @@ class MainForm : public QMainWindow, public WizardHost, public DocumentHost {
   std::vector<QLabel*> labels{nullptr};
   std::vector<QTableView*> spreads{nullptr};
   std::vector<QFrame*> frames{nullptr};
+  // One exclusive group of option buttons per define.
+  std::map<std::string, QButtonGroup*> optionGroups;
   std::vector<std::string> LastText{""}, LastSpinText{""};
   std::vector<bool> LastOption{false};
   std::vector<Sheet> sheets;  // the cell table, one per grid
@@ -129,6 +132,7 @@ class MainForm : public QMainWindow, public WizardHost, public DocumentHost {
   bool loadPages();
   void loadControls();
   void createControl(const ControlSpec& c);
+  void fitCaption(QWidget* w, int maxRight);
   void editChange(bool spin, int i);
   void finishEdit(bool spin, int i);
   bool checkEdit(bool spin, int i, std::string& message);
