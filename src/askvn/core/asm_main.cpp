@@ -77,9 +77,9 @@ void asm_exit(int code)
     // object module behind: its temporary goes, the target is untouched.
     if (ctx && ctx->object_stream)
         fio_discard(&ctx->object_stream);
-    // The listing object (and its work file) belongs to the listing layer,
-    // which is not part of this build yet; its temporary files are removed
-    // below with every other one.
+    // The listing object goes with the run state (asm_context_free): its
+    // work file is deleted and a list file not yet finished is discarded,
+    // so a run that ends before the listing is written leaves none behind.
     if (ctx && ctx->msgs) {
         msg_flush_all(ctx->msgs, nullptr);
         msg_destroy(ctx->msgs);
@@ -486,18 +486,19 @@ void asm_passes(ASM_CONTEXT *ctx)
     verbose(ctx, "Parsing \"%s\"\n", src);
     asm_parse_source(ctx);
 
+    // No variant waits for a check between parsing and the size
+    // optimisation: every condition of a Korvane form is decided while the
+    // statement is matched (the condition builders yield constants), and a
+    // condition left open would be tested again by the size optimisation.
     asm_poll_interrupt();
-    if (ctx->variant_check) {
-        // The instruction engine's variant check: not part of this build yet.
-    }
     verbose(ctx, "Optimizing\n");
     opt_run(ctx);
 
+    // The Korvane pipeline model has no units, so the pipeline check of -Op
+    // has nothing to simulate: it only announces its stage.
     asm_poll_interrupt();
-    if (ctx->pipe_flags & PF_PIPELINE) {
+    if (ctx->pipe_flags & PF_PIPELINE)
         verbose(ctx, "Pipeline optimizing\n");
-        // Pipeline check: not part of this build yet.
-    }
     lbl_drop_reserved(ctx->msgs);
 
     asm_poll_interrupt();
