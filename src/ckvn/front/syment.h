@@ -119,4 +119,5 @@ void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, 
 void sy_clear_table();
 bool sy_is_live(const SYMENT* e);  // e is an entry of the table (not removed)
 // Head of a bucket (for tests of the chain order).
-SYMENT* sy_bucket_head(int bucket);
+// The first entry of the name's group, or null when the table has none.
+SYMENT* sy_group_head(const char* name);

@@ -218,7 +218,10 @@ uint16_t sy_hash(const char* name) {
   return acc;
 }
 
-SYMENT* sy_bucket_head(int bucket) { return g_bucket[bucket]; }
+SYMENT* sy_group_head(const char* name) {
+  auto it = g_index.find(std::string_view(name));
+  return it == g_index.end() ? nullptr : group_head(it->second.first);
+}
 
 SYMENT* sy_lookup(const char* name) {
   auto it = g_index.find(std::string_view(name));
