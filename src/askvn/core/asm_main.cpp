@@ -372,6 +372,7 @@ int asm_main(TARGET_DESC *target, int argc, char **argv)
         asm_default_include(&ctx);
         asm_passes(&ctx);
     }
+    asm_poll_interrupt();
     int result = msg_error_count(ctx.msgs) > 0 ? 1 : 0;
     msg_flush_all(ctx.msgs, nullptr);
     if (ctx.run_flags & RF_SUMMARY_CONSOLE) {
@@ -530,6 +531,9 @@ void asm_passes(ASM_CONTEXT *ctx)
         if (dstr_len(ctx->list_name) > 0)
             verbose(ctx, "Closing listing file\n");
         emit_output_pass(ctx, map_mode ? nullptr : ctx->object_stream);
+        // An interrupt that came during the last pass stops the run before
+        // the object takes its place.
+        asm_poll_interrupt();
         if (!map_mode && ctx->object_stream) {
             verbose(ctx, "Closing object file\n");
             asm_close_object(ctx);

@@ -43,6 +43,12 @@ void fio_set_poll(fio_poll_fn poll)
     g_poll = poll;
 }
 
+void fio_poll(void)
+{
+    if (g_poll)
+        g_poll();
+}
+
 static void trace(const char *kind, const char *name)
 {
     if (g_verbose)
