@@ -30,7 +30,7 @@ enum : int32_t {
 enum : int8_t {
     T_ERROR = 0, T_CONST = 1, T_FLOAT = 2, T_REG = 3, T_TEXT = 4, T_DATA = 5, T_BSS = 6,
     T_INSN = 7, T_UNDEF = 8, T_MACRO = 9, T_PREDEC = 10, T_CONREG = 11, T_POSTINC = 12,
-    T_REGREG = 13, T_DIRECT = 14, T_LIT3 = 22, T_BCD = 24, T_STRLIT = 25, T_INT64 = 30,
+    T_REGREG = 13, T_DIRECT = 14, T_LIT3 = 22, T_REGLIST = 23, T_BCD = 24, T_STRLIT = 25, T_INT64 = 30,
     T_DIRECTIVE = 31,
 };
 

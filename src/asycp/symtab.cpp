@@ -246,7 +246,8 @@ void stmt_resolve(Stmt *st) {
         uint32_t mask = next_mask;
         if (follower == TOK_COLON) {
             mask = KM_LABEL;
-        } else if (follower == TOK_EQ || (follower == TOK_EQU && cond.skip_depth)) {
+        } else if (follower == TOK_EQ || follower == TOK_REG || follower == TOK_FREG ||
+                   (follower == TOK_EQU && cond.skip_depth)) {
             mask = next_mask = KM_OPERAND;
         } else {
             next_mask = (after_directive || in_reloc) ? KM_VALUE : KM_OPERAND;
@@ -269,6 +270,12 @@ void stmt_resolve(Stmt *st) {
         if (s->val.type == T_DIRECTIVE) {
             if (s->val.w0 == 20 || s->val.w0 == 21) {
                 next_mask = KM_OP;
+            } else if (s->val.w0 == 57) {
+                // .atmp names a register: its operand is looked up like an
+                // instruction's, with the register kind (a name after any
+                // other directive is a value, and a register name there a
+                // new symbol).
+                next_mask = KM_OPERAND;
             } else {
                 after_directive = true;
                 next_mask = KM_VALUE;

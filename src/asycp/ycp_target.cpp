@@ -155,7 +155,7 @@ int ycp_eval(int op, ExprValue *l, ExprValue *r, const Token *tok) {
         l->w0 &= 0xFF00u;
     if (r->auxreloc == TOK_PAGE)
         r->w0 &= 0xFF00u;
-    if (!ycp_typecheck(op, l, r) && !ycp_typecheck(op, r, l))
+    if (!hook_typecheck(op, l, r) && !hook_typecheck(op, r, l))
         diag_at_token("type clash", tok);
     l->w0 = eval_int(op, l->w0, r->w0, tok);
     bool def = (l->flags & F_V1D) && (r->flags & F_V1D);
