@@ -357,6 +357,22 @@ size_t sdi_bits_size();
 void sdi_bit_set(int bit);
 int sdi_bit_get();
 
+// ---- Literal pool ----
+// Words waiting to be laid down in `section`; dumped once per file pass.
+struct LiteralPool {
+    int section = 0;
+    std::vector<uint32_t> words;
+    int dumped_pass = -1;  // file_pass_serial of the last dump
+};
+extern LiteralPool lit_pool;
+// The pool holds entries for the current section not yet laid down in
+// this file pass.
+bool literal_pool_pending();
+// Lays the pending pool of the current section down at `location` (its
+// bytes in pass 2) and gives its size in bytes; 0 when none is pending.
+uint32_t literal_pool_dump(int, LiteralPool &pool, uint32_t location, uint8_t *listing,
+                           const Stmt *st);
+
 // ---- Statements and directives ----
 struct CondState {
     int16_t if_depth = 0, skip_depth = 0, else_depth = 0;

@@ -621,6 +621,13 @@ int32_t align_directive(const Token *t) {
     }
     if (t->code != TOK_END)
         diag_at_token("syntax error", t);
+    // A pending literal pool goes first; the alignment counts from its end.
+    uint32_t pool = literal_pool_dump(0, lit_pool, location(), nullptr, nullptr);
+    struct Advance {
+        uint32_t by;
+        Advance(uint32_t n) : by(n) { location() += by; }
+        ~Advance() { location() -= by; }
+    } advance(pool);
     uint32_t n;
     if (by_directive) {
         switch (dcode) {
@@ -634,10 +641,10 @@ int32_t align_directive(const Token *t) {
         if (b.type != T_CONST || !(b.flags & F_V1D) || int32_t(b.w0) < 0)
             diag_at_token("constant required", at);
         if (b.w0 == 0)
-            return 0;
+            return int32_t(pool);
         n = b.w0;
     }
-    return align_location(n, fill);
+    return int32_t(pool) + align_location(n, fill);
 }
 
 // ---- Binding and common symbols ----
@@ -1123,6 +1130,14 @@ int32_t process_stmt(Stmt *st, uint8_t *listing) {
     cur_tokens = st->toks;
     const Token *t = st->toks;
     if (!skipping()) {
+        // A label of the source lays a pending pool down; the labels of the
+        // debug information do not move code.
+        if ((t->code == TOK_SYM || t->code == TOK_IDENT) && t[1].code == TOK_COLON &&
+            gen_stmt_depth == 0 && literal_pool_pending()) {
+            uint32_t size = literal_pool_dump(0, lit_pool, location(), listing, st);
+            location() += size;
+            dot.w0 += size;
+        }
         define_labels(t);
         if (t->code == TOK_END)
             return 0;
