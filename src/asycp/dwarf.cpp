@@ -163,7 +163,7 @@ void dwarf_proc_begin(const char *name, int32_t line) {
 }
 
 void dwarf_label(const char *name) {
-    if (!dwarf_on() || std::strncmp(name, "__dbg_", 6) == 0)
+    if (!dwarf_on() || gen_hasprefix(name, "__dbg_"))
         return;
     KeepPrevious keep;
     g_dw.n++;

@@ -50,9 +50,9 @@ void ycp_tflags(int argc, char **argv) {
         if (!w || w[0] != '-')
             continue;
         const char *name = nullptr;
-        if (std::strncmp(w, "-cpu=", 5) == 0)
+        if (gen_hasprefix(w, "-cpu="))
             name = w + 5;
-        else if (std::strncmp(w, "-zelm", 5) == 0 || std::strncmp(w, "-falda", 6) == 0)
+        else if (gen_hasprefix(w, "-zelm") || gen_hasprefix(w, "-falda"))
             name = w + 1;
         if (name && ycp_cpu_select(name))
             argv[i] = nullptr;
