@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ struct SymEntry {
     MacroDef *macro = nullptr;
     bool linkage_checked = false;
     uint32_t hash = 0;  // hash of the whole name, kept to skip most comparisons
+    int32_t short_hash = 0;  // sym_hash of the name
 };
 
 // Thrown to abandon the statement (or line) being worked on.
@@ -235,7 +237,7 @@ std::string strprintf(const char *fmt, ...) __attribute__((format(printf, 1, 2))
 
 // ---- Source lines and statements ----
 struct InputFile {
-    std::string text;
+    std::shared_ptr<const std::string> text;
     size_t pos = 0;
     bool open = false;
 };
