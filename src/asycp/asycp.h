@@ -281,7 +281,6 @@ void lex_new_line(const char *text);
 int32_t lex_token();
 int32_t scan_number();
 void float_text_to_double(const char *text, uint32_t out[2]);
-void put_value_bytes_check(int32_t value, int size);
 uint8_t *put_value_bytes(uint8_t *dest, int32_t value, int size);
 
 // ---- Symbol table ----
@@ -447,7 +446,6 @@ void elf_sym_global(SymEntry *s);
 void elf_sym_weak(SymEntry *s);
 void elf_sym_common(SymEntry *s, bool small, uint32_t align);
 void elf_sym_local(SymEntry *s);
-bool elf_sym_exists(const char *name);
 void elf_reset();
 void reloc_hint_reset();
 extern std::vector<bool> reloc_mask;
@@ -463,8 +461,6 @@ int64_t vstamp_date(int index);
 namespace asycp {
 // Temporary labels (numbered labels and their b/f references).
 bool tmp_label_find(bool forward, uint16_t number, ExprValue &out);
-void tmp_label_define(uint16_t number, const Token *tok);
-void tmp_labels_rewind();
 } // namespace asycp
 
 namespace asycp {

@@ -19,6 +19,7 @@ struct DwarfState {
     std::string open_fn;
     bool fn_open = false;
     uint32_t text_base = 0, cu_start = 0, line_start = 0;
+    int line_sect = 0;  // the section .line
     // Measured in one pass, written in the next.
     uint32_t cu_end = 0, line_end = 0;
     bool warned = false;
@@ -101,6 +102,7 @@ void dwarf_file_begin(const char *source) {
     gen_stmt_word(".previous");
 
     gen_stmt_name(".section", ".line");
+    g_dw.line_sect = cur_section;
     g_dw.line_start = here();
     define_label_stmt("__dbg_LLB", false);
     gen_stmt_num(".word", g_dw.line_end - g_dw.line_start);
@@ -185,11 +187,25 @@ void dwarf_line(int32_t line, uint32_t location) {
         dwarf_proc_begin(nullptr, line);
     if (!dwarf_on())
         return;
-    gen_stmt_name(".section", ".line");
-    gen_stmt_num(".word", uint32_t(line));
-    no_column();
-    gen_stmt_num(".word", location - g_dw.text_base);
-    gen_stmt_word(".previous");
+    // A line entry is plain data of .line: the line, no column (255, 255)
+    // and the offset from the start of .text, written there directly (one
+    // follows every statement that produced bytes).
+    int saved = cur_section;
+    cur_section = g_dw.line_sect;
+    try {
+        sect_check_extent(10, nullptr);
+    } catch (const AbandonStatement &) {
+        cur_section = saved;
+        throw;
+    }
+    uint8_t entry[10];
+    put_value_bytes(entry, int32_t(line), 4);
+    entry[4] = 255;
+    entry[5] = 255;
+    put_value_bytes(entry + 6, int32_t(location - g_dw.text_base), 4);
+    emit_bytes(entry, 10, nullptr, nullptr);
+    sect_st[size_t(cur_section)].location += 10;
+    cur_section = saved;
 }
 
 void dwarf_file_end() {

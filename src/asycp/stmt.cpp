@@ -1087,8 +1087,6 @@ bool tmp_label_find(bool forward, uint16_t number, ExprValue &out) {
     return true;
 }
 
-void tmp_label_define(uint16_t number, const Token *tok) { tmp_define(number, tok); }
-void tmp_labels_rewind() { g_tmp_cur = 0; }
 
 void reset_pass_state() {
     stmt_count = 0;
