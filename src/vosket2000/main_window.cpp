@@ -886,6 +886,10 @@ void MainWindow::mnuSaveSettings_Click() {
     r.save = true;
     r.confirmOverwrite = true;
     r.filter = kSettingsFilter;
+    // A name typed without a suffix gets ".vos", as the platform's dialog
+    // gave it: the extension rule below counts on those four characters
+    // (else "settings" became "settCHANings").
+    r.defaultExt = ".vos";
     QString path = services_.files->choose(r);
     if (path.isEmpty()) return;
     auto rec = currentRecord();
@@ -901,6 +905,7 @@ void MainWindow::mnuLoadSettings_Click() {
     FileDialogRequest r;
     r.mustExist = true;
     r.filter = kSettingsFilter;
+    r.defaultExt = ".vos";
     QString path = services_.files->choose(r);
     if (path.isEmpty()) return;
     auto values = readSettingsFile(fileName(path), CurRecordNo, LastField + 1);

@@ -578,8 +578,8 @@ class WindowTest : public QObject {
   }
 
   // Saving and loading through the real file dialog under a folder and a
-  // name with letters outside Latin-1's reach of the old code: the file
-  // is written under the name typed and read back from it.
+  // name with letters outside ASCII: the file is written under the name
+  // typed and read back from it; a name typed without ".vos" gets it.
   void settingsFilesUnderNamesOutsideAscii() {
     QtServices qt;
     start(true, qt.services().files);
@@ -602,6 +602,14 @@ class WindowTest : public QObject {
     QCOMPARE(fakes.messages.texts(), QStringList());
     QCOMPARE((*w->testField)[0]->text(), QString("12"));
     QDir(folder).removeRecursively();
+
+    // A name typed without a suffix: the dialog adds ".vos", then the
+    // record's extension goes in before it.
+    typeIntoFileDialog(dir.path() + "/settings");
+    w->mnuSaveSettings->trigger();
+    QCOMPARE(fakes.messages.texts(), QStringList());
+    QVERIFY(QFileInfo::exists(dir.path() + "/settingsCHAN.vos"));
+    QVERIFY(!QFileInfo::exists(dir.path() + "/settCHANings"));
   }
 
   void debugWindowShowsTheFrames() {
