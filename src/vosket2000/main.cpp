@@ -45,7 +45,7 @@ int check(const char* file) {
     return 2;
   }
   if (!reader.ConfigErrors.empty()) {
-    for (char c : kvn::desktop::latin1ToUtf8(reader.ConfigErrors))
+    for (char c : reader.ConfigErrors)
       if (c != '\r') std::cout << c;
     return 1;
   }

@@ -66,7 +66,7 @@ QColor inactiveBorderColour() {
 
 QColor windowBackgroundColour() { return QApplication::palette().color(QPalette::Base); }
 
-std::string latin1(const QString& s) { return kvn::desktop::utf8ToLatin1(s.toStdString()); }
+std::string utf8(const QString& s) { return s.toStdString(); }
 
 // A chosen path as the file system takes it: never narrowed to Latin-1,
 // which lost or changed every letter beyond it.
@@ -86,7 +86,7 @@ class Exchange {
 }  // namespace
 
 QString MainWindow::q(const std::string& s) const {
-  return QString::fromStdString(kvn::desktop::latin1ToUtf8(s));
+  return QString::fromStdString(s);
 }
 
 MainWindow::MainWindow(kvn::desktop::Services services, kvn::desktop::SerialPort* port,
@@ -801,7 +801,7 @@ bool MainWindow::collectData() {
         }
         value = f->getListValue(static_cast<int16_t>(idx));
       } else {
-        std::string text = latin1((*testField)[i]->text());
+        std::string text = utf8((*testField)[i]->text());
         std::string r = controlInputTest(i, text);
         if (!r.empty()) {
           errors += kLB + r;
@@ -857,7 +857,7 @@ void MainWindow::testField_Change(int i) {
   try {
     QLineEdit* t = (*testField)[i];
     QString text = t->text();
-    if (!text.isEmpty() && text != "-" && !kvn::desktop::isNumeric(latin1(text))) {
+    if (!text.isEmpty() && text != "-" && !kvn::desktop::isNumeric(utf8(text))) {
       services_.messages->show("Not a numeric value.", Icon::Critical);
       t->setText("0");
     }

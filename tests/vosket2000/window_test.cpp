@@ -612,6 +612,32 @@ class WindowTest : public QObject {
     QVERIFY(!QFileInfo::exists(dir.path() + "/settCHANings"));
   }
 
+  // A configuration in UTF-8 and the same in Windows-1252, chosen with
+  // Select: names shown whole either way.
+  void configurationTextInUtf8AndWindows1252() {
+    QFile in(QString(qgetenv("KVN_SOURCE_DIR")) + "/tests/vosket2000/Inputs/worked.cfg");
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray cfg = in.readAll();
+    QString group = QString::fromUtf8("Pr\u00FCfstand J\u00FCrgen M\u00FCller \u20AC");
+    struct { const char* name; QByteArray bytes; } cases[] = {
+        {"utf8.cfg", group.toUtf8()},
+        {"cp1252.cfg", QByteArray("Pr\xFC""fstand J\xFC""rgen M\xFC""ller \x80")}};
+    start(false);
+    for (auto& c : cases) {
+      QByteArray text = cfg;
+      text.replace("Name = \"Converter\"", "Name = \"" + c.bytes + "\"");
+      writeTextFile((dir.path() + "/" + c.name).toStdString(), text.toStdString());
+      fakes.messages.clear();
+      fakes.files.choices.push_back(dir.path() + "/" + c.name);
+      w->mnuFileOpen_Click();
+      QCOMPARE(fakes.messages.texts(), QStringList());
+      QCOMPARE((*w->cmdGroup)[0]->text().replace('\n', ' '), group);
+      QCOMPARE(cutTexts(w.get()), QStringList());
+      w->cmdGroup_Click(0);
+      QCOMPARE(w->Frame[1]->title(), group + " Menu");
+    }
+  }
+
   void debugWindowShowsTheFrames() {
     start();
     openRecord(0, 0);
