@@ -33,7 +33,7 @@ CycleWindow::CycleWindow(kvn::desktop::Services services, std::function<void()> 
 CycleWindow::~CycleWindow() { delete lblDatafield; }
 
 void CycleWindow::ShowTable(int n, const std::string& text) {
-  move(0, 0);
+  move(origin_);
   QLabel* l0 = (*lblDatafield)[0];
   setTwipsGeometry(l0, 120, 120, 1215, 255);
   l0->setText("Datafield 1");

@@ -1209,6 +1209,8 @@ void MainWindow::CyclicTimer_Timer() {
       if (!cyclicSave) {
         cyclicSave = std::make_unique<CyclicSave>([this]() -> CycleView* {
           frmCycle = std::make_unique<CycleWindow>(services_, [this] { CyclicTimer->setEnabled(false); });
+          // Below the debug window when that is open, not over it.
+          if (frmDebug && frmDebug->isVisible()) frmCycle->setOrigin(QPoint(0, frmDebug->frameGeometry().bottom() + 1));
           return frmCycle.get();
         });
       }

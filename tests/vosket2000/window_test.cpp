@@ -661,6 +661,51 @@ class WindowTest : public QObject {
     QVERIFY(!w->mnuDebug->isChecked());
   }
 
+  // The debug window shows a long answer whole; the cyclic results open
+  // below it, not over it; a missing help page is named as the file looked
+  // for.
+  void debugWindowHoldsLongFrames() {
+    start();
+    w->mnuDebug->trigger();
+    QVERIFY(w->frmDebug && w->frmDebug->isVisible());
+    openRecord(0, 1);
+    BoardSim::Bytes values;
+    // Four answers of the board's 248 bytes, each 16 among them sent twice.
+    for (int i = 0; i < 248; ++i) values.insert(values.end(), {0x10, 0x00, 0x20, 0x3F});
+    board.series[11] = values;
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    QPlainTextEdit* rx = w->frmDebug->txtReceive;
+    QVERIFY(rx->toPlainText().startsWith("RECEIVED DATA: "));
+    QVERIFY2(rx->toPlainText().size() > 4 * 150, qPrintable(rx->toPlainText()));
+    QApplication::processEvents();
+    QCOMPARE(rx->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(cutTexts(w->frmDebug.get()), QStringList());
+    shot(w->frmDebug.get(), "debug-long");
+    w->frmOscilloscope.reset();
+
+    fakes.messages.clear();
+    w->cmdGroupMenu_Click();
+    w->cmdTest_Click(0);
+    board.records[10] = {1, 0, 1, 0, 3, 0};
+    QTest::mouseClick(w->cmdCyclic, Qt::LeftButton);
+    QVERIFY(w->CyclicTimer->trigger());
+    QVERIFY(w->frmCycle && w->frmCycle->isVisible());
+    QVERIFY(!w->frmCycle->frameGeometry().intersects(w->frmDebug->frameGeometry()));
+    QTest::mouseClick(w->cmdCyclic, Qt::LeftButton);
+
+    auto viewer = makeHelpWindow(fakes.messages);
+    Services services = fakes.services();
+    services.help = viewer.get();
+    vosket::WindowOptions o;
+    o.programDir = dir.path();
+    o.answerWaitMs = 0;
+    w = std::make_unique<MainWindow>(services, &port, o);
+    w->Form_Load();
+    fakes.messages.clear();
+    w->mnuTopics->trigger();
+    QCOMPARE(fakes.messages.texts(), QStringList{"Cannot find the help file " + dir.path() + "/VOSKET2000Help.html."});
+  }
+
   void openingConfigurationsFromTheMenu() {
     start();
     openRecord(0, 0);
