@@ -985,27 +985,42 @@ void MainWindow::MSComm1_Lost(const QString& reason) {
       Qt::QueuedConnection);
 }
 
+int MainWindow::answerWait(size_t sentBytes) {
+  if (options_.answerWaitMs >= 0) return options_.answerWaitMs;
+  kvn::desktop::LineSettings line;
+  if (port_) kvn::desktop::parseLineSettings(port_->settings(), line);
+  size_t answer = 10;
+  try {
+    if (CurRecord >= 0) answer = frames::longestAnswerBytes(*currentRecord());
+  } catch (const Failure&) {
+  }
+  return frames::answerWaitMs(line, sentBytes, answer);
+}
+
 bool MainWindow::SendData() {
   if (!port_) return false;
+  int wait = 0;
   try {
     if (!port_->isOpen()) {
       port_->setPortName(portPath(commPort));
       port_->open();
     }
     ReceiveBuffer.clear();
-    for (uint8_t b : frames::wireBytes(SendStream)) port_->write(b);
+    std::vector<uint8_t> wire = frames::wireBytes(SendStream);
+    for (uint8_t b : wire) port_->write(b);
+    wait = answerWait(wire.size());
   } catch (const Failure& f) {
     portProblem(q(f.description()));
     return false;
   }
   // The wait for the answer: turns of the event loop, with a short sleep
-  // when nothing is pending, for a fixed time.
+  // when nothing is pending, for as long as the line needs.
   QElapsedTimer t;
   t.start();
   do {
     kvn::desktop::doEvents();
-    if (t.elapsed() < options_.answerWaitMs) QThread::msleep(1);
-  } while (t.elapsed() < options_.answerWaitMs);
+    if (t.elapsed() < wait) QThread::msleep(1);
+  } while (t.elapsed() < wait);
   // A device lost during the wait has closed the port and is told about
   // by MSComm1_Lost.
   return port_->isOpen();

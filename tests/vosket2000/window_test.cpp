@@ -1,6 +1,7 @@
 // The main window on the offscreen platform, with the service doubles and a
 // simulated board on an in-memory serial port.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -704,6 +705,33 @@ class WindowTest : public QObject {
     fakes.messages.clear();
     w->mnuTopics->trigger();
     QCOMPARE(fakes.messages.texts(), QStringList{"Cannot find the help file " + dir.path() + "/VOSKET2000Help.html."});
+  }
+
+  // The wait after each write follows the line: ten Receives at 9600 baud
+  // take well under the five seconds of a fixed half-second wait, each
+  // answer received; a slower line waits longer.
+  void answerWaitFollowsTheLine() {
+    QFile::copy(QString(qgetenv("KVN_SOURCE_DIR")) + "/tests/vosket2000/Inputs/worked.cfg",
+                dir.path() + "/default.cfg");
+    vosket::WindowOptions o;
+    o.programDir = dir.path();
+    w = std::make_unique<MainWindow>(fakes.services(), &port, o);
+    w->Form_Load();
+    openRecord(0, 0);
+    // A request of 7 bytes, an answer of at most 4 + 2 * (3 * 2 + 1) + 2
+    // bytes, 10 bits a byte at 9600 baud: 28.1 ms, half as much again, and 20.
+    QCOMPARE(w->answerWait(7), 43 + 20);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 10; ++i) {
+      board.records[10] = {static_cast<uint8_t>(i), 0, 1, 0, 3, 0};
+      QTest::mouseClick(w->cmdReceive, Qt::LeftButton);
+      QCOMPARE((*w->testField)[0]->text(), QString::number(i));
+    }
+    QVERIFY2(t.elapsed() < 2500, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(fakes.messages.texts(), QStringList());
+    port.setSettings("1200,E,8,2");
+    QCOMPARE(w->answerWait(7), 405 + 20);  // 12 bits a byte at 1200 baud: 270 ms
   }
 
   void openingConfigurationsFromTheMenu() {
