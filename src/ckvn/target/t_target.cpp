@@ -8,6 +8,8 @@
 #include "lx.h"
 #include "mc.h"
 #include "neighbours.h"
+#include "op_cse.h"
+#include "t_types.h"
 
 #include <cctype>
 #include <cstring>
@@ -52,6 +54,11 @@ void tgt_init() {
     parse_option("-Acklprstv");
     parse_option("-OacefiLpStUvwyz");
     tpragma_init();
+    // Common subexpression elimination asks the target whether a value may
+    // be propagated into a variable of another type, and whether two
+    // integer constants of different types are one value.
+    op_same_type_hook = tgt_same_pointer_type;
+    op_same_leaf_hook = tgt_same_constant;
 }
 
 int tgt_option(char *text) {
