@@ -54,9 +54,8 @@ void tgt_init() {
     parse_option("-Acklprstv");
     parse_option("-OacefiLpStUvwyz");
     tpragma_init();
-    // Common subexpression elimination asks the target whether a value may
-    // be propagated into a variable of another type, and whether two
-    // integer constants of different types are one value.
+    // Common subexpressions and value numbering ask the target whether two
+    // pointer types or two constants are the same value.
     op_same_type_hook = tgt_same_pointer_type;
     op_same_leaf_hook = tgt_same_constant;
 }
