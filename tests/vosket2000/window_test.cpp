@@ -688,8 +688,8 @@ class WindowTest : public QObject {
     w->Form_Load();
     openRecord(0, 0);
     // A request of 7 bytes, an answer of at most 4 + 2 * (3 * 2 + 1) + 2
-    // bytes, 10 bits a byte at 9600 baud: 28.1 ms, half as much again, and 20.
-    QCOMPARE(w->answerWait(7), 43 + 20);
+    // bytes, 10 bits a byte at 9600 baud: 28.1 ms, half as much again, and 50.
+    QCOMPARE(w->answerWait(7), 43 + 50);
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < 10; ++i) {
@@ -700,7 +700,7 @@ class WindowTest : public QObject {
     QVERIFY2(t.elapsed() < 2500, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(fakes.messages.texts(), QStringList());
     port.setSettings("1200,E,8,2");
-    QCOMPARE(w->answerWait(7), 405 + 20);  // 12 bits a byte at 1200 baud: 270 ms
+    QCOMPARE(w->answerWait(7), 405 + 50);  // 12 bits a byte at 1200 baud: 270 ms
   }
 
   void openingConfigurationsFromTheMenu() {
