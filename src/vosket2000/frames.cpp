@@ -36,7 +36,7 @@ int answerWaitMs(const kvn::desktop::LineSettings& line, size_t sentBytes, size_
   double stop = line.stopBits == 15 ? 1.5 : line.stopBits;
   double bits = 1 + line.dataBits + (line.parity == 'N' ? 0 : 1) + stop;
   double ms = static_cast<double>(sentBytes + answerBytes) * bits * 1000.0 / std::max(line.baud, 1);
-  return static_cast<int>(std::ceil(ms * 1.5)) + 20;
+  return static_cast<int>(std::ceil(ms * 1.5)) + 50;
 }
 
 size_t longestAnswerBytes(const datarecord& record) {

@@ -32,7 +32,7 @@ std::vector<uint8_t> wireBytes(const std::string& SendStream);
 // The wait for an answer after a write, in milliseconds: the time the bytes
 // written and the longest answer take on the line at its speed (start,
 // data, parity and stop bits), half as much again for gaps between bytes,
-// and 20 ms for the board to turn round.  The wait is made of turns of the
+// and 50 ms for the board to turn round.  The wait is made of turns of the
 // event loop; this is how long they go on.
 int answerWaitMs(const kvn::desktop::LineSettings& line, size_t sentBytes, size_t answerBytes);
 // The longest answer to a request for the record, in bytes on the line

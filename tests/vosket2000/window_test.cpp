@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QFile>
 #include <QDialogButtonBox>
@@ -16,6 +14,7 @@
 #include <cstring>
 
 #include "board_sim.h"
+#include "captions.h"
 #include "convert.h"
 #include "desktop/doubles.h"
 #include "desktop/forms.h"
@@ -42,37 +41,7 @@ void shot(QWidget* w, const QString& name) {
   w->grab().save(QString(dir) + "/" + name + ".png");
 }
 
-// The texts of a window that do not fit the room they are drawn in: button
-// captions line by line against the style's label rectangle, labels against
-// their contents (word-wrapped ones by the height they need).
-QStringList cutTexts(QWidget* top) {
-  QStringList cut;
-  for (QPushButton* b : top->findChildren<QPushButton*>()) {
-    if (!b->isVisibleTo(top) || b->text().isEmpty()) continue;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-    QSize need = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
-    if (need.width() > room.width() || need.height() > room.height()) cut << "button: " + b->text();
-  }
-  for (QLabel* l : top->findChildren<QLabel*>()) {
-    if (!l->isVisibleTo(top) || l->text().isEmpty()) continue;
-    QFontMetrics fm(l->font());
-    int indent = l->indent() >= 0 ? l->indent() : l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0;
-    int room = l->contentsRect().width() - 2 * l->margin() - indent;
-    bool fits = true;
-    if (l->wordWrap()) {
-      for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
-        fits = fits && fm.horizontalAdvance(word) <= room;
-      fits = fits && l->heightForWidth(l->width()) <= l->height();
-    } else {
-      fits = fm.horizontalAdvance(l->text()) <= room && fm.height() <= l->contentsRect().height();
-    }
-    if (!fits) cut << "label: " + l->text();
-  }
-  return cut;
-}
+using kvn_test::cutTexts;
 
 // Answers the next file dialog (the real one) as a user does: types the
 // name into its file-name box and presses Enter.  A dialog that does not
@@ -719,8 +688,8 @@ class WindowTest : public QObject {
     w->Form_Load();
     openRecord(0, 0);
     // A request of 7 bytes, an answer of at most 4 + 2 * (3 * 2 + 1) + 2
-    // bytes, 10 bits a byte at 9600 baud: 28.1 ms, half as much again, and 20.
-    QCOMPARE(w->answerWait(7), 43 + 20);
+    // bytes, 10 bits a byte at 9600 baud: 28.1 ms, half as much again, and 50.
+    QCOMPARE(w->answerWait(7), 43 + 50);
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < 10; ++i) {
@@ -731,7 +700,7 @@ class WindowTest : public QObject {
     QVERIFY2(t.elapsed() < 2500, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(fakes.messages.texts(), QStringList());
     port.setSettings("1200,E,8,2");
-    QCOMPARE(w->answerWait(7), 405 + 20);  // 12 bits a byte at 1200 baud: 270 ms
+    QCOMPARE(w->answerWait(7), 405 + 50);  // 12 bits a byte at 1200 baud: 270 ms
   }
 
   void openingConfigurationsFromTheMenu() {
