@@ -20,6 +20,8 @@ struct DwarfState {
     bool fn_open = false;
     uint32_t text_base = 0, cu_start = 0, line_start = 0;
     int line_sect = 0;  // the section .line
+    int debug_sect = 0;  // the section .debug
+    int entry_from = 0;  // the section an entry of .debug left
     // Measured in one pass, written in the next.
     uint32_t cu_end = 0, line_end = 0;
     bool warned = false;
@@ -60,9 +62,12 @@ struct KeepPrevious {
 };
 
 // The start of entry n in .debug: its label, its length and its tag.
+// An entry goes into .debug and comes back to the section it left, as a
+// ".section .debug" and ".previous" pair would, without their statements.
 void entry_begin(uint32_t tag) {
     std::string ld = numbered("__dbg_LD", g_dw.n);
-    gen_stmt_name(".section", ".debug");
+    g_dw.entry_from = cur_section;
+    cur_section = g_dw.debug_sect;
     define_label_stmt(ld, false);
     gen_stmt_diff(".word", numbered("__dbg_LE", g_dw.n), ld);
     half(tag);
@@ -70,7 +75,7 @@ void entry_begin(uint32_t tag) {
 
 void entry_end() {
     define_label_stmt(numbered("__dbg_LE", g_dw.n), false);
-    gen_stmt_word(".previous");
+    cur_section = g_dw.entry_from;
 }
 
 } // namespace
@@ -98,6 +103,7 @@ void dwarf_file_begin(const char *source) {
     gen_stmt_word(".previous");
 
     gen_stmt_name(".section", ".debug");
+    g_dw.debug_sect = cur_section;
     g_dw.cu_start = here();
     gen_stmt_num(".word", g_dw.cu_end - g_dw.cu_start);
     half(0x0011);
