@@ -154,9 +154,15 @@ void pg_cmp_double_call(snode* n) {
 void pg_eq(snode* n) { gc_instr(n, ne(n) ? I_ne : I_eq, "r12"); }
 void pg_eq_d15(snode* n) { gc_instr(n, ne(n) ? I_ne : I_eq16, "r12"); }
 void pg_eq_pointer(snode* n) { gc_instr(n, ne(n) ? I_ne_a : I_eq_a, "r12"); }
+// The first instruction writes the result and the second reads the other
+// halves: when the result overlays an operand's high half, the high
+// halves go first, so that no half is read after the result replaced it.
 void pg_eq_accum(snode* n) {
-  gc_instr(n, ne(n) ? I_ne : I_eq, "r1l2l");
-  gc_instr(n, ne(n) ? I_or_ne : I_and_eq, "r1h2h");
+  const int r = cg_reg(n, n->sn_res);
+  auto high = [](int pair) { return pair >= 33 && pair <= 48 ? 2 * pair - 64 : -1; };
+  const bool high_first = r == high(cg_reg(n, n->sn_op1)) || r == high(cg_reg(n, n->sn_op2));
+  gc_instr(n, ne(n) ? I_ne : I_eq, high_first ? "r1h2h" : "r1l2l");
+  gc_instr(n, ne(n) ? I_or_ne : I_and_eq, high_first ? "r1l2l" : "r1h2h");
 }
 void pg_eq_packed(snode* n) {
   gc_instr(n, packb(n) ? I_eq_b : I_eq_h, "r12");
