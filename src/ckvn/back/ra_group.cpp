@@ -223,16 +223,14 @@ int dead_result_reg(const snode* n, unsigned s, const regset* allowed) {
   }
   return 0;
 }
-}  // namespace
-
-int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) {
-  if (N < 1 || N > 3) {
-    er_report(ER_INTERNAL | 307, "nbr <= 3", __LINE__, "b_regutl");
-    return 0;
-  }
-  int negative = 0, written = -1;
+// Marks the members at n: a written member's value is changed there (with an
+// exchange node in front where it may live in its home), the others are to
+// be chosen.  Answers the index of the written member (-1 none) and counts
+// the members of a negative part.
+int mark_members(snode* n, const regset* A, int N, const rg_member* m, int* negative) {
+  int written = -1;
   for (int k = 0; k < N; ++k) {
-    if (m[k].part < 0) ++negative;
+    if (m[k].part < 0) ++*negative;
     sn_slot* r = sn_rec(n, m[k].slot);
     if (!r) continue;
     if (r->ss_flags & SS_WRITE) {
@@ -250,9 +248,13 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
       r->ss_flags |= SS_CHOOSE;
     }
   }
-  const bool all_negative = negative == N;
+  return written;
+}
 
-  // The allowed set.
+// The allowed set: A narrowed to the sizes of the first member, to the
+// memory pseudo registers of each member, and to the outgoing area only
+// for a value on its straight way to a call.  False where nothing is left.
+bool allowed_set(snode* n, const regset* A, int N, const rg_member* m, bool all_negative, regset* out) {
   regset Ap = *A;
   for (int k = 0; k < N; ++k) {
     const sn_slot* r = sn_rec(n, m[k].slot);
@@ -299,9 +301,121 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
     }
     if (rs_empty(&Ap)) {
       if (!all_negative) er_report(ER_INTERNAL | 307, "empty group", __LINE__, "b_regutl");
-      return 0;
+      return false;
     }
   }
+  *out = Ap;
+  return true;
+}
+
+// One attempt: the levels from L down, each scanning the members' stretches
+// for the registers free over them.  Answers the register picked (0 none,
+// -1 where a written member meets a level that cannot place it) and leaves
+// the level reached in *lev and the members' placement modes in modes.
+int pick_over_levels(snode* n, int L, const regset& Ap, int N, const rg_member* m, int written, int* modes,
+                     int* lev) {
+  // The levels of one attempt often scan a member's stretch again in the
+  // same mode from the same sets.  Nothing between the scans of an attempt
+  // changes what a scan reads (the levels only clear registers of members'
+  // records at n, which the scans of the group pass over, or of operand
+  // records, which they clear alike before every scan), so such a scan
+  // gives the sets it gave before; an eviction or exchange between
+  // attempts starts the attempt's scans afresh.
+  ScanMemo memo;
+  for (*lev = L; *lev >= 0; --*lev) {
+    if (L == 2 && *lev == 1) continue;
+    regset avoid{}, A2 = Ap, pooled{};
+    bool all_one = false;
+    for (int k = 0; k < N; ++k) {
+      const unsigned s = m[k].slot;
+      sn_slot* rk = sn_rec(n, s);
+      if (!rk) continue;
+      const sn_slot* pk = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
+      regset pref{};
+      if (rk->ss_flags & SS_WRITE) {
+        if (*lev >= 4) {
+          er_report(ER_INTERNAL | 304, __LINE__, "b_regutl");
+          return -1;
+        }
+        modes[k] = (*lev == 0 || *lev == 2 || may_live_home(n, rk, N)) ? 0 : 3;
+        if (N == 1 && (rk->ss_flags & SS_ALTERED)) {
+          rg_operand_overlap(n, n->sn_op1, &A2, &avoid);
+          rg_operand_overlap(n, n->sn_op2, &A2, &avoid);
+          rg_operand_overlap(n, n->sn_op3, &A2, &avoid);
+        }
+        if (is_copy(n) && n->sn_op1) {
+          const sn_slot* o = sn_rec(n, n->sn_op1);
+          const sn_slot* po = n->sn_pred ? sn_rec(n->sn_pred, n->sn_op1) : nullptr;
+          if (o && o->ss_reg_in >= 1 && o->ss_reg_in <= 51 &&
+              ((po && po->ss_reg_out == o->ss_reg_in) || o->ss_reg_out == o->ss_reg_in))
+            rs_set(&pref, o->ss_reg_in);
+          const sn_slot* sk = n->sn_succ ? sn_rec(n->sn_succ, s) : nullptr;
+          if (sk) add_real(&pref, sk->ss_reg_in);
+        }
+        if (!(rk->ss_reg_out >= 1 && rk->ss_reg_out <= 51)) {
+          for (unsigned o : {n->sn_op1, n->sn_op2, n->sn_op3}) {
+            const sn_slot* ro = o ? sn_rec(n, o) : nullptr;
+            if (ro && ro->ss_uses == 0) add_real(&pref, ro->ss_reg_in);
+          }
+        } else {
+          rs_set(&pref, rk->ss_reg_out);
+        }
+      } else {
+        const sn_slot* rr = n->sn_res ? sn_rec(n, n->sn_res) : nullptr;
+        // An operand may not be where the row's result goes when the row
+        // alters that register: the whole of it where the result is one
+        // part (a divisor in the other half of the division's extended
+        // register was overwritten by its first step and read by the next).
+        if (const int altered = N == 1 ? altered_by_result(n) : 0) {
+          rs_andnot(&A2, &A2, &rg_member_sets[altered]);
+          rs_or(&avoid, &avoid, &rg_member_sets[altered]);
+        }
+        if (written >= 0) modes[k] = *lev <= 1 ? 1 : 2;
+        else modes[k] = *lev;
+        if (N == 1 && (rk->ss_flags & SS_ALTERED) && (modes[k] == 1 || modes[k] == 2)) modes[k] = 1;
+        if (pk && pk->ss_reg_out && pk->ss_reg_out == rk->ss_reg_out && pk->ss_reg_out == pk->ss_reg_in &&
+            pk->ss_reg_out <= 51)
+          all_one = true;
+        if (rk->ss_reg_in > 51 && (rk->ss_flags & SS_CHOOSE)) rk->ss_reg_in = 0;
+        if (!pk || !pk->ss_reg_out) {
+          if (rk->ss_reg_in >= 1 && rk->ss_reg_in <= 51 && rk->ss_reg_in == rk->ss_reg_out)
+            rs_set(&pref, rk->ss_reg_in);
+        } else {
+          add_real(&pref, pk->ss_reg_out);
+        }
+        if (rr && (is_copy(n) || rk->ss_uses == 0)) add_real(&pref, rr->ss_reg_out);
+      }
+      // A value already settled in one register round the node is only
+      // looked at here; the written member still places its result, or it
+      // would be left without a register.
+      if (all_one)
+        for (int j = 0; j < N; ++j)
+          if (j != written) modes[j] = 1;
+      rs_reset(&pref, 0);
+      if (rs_empty(&pref) && rk->ss_wreg && rk->ss_wreg->wr_refs < 20) rg_near_regs(s, n, &pref);
+      memo.scan(s, m, N, written, n, modes[k], &avoid, &A2);
+      rs_or(&pooled, &pooled, &pref);
+    }
+    const int r = rg_pick_reg(&avoid, &A2, &pooled);
+    if (r || L == 4) return r;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) {
+  if (N < 1 || N > 3) {
+    er_report(ER_INTERNAL | 307, "nbr <= 3", __LINE__, "b_regutl");
+    return 0;
+  }
+  int negative = 0;
+  const int written = mark_members(n, A, N, m, &negative);
+  const bool all_negative = negative == N;
+
+  // The allowed set.
+  regset Ap{};
+  if (!allowed_set(n, A, N, m, all_negative, &Ap)) return 0;
 
   // The choice.
   int r = 0, lev = L, modes[3] = {0, 0, 0};
@@ -310,92 +424,8 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
   bool kept = false, vain = false;
   snode* inserted = nullptr;
   for (int attempt = 0;; ++attempt) {
-    // The levels of one attempt often scan a member's stretch again in the
-    // same mode from the same sets.  Nothing between the scans of an attempt
-    // changes what a scan reads (the levels only clear registers of members'
-    // records at n, which the scans of the group pass over, or of operand
-    // records, which they clear alike before every scan), so such a scan
-    // gives the sets it gave before; an eviction or exchange between
-    // attempts starts the attempt's scans afresh.
-    ScanMemo memo;
-    for (lev = L; lev >= 0; --lev) {
-      if (L == 2 && lev == 1) continue;
-      regset avoid{}, A2 = Ap, pooled{};
-      bool all_one = false;
-      for (int k = 0; k < N; ++k) {
-        const unsigned s = m[k].slot;
-        sn_slot* rk = sn_rec(n, s);
-        if (!rk) continue;
-        const sn_slot* pk = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
-        regset pref{};
-        if (rk->ss_flags & SS_WRITE) {
-          if (lev >= 4) {
-            er_report(ER_INTERNAL | 304, __LINE__, "b_regutl");
-            return 0;
-          }
-          modes[k] = (lev == 0 || lev == 2 || may_live_home(n, rk, N)) ? 0 : 3;
-          if (N == 1 && (rk->ss_flags & SS_ALTERED)) {
-            rg_operand_overlap(n, n->sn_op1, &A2, &avoid);
-            rg_operand_overlap(n, n->sn_op2, &A2, &avoid);
-            rg_operand_overlap(n, n->sn_op3, &A2, &avoid);
-          }
-          if (is_copy(n) && n->sn_op1) {
-            const sn_slot* o = sn_rec(n, n->sn_op1);
-            const sn_slot* po = n->sn_pred ? sn_rec(n->sn_pred, n->sn_op1) : nullptr;
-            if (o && o->ss_reg_in >= 1 && o->ss_reg_in <= 51 &&
-                ((po && po->ss_reg_out == o->ss_reg_in) || o->ss_reg_out == o->ss_reg_in))
-              rs_set(&pref, o->ss_reg_in);
-            const sn_slot* sk = n->sn_succ ? sn_rec(n->sn_succ, s) : nullptr;
-            if (sk) add_real(&pref, sk->ss_reg_in);
-          }
-          if (!(rk->ss_reg_out >= 1 && rk->ss_reg_out <= 51)) {
-            for (unsigned o : {n->sn_op1, n->sn_op2, n->sn_op3}) {
-              const sn_slot* ro = o ? sn_rec(n, o) : nullptr;
-              if (ro && ro->ss_uses == 0) add_real(&pref, ro->ss_reg_in);
-            }
-          } else {
-            rs_set(&pref, rk->ss_reg_out);
-          }
-        } else {
-          const sn_slot* rr = n->sn_res ? sn_rec(n, n->sn_res) : nullptr;
-          // An operand may not be where the row's result goes when the row
-          // alters that register: the whole of it where the result is one
-          // part (a divisor in the other half of the division's extended
-          // register was overwritten by its first step and read by the next).
-          if (const int altered = N == 1 ? altered_by_result(n) : 0) {
-            rs_andnot(&A2, &A2, &rg_member_sets[altered]);
-            rs_or(&avoid, &avoid, &rg_member_sets[altered]);
-          }
-          if (written >= 0) modes[k] = lev <= 1 ? 1 : 2;
-          else modes[k] = lev;
-          if (N == 1 && (rk->ss_flags & SS_ALTERED) && (modes[k] == 1 || modes[k] == 2)) modes[k] = 1;
-          if (pk && pk->ss_reg_out && pk->ss_reg_out == rk->ss_reg_out && pk->ss_reg_out == pk->ss_reg_in &&
-              pk->ss_reg_out <= 51)
-            all_one = true;
-          if (rk->ss_reg_in > 51 && (rk->ss_flags & SS_CHOOSE)) rk->ss_reg_in = 0;
-          if (!pk || !pk->ss_reg_out) {
-            if (rk->ss_reg_in >= 1 && rk->ss_reg_in <= 51 && rk->ss_reg_in == rk->ss_reg_out)
-              rs_set(&pref, rk->ss_reg_in);
-          } else {
-            add_real(&pref, pk->ss_reg_out);
-          }
-          if (rr && (is_copy(n) || rk->ss_uses == 0)) add_real(&pref, rr->ss_reg_out);
-        }
-        // A value already settled in one register round the node is only
-        // looked at here; the written member still places its result, or it
-        // would be left without a register.
-        if (all_one)
-          for (int j = 0; j < N; ++j)
-            if (j != written) modes[j] = 1;
-        rs_reset(&pref, 0);
-        if (rs_empty(&pref) && rk->ss_wreg && rk->ss_wreg->wr_refs < 20) rg_near_regs(s, n, &pref);
-        memo.scan(s, m, N, written, n, modes[k], &avoid, &A2);
-        rs_or(&pooled, &pooled, &pref);
-      }
-      r = rg_pick_reg(&avoid, &A2, &pooled);
-      if (r) break;
-      if (L == 4) break;
-    }
+    r = pick_over_levels(n, L, Ap, N, m, written, modes, &lev);
+    if (r < 0) return 0;
     if (r) break;
     if (kept && attempt == 1) vain = true;
     if (attempt >= 3) {

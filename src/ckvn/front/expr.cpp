@@ -460,65 +460,68 @@ void check_auto_address(const TNODE* target, const TNODE* value) {
 bool register_obj(const TNODE* x) {
   return x->t_value.sym && leaf_sym(x) && (x->t_value.sym->se_class & 7) == SC_REGISTER;
 }
-}  // namespace
 
-TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
-  bool indexing = false;
-  if (op == tINDEX) {
-    op = tPLUS;
-    indexing = true;
+// A compound assignment x op= y: the operation x op y is built, and the
+// node to build becomes the store of it into x (op, left and right are
+// rewritten).  Answers the operation where it folded to a constant.
+TNODE* compound_operands(int& op, TNODE*& left, TNODE*& right) {
+  TNODE* target_for_op = left;
+  TNODE* operation = ex_build(op - EX_COMPOUND, target_for_op, right);
+  if (operation->t_op == tICON) return operation;
+  // The operation's left operand is the target as read.
+  TNODE* t = operation->t_left;
+  TNODE* copy;
+  if (t && t->t_op == tREF) {
+    copy = ex_new_node(tCLREF, nullptr, t->t_left);
+    copy->t_type = t->t_type;
+    copy->t_value = t->t_value;
+    copy->t_flags = t->t_flags;
+    if (t->t_left) t->t_left->t_flags |= EF_REUSED;
+  } else {
+    while (t && t->t_op == tCONV && t->t_left && t->t_left->t_op != tNAME) t = t->t_left;
+    copy = ex_copy(t);
   }
-  if (op >= EX_COMPOUND) {
-    TNODE* target_for_op = left;
-    TNODE* operation = ex_build(op - EX_COMPOUND, target_for_op, right);
-    if (operation->t_op == tICON) return operation;
-    // The operation's left operand is the target as read.
-    TNODE* t = operation->t_left;
-    TNODE* copy;
-    if (t && t->t_op == tREF) {
-      copy = ex_new_node(tCLREF, nullptr, t->t_left);
-      copy->t_type = t->t_type;
-      copy->t_value = t->t_value;
-      copy->t_flags = t->t_flags;
-      if (t->t_left) t->t_left->t_flags |= EF_REUSED;
-    } else {
-      while (t && t->t_op == tCONV && t->t_left && t->t_left->t_op != tNAME) t = t->t_left;
-      copy = ex_copy(t);
-    }
-    op = (copy->t_op == tCONV || copy->t_op == tNAME2) ? tASSIGN : tCOMP;
-    left = copy;
-    right = operation;
+  op = (copy->t_op == tCONV || copy->t_op == tNAME2) ? tASSIGN : tCOMP;
+  left = copy;
+  right = operation;
+  return nullptr;
+}
+
+// x++ and x--: x += 1 or x -= 1 under a tPOST node that yields x's old value.
+TNODE* build_postfix(int op, TNODE* left) {
+  TNODE* comp = ex_build(op == tPOSTINC ? tASG_PLUS : tASG_MINUS, left, ex_new_const(1, 0, BT_INT));
+  if (comp->t_op == tICON) return comp;
+  TNODE* operation = comp->t_right;
+  TNODE* read = operation->t_left;
+  TNODE* old;
+  if (read && read->t_op == tREF) {
+    TNODE* cref = ex_new_node(tCREF, nullptr, read);
+    cref->t_type = read->t_type;
+    cref->t_value = read->t_value;
+    read->t_flags |= EF_REUSED;
+    operation->t_left = cref;
+    old = read;
+  } else {
+    old = ex_copy(read);
   }
-  else if (op == tPOSTINC || op == tPOSTDEC) {
-    TNODE* comp = ex_build(op == tPOSTINC ? tASG_PLUS : tASG_MINUS, left, ex_new_const(1, 0, BT_INT));
-    if (comp->t_op == tICON) return comp;
-    TNODE* operation = comp->t_right;
-    TNODE* read = operation->t_left;
-    TNODE* old;
-    if (read && read->t_op == tREF) {
-      TNODE* cref = ex_new_node(tCREF, nullptr, read);
-      cref->t_type = read->t_type;
-      cref->t_value = read->t_value;
-      read->t_flags |= EF_REUSED;
-      operation->t_left = cref;
-      old = read;
-    } else {
-      old = ex_copy(read);
-    }
-    TNODE* n = ex_new_node(tPOST, old, comp);
-    take_types(n, old);
-    return n;
+  TNODE* n = ex_new_node(tPOST, old, comp);
+  take_types(n, old);
+  return n;
+}
+
+// An operand without its unary '+'.
+TNODE* without_uplus(TNODE* x) {
+  if (x && x->t_op == tUPLUS) {
+    TNODE* inner = x->t_left;
+    free_node(x);
+    return inner;
   }
-  if (left && left->t_op == tUPLUS) {
-    TNODE* x = left->t_left;
-    free_node(left);
-    left = x;
-  }
-  if (right && right->t_op == tUPLUS) {
-    TNODE* x = right->t_left;
-    free_node(right);
-    right = x;
-  }
+  return x;
+}
+
+// The operands checked for their class, the target of an assignment or
+// '&' marked as written, and constant variables replaced by their values.
+void prepare_operands(int op, TNODE*& left, TNODE*& right) {
   if (left && left->t_op == tIDENT) ex_operand_class(left, op);
   bool assigns = op == tCOMP || op == tADDR || op == tASSIGN || op == tINIT || op == tAINIT || op == tRETURN;
   if (left && assigns) {
@@ -534,6 +537,11 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
     ex_operand_class(right, op);
     right = ex_subst_const_var(right);
   }
+}
+
+// Arrays and functions decayed to pointers where the operator takes a
+// value; a call of a built-in or inline function gets its own operator.
+void convert_operands(int& op, TNODE*& left, TNODE*& right) {
   switch (op) {
     case tADDR:
       if (left->t_op == tVARDEST && fn_local_of(left->t_value.sym) && !is_func(left))
@@ -572,263 +580,271 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
       }
       break;
   }
+}
+
+// The operator node made, with its operands, their classes (1 integral,
+// 2 arithmetic, 4 scalar) and whether a '+' came from indexing.
+struct node_typing {
   TNODE* node;
-  if (op == tCONV) {
-    node = right;
-    node->t_left = left;
-  } else {
-    node = ex_new_node(op, left, right);
-  }
-  int lc = ex_operand_class(left, op);
-  int rc = right && op != tDOT ? ex_operand_class(right, op) : 0;
+  int op;
+  TNODE* left;
+  TNODE* right;
+  bool indexing;
+  int lc;
+  int rc;
   bool arith = (lc & 2) && (rc & 2);
   bool integ = (lc & 1) && (rc & 1);
   bool scalar = (lc & 4) && (rc & 4);
-  int msg = 0;
-  auto fail = [&]() { return error_const(node, op, msg); };
 
-  switch (op) {
-    case tTOP:
-      take_types(node, left);
-      return node;
-    case tREF:
-    case tLREF: {
-      if (!is_ptr(left)) return fail();
-      if (left->t_op == tADDR && left->t_left && left->t_left->t_op != tSTRING && left->t_left->t_op != tSTRING2 &&
-          left->t_left->t_value.sym && (left->t_left->t_value.sym->se_type.td_decl & 3) != DL_ARRAY) {
-        TNODE* x = left->t_left;
-        free_node(left);
-        free_node(node);
-        if (x->t_op == tVARDEST) x->t_op = tNAME;
-        if (leaf_sym(x)) ex_set_ident_type(x);
-        return x;
-      }
-      node->t_type.td_decl = left->t_type.td_decl >> 2;
-      node->t_value = left->t_value;
-      if (node->t_value.sym)
-        ex_set_ident_type(node);
-      else
-        node->t_type.td_type = left->t_type.td_type;
-      return node;
+  TNODE* fail(int msg = 0) const { return error_const(node, op, msg); }
+
+  // '*' and its lvalue form: the object a pointer points at.
+  TNODE* dereference() {
+    if (!is_ptr(left)) return fail();
+    if (left->t_op == tADDR && left->t_left && left->t_left->t_op != tSTRING && left->t_left->t_op != tSTRING2 &&
+        left->t_left->t_value.sym && (left->t_left->t_value.sym->se_type.td_decl & 3) != DL_ARRAY) {
+      TNODE* x = left->t_left;
+      free_node(left);
+      free_node(node);
+      if (x->t_op == tVARDEST) x->t_op = tNAME;
+      if (leaf_sym(x)) ex_set_ident_type(x);
+      return x;
     }
-    case tPOST:
-      take_types(node, left);
-      return node;
-    case tINLINE:
-    case tICALL:
-      node->t_type = left->t_type;
-      node->t_type.td_decl = left->t_type.td_decl >> 2;
-      node->t_value = left->t_value;
-      ex_check_call(node);
+    node->t_type.td_decl = left->t_type.td_decl >> 2;
+    node->t_value = left->t_value;
+    if (node->t_value.sym)
       ex_set_ident_type(node);
-      return node;
-    case tCOMMA:
-      take_types(node, right);
-      return node;
-    case tARG: {
-      take_types(node, left);
-      uint32_t b = tw_basic(left->t_type.td_type);
-      if (!left->t_type.td_decl && (b == BT_STRUCT || b == BT_UNION) && left->t_value.sym &&
-          left->t_value.sym->se_tag && left->t_value.sym->se_tag->se_type.td_decl == 0)
-        er_report(114 | ER_ERROR);
-      return node;
+    else
+      node->t_type.td_type = left->t_type.td_type;
+    return node;
+  }
+
+  // A call of a built-in or inline function.
+  TNODE* special_call() {
+    node->t_type = left->t_type;
+    node->t_type.td_decl = left->t_type.td_decl >> 2;
+    node->t_value = left->t_value;
+    ex_check_call(node);
+    ex_set_ident_type(node);
+    return node;
+  }
+
+  // One argument of a call.
+  TNODE* argument() {
+    take_types(node, left);
+    uint32_t b = tw_basic(left->t_type.td_type);
+    if (!left->t_type.td_decl && (b == BT_STRUCT || b == BT_UNION) && left->t_value.sym &&
+        left->t_value.sym->se_tag && left->t_value.sym->se_tag->se_type.td_decl == 0)
+      er_report(114 | ER_ERROR);
+    return node;
+  }
+
+  // '&': the address of an lvalue or function.
+  TNODE* address() {
+    SYMENT* s = left->t_value.sym;
+    bool special = s && leaf_sym(left) && ((s->se_class & 7) == SC_BUILTIN || (s->se_class & 7) == SC_INLINE) &&
+                   is_func(left);
+    if (g_implicit_addr == 0 || special) {
+      int lk = ex_lvalue_kind(left);
+      if (!lk && !is_func(left) && left->t_op != tLREF) return fail(162);
+      bool bad = (left->t_type.td_type & TW_BITFIELD) ||
+                 (register_obj(left) && left->t_type.td_decl == s->se_type.td_decl) ||
+                 (register_obj(left) && (s->se_type.td_decl & 3) == DL_ARRAY) || special ||
+                 (tw_basic(left->t_type.td_type) == BT_BIT && !is_func(left) && !left->t_type.td_decl);
+      if (bad) return fail(140);
     }
-    case tDOT:
-      return build_member(node);
-    case tADDR: {
-      SYMENT* s = left->t_value.sym;
-      bool special = s && leaf_sym(left) && ((s->se_class & 7) == SC_BUILTIN || (s->se_class & 7) == SC_INLINE) &&
-                     is_func(left);
-      if (g_implicit_addr == 0 || special) {
-        int lk = ex_lvalue_kind(left);
-        if (!lk && !is_func(left) && left->t_op != tLREF) {
-          msg = 162;
-          return fail();
-        }
-        bool bad = (left->t_type.td_type & TW_BITFIELD) ||
-                   (register_obj(left) && left->t_type.td_decl == s->se_type.td_decl) ||
-                   (register_obj(left) && (s->se_type.td_decl & 3) == DL_ARRAY) || special ||
-                   (tw_basic(left->t_type.td_type) == BT_BIT && !is_func(left) && !left->t_type.td_decl);
-        if (bad) {
-          msg = 140;
-          return fail();
-        }
-      }
-      if (left->t_op == tLREF) {
-        TNODE* p = left->t_left;
-        p->t_type.td_decl = left->t_type.td_decl * 4 + 3;
-        free_node(left);
-        free_node(node);
-        return p;
-      }
-      if (s && (s->se_class & SC_PARAM) && s->se_owner)
-        static_cast<SYMENT*>(s->se_owner)->se_flags |= 0x40;
-      node->t_value = left->t_value;
-      node->t_type.td_decl = left->t_type.td_decl * 4 + 3;
-      if (left->t_op == tCALL || left->t_op == tICALL) {
-        node->t_type.td_type = left->t_type.td_type;
-        node->t_type.td_mem = s ? tgt_default_memory(s) : 0;
-      } else if (s) {
-        ex_set_ident_type(node);
-      } else {
-        node->t_type.td_type = left->t_type.td_type;
-        node->t_type.td_mem = left->t_type.td_mem;
-      }
-      return node;
+    if (left->t_op == tLREF) {
+      TNODE* p = left->t_left;
+      p->t_type.td_decl = left->t_type.td_decl * 4 + 3;
+      free_node(left);
+      free_node(node);
+      return p;
     }
-    case tUMINUS:
-    case tUPLUS:
-      if (!(lc & 2)) return fail();
-      node->t_type.td_type = ex_arith_type(node);
-      node->t_type.td_mem = 0;
-      node->t_type.td_decl = left->t_type.td_decl;
-      if (op == tUPLUS) node->t_value = left->t_value;
-      if (op == tUMINUS && (node->t_type.td_type & TW_UNSIGNED)) sc_violation(39);
-      return node;
-    case tCOMPL:
-      if (!(lc & 1)) return fail();
-      node->t_type.td_type = ex_arith_type(node);
-      node->t_type.td_mem = 0;
-      node->t_type.td_decl = left->t_type.td_decl;
-      if (!(node->t_type.td_type & TW_UNSIGNED)) sc_violation(37);
-      return node;
-    case tNOT:
-      if (!(lc & 4)) return fail();
-      plain(node, tw_basic(left->t_type.td_type) == BT_BIT && !left->t_type.td_decl ? BT_BIT : BT_INT);
-      ty_set_class(&node->t_type, 0, 0);
-      return node;
-    case tCONV: {
+    if (s && (s->se_class & SC_PARAM) && s->se_owner)
+      static_cast<SYMENT*>(s->se_owner)->se_flags |= 0x40;
+    node->t_value = left->t_value;
+    node->t_type.td_decl = left->t_type.td_decl * 4 + 3;
+    if (left->t_op == tCALL || left->t_op == tICALL) {
+      node->t_type.td_type = left->t_type.td_type;
+      node->t_type.td_mem = s ? tgt_default_memory(s) : 0;
+    } else if (s) {
       ex_set_ident_type(node);
-      if (is_func(node)) {
-        msg = 181;
-        return fail();
-      }
-      uint32_t tc = td_class(node->t_type);
-      bool to_void = tw_basic(node->t_type.td_type) == BT_VOID && !node->t_type.td_decl;
-      if (tc && !to_void) {
-        if (lc == OC_VOID && !is_func(left)) {
-          msg = 166;
-          return fail();
-        }
-        bool aggr_l = lc == OC_AGGR && !is_array(left);
-        bool aggr_r = !node->t_type.td_decl && (tw_basic(node->t_type.td_type) == BT_STRUCT ||
-                                                tw_basic(node->t_type.td_type) == BT_UNION);
-        if (aggr_l || aggr_r) {
-          msg = 139;
-          return fail();
-        }
-      }
-      if ((!node->t_type.td_decl && tw_basic(node->t_type.td_type) != BT_CHAR) ||
-          (is_ptr(node) && ac_pointer_size(node->t_type.td_mem) > 1))
-        node->t_left = ex_promote_operand(node->t_left);
-      if (node->t_left->t_type.td_type == node->t_type.td_type) sc_violation(44);
-      if (node->t_left->t_type.td_decl != node->t_type.td_decl) sc_violation(45);
-      return node;
+    } else {
+      node->t_type.td_type = left->t_type.td_type;
+      node->t_type.td_mem = left->t_type.td_mem;
     }
-    case tMUL:
-      if (!arith) return fail();
-      plain(node, ex_arith_type(node));
-      if (tw_basic(node->t_type.td_type) != BT_CHAR) {
-        node->t_left = ex_promote_operand(node->t_left);
-        node->t_right = ex_promote_operand(node->t_right);
-      }
-      return node;
-    case tMOD:
-      if (!integ) return fail();
-      [[fallthrough]];
-    case tDIV:
-      if (!arith) return fail();
+    return node;
+  }
+
+  // Unary '-' and '+'.
+  TNODE* sign() {
+    if (!(lc & 2)) return fail();
+    node->t_type.td_type = ex_arith_type(node);
+    node->t_type.td_mem = 0;
+    node->t_type.td_decl = left->t_type.td_decl;
+    if (op == tUPLUS) node->t_value = left->t_value;
+    if (op == tUMINUS && (node->t_type.td_type & TW_UNSIGNED)) sc_violation(39);
+    return node;
+  }
+
+  // '~'.
+  TNODE* complement() {
+    if (!(lc & 1)) return fail();
+    node->t_type.td_type = ex_arith_type(node);
+    node->t_type.td_mem = 0;
+    node->t_type.td_decl = left->t_type.td_decl;
+    if (!(node->t_type.td_type & TW_UNSIGNED)) sc_violation(37);
+    return node;
+  }
+
+  // '!'.
+  TNODE* logical_not() {
+    if (!(lc & 4)) return fail();
+    plain(node, tw_basic(left->t_type.td_type) == BT_BIT && !left->t_type.td_decl ? BT_BIT : BT_INT);
+    ty_set_class(&node->t_type, 0, 0);
+    return node;
+  }
+
+  // A cast.
+  TNODE* cast() {
+    ex_set_ident_type(node);
+    if (is_func(node)) return fail(181);
+    uint32_t tc = td_class(node->t_type);
+    bool to_void = tw_basic(node->t_type.td_type) == BT_VOID && !node->t_type.td_decl;
+    if (tc && !to_void) {
+      if (lc == OC_VOID && !is_func(left)) return fail(166);
+      bool aggr_l = lc == OC_AGGR && !is_array(left);
+      bool aggr_r = !node->t_type.td_decl && (tw_basic(node->t_type.td_type) == BT_STRUCT ||
+                                              tw_basic(node->t_type.td_type) == BT_UNION);
+      if (aggr_l || aggr_r) return fail(139);
+    }
+    if ((!node->t_type.td_decl && tw_basic(node->t_type.td_type) != BT_CHAR) ||
+        (is_ptr(node) && ac_pointer_size(node->t_type.td_mem) > 1))
+      node->t_left = ex_promote_operand(node->t_left);
+    if (node->t_left->t_type.td_type == node->t_type.td_type) sc_violation(44);
+    if (node->t_left->t_type.td_decl != node->t_type.td_decl) sc_violation(45);
+    return node;
+  }
+
+  // '*'.
+  TNODE* multiply() {
+    if (!arith) return fail();
+    plain(node, ex_arith_type(node));
+    if (tw_basic(node->t_type.td_type) != BT_CHAR) {
       node->t_left = ex_promote_operand(node->t_left);
       node->t_right = ex_promote_operand(node->t_right);
-      plain(node, ex_arith_type(node));
-      return node;
-    case tMINUS:
-      if (is_ptr(left) && is_ptr(right)) {
-        ex_check_pointer_pair(node, 0);
-        TNODE* size = ex_elem_size(right);
-        int32_t sz = size->t_value.ival;
-        tgt_int_type(&node->t_type);
-        node->t_type.td_decl = 0;
-        if (sz == 1) {
-          ex_free(size);
-          return node;
-        }
-        int32_t e = ex_log2(sz);
-        if (e > 1 || (e == 1)) {
-          size->t_value.ival = e;
-          TNODE* sh = ex_new_node(tSHR, node, size);
-          sh->t_type = node->t_type;
-          return sh;
-        }
-        TNODE* dv = ex_new_node(tDIV, node, size);
-        dv->t_type = node->t_type;
-        return dv;
-      }
-      [[fallthrough]];
-    case tPLUS: {
-      if ((lc & 1) && is_ptr(right)) {
-        if (op == tMINUS) {
-          er_report(103 | ER_ERROR);
-          node->t_op = tPLUS;
-        }
-        TNODE* prod = ex_build(tMUL, node->t_left, ex_elem_size(right));
-        if (ac_pointer_size(right->t_type.td_mem) > 1) prod = ex_promote_operand(prod);
-        node->t_left = prod;
-        node->t_type = right->t_type;
-        node->t_value = right->t_value;
-        if (!indexing) pointer_arithmetic(right);
+    }
+    return node;
+  }
+
+  // '/' and '%'.
+  TNODE* divide() {
+    if (op == tMOD && !integ) return fail();
+    if (!arith) return fail();
+    node->t_left = ex_promote_operand(node->t_left);
+    node->t_right = ex_promote_operand(node->t_right);
+    plain(node, ex_arith_type(node));
+    return node;
+  }
+
+  // '+' and '-': pointer arithmetic scaled by the element size, the
+  // difference of two pointers, or arithmetic.
+  TNODE* add_subtract() {
+    if (op == tMINUS && is_ptr(left) && is_ptr(right)) {
+      ex_check_pointer_pair(node, 0);
+      TNODE* size = ex_elem_size(right);
+      int32_t sz = size->t_value.ival;
+      tgt_int_type(&node->t_type);
+      node->t_type.td_decl = 0;
+      if (sz == 1) {
+        ex_free(size);
         return node;
       }
-      if (is_ptr(left) && (rc & 1)) {
-        TNODE* prod = ex_build(tMUL, node->t_right, ex_elem_size(left));
-        if (ac_pointer_size(left->t_type.td_mem) > 1) prod = ex_promote_operand(prod);
-        node->t_right = prod;
-        node->t_type = left->t_type;
-        node->t_value = left->t_value;
-        if (!indexing) pointer_arithmetic(left);
-        return node;
+      int32_t e = ex_log2(sz);
+      if (e > 1 || (e == 1)) {
+        size->t_value.ival = e;
+        TNODE* sh = ex_new_node(tSHR, node, size);
+        sh->t_type = node->t_type;
+        return sh;
       }
-      if (!arith) return fail();
-      plain(node, ex_arith_type(node));
-      if (tw_basic(node->t_type.td_type) != BT_CHAR) {
-        node->t_left = ex_promote_operand(node->t_left);
-        node->t_right = ex_promote_operand(node->t_right);
+      TNODE* dv = ex_new_node(tDIV, node, size);
+      dv->t_type = node->t_type;
+      return dv;
+    }
+    if ((lc & 1) && is_ptr(right)) {
+      if (op == tMINUS) {
+        er_report(103 | ER_ERROR);
+        node->t_op = tPLUS;
       }
-      node->t_type.td_decl = left->t_type.td_decl + right->t_type.td_decl;
+      TNODE* prod = ex_build(tMUL, node->t_left, ex_elem_size(right));
+      if (ac_pointer_size(right->t_type.td_mem) > 1) prod = ex_promote_operand(prod);
+      node->t_left = prod;
+      node->t_type = right->t_type;
+      node->t_value = right->t_value;
+      if (!indexing) pointer_arithmetic(right);
       return node;
     }
-    case tSHL:
+    if (is_ptr(left) && (rc & 1)) {
+      TNODE* prod = ex_build(tMUL, node->t_right, ex_elem_size(left));
+      if (ac_pointer_size(left->t_type.td_mem) > 1) prod = ex_promote_operand(prod);
+      node->t_right = prod;
+      node->t_type = left->t_type;
+      node->t_value = left->t_value;
+      if (!indexing) pointer_arithmetic(left);
+      return node;
+    }
+    if (!arith) return fail();
+    plain(node, ex_arith_type(node));
+    if (tw_basic(node->t_type.td_type) != BT_CHAR) {
       node->t_left = ex_promote_operand(node->t_left);
-      [[fallthrough]];
-    case tSHR:
-      if (!(integ || tw_basic(left->t_type.td_type) >= 16)) return fail();
-      plain(node, ex_arith_type(node));
-      if (!(node->t_type.td_type & TW_UNSIGNED)) sc_violation(37);
-      if (sc_enabled(38)) {
-        node->t_right = ex_fold(node->t_right);
-        const TNODE* count = node->t_right;
-        // A negative count is as far outside the width as a long one.
-        if (count && count->t_op == tICON && static_cast<uint32_t>(count->t_value.ival) >= bit_width(node->t_left))
-          sc_violation(38);
-      }
-      return node;
-    case tAND: case tOR: case tXOR:
-      if (!integ) return fail();
-      plain(node, ex_arith_type(node));
-      if (tw_basic(node->t_type.td_type) != BT_CHAR) {
-        node->t_left = ex_promote_operand(node->t_left);
-        node->t_right = ex_promote_operand(node->t_right);
-      }
-      if (!(node->t_type.td_type & TW_UNSIGNED)) sc_violation(37);
-      return node;
-    case tANDAND: case tOROR:
-      if (!scalar) return fail();
-      plain(node, BT_INT);
-      ty_set_class(&node->t_type, 0, 0);
-      if (sc_enabled(33) && ex_has_side_effect(right)) sc_violation(33);
-      if (!(left->t_flags & EF_PRIMARY) || !(right->t_flags & EF_PRIMARY)) sc_violation(34);
-      return node;
-    case tEQ: case tNE:
+      node->t_right = ex_promote_operand(node->t_right);
+    }
+    node->t_type.td_decl = left->t_type.td_decl + right->t_type.td_decl;
+    return node;
+  }
+
+  // '<<' and '>>'.
+  TNODE* shift() {
+    if (op == tSHL) node->t_left = ex_promote_operand(node->t_left);
+    if (!(integ || tw_basic(left->t_type.td_type) >= 16)) return fail();
+    plain(node, ex_arith_type(node));
+    if (!(node->t_type.td_type & TW_UNSIGNED)) sc_violation(37);
+    if (sc_enabled(38)) {
+      node->t_right = ex_fold(node->t_right);
+      const TNODE* count = node->t_right;
+      // A negative count is as far outside the width as a long one.
+      if (count && count->t_op == tICON && static_cast<uint32_t>(count->t_value.ival) >= bit_width(node->t_left))
+        sc_violation(38);
+    }
+    return node;
+  }
+
+  // '&', '|' and '^'.
+  TNODE* bitwise() {
+    if (!integ) return fail();
+    plain(node, ex_arith_type(node));
+    if (tw_basic(node->t_type.td_type) != BT_CHAR) {
+      node->t_left = ex_promote_operand(node->t_left);
+      node->t_right = ex_promote_operand(node->t_right);
+    }
+    if (!(node->t_type.td_type & TW_UNSIGNED)) sc_violation(37);
+    return node;
+  }
+
+  // '&&' and '||'.
+  TNODE* logical() {
+    if (!scalar) return fail();
+    plain(node, BT_INT);
+    ty_set_class(&node->t_type, 0, 0);
+    if (sc_enabled(33) && ex_has_side_effect(right)) sc_violation(33);
+    if (!(left->t_flags & EF_PRIMARY) || !(right->t_flags & EF_PRIMARY)) sc_violation(34);
+    return node;
+  }
+
+  // Comparisons: a pointer against a null constant ('==' and '!=' only),
+  // two arithmetic operands, or two pointers.
+  TNODE* compare() {
+    if (op == tEQ || op == tNE) {
       if (is_ptr(left) && (rc & 1) && !is_ptr(right)) {
         if (!izero(right)) return fail();
         node->t_right = ex_new_conv(right, left);
@@ -843,87 +859,89 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
         ty_set_class(&node->t_type, 0, 0);
         return node;
       }
-      [[fallthrough]];
-    case tLT: case tLE: case tGT: case tGE: {
-      if (arith) {
-        uint32_t at = ex_arith_type(node);
-        uint32_t ab = tw_basic(at);
-        if (ab == BT_FLOAT || ab == BT_DOUBLE) {
-          if (tw_basic(left->t_type.td_type) != ab)
-            node->t_left = ex_new_conv(left, right);
-          else if (tw_basic(right->t_type.td_type) != ab)
-            node->t_right = ex_new_conv(right, left);
-          if (op == tEQ || op == tNE) sc_violation(50);
-        }
-      } else if (is_ptr(left) && is_ptr(right)) {
-        ex_check_pointer_pair(node, 0);
-      } else {
-        return fail();
-      }
-      if (is_ptr(node->t_left)) {
-        plain(node, BT_INT);
-      } else {
-        node->t_left = ex_promote_operand(node->t_left);
-        node->t_right = ex_promote_operand(node->t_right);
-        plain(node, tw_basic(ex_arith_type(node)) == BT_BIT ? BT_BIT : BT_INT);
-      }
-      ty_set_class(&node->t_type, 0, 0);
-      return node;
     }
-    case tQUEST:
-      if (!(lc & 4)) return fail();
-      take_types(node, right);
-      node->t_left = ex_promote_operand(node->t_left);
-      return node;
-    case tCOLON: {
-      if (arith) {
-        plain(node, ex_arith_type(node));
-        if (tw_basic(node->t_type.td_type) != BT_CHAR) {
-          node->t_left = ex_promote_operand(node->t_left);
-          node->t_right = ex_promote_operand(node->t_right);
-        }
-        return node;
-      }
-      if (is_ptr(left)) {
-        if (izero(right) && !is_ptr(right)) {
+    if (arith) {
+      uint32_t at = ex_arith_type(node);
+      uint32_t ab = tw_basic(at);
+      if (ab == BT_FLOAT || ab == BT_DOUBLE) {
+        if (tw_basic(left->t_type.td_type) != ab)
+          node->t_left = ex_new_conv(left, right);
+        else if (tw_basic(right->t_type.td_type) != ab)
           node->t_right = ex_new_conv(right, left);
-          take_types(node, left);
-          return node;
-        }
-        if (!is_ptr(right)) return fail();
-        ex_check_pointer_pair(node, 0);
-        take_types(node, left);
-        return node;
+        if (op == tEQ || op == tNE) sc_violation(50);
       }
-      if (is_ptr(right)) {
-        if (!izero(left)) return fail();
-        node->t_left = ex_new_conv(left, right);
-        take_types(node, right);
-        return node;
-      }
-      if (lc == OC_AGGR && rc == OC_AGGR) {
-        SYMENT* a = left->t_value.sym ? left->t_value.sym->se_tag : nullptr;
-        SYMENT* b = right->t_value.sym ? right->t_value.sym->se_tag : nullptr;
-        if (!a || a != b) {
-          msg = 161;
-          return fail();
-        }
-        take_types(node, left);
-        node->t_type.td_decl = 0;
-        return node;
-      }
-      if (lc == OC_VOID && rc == OC_VOID) {
-        plain(node, BT_VOID);
-        return node;
-      }
+    } else if (is_ptr(left) && is_ptr(right)) {
+      ex_check_pointer_pair(node, 0);
+    } else {
       return fail();
     }
-    case tASSIGN: case tCOMP: case tRETURN: case tINIT: {
-      if (op == tASSIGN && left->t_op == tVARDEST && right->t_type.td_decl) check_auto_address(left, right);
-      if ((op == tASSIGN || op == tCOMP) && ex_lvalue_kind(left) != 2) {
-        msg = 141;
-        return fail();
+    if (is_ptr(node->t_left)) {
+      plain(node, BT_INT);
+    } else {
+      node->t_left = ex_promote_operand(node->t_left);
+      node->t_right = ex_promote_operand(node->t_right);
+      plain(node, tw_basic(ex_arith_type(node)) == BT_BIT ? BT_BIT : BT_INT);
+    }
+    ty_set_class(&node->t_type, 0, 0);
+    return node;
+  }
+
+  // '?': the condition; the value is the ':' node's.
+  TNODE* condition() {
+    if (!(lc & 4)) return fail();
+    take_types(node, right);
+    node->t_left = ex_promote_operand(node->t_left);
+    return node;
+  }
+
+  // ':': the two arms of a conditional brought to one type.
+  TNODE* arms() {
+    if (arith) {
+      plain(node, ex_arith_type(node));
+      if (tw_basic(node->t_type.td_type) != BT_CHAR) {
+        node->t_left = ex_promote_operand(node->t_left);
+        node->t_right = ex_promote_operand(node->t_right);
       }
+      return node;
+    }
+    if (is_ptr(left)) {
+      if (izero(right) && !is_ptr(right)) {
+        node->t_right = ex_new_conv(right, left);
+        take_types(node, left);
+        return node;
+      }
+      if (!is_ptr(right)) return fail();
+      ex_check_pointer_pair(node, 0);
+      take_types(node, left);
+      return node;
+    }
+    if (is_ptr(right)) {
+      if (!izero(left)) return fail();
+      node->t_left = ex_new_conv(left, right);
+      take_types(node, right);
+      return node;
+    }
+    if (lc == OC_AGGR && rc == OC_AGGR) {
+      SYMENT* a = left->t_value.sym ? left->t_value.sym->se_tag : nullptr;
+      SYMENT* b = right->t_value.sym ? right->t_value.sym->se_tag : nullptr;
+      if (!a || a != b) return fail(161);
+      take_types(node, left);
+      node->t_type.td_decl = 0;
+      return node;
+    }
+    if (lc == OC_VOID && rc == OC_VOID) {
+      plain(node, BT_VOID);
+      return node;
+    }
+    return fail();
+  }
+
+  // Assignments, returns and initialisations: the checks of the value
+  // (not for an aggregate initialiser), then the target's type.
+  TNODE* assignment() {
+    if (op != tAINIT) {
+      if (op == tASSIGN && left->t_op == tVARDEST && right->t_type.td_decl) check_auto_address(left, right);
+      if ((op == tASSIGN || op == tCOMP) && ex_lvalue_kind(left) != 2) return fail(141);
       if (!arith) {
         if (is_ptr(left)) {
           if (izero(right) && !is_ptr(right)) {
@@ -931,40 +949,121 @@ TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
           } else if (is_ptr(right)) {
             ex_check_pointer_pair(node, 1);
           } else {
-            msg = 160;
-            return fail();
+            return fail(160);
           }
         } else if (lc == OC_AGGR && rc == OC_AGGR && !is_array(left) && !is_array(right)) {
           SYMENT* a = left->t_value.sym ? left->t_value.sym->se_tag : nullptr;
           SYMENT* b = right->t_value.sym ? right->t_value.sym->se_tag : nullptr;
-          if (!a || a != b) {
-            msg = 161;
-            return fail();
-          }
+          if (!a || a != b) return fail(161);
           if (a->se_type.td_decl == 0) er_report(114 | ER_ERROR);
         } else {
           return fail();
         }
       }
       ex_check_narrowing(left->t_type, right);
-      [[fallthrough]];
     }
-    case tAINIT: {
-      node->t_type = left->t_type;
-      node->t_type.td_type &= ~0x16800u;
-      node->t_value = left->t_value;
-      bool narrow_target = (!is_ptr(left) && left->t_type.td_decl == 0 &&
-                            (tw_basic(left->t_type.td_type) == BT_CHAR || tw_basic(left->t_type.td_type) == BT_BIT)) ||
-                           (is_ptr(left) && ac_pointer_size(left->t_type.td_mem) <= 1);
-      if (!narrow_target) node->t_right = ex_promote_char(node->t_right);
-      return node;
-    }
-    case tCALL:
-      return finish_call(node);
-    default:
-      er_report(136 | ER_INTERNAL, ex_op_name(op));
-      return node;
+    node->t_type = left->t_type;
+    node->t_type.td_type &= ~0x16800u;
+    node->t_value = left->t_value;
+    bool narrow_target = (!is_ptr(left) && left->t_type.td_decl == 0 &&
+                          (tw_basic(left->t_type.td_type) == BT_CHAR || tw_basic(left->t_type.td_type) == BT_BIT)) ||
+                         (is_ptr(left) && ac_pointer_size(left->t_type.td_mem) <= 1);
+    if (!narrow_target) node->t_right = ex_promote_char(node->t_right);
+    return node;
   }
+
+  // The node's type, and the checks and conversions of its operator.
+  TNODE* type_node() {
+    switch (op) {
+      case tTOP:
+        take_types(node, left);
+        return node;
+      case tREF:
+      case tLREF:
+        return dereference();
+      case tPOST:
+        take_types(node, left);
+        return node;
+      case tINLINE:
+      case tICALL:
+        return special_call();
+      case tCOMMA:
+        take_types(node, right);
+        return node;
+      case tARG:
+        return argument();
+      case tDOT:
+        return build_member(node);
+      case tADDR:
+        return address();
+      case tUMINUS:
+      case tUPLUS:
+        return sign();
+      case tCOMPL:
+        return complement();
+      case tNOT:
+        return logical_not();
+      case tCONV:
+        return cast();
+      case tMUL:
+        return multiply();
+      case tMOD:
+      case tDIV:
+        return divide();
+      case tMINUS:
+      case tPLUS:
+        return add_subtract();
+      case tSHL:
+      case tSHR:
+        return shift();
+      case tAND: case tOR: case tXOR:
+        return bitwise();
+      case tANDAND: case tOROR:
+        return logical();
+      case tEQ: case tNE: case tLT: case tLE: case tGT: case tGE:
+        return compare();
+      case tQUEST:
+        return condition();
+      case tCOLON:
+        return arms();
+      case tASSIGN: case tCOMP: case tRETURN: case tINIT: case tAINIT:
+        return assignment();
+      case tCALL:
+        return finish_call(node);
+      default:
+        er_report(136 | ER_INTERNAL, ex_op_name(op));
+        return node;
+    }
+  }
+};
+}  // namespace
+
+TNODE* ex_build_node(int op, TNODE* left, TNODE* right) {
+  bool indexing = false;
+  if (op == tINDEX) {
+    op = tPLUS;
+    indexing = true;
+  }
+  if (op >= EX_COMPOUND) {
+    if (TNODE* folded = compound_operands(op, left, right)) return folded;
+  } else if (op == tPOSTINC || op == tPOSTDEC) {
+    return build_postfix(op, left);
+  }
+  left = without_uplus(left);
+  right = without_uplus(right);
+  prepare_operands(op, left, right);
+  convert_operands(op, left, right);
+  TNODE* node;
+  if (op == tCONV) {
+    node = right;
+    node->t_left = left;
+  } else {
+    node = ex_new_node(op, left, right);
+  }
+  const int lc = ex_operand_class(left, op);
+  const int rc = right && op != tDOT ? ex_operand_class(right, op) : 0;
+  node_typing typing{node, op, left, right, indexing, lc, rc};
+  return typing.type_node();
 }
 
 namespace {

@@ -249,20 +249,10 @@ TNODE* truth_of_right(TNODE* node) {
   node->t_op = tNE;
   return ex_fold(node);
 }
-}  // namespace
 
-TNODE* ex_fold(TNODE* node) {
-  if (dp_low()) [[unlikely]] return dp_deeper([=] { return ex_fold(node); });
-  if (!node || !node->t_left) return node;
-  // A compound assignment through a constant address shares it between its
-  // target and the operation's read of the target.  The read is folded
-  // first, and the target follows it: folded through the read alone, the
-  // address may be replaced (*(1 ? &x : &y) += e), and the target kept the
-  // nodes it no longer has; where the read becomes the variable itself, the
-  // target becomes the variable, whatever the rest of the operation folds
-  // to (x + k * 0 is x; c + g is reassociated to (x + g) + c).  An address
-  // that reads memory (an element with a variable index) never folds to a
-  // variable and is folded with the operation as before.
+// A compound assignment through a constant address: the read of the target
+// folded first, and the target made to follow it (see ex_fold).
+void fold_shared_target(TNODE* node) {
   if (node->t_op == tCOMP && node->t_left->t_op == tCLREF && node->t_right && node->t_right->t_left &&
       node->t_right->t_left->t_op == tREF && node->t_right->t_left->t_left == node->t_left->t_right &&
       constant_address(node->t_left->t_right)) {
@@ -278,13 +268,12 @@ TNODE* ex_fold(TNODE* node) {
       read->t_left->t_flags |= EF_REUSED;
     }
   }
-  bool mark = false;
-  // '&&' and '||' raise the change flag only to have their own right operand
-  // folded below; what they hand on to the callers is what really changed.
-  // (Handed on, the raised flag made every node above refold its right
-  // subtree, and nested conditions took time exponential in their depth.)
-  bool logical = false;
-  int real = 0;
+}
+
+// The rounds of ex_fold: the node simplified and its operands folded, again
+// while an operand changes.  Answers false where the node is finished (it
+// lost its left operand, or is a tTOP).
+bool fold_rounds(TNODE*& node, bool& mark, bool& logical, int& real) {
   for (int round = 0; round < 10; ++round) {
     ex_first_pass = 1;
     ex_changed = 0;
@@ -293,13 +282,13 @@ TNODE* ex_fold(TNODE* node) {
     if (l0->t_op == tREF && l0->t_left && (l0->t_left->t_flags & EF_REUSED)) mark = true;
     node = ex_simplify(node);
     ex_first_pass = 0;
-    if (!node->t_left) return node;
+    if (!node->t_left) return false;
     l0 = node->t_left;
     r0 = node->t_right;
     int saved = ex_changed;
     node->t_left = ex_fold(node->t_left);
     ex_changed |= saved;
-    if (node->t_op == tTOP) return node;
+    if (node->t_op == tTOP) return false;
     if (is_const(node->t_left) && node->t_type.td_decl == 0 && !pointer_difference_operand(node, node->t_left))
       ex_fold_conv(node->t_left, node);
     else if (node->t_left->t_op == tCONV && !ex_inline_depth)
@@ -328,90 +317,96 @@ TNODE* ex_fold(TNODE* node) {
     }
     if (!(r0 && (node->t_left != l0 || node->t_right != r0))) break;
   }
-  if (!mark) {
-    if (logical) ex_changed = real;
-    node = ex_simplify(node);
-    if (logical) {
-      real = ex_changed;
-      ex_changed = 1;
-    }
-    if (!node->t_left) return node;
-  } else {
-    ex_relink_shared(node);
-  }
+  return true;
+}
+
+// A node whose left operand is an integer constant.
+TNODE* fold_int_left(TNODE* node) {
   TNODE* l = node->t_left;
   TNODE* r = node->t_right;
   int op = node->t_op;
-  if (l->t_op == tICON) {
-    if ((!r || r->t_op == tICON) && tw_basic(l->t_type.td_type) > BT_FRACT) {
-      if (TNODE* k = tgt_fold_packed(node)) return k;
-    }
-    int32_t v = l->t_value.ival;
-    if (op == tCONV) {
-      ex_fold_conv(l, node);
-      return take_result(node, l);
-    }
-    if (op == tANDAND) {
-      if (v == 0) {
-        l->t_value.ival = 0;
-        return take_result(node, l);
-      }
-      return truth_of_right(node);
-    }
-    if (op == tOROR) {
-      if (v != 0) {
-        l->t_value.ival = 1;
-        return take_result(node, l);
-      }
-      return truth_of_right(node);
-    }
-    if (op == tQUEST && r && r->t_op == tCOLON && r->t_left && r->t_right) {
-      TNODE* colon = r;
-      TNODE* arm = v ? colon->t_left : colon->t_right;
-      if (v)
-        colon->t_left = nullptr;
-      else
-        colon->t_right = nullptr;
-      if (arm->t_type.td_decl != node->t_type.td_decl || arm->t_type.td_type != node->t_type.td_type ||
-          arm->t_type.td_mem != node->t_type.td_mem)
-        arm = ex_fold(ex_new_conv(arm, node));
-      ex_free(node);
-      return arm;
-    }
-    int32_t res;
-    if (!fold_int(node, v, r, &res)) return node;
-    l->t_value.ival = res;
+  if ((!r || r->t_op == tICON) && tw_basic(l->t_type.td_type) > BT_FRACT) {
+    if (TNODE* k = tgt_fold_packed(node)) return k;
+  }
+  int32_t v = l->t_value.ival;
+  if (op == tCONV) {
+    ex_fold_conv(l, node);
     return take_result(node, l);
   }
-  if (l->t_op != tFCON) {
-    if (op == tREF && l) {
-      TNODE* addr = l;
-      int32_t idx = 0;
-      if (addr->t_op == tPLUS && addr->t_right && addr->t_right->t_op == tICON) {
-        idx = addr->t_right->t_value.ival;
-        addr = addr->t_left;
-      }
-      if (addr->t_op == tADDR && addr->t_left && addr->t_left->t_op == tSTRING) {
-        int32_t ch;
-        if (string_char(addr->t_left->t_value.sym, idx, &ch)) {
-          TNODE* k = ex_new_const(ch, 0, BT_CHAR);
-          k->t_type = node->t_type;
-          k->t_type.td_decl = 0;
-          ex_free(node);
-          return k;
-        }
-        return node;
-      }
+  if (op == tANDAND) {
+    if (v == 0) {
+      l->t_value.ival = 0;
+      return take_result(node, l);
     }
-    if (r && ex_changed) {
-      if (logical) ex_changed = 0;  // a leaf on the right leaves the flag as it is
-      node->t_right = ex_fold(node->t_right);
-      if (op == tANDAND || op == tOROR) node->t_right = ex_simplify_truth(node->t_right);
-    }
-    if (logical) ex_changed |= real;
-    return node;
+    return truth_of_right(node);
   }
-  // Floating constant left operand: arithmetic in the multi-precision format.
+  if (op == tOROR) {
+    if (v != 0) {
+      l->t_value.ival = 1;
+      return take_result(node, l);
+    }
+    return truth_of_right(node);
+  }
+  if (op == tQUEST && r && r->t_op == tCOLON && r->t_left && r->t_right) {
+    TNODE* colon = r;
+    TNODE* arm = v ? colon->t_left : colon->t_right;
+    if (v)
+      colon->t_left = nullptr;
+    else
+      colon->t_right = nullptr;
+    if (arm->t_type.td_decl != node->t_type.td_decl || arm->t_type.td_type != node->t_type.td_type ||
+        arm->t_type.td_mem != node->t_type.td_mem)
+      arm = ex_fold(ex_new_conv(arm, node));
+    ex_free(node);
+    return arm;
+  }
+  int32_t res;
+  if (!fold_int(node, v, r, &res)) return node;
+  l->t_value.ival = res;
+  return take_result(node, l);
+}
+
+// A node whose left operand is no constant: a character of a string
+// literal read at a constant index, or the right operand folded again
+// where something changed.
+TNODE* fold_other_left(TNODE* node, bool logical, int real) {
+  TNODE* l = node->t_left;
+  TNODE* r = node->t_right;
+  int op = node->t_op;
+  if (op == tREF && l) {
+    TNODE* addr = l;
+    int32_t idx = 0;
+    if (addr->t_op == tPLUS && addr->t_right && addr->t_right->t_op == tICON) {
+      idx = addr->t_right->t_value.ival;
+      addr = addr->t_left;
+    }
+    if (addr->t_op == tADDR && addr->t_left && addr->t_left->t_op == tSTRING) {
+      int32_t ch;
+      if (string_char(addr->t_left->t_value.sym, idx, &ch)) {
+        TNODE* k = ex_new_const(ch, 0, BT_CHAR);
+        k->t_type = node->t_type;
+        k->t_type.td_decl = 0;
+        ex_free(node);
+        return k;
+      }
+      return node;
+    }
+  }
+  if (r && ex_changed) {
+    if (logical) ex_changed = 0;  // a leaf on the right leaves the flag as it is
+    node->t_right = ex_fold(node->t_right);
+    if (op == tANDAND || op == tOROR) node->t_right = ex_simplify_truth(node->t_right);
+  }
+  if (logical) ex_changed |= real;
+  return node;
+}
+
+// A node whose left operand is a floating constant: arithmetic in the
+// multi-precision format.
+TNODE* fold_float_left(TNODE* node) {
+  TNODE* l = node->t_left;
+  TNODE* r = node->t_right;
+  int op = node->t_op;
   MPFLOAT a;
   mp_from_hex(l->t_value.sym->se_name, &a);
   bool z = fzero(l);
@@ -469,4 +464,43 @@ TNODE* ex_fold(TNODE* node) {
     default:
       return node;
   }
+}
+}  // namespace
+
+TNODE* ex_fold(TNODE* node) {
+  if (dp_low()) [[unlikely]] return dp_deeper([=] { return ex_fold(node); });
+  if (!node || !node->t_left) return node;
+  // A compound assignment through a constant address shares it between its
+  // target and the operation's read of the target.  The read is folded
+  // first, and the target follows it: folded through the read alone, the
+  // address may be replaced (*(1 ? &x : &y) += e), and the target kept the
+  // nodes it no longer has; where the read becomes the variable itself, the
+  // target becomes the variable, whatever the rest of the operation folds
+  // to (x + k * 0 is x; c + g is reassociated to (x + g) + c).  An address
+  // that reads memory (an element with a variable index) never folds to a
+  // variable and is folded with the operation as before.
+  fold_shared_target(node);
+  bool mark = false;
+  // '&&' and '||' raise the change flag only to have their own right operand
+  // folded below; what they hand on to the callers is what really changed.
+  // (Handed on, the raised flag made every node above refold its right
+  // subtree, and nested conditions took time exponential in their depth.)
+  bool logical = false;
+  int real = 0;
+  if (!fold_rounds(node, mark, logical, real)) return node;
+  if (!mark) {
+    if (logical) ex_changed = real;
+    node = ex_simplify(node);
+    if (logical) {
+      real = ex_changed;
+      ex_changed = 1;
+    }
+    if (!node->t_left) return node;
+  } else {
+    ex_relink_shared(node);
+  }
+  TNODE* l = node->t_left;
+  if (l->t_op == tICON) return fold_int_left(node);
+  if (l->t_op != tFCON) return fold_other_left(node, logical, real);
+  return fold_float_left(node);
 }

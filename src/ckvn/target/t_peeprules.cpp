@@ -284,18 +284,81 @@ const char* const select_compare[8] = {"lt", "ge", "ge", "lt", "lt.u", "ge.u", "
 
 }  // namespace
 
-void ph_rewrite(int r) {
+namespace {
+
+// Loads and stores: an address made by a lea or an add folded into the
+// access, the short forms, address steps folded into post- and
+// pre-increment addressing, and a load of what was just stored.
+bool rewrite_memory(int r) {
   switch (r) {
-    case 1:
+    case 5: case 6: case 7: case 8: case 9: {
+      static const char* const m[] = {"ld.w", "ld.a", "ld.b", "ld.bu", "ld.h"};
       ph_delete(2);
-      ph_new_instr(1, nullptr);
-      mn("ne");
-      return;
-    case 2:
-    case 151:
+      ph_new_instr(0, "0.0 1.1 1.2");
+      mn(m[r - 5]);
+      return true;
+    }
+    case 10: case 11: case 12: {
+      static const char* const m[] = {"ld.b", "ld.bu", "ld.h"};
       ph_delete(2);
-      ph_new_instr(r == 2 ? 0 : 1, nullptr);
-      return;
+      ph_new_instr(0, "0.0 0.1 1.1");
+      mn(m[r - 10]);
+      return true;
+    }
+    case 13: case 14: case 15: case 16: {
+      static const char* const m[] = {"st.w", "st.b", "st.h", "st.a"};
+      ph_delete(2);
+      ph_new_instr(0, "1.1 1.2 0.2");
+      mn(m[r - 13]);
+      return true;
+    }
+    case 17: case 18: case 19: {
+      static const char* const m[] = {"st.b", "st.h", "st.a"};
+      ph_delete(2);
+      ph_new_instr(0, "0.0 1.1 0.2");
+      mn(m[r - 17]);
+      return true;
+    }
+    case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27: {
+      static const char* const m[] = {"ld16.bu", "ld16.h", "ld16.w", "ld16.a", "st16.b", "st16.h", "st16.w", "st16.a"};
+      ph_delete(1);
+      ph_new_instr(0, nullptr);
+      mn(m[r - 20]);
+      return true;
+    }
+    case 28: case 29: case 30: case 31: case 32: case 33: {
+      static const char* const m[] = {"ld.b", "ld.bu", "ld.h", "ld.w", "ld.a", "ld.q"};
+      post_step(1, m[r - 28]);
+      return true;
+    }
+    case 34: case 35: case 36: case 37: case 38: {
+      static const char* const m[] = {"st.b", "st.h", "st.w", "st.a", "st.q"};
+      post_step(0, m[r - 34]);
+      return true;
+    }
+    case 39: case 40: case 41: case 42: case 43: {
+      static const char* const m[] = {"ld.b", "ld.bu", "ld.h", "ld.w", "ld.a"};
+      pre_step(1, m[r - 39]);
+      return true;
+    }
+    case 44: case 45: case 46: case 47: {
+      static const char* const m[] = {"st.b", "st.h", "st.w", "st.a"};
+      pre_step(0, m[r - 44]);
+      return true;
+    }
+    case 119:
+      ph_delete(2);
+      ph_new_instr(1, "1.0 0.2 1.2");
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Jumps: a test of one bit or a compare folded into the jump, a jump over
+// a jump turned round, and a call just before a return made a jump.
+bool rewrite_branch(int r) {
+  switch (r) {
     case 3:
     case 4: {
       int b = log2_of(static_cast<uint32_t>(val(1, 2)));
@@ -303,81 +366,13 @@ void ph_rewrite(int r) {
       ph_new_instr(0, "1.1 0.2");
       mn(r == 3 ? "jz.t" : "jnz.t");
       ph_set_bit(0, b);
-      return;
+      return true;
     }
-    case 5: case 6: case 7: case 8: case 9: {
-      static const char* const m[] = {"ld.w", "ld.a", "ld.b", "ld.bu", "ld.h"};
-      ph_delete(2);
-      ph_new_instr(0, "0.0 1.1 1.2");
-      mn(m[r - 5]);
-      return;
-    }
-    case 10: case 11: case 12: {
-      static const char* const m[] = {"ld.b", "ld.bu", "ld.h"};
-      ph_delete(2);
-      ph_new_instr(0, "0.0 0.1 1.1");
-      mn(m[r - 10]);
-      return;
-    }
-    case 13: case 14: case 15: case 16: {
-      static const char* const m[] = {"st.w", "st.b", "st.h", "st.a"};
-      ph_delete(2);
-      ph_new_instr(0, "1.1 1.2 0.2");
-      mn(m[r - 13]);
-      return;
-    }
-    case 17: case 18: case 19: {
-      static const char* const m[] = {"st.b", "st.h", "st.a"};
-      ph_delete(2);
-      ph_new_instr(0, "0.0 1.1 0.2");
-      mn(m[r - 17]);
-      return;
-    }
-    case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27: {
-      static const char* const m[] = {"ld16.bu", "ld16.h", "ld16.w", "ld16.a", "st16.b", "st16.h", "st16.w", "st16.a"};
-      ph_delete(1);
-      ph_new_instr(0, nullptr);
-      mn(m[r - 20]);
-      return;
-    }
-    case 28: case 29: case 30: case 31: case 32: case 33: {
-      static const char* const m[] = {"ld.b", "ld.bu", "ld.h", "ld.w", "ld.a", "ld.q"};
-      post_step(1, m[r - 28]);
-      return;
-    }
-    case 34: case 35: case 36: case 37: case 38: {
-      static const char* const m[] = {"st.b", "st.h", "st.w", "st.a", "st.q"};
-      post_step(0, m[r - 34]);
-      return;
-    }
-    case 39: case 40: case 41: case 42: case 43: {
-      static const char* const m[] = {"ld.b", "ld.bu", "ld.h", "ld.w", "ld.a"};
-      pre_step(1, m[r - 39]);
-      return;
-    }
-    case 44: case 45: case 46: case 47: {
-      static const char* const m[] = {"st.b", "st.h", "st.w", "st.a"};
-      pre_step(0, m[r - 44]);
-      return;
-    }
-    case 48:
-      ph_delete(2);
-      ph_new_instr(1, nullptr);
-      mn("nez.a");
-      return;
     case 49:
       ph_delete(2);
       ph_new_instr(0, nullptr);
       mn("jne");
-      return;
-    case 50: {
-      int32_t k = val(1, 2);
-      ph_delete(2);
-      ph_new_instr(1, nullptr);
-      mn("addi");
-      ph_set_value(2, static_cast<int32_t>(0u - static_cast<uint32_t>(k)));
-      return;
-    }
+      return true;
     case 51:
     case 52: {
       bool keep = ph_label_uses(0) > 1;
@@ -385,8 +380,49 @@ void ph_rewrite(int r) {
       ph_new_instr(2, "2.0 2.1 1.0");
       mn(r == 51 ? "jeq" : "jne");
       keep_label_if(keep, 0);
-      return;
+      return true;
     }
+    case 70:
+    case 71:
+      ph_delete(2);
+      ph_new_instr(1, nullptr);
+      mn(r == 70 ? "jg" : "ji");
+      return true;
+    case 128:
+    case 129: {
+      // A one-bit extract tested against 0 or 1: a jump on the bit itself.
+      int b = val(1, 2);
+      ph_delete(2);
+      ph_new_instr(0, "0.0 0.2");
+      mn(r == 128 ? "jnz.t" : "jz.t");
+      ph_set_bit(0, b);
+      return true;
+    }
+    case 149:
+    case 150:
+      ph_delete(2);
+      ph_new_instr(0, "1.1 0.2");
+      mn(r == 149 ? "jnz.t" : "jz.t");
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Compare results: a compare folded into the instruction that tests its
+// result, accumulated compares and bit operations, abs.
+bool rewrite_compare(int r) {
+  switch (r) {
+    case 1:
+      ph_delete(2);
+      ph_new_instr(1, nullptr);
+      mn("ne");
+      return true;
+    case 48:
+      ph_delete(2);
+      ph_new_instr(1, nullptr);
+      mn("nez.a");
+      return true;
     case 53: {
       int h = log2_of(static_cast<uint32_t>(val(1, 2)));
       ph_delete(2);
@@ -394,20 +430,64 @@ void ph_rewrite(int r) {
       mn("nand.t");
       ph_set_bit(1, h);
       ph_set_bit(2, h);
-      return;
+      return true;
     }
     case 54:
       ph_delete(2);
       ph_new_instr(1, nullptr);
       mn("and.t");
-      return;
+      return true;
+    case 73: case 74: case 75: case 76: {
+      static const char* const m[] = {"and.lt", "and.ge", "and.lt.u", "and.ge.u"};
+      ph_delete(3);
+      ph_new_instr(1, "2.0 1.1 1.2");
+      mn(m[r - 73]);
+      ph_new_instr(0, "2.0 0.1 0.2");
+      ph_drop_label_use(2);
+      return true;
+    }
+    case 77: case 78: case 79: case 80: {
+      static const char* const m[] = {"or.lt", "or.ge", "or.lt.u", "or.ge.u"};
+      bool keep = ph_label_uses(0) > 2;
+      ph_delete(4);
+      ph_new_instr(2, "3.0 2.1 2.2");
+      mn(m[r - 77]);
+      ph_new_instr(1, "3.0 1.1 1.2");
+      keep_label_if(keep, 0);
+      return true;
+    }
+    case 83: {
+      bool keep = ph_label_uses(0) > 2;
+      ph_delete(3);
+      ph_new_instr(1, "1.0 1.0");
+      mn("abs");
+      keep_label_if(keep, 0);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Arithmetic: constants added up, multiply-accumulate, bit fields and
+// shifts, min and max.
+bool rewrite_arith(int r) {
+  switch (r) {
+    case 50: {
+      int32_t k = val(1, 2);
+      ph_delete(2);
+      ph_new_instr(1, nullptr);
+      mn("addi");
+      ph_set_value(2, static_cast<int32_t>(0u - static_cast<uint32_t>(k)));
+      return true;
+    }
     case 55:
     case 56: {
       int32_t s = r == 55 ? val(0, 2) + val(1, 2) : val(1, 2) + val(0, 1);
       ph_delete(2);
       ph_new_instr(1, nullptr);
       ph_set_value(2, s);
-      return;
+      return true;
     }
     case 57: {
       int64_t s = sum(val(0, 1), val(1, 1));
@@ -421,25 +501,8 @@ void ph_rewrite(int r) {
         ph_new_instr(0, nullptr);
         ph_set_value(1, static_cast<int32_t>(s));
       }
-      return;
+      return true;
     }
-    case 58:
-      ph_delete(13);
-      ph_new_instr(5, "12.0 5.1 5.2");
-      ph_new_instr(4, "11.0 4.1");
-      ph_new_instr(3, nullptr);
-      ph_new_instr(2, "2.0 9.1 9.2");
-      ph_new_instr(1, "8.0 1.1 1.2");
-      ph_new_instr(0, "7.0 0.1");
-      return;
-    case 59:
-      ph_delete(12);
-      ph_new_instr(4, nullptr);
-      ph_new_instr(3, nullptr);
-      ph_new_instr(2, "2.0 8.1 8.2");
-      ph_new_instr(1, nullptr);
-      ph_new_instr(0, nullptr);
-      return;
     case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68: {
       static const char* const t[] = {"0.0 0.0 1.0 1.1", "0.0 0.0 1.0 1.1", "0.0 0.0 1.1 1.2",
                                       "0.0 0.0 1.1 1.2", "0.0 0.0 1.1 1.2 1.3", "0.0 0.0 1.1 1.2 1.3",
@@ -448,64 +511,25 @@ void ph_rewrite(int r) {
       ph_delete(2);
       ph_new_instr(1, t[r - 60]);
       mn(m[r - 60]);
-      return;
+      return true;
     }
-    case 69:
-    case 144:
-      ph_delete(2);
-      ph_new_instr(0, nullptr);
-      ph_new_instr(1, nullptr);
-      return;
-    case 70:
-    case 71:
-      ph_delete(2);
-      ph_new_instr(1, nullptr);
-      mn(r == 70 ? "jg" : "ji");
-      return;
     case 72:
       ph_delete(1);
       ph_new_instr(0, nullptr);
       mn("add16");
-      return;
-    case 73: case 74: case 75: case 76: {
-      static const char* const m[] = {"and.lt", "and.ge", "and.lt.u", "and.ge.u"};
-      ph_delete(3);
-      ph_new_instr(1, "2.0 1.1 1.2");
-      mn(m[r - 73]);
-      ph_new_instr(0, "2.0 0.1 0.2");
-      ph_drop_label_use(2);
-      return;
-    }
-    case 77: case 78: case 79: case 80: {
-      static const char* const m[] = {"or.lt", "or.ge", "or.lt.u", "or.ge.u"};
-      bool keep = ph_label_uses(0) > 2;
-      ph_delete(4);
-      ph_new_instr(2, "3.0 2.1 2.2");
-      mn(m[r - 77]);
-      ph_new_instr(1, "3.0 1.1 1.2");
-      keep_label_if(keep, 0);
-      return;
-    }
+      return true;
     case 81: {
       bool narrower = val(0, 3) < val(1, 3);
       ph_delete(2);
       ph_new_instr(0, narrower ? "0.0 1.1 1.2 0.3" : "0.0 1.1 1.2 1.3");
-      return;
+      return true;
     }
     case 82: {
       bool wider = val(0, 3) > val(1, 3);
       ph_delete(2);
       if (wider) ph_new_instr(1, "0.0 1.1 1.2 1.3");
       else ph_new_instr(0, "0.0 1.1 1.2 0.3");
-      return;
-    }
-    case 83: {
-      bool keep = ph_label_uses(0) > 2;
-      ph_delete(3);
-      ph_new_instr(1, "1.0 1.0");
-      mn("abs");
-      keep_label_if(keep, 0);
-      return;
+      return true;
     }
     case 84:
     case 85: {
@@ -515,13 +539,72 @@ void ph_rewrite(int r) {
       ph_new_instr(0, r == 84 ? "0.0 1.1 1.2 0.3" : "0.0 0.1 1.1 0.3");
       ph_set_value(2, -shift);
       if (width - shift > 32) ph_set_value(3, shift + 32);
-      return;
+      return true;
     }
     case 86:
       ph_delete(1);
       ph_new_instr(0, "0.0 0.1");
       mn("mov16");
-      return;
+      return true;
+    case 111: case 112: case 113: case 114: {
+      static const char* const first[] = {"min", "min.u", "max", "max.u"};
+      static const char* const second[] = {"max", "max.u", "min", "min.u"};
+      bool direct = same(1, 1, 0, 2);
+      ph_delete(2);
+      ph_new_instr(0, "0.0 1.1 1.2");
+      mn(direct ? first[r - 111] : second[r - 111]);
+      return true;
+    }
+    case 115: case 116: case 117: case 118: {
+      static const char* const m[] = {"min", "min.u", "max", "max.u"};
+      ph_delete(2);
+      ph_new_instr(0, "0.0 0.2 0.3");
+      mn(m[r - 115]);
+      return true;
+    }
+    case 142:
+      ph_delete(3);
+      ph_new_instr(2, "0.0 2.1");
+      ph_new_instr(1, "0.0 0.0 1.1");
+      mn("addih");
+      return true;
+    case 145: {
+      int32_t shift = val(1, 2);
+      int w = log2_of(static_cast<int64_t>(static_cast<uint32_t>(val(0, 2))) + 1);
+      ph_delete(2);
+      ph_new_instr(0, "0.0 1.1 1.2 0.2");
+      mn("extr.u");
+      ph_set_value(2, -shift);
+      ph_set_value(3, w);
+      return true;
+    }
+    case 146: {
+      int32_t pos = val(0, 2);
+      int w = log2_of(static_cast<int64_t>(static_cast<uint32_t>(val(1, 2))) + 1);
+      ph_delete(2);
+      ph_new_instr(0, "0.0 0.2");
+      mn("mov16");
+      ph_set_value(1, 0);
+      ph_new_instr(1, "0.0 0.1 1.1 0.2 1.2");
+      mn("insert");
+      ph_set_value(3, pos);
+      ph_set_value(4, w);
+      return true;
+    }
+    case 147:
+      ph_delete(4);
+      ph_new_instr(1, "0.0 1.1 1.2 1.3");
+      ph_new_instr(2, nullptr);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Select diamonds: a compare-and-jump over two moves becomes a compare and
+// a sel, or the compare alone where the moves set 0 and 1.
+bool rewrite_select(int r) {
+  switch (r) {
     case 87: case 88: case 89: case 90: case 91: case 92: case 93: case 94: {
       bool keep = ph_label_uses(0) > 2;
       ph_delete(6);
@@ -530,7 +613,7 @@ void ph_rewrite(int r) {
       ph_new_instr(5, (r - 87) % 2 == 0 ? "4.0 4.0 1.1 4.1" : "4.0 4.0 4.1 1.1");
       mn("sel");
       keep_label_if(keep, 0);
-      return;
+      return true;
     }
     case 95: case 96: case 97: case 98: case 99: case 100: case 101: case 102: {
       bool keep = ph_label_uses(1) > 1;
@@ -541,7 +624,7 @@ void ph_rewrite(int r) {
       mn("sel");
       keep_label_if(keep, 1);
       ph_new_instr(0, nullptr);
-      return;
+      return true;
     }
     case 103: case 104: case 105: case 106: case 107: case 108: case 109: case 110: {
       // The jump compared against the first move's register: the compare
@@ -555,28 +638,8 @@ void ph_rewrite(int r) {
       mn("sel");
       keep_label_if(keep, 1);
       ph_new_instr(0, nullptr);
-      return;
+      return true;
     }
-    case 111: case 112: case 113: case 114: {
-      static const char* const first[] = {"min", "min.u", "max", "max.u"};
-      static const char* const second[] = {"max", "max.u", "min", "min.u"};
-      bool direct = same(1, 1, 0, 2);
-      ph_delete(2);
-      ph_new_instr(0, "0.0 1.1 1.2");
-      mn(direct ? first[r - 111] : second[r - 111]);
-      return;
-    }
-    case 115: case 116: case 117: case 118: {
-      static const char* const m[] = {"min", "min.u", "max", "max.u"};
-      ph_delete(2);
-      ph_new_instr(0, "0.0 0.2 0.3");
-      mn(m[r - 115]);
-      return;
-    }
-    case 119:
-      ph_delete(2);
-      ph_new_instr(1, "1.0 0.2 1.2");
-      return;
     case 120: case 121: case 122: case 123: case 124: case 125: {
       static const char* const m[] = {"ne", "eq", "ge", "lt", "ge.u", "lt.u"};
       bool keep = ph_label_uses(3) > 1;
@@ -590,132 +653,128 @@ void ph_rewrite(int r) {
         ph_new_instr(2, nullptr);
         ph_new_instr(0, nullptr);
       }
-      return;
+      return true;
     }
-    case 128:
-    case 129: {
-      // A one-bit extract tested against 0 or 1: a jump on the bit itself.
-      int b = val(1, 2);
-      ph_delete(2);
-      ph_new_instr(0, "0.0 0.2");
-      mn(r == 128 ? "jnz.t" : "jz.t");
-      ph_set_bit(0, b);
-      return;
-    }
+    default:
+      return false;
+  }
+}
+
+// Conditional moves and adds: a jump over one move or add becomes a
+// conditional one (a bit test first extracts the bit).
+bool rewrite_cmov(int r) {
+  if (r < 126 || r > 141 || r == 128 || r == 129) return false;
+  bool keep = ph_label_uses(0) > 2;
+  bool d15 = reg(2, 0) == D15;
+  ph_delete(3);
+  switch (r) {
+    case 126:
+    case 127:
+      ph_new_instr(1, "1.0 2.0 1.1");
+      mn(r == 126 ? "cmov16" : "cmovn16");
+      break;
+    case 130:
+    case 132:
+      extract_step();
+      if (d15) {
+        ph_new_instr(1, "1.0 2.0 1.1");
+        mn(r == 130 ? "cadd16" : "caddn16");
+      } else {
+        ph_new_instr(1, "1.0 2.0 1.0 1.1");
+        mn(r == 130 ? "cadd" : "caddn");
+      }
+      ph_set_bit(1, -1);
+      break;
+    case 131:
+    case 133:
+      extract_step();
+      ph_new_instr(1, "1.0 2.0 1.0 1.1");
+      mn(r == 131 ? "cadd" : "caddn");
+      ph_set_bit(1, -1);
+      break;
+    case 134:
+    case 136:
+      if (d15) {
+        ph_new_instr(1, "1.0 2.0 1.1");
+        mn(r == 134 ? "cadd16" : "caddn16");
+      } else {
+        ph_new_instr(1, "1.0 2.0 1.0 1.1");
+        mn(r == 134 ? "cadd" : "caddn");
+      }
+      break;
+    case 135:
+    case 137:
+      ph_new_instr(1, "1.0 2.0 1.0 1.1");
+      mn(r == 135 ? "cadd" : "caddn");
+      break;
+    case 138:
+    case 139:
+      // After the extract the register is 1 when the bit was set: a jz.t
+      // skipped the move on 0, so the move happens on 1 (seln keeps d
+      // on 0); a jnz.t the other way round.
+      extract_step();
+      ph_new_instr(1, "1.0 2.0 1.0 1.1");
+      mn(r == 138 ? "seln" : "sel");
+      ph_set_bit(1, -1);
+      break;
+    case 140:
+    case 141:
+      ph_new_instr(1, "1.0 2.0 1.0 1.1");
+      mn(r == 140 ? "seln" : "sel");
+      break;
     default:
       break;
   }
-  if (r >= 126 && r <= 141) {
-    bool keep = ph_label_uses(0) > 2;
-    bool d15 = reg(2, 0) == D15;
-    ph_delete(3);
-    switch (r) {
-      case 126:
-      case 127:
-        ph_new_instr(1, "1.0 2.0 1.1");
-        mn(r == 126 ? "cmov16" : "cmovn16");
-        break;
-      case 130:
-      case 132:
-        extract_step();
-        if (d15) {
-          ph_new_instr(1, "1.0 2.0 1.1");
-          mn(r == 130 ? "cadd16" : "caddn16");
-        } else {
-          ph_new_instr(1, "1.0 2.0 1.0 1.1");
-          mn(r == 130 ? "cadd" : "caddn");
-        }
-        ph_set_bit(1, -1);
-        break;
-      case 131:
-      case 133:
-        extract_step();
-        ph_new_instr(1, "1.0 2.0 1.0 1.1");
-        mn(r == 131 ? "cadd" : "caddn");
-        ph_set_bit(1, -1);
-        break;
-      case 134:
-      case 136:
-        if (d15) {
-          ph_new_instr(1, "1.0 2.0 1.1");
-          mn(r == 134 ? "cadd16" : "caddn16");
-        } else {
-          ph_new_instr(1, "1.0 2.0 1.0 1.1");
-          mn(r == 134 ? "cadd" : "caddn");
-        }
-        break;
-      case 135:
-      case 137:
-        ph_new_instr(1, "1.0 2.0 1.0 1.1");
-        mn(r == 135 ? "cadd" : "caddn");
-        break;
-      case 138:
-      case 139:
-        // After the extract the register is 1 when the bit was set: a jz.t
-        // skipped the move on 0, so the move happens on 1 (seln keeps d
-        // on 0); a jnz.t the other way round.
-        extract_step();
-        ph_new_instr(1, "1.0 2.0 1.0 1.1");
-        mn(r == 138 ? "seln" : "sel");
-        ph_set_bit(1, -1);
-        break;
-      case 140:
-      case 141:
-        ph_new_instr(1, "1.0 2.0 1.0 1.1");
-        mn(r == 140 ? "seln" : "sel");
-        break;
-      default:
-        break;
-    }
-    keep_label_if(keep, 0);
-    return;
-  }
+  keep_label_if(keep, 0);
+  return true;
+}
+
+// Sequences merged, dropped or reordered: two block copies through one
+// frame slot become one, a repeated load or a dead result is dropped, an
+// address step moves ahead of the instruction before it.
+bool rewrite_sequence(int r) {
   switch (r) {
-    case 142:
-      ph_delete(3);
-      ph_new_instr(2, "0.0 2.1");
-      ph_new_instr(1, "0.0 0.0 1.1");
-      mn("addih");
-      return;
+    case 2:
+    case 151:
+      ph_delete(2);
+      ph_new_instr(r == 2 ? 0 : 1, nullptr);
+      return true;
+    case 58:
+      ph_delete(13);
+      ph_new_instr(5, "12.0 5.1 5.2");
+      ph_new_instr(4, "11.0 4.1");
+      ph_new_instr(3, nullptr);
+      ph_new_instr(2, "2.0 9.1 9.2");
+      ph_new_instr(1, "8.0 1.1 1.2");
+      ph_new_instr(0, "7.0 0.1");
+      return true;
+    case 59:
+      ph_delete(12);
+      ph_new_instr(4, nullptr);
+      ph_new_instr(3, nullptr);
+      ph_new_instr(2, "2.0 8.1 8.2");
+      ph_new_instr(1, nullptr);
+      ph_new_instr(0, nullptr);
+      return true;
+    case 69:
+    case 144:
+      ph_delete(2);
+      ph_new_instr(0, nullptr);
+      ph_new_instr(1, nullptr);
+      return true;
     case 143:
     case 148:
       ph_delete(1);
-      return;
-    case 145: {
-      int32_t shift = val(1, 2);
-      int w = log2_of(static_cast<int64_t>(static_cast<uint32_t>(val(0, 2))) + 1);
-      ph_delete(2);
-      ph_new_instr(0, "0.0 1.1 1.2 0.2");
-      mn("extr.u");
-      ph_set_value(2, -shift);
-      ph_set_value(3, w);
-      return;
-    }
-    case 146: {
-      int32_t pos = val(0, 2);
-      int w = log2_of(static_cast<int64_t>(static_cast<uint32_t>(val(1, 2))) + 1);
-      ph_delete(2);
-      ph_new_instr(0, "0.0 0.2");
-      mn("mov16");
-      ph_set_value(1, 0);
-      ph_new_instr(1, "0.0 0.1 1.1 0.2 1.2");
-      mn("insert");
-      ph_set_value(3, pos);
-      ph_set_value(4, w);
-      return;
-    }
-    case 147:
-      ph_delete(4);
-      ph_new_instr(1, "0.0 1.1 1.2 1.3");
-      ph_new_instr(2, nullptr);
-      return;
-    case 149:
-    case 150:
-      ph_delete(2);
-      ph_new_instr(0, "1.1 0.2");
-      mn(r == 149 ? "jnz.t" : "jz.t");
-      return;
+      return true;
     default:
-      return;
+      return false;
   }
+}
+
+}  // namespace
+
+void ph_rewrite(int r) {
+  for (bool (*family)(int) : {rewrite_memory, rewrite_branch, rewrite_compare, rewrite_arith, rewrite_select,
+                               rewrite_cmov, rewrite_sequence})
+    if (family(r)) return;
 }
