@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ enum : int32_t {
 enum : int8_t {
     T_ERROR = 0, T_CONST = 1, T_FLOAT = 2, T_REG = 3, T_TEXT = 4, T_DATA = 5, T_BSS = 6,
     T_INSN = 7, T_UNDEF = 8, T_MACRO = 9, T_PREDEC = 10, T_CONREG = 11, T_POSTINC = 12,
-    T_REGREG = 13, T_DIRECT = 14, T_LIT3 = 22, T_BCD = 24, T_STRLIT = 25, T_INT64 = 30,
+    T_REGREG = 13, T_DIRECT = 14, T_LIT3 = 22, T_REGLIST = 23, T_BCD = 24, T_STRLIT = 25, T_INT64 = 30,
     T_DIRECTIVE = 31,
 };
 
@@ -106,6 +107,7 @@ struct SymEntry {
     MacroDef *macro = nullptr;
     bool linkage_checked = false;
     uint32_t hash = 0;  // hash of the whole name, kept to skip most comparisons
+    int32_t short_hash = 0;  // sym_hash of the name
 };
 
 // Thrown to abandon the statement (or line) being worked on.
@@ -235,7 +237,7 @@ std::string strprintf(const char *fmt, ...) __attribute__((format(printf, 1, 2))
 
 // ---- Source lines and statements ----
 struct InputFile {
-    std::string text;
+    std::shared_ptr<const std::string> text;
     size_t pos = 0;
     bool open = false;
 };
@@ -279,7 +281,6 @@ void lex_new_line(const char *text);
 int32_t lex_token();
 int32_t scan_number();
 void float_text_to_double(const char *text, uint32_t out[2]);
-void put_value_bytes_check(int32_t value, int size);
 uint8_t *put_value_bytes(uint8_t *dest, int32_t value, int size);
 
 // ---- Symbol table ----
@@ -357,6 +358,22 @@ size_t sdi_bits_size();
 void sdi_bit_set(int bit);
 int sdi_bit_get();
 
+// ---- Literal pool ----
+// Words waiting to be laid down in `section`; dumped once per file pass.
+struct LiteralPool {
+    int section = 0;
+    std::vector<uint32_t> words;
+    int dumped_pass = -1;  // file_pass_serial of the last dump
+};
+extern LiteralPool lit_pool;
+// The pool holds entries for the current section not yet laid down in
+// this file pass.
+bool literal_pool_pending();
+// Lays the pending pool of the current section down at `location` (its
+// bytes in pass 2) and gives its size in bytes; 0 when none is pending.
+uint32_t literal_pool_dump(int, LiteralPool &pool, uint32_t location, uint8_t *listing,
+                           const Stmt *st);
+
 // ---- Statements and directives ----
 struct CondState {
     int16_t if_depth = 0, skip_depth = 0, else_depth = 0;
@@ -429,7 +446,6 @@ void elf_sym_global(SymEntry *s);
 void elf_sym_weak(SymEntry *s);
 void elf_sym_common(SymEntry *s, bool small, uint32_t align);
 void elf_sym_local(SymEntry *s);
-bool elf_sym_exists(const char *name);
 void elf_reset();
 void reloc_hint_reset();
 extern std::vector<bool> reloc_mask;
@@ -445,8 +461,6 @@ int64_t vstamp_date(int index);
 namespace asycp {
 // Temporary labels (numbered labels and their b/f references).
 bool tmp_label_find(bool forward, uint16_t number, ExprValue &out);
-void tmp_label_define(uint16_t number, const Token *tok);
-void tmp_labels_rewind();
 } // namespace asycp
 
 namespace asycp {

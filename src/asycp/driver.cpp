@@ -232,8 +232,7 @@ void check_errors() {
 void asycp_exit(int status) {
     std::fflush(stdout);
     if (!opt.stderr_name.empty()) {
-        if (std::fclose(stderr) != 0)
-            gen_syserror("Error closing %s: ", opt.stderr_name.c_str());
+        gen_fclose(opt.stderr_name.c_str(), nullptr, stderr);
         opt.stderr_name.clear();
     }
     throw ExitProgram{status};

@@ -19,6 +19,9 @@ struct DwarfState {
     std::string open_fn;
     bool fn_open = false;
     uint32_t text_base = 0, cu_start = 0, line_start = 0;
+    int line_sect = 0;  // the section .line
+    int debug_sect = 0;  // the section .debug
+    int entry_from = 0;  // the section an entry of .debug left
     // Measured in one pass, written in the next.
     uint32_t cu_end = 0, line_end = 0;
     bool warned = false;
@@ -31,7 +34,23 @@ uint32_t here() { return loc_of(cur_section); }
 
 std::string numbered(const char *prefix, int32_t v) { return prefix + std::to_string(v); }
 
-void half(uint32_t v) { gen_stmt_num(".hword", v); }
+// Plain data of the current debug section, written directly: a
+// generated statement would only look its words up and measure them.
+void put_direct(const uint8_t *bytes, int n) {
+    sect_check_extent(uint64_t(n), nullptr);
+    emit_bytes(bytes, n, nullptr, nullptr);
+    sect_st[size_t(cur_section)].location += uint32_t(n);
+}
+
+void half(uint32_t v) {
+    uint8_t b[2];
+    put_value_bytes(b, int32_t(v), 2);
+    put_direct(b, 2);
+}
+
+void strz(const std::string &text) {
+    put_direct(reinterpret_cast<const uint8_t *>(text.c_str()), int(text.size()) + 1);
+}
 void word_name(const std::string &name) { gen_stmt_name(".word", name); }
 void no_column() { gen_stmt_num2(".byte", 255, 255); }
 
@@ -43,9 +62,12 @@ struct KeepPrevious {
 };
 
 // The start of entry n in .debug: its label, its length and its tag.
+// An entry goes into .debug and comes back to the section it left, as a
+// ".section .debug" and ".previous" pair would, without their statements.
 void entry_begin(uint32_t tag) {
     std::string ld = numbered("__dbg_LD", g_dw.n);
-    gen_stmt_name(".section", ".debug");
+    g_dw.entry_from = cur_section;
+    cur_section = g_dw.debug_sect;
     define_label_stmt(ld, false);
     gen_stmt_diff(".word", numbered("__dbg_LE", g_dw.n), ld);
     half(tag);
@@ -53,7 +75,7 @@ void entry_begin(uint32_t tag) {
 
 void entry_end() {
     define_label_stmt(numbered("__dbg_LE", g_dw.n), false);
-    gen_stmt_word(".previous");
+    cur_section = g_dw.entry_from;
 }
 
 } // namespace
@@ -81,6 +103,7 @@ void dwarf_file_begin(const char *source) {
     gen_stmt_word(".previous");
 
     gen_stmt_name(".section", ".debug");
+    g_dw.debug_sect = cur_section;
     g_dw.cu_start = here();
     gen_stmt_num(".word", g_dw.cu_end - g_dw.cu_start);
     half(0x0011);
@@ -101,6 +124,7 @@ void dwarf_file_begin(const char *source) {
     gen_stmt_word(".previous");
 
     gen_stmt_name(".section", ".line");
+    g_dw.line_sect = cur_section;
     g_dw.line_start = here();
     define_label_stmt("__dbg_LLB", false);
     gen_stmt_num(".word", g_dw.line_end - g_dw.line_start);
@@ -146,7 +170,7 @@ void dwarf_proc_begin(const char *name, int32_t line) {
     half(0x0012);
     word_name(numbered("__dbg_LD", g_dw.n + 1));
     half(0x0038);
-    gen_stmt_string(".strz", fn);
+    strz(fn);
     half(0x0111);
     word_name(numbered("__dbg_LHI", g_dw.k - 1));
     half(0x0121);
@@ -163,7 +187,7 @@ void dwarf_proc_begin(const char *name, int32_t line) {
 }
 
 void dwarf_label(const char *name) {
-    if (!dwarf_on() || std::strncmp(name, "__dbg_", 6) == 0)
+    if (!dwarf_on() || gen_hasprefix(name, "__dbg_"))
         return;
     KeepPrevious keep;
     g_dw.n++;
@@ -171,7 +195,7 @@ void dwarf_label(const char *name) {
     half(0x0111);
     word_name(name);
     half(0x0038);
-    gen_stmt_string(".strz", name);
+    strz(name);
     half(0x0012);
     word_name(numbered("__dbg_LD", g_dw.n + 1));
     entry_end();
@@ -185,11 +209,20 @@ void dwarf_line(int32_t line, uint32_t location) {
         dwarf_proc_begin(nullptr, line);
     if (!dwarf_on())
         return;
-    gen_stmt_name(".section", ".line");
-    gen_stmt_num(".word", uint32_t(line));
-    no_column();
-    gen_stmt_num(".word", location - g_dw.text_base);
-    gen_stmt_word(".previous");
+    // A line entry is plain data of .line: the line, no column (255, 255)
+    // and the offset from the start of .text, written there directly (one
+    // follows every statement that produced bytes).
+    struct Back {
+        int saved = cur_section;
+        ~Back() { cur_section = saved; }
+    } back;
+    cur_section = g_dw.line_sect;
+    uint8_t entry[10];
+    put_value_bytes(entry, int32_t(line), 4);
+    entry[4] = 255;
+    entry[5] = 255;
+    put_value_bytes(entry + 6, int32_t(location - g_dw.text_base), 4);
+    put_direct(entry, 10);
 }
 
 void dwarf_file_end() {

@@ -153,8 +153,6 @@ void elf_reset() {
     g_strtab.clear();
 }
 
-bool elf_sym_exists(const char *name) { return esym_find(name) != nullptr; }
-
 void elf_sym_global(SymEntry *s) {
     if (linkage_type_ok(s))
         sym_get(s);

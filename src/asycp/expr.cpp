@@ -3,6 +3,7 @@
 // references, integer evaluation with defined overflow, and bit-field
 // insertion.
 #include <climits>
+#include <algorithm>
 #include <cstring>
 
 #include "asycp.h"
@@ -373,14 +374,16 @@ void insert_bits(uint8_t *bytes, int offset, int width, int32_t value) {
         std::string m = strprintf("range error: immediate value %d does not fit in %d bits", value, width);
         diag_abort(m.c_str());
     }
-    uint32_t v = uint32_t(value);
-    for (int i = 0; i < width; i++) {
-        int bit = offset + i;
-        uint8_t mask = uint8_t(1u << (bit % 8));
-        if ((v >> i) & 1u)
-            bytes[bit / 8] |= mask;
-        else
-            bytes[bit / 8] &= uint8_t(~mask);
+    // A byte at a time: the bits of each byte that the field covers.
+    uint64_t v = uint64_t(int64_t(value));
+    for (int i = 0, bit = offset; i < width;) {
+        int shift = bit % 8;
+        int n = std::min(8 - shift, width - i);
+        uint32_t low = uint32_t(i < 64 ? (v >> i) : 0) & ((1u << n) - 1u);
+        uint8_t mask = uint8_t(((1u << n) - 1u) << shift);
+        bytes[bit / 8] = uint8_t((bytes[bit / 8] & ~mask) | (low << shift));
+        i += n;
+        bit += n;
     }
 }
 

@@ -24,7 +24,7 @@ GenStmt &GenStmt::tok(int32_t code) {
 GenStmt &GenStmt::name(const std::string &text) {
     Token &t = st_.toks[st_.ntok++];
     t.code = TOK_IDENT;
-    t.v.text = pool_strcpy(text.data(), text.size());
+    t.v.text = texts_.emplace_back(text).c_str();
     st_.bytes += 4;
     return *this;
 }
@@ -38,10 +38,11 @@ GenStmt &GenStmt::num(uint32_t value) {
 }
 
 GenStmt &GenStmt::str(const std::string &text) {
-    StrRec r{uint32_t(text.size()), pool_strcpy(text.data(), text.size())};
+    const std::string &copy = texts_.emplace_back(text);
+    const StrRec &r = strs_.emplace_back(StrRec{uint32_t(copy.size()), copy.c_str()});
     Token &t = st_.toks[st_.ntok++];
     t.code = TOK_STRING;
-    t.v.str = static_cast<const StrRec *>(pool_copy(&r, sizeof r));
+    t.v.str = &r;
     st_.bytes += 8;
     return *this;
 }

@@ -1,6 +1,7 @@
 // Statements that the assembler builds and runs itself.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "asycp.h"
@@ -20,6 +21,10 @@ public:
 
 private:
     Stmt st_;
+    // The texts of the tokens live as long as the statement: a name becomes
+    // a symbol (with its own copy) when the statement is resolved.
+    std::deque<std::string> texts_;
+    std::deque<StrRec> strs_;
 };
 
 // Above 0 while a generated statement runs.  Generated statements do not

@@ -56,7 +56,7 @@ void incl_push(const char *name) {
             opened = name;
         } else if (!gen_is_abspath(name)) {
             for (const char *dir : g_dirs) {
-                char *joined = gen_path_join(dir, name);
+                char *joined = gen_path_resolve(dir, name);
                 bool ok = open_source(joined, false);
                 if (ok)
                     opened = joined;

@@ -493,13 +493,21 @@ int32_t lex_token() {
             lex_pos = p;
             return TOK_MINUS;
         }
-        case '.':
-            if ((lex_pos[0] | 0x20) == 'e' && (lex_pos[1] | 0x20) == 'q' &&
-                (lex_pos[2] | 0x20) == 'u' && (lex_pos[3] == ' ' || lex_pos[3] == '\t')) {
-                lex_pos += 3;
-                return TOK_EQU;
+        case '.': {
+            // The infix operators .equ, .reg and .freg, followed by a blank.
+            static const struct { const char *w; int32_t code; } infix[] = {
+                {"equ", TOK_EQU}, {"reg", TOK_REG}, {"freg", TOK_FREG}};
+            for (const auto &op : infix) {
+                size_t n = std::strlen(op.w), i = 0;
+                while (i < n && (lex_pos[i] | 0x20) == op.w[i])
+                    i++;
+                if (i == n && (lex_pos[n] == ' ' || lex_pos[n] == '\t')) {
+                    lex_pos += n;
+                    return op.code;
+                }
             }
             return lex_ident('.');
+        }
         case ';':
             lex_pos = start + std::strlen(start);
             return TOK_END;

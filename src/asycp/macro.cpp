@@ -309,7 +309,7 @@ bool macro_next_stmt(Stmt *st) {
             }
             if (done)
                 continue;
-            const char *at = std::strstr(name, "\\@");
+            const char *at = gen_strstr(name, "\\@");
             if (at) {
                 std::string n(name, size_t(at - name));
                 n += "M" + std::to_string(l.unique) + (at + 2);

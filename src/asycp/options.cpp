@@ -38,13 +38,11 @@ void list_option(const char *w) {
     for (int field = 0; field < 2 && *p == ','; field++) {
         p++;
         if (*p >= '0' && *p <= '9') {
-            int32_t v = 0;
-            while (*p >= '0' && *p <= '9') {
-                if (v < 100000000)
-                    v = v * 10 + (*p - '0');
-                p++;
-            }
-            (field == 0 ? opt.page_length : opt.page_width) = v;
+            const char *end = p;
+            uint32_t v = gen_strtoul(p, &end, 10);
+            p = end;
+            // A page of a billion lines or columns is as good as endless.
+            (field == 0 ? opt.page_length : opt.page_width) = int32_t(v < 999999999u ? v : 999999999u);
         }
     }
     if (*p == '=' && p[1]) {

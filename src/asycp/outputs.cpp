@@ -121,7 +121,7 @@ void drop_temp(Output &o) {
     if (o.sig)
         o.sig->live = 0;
     if (!o.temp.empty())
-        unlink(o.temp.c_str());
+        gen_remove(o.temp.c_str());
 }
 
 // A second output to the same place (the debug object of each source)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <unordered_map>
 #include <sys/stat.h>
 
 #include "asycp.h"
@@ -39,6 +40,7 @@ int g_file_seq = 0;
 uint64_t g_lines_read = 0;
 Stmt g_stmt;
 bool g_line_nul = false;  // the current line held a NUL byte
+std::unordered_map<std::string, std::shared_ptr<const std::string>> g_texts;
 
 // A source is read whole into memory: a larger file (or an endless
 // device) is refused.
@@ -66,21 +68,35 @@ uint64_t source_lines_read() { return g_lines_read; }
 bool open_source(const char *name, bool top) {
     if (subpass != 1 && line_store_on)
         return true;
+    // Without the line store every file pass reads the sources again: the
+    // texts read in the first one are kept for the later ones.
+    if (subpass != 1) {
+        auto cached = g_texts.find(name);
+        if (cached != g_texts.end()) {
+            g_in = InputFile{cached->second, 0, true};
+            return true;
+        }
+    }
     FILE *in = gen_fopen(name, "rb");
-    InputFile f;
+    std::string text;
     int err = in ? 0 : errno ? errno : ENOENT;
-    struct stat st;
+    struct stat st {};
     if (in && fstat(fileno(in), &st) == 0 && S_ISDIR(st.st_mode))
         err = EISDIR;
     if (in && !err) {
+        // A regular file is read in one piece into a string of its size.
+        if (S_ISREG(st.st_mode) && st.st_size > 0 && uint64_t(st.st_size) <= kMaxSourceBytes) {
+            text.resize(size_t(st.st_size));
+            text.resize(std::fread(text.data(), 1, text.size(), in));
+        }
         char buf[65536];
         size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
-            if (f.text.size() + n > kMaxSourceBytes) {
+            if (text.size() + n > kMaxSourceBytes) {
                 err = EFBIG;
                 break;
             }
-            f.text.append(buf, n);
+            text.append(buf, n);
         }
         if (!err && std::ferror(in))
             err = errno ? errno : EIO;
@@ -92,10 +108,13 @@ bool open_source(const char *name, bool top) {
             std::fprintf(stderr, "%s: %s\n", name, std::strerror(err));
         return false;
     }
-    f.open = true;
-    g_in = std::move(f);
+    auto shared = std::make_shared<const std::string>(std::move(text));
+    g_in = InputFile{shared, 0, true};
+    if (top)
+        check_file_size(name, shared->size());
+    if (!line_store_on)
+        g_texts[name] = shared;
     if (top) {
-        check_file_size(name, g_in.text.size());
         if (subpass == 1 && line_store_on)
             store_line(pool_strcpy(name, std::strlen(name)), kMarkFileStart);
     }
@@ -124,9 +143,9 @@ bool read_line() {
             g_injected_pos = 0;
         }
     } else {
-        const std::string &file = g_in.text;
-        if (!g_in.open || g_in.pos >= file.size())
+        if (!g_in.open || !g_in.text || g_in.pos >= g_in.text->size())
             return false;
+        const std::string &file = *g_in.text;
         size_t p = g_in.pos;
         size_t n = file.size();
         size_t e = p;

@@ -246,6 +246,28 @@ void check_equ_redefinition(SymEntry *s) {
     }
 }
 
+// After .reg or .freg: the entry linked after the symbol, when it has the
+// same name, must hold the same value (an undefined one is still being
+// defined in pass 1).
+void check_reg_redefinition(SymEntry *s) {
+    SymEntry *e = s->next;
+    if (e && std::strcmp(e->name, s->name) == 0 && e->val.w0 != s->val.w0 &&
+        !(pass == 1 && e->val.type == T_UNDEF))
+        diag_abort(".reg or .freg symbol may not be redefined");
+}
+
+// "name .reg expression" and "name .freg expression": a register-list
+// symbol (type 23).  The target turns the operand into the value; the YCP
+// target gives the operand's value word.
+void reg_assign(SymEntry *s, int32_t opcode, const Token *t) {
+    ExprValue v = expr_parse(t);
+    require_end(t);
+    s->val.type = T_REGLIST;
+    s->val.w0 = uint32_t(tfuncs.reglisttoint1(&v, opcode == TOK_REG ? 1 : 0));
+    s->val.flags |= F_V1D;
+    check_reg_redefinition(s);
+}
+
 int32_t set_directive(const Token *t) {
     if (!is_sym(t))
         diag_at_token("expected identifier", t);
@@ -451,6 +473,16 @@ int32_t rundata(Stmt *st, const Token *t, int code, int size, bool leading) {
     return int32_t(total);
 }
 
+// The value placed in a field of section f for e at location l: relative
+// to l when pc-relative and e is a defined value of that section.  The
+// expression type that the caller names plays no part in the value.
+uint32_t reloc_value(int f, [[maybe_unused]] int type, int x, const ExprValue &e, uint32_t l,
+                     bool pcrel) {
+    if (e.type == T_UNDEF || x != f || !pcrel)
+        return e.w0;
+    return e.w0 - l;
+}
+
 int32_t disp_directive(const Token *t, bool pcrel) {
     const Token *at = t;
     ExprValue e = expr_parse(t);
@@ -460,12 +492,10 @@ int32_t disp_directive(const Token *t, bool pcrel) {
     if (pcrel) {
         if (e.rel == R_ABS && !is_section_type(e.type) && e.type != T_UNDEF)
             diag_abort("address required");
-        v = e.w0;
-        if (e.type != T_UNDEF && e.sect == cur_section)
-            v -= location();
+        v = reloc_value(cur_section, e.type, e.sect, e, location(), true);
         noshrink = (is_section_type(e.type) && e.sect == cur_section) ? 0 : opt.disp_size;
     } else {
-        v = e.w0;
+        v = reloc_value(cur_section, hook_rel2ex(e.rel), e.sect, e, location(), false);
         noshrink = e.rel == R_ABS ? 0 : opt.disp_size;
     }
     // A displacement has no ELF relocation type: it must be resolved here.
@@ -591,6 +621,13 @@ int32_t align_directive(const Token *t) {
     }
     if (t->code != TOK_END)
         diag_at_token("syntax error", t);
+    // A pending literal pool goes first; the alignment counts from its end.
+    uint32_t pool = literal_pool_dump(0, lit_pool, location(), nullptr, nullptr);
+    struct Advance {
+        uint32_t by;
+        Advance(uint32_t n) : by(n) { location() += by; }
+        ~Advance() { location() -= by; }
+    } advance(pool);
     uint32_t n;
     if (by_directive) {
         switch (dcode) {
@@ -604,10 +641,10 @@ int32_t align_directive(const Token *t) {
         if (b.type != T_CONST || !(b.flags & F_V1D) || int32_t(b.w0) < 0)
             diag_at_token("constant required", at);
         if (b.w0 == 0)
-            return 0;
+            return int32_t(pool);
         n = b.w0;
     }
-    return align_location(n, fill);
+    return int32_t(pool) + align_location(n, fill);
 }
 
 // ---- Binding and common symbols ----
@@ -1050,8 +1087,6 @@ bool tmp_label_find(bool forward, uint16_t number, ExprValue &out) {
     return true;
 }
 
-void tmp_label_define(uint16_t number, const Token *tok) { tmp_define(number, tok); }
-void tmp_labels_rewind() { g_tmp_cur = 0; }
 
 void reset_pass_state() {
     stmt_count = 0;
@@ -1093,6 +1128,14 @@ int32_t process_stmt(Stmt *st, uint8_t *listing) {
     cur_tokens = st->toks;
     const Token *t = st->toks;
     if (!skipping()) {
+        // A label of the source lays a pending pool down; the labels of the
+        // debug information do not move code.
+        if ((t->code == TOK_SYM || t->code == TOK_IDENT) && t[1].code == TOK_COLON &&
+            gen_stmt_depth == 0 && literal_pool_pending()) {
+            uint32_t size = literal_pool_dump(0, lit_pool, location(), listing, st);
+            location() += size;
+            dot.w0 += size;
+        }
         define_labels(t);
         if (t->code == TOK_END)
             return 0;
@@ -1114,6 +1157,11 @@ int32_t process_stmt(Stmt *st, uint8_t *listing) {
         if (opcode == TOK_SET && !st->set_rewritten)
             diag_warning("syntax is obsolete");
         return r;
+    }
+    if (!skipping() && (t->code == TOK_REG || t->code == TOK_FREG)) {
+        list_assignment = true;
+        reg_assign(op, t->code, t + 1);
+        return 0;
     }
     if (op->val.type == T_DIRECTIVE)
         return do_directive(st, t, op, op_tok);

@@ -17,7 +17,7 @@ const uint32_t kHashMix[16] = {0x96696996, 0x3CC3C33C, 0x5AA5A55A, 0xF00F0FF0,
 
 int lower(int c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
-bool is_boundary(char c) { return c == '/' || c == '\\' || c == ':'; }
+bool is_boundary(char c) { return gen_isslash(c) || c == ':'; }
 
 char *alloc_string(size_t n) {
     return static_cast<char *>(gen_hooks.allocate(unsigned(n + 1), 1));
@@ -125,8 +125,7 @@ char *gen_join_char(const char *s1, int ch, const char *s2) {
     if (!s2)
         return gen_strdup(s1);
     char mid[2] = {char(ch), '\0'};
-    const char *parts[3] = {s1, mid, s2};
-    return join(parts, 3);
+    return gen_concat3(s1, mid, s2);
 }
 
 char *gen_concat4(const char *s1, const char *s2, const char *s3, const char *s4) {
@@ -222,7 +221,7 @@ uint32_t gen_strtoul(const char *text, const char **end, int base) {
 int gen_is_abspath(const char *p) {
     if (!p || !*p)
         return 0;
-    return p[0] == '/' || p[0] == '\\' || p[0] == '~' || p[1] == ':';
+    return gen_isslash(p[0]) || p[0] == '~' || p[1] == ':';
 }
 
 const char *gen_basename(const char *p) {
@@ -406,8 +405,7 @@ char *gen_change_ext(const char *prefix, const char *path, const char *ext) {
     const char *dot = std::strrchr(base, '.');
     size_t keep = dot ? size_t(dot - path) : std::strlen(path);
     char *stem = gen_strndup(path, int(keep));
-    const char *parts[4] = {prefix, stem, ext ? "." : nullptr, ext};
-    char *r = join(parts, 4);
+    char *r = gen_concat3_free(gen_concat(prefix, stem), ext ? "." : nullptr, ext);
     gen_free(stem);
     return r;
 }

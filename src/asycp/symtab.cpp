@@ -15,13 +15,15 @@ namespace {
 
 // Name chains.  sym_hash picks one of 1021 chains from at most nine
 // characters of a name, so names that differ only elsewhere (isr_000001_entry,
-// isr_000002_entry, ...) would all meet in one chain.  Each of those chains
-// is therefore split in kSplit by a hash of the whole name: names of one
-// spelling still share a chain, newest first.
+// isr_000002_entry, ...) would all meet in a few chains.  The chain of a
+// name is therefore chosen by a hash of the whole name mixed with sym_hash,
+// and the table doubles whenever it holds twice as many names as chains, so
+// that chains stay short at any size.  Names of one spelling share a chain,
+// newest first.
 constexpr int kBuckets = 1021;
-constexpr uint32_t kSplit = 128;
 constexpr size_t kPoolBlock = 8192;
-SymEntry *g_buckets[kBuckets * kSplit];
+std::vector<SymEntry *> g_buckets(size_t(1) << 12);
+size_t g_names_linked = 0;
 
 uint32_t name_hash(const char *name, size_t len) {
     uint32_t h = 2166136261u;
@@ -30,8 +32,34 @@ uint32_t name_hash(const char *name, size_t len) {
     return h;
 }
 
+size_t chain_index(uint32_t full, int short_hash) {
+    return size_t(full ^ (uint32_t(short_hash) * 0x9E3779B1u)) & (g_buckets.size() - 1);
+}
+
 size_t chain_of(uint32_t full, const char *name, size_t len) {
-    return size_t(sym_hash(name, len)) * kSplit + full % kSplit;
+    return chain_index(full, sym_hash(name, len));
+}
+
+// Doubles the table.  Each chain is walked newest first and its records
+// appended at the tails of the new chains, so that records of one name keep
+// their order.
+void grow_table() {
+    std::vector<SymEntry *> old(g_buckets.size() * 2, nullptr);
+    old.swap(g_buckets);
+    std::vector<SymEntry *> tails(g_buckets.size(), nullptr);
+    for (SymEntry *head : old) {
+        for (SymEntry *s = head; s;) {
+            SymEntry *next = s->next;
+            size_t h = chain_index(s->hash, s->short_hash);
+            s->next = nullptr;
+            if (tails[h])
+                tails[h]->next = s;
+            else
+                g_buckets[h] = s;
+            tails[h] = s;
+            s = next;
+        }
+    }
 }
 
 struct Pool {
@@ -156,9 +184,12 @@ bool sym_kind_folds(const SymEntry *s) {
 }
 
 void sym_link_row(SymEntry *row) {
+    if (++g_names_linked > 2 * g_buckets.size())
+        grow_table();
     size_t len = std::strlen(row->name);
     row->hash = name_hash(row->name, len);
-    size_t h = chain_of(row->hash, row->name, len);
+    row->short_hash = sym_hash(row->name, len);
+    size_t h = chain_index(row->hash, row->short_hash);
     row->next = g_buckets[h];
     g_buckets[h] = row;
 }
@@ -246,7 +277,8 @@ void stmt_resolve(Stmt *st) {
         uint32_t mask = next_mask;
         if (follower == TOK_COLON) {
             mask = KM_LABEL;
-        } else if (follower == TOK_EQ || (follower == TOK_EQU && cond.skip_depth)) {
+        } else if (follower == TOK_EQ || follower == TOK_REG || follower == TOK_FREG ||
+                   (follower == TOK_EQU && cond.skip_depth)) {
             mask = next_mask = KM_OPERAND;
         } else {
             next_mask = (after_directive || in_reloc) ? KM_VALUE : KM_OPERAND;
@@ -269,6 +301,12 @@ void stmt_resolve(Stmt *st) {
         if (s->val.type == T_DIRECTIVE) {
             if (s->val.w0 == 20 || s->val.w0 == 21) {
                 next_mask = KM_OP;
+            } else if (s->val.w0 == 57) {
+                // .atmp names a register: its operand is looked up like an
+                // instruction's, with the register kind (a name after any
+                // other directive is a value, and a register name there a
+                // new symbol).
+                next_mask = KM_OPERAND;
             } else {
                 after_directive = true;
                 next_mask = KM_VALUE;

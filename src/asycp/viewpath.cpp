@@ -28,10 +28,7 @@ std::string g_cwd;
 constexpr int kMaxNodes = 128;
 constexpr size_t kTextBuffer = 1024;
 
-bool env_set(const char *name) {
-    const char *v = std::getenv(name);
-    return v && *v;
-}
+bool env_set(const char *name) { return gen_getenv(name, nullptr) != nullptr; }
 
 bool drive_prefix(const char *p) {
     return gen_isalnum(static_cast<unsigned char>(p[0])) && p[1] == ':' &&
@@ -175,8 +172,8 @@ void V_get_vpath() {
         return;
     g_built = true;
     g_nodes.clear();
-    const char *v = std::getenv("NVPATH");
-    if (!v || !*v)
+    const char *v = gen_getenv("NVPATH", nullptr);
+    if (!v)
         return;
     // The value is held in a 1024-byte buffer: longer values are cut.
     std::string text(v, std::min(std::strlen(v), kTextBuffer - 1));
@@ -458,10 +455,9 @@ int gen_mkdir(const char *dir, int perm) {
 int gen_fclose(const char *name, const char *context, FILE *stream) {
     int r = std::fclose(stream);
     if (r != 0) {
-        if (context)
-            gen_syserror("Error closing %s '%s': ", context, name ? name : "");
-        else
-            gen_syserror("Error closing %s: ", name ? name : "");
+        char *what = context ? gen_concat4(context, " '", name, "'") : gen_strdup(name ? name : "");
+        gen_syserror("Error closing %s: ", what);
+        gen_free(what);
     }
     return r;
 }

@@ -50,9 +50,9 @@ void ycp_tflags(int argc, char **argv) {
         if (!w || w[0] != '-')
             continue;
         const char *name = nullptr;
-        if (std::strncmp(w, "-cpu=", 5) == 0)
+        if (gen_hasprefix(w, "-cpu="))
             name = w + 5;
-        else if (std::strncmp(w, "-zelm", 5) == 0 || std::strncmp(w, "-falda", 6) == 0)
+        else if (gen_hasprefix(w, "-zelm") || gen_hasprefix(w, "-falda"))
             name = w + 1;
         if (name && ycp_cpu_select(name))
             argv[i] = nullptr;
@@ -155,7 +155,7 @@ int ycp_eval(int op, ExprValue *l, ExprValue *r, const Token *tok) {
         l->w0 &= 0xFF00u;
     if (r->auxreloc == TOK_PAGE)
         r->w0 &= 0xFF00u;
-    if (!ycp_typecheck(op, l, r) && !ycp_typecheck(op, r, l))
+    if (!hook_typecheck(op, l, r) && !hook_typecheck(op, r, l))
         diag_at_token("type clash", tok);
     l->w0 = eval_int(op, l->w0, r->w0, tok);
     bool def = (l->flags & F_V1D) && (r->flags & F_V1D);

@@ -40,6 +40,7 @@ std::vector<std::string> readTextLines(const std::string& path) {
   bool bad = std::ferror(f);
   std::fclose(f);
   if (bad) raiseFailure(57, "", "Device I/O error: " + path);
+  data = decodeText(data);
   std::vector<std::string> lines;
   size_t start = 0, size = data.size();
   while (start < size) {
@@ -60,39 +61,6 @@ void writeTextFile(const std::string& path, const std::string& text) {
   bool bad = n != text.size() || std::fflush(f) != 0;
   if (std::fclose(f) != 0) bad = true;
   if (bad) raiseErrno(err ? err : EIO, path);
-}
-
-std::string latin1ToUtf8(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-std::string utf8ToLatin1(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < s.size()) {
-      unsigned v = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
-      out += v < 0x100 ? static_cast<char>(v) : '?';
-      i += 2;
-    } else {
-      out += '?';
-      ++i;
-      while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-  }
-  return out;
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// Text files of the desktop programs: 8-bit text (Latin-1 here), kept as
-// byte strings.  Reading takes CR LF, LF or a lone CR as a line end;
+// Text files of the desktop programs: UTF-8 text in byte strings, read
+// from UTF-8 or the older Windows-1252.  Reading takes CR LF, LF or a lone CR as a line end;
 // writing puts the line end the file format fixes.
 #pragma once
 
@@ -12,7 +12,9 @@ namespace kvn::desktop {
 // True when a regular file of that name exists.
 bool fileExists(const std::string& path);
 
-// All lines of a text file without their line ends.  A missing file raises
+// All lines of a text file without their line ends, as UTF-8 text (read
+// as decodeText reads a file: UTF-8 when the bytes are, else
+// Windows-1252).  A missing file raises
 // failure 53 ("File not found"), a file that cannot be read 70 or 75 with
 // the system's reason as description.
 std::vector<std::string> readTextLines(const std::string& path);
@@ -20,10 +22,6 @@ std::vector<std::string> readTextLines(const std::string& path);
 // Writes a text file, replacing an existing one; the text is written as it
 // stands.  Failure 75 with the system's reason when it cannot be written.
 void writeTextFile(const std::string& path, const std::string& text);
-
-// Latin-1 bytes to UTF-8 and back (characters outside Latin-1 become "?").
-std::string latin1ToUtf8(const std::string& s);
-std::string utf8ToLatin1(const std::string& s);
 
 // How a text file's bytes stand for characters.  Files written today are
 // UTF-8 (with or without a byte-order mark); the older ones are Windows-1252.

@@ -46,7 +46,7 @@ std::string trimBlanks(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-QString q(const std::string& s) { return QString::fromStdString(kvn::desktop::latin1ToUtf8(s)); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
 
 bool isIndexFailure(const Failure& f) { return f.number() == kvn::desktop::kErrSubscript; }
 
@@ -400,7 +400,7 @@ std::shared_ptr<datarecord> ConfigReader::readRecordSection() {
         addA("DataRecordNo-Keyword expected beforehand.");
       } else if (std::string v = tok(2); test_quotation(v)) {
         record->Extension = unquote(v);
-        extensionGiven = record->Extension.size() == 4;
+        extensionGiven = kvn::desktop::characterCount(record->Extension) == 4;
       }
     } else if (key == "Description") {
       if (!nameGiven) {

@@ -33,7 +33,7 @@ CycleWindow::CycleWindow(kvn::desktop::Services services, std::function<void()> 
 CycleWindow::~CycleWindow() { delete lblDatafield; }
 
 void CycleWindow::ShowTable(int n, const std::string& text) {
-  move(0, 0);
+  move(origin_);
   QLabel* l0 = (*lblDatafield)[0];
   setTwipsGeometry(l0, 120, 120, 1215, 255);
   l0->setText("Datafield 1");
@@ -48,7 +48,7 @@ void CycleWindow::ShowTable(int n, const std::string& text) {
   cmdSave->setVisible(true);
   setTwipsGeometry(rtbDisplay, 1440, 120, 3855, 260 * n + 260);
   text_ = text;
-  rtbDisplay->setPlainText(QString::fromStdString(kvn::desktop::latin1ToUtf8(text)).remove('\r'));
+  rtbDisplay->setPlainText(QString::fromStdString(text).remove('\r'));
   // Each line of the text is as high as the labels' step, so that a field's
   // results stand beside its label; the box is made high enough for every
   // line and the scroll bar under them.
@@ -86,7 +86,7 @@ void CycleWindow::AppendRow(int i, int code, const std::string& value, const std
   QTextCharFormat f;
   f.setFontWeight(QFont::Bold);
   f.setForeground(code == 1 ? QColor(0, 0, 255) : code == 2 ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  c.insertText(QString::fromStdString(kvn::desktop::latin1ToUtf8(value)), f);
+  c.insertText(QString::fromStdString(value), f);
   // Nothing selected, and the newest value in view.
   c.clearSelection();
   rtbDisplay->setTextCursor(c);

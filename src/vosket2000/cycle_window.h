@@ -26,6 +26,8 @@ class CycleWindow : public QWidget, public CycleView {
   void AppendRow(int i, int code, const std::string& value, const std::string& text) override;
   void unload() override;
 
+  // Where ShowTable puts the window (the top left corner by default).
+  void setOrigin(QPoint origin) { origin_ = origin; }
   void cmdSave_Click();
   // The results text as it would be saved.
   const std::string& resultsText() const { return text_; }
@@ -42,6 +44,7 @@ class CycleWindow : public QWidget, public CycleView {
   kvn::desktop::Services services_;
   std::function<void()> stopCyclic_;
   std::string text_;
+  QPoint origin_{0, 0};
 };
 
 }  // namespace vosket

@@ -1,5 +1,7 @@
 #include "frames.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "convert.h"
@@ -29,6 +31,20 @@ int hexByte(const std::string& digits, size_t pos) {
 int byteValue(const std::string& text, int k) { return textToInt32(byteText(text, k)); }
 
 }  // namespace
+
+int answerWaitMs(const kvn::desktop::LineSettings& line, size_t sentBytes, size_t answerBytes) {
+  double stop = line.stopBits == 15 ? 1.5 : line.stopBits;
+  double bits = 1 + line.dataBits + (line.parity == 'N' ? 0 : 1) + stop;
+  double ms = static_cast<double>(sentBytes + answerBytes) * bits * 1000.0 / std::max(line.baud, 1);
+  return static_cast<int>(std::ceil(ms * 1.5)) + 50;
+}
+
+size_t longestAnswerBytes(const datarecord& record) {
+  size_t k = record.Datalength == 32 ? 4 : 2;
+  int count = record.IsOscilloscope() ? record.Oscilloscope()->NoOfValuesPerMessage() : record.NoOfFields();
+  size_t data = static_cast<size_t>(std::max(count, 0)) * k;
+  return std::max<size_t>(10, 4 + 2 * (data + 1) + 2);
+}
 
 std::string byteText(const std::string& text, int k) {
   size_t start = static_cast<size_t>(4 * k - 4);

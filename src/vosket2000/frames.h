@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config_reader.h"
+#include "desktop/serial.h"
 #include "desktop/services.h"
 #include "records.h"
 
@@ -27,6 +28,17 @@ void CreateRequestStream(std::string& SendStream, const std::string& CurRecordNo
 
 // The bytes put on the line: every 16 before the final "016 003" twice.
 std::vector<uint8_t> wireBytes(const std::string& SendStream);
+
+// The wait for an answer after a write, in milliseconds: the time the bytes
+// written and the longest answer take on the line at its speed (start,
+// data, parity and stop bits), half as much again for gaps between bytes,
+// and 50 ms for the board to turn round.  The wait is made of turns of the
+// event loop; this is how long they go on.
+int answerWaitMs(const kvn::desktop::LineSettings& line, size_t sentBytes, size_t answerBytes);
+// The longest answer to a request for the record, in bytes on the line
+// (every data byte and the check a doubled 16), and never less than an
+// acknowledge's 10.
+size_t longestAnswerBytes(const datarecord& record);
 
 // Appends one received byte ("ddd ").
 void appendReceived(std::string& ReceiveBuffer, uint8_t byte);

@@ -45,7 +45,7 @@ int check(const char* file) {
     return 2;
   }
   if (!reader.ConfigErrors.empty()) {
-    for (char c : kvn::desktop::latin1ToUtf8(reader.ConfigErrors))
+    for (char c : reader.ConfigErrors)
       if (c != '\r') std::cout << c;
     return 1;
   }
@@ -91,9 +91,12 @@ int main(int argc, char** argv) {
   options.userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   options.configFile = configFile;
   options.portDevice = portDevice;
-  // The wait for an answer after each write, in milliseconds.
-  options.answerWaitMs = services.settings->read("Vosket", "Comm", "AnswerWaitMs", "500").toInt();
-  if (options.answerWaitMs < 0) options.answerWaitMs = 0;
+  // The wait for an answer after each write: derived from the line's speed
+  // and the frames, unless [Comm] AnswerWaitMs of the settings file fixes
+  // it in milliseconds.
+  bool fixed = false;
+  int ms = services.settings->read("Vosket", "Comm", "AnswerWaitMs", "").toInt(&fixed);
+  options.answerWaitMs = fixed && ms >= 0 ? ms : -1;
   vosket::MainWindow window(services, port.get(), options);
   window.Form_Load();
   if (scripted) {

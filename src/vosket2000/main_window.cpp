@@ -66,7 +66,7 @@ QColor inactiveBorderColour() {
 
 QColor windowBackgroundColour() { return QApplication::palette().color(QPalette::Base); }
 
-std::string latin1(const QString& s) { return kvn::desktop::utf8ToLatin1(s.toStdString()); }
+std::string utf8(const QString& s) { return s.toStdString(); }
 
 // A chosen path as the file system takes it: never narrowed to Latin-1,
 // which lost or changed every letter beyond it.
@@ -86,7 +86,7 @@ class Exchange {
 }  // namespace
 
 QString MainWindow::q(const std::string& s) const {
-  return QString::fromStdString(kvn::desktop::latin1ToUtf8(s));
+  return QString::fromStdString(s);
 }
 
 MainWindow::MainWindow(kvn::desktop::Services services, kvn::desktop::SerialPort* port,
@@ -801,7 +801,7 @@ bool MainWindow::collectData() {
         }
         value = f->getListValue(static_cast<int16_t>(idx));
       } else {
-        std::string text = latin1((*testField)[i]->text());
+        std::string text = utf8((*testField)[i]->text());
         std::string r = controlInputTest(i, text);
         if (!r.empty()) {
           errors += kLB + r;
@@ -857,7 +857,7 @@ void MainWindow::testField_Change(int i) {
   try {
     QLineEdit* t = (*testField)[i];
     QString text = t->text();
-    if (!text.isEmpty() && text != "-" && !kvn::desktop::isNumeric(latin1(text))) {
+    if (!text.isEmpty() && text != "-" && !kvn::desktop::isNumeric(utf8(text))) {
       services_.messages->show("Not a numeric value.", Icon::Critical);
       t->setText("0");
     }
@@ -886,6 +886,10 @@ void MainWindow::mnuSaveSettings_Click() {
     r.save = true;
     r.confirmOverwrite = true;
     r.filter = kSettingsFilter;
+    // A name typed without a suffix gets ".vos", as the platform's dialog
+    // gave it: the extension rule below counts on those four characters
+    // (else "settings" became "settCHANings").
+    r.defaultExt = ".vos";
     QString path = services_.files->choose(r);
     if (path.isEmpty()) return;
     auto rec = currentRecord();
@@ -901,6 +905,7 @@ void MainWindow::mnuLoadSettings_Click() {
     FileDialogRequest r;
     r.mustExist = true;
     r.filter = kSettingsFilter;
+    r.defaultExt = ".vos";
     QString path = services_.files->choose(r);
     if (path.isEmpty()) return;
     auto values = readSettingsFile(fileName(path), CurRecordNo, LastField + 1);
@@ -980,27 +985,42 @@ void MainWindow::MSComm1_Lost(const QString& reason) {
       Qt::QueuedConnection);
 }
 
+int MainWindow::answerWait(size_t sentBytes) {
+  if (options_.answerWaitMs >= 0) return options_.answerWaitMs;
+  kvn::desktop::LineSettings line;
+  if (port_) kvn::desktop::parseLineSettings(port_->settings(), line);
+  size_t answer = 10;
+  try {
+    if (CurRecord >= 0) answer = frames::longestAnswerBytes(*currentRecord());
+  } catch (const Failure&) {
+  }
+  return frames::answerWaitMs(line, sentBytes, answer);
+}
+
 bool MainWindow::SendData() {
   if (!port_) return false;
+  int wait = 0;
   try {
     if (!port_->isOpen()) {
       port_->setPortName(portPath(commPort));
       port_->open();
     }
     ReceiveBuffer.clear();
-    for (uint8_t b : frames::wireBytes(SendStream)) port_->write(b);
+    std::vector<uint8_t> wire = frames::wireBytes(SendStream);
+    for (uint8_t b : wire) port_->write(b);
+    wait = answerWait(wire.size());
   } catch (const Failure& f) {
     portProblem(q(f.description()));
     return false;
   }
   // The wait for the answer: turns of the event loop, with a short sleep
-  // when nothing is pending, for a fixed time.
+  // when nothing is pending, for as long as the line needs.
   QElapsedTimer t;
   t.start();
   do {
     kvn::desktop::doEvents();
-    if (t.elapsed() < options_.answerWaitMs) QThread::msleep(1);
-  } while (t.elapsed() < options_.answerWaitMs);
+    if (t.elapsed() < wait) QThread::msleep(1);
+  } while (t.elapsed() < wait);
   // A device lost during the wait has closed the port and is told about
   // by MSComm1_Lost.
   return port_->isOpen();
@@ -1204,6 +1224,8 @@ void MainWindow::CyclicTimer_Timer() {
       if (!cyclicSave) {
         cyclicSave = std::make_unique<CyclicSave>([this]() -> CycleView* {
           frmCycle = std::make_unique<CycleWindow>(services_, [this] { CyclicTimer->setEnabled(false); });
+          // Below the debug window when that is open, not over it.
+          if (frmDebug && frmDebug->isVisible()) frmCycle->setOrigin(QPoint(0, frmDebug->frameGeometry().bottom() + 1));
           return frmCycle.get();
         });
       }

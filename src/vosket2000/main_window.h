@@ -32,7 +32,9 @@ namespace vosket {
 struct WindowOptions {
   QString programDir;   // folder of default.cfg and the help files
   QString userDir;      // per-user fallback folder for those files
-  int answerWaitMs = 500;  // the wait for an answer after each write
+  // The wait for an answer after each write in milliseconds; -1 derives it
+  // from the line's speed and the frames (frames::answerWaitMs).
+  int answerWaitMs = -1;
   QString configFile;      // read at start in place of default.cfg (when not empty)
   QString portDevice;      // device of the chosen port for this run (when not empty)
 };
@@ -81,6 +83,9 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   // Writes SendStream and waits for the answer; false after the port's
   // error box (nothing was sent, or not all of it).
   bool SendData();
+  // How long SendData waits after writing `sentBytes` for the current
+  // record's answer (or an acknowledge).
+  int answerWait(size_t sentBytes);
   void MSComm1_OnComm();
   // The port's device vanished: the port is closed already; cyclic receive
   // stops and the port's error box tells why.

@@ -197,16 +197,17 @@ using MsgsDeath = Msgs;
 TEST_F(MsgsDeath, FatalPrintsPendingMessagesFirst)
 {
     msg_report(m, 3, msg_error_text(m, 210));
-    EXPECT_EXIT({ ASKVN_NO_LEAK_CHECK(); msg_fatal(m, stderr, 405); }, ::testing::ExitedWithCode(2),
+    EXPECT_EXIT({ ASKVN_NO_LEAK_CHECK(); msg_fatal(m, stderr, 405, " on \"t.obj\""); }, ::testing::ExitedWithCode(2),
                 "askvn E210: \"t.asm\" line 3 : syntax error\n"
-                "askvn F405: \\(no file\\) \\(fatal\\) : I/O error\n");
+                "askvn F405: \\(no file\\) \\(fatal\\) : I/O error on \"t.obj\"\n");
 }
 
+// One direct line, nothing else printed, in the form of the other lines.
 TEST_F(MsgsDeath, MemoryFatalUsesTheDirectLine)
 {
     msg_report(m, 3, msg_error_text(m, 210));
     EXPECT_EXIT({ ASKVN_NO_LEAK_CHECK(); msg_fatal(m, stderr, 401); }, ::testing::ExitedWithCode(2),
-                "^askvn F401: \\(no file\\) \\(fatal\\) :memory allocation error\n$");
+                "^askvn F401: \\(no file\\) \\(fatal\\) : memory allocation error\n$");
     EXPECT_EXIT({ ASKVN_NO_LEAK_CHECK(); msg_fatal(nullptr, nullptr, 401); }, ::testing::ExitedWithCode(2),
-                "^Assembler F401: \\(no file\\) \\(fatal\\) :memory allocation error\n$");
+                "^Assembler F401: \\(no file\\) \\(fatal\\) : memory allocation error\n$");
 }

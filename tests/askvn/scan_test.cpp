@@ -241,7 +241,7 @@ TEST(Tokens, Sequences)
         {"a\x01" "b\n", {ID, ID, NL}},
         {"a\x7f\n", {ID, TK_SKIP, NL}},
         {"a\x82x b\n", {ID, TK_SKIP, ID, NL}},
-        {"a\0b\n"s, {ID}},
+        {"a\0b\n"s, {ID, TK_SKIP, ID, NL}},
         {".comment | skipped\nstill | x\n", {ID, NL}},
     };
     for (const Case &c : cases) {

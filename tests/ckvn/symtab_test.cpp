@@ -57,7 +57,7 @@ TEST_F(SymtabTest, NewNamesAppendAtTheEndOfTheirBucket) {
     }
   ASSERT_FALSE(same.empty());
   SYMENT* b = sy_lookup(same.c_str());
-  EXPECT_EQ(sy_bucket_head(sy_hash("a") % 211), a);
+  EXPECT_EQ(a->se_prev, nullptr);  // the head of its bucket's chain
   EXPECT_EQ(a->se_next, b);
   EXPECT_EQ(sy_lookup("a"), a);
   EXPECT_EQ(a->se_kind, SK_NEW);
@@ -212,7 +212,9 @@ TEST_F(SymtabTest, OrderRecordsFollowTheChains) {
     if (step % 50 == 49) {
       int32_t level = 2 + static_cast<int32_t>(next(3));
       std::vector<SYMENT*> expect, open;
-      for (SYMENT* x = sy_bucket_head(sy_hash("t") % 211); x; x = x->se_next)
+      SYMENT* head = sy_group_head("t");
+      while (head && head->se_prev) head = head->se_prev;  // the bucket's first entry
+      for (SYMENT* x = head; x; x = x->se_next)
         if (x->se_level >= level && x->se_kind != SK_LABEL && x->se_kind != SK_DELETED &&
             x->se_kind != SK_INLINE_LOCAL)
           expect.push_back(x);

@@ -104,7 +104,7 @@ class FormsTest : public QObject {
     auto help = makeHelpWindow(m);
     help->show(dir.path() + "/Missing.hlp");
     QCOMPARE(m.shown.size(), size_t(1));
-    QVERIFY(m.shown[0].text.contains("Missing.hlp"));
+    QCOMPARE(m.shown[0].text, "Cannot find the help file " + dir.path() + "/Missing.html.");  // the file looked for
     QFile f(dir.path() + "/Topic.html");
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("<html><body><h1>Topic</h1>Text of the topic.</body></html>");

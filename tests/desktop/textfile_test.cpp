@@ -22,7 +22,7 @@ TEST(TextFile, ReadsAnyLineEnd) {
   std::string p = tempPath("lines.txt");
   writeTextFile(p, "a\r\nb\nc\rd\r\n\r\n e \xE9");
   auto lines = readTextLines(p);
-  std::vector<std::string> want = {"a", "b", "c", "d", "", " e \xE9"};
+  std::vector<std::string> want = {"a", "b", "c", "d", "", " e \xC3\xA9"};  // read as Windows-1252
   EXPECT_EQ(lines, want);
   writeTextFile(p, "x\r\n");
   EXPECT_EQ(readTextLines(p), std::vector<std::string>{"x"});
@@ -48,13 +48,6 @@ TEST(TextFile, FailuresAreNumbered) {
   } catch (const Failure& f) {
     EXPECT_EQ(f.number(), 76);
   }
-}
-
-TEST(TextFile, Latin1RoundTrip) {
-  std::string l1 = "caf\xE9";
-  EXPECT_EQ(latin1ToUtf8(l1), "caf\xC3\xA9");
-  EXPECT_EQ(utf8ToLatin1(latin1ToUtf8(l1)), l1);
-  EXPECT_EQ(utf8ToLatin1("\xE2\x82\xAC"), "?");
 }
 
 // Files are UTF-8 when their bytes are well-formed UTF-8, else Windows-1252;

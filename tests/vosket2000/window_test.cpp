@@ -1,9 +1,8 @@
 // The main window on the offscreen platform, with the service doubles and a
 // simulated board on an in-memory serial port.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QFile>
 #include <QDialogButtonBox>
@@ -15,6 +14,7 @@
 #include <cstring>
 
 #include "board_sim.h"
+#include "captions.h"
 #include "convert.h"
 #include "desktop/doubles.h"
 #include "desktop/forms.h"
@@ -41,37 +41,7 @@ void shot(QWidget* w, const QString& name) {
   w->grab().save(QString(dir) + "/" + name + ".png");
 }
 
-// The texts of a window that do not fit the room they are drawn in: button
-// captions line by line against the style's label rectangle, labels against
-// their contents (word-wrapped ones by the height they need).
-QStringList cutTexts(QWidget* top) {
-  QStringList cut;
-  for (QPushButton* b : top->findChildren<QPushButton*>()) {
-    if (!b->isVisibleTo(top) || b->text().isEmpty()) continue;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-    QSize need = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
-    if (need.width() > room.width() || need.height() > room.height()) cut << "button: " + b->text();
-  }
-  for (QLabel* l : top->findChildren<QLabel*>()) {
-    if (!l->isVisibleTo(top) || l->text().isEmpty()) continue;
-    QFontMetrics fm(l->font());
-    int indent = l->indent() >= 0 ? l->indent() : l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0;
-    int room = l->contentsRect().width() - 2 * l->margin() - indent;
-    bool fits = true;
-    if (l->wordWrap()) {
-      for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
-        fits = fits && fm.horizontalAdvance(word) <= room;
-      fits = fits && l->heightForWidth(l->width()) <= l->height();
-    } else {
-      fits = fm.horizontalAdvance(l->text()) <= room && fm.height() <= l->contentsRect().height();
-    }
-    if (!fits) cut << "label: " + l->text();
-  }
-  return cut;
-}
+using kvn_test::cutTexts;
 
 // Answers the next file dialog (the real one) as a user does: types the
 // name into its file-name box and presses Enter.  A dialog that does not
@@ -578,8 +548,8 @@ class WindowTest : public QObject {
   }
 
   // Saving and loading through the real file dialog under a folder and a
-  // name with letters outside Latin-1's reach of the old code: the file
-  // is written under the name typed and read back from it.
+  // name with letters outside ASCII: the file is written under the name
+  // typed and read back from it; a name typed without ".vos" gets it.
   void settingsFilesUnderNamesOutsideAscii() {
     QtServices qt;
     start(true, qt.services().files);
@@ -602,6 +572,40 @@ class WindowTest : public QObject {
     QCOMPARE(fakes.messages.texts(), QStringList());
     QCOMPARE((*w->testField)[0]->text(), QString("12"));
     QDir(folder).removeRecursively();
+
+    // A name typed without a suffix: the dialog adds ".vos", then the
+    // record's extension goes in before it.
+    typeIntoFileDialog(dir.path() + "/settings");
+    w->mnuSaveSettings->trigger();
+    QCOMPARE(fakes.messages.texts(), QStringList());
+    QVERIFY(QFileInfo::exists(dir.path() + "/settingsCHAN.vos"));
+    QVERIFY(!QFileInfo::exists(dir.path() + "/settCHANings"));
+  }
+
+  // A configuration in UTF-8 and the same in Windows-1252, chosen with
+  // Select: names shown whole either way.
+  void configurationTextInUtf8AndWindows1252() {
+    QFile in(QString(qgetenv("KVN_SOURCE_DIR")) + "/tests/vosket2000/Inputs/worked.cfg");
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray cfg = in.readAll();
+    QString group = QString::fromUtf8("Pr\u00FCfstand J\u00FCrgen M\u00FCller \u20AC");
+    struct { const char* name; QByteArray bytes; } cases[] = {
+        {"utf8.cfg", group.toUtf8()},
+        {"cp1252.cfg", QByteArray("Pr\xFC""fstand J\xFC""rgen M\xFC""ller \x80")}};
+    start(false);
+    for (auto& c : cases) {
+      QByteArray text = cfg;
+      text.replace("Name = \"Converter\"", "Name = \"" + c.bytes + "\"");
+      writeTextFile((dir.path() + "/" + c.name).toStdString(), text.toStdString());
+      fakes.messages.clear();
+      fakes.files.choices.push_back(dir.path() + "/" + c.name);
+      w->mnuFileOpen_Click();
+      QCOMPARE(fakes.messages.texts(), QStringList());
+      QCOMPARE((*w->cmdGroup)[0]->text().replace('\n', ' '), group);
+      QCOMPARE(cutTexts(w.get()), QStringList());
+      w->cmdGroup_Click(0);
+      QCOMPARE(w->Frame[1]->title(), group + " Menu");
+    }
   }
 
   void debugWindowShowsTheFrames() {
@@ -625,6 +629,78 @@ class WindowTest : public QObject {
     QVERIFY(w->frmDebug->txtSend->toPlainText().startsWith("SEND-MESSAGE: "));
     w->frmDebug->close();
     QVERIFY(!w->mnuDebug->isChecked());
+  }
+
+  // The debug window shows a long answer whole; the cyclic results open
+  // below it, not over it; a missing help page is named as the file looked
+  // for.
+  void debugWindowHoldsLongFrames() {
+    start();
+    w->mnuDebug->trigger();
+    QVERIFY(w->frmDebug && w->frmDebug->isVisible());
+    openRecord(0, 1);
+    BoardSim::Bytes values;
+    // Four answers of the board's 248 bytes, each 16 among them sent twice.
+    for (int i = 0; i < 248; ++i) values.insert(values.end(), {0x10, 0x00, 0x20, 0x3F});
+    board.series[11] = values;
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    QPlainTextEdit* rx = w->frmDebug->txtReceive;
+    QVERIFY(rx->toPlainText().startsWith("RECEIVED DATA: "));
+    QVERIFY2(rx->toPlainText().size() > 4 * 150, qPrintable(rx->toPlainText()));
+    QApplication::processEvents();
+    QCOMPARE(rx->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(cutTexts(w->frmDebug.get()), QStringList());
+    shot(w->frmDebug.get(), "debug-long");
+    w->frmOscilloscope.reset();
+
+    fakes.messages.clear();
+    w->cmdGroupMenu_Click();
+    w->cmdTest_Click(0);
+    board.records[10] = {1, 0, 1, 0, 3, 0};
+    QTest::mouseClick(w->cmdCyclic, Qt::LeftButton);
+    QVERIFY(w->CyclicTimer->trigger());
+    QVERIFY(w->frmCycle && w->frmCycle->isVisible());
+    QVERIFY(!w->frmCycle->frameGeometry().intersects(w->frmDebug->frameGeometry()));
+    QTest::mouseClick(w->cmdCyclic, Qt::LeftButton);
+
+    auto viewer = makeHelpWindow(fakes.messages);
+    Services services = fakes.services();
+    services.help = viewer.get();
+    vosket::WindowOptions o;
+    o.programDir = dir.path();
+    o.answerWaitMs = 0;
+    w = std::make_unique<MainWindow>(services, &port, o);
+    w->Form_Load();
+    fakes.messages.clear();
+    w->mnuTopics->trigger();
+    QCOMPARE(fakes.messages.texts(), QStringList{"Cannot find the help file " + dir.path() + "/VOSKET2000Help.html."});
+  }
+
+  // The wait after each write follows the line: ten Receives at 9600 baud
+  // take well under the five seconds of a fixed half-second wait, each
+  // answer received; a slower line waits longer.
+  void answerWaitFollowsTheLine() {
+    QFile::copy(QString(qgetenv("KVN_SOURCE_DIR")) + "/tests/vosket2000/Inputs/worked.cfg",
+                dir.path() + "/default.cfg");
+    vosket::WindowOptions o;
+    o.programDir = dir.path();
+    w = std::make_unique<MainWindow>(fakes.services(), &port, o);
+    w->Form_Load();
+    openRecord(0, 0);
+    // A request of 7 bytes, an answer of at most 4 + 2 * (3 * 2 + 1) + 2
+    // bytes, 10 bits a byte at 9600 baud: 28.1 ms, half as much again, and 50.
+    QCOMPARE(w->answerWait(7), 43 + 50);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 10; ++i) {
+      board.records[10] = {static_cast<uint8_t>(i), 0, 1, 0, 3, 0};
+      QTest::mouseClick(w->cmdReceive, Qt::LeftButton);
+      QCOMPARE((*w->testField)[0]->text(), QString::number(i));
+    }
+    QVERIFY2(t.elapsed() < 2500, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(fakes.messages.texts(), QStringList());
+    port.setSettings("1200,E,8,2");
+    QCOMPARE(w->answerWait(7), 405 + 50);  // 12 bits a byte at 1200 baud: 270 ms
   }
 
   void openingConfigurationsFromTheMenu() {

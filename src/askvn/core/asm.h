@@ -248,7 +248,6 @@ struct ASM_CONTEXT {
     ASM_ACTIVE active;
     int32_t symbol_count;
     int32_t end_seen;
-    int32_t variant_check;
     TARGET_DESC target;
 };
 

@@ -25,6 +25,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,9 +79,9 @@ void asm_exit(int code)
     // object module behind: its temporary goes, the target is untouched.
     if (ctx && ctx->object_stream)
         fio_discard(&ctx->object_stream);
-    // The listing object (and its work file) belongs to the listing layer,
-    // which is not part of this build yet; its temporary files are removed
-    // below with every other one.
+    // The listing object goes with the run state (asm_context_free): its
+    // work file is deleted and a list file not yet finished is discarded,
+    // so a run that ends before the listing is written leaves none behind.
     if (ctx && ctx->msgs) {
         msg_flush_all(ctx->msgs, nullptr);
         msg_destroy(ctx->msgs);
@@ -98,12 +100,20 @@ void asm_exit(int code)
 
 void asm_fatal_cb(int number)
 {
-    msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, number);
+    MSG_OBJ *m = g_asm ? g_asm->msgs : nullptr;
+    if (number == 405) {
+        // The write error names the output it was found on.
+        std::string on;
+        if (*fio_failed_name())
+            on = std::string(" on \"") + fio_failed_name() + "\"";
+        msg_fatal(m, nullptr, number, on.c_str());
+    }
+    msg_fatal(m, nullptr, number);
 }
 
 void asm_alloc_failed(int)
 {
-    msg_fatal(nullptr, nullptr, 401);
+    msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 401);
 }
 
 // The signal handler only notes the request; the line reader and every
@@ -144,6 +154,8 @@ void asm_startup(void)
 {
     sig_install(asm_interrupt);
     mmi_set_error_handler(asm_alloc_failed);
+    // The standard containers' memory runs out the same way as the pools'.
+    std::set_new_handler([] { asm_alloc_failed(0); });
     mmi_init((int)(sizeof asm_pool_rows / sizeof asm_pool_rows[0]), asm_pool_rows);
     exp_set_err_hook(asm_err_hook);
     enc_pools_init();
@@ -372,6 +384,7 @@ int asm_main(TARGET_DESC *target, int argc, char **argv)
         asm_default_include(&ctx);
         asm_passes(&ctx);
     }
+    asm_poll_interrupt();
     int result = msg_error_count(ctx.msgs) > 0 ? 1 : 0;
     msg_flush_all(ctx.msgs, nullptr);
     if (ctx.run_flags & RF_SUMMARY_CONSOLE) {
@@ -486,18 +499,19 @@ void asm_passes(ASM_CONTEXT *ctx)
     verbose(ctx, "Parsing \"%s\"\n", src);
     asm_parse_source(ctx);
 
+    // No variant waits for a check between parsing and the size
+    // optimisation: every condition of a Korvane form is decided while the
+    // statement is matched (the condition builders yield constants), and a
+    // condition left open would be tested again by the size optimisation.
     asm_poll_interrupt();
-    if (ctx->variant_check) {
-        // The instruction engine's variant check: not part of this build yet.
-    }
     verbose(ctx, "Optimizing\n");
     opt_run(ctx);
 
+    // The Korvane pipeline model has no units, so the pipeline check of -Op
+    // has nothing to simulate: it only announces its stage.
     asm_poll_interrupt();
-    if (ctx->pipe_flags & PF_PIPELINE) {
+    if (ctx->pipe_flags & PF_PIPELINE)
         verbose(ctx, "Pipeline optimizing\n");
-        // Pipeline check: not part of this build yet.
-    }
     lbl_drop_reserved(ctx->msgs);
 
     asm_poll_interrupt();
@@ -530,13 +544,20 @@ void asm_passes(ASM_CONTEXT *ctx)
         if (dstr_len(ctx->list_name) > 0)
             verbose(ctx, "Closing listing file\n");
         emit_output_pass(ctx, map_mode ? nullptr : ctx->object_stream);
+        // An interrupt that came during the last pass stops the run before
+        // the object takes its place.
+        asm_poll_interrupt();
         if (!map_mode && ctx->object_stream) {
             verbose(ctx, "Closing object file\n");
             asm_close_object(ctx);
         }
     }
     if ((ctx->run_flags & RF_REMOVE_OBJ) && msg_error_count(ctx->msgs) > 0) {
-        msg_assembling(ctx->msgs, msg_error_text(ctx->msgs, 200, "removed object file"));
+        // A device or other file that is not a regular one is kept, and
+        // the message does not say otherwise.
+        struct stat st;
+        if (lstat(obj, &st) != 0 || S_ISREG(st.st_mode))
+            msg_assembling(ctx->msgs, msg_error_text(ctx->msgs, 200, "removed object file"));
         remove_stale(obj);
     }
 }

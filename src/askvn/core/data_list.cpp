@@ -4,6 +4,7 @@
 #include "expr.h"
 
 #include <cstdlib>
+#include <new>
 #include <cstring>
 
 namespace {
@@ -22,11 +23,20 @@ bool pack(const EXPR_N *e, uint64_t *slot)
     return true;
 }
 
+// Memory is gone: the program's handler of exhausted memory ends the run
+// with its message.
+[[noreturn]] void out_of_memory()
+{
+    if (std::new_handler h = std::get_new_handler())
+        h();
+    std::abort();
+}
+
 void grow(DATA_LIST *l, int32_t cap)
 {
     void *p = std::realloc(l->slots, (size_t)cap * sizeof(uint64_t));
     if (!p && cap > 0)
-        std::abort();
+        out_of_memory();
     l->slots = static_cast<uint64_t *>(p);
     l->cap = cap;
 }
@@ -37,7 +47,7 @@ DATA_LIST *data_list_new(int32_t cap)
 {
     DATA_LIST *l = static_cast<DATA_LIST *>(std::calloc(1, sizeof(DATA_LIST)));
     if (!l)
-        std::abort();
+        out_of_memory();
     if (cap > 0)
         grow(l, cap);
     return l;

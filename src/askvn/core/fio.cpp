@@ -19,6 +19,12 @@ static fio_fatal_cb g_fatal;
 static int g_write_code = 405;
 static fio_line_filter_fn g_line_filter;
 static fio_poll_fn g_poll;
+static std::string g_failed_name;   // the file of the last write error
+
+const char *fio_failed_name(void)
+{
+    return g_failed_name.c_str();
+}
 
 void fio_set_hooks(fio_alloc_fn alloc, fio_free_fn release, int verbose,
                    fio_name_cb open_fail, fio_fatal_cb fatal, int write_code)
@@ -41,6 +47,12 @@ void fio_set_line_hooks(fio_alloc_fn, fio_free_fn, fio_line_filter_fn filter)
 void fio_set_poll(fio_poll_fn poll)
 {
     g_poll = poll;
+}
+
+void fio_poll(void)
+{
+    if (g_poll)
+        g_poll();
 }
 
 static void trace(const char *kind, const char *name)
@@ -256,8 +268,10 @@ void fio_close(FILE **fp, int flush)
         }
     }
     // The temporary of a failed output stays listed and goes at exit.
-    if (failed && g_fatal)
+    if (failed && g_fatal) {
+        g_failed_name = temp ? r.target : std::string();
         g_fatal(g_write_code);
+    }
 }
 
 // The longest line kept: 4094 characters and the newline.  A line whose
@@ -415,6 +429,7 @@ void ws_set_hooks(fio_alloc_fn alloc, fio_free_fn release, fio_name_cb temp_fail
 
 static void ws_fatal(int code)
 {
+    g_failed_name.clear();
     if (g_ws_fatal)
         g_ws_fatal(code);
 }

@@ -22,6 +22,12 @@ void fio_set_line_hooks(fio_alloc_fn alloc, fio_free_fn release, fio_line_filter
 // Called by the line reader before every line: the driver acts there on a
 // pending interrupt.
 void fio_set_poll(fio_poll_fn poll);
+// Calls the registered poll function: the long loops of the run (lines,
+// item walks) call it so that an interrupt is acted on wherever it comes.
+void fio_poll(void);
+// The name of the output whose write failed last (the fatal callback's
+// code then is the write-error code); empty when not known.
+const char *fio_failed_name(void);
 
 FILE *fio_open(const char *name, const char *mode, const char *kind, fio_name_cb fail);
 FILE *fio_open_input(const char *name, fio_name_cb fail);

@@ -4,6 +4,7 @@
 #include "asm.h"
 #include "cont.h"
 #include "data_list.h"
+#include "fio.h"
 #include "mmi.h"
 #include "sect.h"
 
@@ -747,6 +748,7 @@ FLOW_ITEM *flow_walk_next(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section,
 {
     if (!w || (w->flags & 1))
         return nullptr;
+    fio_poll();
     if (w->flags & 4) {
         w->flags &= ~4u;
         w->run_pos = w->g_pos;

@@ -449,7 +449,7 @@ void msg_fatal(MSG_OBJ *m, FILE *out, int number, ...)
         if (m && m->printer)
             m->printer(out, prog, "(no file) (fatal)", 0, e + 5);
         else
-            std::fprintf(out, "%s F%4.4s (no file) (fatal) :%s\n", prog, e, e + 5);
+            std::fprintf(out, "%s F%4.4s (no file) (fatal) : %s\n", prog, e, e + 5);
         std::fflush(out);
     } else {
         if (!out)

@@ -203,7 +203,7 @@ const char *const msg_fatal_table[25] = {
     "402: duplicate input filename \"%.80s\" and \"%.80s\"",
     "403: error opening %s file : \"%.40s\"",
     nullptr,
-    "405: I/O error",
+    "405: I/O error%s",
     "406: parser stack overflow",
     "407: symbolic debug output error",
     "408: illegal operator precedence",

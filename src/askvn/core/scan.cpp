@@ -484,6 +484,7 @@ void scan_position(SCANNER *s, SRC_POS *out)
 
 const char *scan_read_line(SCANNER *s)
 {
+    fio_poll();
     const char *text;
     MACRO_PP *mp = s->macros;
     if (mp && scan_services.mac_expanding && scan_services.mac_expanding(mp)) {

@@ -279,7 +279,7 @@ PVEC *uniq_add_rows(PVEC *v, const ATTR_ROW5 *table)
 
 void sig_install(sig_handler_fn handler)
 {
-    for (int sig : {SIGINT, SIGTERM}) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction old;
         if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN)
             continue;
@@ -297,6 +297,7 @@ void sig_ignore(void)
 {
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGTERM, SIG_IGN);
+    std::signal(SIGHUP, SIG_IGN);
 }
 
 // -------------------------------------------------- fixed-point fractions

@@ -1,4 +1,5 @@
 // Start-up and run state of the output layers.
+#include "fio.h"
 #include "asm_output.h"
 
 #include "asm.h"
@@ -320,5 +321,8 @@ void emit_output_pass(ASM_CONTEXT *ctx, FILE *object)
     // The encoder keeps the last chunk's relocation until its next call;
     // it refers to symbol records, which do not outlive the run.
     enc_chunk_relocs(nullptr, 0);
+    // An interrupt during the pass stops the run before the listing takes
+    // its place.
+    fio_poll();
     lst_close(ctx->listing);
 }

@@ -763,12 +763,12 @@ void lst_print_line(LISTING *l, LIST_LINE *ln)
                 else
                     out += blanks(A + 1);
             } else if (has_text_entry) {
-                out += field(blanks(A / 2) + "|", A + 1);
+                // The bar's column is A wide: the text entry's line starts
+                // the CODE column one column left of the others.
+                out += field(blanks(A / 2) + "|", A);
             } else {
                 out += blanks(A + 1);
             }
-            if (!first)
-                out += blanks(L);
             // Code column.
             if (!equ_here) {
                 std::string col;

@@ -155,10 +155,8 @@ void gf_put_u16(GFile *gf, uint32_t v) {
 }
 
 void gf_put_u32(GFile *gf, uint32_t v) {
-    gf_put_byte(gf, v >> 24);
-    gf_put_byte(gf, v >> 16);
-    gf_put_byte(gf, v >> 8);
-    gf_put_byte(gf, v);
+    gf_put_u16(gf, v >> 16);
+    gf_put_u16(gf, v);
 }
 
 void gf_put_uleb(GFile *gf, uint32_t v) {

@@ -193,9 +193,6 @@ int STDbg_TableDouble(STDbg *set, int32_t table, int32_t n);
 int STDbg_TableGrow(STDbg *set, int32_t table, int32_t n);
 int STDbg_TableResize(STDbg *set, int32_t table);
 void STDbg_TableFree(STDbg *set, int32_t table);
-const char *STDbg_AuxTypeName(int32_t type);
-const char *STDbg_LanguageName(int32_t language);
-const char *STDbg_StmName(int32_t stm);
 
 // Type-Info word of a procedure: language, basic type 6 ("Int"),
 // tq0 = 2 ("Function returning").

@@ -164,7 +164,7 @@ STDbgProcRec *STDbg_ProcFromISym(STDbg *set, int32_t iSym) {
         return nullptr;
     }
     for (int32_t i = *STDbg_TableCountRef(set, STDBG_PROCS) - 1; i >= 0; --i) {
-        STDbgProcRec *p = stdbg_elem<STDbgProcRec>(set, STDBG_PROCS, i);
+        STDbgProcRec *p = STDbg_ProcFromIProc(set, i);
         if (p->iSymBegin == iSym)
             return p;
     }

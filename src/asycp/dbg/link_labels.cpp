@@ -45,6 +45,26 @@ uint32_t dbg_name_escape(const char *text, char *dst) {
     return uint32_t(e.size());
 }
 
+namespace {
+
+// The escaped text as a string, through the library's escaping.
+std::string escape_text(const char *text, char separator) {
+    std::string buf(3 * std::strlen(text) + 1, '\0');
+    STDbg_NameEscape(buf.data(), text, separator);
+    buf.resize(std::strlen(buf.c_str()));
+    return buf;
+}
+
+// The symbol-file side's escaping, measured first.
+std::string escape_label_text(const char *text) {
+    std::string buf(dbg_name_escape(text, nullptr) + 1, '\0');
+    dbg_name_escape(text, buf.data());
+    buf.pop_back();
+    return buf;
+}
+
+} // namespace
+
 char *STDbg_LinkLabelMake(int begin, const char *objectBase, const char *directory,
                           uint32_t timeStamp, uint32_t counter, char separator) {
     if (!objectBase || !directory)
@@ -54,8 +74,8 @@ char *STDbg_LinkLabelMake(int begin, const char *objectBase, const char *directo
     std::snprintf(stamp, sizeof stamp, "%08x", timeStamp);
     std::snprintf(count, sizeof count, "%08x", counter);
     std::string s = sep2 + (begin ? "b" : "e") + "of" + separator +
-                    escaped(objectBase, separator) + sep2 + escaped(directory, separator) + sep2 +
-                    stamp + sep2 + count;
+                    escape_text(objectBase, separator) + sep2 + escape_text(directory, separator) +
+                    sep2 + stamp + sep2 + count;
     return dbg_strdup(s.c_str());
 }
 
@@ -63,15 +83,15 @@ char *STDbg_LabelLinkName(const char *objectBase, const char *label, char separa
     if (!objectBase || !label)
         return nullptr;
     std::string s = std::string(label) + std::string(2, separator) +
-                    escaped(objectBase, separator) + separator;
+                    escape_text(objectBase, separator) + separator;
     return dbg_strdup(s.c_str());
 }
 
 char *dbg_file_label(char kind, const char *objectBase, const char *directory) {
     const char sep = STDBG_LABEL_SEPARATOR;
     std::string s = std::string(2, sep) + kind + "of" + sep +
-                    escaped(objectBase ? objectBase : "", sep) + sep +
-                    escaped(directory ? directory : "", sep);
+                    escape_label_text(objectBase ? objectBase : "") + sep +
+                    escape_label_text(directory ? directory : "");
     return dbg_strdup(s.c_str());
 }
 

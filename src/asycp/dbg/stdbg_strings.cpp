@@ -46,20 +46,24 @@ int ST_MemStringBitsInit() {
     done = true;
     const uint32_t pairs[4][2] = {
         {0x80000000u, 0}, {mem_mask, mem_value}, {0, 0}, {0x80000000u, 0x40000000u}};
-    // Sample numbers as the first memory-resident strings would get them.
-    const uint32_t samples[5] = {0, 1, 2, 3, 4};
+    // Five sample texts are marked under each pair as the first
+    // memory-resident strings would be; the trial registrations are undone.
+    static const char *const samples[5] = {"", "", "", "", ""};
+    size_t registered = mem_strings().size();
     for (const auto &pair : pairs) {
+        mem_mask = pair[0];
+        mem_value = pair[1];
         bool ok = true;
-        for (uint32_t s : samples) {
+        for (const char *text : samples) {
             uint32_t iss;
-            ok = ok && encode_with(s, pair[0], pair[1], &iss);
+            ok = ok && ST_MemStringEncode(text, &iss) == 0;
         }
-        if (ok) {
-            mem_mask = pair[0];
-            mem_value = pair[1];
+        mem_strings().resize(registered);
+        if (ok)
             return result = 0;
-        }
     }
+    mem_mask = pairs[0][0];
+    mem_value = pairs[0][1];
     return result = -1;
 }
 

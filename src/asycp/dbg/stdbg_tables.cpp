@@ -159,32 +159,6 @@ int STDbg_TableGrow(STDbg *set, int32_t table, int32_t n) {
     return STDbg_TableDouble(set, table, -(n > 1 ? n : 1));
 }
 
-const char *STDbg_AuxTypeName(int32_t type) {
-    static const char *const names[] = {"Type-Info", "More-Type-Info", "Range", "More-Range",
-                                        "Isym",      "Width",          "IAux",  "Dn",
-                                        "Scale",     "Continuation",   "Life-Time",
-                                        "IXRef",     "Basic-Type"};
-    if (type == -1 || type == 255)
-        return "Unknown-At";
-    if (type >= 0 && type <= 12)
-        return names[type];
-    return "<<unknown at>>";
-}
-
-const char *STDbg_LanguageName(int32_t language) {
-    static const char *const names[] = {"C",   "Fortran", "Pascal", "C++",
-                                        "Ada", "Jovial",  "SL1",    "Assembly"};
-    return language >= 0 && language <= 7 ? names[language] : "<<unknown language>>";
-}
-
-const char *STDbg_StmName(int32_t stm) {
-    static const char *const names[] = {"stmNil",   "File",         "Namespace",   "Procedure",
-                                        "Scope",    "Struct",       "Class",       "Union",
-                                        "Enum",     "EnumVal",      "Typedef",     "VariantBlock",
-                                        "Try-Scope", "Catch-Scope", "Package",     "Common-Block"};
-    return stm >= 0 && stm <= 15 ? names[stm] : "<<unknown stm>>";
-}
-
 uint32_t STDbg_ProcTypeInfo(int32_t language) {
     return (uint32_t(language) & 7u) << 3 | 6u << 6 | 2u << 17;
 }

@@ -240,7 +240,6 @@ bool passes_on_stack(const snode* x) {
 }  // namespace
 
 int rg_frame_pseudo(unsigned s, snode* n) {
-  bool noted = false;
   // A call that passes arguments on the stack, met while the value would
   // wait in the outgoing area for a later call, would find its own
   // arguments overwritten (the area's offsets serve every call) or its
@@ -260,20 +259,25 @@ int rg_frame_pseudo(unsigned s, snode* n) {
     }
     return false;
   };
-  for (snode* x = n; x; x = x->sn_pred) {
-    const sn_slot* r = sn_rec(x, s);
-    if (other_into_pd(x) || other_call(x)) noted = true;
-    if (!r || (r->ss_flags & SS_WRITE) || sn_is_jump(x) || x->sn_opr == OPR_SWITCH || sn_is_label(x)) break;
-  }
-  int answer = rg_home_reg();
+  // Whether the value's stretch up to n meets either.  Asked only where the
+  // value goes on to the outgoing area: a value that lives long and waits
+  // in its home would walk back its whole life at each of its nodes.
+  auto noted_before = [&] {
+    for (snode* x = n; x; x = x->sn_pred) {
+      const sn_slot* r = sn_rec(x, s);
+      if (other_into_pd(x) || other_call(x)) return true;
+      if (!r || (r->ss_flags & SS_WRITE) || sn_is_jump(x) || x->sn_opr == OPR_SWITCH || sn_is_label(x)) break;
+    }
+    return false;
+  };
+  bool noted = false;
   for (snode* x = n; x; x = x->sn_succ) {
     const sn_slot* r = sn_rec(x, s);
     if (other_into_pd(x)) noted = true;
     if (!r) break;
     const int reg = x != n && r->ss_reg_in ? r->ss_reg_in : r->ss_reg_out;
     if (reg) {
-      if (reg == RD_PD2 && !noted) answer = RD_PD2;
-      if (reg == RD_PD && !noted) return RD_PD;
+      if ((reg == RD_PD || reg == RD_PD2) && !noted && !noted_before()) return reg;
       break;
     }
     if (other_call(x)) noted = true;
@@ -281,5 +285,5 @@ int rg_frame_pseudo(unsigned s, snode* n) {
         (x->sn_opr == OPR_LOOP_END && x->sn_label))
       break;
   }
-  return answer;
+  return rg_home_reg();
 }

@@ -141,6 +141,7 @@ void dc_file_start() {
   tgt_builtin_prototypes();
   dc_tag_counter = 0;
   dc_member_kind_next = SK_MEMBER;
+  dc_forget_members(-1);
   dc_state = DeclState{};
 }
 
@@ -614,6 +615,14 @@ SYMENT* dc_tag(SYMENT* entry, TDESC type, int defining) {
   uint32_t kind_of_tag = (tb == BT_STTAG || tb == BT_UNTAG || tb == BT_TYPEDEF) ? tb - 1 : tb;
   if (kind_of_tag != basic) er_report(64 | ER_ERROR, tag->se_name);
   if (defining && !tag->se_decl && tag->se_type.td_decl == 0) {
+    // Member kinds are 16-bit: a file has at most 65526 structure and union
+    // bodies, and the last kind serves each one beyond, after the message
+    // (its members start anew, so that they are not taken for duplicates).
+    if (dc_member_kind_next > UINT16_MAX) {
+      er_report(0 | ER_ERROR, "too many struct/union definitions");
+      dc_member_kind_next = UINT16_MAX;
+      dc_forget_members(UINT16_MAX);
+    }
     tag->se_type.td_decl = static_cast<uint32_t>(dc_member_kind_next++);
     tag->se_type.td_type = basic + 1;
     g_defining.push_back(tag);

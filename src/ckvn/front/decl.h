@@ -40,6 +40,8 @@ FATTR* dc_fct_attr(SYMENT* sym);
 int32_t dc_sizeof(SYMENT* sym, int report);
 int32_t dc_sizeof_checked(SYMENT* sym);
 void dc_file_start();
+// Forgets the members of one member kind, or (kind -1) all, at a file's start.
+void dc_forget_members(int kind);
 void dc_file_end();
 
 SYMENT* dc_tag(SYMENT* entry, TDESC type, int defining);

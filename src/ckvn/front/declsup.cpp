@@ -438,7 +438,9 @@ SYMENT* ac_at_symbol(DNODE* decl) {
 }
 
 void ac_check_labels() {
-  for (SYMENT* e = sy_next_deep(nullptr); e; e = sy_next_deep(e)) {
+  std::vector<SYMENT*> deep;
+  sy_deep_entries(deep);
+  for (SYMENT* e : deep) {
     if (e->se_kind != SK_LABEL) continue;
     if (e->se_class == 3) {
       er_report(115 | ER_ERROR, e->se_name);
@@ -518,8 +520,9 @@ void ac_scope_exit() {
   // entries, each of which would walk the whole group).
   std::unordered_set<const char*> used_groups;
   // Labels and every entry of the closing scope have levels above 0.
-  for (SYMENT* e = sy_next_deep(nullptr), *nx; e; e = nx) {
-    nx = sy_next_deep(e);
+  std::vector<SYMENT*> deep;
+  sy_deep_entries(deep);
+  for (SYMENT* e : deep) {
     if (e->se_level < level) continue;
     if (level <= 1) {
       if (e->se_kind == SK_INLINE_LOCAL) continue;
@@ -536,7 +539,6 @@ void ac_scope_exit() {
     exit_entry(e, level);
   }
   sy_forget_open(level);
-  if (level <= 1) sy_settle_deep();
   --dc_state.level;
 }
 

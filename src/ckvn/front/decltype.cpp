@@ -2,6 +2,7 @@
 // prototypes and implicit declarations.
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "decl.h"
@@ -60,11 +61,35 @@ void append_member_node(SYMENT* tag, DNODE* node) {
   g_list_tail = node;
 }
 
+// The members declared so far, by member kind and name (names are shared
+// by the entries of one group): a member's duplicate is found without a walk
+// over every entry of its name, which every structure of a file with
+// thousands of one shape adds to.
+struct MemberKey {
+  const char* name;
+  uint16_t kind;
+  bool operator==(const MemberKey& o) const { return name == o.name && kind == o.kind; }
+};
+struct MemberKeyHash {
+  size_t operator()(const MemberKey& k) const { return std::hash<const char*>()(k.name) * 31 + k.kind; }
+};
+std::unordered_set<MemberKey, MemberKeyHash> g_members;
+
 int32_t add_bits(int64_t a, int64_t b) {
   int64_t r = a + b;
   return r > INT32_MAX ? INT32_MAX : r < INT32_MIN ? INT32_MIN : static_cast<int32_t>(r);
 }
 }  // namespace
+
+void dc_forget_members(int kind) {
+  if (kind < 0) {
+    g_members.clear();
+    g_members.rehash(0);
+    return;
+  }
+  for (auto it = g_members.begin(); it != g_members.end();)
+    it = it->kind == kind ? g_members.erase(it) : std::next(it);
+}
 
 void dc_tag_end(SYMENT* tag, int body) {
   dc_state.tag = tag;
@@ -108,17 +133,16 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
   uint16_t kind = tag ? static_cast<uint16_t>(tag->se_type.td_decl) : static_cast<uint16_t>(SK_MEMBER);
   if (typed && typed->d_kind == DK_IDENT) {
     SYMENT* e = group_first(typed->d_value.sym);
-    for (SYMENT* s = e; s && s->se_name == e->se_name; s = s->se_next)
-      if (s->se_kind == kind) {
-        er_report(63 | ER_ERROR, s->se_name);
-        if (bitf && bitf->d_right) {
-          TNODE* w = reinterpret_cast<TNODE*>(bitf->d_right);
-          ex_free(w);
-          bitf->d_right = nullptr;
-        }
-        dn_free(decl);
-        return;
+    if (g_members.count(MemberKey{e->se_name, kind})) {
+      er_report(63 | ER_ERROR, e->se_name);
+      if (bitf && bitf->d_right) {
+        TNODE* w = reinterpret_cast<TNODE*>(bitf->d_right);
+        ex_free(w);
+        bitf->d_right = nullptr;
       }
+      dn_free(decl);
+      return;
+    }
     int level = dc_state.level < 2 ? 0 : dc_state.level;
     if (e->se_kind == SK_NEW && !group_has_more(e)) {
       m = e;
@@ -128,10 +152,12 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
       dc_check_namespace(e, SK_MEMBER);
       m = sy_new_shadow(e, level, kind);
     }
+    g_members.insert(MemberKey{m->se_name, kind});
     typed->d_value.sym = m;
     if (!bitf && typed->d_type.td_decl == 0 && dc_state.tag && dc_state.tag == tag &&
         (tw_basic(triple.td_type) == BT_STRUCT || tw_basic(triple.td_type) == BT_UNION)) {
       er_report(191 | ER_ERROR);
+      g_members.erase(MemberKey{m->se_name, kind});
       sy_store_kind(m, SK_DELETED);
       m->se_oldkind = kind;
       dn_free(decl);
@@ -168,7 +194,10 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
   } else {
     if (typed && typed->d_kind == DK_IDENT && bitf->d_inner != typed) {
       er_report(89 | ER_ERROR);
-      if (m) sy_remove(m);
+      if (m) {
+        g_members.erase(MemberKey{m->se_name, kind});
+        sy_remove(m);
+      }
       return;
     }
     TNODE* wexpr = bitf->d_value.tree;

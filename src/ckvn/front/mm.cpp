@@ -84,6 +84,7 @@ constexpr size_t CHUNK_BYTES = size_t{2} << 20;
 constexpr size_t ARENAS_PER_CHUNK = CHUNK_BYTES / ARENA_BYTES - 1;
 constexpr size_t POPULATE_AFTER = 4;
 constexpr size_t POPULATE_ARENAS = 64;
+constexpr size_t SPARE_KEPT = 8;
 Chunk *spare_chunks;
 // The start of every chunk made, by number (see mm_block_name).
 constexpr size_t MOST_CHUNKS = size_t{1} << (32 - MM_NAME_PLACE_BITS);
@@ -377,12 +378,22 @@ void mm_reset_pool(int pool) {
 
 void mm_release_spare() {
 #ifndef MM_EACH_BLOCK_FROM_HEAP
-    // The first arena-sized block holds the chunk's link and stays.
-    for (Chunk *c = spare_chunks; c; c = c->link)
-        if (!c->released) {
-            madvise(reinterpret_cast<unsigned char *>(c) + ARENA_BYTES, CHUNK_BYTES - ARENA_BYTES, MADV_DONTNEED);
-            c->released = true;
+    // The first SPARE_KEPT spare chunks keep their pages: a file of many
+    // small functions takes them again for the next function at once,
+    // without giving pages back and asking for them again each time.
+    // Chunks go to the front of the list and are taken from there, and
+    // every chunk beyond the kept ones is released here, so the released
+    // ones are all at the list's end: the walk stops at the first.
+    size_t kept = 0;
+    for (Chunk *c = spare_chunks; c && !c->released; c = c->link) {
+        if (kept < SPARE_KEPT) {
+            kept++;
+            continue;
         }
+        // The first arena-sized block holds the chunk's link and stays.
+        madvise(reinterpret_cast<unsigned char *>(c) + ARENA_BYTES, CHUNK_BYTES - ARENA_BYTES, MADV_DONTNEED);
+        c->released = true;
+    }
 #endif
 }
 

@@ -94,11 +94,8 @@ SYMENT* sy_lookup(const char* name);
 SYMENT* sy_find(const char* name, uint16_t kind);
 SYMENT* sy_next_same(SYMENT* e, uint16_t kind);
 SYMENT* sy_next(SYMENT* e);
-// The walk of sy_next restricted to the buckets that may hold entries of a
-// level above 0 (in the same order); sy_settle_deep forgets the buckets
-// that hold none any more.
-SYMENT* sy_next_deep(SYMENT* e);
-void sy_settle_deep();
+// The entries of a level other than 0, in the order of the sy_next walk.
+void sy_deep_entries(std::vector<SYMENT*>& out);
 SYMENT* sy_new_shadow(SYMENT* e, int32_t level, uint16_t kind);
 void sy_set_scope(SYMENT* e, int32_t level);
 void sy_remove(SYMENT* e);
@@ -122,4 +119,5 @@ void sy_set_type(SYMENT* e, uint32_t tw, uint32_t mw, uint32_t cw, DNODE* decl, 
 void sy_clear_table();
 bool sy_is_live(const SYMENT* e);  // e is an entry of the table (not removed)
 // Head of a bucket (for tests of the chain order).
-SYMENT* sy_bucket_head(int bucket);
+// The first entry of the name's group, or null when the table has none.
+SYMENT* sy_group_head(const char* name);

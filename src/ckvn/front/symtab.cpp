@@ -37,11 +37,10 @@ struct Group {
 SYMENT* g_bucket[SY_BUCKETS];
 SYMENT* g_tail[SY_BUCKETS];
 int g_cursor;
-// Buckets that may hold entries of a level above 0: every bucket a name is
-// looked up or entered in since the last settle (an entry only gets a deeper
-// level after its name was looked up).  The scope walks visit only these.
-bool g_dirty[SY_BUCKETS];
-int g_dirty_cursor;
+// Entries given a level other than 0 since the function scope last closed
+// (with those that kept one): the walks at a function's end visit these, not
+// the buckets that also hold every file-scope name of their hash.
+std::vector<SYMENT*> g_deep;
 std::unordered_map<std::string_view, Group> g_index;
 uint32_t g_group_seq;
 // Entries that a scope end may have to handle, by the level they had when
@@ -166,14 +165,15 @@ void put_kind(SYMENT* e, uint16_t kind) {
 
 void put_level(SYMENT* e, int32_t level) {
   SyWatch::put(e->se_level, level);
-  if (g_live.count(e)) note_open(e);
+  if (!g_live.count(e)) return;
+  note_open(e);
+  if (level != 0) g_deep.push_back(e);
 }
 
 // Links e in front of `before` (which is in bucket b), or at the end of b
 // when `before` is null.
 void link_before(SYMENT* e, SYMENT* before, int b) {
   e->se_bucket = static_cast<uint16_t>(b);
-  g_dirty[b] = true;
   if (before) {
     e->se_next = before;
     e->se_prev = before->se_prev;
@@ -218,12 +218,14 @@ uint16_t sy_hash(const char* name) {
   return acc;
 }
 
-SYMENT* sy_bucket_head(int bucket) { return g_bucket[bucket]; }
+SYMENT* sy_group_head(const char* name) {
+  auto it = g_index.find(std::string_view(name));
+  return it == g_index.end() ? nullptr : group_head(it->second.first);
+}
 
 SYMENT* sy_lookup(const char* name) {
   auto it = g_index.find(std::string_view(name));
   if (it != g_index.end()) {
-    g_dirty[it->second.first->se_bucket] = true;
     return group_head(it->second.first);
   }
   int b = sy_hash(name) % SY_BUCKETS;
@@ -270,28 +272,15 @@ SYMENT* sy_next(SYMENT* e) {
   return r;
 }
 
-SYMENT* sy_next_deep(SYMENT* e) {
-  SYMENT* r;
-  if (!e) {
-    g_dirty_cursor = -1;
-    r = nullptr;
-  } else {
-    r = e->se_next;
-  }
-  while (!r && g_dirty_cursor < SY_BUCKETS - 1) {
-    ++g_dirty_cursor;
-    if (g_dirty[g_dirty_cursor]) r = g_bucket[g_dirty_cursor];
-  }
-  return r;
-}
-
-void sy_settle_deep() {
-  for (int b = 0; b < SY_BUCKETS; ++b) {
-    if (!g_dirty[b]) continue;
-    bool deep = false;
-    for (SYMENT* e = g_bucket[b]; e && !deep; e = e->se_next) deep = e->se_level != 0;
-    g_dirty[b] = deep;
-  }
+void sy_deep_entries(std::vector<SYMENT*>& out) {
+  out.clear();
+  // A listed entry may have been removed since (and its memory given to a
+  // new entry): only entries of the table count.
+  for (SYMENT* e : g_deep)
+    if (g_live.count(e) && e->se_level != 0) out.push_back(e);
+  std::sort(out.begin(), out.end(), sy_table_before);
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  g_deep = out;
 }
 
 SYMENT* sy_new_shadow(SYMENT* e, int32_t level, uint16_t kind) {
@@ -435,5 +424,5 @@ void sy_clear_table() {
   g_index.clear();
   g_open.clear();
   g_cursor = 0;
-  for (auto& d : g_dirty) d = false;
+  g_deep.clear();
 }

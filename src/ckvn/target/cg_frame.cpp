@@ -167,7 +167,7 @@ void pg_debug_pseudo(snode* n) {
       if (f) rg_pseudo_file(f->f_target.ptr, f->f_sub);
       break;
     case OPR_DBG_SCOPE:
-      if (f && (f->f_sub <= 2 || (f->f_flags & 1))) rg_pseudo_scope(f->f_sub, f->f_tree.ptr, f->f_line);
+      if (f && (f->f_label < 3 || f->f_target.node)) rg_pseudo_scope(f->f_label, f->f_tree.ptr, f->f_line);
       break;
     case OPR_DBG_LOCAL:
       rg_debug_var_location(n);

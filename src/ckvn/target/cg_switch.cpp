@@ -94,15 +94,21 @@ bool worse(const Estimate& a, const Estimate& b) {
   return a.bytes * 75 / b.bytes + a.count * 25 / b.count > 100;
 }
 
+// A value as the register holds it: additions wrap modulo 2^32.
+int64_t wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
+// The linear form compares the switch value, stepped by the additions made
+// so far (sum), with each case: a case whose stepped value needs more than
+// the compare's four bits gets an addition (delta) first.
 void linear_estimate(Analysis& s) {
   int64_t sum = 0;
   size_t n = s.cases.size();
   for (size_t i = 0; i < n; ++i) {
     int64_t vi = s.cases[i].value;
-    int64_t c = sum + vi;
+    int64_t c = wrap32(sum + vi);
     if (c < -8 || c > 7) {
       size_t last = i;
-      while (last + 1 < n && static_cast<uint32_t>(s.cases[last + 1].value - s.cases[i].value) <= 15u) ++last;
+      while (last + 1 < n && s.cases[last + 1].value - vi <= 15) ++last;
       int64_t top = 7 - (static_cast<int64_t>(s.cases[last].value) - vi);
       size_t j = last;
       int64_t k = -8;
@@ -117,9 +123,10 @@ void linear_estimate(Analysis& s) {
       if (!found) k = top;
       int64_t delta = k - c;
       if (delta < -8 && c - 8 < top) delta = -8;
+      delta = wrap32(delta);
       s.cases[i].delta = static_cast<int32_t>(delta);
       s.cases[i].form = sw_const_cost(delta, &s.linear);
-      sum += delta;
+      sum = wrap32(sum + delta);
     }
     s.linear.bytes += 4;
     s.linear.count += 1;
@@ -221,7 +228,7 @@ void sw_emit_linear(snode* n) {
       sw_emit_add(n, c.delta, c.form);
       t += c.delta;
     }
-    std::snprintf(text, sizeof text, "case %ld", static_cast<long>(c.value));
+    std::snprintf(text, sizeof text, "case %d", static_cast<int>(c.value));
     gu_set_comment(text);
     gc_instr(n, I_jeq, "1CL", static_cast<int32_t>(t + c.value), c.label);
   }

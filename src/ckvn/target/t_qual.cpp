@@ -124,8 +124,13 @@ int tgt_check_pointer_pass(int op, uint32_t lmem, const FATTR* lfa, uint32_t rme
 }
 
 void tif_check_member_circ(SYMENT* tag) {
-  for (SYMENT* m = sy_next(nullptr); m; m = sy_next(m)) {
-    if (m->se_kind < SK_MEMBER || m->se_kind != tag->se_type.td_decl) continue;
+  // The tag's member list names its members (through each declarator's
+  // identifier node), in source order.
+  for (DNODE* d = tag->se_decl; d; d = d->d_right) {
+    DNODE* id = d;
+    while (id && id->d_kind != DK_IDENT) id = id->d_inner;
+    SYMENT* m = id ? id->d_value.sym : nullptr;
+    if (!m || m->se_kind < SK_MEMBER || m->se_kind != tag->se_type.td_decl) continue;
     if ((m->se_type.td_mem & MW_CIRC) && m->se_type.td_decl == 0) {
       m->se_type.td_mem &= ~MW_CIRC;
       er_report(549 | ER_ERROR, "struct/union member ", m->se_name);

@@ -28,10 +28,12 @@ FILE* out() { return tif_out(); }
 bool in_frame(const SYMENT* s) { return s->se_locreg >= 54 && s->se_locreg <= 57; }
 
 // Finds a file-scope function or object by name among the ordinary
-// identifiers: every entry of a name lies in the bucket of its hash.
+// identifiers of its group (a walk of its whole bucket, once for each call
+// edge, grew with the file's names).
 SYMENT* find_ident(const std::string& name) {
-  for (SYMENT* s = sy_bucket_head(sy_hash(name.c_str()) % SY_BUCKETS); s; s = s->se_next)
-    if (s->se_kind == SK_IDENT && s->se_level == 0 && name == s->se_name) return s;
+  SYMENT* first = sy_group_head(name.c_str());
+  for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next)
+    if (s->se_kind == SK_IDENT && s->se_level == 0) return s;
   return nullptr;
 }
 

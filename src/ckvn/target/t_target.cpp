@@ -8,6 +8,8 @@
 #include "lx.h"
 #include "mc.h"
 #include "neighbours.h"
+#include "op_cse.h"
+#include "t_types.h"
 
 #include <cctype>
 #include <cstring>
@@ -52,6 +54,10 @@ void tgt_init() {
     parse_option("-Acklprstv");
     parse_option("-OacefiLpStUvwyz");
     tpragma_init();
+    // Common subexpressions and value numbering ask the target whether two
+    // pointer types or two constants are the same value.
+    op_same_type_hook = tgt_same_pointer_type;
+    op_same_leaf_hook = tgt_same_constant;
 }
 
 int tgt_option(char *text) {

@@ -342,6 +342,9 @@ int tgt_same_pointer_type(const TNODE* a, const TNODE* b) {
   if (!ap || !bp)
     return a->t_type.td_decl == 0 && b->t_type.td_decl == 0 &&
            (a->t_type.td_type & ~TW_CONST) == (b->t_type.td_type & ~TW_CONST);
+  // Pointers of different widths (a _circ pointer and a plain one) never
+  // hold the same value, whatever they point to.
+  if (tgt_pointer_size(a->t_type.td_mem) != tgt_pointer_size(b->t_type.td_mem)) return 0;
   if (tw_basic(a->t_type.td_type) == 0 || tw_basic(b->t_type.td_type) == 0) return 1;
   TDESC ta = a->t_type, tb = b->t_type;
   ta.td_decl >>= 2;

@@ -95,6 +95,12 @@ WizardForm::WizardForm(App& app, MainForm& main, const std::string& wizard)
   forward_ = button(this, "Forward >>", 3240, 3840);
   done_ = button(this, "Done", 3240, 3840);
   cancel_ = button(this, "Cancel", 5160, 3840);
+  // A caption wider than the 1080 twips its button is given ("Forward >>"
+  // at most fonts) widens the button about its centre.
+  for (QPushButton* b : {ovix_, back_, forward_, done_, cancel_}) {
+    int extra = b->sizeHint().width() - b->width();
+    if (extra > 0) b->setGeometry(b->x() - extra / 2, b->y(), b->width() + extra, b->height());
+  }
   connect(forward_, &QPushButton::clicked, this, [this] { forward(); });
   connect(back_, &QPushButton::clicked, this, [this] { back(); });
   connect(done_, &QPushButton::clicked, this, [this] { okClick(); });

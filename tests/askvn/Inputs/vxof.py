@@ -1,6 +1,7 @@
 # Prints an object module as text, one record per line, for FileCheck.
 # Written from the format alone (record bytes, numbers, names, postfix
-# expressions); of the debug part only its size and source-file blocks.
+# expressions); of the debug part only its size, source-file blocks and
+# the unnamed blocks of a function's nested scopes.
 import sys
 
 LETTERS = {0xC0 | (ord(c) & 0x1F): c for c in 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'}
@@ -96,6 +97,10 @@ class Module:
                         self.number()
                         yield 'debug file "%s"' % self.name()
                         i = self.at
+                    elif self.b[i:i + 4] == b'\xf8\x06\x00\x00':
+                        # A nested scope: BB6, size 0, no name.
+                        yield 'debug block'
+                        i += 4
                     else:
                         i += 1
                 self.at = debug_end

@@ -501,7 +501,7 @@ TEST(EmitSizes, RangesWhileAddressesAreOpen)
         {one(7, var('X', 1)), {0, 0}, 1, {0, 0}},
         {list(10, {num(1), num(1)}, 24), {0, 0}, 0, {6, 6}},
         {one(11, num(3)), {5, 5}, 0, {3, 3}},
-        {one(11, num(3)), {5, 9}, 0, {0, 4}},
+        {one(11, num(3)), {5, 9}, 0, {3, 4}},
         {one(11, num(3)), {5, 9}, 1, {3, 3}},
         {one(11, var('X', 1)), {0, 0}, 0, ivl_empty()},
         {one(13, var('X', 1)), {0, 0}, 0, {0, 0}},

@@ -127,10 +127,10 @@ TEST_F(Listing, CodeColumnGroupsAndContinuations)
         "00000000 05 04 03 02     3         db 1,2,3,4,5\n"
         "         01               \n"
         "00000000                 4         ds 20\n"
-        "    |    RESERVED         \n"
+        "    |   RESERVED         \n"
         "00000000\n"
         "00000000 FF              5         fill\n"
-        "    |    REPEATS          \n"
+        "    |   REPEATS          \n"
         "00000000\n"
         "00000000 rr rr           2 ; continuation of line 2 (a.src)\n"
         "                         6         x\n";

@@ -425,16 +425,18 @@ class Gen:
         length = size * count
         start = size * self.r.randrange(count)
         p = 'cp%d' % no
-        # A pointer of one block, set by _initcirc and then stepped by a
-        # variable, stops the compiler with S305 at -O (README): the walks
-        # use pointers at file scope.
-        glob = True
+        # A pointer of one block set by _initcirc with a constant length
+        # and index, then stepped by a variable, stops the compiler with
+        # S305 at -O (README): such a pointer gets its index from a variable.
+        glob = self.r.random() < 0.5
         if glob:
             self.decls.append('%s _circ *%s;' % (ctype, p))
+            self.body.append('  %s = _initcirc(%s, sizeof %s, %d);' % (p, buf, buf, start))
         else:
+            sv = self.var('I', '%d' % start)
             self.body.append('  {')
             self.body.append('  %s _circ *%s;' % (ctype, p))
-        self.body.append('  %s = _initcirc(%s, sizeof %s, %d);' % (p, buf, buf, start))
+            self.body.append('  %s = _initcirc(%s, sizeof %s, %s.i);' % (p, buf, buf, sv))
         self.body.append('  ri.i = *%s;' % p)
         idx, mem = start, list(init)
         s = mem[idx // size]

@@ -627,6 +627,21 @@ static XP_NODE *operand_tree(const char *text, MATCH_STATE *st, int32_t *used, i
     return tree;
 }
 
+// A tree of integral numbers and operators only: no name, call or
+// location, so parsing it again from the same text gives the same value.
+static bool numbers_only(const XP_NODE *n)
+{
+    if (!n)
+        return true;
+    switch (n->kind) {
+    case XP_LEAF: return n->tok && n->tok->tok == TK_INTEGER;
+    case XP_OPERATOR:
+    case XP_GROUP:
+    case XP_COND: return numbers_only(n->a) && numbers_only(n->b) && numbers_only(n->c);
+    default: return false;
+    }
+}
+
 // An operand's expression: the length of the text it takes, 0 when the
 // text holds none, -1 at the end of the line.
 static int32_t ins_parse_operand(int32_t at, EXPR_N **out, MATCH_STATE *st, int32_t *err_at)
@@ -649,7 +664,10 @@ static int32_t ins_parse_operand(int32_t at, EXPR_N **out, MATCH_STATE *st, int3
         st->refused_count++;
         return result;
     }
-    st->operand_taken = 1;
+    if (numbers_only(tree))
+        st->number_operand = 1;
+    else
+        st->operand_taken = 1;
     st->unresolved = 0;
     EXPR_N *e = xp_to_i3e(tree, operand_name, st);
     xp_free(tree);
@@ -919,6 +937,10 @@ struct PLAIN_STATEMENT {
     std::unique_ptr<INSTR_REC, KEPT_RELEASE> record;   // the kept reference
     std::vector<std::array<int32_t, 3>> refused;    // position, answer, fault
     LEX_STATE lex;                                  // of the refusals
+    // With a number operand the record holds for the number syntax of
+    // this epoch only (a radix or prefix change moves it).
+    bool numbers;
+    uint32_t epoch;
 };
 
 struct TEXT_HASH {
@@ -943,6 +965,8 @@ static INSTR_REC *plain_record(std::string_view text, int hardware_only, MATCH_S
     if (it == plain_statements.end() || !same_state(it->second.target, hardware_only))
         return nullptr;
     PLAIN_STATEMENT &p = it->second;
+    if (p.numbers && p.epoch != scan_lex_epoch)
+        return nullptr;
     LEX_STATE now = lex_state(st->scanner);
     for (const std::array<int32_t, 3> &r : p.refused) {
         if (now == p.lex)
@@ -1002,6 +1026,8 @@ static void keep_plain(std::string_view text, int hardware_only, const MATCH_STA
         p.refused.push_back({st->refused[i].at, st->refused[i].result, st->refused[i].err_at});
     p.lex = lex_state(st->scanner);
     p.target = target_state(hardware_only);
+    p.numbers = st->number_operand != 0;
+    p.epoch = scan_lex_epoch;
     for (int32_t i = 0; i < ins_variant_count(r); i++) {
         const INSTR_VARIANT *v = ins_variant(r, i);
         const ENC_RECORD *e = v->enc;

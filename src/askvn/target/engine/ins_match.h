@@ -52,6 +52,9 @@ struct MATCH_STATE {
     // default) was taken, and the positions where the operand parser
     // refused the text before any name was looked up, with its answers.
     int operand_taken;
+    // An operand of numbers and operators only was taken: its value
+    // depends on the text and the number syntax alone.
+    int number_operand;
     int32_t refused_count;
     struct {
         int32_t at, result, err_at;
