@@ -14,11 +14,6 @@
 
 namespace {
 
-enum {
-    T_LIST = 323, T_PAGE = 325, T_TITLE = 328, T_WARNING = 329, T_OPTIMIZE = 330,
-    T_OBJECT = 331, T_MODEL = 332, T_CASE = 333, T_DEBUG = 334, T_IDENT = 335,
-    T_GLOBAL = 287
-};
 
 void report(DSTR *text)
 {
@@ -89,7 +84,7 @@ void ctl_warning(DLIST *args)
 {
     if (!g_asm || (g_asm->run_flags & RF_NOWARN))
         return;
-    if (too_late(name_of(T_WARNING, "$WARNING")))
+    if (too_late(name_of(TK_CTL_WARNING, "$WARNING")))
         return;
     DIR_ARG *a = dirarg_nth(args, 0);
     if (!a || a->kind != ARG_IDENT) {
@@ -120,7 +115,7 @@ void ctl_optimize(DLIST *args)
     int32_t n = dirarg_count(args), i = 0;
     if (n == 0)
         return;
-    std::string name = name_of(T_OPTIMIZE, "$OPTIMIZE");
+    std::string name = name_of(TK_CTL_OPTIMIZE, "$OPTIMIZE");
     uint32_t &f = g_asm->list_flags;
     bool explicit_state = false, on = true;
     DIR_ARG *a = dirarg_nth(args, 0);
@@ -186,7 +181,7 @@ void ctl_object(const char *name)
     dir_mark(LST_CTRL);
     if (g_asm->mode_flags & MF_O_GIVEN)
         return;
-    if (too_late(name_of(T_OBJECT, "$OBJECT")))
+    if (too_late(name_of(TK_CTL_OBJECT, "$OBJECT")))
         return;
     if (!name) {
         g_asm->mode_flags &= ~MF_OBJECT;
@@ -217,7 +212,7 @@ void ctl_debug_onoff(const char *word)
     dir_mark(LST_CTRL);
     if (g_asm->debug_flags & 1)
         return;
-    if (too_late(name_of(T_DEBUG, "$DEBUG")))
+    if (too_late(name_of(TK_CTL_DEBUG, "$DEBUG")))
         return;
     int on = on_off(word);
     if (on >= 0)
@@ -230,7 +225,7 @@ void ctl_debug_flags(const char *text)
     if (!g_asm)
         return;
     dir_mark(LST_CTRL);
-    if (too_late(flags_name(T_DEBUG, "$DEBUG")))
+    if (too_late(flags_name(TK_CTL_DEBUG, "$DEBUG")))
         return;
     if ((g_asm->debug_flags & 1) || !text || !*text)
         return;
@@ -245,7 +240,7 @@ void ctl_case(const char *word)
     dir_mark(LST_CTRL);
     if (g_asm->run_flags & RF_CASE_GIVEN)
         return;
-    if (too_late(name_of(T_CASE, "$CASE")))
+    if (too_late(name_of(TK_CTL_CASE, "$CASE")))
         return;
     int on = on_off(word);
     if (on < 0)
@@ -274,7 +269,7 @@ void ctl_model(void)
     if (g_asm->target.model_hook)
         r = g_asm->target.model_hook(g_asm, word.c_str(), dir_pos(), dir_msgs());
     if (r == -1)
-        report(msg_warning_text(dir_msgs(), 113, name_of(T_MODEL, "$MODEL").c_str()));
+        report(msg_warning_text(dir_msgs(), 113, name_of(TK_CTL_MODEL, "$MODEL").c_str()));
 }
 
 void ctl_list_onoff(const char *word)
@@ -307,7 +302,7 @@ void ctl_list_flags(const char *text)
     if (!g_asm)
         return;
     dir_mark(LST_CTRL);
-    if (too_late(flags_name(T_LIST, "$LIST")))
+    if (too_late(flags_name(TK_CTL_LIST, "$LIST")))
         return;
     if (g_asm->list_flags & LF_L_GIVEN)
         return;
@@ -320,11 +315,11 @@ void ctl_ident(int32_t token)
     if (!g_asm)
         return;
     dir_mark(LST_CTRL);
-    if (too_late(name_of(T_IDENT, "$IDENT")))
+    if (too_late(name_of(TK_CTL_IDENT, "$IDENT")))
         return;
     if (g_asm->run_flags & RF_I_GIVEN)
         return;
-    set_bit(g_asm->run_flags, RF_LABELS_GLOBAL, token == T_GLOBAL);
+    set_bit(g_asm->run_flags, RF_LABELS_GLOBAL, token == TK_GLOBAL);
 }
 
 void ctl_page(DLIST *args)
@@ -335,7 +330,7 @@ void ctl_page(DLIST *args)
         dir_mark(LST_PAGE_BREAK);
         return;
     }
-    std::string name = name_of(T_PAGE, "page control");
+    std::string name = name_of(TK_CTL_PAGE, "page control");
     int32_t values[5] = {-1, -1, -1, -1, -1};
     int place = 0;
     for (int32_t i = 0; i < n; i++) {
@@ -373,7 +368,7 @@ void ctl_prctl(DLIST *args)
 void ctl_title(const char *text)
 {
     dir_mark(LST_CTRL);
-    if (too_late(name_of(T_TITLE, "$TITLE")))
+    if (too_late(name_of(TK_CTL_TITLE, "$TITLE")))
         return;
     if (text && dir_services.lst_set_title)
         dir_services.lst_set_title(text);

@@ -356,7 +356,7 @@ void dir_org(DLIST **args, EXPR_N **expr)
         *args = dlist_new();
     DIR_ARG *kw = static_cast<DIR_ARG *>(mmi_calloc(sizeof(DIR_ARG)));
     kw->kind = ARG_IDENT;
-    kw->value.text = dstr_from_cstr(dir_keyword(296, "ORG"));
+    kw->value.text = dstr_from_cstr(dir_keyword(TK_ORG, "ORG"));
     dlist_insert(*args, 0, kw, nullptr);
     DIR_ARG *nm = static_cast<DIR_ARG *>(mmi_calloc(sizeof(DIR_ARG)));
     nm->kind = ARG_STRING;

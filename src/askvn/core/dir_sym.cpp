@@ -134,7 +134,7 @@ void equate(const char *name, EXPR_N **value, bool set)
     if (!name)
         return;
     if (g_asm && g_asm->target.undefined_symbol_hook && g_asm->target.undefined_symbol_hook(name)) {
-        report(msg_error_text(m, 333, name, set ? dir_keyword(304, "SET") : dir_keyword(303, "EQU")),
+        report(msg_error_text(m, 333, name, set ? dir_keyword(TK_SET, "SET") : dir_keyword(TK_EQU, "EQU")),
                pos);
         return;
     }
@@ -142,7 +142,7 @@ void equate(const char *name, EXPR_N **value, bool set)
     if (set) {
         if (ASM_SYM *old = lbl_find(name)) {
             if ((old->flags & SYM_DEFINED) && !(old->flags & SYM_SET))
-                report(msg_error_text(m, 221, dir_keyword(304, "SET")), pos);
+                report(msg_error_text(m, 221, dir_keyword(TK_SET, "SET")), pos);
             if (mf_find_name(name) == &old->m)
                 mf_unlink_name(name);
         }

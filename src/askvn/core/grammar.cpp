@@ -6,6 +6,7 @@
 #include "cont.h"
 #include "mmi.h"
 #include "msg.h"
+#include "operators.h"
 #include "util.h"
 
 #include <cstring>
@@ -46,18 +47,6 @@ private:
     int nset_ = 0;
 };
 
-enum {
-    K_GLOBAL = 287, K_LOCAL = 288, K_EXTERN = 289, K_MSG = 291, K_FAIL = 292, K_WARN = 293,
-    K_RADIX = 294, K_ORG = 296, K_DEFSECT = 298, K_AT = 299, K_SECT = 300, K_END = 302,
-    K_EQU = 303, K_SET = 304, K_SYMB = 306, K_SAFERC = 307, K_NAME = 308, K_WORD = 309,
-    K_DW = 310, K_DB = 311, K_DS = 312, K_ASCIZ = 314, K_FLOAT = 315, K_DOUBLE = 316,
-    K_FRACT = 317, K_LIST = 323, K_PAGE = 325, K_PRCTL = 326, K_STITLE = 327, K_TITLE = 328,
-    K_WARNING = 329, K_OPTIMIZE = 330, K_OBJECT = 331, K_MODEL = 332, K_CASE = 333,
-    K_DEBUG = 334, K_IDENT = 335, K_CALLS = 337, K_ALIGN = 338, K_DEFINE = 339, K_UNDEF = 340,
-    K_INCLUDE = 341, K_MACRO = 342, K_PMACRO = 343, K_ENDM = 344, K_EXITM = 345, K_DUP = 346,
-    K_DUPA = 347, K_DUPC = 348, K_DUPF = 349, K_IF = 351, K_ELIF = 352, K_ELSE = 353,
-    K_ENDIF = 354
-};
 
 SCANNER *scanner()
 {
@@ -276,7 +265,7 @@ bool is_at(const TOKEN *t)
 {
     if (!t || t->tok != TK_IDENT)
         return false;
-    const char *at = kw_spelling(scanner()->keywords, K_AT, 0, 0, "AT");
+    const char *at = kw_spelling(scanner()->keywords, TK_AT, 0, 0, "AT");
     return txt_icmp(dstr_cstr(t->text), at) == 0;
 }
 
@@ -359,9 +348,9 @@ void rule_line(void)
                 dstr_free(label);
                 return;
             }
-            bool named = (t == TK_IDENT && (next == K_EQU || next == K_SET || next == K_DEFINE ||
-                                            next == K_MACRO)) ||
-                         (t == TK_INTEGER && (next == K_EQU || next == K_SET));
+            bool named = (t == TK_IDENT && (next == TK_EQU || next == TK_SET || next == TK_DEFINE ||
+                                            next == TK_MACRO)) ||
+                         (t == TK_INTEGER && (next == TK_EQU || next == TK_SET));
             if (named) {
                 DSTR *label = t == TK_IDENT ? act_label_ident(0) : act_label_number(0);
                 ll_read();
@@ -369,7 +358,7 @@ void rule_line(void)
                 dstr_free(label);
                 return;
             }
-            if (t == TK_MACRO_ID && next == K_MACRO) {
+            if (t == TK_MACRO_ID && next == TK_MACRO) {
                 stmt_clear();
                 TOKEN *m = tok_peek(0);
                 DSTR *name = dstr_from_cstr(m ? dstr_cstr(m->text) : "");
@@ -462,13 +451,13 @@ void rule_statement(DSTR *label)
     stmt_clear();
     scan_set_keywords(scanner(), 0);
     int32_t t = symb();
-    if (t == K_EQU || t == K_SET || t == K_MACRO || (t == TK_MACRO_ID && label)) {
+    if (t == TK_EQU || t == TK_SET || t == TK_MACRO || (t == TK_MACRO_ID && label)) {
         rule_label_directive(label);
         return;
     }
     switch (t) {
-    case K_WORD: case K_DW: case K_DB: case K_DS: case K_ASCIZ: case K_FLOAT: case K_DOUBLE:
-    case K_FRACT: case K_DUP: case K_DUPA: case K_DUPC: case K_DUPF:
+    case TK_WORD: case TK_DW: case TK_DB: case TK_DS: case TK_ASCIZ: case TK_FLOAT: case TK_DOUBLE:
+    case TK_FRACT: case TK_DUP: case TK_DUPA: case TK_DUPC: case TK_DUPF:
         rule_data_directive(label);
         return;
     default:
@@ -494,7 +483,7 @@ void rule_label_directive(DSTR *label)
         return;
     }
     ll_read();
-    if (t == K_MACRO) {
+    if (t == TK_MACRO) {
         if (symb() == TK_IDENT)
             name_list();
         run_action(ACT_MACRO, label);
@@ -502,7 +491,7 @@ void rule_label_directive(DSTR *label)
         stmt.expr1 = rule_expression();
         if (label)
             act_numeric_label(label);
-        run_action(t == K_EQU ? ACT_DIR_EQU : ACT_DIR_SET, label);
+        run_action(t == TK_EQU ? ACT_DIR_EQU : ACT_DIR_SET, label);
     }
     end_statement();
 }
@@ -516,22 +505,22 @@ void rule_data_directive(DSTR *label)
     int32_t t = symb();
     TOKEN *kt = tok_peek(0);
     ACT_EXTRA x = {nullptr, 0, kt ? kt->row : nullptr};
-    if (t == K_DUPA) {
+    if (t == TK_DUPA) {
         raw_text_directive(ACT_DUPA, label);
         return;
     }
     ll_read();
     switch (t) {
-    case K_WORD: data_list(); run_action(ACT_DIR_WORD, label); break;
-    case K_DW: data_list(); run_action(ACT_DIR_DW, label); break;
-    case K_DB: data_list(); run_action(ACT_DIR_DB, label); break;
-    case K_ASCIZ: data_list(); run_action(ACT_DIR_ASCIZ, label); break;
-    case K_FLOAT: data_list(); run_action(ACT_DIR_FLOAT, label); break;
-    case K_DOUBLE: data_list(); run_action(ACT_DIR_DOUBLE, label); break;
-    case K_FRACT: data_list(); run_action(ACT_DIR_FRACT, label, &x); break;
-    case K_DS: stmt.expr1 = rule_expression(); run_action(ACT_DIR_DS, label); break;
-    case K_DUP: stmt.expr1 = rule_expression(); run_action(ACT_DUP, label); break;
-    case K_DUPC: {
+    case TK_WORD: data_list(); run_action(ACT_DIR_WORD, label); break;
+    case TK_DW: data_list(); run_action(ACT_DIR_DW, label); break;
+    case TK_DB: data_list(); run_action(ACT_DIR_DB, label); break;
+    case TK_ASCIZ: data_list(); run_action(ACT_DIR_ASCIZ, label); break;
+    case TK_FLOAT: data_list(); run_action(ACT_DIR_FLOAT, label); break;
+    case TK_DOUBLE: data_list(); run_action(ACT_DIR_DOUBLE, label); break;
+    case TK_FRACT: data_list(); run_action(ACT_DIR_FRACT, label, &x); break;
+    case TK_DS: stmt.expr1 = rule_expression(); run_action(ACT_DIR_DS, label); break;
+    case TK_DUP: stmt.expr1 = rule_expression(); run_action(ACT_DUP, label); break;
+    case TK_DUPC: {
         Follow c({','});
         stmt.text1 = take_name();
         take(',');
@@ -539,7 +528,7 @@ void rule_data_directive(DSTR *label)
         run_action(ACT_DUPC, label);
         break;
     }
-    case K_DUPF: {
+    case TK_DUPF: {
         Follow c({','});
         stmt.text1 = take_name();
         take(',');
@@ -573,15 +562,15 @@ void rule_directive(void)
     SCANNER *s = scanner();
     int32_t t = symb();
     switch (t) {
-    case K_SYMB: raw_text_directive(ACT_DIR_SYMB, nullptr); return;
-    case K_MODEL: raw_text_directive(ACT_CTL_MODEL, nullptr); return;
+    case TK_SYMB: raw_text_directive(ACT_DIR_SYMB, nullptr); return;
+    case TK_CTL_MODEL: raw_text_directive(ACT_CTL_MODEL, nullptr); return;
     case TK_MACRO_ID: {
         TOKEN *m = tok_peek(0);
         ACT_EXTRA x = {m ? m->macro : nullptr, 0, nullptr};
         raw_text_directive(ACT_MACRO_CALL, nullptr, &x);
         return;
     }
-    case K_INCLUDE:
+    case TK_INCLUDE:
         if (act_peek_token(1) == '<') {
             raw_text_directive(ACT_DIR_INCLUDE_ANGLE, nullptr);
             return;
@@ -592,9 +581,9 @@ void rule_directive(void)
     }
     ll_read();
     switch (t) {
-    case K_GLOBAL: name_list(); run_action(ACT_DIR_GLOBAL, nullptr); break;
-    case K_LOCAL: name_list(); run_action(ACT_DIR_LOCAL, nullptr); break;
-    case K_EXTERN:
+    case TK_GLOBAL: name_list(); run_action(ACT_DIR_GLOBAL, nullptr); break;
+    case TK_LOCAL: name_list(); run_action(ACT_DIR_LOCAL, nullptr); break;
+    case TK_EXTERN:
         if (symb() == '(') {
             Follow c({')', ','});
             ll_read();
@@ -606,17 +595,17 @@ void rule_directive(void)
         name_list();
         run_action(ACT_DIR_EXTERN, nullptr);
         break;
-    case K_MSG: expr_items(); run_action(ACT_DIR_MSG, nullptr); break;
-    case K_FAIL: expr_items(); run_action(ACT_DIR_FAIL, nullptr); break;
-    case K_WARN: expr_items(); run_action(ACT_DIR_WARN, nullptr); break;
-    case K_RADIX: stmt.expr1 = rule_expression(); run_action(ACT_DIR_RADIX, nullptr); break;
-    case K_ORG:
+    case TK_MSG: expr_items(); run_action(ACT_DIR_MSG, nullptr); break;
+    case TK_FAIL: expr_items(); run_action(ACT_DIR_FAIL, nullptr); break;
+    case TK_WARN: expr_items(); run_action(ACT_DIR_WARN, nullptr); break;
+    case TK_RADIX: stmt.expr1 = rule_expression(); run_action(ACT_DIR_RADIX, nullptr); break;
+    case TK_ORG:
         if (symb() != ',' && !is_line_end(symb()))
             stmt.expr1 = rule_expression();
         attribute_list();
         run_action(ACT_DIR_ORG, nullptr);
         break;
-    case K_DEFSECT: {
+    case TK_DEFSECT: {
         Follow c({','});
         if (symb() == TK_STRING)
             append_text(ARG_STRING, take_string());
@@ -633,14 +622,14 @@ void rule_directive(void)
         }
         // AT is a reserved word although the operands are read without
         // them: the identifier is compared with its spelling.
-        if (symb() == K_AT || is_at(tok_peek(0))) {
+        if (symb() == TK_AT || is_at(tok_peek(0))) {
             ll_read();
             stmt.expr1 = rule_expression();
         }
         run_action(ACT_DIR_DEFSECT, nullptr);
         break;
     }
-    case K_SECT:
+    case TK_SECT:
         if (symb() == TK_STRING)
             append_text(ARG_STRING, take_string());
         else
@@ -658,7 +647,7 @@ void rule_directive(void)
         }
         run_action(ACT_DIR_SECT, nullptr);
         break;
-    case K_END:
+    case TK_END:
         run_action(ACT_DIR_END, nullptr);
         // Without the source-file layer the END state is set here, so that
         // the rest of the input is skipped all the same.
@@ -667,9 +656,9 @@ void rule_directive(void)
         while (symb() == TK_SKIP || symb() == TK_NEWLINE)
             ll_read();
         return;
-    case K_SAFERC: stmt.text1 = take_string(); run_action(ACT_DIR_SAFERC, nullptr); break;
-    case K_NAME: stmt.text1 = take_string(); run_action(ACT_DIR_NAME, nullptr); break;
-    case K_CALLS: {
+    case TK_SAFERC: stmt.text1 = take_string(); run_action(ACT_DIR_SAFERC, nullptr); break;
+    case TK_NAME: stmt.text1 = take_string(); run_action(ACT_DIR_NAME, nullptr); break;
+    case TK_CALLS: {
         Follow c({','});
         append_text(ARG_STRING, take_string());
         take(',');
@@ -685,35 +674,35 @@ void rule_directive(void)
         run_action(ACT_DIR_CALLS, nullptr);
         break;
     }
-    case K_ALIGN: stmt.expr1 = rule_expression(); run_action(ACT_DIR_ALIGN, nullptr); break;
-    case K_DEFINE:
+    case TK_ALIGN: stmt.expr1 = rule_expression(); run_action(ACT_DIR_ALIGN, nullptr); break;
+    case TK_DEFINE:
         append_text(ARG_IDENT, take_name());
         append_text(ARG_STRING, take_string());
         run_action(ACT_DEFINE, nullptr);
         break;
-    case K_UNDEF: stmt.text1 = take_name(); run_action(ACT_UNDEF, nullptr); break;
-    case K_INCLUDE:
+    case TK_UNDEF: stmt.text1 = take_name(); run_action(ACT_UNDEF, nullptr); break;
+    case TK_INCLUDE:
         stmt.text1 = take_string();
         run_action(ACT_DIR_INCLUDE_QUOTED, nullptr);
         break;
-    case K_PMACRO: name_list(TK_MACRO_ID); run_action(ACT_PMACRO, nullptr); break;
-    case K_ENDM: run_action(ACT_ENDM, nullptr); break;
-    case K_EXITM: run_action(ACT_EXITM, nullptr); break;
-    case K_IF: stmt.expr1 = rule_expression(); run_action(ACT_IF, nullptr); break;
-    case K_ELIF: stmt.expr1 = rule_expression(); run_action(ACT_ELIF, nullptr); break;
-    case K_ELSE: run_action(ACT_ELSE, nullptr); break;
-    case K_ENDIF: run_action(ACT_ENDIF, nullptr); break;
-    case K_LIST:
-    case K_DEBUG:
+    case TK_PMACRO: name_list(TK_MACRO_ID); run_action(ACT_PMACRO, nullptr); break;
+    case TK_ENDM: run_action(ACT_ENDM, nullptr); break;
+    case TK_EXITM: run_action(ACT_EXITM, nullptr); break;
+    case TK_IF: stmt.expr1 = rule_expression(); run_action(ACT_IF, nullptr); break;
+    case TK_ELIF: stmt.expr1 = rule_expression(); run_action(ACT_ELIF, nullptr); break;
+    case TK_ELSE: run_action(ACT_ELSE, nullptr); break;
+    case TK_ENDIF: run_action(ACT_ENDIF, nullptr); break;
+    case TK_CTL_LIST:
+    case TK_CTL_DEBUG:
         if (symb() == TK_STRING) {
             stmt.text1 = take_string();
-            run_action(t == K_LIST ? ACT_CTL_LIST_FLAGS : ACT_CTL_DEBUG_FLAGS, nullptr);
+            run_action(t == TK_CTL_LIST ? ACT_CTL_LIST_FLAGS : ACT_CTL_DEBUG_FLAGS, nullptr);
         } else {
             stmt.text1 = take_name();
-            run_action(t == K_LIST ? ACT_CTL_LIST_ONOFF : ACT_CTL_DEBUG_ONOFF, nullptr);
+            run_action(t == TK_CTL_LIST ? ACT_CTL_LIST_ONOFF : ACT_CTL_DEBUG_ONOFF, nullptr);
         }
         break;
-    case K_PAGE: {
+    case TK_CTL_PAGE: {
         Follow c({','}, {SET_EXPR_START});
         if (expr_start(symb()) || symb() == ',') {
             for (;;) {
@@ -728,27 +717,27 @@ void rule_directive(void)
         run_action(ACT_CTL_PAGE, nullptr);
         break;
     }
-    case K_PRCTL: expr_items(); run_action(ACT_CTL_PRCTL, nullptr); break;
-    case K_TITLE:
-    case K_STITLE:
+    case TK_CTL_PRCTL: expr_items(); run_action(ACT_CTL_PRCTL, nullptr); break;
+    case TK_CTL_TITLE:
+    case TK_CTL_STITLE:
         if (symb() == TK_STRING)
             stmt.text1 = take_string();
-        run_action(t == K_TITLE ? ACT_CTL_TITLE : ACT_CTL_STITLE, nullptr);
+        run_action(t == TK_CTL_TITLE ? ACT_CTL_TITLE : ACT_CTL_STITLE, nullptr);
         break;
-    case K_WARNING:
+    case TK_CTL_WARNING:
         append_text(ARG_IDENT, take_name());
         while (symb() == TK_INTEGER)
             append_number();
         run_action(ACT_CTL_WARNING, nullptr);
         break;
-    case K_OPTIMIZE:
+    case TK_CTL_OPTIMIZE:
         if (symb() == TK_IDENT)
             append_text(ARG_IDENT, take_name());
         if (symb() == TK_STRING)
             append_text(ARG_STRING, take_string());
         run_action(ACT_CTL_OPTIMIZE, nullptr);
         break;
-    case K_OBJECT:
+    case TK_CTL_OBJECT:
         if (symb() == TK_STRING) {
             stmt.text1 = take_string();
             run_action(ACT_CTL_OBJECT, nullptr);
@@ -757,13 +746,13 @@ void rule_directive(void)
             if (txt_icmp(dstr_cstr(name), "off") == 0)
                 run_action(ACT_CTL_OBJECT, nullptr);
             else
-                act_error(243, kw_spelling(s ? s->keywords : nullptr, K_OBJECT, 0, 0,
+                act_error(243, kw_spelling(s ? s->keywords : nullptr, TK_CTL_OBJECT, 0, 0,
                                            "object control"));
             dstr_free(name);
         }
         break;
-    case K_CASE: stmt.text1 = take_name(); run_action(ACT_CTL_CASE, nullptr); break;
-    case K_IDENT: {
+    case TK_CTL_CASE: stmt.text1 = take_name(); run_action(ACT_CTL_CASE, nullptr); break;
+    case TK_CTL_IDENT: {
         ACT_EXTRA x = {nullptr, 0, nullptr};
         if (symb() == TK_IDENT) {
             // The operand is a reserved word: it is classified again with
@@ -772,18 +761,18 @@ void rule_directive(void)
             TOKEN *w = tok_peek(0);
             const char *word = w ? dstr_cstr(w->text) : "";
             KW_ROW *row = kw_find(s->keywords, word);
-            if (row && (row->kw_token == K_GLOBAL || row->kw_token == K_LOCAL))
+            if (row && (row->kw_token == TK_GLOBAL || row->kw_token == TK_LOCAL))
                 x.token = row->kw_token;
-            else if (txt_icmp(word, tok_name(K_GLOBAL)) == 0)
-                x.token = K_GLOBAL;
-            else if (txt_icmp(word, tok_name(K_LOCAL)) == 0)
-                x.token = K_LOCAL;
-        } else if (symb() == K_GLOBAL || symb() == K_LOCAL) {
+            else if (txt_icmp(word, tok_name(TK_GLOBAL)) == 0)
+                x.token = TK_GLOBAL;
+            else if (txt_icmp(word, tok_name(TK_LOCAL)) == 0)
+                x.token = TK_LOCAL;
+        } else if (symb() == TK_GLOBAL || symb() == TK_LOCAL) {
             x.token = symb();
         }
         if (!x.token) {
-            ll_error(K_GLOBAL);
-            x.token = K_GLOBAL;
+            ll_error(TK_GLOBAL);
+            x.token = TK_GLOBAL;
         }
         ll_read();
         run_action(ACT_CTL_IDENT, nullptr, &x);
@@ -799,35 +788,10 @@ void rule_directive(void)
 
 namespace {
 
-struct BINOP {
-    int32_t tok;
-    int prec;
-    int32_t code;
-};
-
-const BINOP k_binops[] = {
-    {TK_OROR, 1, 360}, {TK_ANDAND, 2, 361}, {'|', 3, 368}, {'^', 4, 369}, {'&', 5, 370},
-    {TK_EQ, 6, 362},   {TK_NE, 6, 363},     {TK_GE, 7, 364}, {'>', 7, 365}, {TK_LE, 7, 366},
-    {'<', 7, 367},     {TK_SHL, 8, 371},    {TK_SHR, 8, 372}, {'+', 9, 373}, {'-', 9, 374},
-    {'*', 10, 375},    {'/', 10, 376},      {'%', 10, 377},
-};
-
-const BINOP *binop_of(int32_t tok)
-{
-    for (const BINOP &b : k_binops)
-        if (b.tok == tok)
-            return &b;
-    return nullptr;
-}
-
+// The code of a prefix operator that makes a node: '+' makes none.
 int32_t unary_code(int32_t tok)
 {
-    switch (tok) {
-    case '-': return 379;
-    case '~': return 380;
-    case '!': return 381;
-    default: return 0;
-    }
+    return tok == '+' ? 0 : op_prefix(tok);
 }
 
 // The operand expression onto the stack; 0 when it pushed nothing.
@@ -851,9 +815,9 @@ int prec(int unary, int32_t op, int right)
     if (op == 1000)
         return 20;
     if (unary) {
-        if (unary_code(op) || op == '+')
-            return 11;
-    } else if (const BINOP *b = binop_of(op)) {
+        if (op_prefix(op))
+            return OP_PREFIX_PREC;
+    } else if (const OP_BINARY *b = op_binary(op)) {
         return b->prec + (right ? 1 : 0);
     }
     msg_fatal(g_asm ? g_asm->msgs : nullptr, nullptr, 408);
@@ -910,7 +874,7 @@ void rule_expr_prec(int minimum)
         if (g_pushed == before)
             push_int(0);
         for (;;) {
-            const BINOP *b = binop_of(symb());
+            const OP_BINARY *b = op_binary(symb());
             if (!b || b->prec < minimum)
                 return;
             ll_read();
@@ -919,7 +883,7 @@ void rule_expr_prec(int minimum)
         }
     }
     int32_t t = symb();
-    if (unary_code(t) || t == '+') {
+    if (op_prefix(t)) {
         ll_read();
         operand_onto_stack(prec(1, t, 0));
         if (unary_code(t))

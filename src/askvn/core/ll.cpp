@@ -21,7 +21,7 @@ const int32_t k_binary[] = {TK_OROR, TK_ANDAND, '|', '^', '&', TK_EQ, TK_NE, TK_
 const int32_t k_line_end[] = {TK_NEWLINE, TK_END_INCLUDE, 0};
 const int32_t k_ident_string[] = {TK_IDENT, TK_STRING, 0};
 const int32_t k_ident_tcontrol[] = {TK_IDENT, TK_TCONTROL, 0};
-const int32_t k_global_local[] = {287, 288, 0};
+const int32_t k_global_local[] = {TK_GLOBAL, TK_LOCAL, 0};
 const int32_t k_string_angle[] = {TK_STRING, '<', 0};
 const int32_t k_ident[] = {TK_IDENT, 0};
 const int32_t k_int_string[] = {TK_INTEGER, TK_STRING, 0};
@@ -58,9 +58,8 @@ bool instruction_start(int32_t t)
 
 bool directive_token(int32_t t)
 {
-    return (t >= 287 && t <= 356 && t != 299 && t != TK_SKIP && t != TK_MACRO_ID &&
-            t != 355 && t != TK_DOLLAR_NAME) ||
-           t == TK_MACRO_ID;
+    // The reserved words but AT, and a macro's name.
+    return (t >= TK_GLOBAL && t <= TK_ENDIF && t != TK_AT && t != TK_SKIP) || t == TK_MACRO_ID;
 }
 
 } // namespace

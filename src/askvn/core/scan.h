@@ -7,6 +7,7 @@
 #include "asm.h"
 #include "kwtab.h"
 #include "numlit.h"
+#include "tokens.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,48 +15,6 @@
 struct STACK;
 struct MSG_OBJ;
 
-// Token numbers (1..255 are single characters).
-enum {
-    TK_NEWLINE = 10,
-    TK_EOF = 256,
-    TK_FUNCTION = 257,
-    TK_IDENT = 262,
-    TK_REAL = 263,
-    TK_LREAL = 264,
-    TK_INTEGER = 265,
-    TK_STRING = 266,
-    TK_NUMLABEL = 267,
-    TK_EQ = 268,
-    TK_NE = 269,
-    TK_GE = 270,
-    TK_LE = 271,
-    TK_SHL = 272,
-    TK_SHR = 273,
-    TK_OROR = 274,
-    TK_ANDAND = 275,
-    TK_INC = 276,
-    TK_DEC = 277,
-    TK_ADD_ASSIGN = 278,
-    TK_SUB_ASSIGN = 279,
-    TK_MUL_ASSIGN = 280,
-    TK_DIV_ASSIGN = 281,
-    TK_OR_ASSIGN = 282,
-    TK_XOR_ASSIGN = 283,
-    TK_AND_ASSIGN = 284,
-    TK_SHL_ASSIGN = 285,
-    TK_SHR_ASSIGN = 286,
-    TK_COMMENT = 295,
-    TK_END = 302,
-    TK_SKIP = 336,
-    TK_DEFINE = 339,
-    TK_UNDEF = 340,
-    TK_PMACRO = 343,
-    TK_MACRO_ID = 350,
-    TK_DOLLAR_NAME = 357,
-    TK_END_INCLUDE = 359,
-    TK_TCONTROL = 362,
-    TK_CLAMP = 365
-};
 
 // Value of a number or string token.  Codes: 128 + n for an integral
 // number of n significant bytes (bytes big-endian), 256 a real, 257 a

@@ -5,6 +5,7 @@
 #include "dir.h"
 #include "expr.h"
 #include "mmi.h"
+#include "operators.h"
 #include "parse.h"
 
 #include <cstring>
@@ -120,32 +121,18 @@ XP_NODE *node_new(int32_t kind, int32_t pos)
     return n;
 }
 
-struct BINOP {
-    int32_t tok;
-    int32_t code;
-    int32_t prec;
-};
-
-const BINOP k_binops[] = {
-    {TK_OROR, 360, 1}, {TK_ANDAND, 361, 2}, {'|', 368, 3}, {'^', 369, 4}, {'&', 370, 5},
-    {TK_EQ, 362, 6},   {TK_NE, 363, 6},     {TK_LE, 366, 7}, {TK_GE, 364, 7}, {'<', 367, 7},
-    {'>', 365, 7},     {TK_SHL, 371, 9},    {TK_SHR, 372, 9}, {'-', 374, 10}, {'+', 373, 10},
-    {'*', 375, 11},    {'/', 376, 11},      {'%', 377, 11},
-};
-
 bool binary_op(const TOKEN *t, int32_t *code, int32_t *prec, int32_t *assoc)
 {
     *assoc = XP_LEFT;
-    for (const BINOP &b : k_binops)
-        if (b.tok == t->tok) {
-            *code = b.code;
-            *prec = b.prec;
-            return true;
-        }
-    if ((t->tok == 260 || t->tok == 261) && t->row) {
+    if (const OP_BINARY *b = op_binary(t->tok)) {
+        *code = b->code;
+        *prec = b->prec;
+        return true;
+    }
+    if ((t->tok == TK_TARGET_BINARY || t->tok == TK_TARGET_BINARY_RIGHT) && t->row) {
         *code = t->row->kw_code;
         *prec = t->row->kw_extra;
-        *assoc = t->tok == 261 ? XP_RIGHT : XP_LEFT;
+        *assoc = t->tok == TK_TARGET_BINARY_RIGHT ? XP_RIGHT : XP_LEFT;
         return true;
     }
     return false;
@@ -153,14 +140,11 @@ bool binary_op(const TOKEN *t, int32_t *code, int32_t *prec, int32_t *assoc)
 
 bool unary_op(const TOKEN *t, int32_t *code)
 {
-    switch (t->tok) {
-    case '!': *code = 381; return true;
-    case '~': *code = 380; return true;
-    case '+': *code = 378; return true;
-    case '-': *code = 379; return true;
-    default: break;
+    if (int32_t c = op_prefix(t->tok)) {
+        *code = c;
+        return true;
     }
-    if ((t->tok == 258 || t->tok == 259) && t->row) {
+    if ((t->tok == TK_TARGET_PREFIX || t->tok == TK_TARGET_PREFIX2) && t->row) {
         *code = t->row->kw_code;
         return true;
     }
