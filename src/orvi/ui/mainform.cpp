@@ -795,7 +795,8 @@ bool MainForm::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusIn) {
     QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
   } else if (e->type() == QEvent::FocusOut) {
-    finishEdit(si != 0, si ? si : ti);
+    if (si) spinTextLostFocus(si);
+    else textLostFocus(ti);
   } else if (e->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(e);
     if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
