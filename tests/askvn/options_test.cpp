@@ -1,9 +1,9 @@
 // Option letters, -D forms, file-name helpers and the run state that the
 // options fill.
-#include "asm.h"
 #include "cont.h"
-#include "kvn_target.h"
 #include "msg.h"
+
+#include "context_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +12,14 @@
 
 namespace {
 
-struct Options : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
+struct Options : AsmContextTest {
     void SetUp() override
     {
-        kvn_fill_target(&t);
-        for (int i = 0; i < KVN_DEFECT_COUNT; i++)
-            kvn_defects[i] = KVN_DEFECT{kvn_defect_names[i], 0, 0};
-        kvn_fpu_flag = 0;
-        asm_context_init(&ctx, &t, "askvn");
-        ctx.target.init_hook(&ctx);
-        g_asm = &ctx;
+        open_context(true);
     }
     void TearDown() override
     {
-        asm_context_free(&ctx);
-        g_asm = nullptr;
+        close_context();
     }
     int run(std::vector<std::string> words)
     {

@@ -9,6 +9,8 @@
 #include "sect.h"
 #include "util.h"
 
+#include "context_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -83,17 +85,13 @@ template <int... I> void install(std::integer_sequence<int, I...>)
     ((parse_services.actions[I] = record<I>), ...);
 }
 
-struct Parse : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
+struct Parse : AsmContextTest {
     SCANNER *s = nullptr;
 
     void SetUp() override
     {
-        kvn_fill_target(&t);
         sect_setup();
-        asm_context_init(&ctx, &t, "askvn");
-        g_asm = &ctx;
+        open_context();
         g_log.clear();
         parse_services = PARSE_SERVICES{};
         install(std::make_integer_sequence<int, ACT_COUNT>{});
@@ -155,8 +153,7 @@ struct Parse : ::testing::Test {
             delete x;
         g_stack.clear();
         parse_services = PARSE_SERVICES{};
-        asm_context_free(&ctx);
-        g_asm = nullptr;
+        close_context();
     }
     void parse(const std::string &text)
     {

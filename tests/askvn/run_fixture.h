@@ -4,8 +4,7 @@
 #ifndef ASKVN_TEST_RUN_FIXTURE_H
 #define ASKVN_TEST_RUN_FIXTURE_H
 
-#include "asm.h"
-#include "kvn_target.h"
+#include "context_fixture.h"
 #include "sym.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-struct AsmRunTest : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
+struct AsmRunTest : AsmContextTest {
     std::string dir;
 
     // The prefix of every scratch folder's path.
@@ -28,15 +25,12 @@ struct AsmRunTest : ::testing::Test {
         std::string tmpl = std::string(k_scratch) + "XXXXXX";
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
-        kvn_fill_target(&t);
-        asm_context_init(&ctx, &t, "askvn");
-        g_asm = &ctx;
+        open_context();
     }
     void TearDown() override
     {
-        asm_context_free(&ctx);
+        close_context();
         sym_free_all();
-        g_asm = nullptr;
         std::string cmd = "rm -rf '" + dir + "'";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
     }

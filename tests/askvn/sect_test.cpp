@@ -5,6 +5,7 @@
 #include "msg.h"
 #include "sect.h"
 
+#include "context_fixture.h"
 #include "death.h"
 #include "msgtext.h"
 
@@ -19,17 +20,12 @@ namespace {
 
 std::map<std::pair<char, int>, int32_t> g_vars;      // constant variables
 
-struct Sections : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
+struct Sections : AsmContextTest {
     FILE *out = std::tmpfile();
     void SetUp() override
     {
-        kvn_fill_target(&t);
         sect_setup();
-        asm_context_init(&ctx, &t, "askvn");
-        ctx.target.init_hook(&ctx);
-        g_asm = &ctx;
+        open_context(true);
         g_vars.clear();
         sect_services = SECT_SERVICES{};
         sect_services.var_value = [](char letter, int16_t index, int32_t *v) {
@@ -44,8 +40,7 @@ struct Sections : ::testing::Test {
     void TearDown() override
     {
         sectab_reset();
-        asm_context_free(&ctx);
-        g_asm = nullptr;
+        close_context();
         sect_services = SECT_SERVICES{};
         std::fclose(out);
     }

@@ -11,6 +11,8 @@
 #include "sym.h"
 #include "xp.h"
 
+#include "context_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,9 +20,7 @@
 
 namespace {
 
-struct Xp : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
+struct Xp : AsmContextTest {
     SCANNER *s = nullptr;
     DSTR *err = nullptr;
 
@@ -32,9 +32,7 @@ struct Xp : ::testing::Test {
     }
     void SetUp() override
     {
-        kvn_fill_target(&t);
-        asm_context_init(&ctx, &t, "askvn");
-        g_asm = &ctx;
+        open_context();
         s = scan_create(nullptr, nullptr, kw_base_rows, t.number_prefixes, 1, nullptr, nullptr,
                         ctx.msgs, nullptr, nullptr);
         scan_configure(s, &ctx.target);
@@ -44,9 +42,8 @@ struct Xp : ::testing::Test {
     {
         dstr_free(err);
         scan_free(s);
-        asm_context_free(&ctx);
+        close_context();
         sym_free_all();
-        g_asm = nullptr;
     }
 };
 

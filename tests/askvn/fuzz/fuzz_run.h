@@ -14,6 +14,7 @@
 #include "parse.h"
 #include "sect.h"
 #include "sym.h"
+#include "../run_context.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -120,21 +121,20 @@ inline const char *begin_input(const uint8_t *data, size_t size, void (*once)())
     return input_file(data + 1, size - 1);
 }
 
-// One input's run: a fresh context made current, and on leaving its
-// messages, the context and the run's symbols freed.
+// One input's run: the target's state of a fresh run and a fresh context
+// made current, and on leaving its messages, the context and the run's
+// symbols freed.
 struct Run {
     ASM_CONTEXT ctx{};
     explicit Run(TARGET_DESC &t)
     {
-        asm_context_init(&ctx, &t, "askvn");
-        g_asm = &ctx;
+        run_context_open(&ctx, &t);
     }
     ~Run()
     {
         msg_clear(ctx.msgs);
-        asm_context_free(&ctx);
+        run_context_close(&ctx);
         sym_free_all();
-        g_asm = nullptr;
     }
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;

@@ -8,8 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static ASM_CONTEXT ctx;
     static bool ready = false;
     if (!ready) {
-        asm_context_init(&ctx, &askvn_fuzz::services(), "askvn");
-        g_asm = &ctx;
+        run_context_open(&ctx, &askvn_fuzz::services());
         int st = 0;
         sect_define("code", "XCY1", &st, ctx.msgs);
         sect_define("data", "WCY1", &st, ctx.msgs);

@@ -1,9 +1,8 @@
 // Fuzz target: command lines through the option parser and input lines
 // through the long-line reader.
-#include "asm.h"
 #include "fio.h"
-#include "kvn_target.h"
 #include "msg.h"
+#include "../run_context.h"
 
 #include <cstdio>
 #include <string>
@@ -11,12 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static bool ready = false;
     static TARGET_DESC t;
-    if (!ready) {
-        kvn_fill_target(&t);
-        ready = true;
-    }
     // The words of the command line are the NUL-separated pieces.  What
     // ends the run by design is left out: -? and -V, and a second input
     // file (every word is made an option; one source comes last).
@@ -42,14 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         argv.push_back(w.data());
     }
     ASM_CONTEXT ctx;
-    asm_context_init(&ctx, &t, "askvn");
-    g_asm = &ctx;
+    run_context_open(&ctx, &t);
     FILE *sink = std::fopen("/dev/null", "w");
     ctx.msgs->stream = sink;
     asm_options(&ctx, (int)argv.size(), argv.data());
     ctx.msgs->stream = nullptr;
-    asm_context_free(&ctx);
-    g_asm = nullptr;
+    run_context_close(&ctx);
     std::fclose(sink);
 
     FILE *f = fmemopen(const_cast<uint8_t *>(data), size, "r");

@@ -8,6 +8,7 @@
 #include "rtval.h"
 #include "scan.h"
 #include "sect.h"
+#include "../run_context.h"
 
 #include <cstdio>
 
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static bool ctx_ready = false;
     if (!ctx_ready) {
         sect_setup();
-        asm_context_init(&ctx, &t, "askvn");
+        run_context_open(&ctx, &t);
         ctx_ready = true;
     }
     g_asm = &ctx;

@@ -12,6 +12,7 @@
 #include "linemap.h"
 #include "msg.h"
 #include "sect.h"
+#include "../context_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -164,21 +165,17 @@ struct FakeEnc {
     bool reloc;
 };
 
-struct Emit : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
+struct Emit : AsmContextTest {
     std::map<MUFOM *, int32_t> align;
     static Emit *self;
 
     void SetUp() override
     {
         self = this;
-        kvn_fill_target(&t);
         sect_setup();
         emit_setup();
-        asm_context_init(&ctx, &t, "askvn");
+        open_context();
         ctx.msgs->abs_path = 0;
-        g_asm = &ctx;
         emit_services = EMIT_SERVICES{};
         emit_services.label_alignment = [](MUFOM *r) { return self->align.count(r) ? self->align[r] : 0; };
         flow_services.label_align = [](void *r) {
@@ -212,8 +209,7 @@ struct Emit : ::testing::Test {
     {
         // The items give their trees back through the services.
         sectab_reset();
-        asm_context_free(&ctx);
-        g_asm = nullptr;
+        close_context();
         emit_services = EMIT_SERVICES{};
         flow_services = FLOW_SERVICES{};
         ins_emit_record = nullptr;

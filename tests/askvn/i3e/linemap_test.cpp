@@ -5,6 +5,7 @@
 #include "kvn_target.h"
 #include "linemap.h"
 #include "msg.h"
+#include "../context_fixture.h"
 #include "../msgtext.h"
 
 #include <gtest/gtest.h>
@@ -103,12 +104,13 @@ TEST_F(LineMap, SearchFindsTheLastRunNotAboveTheLine)
     }
 }
 
-TEST(LineMapRun, MessagesCarryFileAndLine)
+struct LineMapRun : AsmContextTest {
+    void SetUp() override { open_context(); }
+    void TearDown() override { close_context(); }
+};
+
+TEST_F(LineMapRun, MessagesCarryFileAndLine)
 {
-    TARGET_DESC t{};
-    kvn_fill_target(&t);
-    ASM_CONTEXT ctx{};
-    asm_context_init(&ctx, &t, "askvn");
     ctx.msgs->abs_path = 0;
     linemap_add(ctx.linemap, 1, 1, "m.src");
     linemap_add(ctx.linemap, 2, 7, "inc/d.inc");
@@ -119,7 +121,6 @@ TEST(LineMapRun, MessagesCarryFileAndLine)
     std::fclose(out);
     EXPECT_NE(s.find("\"inc/d.inc\" line 7"), std::string::npos) << s;
     EXPECT_NE(s.find("\"inc/d.inc\" line 14"), std::string::npos) << s;
-    asm_context_free(&ctx);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "hll.h"
 #include "kvn_target.h"
 #include "sect.h"
+#include "../context_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,21 @@
 
 namespace {
 
-struct Symb : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
+struct Symb : AsmContextTest {
     FILE *obj = nullptr;
 
     void SetUp() override
     {
-        kvn_fill_target(&t);
         sect_setup();
         emit_setup();
-        asm_context_init(&ctx, &t, "askvn");
-        g_asm = &ctx;
+        open_context();
         obj = std::tmpfile();
     }
     void TearDown() override
     {
         std::fclose(obj);
         sectab_reset();
-        asm_context_free(&ctx);
-        g_asm = nullptr;
+        close_context();
     }
     // One record in the current pass; its error text or "".
     std::string read(const char *text)

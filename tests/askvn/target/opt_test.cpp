@@ -6,6 +6,7 @@
 #include "msg.h"
 #include "parse.h"
 #include "sect.h"
+#include "../context_fixture.h"
 #include "../msgtext.h"
 #include "../opscan.h"
 
@@ -18,18 +19,13 @@ extern int opt_passes;
 
 namespace {
 
-struct Opt : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
+struct Opt : AsmContextTest {
     FILE *out = std::tmpfile();
     SCANNER *scan = nullptr;
     void SetUp() override
     {
-        kvn_fill_target(&t);
         sect_setup();
-        asm_context_init(&ctx, &t, "askvn");
-        ctx.target.init_hook(&ctx);
-        g_asm = &ctx;
+        open_context(true);
         ins_install();
         scan = operand_scanner(&ctx.target, ctx.msgs);
         for (auto &d : kvn_defects)
@@ -39,8 +35,7 @@ struct Opt : ::testing::Test {
     {
         scan_free(scan);
         sectab_reset();
-        asm_context_free(&ctx);
-        g_asm = nullptr;
+        close_context();
         ins_messages = nullptr; // it named the collector just freed
         std::fclose(out);
     }

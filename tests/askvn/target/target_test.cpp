@@ -9,6 +9,7 @@
 #include "kvn_target.h"
 #include "msg.h"
 #include "testutil.h"
+#include "../context_fixture.h"
 #include "../msgtext.h"
 #include "../opscan.h"
 
@@ -26,16 +27,11 @@ const bool registered = (expr_register_usr(), true);
 
 std::map<std::string, std::string> g_defined;
 
-struct Target : ::testing::Test {
-    TARGET_DESC t{};
-    ASM_CONTEXT ctx{};
+struct Target : AsmContextTest {
     FILE *out = std::tmpfile();
     void SetUp() override
     {
-        kvn_fill_target(&t);
-        asm_context_init(&ctx, &t, "askvn");
-        ctx.target.init_hook(&ctx);
-        g_asm = &ctx;
+        open_context(true);
         g_defined.clear();
         kvn_define_symbol = [](const char *n, const char *v) { g_defined[n] = v; };
         kvn_fpu_control_seen = 0;
@@ -43,8 +39,7 @@ struct Target : ::testing::Test {
     void TearDown() override
     {
         kvn_define_symbol = nullptr;
-        asm_context_free(&ctx);
-        g_asm = nullptr;
+        close_context();
         std::fclose(out);
     }
     std::string messages()

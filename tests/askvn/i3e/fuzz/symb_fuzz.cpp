@@ -1,10 +1,9 @@
 // Runs the reader of the compiler's debug records over arbitrary lines, in
 // a counting pass and a writing pass, as the assembler does.
-#include "asm.h"
 #include "asm_output.h"
 #include "hll.h"
-#include "kvn_target.h"
 #include "sect.h"
+#include "../../run_context.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,11 +17,9 @@ ASM_CONTEXT *setup()
 {
     static TARGET_DESC t{};
     static ASM_CONTEXT ctx{};
-    kvn_fill_target(&t);
     sect_setup();
     emit_setup();
-    asm_context_init(&ctx, &t, "askvn");
-    g_asm = &ctx;
+    run_context_open(&ctx, &t);
     return &ctx;
 }
 
