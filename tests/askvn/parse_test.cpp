@@ -3,6 +3,7 @@
 #include "cont.h"
 #include "kvn_target.h"
 #include "msg.h"
+#include "operators.h"
 #include "parse.h"
 #include "rtval.h"
 #include "scan.h"
@@ -325,9 +326,11 @@ TEST_F(Parse, LocationCounterIsAGeneratedLabel)
 
 TEST(ParseTables, Precedence)
 {
-    EXPECT_EQ(prec(0, '+', 0), 9);
-    EXPECT_EQ(prec(0, '+', 1), 10);
-    EXPECT_EQ(prec(1, '-', 1), 11);
+    EXPECT_EQ(prec(0, '+', 0), 10);
+    EXPECT_EQ(prec(0, '+', 1), 11);
+    EXPECT_EQ(prec(0, '*', 0), 11);
+    EXPECT_EQ(prec(1, '-', 1), OP_PREFIX_PREC);
+    EXPECT_GT(OP_PREFIX_PREC, prec(0, '*', 1));
     EXPECT_EQ(prec(0, 1000, 0), 20);
     EXPECT_EQ(ll_class_of(TK_EOF), 0);
     EXPECT_EQ(ll_class_of(TK_CLAMP), 109);

@@ -994,12 +994,7 @@ void rg_count_refs() {
     }
     if (more) note_holders(holders.slot);
     if (merged) end_forwards();
-    // A value's last record ends its range; the value, counted, is a
-    // candidate for promotion to one register (ra_promote.cpp).
-    for (auto& [w, r] : last) {
-      r->ss_flags |= SS_LAST;
-      r->ss_wreg->wr_bflags |= WB_PROMOTE;
-    }
+    for (auto& [w, r] : last) r->ss_flags |= SS_LAST;
     settled = scan_changes == changes ||
               (again && scan_changes - changes == scan_remade - remade && image.same(i));
   }
