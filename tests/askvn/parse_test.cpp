@@ -330,7 +330,7 @@ TEST(ParseTables, Precedence)
     EXPECT_EQ(prec(0, '+', 1), 11);
     EXPECT_EQ(prec(0, '*', 0), 11);
     EXPECT_EQ(prec(1, '-', 1), OP_PREFIX_PREC);
-    EXPECT_GT(OP_PREFIX_PREC, prec(0, '*', 1));
+    EXPECT_GT(OP_PREFIX_PREC, prec(0, '*', 0));
     EXPECT_EQ(prec(0, 1000, 0), 20);
     EXPECT_EQ(ll_class_of(TK_EOF), 0);
     EXPECT_EQ(ll_class_of(TK_CLAMP), 109);
