@@ -85,7 +85,12 @@ bool rs_test_overlap(int a, int b) {
 void add_reg(regset* a, int r) {
   if (r >= 1 && r <= 51) rs_or(a, a, &rg_member_sets[r]);
 }
+// A register chosen for an operand position is taken as it stands, memory
+// pseudo registers too, but for the immediate ones: an immediate holds no
+// storage, so two constant operands of one node (a length and an index)
+// both take it; refusing the second one its only class stopped the choice.
 void add_chosen(regset* a, int r) {
+  if (r >= RD_IMM_A && r <= RD_IMM_S) return;
   if (r > 0 && r < 62) rs_or(a, a, &rg_member_sets[r]);
 }
 

@@ -425,18 +425,19 @@ class Gen:
         length = size * count
         start = size * self.r.randrange(count)
         p = 'cp%d' % no
-        # A pointer of one block set by _initcirc with a constant length
-        # and index, then stepped by a variable, stops the compiler with
-        # S305 at -O (README): such a pointer gets its index from a variable.
+        # A pointer at file scope or of one block, its index a constant or
+        # a variable; either may then step by constants and by variables.
         glob = self.r.random() < 0.5
         if glob:
             self.decls.append('%s _circ *%s;' % (ctype, p))
             self.body.append('  %s = _initcirc(%s, sizeof %s, %d);' % (p, buf, buf, start))
         else:
-            sv = self.var('I', '%d' % start)
+            index = '%d' % start
+            if self.r.random() < 0.5:
+                index = self.var('I', index) + '.i'
             self.body.append('  {')
             self.body.append('  %s _circ *%s;' % (ctype, p))
-            self.body.append('  %s = _initcirc(%s, sizeof %s, %s.i);' % (p, buf, buf, sv))
+            self.body.append('  %s = _initcirc(%s, sizeof %s, %s);' % (p, buf, buf, index))
         self.body.append('  ri.i = *%s;' % p)
         idx, mem = start, list(init)
         s = mem[idx // size]
