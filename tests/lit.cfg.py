@@ -56,6 +56,12 @@ for key, exe in programs.items():
     if os.path.exists(os.path.join(bin_dir, exe)):
         config.available_features.add(key)
 
+# A sanitizer build (its shadow memory needs the whole address space, and
+# it runs several times slower) leaves out the tests of limits.
+cache = os.path.join(build_dir or '', 'CMakeCache.txt')
+if os.path.exists(cache) and 'KVN_SANITIZE:BOOL=ON' in open(cache).read():
+    config.available_features.add('sanitizer')
+
 # Device nodes made with mknod in a test's own folder (needs the privilege).
 import stat
 import tempfile

@@ -63,6 +63,10 @@ std::vector<int> reported_numbers() {
 }
 
 void reset_front_end() {
+  // A function left open by a parse that stopped names a symbol of the
+  // pools freed below.
+  st_function = nullptr;
+  st_in_function = 0;
   sy_clear_table();
   for (int p = 0; p < 3; ++p) mm_reset_pool(p);
   g_reported.clear();

@@ -14,7 +14,13 @@ p = subprocess.Popen([askvn, '-l', src], stdout=subprocess.PIPE, stderr=subproce
                      env=dict(os.environ, COPYRIGHT='QUELSAR', TMPDIR=tmp),
                      preexec_fn=lambda: [signal.signal(s, signal.SIG_DFL)
                                          for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)])
-time.sleep(0.5)
+# Busy means its work files are made: wait for the first one (a slow
+# machine or a sanitizer build starts late), then a little longer.
+for _ in range(400):
+    if os.listdir(tmp) or p.poll() is not None:
+        break
+    time.sleep(0.05)
+time.sleep(0.3)
 p.send_signal(getattr(signal, sig))
 try:
     out, err = p.communicate(timeout=30)
