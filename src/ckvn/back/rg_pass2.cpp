@@ -994,7 +994,12 @@ void rg_count_refs() {
     }
     if (more) note_holders(holders.slot);
     if (merged) end_forwards();
-    for (auto& [w, r] : last) r->ss_flags |= SS_LAST;
+    // A value's last record ends its range; the value, counted, is a
+    // candidate for promotion to one register (ra_promote.cpp).
+    for (auto& [w, r] : last) {
+      r->ss_flags |= SS_LAST;
+      r->ss_wreg->wr_bflags |= WB_PROMOTE;
+    }
     settled = scan_changes == changes ||
               (again && scan_changes - changes == scan_remade - remade && image.same(i));
   }
