@@ -13,6 +13,7 @@
 #include "expr.h"
 #include "fe_services.h"
 #include "fold.h"
+#include "op_cse.h"
 #include "opt.h"
 #include "tree.h"
 
@@ -725,15 +726,16 @@ void all_live(uint8_t* v) {
   for (int i = 1; i <= g_ncand; ++i) v[i] = 1;
 }
 
-// A read of a char may read an object of any type.
-bool reads_char(const TNODE* deref) {
-  return !deref->t_type.td_decl && tw_basic(deref->t_type.td_type) == BT_CHAR;
+// A read of a char, or one through a pointer cast from another type, may
+// read an object of any type.
+bool reads_any(const TNODE* deref) {
+  return (!deref->t_type.td_decl && tw_basic(deref->t_type.td_type) == BT_CHAR) || op_cast_access(deref);
 }
 
 void memory_reads(uint8_t* v, const TNODE* deref) {
   for (int i = 1; i <= g_ncand; ++i) {
     if (is_local(i)) continue;
-    if (g_alias_mode && deref && deref->t_value.sym && !reads_char(deref)) {
+    if (g_alias_mode && deref && deref->t_value.sym && !reads_any(deref)) {
       const SYMENT* s = g_cand[i];
       const SYMENT* ns = deref->t_value.sym;
       if ((ns->se_type.td_decl & 3) == DL_ARRAY) continue;

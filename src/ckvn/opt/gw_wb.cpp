@@ -10,6 +10,7 @@
 #include "deep.h"
 #include "drv.h"
 #include "fe_services.h"
+#include "op_cse.h"
 #include "opt.h"
 #include "tree.h"
 
@@ -113,8 +114,9 @@ void gw_conflict(const TNODE* t) {
   const SYMENT* s = t->t_value.sym;
   if (s && ((s->se_type.td_decl & 3) == DL_ARRAY || (s->se_flags & SF_SRTEMP))) return;
   if (t->t_flags & 0x400) return;
-  // A char lvalue may reach a byte of an object of any type.
-  const bool any = !t->t_type.td_decl && tw_basic(t->t_type.td_type) == BT_CHAR;
+  // A char lvalue may reach a byte of an object of any type, and one
+  // through a pointer cast from another type an object of any type.
+  const bool any = (!t->t_type.td_decl && tw_basic(t->t_type.td_type) == BT_CHAR) || op_cast_access(t);
   for (int i = 0; i < g_count; ++i)
     if (any || (t->t_type.td_type & 0x19E1F) == (g_table[i].sym->se_type.td_type & 0x1FE1F)) {
       g_table[i].excluded = true;

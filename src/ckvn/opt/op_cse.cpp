@@ -135,13 +135,19 @@ int type_class(const TNODE* x, uint32_t d) {
   return 0;
 }
 
-// The class of the pointer at the bottom of a dereference's cast chain (the
-// pointee's), or -1 when the address is not a cast.
+// The class of the pointer at the bottom of a dereference's address (the
+// pointee's) when the address is a cast, or -1.  A member's offset may
+// stand above the cast, ((struct S *)p)->m, and the folder leaves no cast
+// in *((short *)v + 1) with v a void pointer: an address that steps from a
+// void or char pointer is a cast as well.
 int cast_base_class(const TNODE* t) {
-  if ((t->t_op != tREF && t->t_op != tLREF) || !t->t_left || t->t_left->t_op != tCONV) return -1;
+  if ((t->t_op != tREF && t->t_op != tLREF) || !t->t_left) return -1;
   const TNODE* x = t->t_left;
-  while (x && (x->t_op == tCONV || x->t_op == tPLUS || x->t_op == tMINUS) && x->t_left) x = x->t_left;
-  return type_class(x, x->t_type.td_decl >> 2);
+  bool cast = false;
+  for (; (x->t_op == tCONV || x->t_op == tPLUS || x->t_op == tMINUS) && x->t_left; x = x->t_left)
+    cast |= x->t_op == tCONV;
+  const int base = type_class(x, x->t_type.td_decl >> 2);
+  return cast || base == BT_VOID || base == BT_CHAR ? base : -1;
 }
 
 SYMENT* value_sym(const TNODE* t) { return t ? t->t_value.sym : nullptr; }
@@ -1220,19 +1226,13 @@ ENOD* op_expr(TNODE* t, bool record) {
       }
     } else if (!op_is_restrict(target)) {
       kill_deref(idx, f);
-      // Memory of any type (class 0) changes with every store; a store
-      // through a pointer cast changes the type of the object that the
-      // pointer it was cast from points to, as well as its own.
-      if (g_alias) {
-        kill_deref(0, f);
-        if (int base = cast_base_class(target); base >= 0) {
-          kill_deref(base, f);
-          kill_deref(type_class(target, target->t_type.td_decl), f);
-        }
-      }
-      // A store of a char may change an object of any type; one at a fixed
-      // address leaves the char reads of other fixed addresses.
-      if (stores_char(target)) {
+      // Memory of any type (class 0) changes with every store.
+      if (g_alias) kill_deref(0, f);
+      // A store of a char, or one through a pointer cast from another type
+      // (a void or byte pointer among them), may change an object of any
+      // type; one at a fixed address leaves the reads of other fixed
+      // addresses of class 0.
+      if (stores_char(target) || op_cast_access(target)) {
         if (f != 2) advance_all(kill_var);
         advance_all(kill_ptr);
         advance_all(kill_based);
@@ -1560,20 +1560,28 @@ void clear_links(TNODE* t) {
 // A memory access is classed by the type of the lvalue it goes through.
 // Class 0 is memory of any type, which every store ends: the accesses of a
 // char lvalue (which may reach an object of any type) and those through a
-// pointer cast from another typed pointer (an int read as its two shorts).
-// A cast from a void or char pointer (a byte buffer, a register block) gives
-// the lvalue's own type.
+// pointer cast from a pointer to another type.  A cast from a void or char
+// pointer (a byte buffer, a register block) says nothing of the object's own
+// type, so those accesses are class 0 too, and a store through such a cast
+// ends the reads of every class (op_cast_access): an int written or read at
+// an offset in a buffer may be any object's.
 int op_alias_class(const TNODE* t) {
   if (!g_alias || !t) return 0;
   const int own = type_class(t, t->t_type.td_decl);
-  if (own == BT_CHAR) return 0;
+  if (own == BT_CHAR || op_cast_access(t)) return 0;
+  return own;
+}
+
+bool op_cast_access(const TNODE* t) {
+  if (!t) return false;
   const int base = cast_base_class(t);
-  if (base < 0 || base == own || base == BT_VOID || base == BT_CHAR) return own;
-  return 0;
+  return base >= 0 && base != type_class(t, t->t_type.td_decl);
 }
 
 int op_deref_class(const TNODE* t) {
-  if (!t) return 0;
+  // An address cast from a pointer to another type is not classified: it
+  // may reach any object, a variable's too.
+  if (!t || op_cast_access(t)) return 0;
   // A tCLREF's address is shared with the node that owns it and is not read here.
   const TNODE* addr = t->t_op == tCLREF ? nullptr : t->t_left;
   const SYMENT* s = t->t_value.sym;

@@ -124,4 +124,6 @@ extern int (*op_same_type_hook)(const TNODE* target, const TNODE* value);
 extern int (*op_same_leaf_hook)(const TNODE* node, const TNODE* candidate);
 extern uint32_t op_value_number;
 int op_alias_class(const TNODE* t);
+// True for an access through a pointer cast from a pointer to another type.
+bool op_cast_access(const TNODE* t);
 int op_deref_class(const TNODE* t);
