@@ -155,14 +155,8 @@ bool rg_class_fits_size(const regset* set, int part, int32_t bits, int is_unsign
   return rs_intersects(&s, rg_size_set(bits, is_unsigned));
 }
 
-bool rg_row_size_ok(unsigned slot, snode* n, const rd_row* row) {
-  if (slot == 0) return true;
-  int k = 4;
-  for (int j = 1; j <= 4; ++j)
-    if (op_slot(n, j) == slot) {
-      k = j;
-      break;
-    }
+namespace {
+bool size_fits_at(unsigned slot, snode* n, const rd_row* row, int k) {
   const uint32_t code = named_code(row, row_code(row, k));
   const regset* set = rg_code_set(code);
   if (code == RC_VOID) return true;
@@ -175,6 +169,23 @@ bool rg_row_size_ok(unsigned slot, snode* n, const rd_row* row) {
   if (!rec || !rec->ss_wreg) return true;
   const workreg* w = rec->ss_wreg;
   return rg_class_fits_size(set, static_cast<int>(row_part(row, k)), w->wr_bits, !(w->wr_flags & WR_SIGNED));
+}
+}  // namespace
+
+// A value may stand at two places of a node (a pointer stored through
+// itself, n->r = n, is the address operand and the stored result): its size
+// must fit the code of each place, not only of the first one found, or a row
+// for a pair of registers passes for a single one and no register group is
+// left for the value.
+bool rg_row_size_ok(unsigned slot, snode* n, const rd_row* row) {
+  if (slot == 0) return true;
+  bool found = false;
+  for (int j = 1; j <= 4; ++j)
+    if (op_slot(n, j) == slot) {
+      found = true;
+      if (!size_fits_at(slot, n, row, j)) return false;
+    }
+  return found || size_fits_at(slot, n, row, 4);
 }
 
 bool rg_row_update_ok(snode* n, const rd_row* row) {
