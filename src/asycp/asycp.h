@@ -94,10 +94,14 @@ struct XrefFile {
 };
 
 struct SymEntry {
-    const char *name = nullptr;
-    std::vector<XrefFile> *xref = nullptr;
-    ExprValue val;
+    // What a look-up reads of each record of a chain comes first, so that a
+    // record costs one cache line: the link, the hash, the name and the kind.
     SymEntry *next = nullptr;
+    uint32_t hash = 0;  // hash of the whole name, kept to skip most comparisons
+    int32_t short_hash = 0;  // sym_hash of the name
+    const char *name = nullptr;
+    ExprValue val;
+    std::vector<XrefFile> *xref = nullptr;
     int32_t obj_index = -1;
     int32_t def_stmt = 0;
     const char *def_file = nullptr;
@@ -106,8 +110,6 @@ struct SymEntry {
     uint32_t symtype = 0;
     MacroDef *macro = nullptr;
     bool linkage_checked = false;
-    uint32_t hash = 0;  // hash of the whole name, kept to skip most comparisons
-    int32_t short_hash = 0;  // sym_hash of the name
 };
 
 // Thrown to abandon the statement (or line) being worked on.

@@ -129,14 +129,14 @@ void set_current_line(const char *text) {
 
 // One physical line from the injected text or the file.
 bool read_line() {
-    std::string text;
+    // The line is taken into g_line, whose room is kept from line to line.
     bool nul = false;
     bool injected = g_injected_pos < g_injected.size();
     if (injected) {
         size_t e = g_injected.find('\n', g_injected_pos);
         if (e == std::string::npos)
             e = g_injected.size();
-        text.assign(g_injected, g_injected_pos, e - g_injected_pos);
+        g_line.assign(g_injected, g_injected_pos, e - g_injected_pos);
         g_injected_pos = e + 1;
         if (g_injected_pos >= g_injected.size()) {
             g_injected.clear();
@@ -148,9 +148,12 @@ bool read_line() {
         const std::string &file = *g_in.text;
         size_t p = g_in.pos;
         size_t n = file.size();
-        size_t e = p;
-        while (e < n && file[e] != '\n' && file[e] != 26)
-            e++;
+        const char *base = file.data();
+        // The line ends at a line feed or a Ctrl-Z, whichever comes first.
+        const char *lf = static_cast<const char *>(std::memchr(base + p, '\n', n - p));
+        size_t e = lf ? size_t(lf - base) : n;
+        if (const void *z = std::memchr(base + p, 26, e - p))
+            e = size_t(static_cast<const char *>(z) - base);
         if (e < n && file[e] == 26) {
             // Ctrl-Z ends the file; text before it on the line still counts.
             g_in.pos = n;
@@ -162,21 +165,20 @@ bool read_line() {
         size_t len = e - p;
         if (len > 0 && e < n && file[e] == '\n' && file[e - 1] == '\r')
             len--;
-        text.assign(file, p, len);
-        nul = std::memchr(text.data(), '\0', text.size()) != nullptr;
+        g_line.assign(base + p, len);
+        nul = std::memchr(g_line.data(), '\0', len) != nullptr;
         line_no++;
         if (pass == 1 && subpass == 1)
             g_lines_read++;
     }
     g_line_nul = nul;
     if (line_store_on) {
-        const char *copy = pool_strcpy(text.data(), text.size());
+        const char *copy = pool_strcpy(g_line.data(), g_line.size());
         store_line(copy, injected ? 0 : line_no, nul);
         if (trace_on('s'))
             std::printf("Pass 1 <%s>\n", copy);
         set_current_line(copy);
     } else {
-        g_line = std::move(text);
         if (trace_on('s'))
             std::printf("Pass %d sub %d(!incore)<%s> %d\n", pass, subpass, g_line.c_str(), line_no);
         set_current_line(g_line.c_str());
