@@ -238,8 +238,18 @@ uint32_t diag_crc(int32_t line, const char *file, char kind, const char *text);
 std::string strprintf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // ---- Source lines and statements ----
+// The bytes of a source file, read whole.
+struct SourceText {
+    std::unique_ptr<char[]> bytes;
+    size_t length = 0;
+    // The text holds neither a NUL byte nor a Ctrl-Z: no line needs
+    // looking at for them.
+    bool plain = false;
+    const char *data() const { return bytes.get(); }
+    size_t size() const { return length; }
+};
 struct InputFile {
-    std::shared_ptr<const std::string> text;
+    std::shared_ptr<const SourceText> text;
     size_t pos = 0;
     bool open = false;
 };

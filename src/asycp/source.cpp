@@ -40,7 +40,7 @@ int g_file_seq = 0;
 uint64_t g_lines_read = 0;
 Stmt g_stmt;
 bool g_line_nul = false;  // the current line held a NUL byte
-std::unordered_map<std::string, std::shared_ptr<const std::string>> g_texts;
+std::unordered_map<std::string, std::shared_ptr<const SourceText>> g_texts;
 
 // A source is read whole into memory: a larger file (or an endless
 // device) is refused.
@@ -78,25 +78,27 @@ bool open_source(const char *name, bool top) {
         }
     }
     FILE *in = gen_fopen(name, "rb");
-    std::string text;
+    auto text = std::make_shared<SourceText>();
+    std::string rest;  // what the size of a regular file did not cover
     int err = in ? 0 : errno ? errno : ENOENT;
     struct stat st {};
     if (in && fstat(fileno(in), &st) == 0 && S_ISDIR(st.st_mode))
         err = EISDIR;
     if (in && !err) {
-        // A regular file is read in one piece into a string of its size.
+        // A regular file is read in one piece into a block of its size,
+        // which is not cleared first: the read fills what is used of it.
         if (S_ISREG(st.st_mode) && st.st_size > 0 && uint64_t(st.st_size) <= kMaxSourceBytes) {
-            text.resize(size_t(st.st_size));
-            text.resize(std::fread(text.data(), 1, text.size(), in));
+            text->bytes = std::make_unique_for_overwrite<char[]>(size_t(st.st_size));
+            text->length = std::fread(text->bytes.get(), 1, size_t(st.st_size), in);
         }
         char buf[65536];
         size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
-            if (text.size() + n > kMaxSourceBytes) {
+            if (text->length + rest.size() + n > kMaxSourceBytes) {
                 err = EFBIG;
                 break;
             }
-            text.append(buf, n);
+            rest.append(buf, n);
         }
         if (!err && std::ferror(in))
             err = errno ? errno : EIO;
@@ -108,7 +110,17 @@ bool open_source(const char *name, bool top) {
             std::fprintf(stderr, "%s: %s\n", name, std::strerror(err));
         return false;
     }
-    auto shared = std::make_shared<const std::string>(std::move(text));
+    if (!rest.empty()) {
+        auto whole = std::make_unique_for_overwrite<char[]>(text->length + rest.size());
+        if (text->length)
+            std::memcpy(whole.get(), text->bytes.get(), text->length);
+        std::memcpy(whole.get() + text->length, rest.data(), rest.size());
+        text->bytes = std::move(whole);
+        text->length += rest.size();
+    }
+    text->plain = text->length == 0 || (!std::memchr(text->data(), '\0', text->length) &&
+                                        !std::memchr(text->data(), 26, text->length));
+    std::shared_ptr<const SourceText> shared = std::move(text);
     g_in = InputFile{shared, 0, true};
     if (top)
         check_file_size(name, shared->size());
@@ -145,28 +157,30 @@ bool read_line() {
     } else {
         if (!g_in.open || !g_in.text || g_in.pos >= g_in.text->size())
             return false;
-        const std::string &file = *g_in.text;
+        const SourceText &file = *g_in.text;
         size_t p = g_in.pos;
         size_t n = file.size();
         const char *base = file.data();
         // The line ends at a line feed or a Ctrl-Z, whichever comes first.
         const char *lf = static_cast<const char *>(std::memchr(base + p, '\n', n - p));
         size_t e = lf ? size_t(lf - base) : n;
-        if (const void *z = std::memchr(base + p, 26, e - p))
-            e = size_t(static_cast<const char *>(z) - base);
-        if (e < n && file[e] == 26) {
+        if (!file.plain) {
+            if (const void *z = std::memchr(base + p, 26, e - p))
+                e = size_t(static_cast<const char *>(z) - base);
+        }
+        if (e < n && base[e] == 26) {
             // Ctrl-Z ends the file; text before it on the line still counts.
             g_in.pos = n;
         } else {
             g_in.pos = e + 1;
         }
-        if (e == p && e < n && file[e] == 26)
+        if (e == p && e < n && base[e] == 26)
             return false;
         size_t len = e - p;
-        if (len > 0 && e < n && file[e] == '\n' && file[e - 1] == '\r')
+        if (len > 0 && e < n && base[e] == '\n' && base[e - 1] == '\r')
             len--;
         g_line.assign(base + p, len);
-        nul = std::memchr(g_line.data(), '\0', len) != nullptr;
+        nul = !file.plain && std::memchr(g_line.data(), '\0', len) != nullptr;
         line_no++;
         if (pass == 1 && subpass == 1)
             g_lines_read++;
