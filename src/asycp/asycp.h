@@ -366,7 +366,6 @@ extern int32_t pending_auxreloc;
 // ---- Span-dependent displacement sizes ----
 extern size_t sdi_index;
 void sdi_bits_init();
-size_t sdi_bits_size();
 void sdi_bit_set(int bit);
 int sdi_bit_get();
 
