@@ -1,6 +1,7 @@
 // Source lines and statements: reading and storing lines, replaying them in
 // later file passes, the statement loop of one file, the statement reader
 // and the byte output of pass 2.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -80,16 +81,29 @@ bool open_source(const char *name, bool top) {
     FILE *in = gen_fopen(name, "rb");
     auto text = std::make_shared<SourceText>();
     std::string rest;  // what the size of a regular file did not cover
+    bool special = false;  // a NUL or Ctrl-Z byte was read
     int err = in ? 0 : errno ? errno : ENOENT;
     struct stat st {};
     if (in && fstat(fileno(in), &st) == 0 && S_ISDIR(st.st_mode))
         err = EISDIR;
     if (in && !err) {
-        // A regular file is read in one piece into a block of its size,
-        // which is not cleared first: the read fills what is used of it.
+        // A regular file is read into a block of its size, which is not
+        // cleared first: the reads fill what is used of it.  Each piece is
+        // looked at for NUL and Ctrl-Z bytes while it is fresh in the cache.
         if (S_ISREG(st.st_mode) && st.st_size > 0 && uint64_t(st.st_size) <= kMaxSourceBytes) {
-            text->bytes = std::make_unique_for_overwrite<char[]>(size_t(st.st_size));
-            text->length = std::fread(text->bytes.get(), 1, size_t(st.st_size), in);
+            size_t size = size_t(st.st_size);
+            text->bytes = std::make_unique_for_overwrite<char[]>(size);
+            char *to = text->bytes.get();
+            constexpr size_t kPiece = size_t(1) << 18;
+            while (text->length < size) {
+                size_t got = std::fread(to + text->length, 1, std::min(kPiece, size - text->length), in);
+                if (got == 0)
+                    break;
+                if (!special)
+                    special = std::memchr(to + text->length, '\0', got) ||
+                              std::memchr(to + text->length, 26, got);
+                text->length += got;
+            }
         }
         char buf[65536];
         size_t n;
@@ -99,6 +113,8 @@ bool open_source(const char *name, bool top) {
                 break;
             }
             rest.append(buf, n);
+            if (!special)
+                special = std::memchr(buf, '\0', n) || std::memchr(buf, 26, n);
         }
         if (!err && std::ferror(in))
             err = errno ? errno : EIO;
@@ -118,8 +134,7 @@ bool open_source(const char *name, bool top) {
         text->bytes = std::move(whole);
         text->length += rest.size();
     }
-    text->plain = text->length == 0 || (!std::memchr(text->data(), '\0', text->length) &&
-                                        !std::memchr(text->data(), 26, text->length));
+    text->plain = !special;
     std::shared_ptr<const SourceText> shared = std::move(text);
     g_in = InputFile{shared, 0, true};
     if (top)
