@@ -60,6 +60,9 @@ struct MSG_OBJ {
     msg_line_lookup_fn lookup;
     const char *trailer;    // the target's trailer format, or null
     int32_t opening;        // guard of msg_stream
+    // The source lines and texts reported so far (msg_insert): a line
+    // that is assembled more than once says each thing once.
+    void *reported;
 };
 
 MSG_OBJ *msg_create(DSTR *program, msg_text_hook_fn text_hook, msg_printer_fn printer,

@@ -54,6 +54,10 @@ inline int32_t ins_variant_bits(const INSTR_VARIANT *v) { return v->pending ? v-
 
 // The variant's mnemonic links (a call): its branch stubs are call stubs.
 constexpr uint32_t VF_CALL = 0x10000;
+// Numbers of the operands are opcode bits of the variant: it has no
+// relocation left, yet its item stays an instruction for the CPU-defect
+// patterns, as it would with the numbers placed at emission.
+constexpr uint32_t VF_FOLDED = 0x20000;
 
 // The variants of nearly every instruction fit the record itself; a
 // record of more keeps them in a block of its own.

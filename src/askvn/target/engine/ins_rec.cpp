@@ -90,7 +90,7 @@ bool ins_is_simple(const INSTR_REC *r)
     if (ins_variant_count(r) != 1)
         return false;
     const INSTR_VARIANT *v = ins_variant(r, 0);
-    return (v->flags & 0xFF00) == 0 && enc_reloc_count(v->enc) == 0 && (!v->lists || lists_empty(v->lists));
+    return (v->flags & (0xFF00 | VF_FOLDED)) == 0 && enc_reloc_count(v->enc) == 0 && (!v->lists || lists_empty(v->lists));
 }
 
 uint32_t ins_first_word(const INSTR_REC *r)
