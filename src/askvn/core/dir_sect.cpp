@@ -403,10 +403,3 @@ void dir_org(DLIST **args, EXPR_N **expr)
     free_list(*args);
     *args = nullptr;
 }
-
-// No section record may be touched: the current section stays as it was.
-void dir_no_section(void)
-{
-    dir_mark(LST_SECT);
-    dir_mark(LST_SECT_SWITCH);
-}

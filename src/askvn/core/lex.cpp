@@ -210,17 +210,6 @@ TOKVAL *tokval_new(int32_t code)
     return v;
 }
 
-TOKVAL *tokval_copy(const TOKVAL *v)
-{
-    if (!v)
-        return nullptr;
-    TOKVAL *c = tokval_new(v->code);
-    std::memcpy(c->bytes, v->bytes, sizeof c->bytes);
-    c->real = v->real;
-    c->text = v->text ? dstr_dup(v->text) : nullptr;
-    return c;
-}
-
 void tokval_free(TOKVAL *v)
 {
     if (!v)
