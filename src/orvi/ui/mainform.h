@@ -72,7 +72,6 @@ class MainForm : public QMainWindow, public WizardHost, public DocumentHost {
 
   QTabBar* tabStrip() const { return tabs_; }
   QWidget* tabClient() const { return client_; }
-  QProgressBar* progressBar() const { return progress_; }
   bool statusSimpleText() const { return simpleText_; }
   QMenu* popupMenu() const { return popup_; }
   int32_t popupToolId() const { return popupId_; }
