@@ -311,11 +311,6 @@ int32_t msg_error_count(const MSG_OBJ *m)
     return m ? m->errors : 0;
 }
 
-int32_t msg_warning_count(const MSG_OBJ *m)
-{
-    return m ? m->warnings : 0;
-}
-
 FILE *msg_stream(MSG_OBJ *m)
 {
     if (!m)

@@ -85,7 +85,6 @@ int msg_insert(MSG_OBJ *m, MSG_REC *rec);
 MSG_REC *msg_rec_new(int32_t kind, uint32_t key, DSTR *text);
 void msg_rec_free(MSG_REC *rec);
 int32_t msg_error_count(const MSG_OBJ *m);
-int32_t msg_warning_count(const MSG_OBJ *m);
 
 FILE *msg_stream(MSG_OBJ *m);
 void msg_print(MSG_OBJ *m, FILE *out, const MSG_REC *rec);

@@ -263,7 +263,7 @@ TEST(NumberForms, ConversionsAndSizes)
     cnv_set_bytes(&n, 0x80, 8);   // eight bytes with leading zeros
     EXPECT_EQ(cnv_signed_size(&n), 1);
     EXPECT_EQ(cnv_unsigned_size(&n), 1);
-    cnv_from_short(-2, &n);
+    cnv_from_int(-2, &n);
     EXPECT_EQ(n.code, 0x88);
     EXPECT_EQ(cnv_to_short(&n), -2);
     cnv_from_ushort(0xFFFE, &n);

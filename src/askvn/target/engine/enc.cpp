@@ -406,13 +406,6 @@ const ENC_COND *enc_cond(const ENC_RECORD *r, int32_t i)
 {
     return r && i >= 0 && i < r->nconds ? &r->conds[i] : nullptr;
 }
-int enc_opcode_bit(const ENC_RECORD *r, int32_t b)
-{
-    if (!r || b < 0 || b >= r->bits)
-        return 0;
-    int32_t n = nwords(r->bits);
-    return (int)((r->words[n - 1 - b / 32] >> (b % 32)) & 1);
-}
 uint32_t enc_low_word(const ENC_RECORD *r)
 {
     return r && r->bits ? r->words[nwords(r->bits) - 1] : 0;

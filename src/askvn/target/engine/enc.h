@@ -89,8 +89,6 @@ int32_t enc_reloc_count(const ENC_RECORD *r);
 int32_t enc_cond_count(const ENC_RECORD *r);
 const ENC_RELOC *enc_reloc_field(const ENC_RECORD *r, int32_t i);
 const ENC_COND *enc_cond(const ENC_RECORD *r, int32_t i);
-// Bit b of the record's opcode bits.
-int enc_opcode_bit(const ENC_RECORD *r, int32_t b);
 // The first (least significant) 32 opcode bits.
 uint32_t enc_low_word(const ENC_RECORD *r);
 
