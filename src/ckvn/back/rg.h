@@ -22,10 +22,6 @@ void rg_before_release_hook(snode* first);
 void rg_release_nodes(snode* first);
 void db_trace_node(snode* first);
 void db_dump_node(snode* node, int level);
-// Before the trees are labelled: the address of a structure value that is
-// no object (a call, conditional, assignment or comma) becomes the address
-// of a frame temporary the value is stored into.
-void rg_home_rvalues(FNODE* list, SYMENT* fn);
 
 // Later phases (pattern rows and registers, emission, breach optimiser).
 void rg_pass3(snode* first);

@@ -4,8 +4,8 @@ if(TARGET ckvn_lib)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/inode_test.cpp ${CMAKE_CURRENT_LIST_DIR}/addrtab_test.cpp
     LIBS ckvn_lib)
   kvn_add_gtest(ckvn_back_pass_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pass_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pass_test.cpp ${CKVN_BACK_SUPPORT}
+            ${CKVN_PARSE_SUPPORT}
     LIBS ckvn_lib)
   target_include_directories(ckvn_back_pass_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
   kvn_add_gtest(ckvn_back_pseudo_test
@@ -14,8 +14,8 @@ if(TARGET ckvn_lib)
 endif()
 if(TARGET ckvn_lib)
   kvn_add_fuzzer(ckvn_back_fuzz
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/back_fuzz.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/back_fuzz.cpp ${CKVN_BACK_SUPPORT}
+            ${CKVN_PARSE_SUPPORT}
     LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus RUNS 20000)
   if(TARGET ckvn_back_fuzz)
     target_include_directories(ckvn_back_fuzz PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
@@ -32,15 +32,15 @@ if(TARGET ckvn_lib)
             ${CMAKE_CURRENT_LIST_DIR}/walk_test.cpp
     LIBS ckvn_lib)
   kvn_add_gtest(ckvn_alloc_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CKVN_BACK_SUPPORT}
+            ${CKVN_PARSE_SUPPORT}
     LIBS ckvn_lib)
   target_include_directories(ckvn_alloc_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()
 if(TARGET ckvn_lib)
   kvn_add_fuzzer(ckvn_alloc_fuzz
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/alloc_fuzz.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/alloc_fuzz.cpp ${CKVN_BACK_SUPPORT}
+            ${CKVN_PARSE_SUPPORT}
     LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus RUNS 3000)
   if(TARGET ckvn_alloc_fuzz)
     target_include_directories(ckvn_alloc_fuzz PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
