@@ -569,13 +569,6 @@ void rg_call_clobbers(snode* call) {
   rg_operands_placed(call, 3);
 }
 
-DNODE* rg_fctnode(SYMENT* sym, uint32_t) {
-  for (DNODE* d = sym ? sym->se_decl : nullptr; d; d = d->d_inner)
-    if (d->d_kind == DK_FUNC) return d;
-  er_report(ER_INTERNAL | 137, sym && sym->se_name ? sym->se_name : "");
-  return nullptr;
-}
-
 uint32_t rg_workreg_type(const sn_slot* rec) {
   const workreg* w = rec ? rec->ss_wreg.get() : nullptr;
   if (!w) return 0;
@@ -616,27 +609,5 @@ uint32_t rg_workreg_type(const sn_slot* rec) {
     }
     default: break;
   }
-  return out;
-}
-
-uint32_t rg_sized_type(uint32_t tw, uint32_t cls, int32_t width) {
-  uint32_t out = tw;
-  const uint32_t bt = tw_basic(tw);
-  if (bt == 2 || bt == 3 || bt == 12) {
-    uint32_t v = 0;
-    switch (width) {
-      case 32: v = 3; break;
-      case 16: v = 0x203; break;
-      case 8: v = 2; break;
-      case 1: v = 0xc; break;
-      case 2: v = 0x401; break;
-      default: break;
-    }
-    if (v) out = v | (tw & ~0x861fu);
-  } else if (bt == 16) {
-    uint32_t v = width == 2 ? 0x401 : width == 32 ? 0x10 : 0;
-    if (v) out = v | (tw & ~0x861fu);
-  }
-  if ((cls == TC_UINT || cls == TC_PTR) && (out & 0xffff) != 0x401) out |= TW_UNSIGNED;
   return out;
 }

@@ -623,29 +623,6 @@ void rg_operands_placed_at(snode* n, int m, const std::vector<unsigned>& marked)
       if (i != 0 && i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) settle(n, m, i, call);
 }
 
-void rg_operands_reopen(snode* n, int m) {
-  auto open = [&](unsigned s, bool call) {
-    sn_slot* r = sn_rec(n, s);
-    if (!s || !r) return;
-    if (ss_scratch(r)) {
-      r->ss_flags |= SS_CHOOSE | SS_CHANGES;
-      return;
-    }
-    if ((r->ss_flags & SS_WRITE) || call) {
-      if (m == 3) rg_mark_changed(s, n);
-    } else {
-      r->ss_flags |= SS_CHOOSE;
-    }
-  };
-  open(n->sn_op1, false);
-  open(n->sn_op2, false);
-  open(n->sn_res, false);
-  const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
-  if (!n->sn_op1 || call)
-    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
-      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) open(i, call);
-}
-
 void rg_fix_changed(unsigned s, snode* n) {
   for (snode* x = n; x; x = x->sn_pred) {
     sn_slot* rx = sn_rec(x, s);

@@ -627,7 +627,6 @@ int rg_phase(snode* n, int p, int mode) {
   }
   if (phase_idle(n)) return 0;
   if (n->sn_row == SN_NO_ROW) {
-    db_dump_node(n, 4);
     er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
     settle(n);
     return 0;

@@ -1306,8 +1306,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
       case Phase::done:
         if (w.entry != UINT32_MAX) entered[w.entry].f = now();
         if (depth == 1) {
-          for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
-          marks.clear();
+          rg_clear_marks(s, n);
           if (!c->place) {
             if (m == 2 && !(n->sn_flags & SN_DELETING)) c->to_memory = true;
             n->sn_flags &= static_cast<uint16_t>(~SN_DELETING);

@@ -550,18 +550,6 @@ workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
   return w;
 }
 
-void rg_forget_use(unsigned slot, snode* node) {
-  sn_slot* r = sn_rec(node, slot);
-  if (r && (r->ss_flags & (SS_WRITE | SS_ADDR))) {
-    rg_delete_node(node);
-    return;
-  }
-  br_forget(slot, node);
-  rg_scan_value(slot, node, 2, nullptr);
-}
-
-void rg_drop_use(unsigned slot, snode* node) { rg_scan_value(slot, node, 2, nullptr); }
-
 // ---------------------------------------------------------------- arguments and calls
 
 namespace {

@@ -262,13 +262,11 @@ TDESC ac_merge_specifiers(TDESC a, TDESC b) {
 uint32_t* ac_new_fattr(FATTR* fa) {
   if (fa->fa_flags & FA_QUALIFIED) er_report(220 | ER_WARNING);
   std::memset(fa, 0, sizeof *fa);
-  tgt_attr_init(fa);
   return &fa->fa_tflags;
 }
 
 void ac_free_fattr(FATTR* fa) {
   if (fa->fa_file) mm_free_counted(MM_MODULE, fa->fa_file);
-  tgt_attr_free(fa);
   mm_free(MM_MODULE, sizeof(FATTR), fa);
 }
 
@@ -280,7 +278,6 @@ FATTR* ac_copy_fattr(const FATTR* fa) {
     n->fa_file = static_cast<char*>(mm_alloc_counted(MM_MODULE, static_cast<uint32_t>(len)));
     std::memcpy(n->fa_file, fa->fa_file, len);
   }
-  tgt_attr_copy(n, fa);
   return n;
 }
 

@@ -31,7 +31,6 @@ SYMENT* group_first(SYMENT* e) {
 
 FATTR* new_fattr() {
   FATTR* f = static_cast<FATTR*>(mm_alloc(MM_MODULE, sizeof(FATTR), 1));
-  tgt_attr_init(f);
   return f;
 }
 
@@ -681,7 +680,6 @@ int dc_param_list(SYMENT* sym) {
       pp = &p->d_right;
     }
   }
-  if (any && (sym->se_class & 7) != SC_INLINE) tgt_struct_done_hook(sym);
   return any;
 }
 
@@ -1011,7 +1009,6 @@ DNODE* synth_param(TNODE* a, DNODE* rest) {
     }
     if (code == DL_FUNC) {
       d->d_value.fattr = static_cast<FATTR*>(mm_alloc(MM_MODULE, sizeof(FATTR), 1));
-      tgt_attr_init(d->d_value.fattr);
     }
     // each further level lies nearer the base type
     d->d_inner = chain;

@@ -223,12 +223,6 @@ const char *drv_time_text(const struct tm *t) {
     return buf;
 }
 
-const char *ut_ltoa(int64_t value) {
-    static char buf[24];
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(value));
-    return buf;
-}
-
 void drv_list_add(DRV_LIST **list, const char *text) {
     auto *n = static_cast<DRV_LIST *>(mm_alloc(MM_HEAP, sizeof(DRV_LIST), 0));
     size_t len = std::strlen(text) + 1;
@@ -353,7 +347,6 @@ void drv_compile_file(const char *source) {
             er_report(ER_ERROR | 43);
         tif_module_finish();
         sy_clear_table();
-        dbginfo_module_end();
         if (lx_token() != LX_EOF)
             er_report(ER_ERROR | 43);
     }

@@ -298,7 +298,6 @@ TNODE* ex_elem_size(TNODE* p) {
       size = dc_sizeof_type(pt, nullptr, tag, 0);
     }
   }
-  tgt_bitfield_access_hook(p, size);
   return ex_new_const(size, 0, BT_INT);
 }
 
@@ -369,16 +368,6 @@ void ex_check_narrowing(const TDESC& target, const TNODE* source) {
   if (to_size > 0 && from_size > 0 && to_size < from_size) sc_violation(43);
 }
 
-namespace {
-uint32_t pointee_type(const TNODE* n) {
-  if (!n->t_value.sym || !leaf_sym(n)) {
-    TDESC t = n->t_value.sym ? ex_type_of_level(n->t_value.sym, n->t_type.td_decl >> 2) : n->t_type;
-    return t.td_type;
-  }
-  return ex_type_of_level(n->t_value.sym, n->t_type.td_decl >> 2).td_type;
-}
-}  // namespace
-
 int ex_check_pointer_pair(TNODE* n, int assignment) {
   TNODE* l = n->t_left;
   TNODE* r = n->t_right;
@@ -417,7 +406,6 @@ int ex_check_pointer_pair(TNODE* n, int assignment) {
     ok = (rq & ~lq) == 0;
   }
   if (ok && dc_prototype_conflict(l, r)) ok = false;
-  (void)pointee_type;
   if (ok) return 0;
   if (((l->t_type.td_decl >> 2) & 3) == DL_FUNC) sc_violation(105);
   er_report(130 | ER_WARNING, ex_op_name(n->t_op));
@@ -1134,7 +1122,6 @@ TNODE* build_member(TNODE* node) {
   --g_implicit_addr;
   int32_t off = m->se_value;
   bool bitstruct = tw_basic(addr->t_type.td_type) == BT_STRUCT && (addr->t_type.td_mem & MW_SPACE) == MS_BIT;
-  tgt_bitfield_access_hook(addr, off);
   if (!bitstruct) {
     off /= 8;
     if ((m->se_type.td_type & TW_BITFIELD) && tw_basic(m->se_type.td_type) != BT_CHAR) off &= ~1;

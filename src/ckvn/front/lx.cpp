@@ -66,7 +66,7 @@ bool is_blank(int c) {
 }
 
 
-void literal_error(int code, const char *what) {
+void pp_literal_message(int code, const char *what) {
     if (lx_skipping_literal || pp_skipping)
         er_report(ER_WARNING | 213, what);
     else
@@ -171,7 +171,6 @@ static int skip(char *keep, bool line) {
     return n;
 }
 
-int lx_skip_blanks(char *keep) { return skip(keep, false); }
 int lx_skip_line_blanks(char *keep) { return skip(keep, true); }
 
 int lx_digit_value(int c) {
@@ -248,7 +247,7 @@ int literal_char(int quote, const char *what, bool *escaped) {
             return LIT_END;
         }
         if (c == '\n') {
-            literal_error(19, what);
+            pp_literal_message(19, what);
             return LIT_END;
         }
         if (c == MC_SEPARATOR || c == MC_NOEXPAND) {
@@ -285,7 +284,7 @@ int lx_read_string(char *buffer) {
             text[0] = static_cast<char>(c);
         if (n + len > LX_STRING_MAX) {
             if (!too_long)
-                literal_error(17, "string");
+                pp_literal_message(17, "string");
             too_long = true;
             continue;
         }
@@ -312,9 +311,9 @@ int lx_read_char() {
     if (count != 1)
         sc_violation(8);
     if (count == 0)
-        literal_error(20, "character constant");
+        pp_literal_message(20, "character constant");
     else if (count > 1)
-        literal_error(21, "character constant");
+        pp_literal_message(21, "character constant");
     int32_t value = static_cast<int32_t>(v);
     int width = (count > 4 ? 4 : count) * 8;
     if (!drv_unsigned_char && width > 0 && width < 32 && (v & (1u << (width - 1))))

@@ -323,7 +323,6 @@ void act_implicit_specifiers(PVAL* v) {
 // ---------------------------------------------------------------- functions
 void act_function_start(DNODE* decl, TDESC*) {
   st_label_count = 10000;
-  tif_function_head_hook();
   TDESC specs = dc_state.specs;
   bool own_function = false;
   for (DNODE* d = decl; d; d = d->d_inner)
@@ -395,7 +394,6 @@ void act_function_end() {
     fn_check_locals(ps_function);
     if (st_optimize_hook && st_first) st_optimize_hook(ps_function, st_first);
     dbginfo_function_end(ps_function);
-    tif_function_done(ps_function);
   }
   st_line_override = 0;
   // Closing the parameter scope removes entries of level 1 and deeper; a

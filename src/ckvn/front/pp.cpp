@@ -310,13 +310,6 @@ void pp_end_of_file() {
     pp_skipping = 0;
 }
 
-void pp_literal_message(int code, const char *text) {
-    if (pp_skipping)
-        er_report(ER_WARNING | 213, text);
-    else
-        er_report(code);
-}
-
 const char *pp_default_include_dir() {
     if (!default_dir) {
         char *d = qlr_program_dir(drv_program, DRV_PROGRAM_NAME, "../include/");
@@ -864,8 +857,6 @@ void if_reset() {
     n_operands = 0;
     operand_read = 0;
 }
-
-int32_t if_result() { return result; }
 
 int if_step(int token, IF_VALUE operand) {
     if (token == LX_INT) {

@@ -85,8 +85,6 @@ void gu_set_comment(const char* text) {
   comment_set = true;
 }
 
-void gu_clear_instr(out_instr* in) { oi_clear(in, 0); }
-
 const char* gu_take_comment(const snode* n, int ref_slot) {
   static std::string text;
   if (comment_set) {
@@ -213,7 +211,6 @@ out_opnd gu_address_operand(TNODE* t, int32_t disp, const workreg* w) {
   return o;
 }
 
-out_opnd gu_address_operand(TNODE* t, int32_t disp) { return gu_address_operand(t, disp, nullptr); }
 
 out_opnd gu_leaf_operand(unsigned i, const snode* n) {
   TNODE* t = cg_tree(n, i);

@@ -237,10 +237,6 @@ void inasm_init() {
   for (auto& list : rd_table[INLINE_GROUP]) list = rows;
 }
 
-void inasm_module_end() {}
-
-int inasm_row_count() { return row_count; }
-
 void inasm_pragma_asm(const char* pragma_text) {
   clear_tables();
   bool bad = false;

@@ -265,14 +265,6 @@ void em_note_extern(SYMENT* sym, const char* prefix, const char* name, uint32_t 
   extern_list.emplace(ListKey{prefix, name}, ExternEntry{sym, mem});
 }
 
-void em_note_extern_symbol(SYMENT* sym) {
-  const char* name = nullptr;
-  uint32_t number = 0;
-  const char* prefix = tif_asm_name_parts(sym, &name, &number);
-  std::string n = name ? std::string(name) : std::to_string(number);
-  em_note_extern(sym, prefix, n.c_str(), tif_outer_memory(sym));
-}
-
 void em_note_global(SYMENT* sym) {
   const char* name = nullptr;
   uint32_t number = 0;
@@ -280,8 +272,6 @@ void em_note_global(SYMENT* sym) {
   std::string n = name ? std::string(name) : std::to_string(number);
   global_list.emplace(ListKey{prefix, n}, sym);
 }
-
-void em_note_static(SYMENT*) {}
 
 void em_note_small_data(int base) {
   if (base >= 0 && base < 4) small_data[base] = true;

@@ -167,10 +167,6 @@ void tif_declare_symbol(SYMENT* sym) {
 }
 
 void tif_inline_asm_init() { inasm_init(); }
-void tif_stats_hook() {}
-void tif_function_head_hook() {}
-void tif_function_done(SYMENT*) {}
-void tif_dump_node_hook(TNODE*) {}
 
 void tif_function_begin(SYMENT* fn) {
   tif_current_function = fn;

@@ -55,10 +55,6 @@ int gc_log2(uint32_t v) {
 
 int gc_pair_low(int n) { return n >= 33 && n <= 48 ? 2 * n - 65 : 0; }
 int gc_pair_high(int n) { return n >= 33 && n <= 48 ? 2 * n - 64 : 0; }
-int gc_is_dreg(const snode* n, unsigned i) {
-  int r = slot_register(n, i);
-  return r >= 1 && r <= 16;
-}
 int gc_is_areg(const snode* n, unsigned i) {
   int r = slot_register(n, i);
   return r >= 17 && r <= 32;
@@ -247,5 +243,3 @@ void gc_load_const(snode* node, unsigned reg_or_slot, int32_t value) {
     }
   }
 }
-
-void gc_dummy(int32_t n) { gc_instr(nullptr, 402, "C", n); }

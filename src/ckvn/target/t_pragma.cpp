@@ -276,7 +276,3 @@ int tpragma_target(const char* name) {
       return 0;
   }
 }
-
-// The position hook of a pragma's flow node: this target keeps no position
-// of its own for pragmas, so nothing is done before the pragma node is made.
-void tgt_position_hook(FNODE*) {}

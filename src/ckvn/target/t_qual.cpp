@@ -312,7 +312,3 @@ void tif_resolve_atbit(SYMENT* sym, int context) {
   sym->se_type.td_mem = t->se_type.td_mem;
   sym->se_atobj = t;
 }
-
-void tgt_attr_init(FATTR*) {}
-void tgt_attr_free(FATTR*) {}
-void tgt_attr_copy(FATTR*, const FATTR*) {}

@@ -168,4 +168,3 @@ void bh_code_section(int32_t) { tif_function_section(); }
 int bh_stack_down() { return 1; }
 int bh_tycon_hook(void*, void*) { return 0; }
 int bh_rotate_regs() { return 0; }
-void bh_group_alloc_hook(void*, void*, void*, void*) {}

@@ -47,4 +47,3 @@ bool bh_move_names_scratch(const snode* move);
 // emission stores a counter into its memory home before the loop
 // instruction counts it).
 void tgt_loop_counter_step(snode* n, int step);
-void bh_group_alloc_hook(void* slot, void* node, void* allowed, void* preferred);

@@ -124,11 +124,6 @@ void tsect_rename(const char* name) {
   renamed = true;
 }
 
-void tsect_reset_run() {
-  renamed = false;
-  base_name.clear();
-}
-
 const char* tsect_name(int kind, int set) {
   if (kind <= 0 || kind >= TS_KINDS || !kinds[kind].base) {
     name_buf.clear();
@@ -263,7 +258,6 @@ void tsect_select_set(int set) {
 }
 
 int tsect_current_set() { return select_set; }
-int tsect_set_count() { return static_cast<int>(sets.size()); }
 
 void tsect_free() {
   sets.clear();

@@ -406,5 +406,3 @@ TNODE* tgt_split_conditional(TNODE* tree, int) {
   if (ex_inline_body || !tree || tree->t_op != tRETURN) return nullptr;
   return tree->t_right && tree->t_right->t_op == tQUEST ? tree->t_right : nullptr;
 }
-void tgt_bitfield_access_hook(TNODE*, int32_t) {}
-void tgt_struct_done_hook(SYMENT*) {}

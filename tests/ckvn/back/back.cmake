@@ -1,10 +1,12 @@
 # Back end: units of the instruction nodes and of passes 1 and 2.
+# The text dumps of the node list the tests compare against.
+set(CKVN_BACK_DUMP ${CMAKE_CURRENT_LIST_DIR}/rg_dump.cpp ${CMAKE_CURRENT_LIST_DIR}/ra_dump.cpp)
 if(TARGET ckvn_lib)
   kvn_add_gtest(ckvn_back_units
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/inode_test.cpp ${CMAKE_CURRENT_LIST_DIR}/addrtab_test.cpp
     LIBS ckvn_lib)
   kvn_add_gtest(ckvn_back_pass_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pass_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/pass_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp ${CKVN_BACK_DUMP}
             ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
     LIBS ckvn_lib)
   target_include_directories(ckvn_back_pass_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
@@ -14,7 +16,7 @@ if(TARGET ckvn_lib)
 endif()
 if(TARGET ckvn_lib)
   kvn_add_fuzzer(ckvn_back_fuzz
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/back_fuzz.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/back_fuzz.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp ${CKVN_BACK_DUMP}
             ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
     LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus RUNS 20000)
   if(TARGET ckvn_back_fuzz)
@@ -29,17 +31,17 @@ if(TARGET ckvn_lib)
             ${CMAKE_CURRENT_LIST_DIR}/nodes_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/promote_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/move_test.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/walk_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/walk_test.cpp ${CKVN_BACK_DUMP}
     LIBS ckvn_lib)
   kvn_add_gtest(ckvn_alloc_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp ${CKVN_BACK_DUMP}
             ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
     LIBS ckvn_lib)
   target_include_directories(ckvn_alloc_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()
 if(TARGET ckvn_lib)
   kvn_add_fuzzer(ckvn_alloc_fuzz
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/alloc_fuzz.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/alloc_fuzz.cpp ${CMAKE_CURRENT_LIST_DIR}/back_support.cpp ${CKVN_BACK_DUMP}
             ${CMAKE_CURRENT_LIST_DIR}/../parse_support.cpp
     LIBS ckvn_lib CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus RUNS 3000)
   if(TARGET ckvn_alloc_fuzz)
