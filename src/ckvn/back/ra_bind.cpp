@@ -65,7 +65,7 @@ SYMENT* rg_param_symbol(snode* n, unsigned s) {
     sym = w->wr_node->tree->t_value.sym;
   else if (w && !w->wr_node)
     sym = static_cast<SYMENT*>(w->wr_tree);
-  if (!sym) er_report(ER_INTERNAL | 318);
+  if (!sym) er_report(ER_INTERNAL | MSG_SYMBOL_NOT_FOUND_BACK);
   return sym;
 }
 
@@ -76,13 +76,13 @@ int take_from(rg_param_rule* rule, regset* taken, const workreg* w) {
       --rule->pr_used;
       return 0;
     }
-    if (e <= 61) {
+    if (e <= RD_VD) {
       if (!rs_intersects(&rg_member_sets[e], taken)) return e;
       continue;
     }
     regset cls = *rg_code_set(static_cast<uint32_t>(e));
     regset fit{};
-    for (int r = 1; r <= 61; ++r)
+    for (int r = 1; r <= RD_VD; ++r)
       if (rs_test(&cls, r)) {
         regset one = rs_of(r);
         if (!w || rg_class_fits_size(&one, 0, w->wr_bits, !(w->wr_flags & WR_SIGNED))) rs_set(&fit, r);
@@ -216,7 +216,7 @@ int rg_bind_arg(snode* call, unsigned slot, int r, int k) {
   const sn_slot* after = call->sn_succ ? sn_rec(call->sn_succ, slot) : nullptr;
   const bool lives_on = rec->ss_uses != 0 ||
                         (after && after->ss_wreg == rec->ss_wreg && rec->ss_wreg && !(after->ss_flags & SS_WRITE));
-  if (lives_on && (r > 51 || !rs_test(&rg_protocol_regs[k], r))) {
+  if (lives_on && (r > RD_LAST_REAL || !rs_test(&rg_protocol_regs[k], r))) {
     rec->ss_reg_in = rec->ss_reg_out;
     slot = rg_split_before(slot, call, nullptr);
     rec = sn_rec(call, slot);
@@ -467,7 +467,7 @@ void rg_bind_params(snode* n, bool call) {
     else if (!call && w && w->wr_bound) r = static_cast<int>(w->wr_bound);
     else r = rule_register(table, &taken, words_of(rec), w, callee, stack);
     if (r == stack && call && bh_tycon_hook(nullptr, callee)) {
-      er_report(ER_ERROR | 327, callee ? callee->se_name : "");
+      er_report(ER_ERROR | MSG_TOO_MANY_ARGUMENTS_PASS, callee ? callee->se_name : "");
       continue;
     }
     const int used = call ? rg_bind_arg(n, slot, r, k) : rg_bind_param(n, slot, r, *settle);
@@ -540,7 +540,7 @@ bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, st
     if (r == stack) {
       (*offsets)[k] = at;
       at += gu_param_bytes(rec->ss_wreg->wr_bits);
-    } else if (r > 0 && r < 62) {
+    } else if (r > 0 && r < RD_REGS) {
       rs_or(&taken, &taken, &rg_member_sets[r]);
     }
   }

@@ -260,7 +260,7 @@ snode* rg_pass1_statements(FNODE* list, FNODE* loop) {
           rg_label(f);
         break;
       default:
-        er_report(ER_INTERNAL | 167, f->f_op);
+        er_report(ER_INTERNAL | MSG_UNKNOWN_FLOW_OPERATOR, f->f_op);
         break;
     }
     if (f->f_side) rg_pass1_statements(f->f_side, nullptr);

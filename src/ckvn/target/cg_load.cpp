@@ -270,7 +270,7 @@ void load_six(snode* n, unsigned dst, unsigned src, unsigned mem, bool via_a) {
   base.flags &= ~OF_LAST;
   out_opnd disp = n->sn_op2 ? gu_node_operand(n->sn_op2, n) : gu_const_operand(0, 0);
   if (disp.kind != OK_CONST) {
-    er_report(ER_INTERNAL | 507, "six-byte load with a displacement that is not a constant", 300, "t_gload");
+    er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, "six-byte load with a displacement that is not a constant", 300, "t_gload");
     return;
   }
   out_opnd disp4 = disp;

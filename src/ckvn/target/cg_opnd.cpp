@@ -21,7 +21,7 @@ std::string pending_comment;
 bool comment_set = false;
 
 void check(bool ok, const char* text, int line) {
-  if (!ok) er_report(ER_INTERNAL | 507, text, line, "t_genutl");
+  if (!ok) er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, text, line, "t_genutl");
 }
 
 out_opnd blank(int32_t kind) { return out_opnd{kind, 0, 0, 0, OF_BITPOS, nullptr}; }

@@ -271,7 +271,7 @@ unsigned gu_scratch_slot(const snode* n, int code, unsigned start) {
     const sn_slot* s = sn_rec(n, i);
     if (scratch_slot(s) && rs_in_class(s->ss_reg_in, code)) return i;
   }
-  er_report(ER_INTERNAL | 519);
+  er_report(ER_INTERNAL | MSG_SCRATCH_REGISTER_NOT_AVAILABLE);
   return 0;
 }
 

@@ -110,7 +110,7 @@ void em_operand(Writer& w, out_instr& in, int i, const char* sep) {
       if (code == 1) w.put("u");
       else if (code == 2) w.put("l");
       else if (code == 3) w.put("ul");
-      else if (code != 0) er_report(ER_INTERNAL | 217, "t_emit", 250);
+      else if (code != 0) er_report(ER_INTERNAL | MSG_BUG_FILE_LINE, "t_emit", 250);
       break;
     }
     case OK_CONST:
@@ -231,7 +231,7 @@ void em_defect_reset() {
 void em_entry(const out_instr* in, const char* comment) {
   FILE* f = tif_out();
   if (!f) return;
-  if (std::ferror(f)) er_report(ER_FATAL | 550);
+  if (std::ferror(f)) er_report(ER_FATAL | MSG_FILE_WRITE_ERROR);
   if (const char* line = em_defect_nops(*in)) std::fprintf(f, "\t%s\n", line);
   prev_mnemonic = in->mnemonic;
   if (in->mnemonic == MN_SYMBOL)

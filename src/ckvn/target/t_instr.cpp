@@ -70,7 +70,7 @@ uint32_t gc_fcon_bits(const SYMENT* fcon, int type_class) {
   else if (type_class == 10) img = fcon_to_fixed(fcon->se_name, 2);
   else if (type_class == 11) img = fcon_to_fixed(fcon->se_name, 1);
   else {
-    er_report(ER_INTERNAL | 507, "unexpected tFCON type", 41, "t_gcommon");
+    er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, "unexpected tFCON type", 41, "t_gcommon");
     return 0;
   }
   uint32_t v = 0;
@@ -178,7 +178,7 @@ int gc_instr(snode* node, int mnemonic, const char* format, ...) {
       case '<': node = step(node, false); break;
       case '>': node = step(node, true); break;
       default:
-        er_report(ER_INTERNAL | 507, "bad format in gc_instr", 691, "t_gcommon");
+        er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, "bad format in gc_instr", 691, "t_gcommon");
         break;
     }
   }

@@ -217,7 +217,7 @@ int tsect_pragma() {
   for (; t != LX_EOL && t != LX_EOF; t = lx_token()) {
     if (t == LX_STRING) {
       if (s.has_suffix) {
-        er_report(ER_WARNING | 534);
+        er_report(ER_WARNING | MSG_PRAGMA_SECTION_DUPLICATE_SECTION);
       } else {
         s.has_suffix = true;
         s.suffix = std::string(lx_string).substr(0, NAME_MAX_CHARS);
@@ -227,17 +227,17 @@ int tsect_pragma() {
     if (t == LX_IDENT) {
       int k = kind_by_name(lx_ident);
       if (!k) {
-        er_report(ER_ERROR | 535);
+        er_report(ER_ERROR | MSG_PRAGMA_SECTION_UNKNOWN_SECTION);
         skip_line();
         return set;
       }
       if (lx_token() != LX_ASSIGN) {
-        er_report(ER_ERROR | 536);
+        er_report(ER_ERROR | MSG_PRAGMA_SECTION_EQUALS_EXPECTED);
         skip_line();
         return set;
       }
       if (lx_token() != LX_STRING) {
-        er_report(ER_ERROR | 537);
+        er_report(ER_ERROR | MSG_PRAGMA_SECTION_SECTION_NAME);
         skip_line();
         return set;
       }
@@ -245,7 +245,7 @@ int tsect_pragma() {
       s.full[k] = lx_string;
       continue;
     }
-    er_report(ER_ERROR | 538);
+    er_report(ER_ERROR | MSG_PRAGMA_SECTION_SYNTAX_ERROR);
     skip_line();
     return set;
   }
