@@ -4,5 +4,5 @@ find_package(BISON 3.0 REQUIRED)
 bison_target(ckvn_grammar ${CMAKE_CURRENT_LIST_DIR}/grammar.y
              ${CMAKE_CURRENT_BINARY_DIR}/grammar.tab.cpp
              COMPILE_FLAGS "-Wall -Werror")
-target_sources(ckvn_lib PRIVATE ${BISON_ckvn_grammar_OUTPUTS})
-target_include_directories(ckvn_lib PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+target_sources(ckvn_front PRIVATE ${BISON_ckvn_grammar_OUTPUTS})
+target_include_directories(ckvn_front PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
