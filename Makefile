@@ -6,6 +6,8 @@
 JOBS     ?= $(shell nproc)
 BUILD    ?= build
 SANBUILD ?= build-san
+# LTO=ON optimises askvn across its modules at link time (make bench does).
+LTO      ?= OFF
 
 # Looked up when a build folder is configured, after deps has run: on a fresh
 # machine deps installs ccache, and a launcher found only by the next make
@@ -32,7 +34,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVN_WERROR=ON $(LAUNCHER)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVN_WERROR=ON -DKVN_LTO=$(LTO) $(LAUNCHER)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-san: deps
@@ -63,6 +65,7 @@ N ?= 12
 difftest: build
 	tests/difftest/run --build $(CURDIR)/$(BUILD) --jobs $(JOBS) $(N)
 
+bench: LTO = ON
 bench: build
 	@scripts/bench $(CURDIR)/$(BUILD)/bin
 

@@ -36,6 +36,22 @@ target_compile_definitions(kvn_test_env PRIVATE ${kvn_test_env_defs})
 add_library(kvn_qtest_env OBJECT ${CMAKE_SOURCE_DIR}/tests/test_env.cpp)
 target_compile_definitions(kvn_qtest_env PRIVATE ${kvn_test_env_defs} KVN_TEST_WINDOWS)
 
+# kvn_test_code(TARGET...): the compile options of code that only the tests
+# run (unit binaries, their helpers).  It is compiled without optimisation,
+# which halves the cost of the assertion macros, and in the sanitizer build
+# without the fuzzers' coverage feedback, which only the fuzz targets read.
+# The code under test keeps the options of its own library.
+function(kvn_test_code)
+  foreach(t ${ARGN})
+    target_compile_options(${t} PRIVATE -O0)
+    if(KVN_FUZZ)
+      target_compile_options(${t} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
+  endforeach()
+endfunction()
+
+kvn_test_code(kvn_test_env kvn_qtest_env)
+
 # kvn_add_program(NAME src...): a console or desktop program in bin/.
 function(kvn_add_program name)
   add_executable(${name} ${ARGN})
@@ -47,6 +63,7 @@ function(kvn_add_gtest name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main kvn_test_env)
+  kvn_test_code(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(env "KVN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "KVN_BIN_DIR=${KVN_BIN_DIR}"

@@ -94,10 +94,14 @@ struct XrefFile {
 };
 
 struct SymEntry {
-    const char *name = nullptr;
-    std::vector<XrefFile> *xref = nullptr;
-    ExprValue val;
+    // What a look-up reads of each record of a chain comes first, so that a
+    // record costs one cache line: the link, the hash, the name and the kind.
     SymEntry *next = nullptr;
+    uint32_t hash = 0;  // hash of the whole name, kept to skip most comparisons
+    int32_t short_hash = 0;  // sym_hash of the name
+    const char *name = nullptr;
+    ExprValue val;
+    std::vector<XrefFile> *xref = nullptr;
     int32_t obj_index = -1;
     int32_t def_stmt = 0;
     const char *def_file = nullptr;
@@ -106,8 +110,6 @@ struct SymEntry {
     uint32_t symtype = 0;
     MacroDef *macro = nullptr;
     bool linkage_checked = false;
-    uint32_t hash = 0;  // hash of the whole name, kept to skip most comparisons
-    int32_t short_hash = 0;  // sym_hash of the name
 };
 
 // Thrown to abandon the statement (or line) being worked on.
@@ -236,8 +238,18 @@ uint32_t diag_crc(int32_t line, const char *file, char kind, const char *text);
 std::string strprintf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // ---- Source lines and statements ----
+// The bytes of a source file, read whole.
+struct SourceText {
+    std::unique_ptr<char[]> bytes;
+    size_t length = 0;
+    // The text holds neither a NUL byte nor a Ctrl-Z: no line needs
+    // looking at for them.
+    bool plain = false;
+    const char *data() const { return bytes.get(); }
+    size_t size() const { return length; }
+};
 struct InputFile {
-    std::shared_ptr<const std::string> text;
+    std::shared_ptr<const SourceText> text;
     size_t pos = 0;
     bool open = false;
 };
@@ -354,7 +366,6 @@ extern int32_t pending_auxreloc;
 // ---- Span-dependent displacement sizes ----
 extern size_t sdi_index;
 void sdi_bits_init();
-size_t sdi_bits_size();
 void sdi_bit_set(int bit);
 int sdi_bit_get();
 

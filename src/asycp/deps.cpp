@@ -57,8 +57,6 @@ int dbg_source_roots_set(const char *list) {
     return int(g_roots.size());
 }
 
-const std::vector<std::string> &dbg_source_roots() { return g_roots; }
-
 bool dbg_root_match(const std::string &root, const std::string &name, std::string &rel) {
     return path_below(root, name, "/\\", rel);
 }

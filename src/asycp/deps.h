@@ -9,7 +9,6 @@ namespace asycp {
 
 extern bool dbg_use_vp_root;
 int dbg_source_roots_set(const char *list);
-const std::vector<std::string> &dbg_source_roots();
 bool dbg_root_match(const std::string &root, const std::string &name, std::string &rel);
 // The name relative to the root that holds it, and the root's number.
 bool dbg_source_relpath(const char *name, std::string &rel, int &root);

@@ -374,8 +374,21 @@ void insert_bits(uint8_t *bytes, int offset, int width, int32_t value) {
         std::string m = strprintf("range error: immediate value %d does not fit in %d bits", value, width);
         diag_abort(m.c_str());
     }
-    // A byte at a time: the bits of each byte that the field covers.
     uint64_t v = uint64_t(int64_t(value));
+    if (width > 0 && width <= 32 && offset >= 0) {
+        // The bytes that the field covers, gathered into one word, changed
+        // and put back.
+        int first = offset / 8, last = (offset + width - 1) / 8, shift = offset % 8;
+        uint64_t word = 0;
+        for (int k = first; k <= last; k++)
+            word |= uint64_t(bytes[k]) << (8 * (k - first));
+        uint64_t mask = ((uint64_t(1) << width) - 1u) << shift;
+        word = (word & ~mask) | ((v << shift) & mask);
+        for (int k = first; k <= last; k++)
+            bytes[k] = uint8_t(word >> (8 * (k - first)));
+        return;
+    }
+    // A byte at a time: the bits of each byte that the field covers.
     for (int i = 0, bit = offset; i < width;) {
         int shift = bit % 8;
         int n = std::min(8 - shift, width - i);

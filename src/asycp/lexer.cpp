@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 
 #include "asycp.h"
 #include "cxmangle.h"
@@ -171,64 +172,99 @@ int32_t lex_string() {
     return TOK_STRING;
 }
 
-bool starts(const std::string &s, const char *p) { return s.compare(0, std::strlen(p), p) == 0; }
-
-bool joins_plusminus(const std::string &s) {
-    return starts(s, "dst") || starts(s, "DST") || starts(s, "SRC") || starts(s, "src");
+// Whether the n characters at s begin with the text p.
+bool starts(const char *s, size_t n, const char *p) {
+    size_t k = std::strlen(p);
+    return n >= k && std::memcmp(s, p, k) == 0;
 }
 
-bool joins_equals(const std::string &s) {
+bool same(const char *s, size_t n, const char *p) { return n == std::strlen(p) && std::memcmp(s, p, n) == 0; }
+
+bool joins_plusminus(const char *s, size_t n) {
+    return starts(s, n, "dst") || starts(s, n, "DST") || starts(s, n, "SRC") || starts(s, n, "src");
+}
+
+bool joins_equals(const char *s, size_t n) {
     static const char *const pre[] = {"cnc", "cnt0", "size", "ec", "st", "int", "ep", "eda",
                                       "sdb", "dac", "rta", "CNC", "CNT0", "SIZE", "EC", "ST",
                                       "INT", "EP", "EDA", "SDB", "DAC", "RTA"};
     for (const char *p : pre)
-        if (starts(s, p))
+        if (starts(s, n, p))
             return true;
     return false;
 }
 
-int32_t lex_ident(int first) {
-    std::string s(1, char(first));
+// The identifier texts of a line: one block, sized when the line starts so
+// that every identifier of the line (at most the line's characters, plus a
+// terminator each) fits without moving the texts already handed out.
+std::unique_ptr<char[]> g_ident_area;
+size_t g_ident_cap = 0, g_ident_used = 0;
+
+void ident_area_reset(size_t line_length) {
+    size_t need = 2 * line_length + 2;
+    if (need > g_ident_cap) {
+        g_ident_cap = std::max(need, 2 * g_ident_cap);
+        g_ident_area.reset(new char[g_ident_cap]);
+    }
+    g_ident_used = 0;
+}
+
+const char *keep_ident(const char *text, size_t n) {
+    if (n + 1 > g_ident_cap - g_ident_used) {
+        g_tok_text.emplace_back(text, n);
+        return g_tok_text.back().c_str();
+    }
+    char *p = g_ident_area.get() + g_ident_used;
+    std::memcpy(p, text, n);
+    p[n] = '\0';
+    g_ident_used += n + 1;
+    return p;
+}
+
+// An identifier; its first character is the one before lex_pos.
+int32_t lex_ident() {
+    const char *s = lex_pos - 1;
     for (;;) {
+        size_t n = size_t(lex_pos - s);
         int c = static_cast<unsigned char>(*lex_pos);
         bool more = ident_char(c) || c == '%' || c == '.' || c == '$';
         if (!more && (c == '@' || c == '?') && opt.win32)
             more = true;
-        if (!more && (c == '+' || c == '-') && joins_plusminus(s))
+        if (!more && (c == '+' || c == '-') && joins_plusminus(s, n))
             more = true;
-        if (!more && c == '=' && joins_equals(s))
+        if (!more && c == '=' && joins_equals(s, n))
             more = true;
         if (!more && s[0] != '.') {
             if (c == '\\' && lex_pos[1] == '@')
                 more = true;
-            else if (c == '@' && !s.empty() && s.back() == '\\')
+            else if (c == '@' && s[n - 1] == '\\')
                 more = true;
         }
         if (!more)
             break;
-        s.push_back(char(c));
         lex_pos++;
     }
+    size_t n = size_t(lex_pos - s);
     if (s[0] == '%') {
-        if (s.compare(1, 2, "hi") == 0)
+        if (starts(s + 1, n - 1, "hi"))
             return TOK_HI;
-        if (s.compare(1, 2, "lo") == 0)
+        if (starts(s + 1, n - 1, "lo"))
             return TOK_LO;
-        if (starts(s, "%page"))
+        if (starts(s, n, "%page"))
             return TOK_PAGE;
-        if (starts(s, "%text"))
+        if (starts(s, n, "%text"))
             return TOK_TEXT;
     }
     if (s[0] == '.') {
-        if (s == ".float" || s == ".single" || s == ".double" || s == ".fract16" || s == ".fract32")
+        if (same(s, n, ".float") || same(s, n, ".single") || same(s, n, ".double") ||
+            same(s, n, ".fract16") || same(s, n, ".fract32"))
             float_data_mode = true;
-        else if (s == ".bcd")
+        else if (same(s, n, ".bcd"))
             bcd_mode = true;
     }
-    if (opt.mangled_name && s == "__MANGLED_NAME")
+    if (opt.mangled_name && same(s, n, "__MANGLED_NAME"))
         return lex_mangled_name();
-    g_tok_text.push_back(std::move(s));
-    tok_last.v.text = g_tok_text.back().c_str();
+    tok_last.v.text = keep_ident(s, n);
     return TOK_IDENT;
 }
 
@@ -385,6 +421,7 @@ void lex_new_line(const char *text) {
     lex_pos = text;
     lex_line_start = text;
     g_tok_text.clear();
+    ident_area_reset(std::strlen(text));
     float_data_mode = false;
     bcd_mode = false;
     bracket_depth = 0;
@@ -456,7 +493,7 @@ int32_t lex_token() {
             lex_pos = start + std::strlen(start);
             return TOK_END;
         case '$': case '@': return TOK_DOLLAR;
-        case '%': return lex_ident('%');
+        case '%': return lex_ident();
         case '&': return TOK_AMP;
         case '(': return TOK_LPAREN;
         case ')': return TOK_RPAREN;
@@ -506,7 +543,7 @@ int32_t lex_token() {
                     return op.code;
                 }
             }
-            return lex_ident('.');
+            return lex_ident();
         }
         case ';':
             lex_pos = start + std::strlen(start);
@@ -559,7 +596,7 @@ int32_t lex_token() {
             }
         }
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')
-            return lex_ident(c);
+            return lex_ident();
         lex_illegal(c);
     }
 }

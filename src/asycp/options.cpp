@@ -105,297 +105,226 @@ void print_usage(bool full) {
     std::fflush(stderr);
 }
 
-void asycp_options(int argc, char **argv) {
-    bool q_given = false, inf_given = false;
-    for (int i = 1; i < argc; i++) {
-        const char *w = argv[i];
-        if (!w)
-            continue;
-        if (w[0] != '-') {
-            add_source_file(w);
-            continue;
+namespace {
+
+// How an option word is matched and where its value comes from.
+enum class Form {
+    exact,   // the whole word; no value
+    prefix,  // the word begins with the name; the value is the rest
+    arg,     // the name, then a value joined to it or in the next word
+    next,    // the whole word, then a value in the next word
+};
+
+// The handler gets the word and its value (null when an arg or next
+// option has none); false rejects the word as unrecognized.
+using Handler = bool (*)(const char *word, const char *value);
+
+struct OptionRow {
+    const char *name;
+    Form form;
+    Handler handle;
+};
+
+bool q_given, inf_given;
+
+[[noreturn]] void missing(const char *word, const char *what) {
+    gen_error("option '%s' needs %s", word, what);
+    print_usage(false);
+    asycp_exit(1);
+}
+
+bool ignore(const char *, const char *) { return true; }
+
+bool set_inf(const char *value, bool append) {
+    opt.inf_name = value;
+    opt.append_inf = append;
+    inf_given = true;
+    return true;
+}
+
+// The options in the order they are tried: the first row that matches a
+// word takes it, so a longer name stands before a shorter one it begins
+// with ("-listname=", "-list", then every other "-l" word).
+const OptionRow kOptions[] = {
+    {"-cmp", Form::exact,
+     [](const char *, const char *) { opt.list_defaults &= ~0x400u; return true; }},
+    {"-elf", Form::exact, ignore},
+    {"-sde", Form::exact, [](const char *, const char *) { return opt.sde = true; }},
+    {"-win32", Form::exact, [](const char *, const char *) { return opt.win32 = true; }},
+    {"-source=", Form::prefix,
+     [](const char *, const char *v) { opt.source_name = v; return true; }},
+    {"-listname=", Form::prefix,
+     [](const char *, const char *v) { opt.listname = v; return true; }},
+    {"-list", Form::prefix, [](const char *w, const char *) { list_option(w); return true; }},
+    {"-nogen", Form::exact,
+     [](const char *, const char *) { opt.list_defaults &= ~0x4u; return true; }},
+    {"-ref", Form::exact, [](const char *, const char *) { opt.sym_list = 2; return true; }},
+    {"-titlefix", Form::exact, [](const char *, const char *) { return opt.titlefix = true; }},
+    {"-new_float_format", Form::exact, ignore},
+    {"-help", Form::exact, [](const char *, const char *) { return opt.help = true; }},
+    {"-undefined", Form::exact, [](const char *, const char *) { return opt.undefined = true; }},
+    {"-noundefined", Form::exact,
+     [](const char *, const char *) { opt.undefined = false; return true; }},
+    {"-noround", Form::exact, [](const char *, const char *) { return opt.noround = true; }},
+    {"-alt_msgs", Form::exact, [](const char *, const char *) { return opt.alt_msgs = true; }},
+    {"-prefixed_msgs", Form::exact,
+     [](const char *, const char *) {
+         gen_prefixed_msgs = 1;
+         return opt.prefixed_msgs = true;
+     }},
+    {"-stderr=", Form::prefix,
+     [](const char *, const char *v) { redirect_stderr(v); return true; }},
+    {"-errmsg_fix", Form::exact, [](const char *, const char *) { return opt.errmsg_fix = true; }},
+    {"-append_inf=", Form::prefix, [](const char *, const char *v) { return set_inf(v, true); }},
+    {"-b", Form::exact, [](const char *, const char *) { return opt.big_endian = true; }},
+    {"-b1", Form::exact, [](const char *, const char *) { return opt.big_endian = true; }},
+    {"-b0", Form::exact, [](const char *, const char *) { opt.big_endian = false; return true; }},
+    {"-cg_underscore", Form::exact,
+     [](const char *, const char *) { return opt.cg_underscore = true; }},
+    {"-dbg", Form::exact, [](const char *, const char *) { return opt.debug = opt.dbg = true; }},
+    {"-dbg=", Form::prefix,
+     [](const char *, const char *v) {
+         opt.dbg_name = v;
+         return opt.debug = opt.dbg = true;
+     }},
+    {"-dbo", Form::exact, [](const char *, const char *) { return opt.debug = opt.dbo = true; }},
+    {"-dbo=", Form::prefix,
+     [](const char *, const char *v) {
+         opt.dbo_name = v;
+         return opt.debug = opt.dbo = true;
+     }},
+    {"-dbg_source_root=", Form::prefix,
+     [](const char *, const char *v) { dbg_source_roots_set(v); return true; }},
+    {"-d1", Form::exact, ignore},
+    {"-d2", Form::exact, ignore},
+    {"-d4", Form::exact, ignore},
+    {"-DD", Form::exact, [](const char *, const char *) { opt.trace = 0x3FFFFFFu; return true; }},
+    // -D and one lower-case letter: the trace of that letter.
+    {"-D", Form::prefix,
+     [](const char *, const char *v) {
+         if (v[0] < 'a' || v[0] > 'z' || v[1] != '\0')
+             return false;
+         opt.trace |= 1u << (v[0] - 'a');
+         return true;
+     }},
+    {"-e0", Form::exact, [](const char *, const char *) { return opt.e0 = true; }},
+    {"-e1", Form::exact, [](const char *, const char *) { opt.e0 = false; return true; }},
+    {"-E", Form::exact, ignore},
+    {"-g", Form::exact, [](const char *, const char *) { return opt.debug = true; }},
+    {"-gregtest", Form::exact, ignore},
+    {"-glob_ignore", Form::exact, ignore},
+    {"-globalreg_ignore", Form::exact, ignore},
+    {"-globalfpreg_ignore", Form::exact, ignore},
+    {"-globalreg=", Form::prefix, [](const char *, const char *v) { return is_digits(v); }},
+    {"-globalfpreg=", Form::prefix, [](const char *, const char *v) { return is_digits(v); }},
+    {"-G", Form::exact, [](const char *, const char *) { return opt.debug = true; }},
+    {"-i", Form::exact, [](const char *, const char *) { return opt.no_buffer = true; }},
+    {"-inf=", Form::prefix, [](const char *, const char *v) { return set_inf(v, false); }},
+    {"-I", Form::arg,
+     [](const char *w, const char *v) {
+         if (!v)
+             missing(w, "a directory");
+         opt.include_dirs.emplace_back(v);
+         incl_add_dir(v);
+         return true;
+     }},
+    // -l[file]: a listing, to the file when one is named.
+    {"-l", Form::prefix,
+     [](const char *, const char *v) {
+         opt.listing = true;
+         if (*v) {
+             opt.listing_name = v;
+             opt.list_to_file = true;
+         }
+         return true;
+     }},
+    {"-L", Form::prefix, ignore},
+    {"-R", Form::prefix, [](const char *, const char *) { return opt.R = true; }},
+    {"-mangled_name", Form::exact,
+     [](const char *, const char *) { return opt.mangled_name = true; }},
+    {"-m", Form::prefix, ignore},
+    {"-n", Form::exact, [](const char *, const char *) { opt.listing = false; return true; }},
+    {"-N", Form::exact,
+     [](const char *, const char *) { return opt.listing = opt.list_to_file = true; }},
+    {"-X", Form::exact,
+     [](const char *, const char *) { return opt.listing = opt.list_to_file = true; }},
+    // -o without a file name is taken and changes nothing.
+    {"-o", Form::arg,
+     [](const char *, const char *v) {
+         if (v) {
+             opt.object_name = v;
+             opt.object_named = true;
+         }
+         return true;
+     }},
+    {"-Q", Form::next,
+     [](const char *w, const char *v) {
+         if (!v)
+             missing(w, "a file name");
+         q_given = true;
+         opt.inf_name = v;
+         return true;
+     }},
+    {"-r", Form::exact, [](const char *, const char *) { opt.sym_list = 1; return true; }},
+    {"-relative_xof_path", Form::exact,
+     [](const char *, const char *) { return opt.relative_xof_path = true; }},
+    {"-rel", Form::exact, [](const char *, const char *) { return opt.rel = true; }},
+    {"-rela", Form::exact, [](const char *, const char *) { return opt.rela = true; }},
+    {"-s", Form::exact, [](const char *, const char *) { sdi_mode = 0; return true; }},
+    {"-s0", Form::exact, [](const char *, const char *) { sdi_mode = 0; return true; }},
+    {"-s1", Form::exact, [](const char *, const char *) { sdi_mode = 1; return true; }},
+    {"-s2", Form::exact, [](const char *, const char *) { sdi_mode = 2; return true; }},
+    {"-s3", Form::exact, [](const char *, const char *) { sdi_mode = 3; return true; }},
+    {"-stack_debug", Form::exact,
+     [](const char *, const char *) { return opt.stack_debug = true; }},
+    {"-use_vp_as_dbg_source_root", Form::exact,
+     [](const char *, const char *) { return dbg_use_vp_root = true; }},
+    {"-V", Form::exact, [](const char *, const char *) { return opt.version = true; }},
+    {"-w", Form::exact,
+     [](const char *, const char *) {
+         warnings_on = false;
+         return opt.nowarn = true;
+     }},
+};
+
+// The row that takes the word, or null; *value is set for the forms that
+// have one, and i moves on when the value is the next word.
+const OptionRow *option_row(int argc, char **argv, int &i, const char **value) {
+    const char *w = argv[i];
+    for (const OptionRow &row : kOptions) {
+        size_t n = std::strlen(row.name);
+        bool whole = std::strcmp(w, row.name) == 0;
+        bool begins = std::strncmp(w, row.name, n) == 0;
+        switch (row.form) {
+        case Form::exact:
+            if (!whole)
+                continue;
+            *value = nullptr;
+            return &row;
+        case Form::prefix:
+            if (!begins)
+                continue;
+            *value = w + n;
+            return &row;
+        case Form::arg:
+            if (!begins)
+                continue;
+            *value = argument(argc, argv, i, w + n);
+            return &row;
+        case Form::next:
+            if (!whole)
+                continue;
+            *value = argument(argc, argv, i, "");
+            return &row;
         }
-        std::string s(w);
-        auto is = [&](const char *x) { return s == x; };
-        auto pre = [&](const char *x) { return s.compare(0, std::strlen(x), x) == 0; };
-        if (is("-bsd") || is("-coff"))
-            reject(w);
-        if (is("-cmp")) {
-            opt.list_defaults &= ~0x400u;
-            continue;
-        }
-        if (is("-elf"))
-            continue;
-        if (is("-sde")) {
-            opt.sde = true;
-            continue;
-        }
-        if (is("-win32")) {
-            opt.win32 = true;
-            continue;
-        }
-        if (pre("-source=")) {
-            opt.source_name = w + 8;
-            continue;
-        }
-        if (is("-elfcoff"))
-            reject(w);
-        if (pre("-listname=")) {
-            opt.listname = w + 10;
-            continue;
-        }
-        if (pre("-list")) {
-            list_option(w);
-            continue;
-        }
-        if (is("-nogen")) {
-            opt.list_defaults &= ~0x4u;
-            continue;
-        }
-        if (is("-ref")) {
-            opt.sym_list = 2;
-            continue;
-        }
-        if (is("-titlefix")) {
-            opt.titlefix = true;
-            continue;
-        }
-        if (is("-new_float_format"))
-            continue;
-        if (is("-help")) {
-            opt.help = true;
-            continue;
-        }
-        if (is("-undefined") || is("-noundefined")) {
-            opt.undefined = is("-undefined");
-            continue;
-        }
-        if (is("-noround")) {
-            opt.noround = true;
-            continue;
-        }
-        if (is("-alt_msgs")) {
-            opt.alt_msgs = true;
-            continue;
-        }
-        if (is("-prefixed_msgs")) {
-            opt.prefixed_msgs = true;
-            gen_prefixed_msgs = 1;
-            continue;
-        }
-        if (pre("-stderr=")) {
-            redirect_stderr(w + 8);
-            continue;
-        }
-        if (is("-errmsg_fix")) {
-            opt.errmsg_fix = true;
-            continue;
-        }
-        const char *rest = w + 2;
-        switch (w[1]) {
-        case 'a':
-            if (pre("-append_inf=")) {
-                opt.inf_name = w + 12;
-                opt.append_inf = true;
-                inf_given = true;
-                continue;
-            }
-            break;
-        case 'b':
-            if (is("-b") || is("-b1") || is("-b0")) {
-                opt.big_endian = !is("-b0");
-                continue;
-            }
-            break;
-        case 'c':
-            if (is("-cg_underscore")) {
-                opt.cg_underscore = true;
-                continue;
-            }
-            break;
-        case 'd':
-            if (is("-dbg") || pre("-dbg=")) {
-                opt.debug = opt.dbg = true;
-                if (w[4] == '=')
-                    opt.dbg_name = w + 5;
-                continue;
-            }
-            if (is("-dbo") || pre("-dbo=")) {
-                opt.debug = opt.dbo = true;
-                if (w[4] == '=')
-                    opt.dbo_name = w + 5;
-                continue;
-            }
-            if (pre("-dbg_source_root=")) {
-                dbg_source_roots_set(w + 17);
-                continue;
-            }
-            if (is("-d1") || is("-d2") || is("-d4"))
-                continue;
-            break;
-        case 'D':
-            if (is("-DD")) {
-                opt.trace = 0x3FFFFFFu;
-                continue;
-            }
-            if (rest[0] >= 'a' && rest[0] <= 'z' && rest[1] == '\0') {
-                opt.trace |= 1u << (rest[0] - 'a');
-                continue;
-            }
-            break;
-        case 'e':
-            if (is("-e0") || is("-e1")) {
-                opt.e0 = is("-e0");
-                continue;
-            }
-            break;
-        case 'E':
-            if (is("-E"))
-                continue;
-            break;
-        case 'g':
-            if (is("-g") || is("-gregtest") || is("-glob_ignore") || is("-globalreg_ignore") ||
-                is("-globalfpreg_ignore")) {
-                if (is("-g"))
-                    opt.debug = true;
-                continue;
-            }
-            if ((pre("-globalreg=") && is_digits(w + 11)) ||
-                (pre("-globalfpreg=") && is_digits(w + 13)))
-                continue;
-            break;
-        case 'G':
-            if (is("-G")) {
-                opt.debug = true;
-                continue;
-            }
-            break;
-        case 'i':
-            if (is("-i")) {
-                opt.no_buffer = true;
-                continue;
-            }
-            if (pre("-inf=")) {
-                opt.inf_name = w + 5;
-                opt.append_inf = false;
-                inf_given = true;
-                continue;
-            }
-            break;
-        case 'I': {
-            const char *dir = argument(argc, argv, i, rest);
-            if (!dir) {
-                gen_error("option '%s' needs a directory", w);
-                print_usage(false);
-                asycp_exit(1);
-            }
-            opt.include_dirs.emplace_back(dir);
-            incl_add_dir(dir);
-            continue;
-        }
-        case 'l':
-            opt.listing = true;
-            if (*rest) {
-                opt.listing_name = rest;
-                opt.list_to_file = true;
-            }
-            continue;
-        case 'L':
-        case 'R':
-            if (w[1] == 'R')
-                opt.R = true;
-            continue;
-        case 'm':
-            if (is("-mangled_name"))
-                opt.mangled_name = true;
-            continue;
-        case 'n':
-            if (is("-n")) {
-                opt.listing = false;
-                continue;
-            }
-            break;
-        case 'N':
-        case 'X':
-            if (rest[0] == '\0') {
-                opt.listing = opt.list_to_file = true;
-                continue;
-            }
-            break;
-        case 'o': {
-            const char *name = argument(argc, argv, i, rest);
-            if (name) {
-                opt.object_name = name;
-                opt.object_named = true;
-            }
-            continue;
-        }
-        case 'Q': {
-            if (!is("-Q"))
-                break;
-            const char *name = argument(argc, argv, i, "");
-            if (!name) {
-                gen_error("option '%s' needs a file name", w);
-                print_usage(false);
-                asycp_exit(1);
-            }
-            q_given = true;
-            opt.inf_name = name;
-            continue;
-        }
-        case 'r':
-            if (is("-r")) {
-                opt.sym_list = 1;
-                continue;
-            }
-            if (is("-relative_xof_path")) {
-                opt.relative_xof_path = true;
-                continue;
-            }
-            if (is("-rel")) {
-                opt.rel = true;
-                continue;
-            }
-            if (is("-rela")) {
-                opt.rela = true;
-                continue;
-            }
-            break;
-        case 's':
-            if (is("-s") || is("-s0") || is("-s1") || is("-s2") || is("-s3")) {
-                sdi_mode = w[2] ? w[2] - '0' : 0;
-                continue;
-            }
-            if (is("-stack_debug")) {
-                opt.stack_debug = true;
-                continue;
-            }
-            break;
-        case 'u':
-            if (is("-use_vp_as_dbg_source_root")) {
-                dbg_use_vp_root = true;
-                continue;
-            }
-            break;
-        case 'V':
-            if (is("-V")) {
-                opt.version = true;
-                continue;
-            }
-            break;
-        case 'w':
-            if (is("-w")) {
-                opt.nowarn = true;
-                warnings_on = false;
-                continue;
-            }
-            break;
-        default:
-            break;
-        }
-        reject(w);
     }
-    // -Q with -inf= or -append_inf= assembles normally.
+    return nullptr;
+}
+
+// -Q alone asks for the dependencies only; with -inf= or -append_inf=
+// the source is assembled as usual.  Then the version, the help and the
+// check that there is something to assemble.
+void options_done() {
     opt.depend_only = q_given && !inf_given;
     version_string = "AS-YCP 1.8.9 ";
     if (opt.version)
@@ -409,6 +338,26 @@ void asycp_options(int argc, char **argv) {
         print_usage(false);
         asycp_exit(1);
     }
+}
+
+} // namespace
+
+void asycp_options(int argc, char **argv) {
+    q_given = inf_given = false;
+    for (int i = 1; i < argc; i++) {
+        const char *w = argv[i];
+        if (!w)
+            continue;
+        if (w[0] != '-') {
+            add_source_file(w);
+            continue;
+        }
+        const char *value = nullptr;
+        const OptionRow *row = option_row(argc, argv, i, &value);
+        if (!row || !row->handle(w, value))
+            reject(w);
+    }
+    options_done();
 }
 
 } // namespace asycp

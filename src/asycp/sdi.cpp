@@ -21,8 +21,6 @@ void sdi_bits_init() {
     g_size = g_bits ? 10000 : 0;
 }
 
-size_t sdi_bits_size() { return g_size; }
-
 void sdi_bit_set(int bit) {
     size_t byte = sdi_index / 8;
     if (byte >= g_size) {

@@ -1,6 +1,7 @@
 // Source lines and statements: reading and storing lines, replaying them in
 // later file passes, the statement loop of one file, the statement reader
 // and the byte output of pass 2.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -40,7 +41,7 @@ int g_file_seq = 0;
 uint64_t g_lines_read = 0;
 Stmt g_stmt;
 bool g_line_nul = false;  // the current line held a NUL byte
-std::unordered_map<std::string, std::shared_ptr<const std::string>> g_texts;
+std::unordered_map<std::string, std::shared_ptr<const SourceText>> g_texts;
 
 // A source is read whole into memory: a larger file (or an endless
 // device) is refused.
@@ -78,25 +79,42 @@ bool open_source(const char *name, bool top) {
         }
     }
     FILE *in = gen_fopen(name, "rb");
-    std::string text;
+    auto text = std::make_shared<SourceText>();
+    std::string rest;  // what the size of a regular file did not cover
+    bool special = false;  // a NUL or Ctrl-Z byte was read
     int err = in ? 0 : errno ? errno : ENOENT;
     struct stat st {};
     if (in && fstat(fileno(in), &st) == 0 && S_ISDIR(st.st_mode))
         err = EISDIR;
     if (in && !err) {
-        // A regular file is read in one piece into a string of its size.
+        // A regular file is read into a block of its size, which is not
+        // cleared first: the reads fill what is used of it.  Each piece is
+        // looked at for NUL and Ctrl-Z bytes while it is fresh in the cache.
         if (S_ISREG(st.st_mode) && st.st_size > 0 && uint64_t(st.st_size) <= kMaxSourceBytes) {
-            text.resize(size_t(st.st_size));
-            text.resize(std::fread(text.data(), 1, text.size(), in));
+            size_t size = size_t(st.st_size);
+            text->bytes = std::make_unique_for_overwrite<char[]>(size);
+            char *to = text->bytes.get();
+            constexpr size_t kPiece = size_t(1) << 18;
+            while (text->length < size) {
+                size_t got = std::fread(to + text->length, 1, std::min(kPiece, size - text->length), in);
+                if (got == 0)
+                    break;
+                if (!special)
+                    special = std::memchr(to + text->length, '\0', got) ||
+                              std::memchr(to + text->length, 26, got);
+                text->length += got;
+            }
         }
         char buf[65536];
         size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
-            if (text.size() + n > kMaxSourceBytes) {
+            if (text->length + rest.size() + n > kMaxSourceBytes) {
                 err = EFBIG;
                 break;
             }
-            text.append(buf, n);
+            rest.append(buf, n);
+            if (!special)
+                special = std::memchr(buf, '\0', n) || std::memchr(buf, 26, n);
         }
         if (!err && std::ferror(in))
             err = errno ? errno : EIO;
@@ -108,7 +126,16 @@ bool open_source(const char *name, bool top) {
             std::fprintf(stderr, "%s: %s\n", name, std::strerror(err));
         return false;
     }
-    auto shared = std::make_shared<const std::string>(std::move(text));
+    if (!rest.empty()) {
+        auto whole = std::make_unique_for_overwrite<char[]>(text->length + rest.size());
+        if (text->length)
+            std::memcpy(whole.get(), text->bytes.get(), text->length);
+        std::memcpy(whole.get() + text->length, rest.data(), rest.size());
+        text->bytes = std::move(whole);
+        text->length += rest.size();
+    }
+    text->plain = !special;
+    std::shared_ptr<const SourceText> shared = std::move(text);
     g_in = InputFile{shared, 0, true};
     if (top)
         check_file_size(name, shared->size());
@@ -129,14 +156,14 @@ void set_current_line(const char *text) {
 
 // One physical line from the injected text or the file.
 bool read_line() {
-    std::string text;
+    // The line is taken into g_line, whose room is kept from line to line.
     bool nul = false;
     bool injected = g_injected_pos < g_injected.size();
     if (injected) {
         size_t e = g_injected.find('\n', g_injected_pos);
         if (e == std::string::npos)
             e = g_injected.size();
-        text.assign(g_injected, g_injected_pos, e - g_injected_pos);
+        g_line.assign(g_injected, g_injected_pos, e - g_injected_pos);
         g_injected_pos = e + 1;
         if (g_injected_pos >= g_injected.size()) {
             g_injected.clear();
@@ -145,38 +172,42 @@ bool read_line() {
     } else {
         if (!g_in.open || !g_in.text || g_in.pos >= g_in.text->size())
             return false;
-        const std::string &file = *g_in.text;
+        const SourceText &file = *g_in.text;
         size_t p = g_in.pos;
         size_t n = file.size();
-        size_t e = p;
-        while (e < n && file[e] != '\n' && file[e] != 26)
-            e++;
-        if (e < n && file[e] == 26) {
+        const char *base = file.data();
+        // The line ends at a line feed or a Ctrl-Z, whichever comes first.
+        const char *lf = static_cast<const char *>(std::memchr(base + p, '\n', n - p));
+        size_t e = lf ? size_t(lf - base) : n;
+        if (!file.plain) {
+            if (const void *z = std::memchr(base + p, 26, e - p))
+                e = size_t(static_cast<const char *>(z) - base);
+        }
+        if (e < n && base[e] == 26) {
             // Ctrl-Z ends the file; text before it on the line still counts.
             g_in.pos = n;
         } else {
             g_in.pos = e + 1;
         }
-        if (e == p && e < n && file[e] == 26)
+        if (e == p && e < n && base[e] == 26)
             return false;
         size_t len = e - p;
-        if (len > 0 && e < n && file[e] == '\n' && file[e - 1] == '\r')
+        if (len > 0 && e < n && base[e] == '\n' && base[e - 1] == '\r')
             len--;
-        text.assign(file, p, len);
-        nul = std::memchr(text.data(), '\0', text.size()) != nullptr;
+        g_line.assign(base + p, len);
+        nul = !file.plain && std::memchr(g_line.data(), '\0', len) != nullptr;
         line_no++;
         if (pass == 1 && subpass == 1)
             g_lines_read++;
     }
     g_line_nul = nul;
     if (line_store_on) {
-        const char *copy = pool_strcpy(text.data(), text.size());
+        const char *copy = pool_strcpy(g_line.data(), g_line.size());
         store_line(copy, injected ? 0 : line_no, nul);
         if (trace_on('s'))
             std::printf("Pass 1 <%s>\n", copy);
         set_current_line(copy);
     } else {
-        g_line = std::move(text);
         if (trace_on('s'))
             std::printf("Pass %d sub %d(!incore)<%s> %d\n", pass, subpass, g_line.c_str(), line_no);
         set_current_line(g_line.c_str());

@@ -44,9 +44,6 @@ bool nonempty(const char *s) { return s && *s; }
 
 } // namespace
 
-int gen_isspace(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
 int gen_isalnum(int c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -361,40 +358,6 @@ const char *gen_getcwd() {
 }
 
 const char *gen_host_os() { return "MRV_WIN32"; }
-
-const char *gen_get_ext(const char *path) {
-    if (!path)
-        return nullptr;
-    const char *base = gen_basename(path);
-    const char *dot = std::strrchr(base, '.');
-    if (!dot)
-        return nullptr;
-    const char *ext = dot + 1;
-    if (*ext >= '0' && *ext <= '9' && dot - path >= 7) {
-        // libx.so.1.2: digits directly after ".so." or ".sa." before this dot
-        const char *q = dot;
-        while (q > path && q[-1] >= '0' && q[-1] <= '9')
-            q--;
-        if (q < dot && q - path >= 5 && q[-1] == '.' && q[-4] == '.' && q - 4 > path) {
-            if (std::strncmp(q - 3, "so", 2) == 0)
-                return "so";
-            if (std::strncmp(q - 3, "sa", 2) == 0)
-                return "sa";
-        }
-    }
-    return ext;
-}
-
-int gen_has_ext(const char *path, const char *ext) {
-    const char *e = gen_get_ext(path);
-    if (!e)
-        return 0;
-    if (!ext)
-        return 1;
-    if (*ext == '.')
-        ext++;
-    return gen_strcaseeq(e, ext);
-}
 
 char *gen_change_ext(const char *prefix, const char *path, const char *ext) {
     if (ext && *ext == '.')

@@ -40,7 +40,6 @@ void gen_set_toolname_from(const char *module_path);
 void gen_start(int viewpath_mode, const char *argv0);
 
 // Strings and paths.
-int gen_isspace(int c);
 int gen_isalnum(int c);
 int gen_isslash(int c);
 int gen_strcaseeq(const char *s1, const char *s2);
@@ -64,8 +63,6 @@ char *gen_path_resolve(const char *dir, const char *name);
 void gen_path_normalize(char *path);
 const char *gen_getcwd();
 const char *gen_host_os();
-const char *gen_get_ext(const char *path);
-int gen_has_ext(const char *path, const char *ext);
 char *gen_change_ext(const char *prefix, const char *path, const char *ext);
 char *gen_replace_ext(const char *path, const char *ext);
 

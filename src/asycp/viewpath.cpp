@@ -165,8 +165,6 @@ bool path_below(const std::string &dir, const std::string &name, const char *sep
 
 bool vp_is_active() { return g_active; }
 
-const std::vector<std::string> &vp_nodes() { return g_nodes; }
-
 void V_get_vpath() {
     if (g_built)
         return;

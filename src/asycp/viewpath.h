@@ -12,7 +12,6 @@ void gen_viewpathing(int mode);  // 0 off, 1 slow, 2 fast
 void V_get_vpath();
 void vp_reset();
 bool vp_is_active();
-const std::vector<std::string> &vp_nodes();
 void V_compath(std::string &path);
 // The path relative to the top node; false when it lies outside.
 bool vp_relpath(const char *path, std::string &rel);

@@ -86,7 +86,7 @@ void tmp_name_delete(tmp_name *name)
 {
     if (!name)
         return;
-    tmp_force_delete(name->text.c_str());
+    tmp_force_delete(tmp_name_str(name));
     tmp_name_free(name);
 }
 
@@ -105,17 +105,27 @@ std::optional<std::string> tmp_dir_check(const char *path)
     struct stat st;
     if (stat(path, &st) != 0 || !S_ISDIR(st.st_mode))
         return std::nullopt;
-    if (path[0] == '/')
+    // A path with a prefix of its own ("//host/...") or a root is taken as
+    // it is; a relative one is joined to the current directory, read here
+    // and not from the shared module's cache, which keeps the first one.
+    char *rest = nullptr;
+    char *copy = qlr_path_split_drive(path, &rest);
+    if (!copy)
+        return std::nullopt;
+    bool absolute = rest != copy || *rest == '/';
+    std::free(copy);
+    if (absolute)
         return std::string(path);
-    // A relative directory is made absolute against the current one.
     char *cwd = getcwd(nullptr, 0);
     if (!cwd)
         return std::nullopt;
-    std::string r = cwd;
+    char *full = qlr_path_join(cwd, path);
     std::free(cwd);
-    if (r.back() != '/')
-        r += '/';
-    return r + path;
+    if (!full)
+        return std::nullopt;
+    std::string r = full;
+    std::free(full);
+    return r;
 }
 
 std::optional<std::string> tmp_dir_find(const char *given)

@@ -113,9 +113,6 @@ char *qlr_path_join(const char *dir, const char *path);
 // New copy of the path; *rest points behind its prefix inside the copy.
 char *qlr_path_split_drive(const char *path, char **rest);
 
-// Turns separators into the host's own in place ('/' stays '/').
-void qlr_path_to_native(char *text);
-
 // The current directory joined with the path (empty path: the current
 // directory with a trailing '/').  New string; null when the current
 // directory is longer than 2048 bytes or memory runs out.

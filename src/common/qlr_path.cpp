@@ -127,11 +127,6 @@ char *qlr_path_split_drive(const char *path, char **rest)
     return copy;
 }
 
-void qlr_path_to_native(char *)
-{
-    // '/' is already the host's separator.
-}
-
 // ------------------------------------------------------- current directory
 
 static char *qlr_cwd_cache = nullptr;

@@ -119,31 +119,6 @@ class QtFileDialogs : public FileDialogs {
   QWidget* parent_;
 };
 
-class QtHelpViewer : public HelpViewer {
- public:
-  explicit QtHelpViewer(MessageBoxes& messages) : messages_(messages) {}
-  void show(const QString& helpFile) override {
-    QString html = htmlHelpFile(helpFile);
-    if (!QFile::exists(html)) {
-      // The message names the file looked for, the HTML page.
-      messages_.show("Cannot find the help file " + html + ".", Icon::Exclamation);
-      return;
-    }
-    if (!window_) {
-      window_ = std::make_unique<QTextBrowser>();
-      window_->resize(640, 480);
-    }
-    window_->setWindowTitle(programTitle() + " Help");
-    window_->setSource(QUrl::fromLocalFile(html));
-    window_->show();
-    window_->raise();
-  }
-
- private:
-  MessageBoxes& messages_;
-  std::unique_ptr<QTextBrowser> window_;
-};
-
 class QtShell : public Shell {
  public:
   bool open(const QString& path) override {
@@ -158,39 +133,44 @@ class SystemClock : public Clock {
   QDateTime now() override { return QDateTime::currentDateTime(); }
 };
 
-// QSettings in place of the registry store: one file per application, with
-// the sections as groups.
-class QtSettingsStore : public SettingsStore {
- public:
-  explicit QtSettingsStore(const QString& file) : file_(file) {}
-  QString read(const QString& app, const QString& section, const QString& key,
-               const QString& def) override {
-    auto s = open(app);
-    return s->value(section + "/" + key, def).toString();
-  }
-  void write(const QString& app, const QString& section, const QString& key,
-             const QString& value) override {
-    auto s = open(app);
-    s->setValue(section + "/" + key, value);
-    s->sync();
-  }
-
- private:
-  std::unique_ptr<QSettings> open(const QString& app) {
-    if (!file_.isEmpty()) return std::make_unique<QSettings>(file_, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Korvane", app);
-  }
-  QString file_;
-};
-
 }  // namespace
 
-std::unique_ptr<HelpViewer> makeHelpWindow(MessageBoxes& messages) {
-  return std::make_unique<QtHelpViewer>(messages);
+QtHelpViewer::QtHelpViewer(MessageBoxes& messages) : messages_(messages) {}
+QtHelpViewer::~QtHelpViewer() = default;
+
+void QtHelpViewer::show(const QString& helpFile) {
+  QString html = htmlHelpFile(helpFile);
+  if (!QFile::exists(html)) {
+    // The message names the file looked for, the HTML page.
+    messages_.show("Cannot find the help file " + html + ".", Icon::Exclamation);
+    return;
+  }
+  if (!window_) {
+    window_ = std::make_unique<QTextBrowser>();
+    window_->resize(640, 480);
+  }
+  window_->setWindowTitle(programTitle() + " Help");
+  window_->setSource(QUrl::fromLocalFile(html));
+  window_->show();
+  window_->raise();
 }
 
-std::unique_ptr<SettingsStore> makeQtSettingsStore(const QString& file) {
-  return std::make_unique<QtSettingsStore>(file);
+QString QtSettingsStore::read(const QString& app, const QString& section, const QString& key,
+                              const QString& def) {
+  auto s = open(app);
+  return s->value(section + "/" + key, def).toString();
+}
+
+void QtSettingsStore::write(const QString& app, const QString& section, const QString& key,
+                            const QString& value) {
+  auto s = open(app);
+  s->setValue(section + "/" + key, value);
+  s->sync();
+}
+
+std::unique_ptr<QSettings> QtSettingsStore::open(const QString& app) {
+  if (!file_.isEmpty()) return std::make_unique<QSettings>(file_, QSettings::IniFormat);
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Korvane", app);
 }
 
 struct QtServices::Impl {

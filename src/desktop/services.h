@@ -1,7 +1,7 @@
 // Everything modal or external that a desktop program uses goes through one
 // of these small services: message boxes and questions, file dialogs, the
 // help viewer, the shell's open, the clock and the per-user settings store.
-// The real services show Qt windows; the doubles (doubles.h) record what was
+// The real services show Qt windows; the tests' doubles record what was
 // asked and answer from a script, so offscreen tests never block.
 #pragma once
 
@@ -9,6 +9,8 @@
 #include <QString>
 #include <memory>
 
+class QSettings;
+class QTextBrowser;
 class QWidget;
 
 namespace kvn::desktop {
@@ -102,6 +104,35 @@ struct Services {
   SettingsStore* settings = nullptr;
 };
 
+// The real help viewer: an HTML window; a missing file is reported through
+// `messages`.
+class QtHelpViewer : public HelpViewer {
+ public:
+  explicit QtHelpViewer(MessageBoxes& messages);
+  ~QtHelpViewer() override;
+  void show(const QString& helpFile) override;
+
+ private:
+  MessageBoxes& messages_;
+  std::unique_ptr<QTextBrowser> window_;
+};
+
+// The real settings store: QSettings in INI form, one file per application
+// with the sections as groups, in `file` or, when empty, the user's
+// configuration folder.
+class QtSettingsStore : public SettingsStore {
+ public:
+  explicit QtSettingsStore(const QString& file) : file_(file) {}
+  QString read(const QString& app, const QString& section, const QString& key,
+               const QString& def) override;
+  void write(const QString& app, const QString& section, const QString& key,
+             const QString& value) override;
+
+ private:
+  std::unique_ptr<QSettings> open(const QString& app);
+  QString file_;
+};
+
 // The real services.  `parent` is the owner window of dialogs (may be null).
 class QtServices {
  public:
@@ -113,12 +144,6 @@ class QtServices {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// The real help viewer (an HTML window) reporting a missing file through
-// `messages`, and the real settings store (QSettings in INI form: `file`, or
-// the user's configuration folder when empty).
-std::unique_ptr<HelpViewer> makeHelpWindow(MessageBoxes& messages);
-std::unique_ptr<SettingsStore> makeQtSettingsStore(const QString& file = {});
 
 // "A|*.a|B|*.b" as a Qt file-dialog filter "A (*.a);;B (*.b)" (a name that
 // already shows its pattern keeps its text).

@@ -237,22 +237,6 @@ void ControlBuilder::groupOptionButtons(std::vector<ControlSpec>& controls,
   }
 }
 
-PageState initialState(const std::vector<ControlSpec>& controls, const std::vector<Sheet>& sheets) {
-  PageState s;
-  for (const ControlSpec& c : controls) {
-    switch (c.kind) {
-      case ControlKind::CheckBox: s.checks.push_back({c.section, c.checked}); break;
-      case ControlKind::Text: s.texts.push_back({c.section, c.text, c.text}); break;
-      case ControlKind::SpinButton: s.spins.push_back({c.section, c.text, c.text}); break;
-      case ControlKind::OptionButton: s.options.push_back({c.section, c.checked}); break;
-      case ControlKind::ComboBox: s.combos.push_back({c.section, c.listIndex}); break;
-      default: break;
-    }
-  }
-  s.sheets = sheets;
-  return s;
-}
-
 std::string getValue(const PageState& state, const ProjectTable& table, const std::string& d,
                      const std::function<void(const Message&)>& show) {
   auto defineOf = [&](const std::string& section) { return table.getProjectValue(section, "Define", ""); };

@@ -107,9 +107,6 @@ class ControlBuilder {
   std::vector<Sheet> sheets_;
 };
 
-// Builds the value state of freshly built controls (checked states, texts,
-// list indexes, selections and cells as loaded).
-PageState initialState(const std::vector<ControlSpec>& controls, const std::vector<Sheet>& sheets);
 
 // The current value of a define as the page controls hold it: a text, or
 // "0" (with the "Unknown define" box when no control edits it).

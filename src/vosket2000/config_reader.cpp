@@ -232,7 +232,7 @@ void ConfigReader::FormGroup() {
       addA("Please check Datarecord-Syntax.");
     } else {
       addB(P1, ". Check Group Syntax");
-      messages_.show(QString::number(f.number()) + "\r\n" + q(f.description()), Icon::Critical,
+      messages_.show(q(kvn::desktop::failureText(f)), Icon::Critical,
                      kvn::desktop::Buttons::Ok, "FormGroup()");
     }
     return;
@@ -326,218 +326,245 @@ std::shared_ptr<datarecord> ConfigReader::FormTest() {
     if (isIndexFailure(f)) {
       addA("Check syntax.");
     } else {
-      messages_.show(QString::number(f.number()) + "\r\n" + q(f.description()), Icon::Critical,
+      messages_.show(q(kvn::desktop::failureText(f)), Icon::Critical,
                      kvn::desktop::Buttons::Ok, "FormTest-Error!");
     }
   }
   return nullptr;
 }
 
+// Datalength, Name, NoOfFields, DataRecordNo, Extension and Description.
+bool ConfigReader::readRecordHeadKey(const std::string& key, RecordState& r) {
+  if (key == "Datalength") {
+    if (r.nameGiven) {
+      addA("Datalength has to be declared before Name.");
+    } else if (tok(1) != "=") {
+      addA("' = ' expected.");
+    } else if (std::string v = tok(2); test_quotation(v)) {
+      r.record->Datalength = textToInt16(unquote(v));
+      if (r.record->Datalength != 16 && r.record->Datalength != 32)
+        addA("Datalength has to be 16 or 32.");
+    }
+  } else if (key == "Name") {
+    if (r.nameGiven) {
+      addA("Only one Name per Datarecord.");
+    } else if (tok(1) != "=") {
+      addA(" ' = ' expected.");
+    } else if (std::string v = trimBlanks(restValue()); test_quotation(v)) {
+      r.record->RecordName = unquote(v);
+      r.nameGiven = true;
+    }
+  } else if (key == "NoOfFields") {
+    if (!r.nameGiven) {
+      addA("Name-Tag expected beforehand.");
+    } else if (r.fieldsDeclared) {
+      addA("No more than one NoOfFields-Keyword expected.");
+    } else if (tok(1) != "=") {
+      addA("' = ' expected.");
+    } else if (std::string v = tok(2); test_quotation(v)) {
+      int16_t n = textToInt16(unquote(v));
+      r.record->setNoOfFields(n);
+      r.fieldsDeclared = true;
+      r.fieldsExpected = n;
+      if (n > 16) addA("No of Datafields should be inbetween 1 and 16.");
+    }
+  } else if (key == "DataRecordNo") {
+    if (r.numberGiven) {
+      addA("No more than one DataRecordNo per DATARECORD.");
+    } else if (!r.nameGiven) {
+      addA("Name-Tag expected beforehand.");
+    } else if (!r.fieldsDeclared) {
+      addA("NoOfFields-Keyword expected beforehand.");
+    } else if (tok(1) != "=") {
+      addA("' = ' expected.");
+    } else if (std::string v = tok(2); test_quotation(v)) {
+      r.record->DataRecordNo = textToInt16(unquote(v));
+      if (r.record->DataRecordNo < 0 || r.record->DataRecordNo > 255)
+        addA(" DataRecord No must be between 0 and 255.");
+      r.numberGiven = true;
+    }
+  } else if (key == "Extension") {
+    if (r.extensionGiven) {
+      addA("No more than one Extension-keyword per DATARECORD.");
+    } else if (!r.nameGiven) {
+      addA("Name-Tag expected beforehand");
+    } else if (!r.fieldsDeclared) {
+      addA("NoOfFields-Keyword expected beforehand.");
+    } else if (!r.numberGiven) {
+      addA("DataRecordNo-Keyword expected beforehand.");
+    } else if (std::string v = tok(2); test_quotation(v)) {
+      r.record->Extension = unquote(v);
+      r.extensionGiven = kvn::desktop::characterCount(r.record->Extension) == 4;
+    }
+  } else if (key == "Description") {
+    if (!r.nameGiven) {
+      addA("Name-Tag expected beforehand.");
+    } else if (!r.record->Description.empty()) {
+      addA("Description has already been declared");
+    } else if (tok(1) != "=") {
+      addA("' = ' expected.");
+    } else if (std::string v = restValue(); test_quotation(v)) {
+      r.record->Description = unquote(v);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Oscilloscope and its NoOfValues, NoOfMessages and Float.
+bool ConfigReader::readRecordOscilloscopeKey(const std::string& key, RecordState& r) {
+  if (key == "Oscilloscope") {
+    if (!r.nameGiven) {
+      addA("Name-Tag expected beforehand.");
+    } else if (!r.fieldsDeclared) {
+      addA("NoOfFields-keyword expected before.");
+    } else if (r.record->DataRecordNo == -1) {
+      addA("DataRecordNo has to be declared.");
+    } else if (r.record->Extension.empty()) {
+      addA("Extension has to be declared before.");
+    } else if (tok(1) != "=") {
+      addA("' = ' expected.");
+    } else if (std::string v = tok(2); test_quotation(v)) {
+      if (unquote(v) != "On") {
+        addA("'On' expected.");
+      } else {
+        if (!r.osc) r.osc = std::make_shared<Oscilloscope>();
+        r.osc->Datalength = r.record->Datalength;
+        r.record->setOscilloscope(r.osc);
+        r.osc->setNOOFBYTES(248);
+        r.oscOn = true;
+      }
+    }
+  } else if (key == "NoOfValues" || key == "NoOfMessages") {
+    if (!r.oscOn) {
+      addA("Declare Oscilloscope first.");
+    } else if (tok(1) != "=") {
+      addA("' = ' expected.");
+    } else if (std::string v = tok(2); test_quotation(v)) {
+      std::string t = unquote(v);
+      if (!isNumeric(t)) {
+        addA("Numeric Value expected.");
+      } else if (key == "NoOfValues") {
+        r.record->Oscilloscope()->NoOfValues = textToInt16(t);
+      } else {
+        r.record->Oscilloscope()->NoOfMessages = textToInt16(t);
+      }
+    }
+  } else if (key == "Float") {
+    if (!r.oscOn) {
+      addA("Declare Oscilloscope first.");
+    } else if (tok(1) != "=") {
+      addA("' = ' expected.");
+    } else if (std::string v = tok(2); test_quotation(v)) {
+      std::string t = unquote(v);
+      if (t == "On") {
+        r.record->Oscilloscope()->Float = true;
+      } else if (t == "Off") {
+        r.record->Oscilloscope()->Float = false;
+      } else {
+        addA("'On' or 'Off' expected.");
+      }
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A DataField: counted against NoOfFields also when it is refused.
+bool ConfigReader::readRecordFieldKey(const std::string& key, RecordState& r) {
+  if (key != "DataField") return false;
+  if (!r.nameGiven) {
+    addA("Name-Tag expected beforehand");
+  } else if (!r.fieldsDeclared) {
+    addA("NoOfFields-Keyword expected beforehand.");
+  } else if (r.fieldsExpected <= 0) {
+    addA("More datafields defined than declared.");
+  } else if (!r.numberGiven) {
+    addA("DataRecordNo-Keyword expected beforehand.");
+  } else if (!r.extensionGiven) {
+    addA("Extension-Keyword expected beforehand.");
+  } else if (tok(1) != "=") {
+    addA("' = ' expected.");
+  } else if (std::string v = restValue(); test_quotation(v)) {
+    auto field = makeDatafield(unquote(v), r.record->Datalength);
+    r.record->addDatafield(field ? field : std::make_shared<datafield>());
+  }
+  r.fieldsExpected = kvn::desktop::checked16(int32_t{r.fieldsExpected} - 1);
+  return true;
+}
+
+// Command, Cyclic and CycleSave.
+bool ConfigReader::readRecordCommandKey(const std::string& key, RecordState& r) {
+  if (key == "Command") {
+    if (std::string v = tok(2); test_quotation(v)) {
+      std::string t = unquote(v);
+      if (t == "Send") {
+        r.record->CommandSend = true;
+      } else if (t == "Receive") {
+        if (r.oscOn) {
+          addA("Receive not selectable in Oscilloscope mode");
+        } else {
+          r.record->CommandReceive = true;
+        }
+      } else if (t == "Help") {
+        r.record->CommandHelp = true;
+      } else if (t == "Stop") {
+        if (r.oscOn) {
+          addA("Stop not selectable in Oscilloscope mode");
+        } else {
+          r.record->CommandStop = true;
+        }
+      } else {
+        addA("Unexpected keyword.");
+      }
+    }
+  } else if (key == "Cyclic") {
+    std::string v = tok(2);
+    if (r.oscOn) {
+      addA("Cyclic button is not allowed in Oscilloscope Mode.");
+    } else if (test_quotation(v)) {
+      r.record->CommandCyclic = textToInt16(unquote(v));
+      if (r.record->CommandCyclic < 0) addA("Expected value between 0 and 65535");
+    }
+  } else if (key == "CycleSave") {
+    if (r.oscOn) {
+      addA("CycleSave is not allowed in Oscilloscope Mode.");
+    } else if (tok(1) != "=") {
+      addA("' = ' expected.");
+    } else if (std::string v = tok(2); test_quotation(v)) {
+      std::string t = unquote(v);
+      if (t == "On") {
+        r.record->CycleSaveOn = true;
+      } else if (t == "Off") {
+        r.record->CycleSaveOn = false;
+      } else {
+        addA("'On' or 'Off' expected.");
+      }
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
 std::shared_ptr<datarecord> ConfigReader::readRecordSection() {
-  auto record = std::make_shared<datarecord>();
-  std::shared_ptr<Oscilloscope> osc;
-  bool nameGiven = false, fieldsDeclared = false, numberGiven = false, extensionGiven = false,
-       oscOn = false;
-  int16_t fieldsExpected = 0;
+  RecordState r;
+  r.record = std::make_shared<datarecord>();
   while (nextSectionLine("[ENDDATARECORD]")) {
     const std::string key = tokens_[0];
-    if (key == "Datalength") {
-      if (nameGiven) {
-        addA("Datalength has to be declared before Name.");
-      } else if (tok(1) != "=") {
-        addA("' = ' expected.");
-      } else if (std::string v = tok(2); test_quotation(v)) {
-        record->Datalength = textToInt16(unquote(v));
-        if (record->Datalength != 16 && record->Datalength != 32)
-          addA("Datalength has to be 16 or 32.");
-      }
-    } else if (key == "Name") {
-      if (nameGiven) {
-        addA("Only one Name per Datarecord.");
-      } else if (tok(1) != "=") {
-        addA(" ' = ' expected.");
-      } else if (std::string v = trimBlanks(restValue()); test_quotation(v)) {
-        record->RecordName = unquote(v);
-        nameGiven = true;
-      }
-    } else if (key == "NoOfFields") {
-      if (!nameGiven) {
-        addA("Name-Tag expected beforehand.");
-      } else if (fieldsDeclared) {
-        addA("No more than one NoOfFields-Keyword expected.");
-      } else if (tok(1) != "=") {
-        addA("' = ' expected.");
-      } else if (std::string v = tok(2); test_quotation(v)) {
-        int16_t n = textToInt16(unquote(v));
-        record->setNoOfFields(n);
-        fieldsDeclared = true;
-        fieldsExpected = n;
-        if (n > 16) addA("No of Datafields should be inbetween 1 and 16.");
-      }
-    } else if (key == "DataRecordNo") {
-      if (numberGiven) {
-        addA("No more than one DataRecordNo per DATARECORD.");
-      } else if (!nameGiven) {
-        addA("Name-Tag expected beforehand.");
-      } else if (!fieldsDeclared) {
-        addA("NoOfFields-Keyword expected beforehand.");
-      } else if (tok(1) != "=") {
-        addA("' = ' expected.");
-      } else if (std::string v = tok(2); test_quotation(v)) {
-        record->DataRecordNo = textToInt16(unquote(v));
-        if (record->DataRecordNo < 0 || record->DataRecordNo > 255)
-          addA(" DataRecord No must be between 0 and 255.");
-        numberGiven = true;
-      }
-    } else if (key == "Extension") {
-      if (extensionGiven) {
-        addA("No more than one Extension-keyword per DATARECORD.");
-      } else if (!nameGiven) {
-        addA("Name-Tag expected beforehand");
-      } else if (!fieldsDeclared) {
-        addA("NoOfFields-Keyword expected beforehand.");
-      } else if (!numberGiven) {
-        addA("DataRecordNo-Keyword expected beforehand.");
-      } else if (std::string v = tok(2); test_quotation(v)) {
-        record->Extension = unquote(v);
-        extensionGiven = kvn::desktop::characterCount(record->Extension) == 4;
-      }
-    } else if (key == "Description") {
-      if (!nameGiven) {
-        addA("Name-Tag expected beforehand.");
-      } else if (!record->Description.empty()) {
-        addA("Description has already been declared");
-      } else if (tok(1) != "=") {
-        addA("' = ' expected.");
-      } else if (std::string v = restValue(); test_quotation(v)) {
-        record->Description = unquote(v);
-      }
-    } else if (key == "Oscilloscope") {
-      if (!nameGiven) {
-        addA("Name-Tag expected beforehand.");
-      } else if (!fieldsDeclared) {
-        addA("NoOfFields-keyword expected before.");
-      } else if (record->DataRecordNo == -1) {
-        addA("DataRecordNo has to be declared.");
-      } else if (record->Extension.empty()) {
-        addA("Extension has to be declared before.");
-      } else if (tok(1) != "=") {
-        addA("' = ' expected.");
-      } else if (std::string v = tok(2); test_quotation(v)) {
-        if (unquote(v) != "On") {
-          addA("'On' expected.");
-        } else {
-          if (!osc) osc = std::make_shared<Oscilloscope>();
-          osc->Datalength = record->Datalength;
-          record->setOscilloscope(osc);
-          osc->setNOOFBYTES(248);
-          oscOn = true;
-        }
-      }
-    } else if (key == "NoOfValues" || key == "NoOfMessages") {
-      if (!oscOn) {
-        addA("Declare Oscilloscope first.");
-      } else if (tok(1) != "=") {
-        addA("' = ' expected.");
-      } else if (std::string v = tok(2); test_quotation(v)) {
-        std::string t = unquote(v);
-        if (!isNumeric(t)) {
-          addA("Numeric Value expected.");
-        } else if (key == "NoOfValues") {
-          record->Oscilloscope()->NoOfValues = textToInt16(t);
-        } else {
-          record->Oscilloscope()->NoOfMessages = textToInt16(t);
-        }
-      }
-    } else if (key == "Float") {
-      if (!oscOn) {
-        addA("Declare Oscilloscope first.");
-      } else if (tok(1) != "=") {
-        addA("' = ' expected.");
-      } else if (std::string v = tok(2); test_quotation(v)) {
-        std::string t = unquote(v);
-        if (t == "On") {
-          record->Oscilloscope()->Float = true;
-        } else if (t == "Off") {
-          record->Oscilloscope()->Float = false;
-        } else {
-          addA("'On' or 'Off' expected.");
-        }
-      }
-    } else if (key == "DataField") {
-      if (!nameGiven) {
-        addA("Name-Tag expected beforehand");
-      } else if (!fieldsDeclared) {
-        addA("NoOfFields-Keyword expected beforehand.");
-      } else if (fieldsExpected <= 0) {
-        addA("More datafields defined than declared.");
-      } else if (!numberGiven) {
-        addA("DataRecordNo-Keyword expected beforehand.");
-      } else if (!extensionGiven) {
-        addA("Extension-Keyword expected beforehand.");
-      } else if (tok(1) != "=") {
-        addA("' = ' expected.");
-      } else if (std::string v = restValue(); test_quotation(v)) {
-        auto field = makeDatafield(unquote(v), record->Datalength);
-        record->addDatafield(field ? field : std::make_shared<datafield>());
-      }
-      fieldsExpected = kvn::desktop::checked16(int32_t{fieldsExpected} - 1);
-    } else if (key == "Command") {
-      if (std::string v = tok(2); test_quotation(v)) {
-        std::string t = unquote(v);
-        if (t == "Send") {
-          record->CommandSend = true;
-        } else if (t == "Receive") {
-          if (oscOn) {
-            addA("Receive not selectable in Oscilloscope mode");
-          } else {
-            record->CommandReceive = true;
-          }
-        } else if (t == "Help") {
-          record->CommandHelp = true;
-        } else if (t == "Stop") {
-          if (oscOn) {
-            addA("Stop not selectable in Oscilloscope mode");
-          } else {
-            record->CommandStop = true;
-          }
-        } else {
-          addA("Unexpected keyword.");
-        }
-      }
-    } else if (key == "Cyclic") {
-      std::string v = tok(2);
-      if (oscOn) {
-        addA("Cyclic button is not allowed in Oscilloscope Mode.");
-      } else if (test_quotation(v)) {
-        record->CommandCyclic = textToInt16(unquote(v));
-        if (record->CommandCyclic < 0) addA("Expected value between 0 and 65535");
-      }
-    } else if (key == "CycleSave") {
-      if (oscOn) {
-        addA("CycleSave is not allowed in Oscilloscope Mode.");
-      } else if (tok(1) != "=") {
-        addA("' = ' expected.");
-      } else if (std::string v = tok(2); test_quotation(v)) {
-        std::string t = unquote(v);
-        if (t == "On") {
-          record->CycleSaveOn = true;
-        } else if (t == "Off") {
-          record->CycleSaveOn = false;
-        } else {
-          addA("'On' or 'Off' expected.");
-        }
-      }
-    } else if (key == "[GROUP]" || key == "[DATARECORD]" || key == "[ERROR]") {
+    if (readRecordHeadKey(key, r) || readRecordOscilloscopeKey(key, r) ||
+        readRecordFieldKey(key, r) || readRecordCommandKey(key, r))
+      continue;
+    if (key == "[GROUP]" || key == "[DATARECORD]" || key == "[ERROR]") {
       addB(P1, ". [ENDDATARECORD]-tag is missing");
       return nullptr;
-    } else if (key == "'") {
-    } else {
-      addB(P1, ". Unexpected keyword");
     }
+    if (key != "'") addB(P1, ". Unexpected keyword");
   }
-  if (fieldsDeclared && fieldsExpected > 0) addA("Less datafields defined than declared");
-  return record;
+  if (r.fieldsDeclared && r.fieldsExpected > 0) addA("Less datafields defined than declared");
+  return r.record;
 }
 
 std::shared_ptr<datafield> ConfigReader::makeDatafield(const std::string& text, int16_t datalength) {

@@ -67,6 +67,19 @@ class ConfigReader {
   void FormError();
   std::shared_ptr<datarecord> FormTest();
   std::shared_ptr<datarecord> readRecordSection();
+  // What the keys of one DATARECORD section have declared so far.
+  struct RecordState {
+    std::shared_ptr<datarecord> record;
+    std::shared_ptr<Oscilloscope> osc;
+    bool nameGiven = false, fieldsDeclared = false, numberGiven = false, extensionGiven = false,
+         oscOn = false;
+    int16_t fieldsExpected = 0;
+  };
+  // Each takes the keys of its group (true) or leaves the key (false).
+  bool readRecordHeadKey(const std::string& key, RecordState& r);
+  bool readRecordOscilloscopeKey(const std::string& key, RecordState& r);
+  bool readRecordFieldKey(const std::string& key, RecordState& r);
+  bool readRecordCommandKey(const std::string& key, RecordState& r);
   std::shared_ptr<datafield> parseField(const std::string& text, int16_t datalength);
 
   kvn::desktop::MessageBoxes& messages_;

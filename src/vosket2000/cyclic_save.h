@@ -33,7 +33,6 @@ class CyclicSave {
   void add(const std::vector<std::string>& collectData);
   static int CompareWithPrevious(const std::string& value, const std::string& previous);
   const std::string& text() const { return text_; }
-  void detachView() { view_ = nullptr; }
 
  private:
   void AppendRow(int i, int code, const std::string& value);

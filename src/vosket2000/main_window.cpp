@@ -360,7 +360,7 @@ void MainWindow::Form_Load() {
       bringToFront(3);
     }
   } catch (const Failure& f) {
-    services_.messages->show(QString::number(f.number()) + kLB + q(f.description()), Icon::Exclamation);
+    services_.messages->show(q(kvn::desktop::failureText(f)), Icon::Exclamation);
   }
 }
 

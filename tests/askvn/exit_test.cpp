@@ -59,7 +59,7 @@ TEST_F(Exit, FatalErrorWhileWritingRemovesTheObjectAndTemporaries)
             uint32_t flags = 0;
             FILE *tf = fio_open_temp(&temp, &flags, nullptr);
             (void)tf;
-            msg_fatal(ctx.msgs, nullptr, 405);
+            msg_fatal(ctx.msgs, nullptr, 405, "");   // the text's %s: no output named
         },
         ::testing::ExitedWithCode(2), "F405: \\(no file\\) \\(fatal\\) : I/O error");
     EXPECT_NE(access(obj.c_str(), F_OK), 0);

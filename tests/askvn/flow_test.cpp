@@ -375,7 +375,8 @@ TEST_F(Flow, WalkingAlternativesOneByOne)
     EXPECT_EQ(flow_walk_size(k), (IVL{4, 4}));
     EXPECT_EQ(flow_walk_cycles(k), 5);
     EXPECT_EQ(flow_walk_next_alt(k), nullptr);     // no third one; nothing moves
-    EXPECT_EQ(flow_walk_kind(k), FK_INSTR);
+    ASSERT_NE(k->cur, nullptr);
+    EXPECT_EQ(flow_kind(k->cur), FK_INSTR);
     flow_walk_skip_group(k);
     ASSERT_EQ(flow_kind(flow_walk_next(k, &t, 1, 0, 0)), FK_RAW);
     EXPECT_EQ(flow_walk_pos(k), 8);

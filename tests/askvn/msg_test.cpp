@@ -65,7 +65,7 @@ TEST_F(Msgs, LinesAreSortedByPositionAndKind)
               "askvn E210: (no file) (unknown file) : syntax error\n"
               "askvn E293: (no file) (assembling) : expression out of range\n");
     EXPECT_EQ(msg_error_count(m), 4);
-    EXPECT_EQ(msg_warning_count(m), 2);
+    EXPECT_EQ(m->warnings, 2);
 }
 
 TEST_F(Msgs, EachTextOncePerPositionInCreationOrder)

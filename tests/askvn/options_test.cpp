@@ -85,7 +85,7 @@ TEST_F(Options, Defines)
     dlist_cursor_end(&cur);
     EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{
                        {"X", ""}, {"Y", "1"}, {"X", " 3"}, {"_a1", "b=c"}}));
-    EXPECT_EQ(msg_warning_count(ctx.msgs), 2);
+    EXPECT_EQ(ctx.msgs->warnings, 2);
 }
 
 TEST_F(Options, OptimisationSummaryWarningsAndModes)

@@ -213,7 +213,7 @@ TEST_F(Sections, MergedWalkFollowsSourceOrder)
     int16_t idx;
     FLOW_WALKER *walker;
     while (sect_merge_next(m, &idx, &walker, &ctx.target) == 0)
-        if (flow_walk_kind(walker) == FK_RAW)
+        if (walker->cur && flow_kind(walker->cur) == FK_RAW)
             order.push_back({idx, flow_walk_pos(walker)});
     EXPECT_EQ(order, (std::vector<std::pair<int, int64_t>>{
                          {a, 1}, {b, 2}, {b, 5}, {a, 5}, {b, 7}, {a, 9}}));

@@ -2,7 +2,6 @@
 #include "cc_temp.h"
 #include "cc_test_util.h"
 
-#include <regex>
 #include <set>
 #include <sys/stat.h>
 
@@ -11,6 +10,18 @@ namespace {
 namespace fs = std::filesystem;
 using TempNames = CcTest;
 
+// Whether name is head, then n characters of [0-9a-z], then tail.
+bool unique_form(const std::string &name, const std::string &head, size_t n, const std::string &tail)
+{
+    if (name.size() != head.size() + n + tail.size() || name.compare(0, head.size(), head) != 0 ||
+        name.compare(head.size() + n, tail.size(), tail) != 0)
+        return false;
+    for (size_t i = head.size(); i < head.size() + n; i++)
+        if (!((name[i] >= '0' && name[i] <= '9') || (name[i] >= 'a' && name[i] <= 'z')))
+            return false;
+    return true;
+}
+
 TEST_F(TempNames, UniqueNamesAreCreatedEmptyAndPrivate)
 {
     fs::create_directory("XdirX");
@@ -18,7 +29,7 @@ TEST_F(TempNames, UniqueNamesAreCreatedEmptyAndPrivate)
     tmp_name *b = tmp_unique_name("XdirX/", "cmdXXXXX.bat", 'X');
     ASSERT_TRUE(a && b);
     // Only the pattern's placeholders change, never the directory's.
-    EXPECT_TRUE(std::regex_match(a->text, std::regex("XdirX/cmd[0-9a-z]{5}\\.bat"))) << a->text;
+    EXPECT_TRUE(unique_form(a->text, "XdirX/cmd", 5, ".bat")) << a->text;
     EXPECT_NE(a->text, b->text);
     EXPECT_EQ(a->fd, -1);
     struct stat sa;
@@ -69,11 +80,11 @@ TEST_F(TempNames, OwnTemporariesLandInTmpdirOrHereAndGoAtExit)
 {
     cc_state st;
     std::string here = cc_temp_name(st, ".src");
-    EXPECT_TRUE(std::regex_match(here, std::regex("cc[0-9a-z]{6}\\.src"))) << here;
+    EXPECT_TRUE(unique_form(here, "cc", 6, ".src")) << here;
     fs::create_directory("t");
     setenv("TMPDIR", "  t\t", 1);
     std::string there = cc_temp_name(st, ".arg");
-    EXPECT_TRUE(std::regex_match(there, std::regex("t/cc[0-9a-z]{6}\\.arg"))) << there;
+    EXPECT_TRUE(unique_form(there, "t/cc", 6, ".arg")) << there;
     EXPECT_NE(fs::path(here).stem(), fs::path(there).stem());
     EXPECT_TRUE(fs::exists(here) && fs::exists(there));
     EXPECT_EQ(st.temporaries, (cc_list{here, there}));

@@ -1,7 +1,6 @@
 # Unit tests of the front end's symbols, types, trees, folding, declarations
 # and statement lists.
 if(TARGET ckvn_lib)
-  set(CKVN_PARSE_SUPPORT ${CMAKE_CURRENT_LIST_DIR}/parse_support.cpp)
   foreach(t symtab types fold decl flow safer init opt)
     if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${t}_test.cpp)
       kvn_add_gtest(ckvn_${t}_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/${t}_test.cpp ${CKVN_PARSE_SUPPORT}

@@ -101,7 +101,7 @@ class FormsTest : public QObject {
   void helpWindowShowsHtmlOrReportsTheMissingFile() {
     QTemporaryDir dir;
     FakeMessageBoxes m;
-    auto help = makeHelpWindow(m);
+    auto help = std::make_unique<QtHelpViewer>(m);
     help->show(dir.path() + "/Missing.hlp");
     QCOMPARE(m.shown.size(), size_t(1));
     QCOMPARE(m.shown[0].text, "Cannot find the help file " + dir.path() + "/Missing.html.");  // the file looked for
@@ -121,10 +121,10 @@ class FormsTest : public QObject {
   void settingsStoreKeepsValuesAcrossInstances() {
     QTemporaryDir dir;
     QString file = dir.path() + "/user.ini";
-    makeQtSettingsStore(file)->write("Vosket", "Comm", "Port", "3");
-    auto again = makeQtSettingsStore(file);
-    QCOMPARE(again->read("Vosket", "Comm", "Port", "1"), QString("3"));
-    QCOMPARE(again->read("Vosket", "Comm", "Other", "1"), QString("1"));
+    QtSettingsStore(file).write("Vosket", "Comm", "Port", "3");
+    QtSettingsStore again(file);
+    QCOMPARE(again.read("Vosket", "Comm", "Port", "1"), QString("3"));
+    QCOMPARE(again.read("Vosket", "Comm", "Other", "1"), QString("1"));
   }
 
   void fakeSerialPortEchoesThroughItsPeer() {

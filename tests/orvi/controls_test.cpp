@@ -8,6 +8,7 @@
 #include "orvi/header.h"
 #include "orvi/jet.h"
 #include "orvi/project.h"
+#include "page_state.h"
 #include "testutil.h"
 
 using namespace orvi;
@@ -172,7 +173,7 @@ struct Loaded {
     ControlBuilder builder(table, reader, 297, 343);
     controls = builder.loadControls({"Clock_Setup", "Ports"}, messages);
     builder.groupOptionButtons(controls, frames, frameOf);
-    state = initialState(controls, builder.sheets());
+    state = orvi_test::initialState(controls, builder.sheets());
   }
   const ControlSpec& find(const std::string& section) const {
     for (const auto& c : controls)

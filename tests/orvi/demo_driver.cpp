@@ -14,6 +14,7 @@
 #include "orvi/general.h"
 #include "orvi/header.h"
 #include "orvi/project.h"
+#include "page_state.h"
 
 using namespace orvi;
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   std::vector<OptionFrame> frames;
   std::vector<int16_t> frameOf;
   builder.groupOptionButtons(controls, frames, frameOf);
-  PageState state = initialState(controls, builder.sheets());
+  PageState state = orvi_test::initialState(controls, builder.sheets());
 
   std::printf("Project: %s\n", table.getProjectValue("General", "Projectname", "").c_str());
   for (size_t p = 0; p < pages.size(); ++p) std::printf("Page %zu: %s\n", p + 1, nameToCaption(pages[p]).c_str());

@@ -31,6 +31,12 @@ namespace {
 
 std::string inputs() { return std::string(std::getenv("KVN_SOURCE_DIR")) + "/tests/orvi/Inputs"; }
 
+// The text of status-bar panel 1 or 2 ("Panel1", "Panel2").
+QString statusPanel(const MainForm& m, int i) {
+  auto* panel = m.findChild<QLabel*>(QString("Panel%1").arg(i));
+  return panel ? panel->text() : QString("(no panel %1)").arg(i);
+}
+
 // A copy of the test repository, an application on it and its main window.
 struct Fixture {
   orvi_test::TempDir dir;
@@ -118,7 +124,7 @@ void OrviUiTest::pagesAndControlsFromTheProject() {
   QCOMPARE(m.tabStrip()->tabText(1), QString("Port Pins"));
   QCOMPARE(m.PageName[1], std::string("Clock_Setup"));
   QCOMPARE(m.PageHelp[1], std::string("manual.pdf;12"));
-  QCOMPARE(m.statusPanel(1), QString("Blinky Demo"));
+  QCOMPARE(statusPanel(m, 1), QString("Blinky Demo"));
   QVERIFY(!m.ProjectChanged);
   QVERIFY(f.boxes().isEmpty());
   QCOMPARE(int(m.CellWidth), int(kd::roundHalfEven(twips(m.tabClient()->width()) / 30.0)));
@@ -562,7 +568,7 @@ void OrviUiTest::documentsHelpAndPopup() {
 // named as the file looked for; the page the program ships is shown.
 void OrviUiTest::introductionShowsTheShippedHelp() {
   Fixture f;
-  auto viewer = kd::makeHelpWindow(f.fakes.messages);
+  auto viewer = std::make_unique<kd::QtHelpViewer>(f.fakes.messages);
   f.app->services.help = viewer.get();
   QAction* intro = f.main->toolAction("Help", "Introduction");
   QCOMPARE(intro->text(), QString("ORVI &Introduction"));
@@ -594,7 +600,7 @@ void OrviUiTest::statusBarAndMenus() {
   m.activateWindow();
   m.menuItemEnter("Save the changes");
   QVERIFY(m.statusSimpleText());
-  QCOMPARE(m.statusSimpleTextValue(), QString("Save the changes"));
+  QCOMPARE(m.statusBar()->currentMessage(), QString("Save the changes"));
   m.menuItemExit();
   m.menuItemEnter("Exit ORVI");
   m.mainTimer()->trigger();
@@ -602,7 +608,7 @@ void OrviUiTest::statusBarAndMenus() {
   m.menuItemExit();
   m.mainTimer()->trigger();
   QVERIFY(!m.statusSimpleText());
-  QCOMPARE(m.statusPanel(1), QString("Blinky Demo"));
+  QCOMPARE(statusPanel(m, 1), QString("Blinky Demo"));
   m.menuItemEnter("Save the changes");
   m.abClick("Nothing");
   QVERIFY(!m.statusSimpleText());
@@ -838,7 +844,7 @@ void OrviUiTest::textEncodingsRoundTrip() {
   f.dir.write("orvi.ini", "; " + m + "\n[Main]\nTop=1\n");
   f.open(f.dir.path("DATA/Blinky/blinky.orv"));
   QCOMPARE(f.control<QLineEdit>("App_Name")->text(), QString::fromUtf8("J\u00FCrgen"));
-  QCOMPARE(f.main->statusPanel(1), QString::fromUtf8("J\u00FCrgen Demo"));
+  QCOMPARE(statusPanel(*f.main, 1), QString::fromUtf8("J\u00FCrgen Demo"));
 
   f.control<QLineEdit>("App_Name")->setText(QString::fromUtf8("M\u00FCller"));
   f.main->abClick("Save");

@@ -663,7 +663,7 @@ class WindowTest : public QObject {
     QVERIFY(!w->frmCycle->frameGeometry().intersects(w->frmDebug->frameGeometry()));
     QTest::mouseClick(w->cmdCyclic, Qt::LeftButton);
 
-    auto viewer = makeHelpWindow(fakes.messages);
+    auto viewer = std::make_unique<kvn::desktop::QtHelpViewer>(fakes.messages);
     Services services = fakes.services();
     services.help = viewer.get();
     vosket::WindowOptions o;

@@ -153,14 +153,6 @@ int32_t act_peek_token(int32_t depth)
     return s ? scan_peek_token(s, depth) : -1;
 }
 
-int32_t act_parse_token(void)
-{
-    TOKEN *t = tok_peek(0);
-    if (!t)
-        return TK_EOF;
-    return t->tok > TK_CLAMP ? TK_CLAMP : t->tok;
-}
-
 DSTR *act_label_ident(int32_t depth)
 {
     TOKEN *t = tok_peek(depth);

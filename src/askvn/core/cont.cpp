@@ -487,12 +487,6 @@ int32_t htable_count(const HTABLE *t)
     return t ? t->count : 0;
 }
 
-void htable_set_compare(HTABLE *t, htable_cmp_fn compare)
-{
-    if (t)
-        t->compare = compare;
-}
-
 int htable_foreach(HTABLE *t, dlist_fn fn)
 {
     if (!t)

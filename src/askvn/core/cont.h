@@ -89,7 +89,6 @@ int htable_insert(HTABLE *t, void *element);
 void *htable_find(HTABLE *t, const void *key);
 int htable_remove(HTABLE *t, void *element);
 int32_t htable_count(const HTABLE *t);
-void htable_set_compare(HTABLE *t, htable_cmp_fn compare);
 int htable_foreach(HTABLE *t, dlist_fn fn);
 void htable_free(HTABLE *t);
 // The default hash of a DSTR key: h = 4h + lower-cased character.

@@ -157,11 +157,6 @@ void cpp_attach(CPP_STATE *c, SCANNER *s)
         c->scanner = s;
 }
 
-bool cpp_is_pushed(const CPP_STATE *c)
-{
-    return !c->stack.empty();
-}
-
 void cpp_settle(CPP_STATE *c)
 {
     settle(c);

@@ -93,7 +93,6 @@ int cpp_read_line(CPP_STATE *c, std::string &out, int defined, int skip, int bra
 void cpp_skip_blanks(CPP_STATE *c, std::string *out, bool cross);
 int32_t cpp_read_name(CPP_STATE *c, std::string &out);
 void cpp_rest_of_line(CPP_STATE *c, std::string &out, bool reset);
-bool cpp_is_pushed(const CPP_STATE *c);
 void cpp_msg(CPP_STATE *c, int letter, int number, ...);
 
 // Macros.

@@ -40,7 +40,6 @@ void dir_setup(void);
 
 // Arguments.
 int kw_cmp(const char *text, const char *word);
-void dirarg_free_cb(void *item);
 // The arguments of a list in order (the list may be null).
 int32_t dirarg_count(DLIST *list);
 DIR_ARG *dirarg_nth(DLIST *list, int32_t n);
@@ -52,7 +51,6 @@ void dir_defsect(DLIST *args, EXPR_N **at);
 void dir_sect(DLIST *args);
 void dir_reset(void);
 void dir_org(DLIST **args, EXPR_N **expr);
-void dir_no_section(void);
 
 // Symbol directives.
 void dir_global(DLIST *args);
@@ -113,7 +111,6 @@ void exp_push_tokval(const TOKVAL *v);
 // current position and section, a folded number.
 MSG_OBJ *dir_msgs(void);
 uint32_t dir_pos(void);
-int16_t dir_section(void);
 void dir_mark(int mark);
 const char *dir_keyword(int32_t token, const char *dflt);
 // Folds a tree in place with the symbol values; 1 and the low 32 bits when

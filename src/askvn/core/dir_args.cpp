@@ -28,11 +28,6 @@ int kw_cmp(const char *text, const char *word)
     return *text != 0;
 }
 
-void dirarg_free_cb(void *item)
-{
-    dirarg_free(static_cast<DIR_ARG *>(item));
-}
-
 int32_t dirarg_count(DLIST *list)
 {
     return list ? dlist_count(list) : 0;
@@ -69,11 +64,6 @@ MSG_OBJ *dir_msgs(void)
 uint32_t dir_pos(void)
 {
     return cur_source_pos();
-}
-
-int16_t dir_section(void)
-{
-    return g_asm ? g_asm->active.current : -1;
 }
 
 void dir_mark(int mark)

@@ -34,6 +34,11 @@ struct DEFSECT_STATE {
     std::string overlay;
     bool has_overlay;
     bool concat;
+    std::string name;
+    // Words that name no attribute, each with the number after it (or -1),
+    // for the target's hook.
+    std::vector<std::string> unmatched;
+    std::vector<int32_t> numbers;
 };
 
 void report(DSTR *text, uint32_t pos)
@@ -69,22 +74,13 @@ bool replace_at(std::string &s)
     return any;
 }
 
-} // namespace
-
-void dir_defsect(DLIST *args, EXPR_N **at)
+// The section name and the attribute words of the directive.
+void defsect_read(DEFSECT_STATE &st, DLIST *args, MSG_OBJ *m, uint32_t pos)
 {
-    MSG_OBJ *m = dir_msgs();
-    dir_mark(LST_SECT);
-    uint32_t pos = dir_pos();
-    std::vector<int32_t> numbers;
-    DEFSECT_STATE st{};
-    st.concat = true;
-
     int32_t n = dirarg_count(args), i = 0;
-    std::string name;
     DIR_ARG *a = dirarg_nth(args, 0);
     if (a && (a->kind == ARG_STRING || a->kind == ARG_IDENT)) {
-        name = dstr_cstr(a->value.text);
+        st.name = dstr_cstr(a->value.text);
         if (a->kind == ARG_IDENT)
             report(msg_error_text(m, 212, "string with section name"), pos);
         i = 1;
@@ -92,7 +88,6 @@ void dir_defsect(DLIST *args, EXPR_N **at)
         if (c && c->kind == ARG_TOKEN)
             i++;
     }
-    std::vector<std::string> unmatched;
     while (i < n) {
         a = dirarg_nth(args, i++);
         if (a->kind != ARG_IDENT) {
@@ -106,12 +101,12 @@ void dir_defsect(DLIST *args, EXPR_N **at)
                 found = k;
         DIR_ARG *next = i < n ? dirarg_nth(args, i) : nullptr;
         if (found < 0) {
-            unmatched.push_back(word);
+            st.unmatched.push_back(word);
             if (next && next->kind == ARG_NUMBER) {
-                numbers.push_back(next->value.number);
+                st.numbers.push_back(next->value.number);
                 i++;
             } else {
-                numbers.push_back(-1);
+                st.numbers.push_back(-1);
             }
             continue;
         }
@@ -136,7 +131,11 @@ void dir_defsect(DLIST *args, EXPR_N **at)
             i++;
         }
     }
+}
 
+// Attributes that exclude each other, and the page of INPAGE.
+void defsect_check(DEFSECT_STATE &st, MSG_OBJ *m, uint32_t pos)
+{
     bool *g = st.given;
     if (g[A_OVERLAY] || g[A_MAX])
         st.concat = false;
@@ -168,7 +167,11 @@ void dir_defsect(DLIST *args, EXPR_N **at)
         else
             report(msg_error_text(m, 230, "INPAGE"), pos);
     }
+}
 
+void defsect_check_at(DEFSECT_STATE &st, MSG_OBJ *m, uint32_t pos)
+{
+    bool *g = st.given;
     // '@' in a section name stands for a JOIN group or OVERLAY pool name
     // that is not given.
     int count = 0;
@@ -184,7 +187,7 @@ void dir_defsect(DLIST *args, EXPR_N **at)
         else if (replace_at(st.overlay))
             report(msg_error_text(m, 230, "'@' character in OVERLAY pool name"), pos);
     }
-    for (char c : name)
+    for (char c : st.name)
         if (c == '@')
             count--;
     if (count < 0) {
@@ -196,7 +199,12 @@ void dir_defsect(DLIST *args, EXPR_N **at)
                                                             : "missing OVERLAY pool name");
         report(msg_error_text(m, 230, what), pos);
     }
+}
 
+// The attribute letters of the section.
+DSTR *defsect_letters(DEFSECT_STATE &st, EXPR_N **at)
+{
+    bool *g = st.given;
     DSTR *letters = dstr_new(16);
     if (g[A_MAX])
         dstr_putc(letters, 'M');
@@ -221,20 +229,27 @@ void dir_defsect(DLIST *args, EXPR_N **at)
         dstr_putc(letters, 'C');
     if (g[A_JOIN])
         dstr_putc(letters, 'J');
+    return letters;
+}
 
+// The target's hook sees the letters and the other words; then the
+// section is defined with its symbols.
+void defsect_create(DEFSECT_STATE &st, DSTR *letters, EXPR_N **at, MSG_OBJ *m, uint32_t pos)
+{
+    bool *g = st.given;
     std::vector<const char *> words;
-    for (const std::string &u : unmatched)
+    for (const std::string &u : st.unmatched)
         words.push_back(u.c_str());
     words.push_back(nullptr);
-    numbers.push_back(-1);
+    st.numbers.push_back(-1);
     if (g_asm && g_asm->target.sect_attr_hook)
-        g_asm->target.sect_attr_hook(const_cast<char *>(name.c_str()), letters, words.data(),
-                                     numbers.data(), pos, m);
+        g_asm->target.sect_attr_hook(const_cast<char *>(st.name.c_str()), letters, words.data(),
+                                     st.numbers.data(), pos, m);
     if (!std::strchr(dstr_cstr(letters), 'Y'))
         dstr_append(letters, "Y1");
 
     int status = 0;
-    int16_t index = sect_define(name.c_str(), dstr_cstr(letters), &status, m);
+    int16_t index = sect_define(st.name.c_str(), dstr_cstr(letters), &status, m);
     if (status != 1 || index == 0) {
         report(msg_error_text(m, 235), pos);
     } else {
@@ -273,6 +288,22 @@ void dir_defsect(DLIST *args, EXPR_N **at)
         if (g_asm && g_asm->target.sect_create_hook)
             g_asm->target.sect_create_hook(index);
     }
+}
+
+} // namespace
+
+void dir_defsect(DLIST *args, EXPR_N **at)
+{
+    MSG_OBJ *m = dir_msgs();
+    dir_mark(LST_SECT);
+    uint32_t pos = dir_pos();
+    DEFSECT_STATE st{};
+    st.concat = true;
+    defsect_read(st, args, m, pos);
+    defsect_check(st, m, pos);
+    defsect_check_at(st, m, pos);
+    DSTR *letters = defsect_letters(st, at);
+    defsect_create(st, letters, at, m, pos);
     dstr_free(letters);
 }
 
@@ -371,11 +402,4 @@ void dir_org(DLIST **args, EXPR_N **expr)
     free_list(one);
     free_list(*args);
     *args = nullptr;
-}
-
-// No section record may be touched: the current section stays as it was.
-void dir_no_section(void)
-{
-    dir_mark(LST_SECT);
-    dir_mark(LST_SECT_SWITCH);
 }

@@ -924,11 +924,6 @@ FLOW_ITEM *flow_walk_item(const FLOW_WALKER *w)
     return w ? w->cur : nullptr;
 }
 
-int flow_walk_kind(const FLOW_WALKER *w)
-{
-    return w && w->cur ? flow_kind(w->cur) : 0;
-}
-
 int64_t flow_walk_pos(const FLOW_WALKER *w)
 {
     return w ? (int64_t)w->cur_pos : -1;

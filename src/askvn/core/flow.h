@@ -189,7 +189,6 @@ bool flow_data_inert(const FLOW *flow);
 void flow_free_chunks(FLOW *flow);
 
 FLOW_ITEM *flow_walk_item(const FLOW_WALKER *w);
-int flow_walk_kind(const FLOW_WALKER *w);
 int64_t flow_walk_pos(const FLOW_WALKER *w);
 IVL flow_walk_addr(const FLOW_WALKER *w);
 IVL flow_walk_size(const FLOW_WALKER *w);

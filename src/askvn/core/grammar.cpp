@@ -556,142 +556,77 @@ void rule_data_directive(DSTR *label)
     end_statement();
 }
 
-void rule_directive(void)
+namespace {
+
+// DEFSECT name, attribute [, attribute ...] [AT address]
+void rule_defsect(void)
 {
-    Follow f({TK_NEWLINE, TK_END_INCLUDE});
-    SCANNER *s = scanner();
-    int32_t t = symb();
-    switch (t) {
-    case TK_SYMB: raw_text_directive(ACT_DIR_SYMB, nullptr); return;
-    case TK_CTL_MODEL: raw_text_directive(ACT_CTL_MODEL, nullptr); return;
-    case TK_MACRO_ID: {
-        TOKEN *m = tok_peek(0);
-        ACT_EXTRA x = {m ? m->macro : nullptr, 0, nullptr};
-        raw_text_directive(ACT_MACRO_CALL, nullptr, &x);
-        return;
-    }
-    case TK_INCLUDE:
-        if (act_peek_token(1) == '<') {
-            raw_text_directive(ACT_DIR_INCLUDE_ANGLE, nullptr);
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    ll_read();
-    switch (t) {
-    case TK_GLOBAL: name_list(); run_action(ACT_DIR_GLOBAL, nullptr); break;
-    case TK_LOCAL: name_list(); run_action(ACT_DIR_LOCAL, nullptr); break;
-    case TK_EXTERN:
-        if (symb() == '(') {
-            Follow c({')', ','});
-            ll_read();
-            attribute();
-            attribute_list();
-            take(')');
-        }
-        dirarg_append(&stmt.args, ARG_SEPARATOR);
-        name_list();
-        run_action(ACT_DIR_EXTERN, nullptr);
-        break;
-    case TK_MSG: expr_items(); run_action(ACT_DIR_MSG, nullptr); break;
-    case TK_FAIL: expr_items(); run_action(ACT_DIR_FAIL, nullptr); break;
-    case TK_WARN: expr_items(); run_action(ACT_DIR_WARN, nullptr); break;
-    case TK_RADIX: stmt.expr1 = rule_expression(); run_action(ACT_DIR_RADIX, nullptr); break;
-    case TK_ORG:
-        if (symb() != ',' && !is_line_end(symb()))
-            stmt.expr1 = rule_expression();
-        attribute_list();
-        run_action(ACT_DIR_ORG, nullptr);
-        break;
-    case TK_DEFSECT: {
-        Follow c({','});
-        if (symb() == TK_STRING)
-            append_text(ARG_STRING, take_string());
-        else
-            append_text(ARG_IDENT, take_name());
-        take(',');
-        append_token(',');
-        attribute();
-        while (symb() == ',') {
-            ll_read();
-            if (is_at(tok_peek(0)))
-                break;
-            attribute();
-        }
-        // AT is a reserved word although the operands are read without
-        // them: the identifier is compared with its spelling.
-        if (symb() == TK_AT || is_at(tok_peek(0))) {
-            ll_read();
-            stmt.expr1 = rule_expression();
-        }
-        run_action(ACT_DIR_DEFSECT, nullptr);
-        break;
-    }
-    case TK_SECT:
-        if (symb() == TK_STRING)
-            append_text(ARG_STRING, take_string());
-        else
-            append_text(ARG_IDENT, take_name());
-        if (symb() == ',') {
-            ll_read();
-            if (symb() == TK_TCONTROL) {
-                TOKEN *c = tok_peek(0);
-                append_token(TK_TCONTROL,
-                             dstr_from_cstr(c && c->row ? c->row->kw_name : ""));
-                ll_read();
-            } else {
-                append_text(ARG_IDENT, take_name());
-            }
-        }
-        run_action(ACT_DIR_SECT, nullptr);
-        break;
-    case TK_END:
-        run_action(ACT_DIR_END, nullptr);
-        // Without the source-file layer the END state is set here, so that
-        // the rest of the input is skipped all the same.
-        if (!parse_services.actions[ACT_DIR_END] && s)
-            s->flags |= SF_END_SEEN;
-        while (symb() == TK_SKIP || symb() == TK_NEWLINE)
-            ll_read();
-        return;
-    case TK_SAFERC: stmt.text1 = take_string(); run_action(ACT_DIR_SAFERC, nullptr); break;
-    case TK_NAME: stmt.text1 = take_string(); run_action(ACT_DIR_NAME, nullptr); break;
-    case TK_CALLS: {
-        Follow c({','});
+    Follow c({','});
+    if (symb() == TK_STRING)
         append_text(ARG_STRING, take_string());
-        take(',');
-        append_text(ARG_STRING, take_string());
-        while (symb() == ',') {
-            append_token(',');
-            ll_read();
-            if (symb() == TK_STRING)
-                append_text(ARG_STRING, take_string());
-            else if (expr_start(symb()))
-                append_expr();
-        }
-        run_action(ACT_DIR_CALLS, nullptr);
-        break;
-    }
-    case TK_ALIGN: stmt.expr1 = rule_expression(); run_action(ACT_DIR_ALIGN, nullptr); break;
-    case TK_DEFINE:
+    else
         append_text(ARG_IDENT, take_name());
+    take(',');
+    append_token(',');
+    attribute();
+    while (symb() == ',') {
+        ll_read();
+        if (is_at(tok_peek(0)))
+            break;
+        attribute();
+    }
+    // AT is a reserved word although the operands are read without
+    // them: the identifier is compared with its spelling.
+    if (symb() == TK_AT || is_at(tok_peek(0))) {
+        ll_read();
+        stmt.expr1 = rule_expression();
+    }
+    run_action(ACT_DIR_DEFSECT, nullptr);
+}
+
+// SECT name [, control or name]
+void rule_sect(void)
+{
+    if (symb() == TK_STRING)
         append_text(ARG_STRING, take_string());
-        run_action(ACT_DEFINE, nullptr);
-        break;
-    case TK_UNDEF: stmt.text1 = take_name(); run_action(ACT_UNDEF, nullptr); break;
-    case TK_INCLUDE:
-        stmt.text1 = take_string();
-        run_action(ACT_DIR_INCLUDE_QUOTED, nullptr);
-        break;
-    case TK_PMACRO: name_list(TK_MACRO_ID); run_action(ACT_PMACRO, nullptr); break;
-    case TK_ENDM: run_action(ACT_ENDM, nullptr); break;
-    case TK_EXITM: run_action(ACT_EXITM, nullptr); break;
-    case TK_IF: stmt.expr1 = rule_expression(); run_action(ACT_IF, nullptr); break;
-    case TK_ELIF: stmt.expr1 = rule_expression(); run_action(ACT_ELIF, nullptr); break;
-    case TK_ELSE: run_action(ACT_ELSE, nullptr); break;
-    case TK_ENDIF: run_action(ACT_ENDIF, nullptr); break;
+    else
+        append_text(ARG_IDENT, take_name());
+    if (symb() == ',') {
+        ll_read();
+        if (symb() == TK_TCONTROL) {
+            TOKEN *c = tok_peek(0);
+            append_token(TK_TCONTROL,
+                         dstr_from_cstr(c && c->row ? c->row->kw_name : ""));
+            ll_read();
+        } else {
+            append_text(ARG_IDENT, take_name());
+        }
+    }
+    run_action(ACT_DIR_SECT, nullptr);
+}
+
+// CALLS "caller", "callee" [, "callee" or expression ...]
+void rule_calls(void)
+{
+    Follow c({','});
+    append_text(ARG_STRING, take_string());
+    take(',');
+    append_text(ARG_STRING, take_string());
+    while (symb() == ',') {
+        append_token(',');
+        ll_read();
+        if (symb() == TK_STRING)
+            append_text(ARG_STRING, take_string());
+        else if (expr_start(symb()))
+            append_expr();
+    }
+    run_action(ACT_DIR_CALLS, nullptr);
+}
+
+// The operands of the $-controls; other tokens take none here.
+void rule_control(int32_t t, SCANNER *s)
+{
+    switch (t) {
     case TK_CTL_LIST:
     case TK_CTL_DEBUG:
         if (symb() == TK_STRING) {
@@ -779,6 +714,95 @@ void rule_directive(void)
         break;
     }
     default:
+        break;
+    }
+}
+
+} // namespace
+
+void rule_directive(void)
+{
+    Follow f({TK_NEWLINE, TK_END_INCLUDE});
+    SCANNER *s = scanner();
+    int32_t t = symb();
+    switch (t) {
+    case TK_SYMB: raw_text_directive(ACT_DIR_SYMB, nullptr); return;
+    case TK_CTL_MODEL: raw_text_directive(ACT_CTL_MODEL, nullptr); return;
+    case TK_MACRO_ID: {
+        TOKEN *m = tok_peek(0);
+        ACT_EXTRA x = {m ? m->macro : nullptr, 0, nullptr};
+        raw_text_directive(ACT_MACRO_CALL, nullptr, &x);
+        return;
+    }
+    case TK_INCLUDE:
+        if (act_peek_token(1) == '<') {
+            raw_text_directive(ACT_DIR_INCLUDE_ANGLE, nullptr);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ll_read();
+    switch (t) {
+    case TK_GLOBAL: name_list(); run_action(ACT_DIR_GLOBAL, nullptr); break;
+    case TK_LOCAL: name_list(); run_action(ACT_DIR_LOCAL, nullptr); break;
+    case TK_EXTERN:
+        if (symb() == '(') {
+            Follow c({')', ','});
+            ll_read();
+            attribute();
+            attribute_list();
+            take(')');
+        }
+        dirarg_append(&stmt.args, ARG_SEPARATOR);
+        name_list();
+        run_action(ACT_DIR_EXTERN, nullptr);
+        break;
+    case TK_MSG: expr_items(); run_action(ACT_DIR_MSG, nullptr); break;
+    case TK_FAIL: expr_items(); run_action(ACT_DIR_FAIL, nullptr); break;
+    case TK_WARN: expr_items(); run_action(ACT_DIR_WARN, nullptr); break;
+    case TK_RADIX: stmt.expr1 = rule_expression(); run_action(ACT_DIR_RADIX, nullptr); break;
+    case TK_ORG:
+        if (symb() != ',' && !is_line_end(symb()))
+            stmt.expr1 = rule_expression();
+        attribute_list();
+        run_action(ACT_DIR_ORG, nullptr);
+        break;
+    case TK_DEFSECT: rule_defsect(); break;
+    case TK_SECT: rule_sect(); break;
+    case TK_END:
+        run_action(ACT_DIR_END, nullptr);
+        // Without the source-file layer the END state is set here, so that
+        // the rest of the input is skipped all the same.
+        if (!parse_services.actions[ACT_DIR_END] && s)
+            s->flags |= SF_END_SEEN;
+        while (symb() == TK_SKIP || symb() == TK_NEWLINE)
+            ll_read();
+        return;
+    case TK_SAFERC: stmt.text1 = take_string(); run_action(ACT_DIR_SAFERC, nullptr); break;
+    case TK_NAME: stmt.text1 = take_string(); run_action(ACT_DIR_NAME, nullptr); break;
+    case TK_CALLS: rule_calls(); break;
+    case TK_ALIGN: stmt.expr1 = rule_expression(); run_action(ACT_DIR_ALIGN, nullptr); break;
+    case TK_DEFINE:
+        append_text(ARG_IDENT, take_name());
+        append_text(ARG_STRING, take_string());
+        run_action(ACT_DEFINE, nullptr);
+        break;
+    case TK_UNDEF: stmt.text1 = take_name(); run_action(ACT_UNDEF, nullptr); break;
+    case TK_INCLUDE:
+        stmt.text1 = take_string();
+        run_action(ACT_DIR_INCLUDE_QUOTED, nullptr);
+        break;
+    case TK_PMACRO: name_list(TK_MACRO_ID); run_action(ACT_PMACRO, nullptr); break;
+    case TK_ENDM: run_action(ACT_ENDM, nullptr); break;
+    case TK_EXITM: run_action(ACT_EXITM, nullptr); break;
+    case TK_IF: stmt.expr1 = rule_expression(); run_action(ACT_IF, nullptr); break;
+    case TK_ELIF: stmt.expr1 = rule_expression(); run_action(ACT_ELIF, nullptr); break;
+    case TK_ELSE: run_action(ACT_ELSE, nullptr); break;
+    case TK_ENDIF: run_action(ACT_ENDIF, nullptr); break;
+    default:
+        rule_control(t, s);
         break;
     }
     end_statement();

@@ -210,17 +210,6 @@ TOKVAL *tokval_new(int32_t code)
     return v;
 }
 
-TOKVAL *tokval_copy(const TOKVAL *v)
-{
-    if (!v)
-        return nullptr;
-    TOKVAL *c = tokval_new(v->code);
-    std::memcpy(c->bytes, v->bytes, sizeof c->bytes);
-    c->real = v->real;
-    c->text = v->text ? dstr_dup(v->text) : nullptr;
-    return c;
-}
-
 void tokval_free(TOKVAL *v)
 {
     if (!v)
@@ -342,6 +331,77 @@ void tok_clear(TOKEN *t)
         dstr_reset(t->text);
 }
 
+namespace {
+
+// In line mode: true when there is a line to read a token from, after
+// reading the next one when the current line is used up; false at the end
+// of the input.
+bool lex_line_ready(SCANNER *s)
+{
+    // An expansion started by the last lines of the input (a DUP whose
+    // ENDM was missing) is still delivered.
+    if (s->at_eof &&
+        !(s->macros && scan_services.mac_expanding && scan_services.mac_expanding(s->macros)))
+        return false;
+    if (s->pos >= dstr_len(s->line)) {
+        if (!scan_read_line(s))
+            return false;
+        if (s->macros && scan_services.mac_line_filter &&
+            scan_services.mac_line_filter(s->macros, dstr_cstr(s->line), s->line_count)) {
+            dstr_assign(s->line, "\n");
+            if (scan_services.lst_mark_cond && s->listing)
+                scan_services.lst_mark_cond(s->listing);
+        }
+    }
+    return true;
+}
+
+// What starts at text + i and is no word: a number, a numeric label
+// ("1N", "2p"), a control character or a single character.  Returns the
+// end of what was taken.
+int32_t lex_number(SCANNER *s, TOKEN *t, const char *text, int32_t i, bool point_number)
+{
+    int c = (unsigned char)text[i];
+    if (!std::isdigit(c)) {
+        bool number = false;
+        if (c != '.' || point_number) {
+            int mask = NC_BIN | NC_OCT | NC_DEC | NC_HEX | NC_REAL;
+            number = num_scan(&s->numbers, text + i, mask) > 0;
+            if (number && c == '%')
+                number = (text[i + 1] == '0' || text[i + 1] == '1') &&
+                         !(s->prev_token >= TK_REAL && s->prev_token <= TK_INTEGER);
+        }
+        int32_t n = number ? scan_number(s, text + i, t) : 0;
+        if (n > 0)
+            return i + n;
+        if (c < 32 || c > 126) {
+            report_error(s, 206, "control character");
+            t->tok = TK_SKIP;
+            return i + 1;
+        }
+        single_char(s, t, c);
+        return i + 1;
+    }
+    int32_t d = i;
+    while (std::isdigit((unsigned char)text[d]))
+        d++;
+    char l = text[d];
+    if (l == 'N' || l == 'P' || l == 'n' || l == 'p') {
+        t->tok = TK_NUMLABEL;
+        dstr_reset(t->text);
+        dstr_append_mem(t->text, text + i, d - i);
+        dstr_putc(t->text, std::toupper((unsigned char)l));
+        return d + 1;
+    }
+    int32_t n = scan_number(s, text + i, t);
+    if (n > 0)
+        return i + n;
+    single_char(s, t, c);
+    return i + 1;
+}
+
+} // namespace
+
 int32_t scan_lex(SCANNER *s, TOKEN *t, const char *given)
 {
     const bool line_mode = given == nullptr;
@@ -351,26 +411,10 @@ int32_t scan_lex(SCANNER *s, TOKEN *t, const char *given)
         tokval_free(t->value);
         t->value = nullptr;
     }
-    // An expansion started by the last lines of the input (a DUP whose
-    // ENDM was missing) is still delivered.
-    if (line_mode && s->at_eof &&
-        !(s->macros && scan_services.mac_expanding && scan_services.mac_expanding(s->macros))) {
+    if (line_mode && !lex_line_ready(s)) {
         t->tok = TK_EOF;
         t->offset = -1;
         return 0;
-    }
-    if (line_mode && s->pos >= dstr_len(s->line)) {
-        if (!scan_read_line(s)) {
-            t->tok = TK_EOF;
-            t->offset = -1;
-            return 0;
-        }
-        if (s->macros && scan_services.mac_line_filter &&
-            scan_services.mac_line_filter(s->macros, dstr_cstr(s->line), s->line_count)) {
-            dstr_assign(s->line, "\n");
-            if (scan_services.lst_mark_cond && s->listing)
-                scan_services.lst_mark_cond(s->listing);
-        }
     }
 relex:
     const char *text = line_mode ? dstr_cstr(s->line) : given;
@@ -502,46 +546,8 @@ relex:
                 }
             }
             classify_word(s, t, dstr_cstr(word), wlen);
-        } else if (!std::isdigit(c)) {
-            bool number = false;
-            if (c != '.' || point_number) {
-                int mask = NC_BIN | NC_OCT | NC_DEC | NC_HEX | NC_REAL;
-                number = num_scan(&s->numbers, text + i, mask) > 0;
-                if (number && c == '%')
-                    number = (text[i + 1] == '0' || text[i + 1] == '1') &&
-                             !(s->prev_token >= TK_REAL && s->prev_token <= TK_INTEGER);
-            }
-            int32_t n = number ? scan_number(s, text + i, t) : 0;
-            if (n > 0) {
-                end = i + n;
-            } else if (c < 32 || c > 126) {
-                report_error(s, 206, "control character");
-                t->tok = TK_SKIP;
-                end = i + 1;
-            } else {
-                single_char(s, t, c);
-                end = i + 1;
-            }
         } else {
-            int32_t d = i;
-            while (std::isdigit((unsigned char)text[d]))
-                d++;
-            char l = text[d];
-            if (l == 'N' || l == 'P' || l == 'n' || l == 'p') {
-                t->tok = TK_NUMLABEL;
-                dstr_reset(t->text);
-                dstr_append_mem(t->text, text + i, d - i);
-                dstr_putc(t->text, std::toupper((unsigned char)l));
-                end = d + 1;
-            } else {
-                int32_t n = scan_number(s, text + i, t);
-                if (n > 0) {
-                    end = i + n;
-                } else {
-                    single_char(s, t, c);
-                    end = i + 1;
-                }
-            }
+            end = lex_number(s, t, text, i, point_number);
         }
     }
     if (line_mode) {

@@ -178,22 +178,6 @@ void ll_error(int32_t token)
         ll_message(token);
 }
 
-void ll_expect(int32_t token)
-{
-    SCANNER *s = ll_scanner();
-    set_symb(s ? scan_next_token(s) : TK_EOF);
-    if (ll.ll_symb != token)
-        ll_error(token);
-}
-
-int ll_next_set(int set)
-{
-    int r = ll_skip();
-    if (ll_in_set(set, ll.ll_symb))
-        r |= 2;
-    return r;
-}
-
 int ll_next_token(int32_t token)
 {
     int r = ll_skip();

@@ -13,6 +13,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
+#include <tuple>
 
 enum { MSG_TEXT_BUF = 256 };
 
@@ -225,12 +228,30 @@ static bool is_error_text(const DSTR *t)
     return t && dstr_len(t) > 0 && t->data[0] == 'E';
 }
 
+using REPORTED = std::set<std::tuple<std::string, int32_t, uint32_t>>;
+
+// Whether a source message's line already said its text: the lines of a
+// .dup body or a macro are assembled once a repetition under positions of
+// their own, and are printed as the one line they come from.
+static bool reported_before(MSG_OBJ *m, const MSG_REC *rec)
+{
+    if ((rec->kind != MSG_SRC_ERROR && rec->kind != MSG_SRC_WARNING) || !m->lookup)
+        return false;
+    int32_t line = 0;
+    const char *file = nullptr;
+    if (!m->lookup(m->linemap, rec->key, &line, &file) || !file)
+        return false;
+    if (!m->reported)
+        m->reported = new REPORTED;
+    return !static_cast<REPORTED *>(m->reported)->emplace(file, line, rec->order).second;
+}
+
 int msg_insert(MSG_OBJ *m, MSG_REC *rec)
 {
     g_asked++;
     if (!m || !rec)
         return -1;
-    if (avl_find(m->root, rec, msg_compare)) {
+    if (avl_find(m->root, rec, msg_compare) || reported_before(m, rec)) {
         msg_rec_free(rec);
         return -1;
     }
@@ -288,11 +309,6 @@ void msg_pop_pos(MSG_OBJ *m)
 int32_t msg_error_count(const MSG_OBJ *m)
 {
     return m ? m->errors : 0;
-}
-
-int32_t msg_warning_count(const MSG_OBJ *m)
-{
-    return m ? m->warnings : 0;
 }
 
 FILE *msg_stream(MSG_OBJ *m)
@@ -404,8 +420,11 @@ static void rec_free_cb(void *element)
 
 void msg_clear(MSG_OBJ *m)
 {
-    if (m)
-        m->root = avl_free(m->root, rec_free_cb);
+    if (!m)
+        return;
+    m->root = avl_free(m->root, rec_free_cb);
+    delete static_cast<REPORTED *>(m->reported);
+    m->reported = nullptr;
 }
 
 MSG_REC *msg_first_from(MSG_OBJ *m, uint32_t key)

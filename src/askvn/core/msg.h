@@ -60,6 +60,9 @@ struct MSG_OBJ {
     msg_line_lookup_fn lookup;
     const char *trailer;    // the target's trailer format, or null
     int32_t opening;        // guard of msg_stream
+    // The source lines and texts reported so far (msg_insert): a line
+    // that is assembled more than once says each thing once.
+    void *reported;
 };
 
 MSG_OBJ *msg_create(DSTR *program, msg_text_hook_fn text_hook, msg_printer_fn printer,
@@ -82,7 +85,6 @@ int msg_insert(MSG_OBJ *m, MSG_REC *rec);
 MSG_REC *msg_rec_new(int32_t kind, uint32_t key, DSTR *text);
 void msg_rec_free(MSG_REC *rec);
 int32_t msg_error_count(const MSG_OBJ *m);
-int32_t msg_warning_count(const MSG_OBJ *m);
 
 FILE *msg_stream(MSG_OBJ *m);
 void msg_print(MSG_OBJ *m, FILE *out, const MSG_REC *rec);

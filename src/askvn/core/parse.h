@@ -46,10 +46,8 @@ extern LL_STATE ll;
 int ll_class_of(int32_t token);
 bool ll_in_set(int set, int32_t token);
 void ll_read(void);
-void ll_expect(int32_t token);
 void ll_error(int32_t token);
 int ll_skip(void);
-int ll_next_set(int set);
 int ll_next_token(int32_t token);
 void ll_message(int32_t n);
 void ll_new_level(void);
@@ -225,7 +223,6 @@ int32_t cur_subline(void);
 const char *cur_line_text(int32_t *column);
 TOKEN *tok_peek(int32_t depth);
 int32_t act_peek_token(int32_t depth);
-int32_t act_parse_token(void);
 
 void act_define_label(DSTR *name);
 void act_numeric_label(DSTR *name);

@@ -336,14 +336,6 @@ int32_t pvec_find_with(const PVEC *v, const void *arg, pvec_cmp_fn cmp)
     return -1;
 }
 
-void pvec_foreach(const PVEC *v, pvec_each_fn fn)
-{
-    if (!v || !fn)
-        return;
-    for (int32_t i = 0; i < v->count; i++)
-        fn(v->items[i]);
-}
-
 // ------------------------------------------------------------------- IVL
 
 IVL ivl_all(void)

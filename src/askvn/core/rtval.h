@@ -57,7 +57,6 @@ int pvec_copy(PVEC *dst, const PVEC *src, pvec_copy_fn copy);
 typedef int (*pvec_cmp_fn)(void *item, const void *arg);
 int32_t pvec_find_with(const PVEC *v, const void *arg, pvec_cmp_fn cmp);
 typedef void (*pvec_each_fn)(void *item);
-void pvec_foreach(const PVEC *v, pvec_each_fn fn);
 
 struct IVL {
     int32_t lo;

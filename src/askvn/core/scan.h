@@ -194,7 +194,6 @@ int is_kanji_lead(int c);
 int scan_escape(SCANNER *s, const char *text, int32_t *position);
 int32_t scan_number(SCANNER *s, const char *text, TOKEN *t);
 TOKVAL *tokval_new(int32_t code);
-TOKVAL *tokval_copy(const TOKVAL *v);
 void tokval_free(TOKVAL *v);
 // The low 64 bits of an integral value.
 uint64_t tokval_uint(const TOKVAL *v);

@@ -401,9 +401,8 @@ int32_t sym_alignment_b(const ASM_SYM *s)
 
 int32_t sym_alignment(const ASM_SYM *s)
 {
-    if (!s)
-        return 0;
-    return s->align_a > s->align_b ? s->align_a : s->align_b;
+    int32_t a = sym_alignment_a(s), b = sym_alignment_b(s);
+    return a > b ? a : b;
 }
 
 EXPR_N *sym_branch_stub(const char *prefix, int call, EXPR_N *target, int16_t section)

@@ -37,17 +37,6 @@ void emit_prefer_error(DSTR *buf, DSTR *text)
     dstr_assign(buf, dstr_cstr(text));
 }
 
-static EXPR_N *fold_value(EXPR_N *rec_value)
-{
-    return rec_value;
-}
-
-EXPR_N *emit_record_value(MUFOM *rec)
-{
-    EXPR_N **slot = emit_services.value_slot ? emit_services.value_slot(rec) : nullptr;
-    return fold_value(slot ? *slot : nullptr);
-}
-
 // AS P<index> = value.
 static void write_pc_assign(int16_t index, EXPR_N *value, FILE *f)
 {

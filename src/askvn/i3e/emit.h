@@ -77,8 +77,6 @@ IVL emit_align_pad_range(const TARGET_DESC *t, SECTION *s, int32_t alignment, IV
 void emit_pad(SECTION *s, int32_t n, int fill, FILE *writer, LISTING *l);
 EXPR_N *emit_section_base_expr(MUFOM *rec);
 EXPR_N *emit_public_value_expr(MUFOM *rec);
-// The value of a symbol record for the folder (expr_symbol_value's slot).
-EXPR_N *emit_record_value(MUFOM *rec);
 // Keeps the first error text in the buffer: a warning never replaces one.
 void emit_prefer_error(DSTR *buf, DSTR *text);
 

@@ -814,6 +814,143 @@ void record_function(int kind)
     free_tails(tail);
 }
 
+// TYPE, index, [name,] kind character, fields: a type record.
+void record_type(void)
+{
+    Reader &r = *g_r;
+    r.current = types_s();
+    r.expect(',');
+    uint32_t first = r.tok.value;
+    r.expect(T_NUMBER);
+    r.expect(',');
+    std::string name;
+    bool has_name = false;
+    if (r.tok.code == T_STRING) {
+        name = r.tok.text;
+        has_name = true;
+        r.lex();
+        r.expect(',');
+    }
+    uint32_t ch = r.tok.value;
+    r.expect(T_CHAR);
+    std::vector<Item> fields;
+    while (r.accept(',')) {
+        Item it;
+        it.kind = r.tok.code;
+        if (r.tok.code == '#') {
+            it.value = parse_hash_number();
+        } else if (r.tok.code == '-') {
+            r.lex();
+            it.value = r.tok.value;
+            r.expect(T_NUMBER);
+        } else if (r.tok.code == T_NUMBER || r.tok.code == T_CHAR || r.tok.code == T_STRING) {
+            it.value = r.tok.value;
+            it.text = r.tok.text;
+            r.lex();
+        } else {
+            r.fail("syntax error");
+            r.skip_item();
+            continue;
+        }
+        fields.push_back(it);
+    }
+    uint32_t name_index = has_name ? type_name(name) : 0;
+    for (Item &it : fields)
+        if (it.kind == T_STRING)
+            it.value = type_name(it.text);
+    // Name indexes are 0 while counting: they take the three-byte form
+    // here too, or an index from 128 on would make the writing pass
+    // longer than the counted part.
+    FILE *t = types_s();
+    emlw_record(REC_TY, 0, t);
+    put_number(first, t);
+    if (has_name)
+        put_fixed(name_index, 3, t);
+    put_number(ch, t);
+    for (const Item &it : fields) {
+        if (it.kind == '#') {
+            emlw_letter('T', t);
+            put_number(it.value, t);
+        } else if (it.kind == '-') {
+            put_number(0u - it.value, t);
+        } else if (it.kind == T_STRING) {
+            put_fixed(it.value, 3, t);
+        } else {
+            put_number(it.value, t);
+        }
+    }
+}
+
+// IDEN (a local name with its type) and LTIM (a local name at the
+// address): the name's records, unless a label in the value is undefined.
+void record_local(int32_t kw)
+{
+    Reader &r = *g_r;
+    r.current = functions_s();
+    r.expect(',');
+    std::string name = parse_string();
+    r.expect(',');
+    EXPR_N *value = expr_tree();
+    uint32_t type = 0;
+    if (kw == T_IDEN) {
+        r.expect(',');
+        type = parse_hash_number();
+    }
+    std::vector<Item> items;
+    while (r.accept(','))
+        items.push_back(parse_item());
+    if (r.undefined) {
+        r.fail("undefined label found");
+    } else {
+        FILE *f = functions_s();
+        uint32_t index;
+        if (kw == T_IDEN) {
+            index = local_name(name, f);
+        } else {
+            index = find_local(name);
+            emlw_record(REC_NN, 0, f);
+            put_fixed(index, 4, f);
+            emlw_name(name.c_str(), f);
+        }
+        attribute_n(index, f);
+        put_number(kw == T_IDEN ? type : 0, f);
+        for (const Item &it : items)
+            put_item(it, f);
+        if (kw == T_LTIM)
+            put_expr(g_w.address, f);
+        assign_n(index, value, f);
+    }
+    exp_free(value);
+    r.undefined = false;
+}
+
+// SOFF, item [, number]: its AS record at the address, and an AT record
+// when the number is not 0.
+void record_soff(void)
+{
+    Reader &r = *g_r;
+    r.expect(',');
+    Item it = parse_item();
+    bool has_second = false;
+    uint32_t second = 0;
+    if (r.accept(',')) {
+        second = r.tok.value;
+        has_second = r.expect(T_NUMBER);
+    }
+    FILE *l = lines_s();
+    emlw_record(REC_AS, 0, l);
+    emlw_letter('Q', l);
+    put_item(it, l);
+    put_expr(g_w.address, l);
+    if (has_second && second != 0) {
+        emlw_record(REC_AT, 0, l);
+        emlw_letter('Q', l);
+        emlw_number(it.value, l);
+        emlw_number(0, l);
+        emlw_number(second, l);
+    }
+}
+
 void record(void)
 {
     Reader &r = *g_r;
@@ -892,110 +1029,13 @@ void record(void)
     case T_EFUN:
         block_end();
         break;
-    case T_TYPE: {
-        r.current = types_s();
-        r.expect(',');
-        uint32_t first = r.tok.value;
-        r.expect(T_NUMBER);
-        r.expect(',');
-        std::string name;
-        bool has_name = false;
-        if (r.tok.code == T_STRING) {
-            name = r.tok.text;
-            has_name = true;
-            r.lex();
-            r.expect(',');
-        }
-        uint32_t ch = r.tok.value;
-        r.expect(T_CHAR);
-        std::vector<Item> fields;
-        while (r.accept(',')) {
-            Item it;
-            it.kind = r.tok.code;
-            if (r.tok.code == '#') {
-                it.value = parse_hash_number();
-            } else if (r.tok.code == '-') {
-                r.lex();
-                it.value = r.tok.value;
-                r.expect(T_NUMBER);
-            } else if (r.tok.code == T_NUMBER || r.tok.code == T_CHAR || r.tok.code == T_STRING) {
-                it.value = r.tok.value;
-                it.text = r.tok.text;
-                r.lex();
-            } else {
-                r.fail("syntax error");
-                r.skip_item();
-                continue;
-            }
-            fields.push_back(it);
-        }
-        uint32_t name_index = has_name ? type_name(name) : 0;
-        for (Item &it : fields)
-            if (it.kind == T_STRING)
-                it.value = type_name(it.text);
-        // Name indexes are 0 while counting: they take the three-byte form
-        // here too, or an index from 128 on would make the writing pass
-        // longer than the counted part.
-        FILE *t = types_s();
-        emlw_record(REC_TY, 0, t);
-        put_number(first, t);
-        if (has_name)
-            put_fixed(name_index, 3, t);
-        put_number(ch, t);
-        for (const Item &it : fields) {
-            if (it.kind == '#') {
-                emlw_letter('T', t);
-                put_number(it.value, t);
-            } else if (it.kind == '-') {
-                put_number(0u - it.value, t);
-            } else if (it.kind == T_STRING) {
-                put_fixed(it.value, 3, t);
-            } else {
-                put_number(it.value, t);
-            }
-        }
+    case T_TYPE:
+        record_type();
         break;
-    }
     case T_IDEN:
-    case T_LTIM: {
-        r.current = functions_s();
-        r.expect(',');
-        std::string name = parse_string();
-        r.expect(',');
-        EXPR_N *value = expr_tree();
-        uint32_t type = 0;
-        if (kw == T_IDEN) {
-            r.expect(',');
-            type = parse_hash_number();
-        }
-        std::vector<Item> items;
-        while (r.accept(','))
-            items.push_back(parse_item());
-        if (r.undefined) {
-            r.fail("undefined label found");
-        } else {
-            FILE *f = functions_s();
-            uint32_t index;
-            if (kw == T_IDEN) {
-                index = local_name(name, f);
-            } else {
-                index = find_local(name);
-                emlw_record(REC_NN, 0, f);
-                put_fixed(index, 4, f);
-                emlw_name(name.c_str(), f);
-            }
-            attribute_n(index, f);
-            put_number(kw == T_IDEN ? type : 0, f);
-            for (const Item &it : items)
-                put_item(it, f);
-            if (kw == T_LTIM)
-                put_expr(g_w.address, f);
-            assign_n(index, value, f);
-        }
-        exp_free(value);
-        r.undefined = false;
+    case T_LTIM:
+        record_local(kw);
         break;
-    }
     case T_ALAB: {
         r.expect(',');
         std::string name = r.tok.text;
@@ -1013,29 +1053,9 @@ void record(void)
             sym->type_index = (int16_t)n;
         break;
     }
-    case T_SOFF: {
-        r.expect(',');
-        Item it = parse_item();
-        bool has_second = false;
-        uint32_t second = 0;
-        if (r.accept(',')) {
-            second = r.tok.value;
-            has_second = r.expect(T_NUMBER);
-        }
-        FILE *l = lines_s();
-        emlw_record(REC_AS, 0, l);
-        emlw_letter('Q', l);
-        put_item(it, l);
-        put_expr(g_w.address, l);
-        if (has_second && second != 0) {
-            emlw_record(REC_AT, 0, l);
-            emlw_letter('Q', l);
-            emlw_number(it.value, l);
-            emlw_number(0, l);
-            emlw_number(second, l);
-        }
+    case T_SOFF:
+        record_soff();
         break;
-    }
     case T_MODP: {
         r.expect(',');
         std::vector<Item> items{parse_item()};

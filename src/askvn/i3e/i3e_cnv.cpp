@@ -74,11 +74,6 @@ void cnv_from_ushort(uint16_t v, EXPR_N *node)
     cnv_from_uint(v, node);
 }
 
-void cnv_from_short(int16_t v, EXPR_N *node)
-{
-    cnv_from_int(v, node);
-}
-
 void cnv_to_bytes(const EXPR_N *num, uint8_t *buf, int count)
 {
     int n = num->code == EXPR_NUM_EMPTY ? 0 : cnv_length(num);

@@ -140,11 +140,6 @@ void exp_push_uint(uint32_t v)
     cnv_from_uint(v, push_new());
 }
 
-void exp_push_short(int16_t v)
-{
-    cnv_from_short(v, push_new());
-}
-
 void exp_push_ushort(uint16_t v)
 {
     cnv_from_ushort(v, push_new());
@@ -189,12 +184,6 @@ void exp_push_var(int letter, uint32_t index)
         n->u.var.rec = rec;
     }
     g_stack[sp++] = n;
-}
-
-void exp_dup(void)
-{
-    I3E_ASSERT(sp >= 1, "i3e_exp");
-    exp_push(exp_copy(g_stack[sp - 1]));
 }
 
 void exp_swap(void)

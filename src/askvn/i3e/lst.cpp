@@ -176,12 +176,6 @@ void lst_set_on(LISTING *l, int on)
         l->list_on = on != 0;
 }
 
-void lst_set_tab_size(LISTING *l, int32_t n)
-{
-    if (l && n >= 1 && n <= 20)
-        l->tab = n;
-}
-
 static void level(int32_t *depth, int enter)
 {
     if (enter)
@@ -206,12 +200,6 @@ void lst_macro_exp_level(LISTING *l, int enter)
     level(&l->macro_exp_depth, enter);
     if (enter)
         l->line.flags |= LL_EXP_START;
-}
-
-void lst_struct_exp_level(LISTING *l, int enter)
-{
-    if (l)
-        level(&l->struct_exp_depth, enter);
 }
 
 static void mark(LISTING *l, uint32_t flag)
@@ -249,24 +237,6 @@ LINE_INFO *lst_find_line_info(LISTING *l, int32_t line, int32_t sub_line, int cr
     (*l->line_info)[info_key(line, sub_line)] = e;
     l->last_recorded = std::max(l->last_recorded, line);
     return e;
-}
-
-void lst_mark_gen_expansion(LISTING *l)
-{
-    if (!l)
-        return;
-    l->line.flags |= LL_GEN_EXP;
-    if (LINE_INFO *e = lst_find_line_info(l, l->line.line, l->line.sub_line, 1))
-        e->flags |= LI_GEN_EXP;
-}
-
-void lst_mark_gen_instruction(LISTING *l)
-{
-    if (!l || (l->line.flags & LL_GEN_EXP))
-        return;
-    l->line.flags |= LL_GEN_INSTR;
-    if (LINE_INFO *e = lst_find_line_info(l, l->line.line, l->line.sub_line, 1))
-        e->flags |= LI_GEN_INSTR;
 }
 
 void lst_mark_instruction_line(LISTING *l, int32_t line, int32_t sub_line)

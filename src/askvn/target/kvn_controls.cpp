@@ -131,7 +131,7 @@ void kvn_define_defect_symbols(void)
 {
     for (int i = 0; i < KVN_DEFECT_COUNT; i++) {
         if (kvn_defects[i].state == 1) {
-            std::string name = std::string("_") + kvn_defect_names[i];
+            std::string name = std::string("_") + kvn_defect_name(i);
             define_symbol(name.c_str(), "1");
         }
     }

@@ -40,8 +40,7 @@ void kvn_pre_parse(ASM_CONTEXT *)
 
 static void defect_on(int index)
 {
-    kvn_defects[index].state = 1;
-    kvn_defects[index].copy = 1;
+    kvn_set_defect(index, 1);
 }
 
 int kvn_option_hook(ASM_CONTEXT *, const char *word, const char *, int32_t, MSG_OBJ *)
@@ -67,7 +66,7 @@ int kvn_option_hook(ASM_CONTEXT *, const char *word, const char *, int32_t, MSG_
         return len;
     }
     for (int i = 0; i < KVN_DEFECT_COUNT; i++) {
-        if (std::strcmp(name, kvn_defect_names[i]) == 0) {
+        if (std::strcmp(name, kvn_defect_name(i)) == 0) {
             defect_on(i);
             return len;
         }

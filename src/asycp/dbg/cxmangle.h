@@ -111,11 +111,6 @@ struct CfWarnLog {
 // Makes log the one that records warnings (null: none); gives the previous.
 CfWarnLog *cfwarn_log_swap(CfWarnLog *log);
 void cfwarn_replay(const CfWarnLog &log);
-// Forgets the answer about the suppression variable, so that the next warning
-// reads the environment again.
-void cfwarn_reset();
-// Blocks taken from the allocation hook so far (nodes and cells).
-uint32_t cf_store_blocks();
 
 // Declaration parser.  The text is a writable private copy.
 cfnode *cfparsedecl(char *text);

@@ -17,7 +17,6 @@ namespace {
 constexpr unsigned kBlock = 20;
 cfnode *free_nodes = nullptr;
 cflist *free_cells = nullptr;
-uint32_t store_blocks = 0;
 
 int suppress_answer = -1; // -1 not asked yet, 0 print, 1 suppress
 CfWarnLog *warn_log = nullptr;
@@ -49,7 +48,6 @@ cfnode *cfnewnode(int32_t kind) {
         std::memset(static_cast<void *>(n), 0, sizeof *n);
     } else {
         n = static_cast<cfnode *>(dbg_alloc(kBlock, sizeof(cfnode)));
-        ++store_blocks;
         for (unsigned i = kBlock - 1; i >= 1; --i) {
             n[i].kind = CF_FREE;
             n[i].inner = free_nodes;
@@ -70,7 +68,6 @@ cflist *cfnewcell() {
         return c;
     }
     c = static_cast<cflist *>(dbg_alloc(kBlock, sizeof(cflist)));
-    ++store_blocks;
     for (unsigned i = kBlock - 1; i >= 1; --i) {
         c[i].next = free_cells;
         free_cells = &c[i];
@@ -154,9 +151,5 @@ void cfwarn_replay(const CfWarnLog &log) {
     for (const CfWarnLog::Entry &e : log.entries)
         cfwarn(e.format, e.text.c_str(), e.number);
 }
-
-void cfwarn_reset() { suppress_answer = -1; }
-
-uint32_t cf_store_blocks() { return store_blocks; }
 
 } // namespace asycp

@@ -225,7 +225,6 @@ enum : int32_t {
 };
 void ST_DebugFlagsInit();
 int32_t STConfig_GetOption(int32_t slot);
-const char *STConfig_OptionName(int32_t slot);
 
 // Chunk stack: elements are taken in order and freed only all together.
 struct ST_MemChunk;
@@ -258,8 +257,6 @@ int ST_StrCmp(const char *a, const char *b);
 int ST_MemStringBitsInit();
 int ST_MemStringEncode(const char *text, uint32_t *iss);
 const char *ST_MemStringDecode(uint32_t iss);
-uint32_t ST_MemStringMask();
-uint32_t ST_MemStringValue();
 
 // ------------------------------------------------------------ binary file
 struct GFile {

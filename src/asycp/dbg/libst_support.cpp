@@ -270,11 +270,6 @@ int32_t STConfig_GetOption(int32_t slot) {
     return options[slot].value;
 }
 
-const char *STConfig_OptionName(int32_t slot) {
-    ST_DebugFlagsInit();
-    return slot >= 0 && slot < ST_OPT_COUNT ? options[slot].name : nullptr;
-}
-
 // Chunk stack.  Each chunk starts with a header: the next older chunk, the
 // offsets of its data area and of the end of its used part, and the bytes
 // still free.  The header holds a host pointer, so it takes 20 bytes

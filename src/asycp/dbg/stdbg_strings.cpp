@@ -67,9 +67,6 @@ int ST_MemStringBitsInit() {
     return result = -1;
 }
 
-uint32_t ST_MemStringMask() { return mem_mask; }
-uint32_t ST_MemStringValue() { return mem_value; }
-
 int ST_MemStringEncode(const char *text, uint32_t *iss) {
     ST_MemStringBitsInit();
     uint32_t number = uint32_t(mem_strings().size());

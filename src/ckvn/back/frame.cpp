@@ -2,7 +2,7 @@
 // offsets are handed out.  Sums wrap in 32 bits instead of overflowing.
 #include "frame.h"
 
-#include "t_out.h"
+#include "t_target.h"
 
 namespace {
 int32_t locals, local_base, temps, args, arg_build, saved;

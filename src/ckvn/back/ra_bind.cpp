@@ -6,8 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "cg.h"
-#include "decl.h"
+#include "declsup.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "er.h"

@@ -15,7 +15,6 @@
 #include "er.h"
 #include "ra.h"
 #include "rg.h"
-#include "t_out.h"
 #include "t_regdef.h"
 #include "t_target.h"
 #include "tree.h"

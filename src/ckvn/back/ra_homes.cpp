@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "decl.h"
+#include "declsup.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "er.h"
@@ -16,7 +16,7 @@
 #include "rg.h"
 #include "rgutil.h"
 #include "syment.h"
-#include "t_out.h"
+#include "t_target.h"
 #include "t_regdef.h"
 #include "tree.h"
 

@@ -18,10 +18,6 @@ snode* rg_passes(FNODE* first);
 snode* rg_pass1(FNODE* first);
 void rg_emit_pass(snode* first);
 void rg_release_nodes(snode* first);
-// Before the trees are labelled: the address of a structure value that is
-// no object (a call, conditional, assignment or comma) becomes the address
-// of a frame temporary the value is stored into.
-void rg_home_rvalues(FNODE* list, SYMENT* fn);
 
 // Later phases (pattern rows and registers, emission, breach optimiser).
 void rg_pass3(snode* first);

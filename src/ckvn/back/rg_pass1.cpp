@@ -8,7 +8,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "decl.h"
 #include "declsup.h"
 #include "op_cse.h"
 #include "opt.h"

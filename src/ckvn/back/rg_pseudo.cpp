@@ -10,7 +10,6 @@
 
 #include "drv.h"
 #include "fnode.h"
-#include "in.h"
 #include "inode.h"
 #include "mm.h"
 #include "rg.h"

@@ -36,9 +36,7 @@ int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet);
 void dc_check_namespace(SYMENT* sym, int kind);
 SYMENT* dc_label(SYMENT* entry, int bits);
 void dc_set_memory(SYMENT* sym, uint32_t mem, uint32_t bits);
-FATTR* dc_fct_attr(SYMENT* sym);
 int32_t dc_sizeof(SYMENT* sym, int report);
-int32_t dc_sizeof_checked(SYMENT* sym);
 void dc_file_start();
 // Forgets the members of one member kind, or (kind -1) all, at a file's start.
 void dc_forget_members(int kind);

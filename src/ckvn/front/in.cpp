@@ -4,6 +4,7 @@
 #include "in.h"
 #include "drv.h"
 #include "er.h"
+#include "fnode.h"
 #include "mm.h"
 #include "neighbours.h"
 #include "pp.h"

@@ -35,9 +35,7 @@ char *in_grow_buffer(char *buffer, size_t size, size_t new_size);
 int in_push_file(const char *name, const char *base, FILE *stream);
 void in_pop_file();
 void in_set_line(int32_t line, const char *name);
-void in_file_change(const char *name, int entering);
 void in_line_hook(int32_t line, int kind);
-void in_pragma_action(int code, const char *text, int64_t value);
 
 // The current file's line number and display name (for messages).
 int in_current_line();

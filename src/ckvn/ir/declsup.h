@@ -35,6 +35,10 @@ DNODE* ac_fctnode(SYMENT* sym, uint32_t level);
 int32_t ac_case_value(int32_t value, uint32_t tw);
 SYMENT* ac_at_symbol(DNODE* decl);
 
+// Size in bytes of a symbol's object, reported when it has none.
+int32_t dc_sizeof_checked(SYMENT* sym);
+// The function attributes of a function symbol.
+FATTR* dc_fct_attr(SYMENT* sym);
 // Size in bytes of a symbol's object without reports (memory defaults).
 int32_t dc_sizeof_quiet(SYMENT* sym);
 // Size of a type given as TDESC plus its declarator chain (null: no levels).

@@ -79,6 +79,11 @@ void st_include_record(void* record, int value);
 void st_line_record(int32_t kind, void* object);
 void st_object_record(SYMENT* sym);
 void* st_pragma(int code, const char* text, int64_t arg);
+// The input layer's side of those records: a change of source file and a
+// pragma's action on the merged source, called as they happen outside a
+// function and replayed at their place in a function's code.
+void in_file_change(const char* name, int entering);
+void in_pragma_action(int code, const char* text, int64_t value);
 void st_add_expr_after(FNODE* node, TNODE* x);
 // An expression statement right in front of node, in the list of block
 // (the 'b' node whose list holds node).

@@ -123,5 +123,9 @@ void tif_defer_loop_pass(FNODE* first, SYMENT* fn);
 int tif_same_circ(const TNODE* a, const TNODE* b);
 void frame_reset();
 void rg_args_calls_first(TNODE* call, bool number);
+// Before the trees are labelled: the address of a structure value that is
+// no object (a call, conditional, assignment or comma) becomes the address
+// of a frame temporary the value is stored into.
+void rg_home_rvalues(FNODE* list, SYMENT* fn);
 int sc_enabled(int rule);
 void sc_violation(int rule);

@@ -6,10 +6,10 @@
 #include "op_cse.h"
 
 #include "decl.h"
+#include "declsup.h"
 #include "drv.h"
 #include "fe_services.h"
 #include "fold.h"
-#include "rg.h"
 #include "safer.h"
 #include "tree.h"
 

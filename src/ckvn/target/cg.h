@@ -89,8 +89,6 @@ out_opnd gu_address_operand(TNODE* t, int32_t disp, const workreg* w);
 out_opnd gu_slot_operand(unsigned slot, const snode* n, bool input);
 int32_t gu_param_offset(unsigned slot, const snode* n);
 int32_t gu_stack_args_size(const snode* call);
-// Bytes an argument of that size takes in the outgoing area.
-int32_t gu_param_bytes(int32_t bits);
 // Comment of the instruction about to be handed on (empty when none).
 const char* gu_take_comment(const snode* n, int ref_slot);
 

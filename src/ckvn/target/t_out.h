@@ -9,13 +9,13 @@
 
 #include "ck_tree.h"
 #include "syment.h"
+#include "t_target.h"
 
 struct FNODE;
 
 // ------------------------------------------------------------ target interface
 extern std::string tif_module_name;   // lower-cased module name
 extern SYMENT* tif_current_function;  // function whose body is compiled
-extern int tif_stack_align;           // 4, 8 or 16 for the current function
 extern FNODE* tif_pending_loop;       // flow list waiting for the loop rewrite
 
 FILE* tif_out();  // the ".src" stream, or null while none is open
@@ -125,7 +125,6 @@ uint32_t tif_accum_label(SYMENT* pool_entry);  // 0 when none
 void tpragma_init();
 int tpragma_target(const char* name);
 int tpragma_flag_value(int32_t* value, struct TP_STACK** stack);
-int tpragma_defect_flag(int n);
 void tpragma_set_defect(int n, int value);
 void tpragma_opt_push(const char* option);
 int tpragma_opt_pop();

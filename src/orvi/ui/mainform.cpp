@@ -74,10 +74,6 @@ MainForm::MainForm(App& a) : app(a) {
 
 MainForm::~MainForm() = default;
 
-QString MainForm::statusPanel(int i) const { return i == 1 ? panel1_->text() : panel2_->text(); }
-
-QString MainForm::statusSimpleTextValue() const { return statusBar()->currentMessage(); }
-
 QAction* MainForm::toolAction(const std::string& band, const std::string& name) const {
   for (auto& [tool, action] : tools_)
     if (tool.band == band && tool.name == name) return action;

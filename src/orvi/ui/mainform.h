@@ -72,10 +72,7 @@ class MainForm : public QMainWindow, public WizardHost, public DocumentHost {
 
   QTabBar* tabStrip() const { return tabs_; }
   QWidget* tabClient() const { return client_; }
-  QProgressBar* progressBar() const { return progress_; }
-  QString statusPanel(int i) const;
   bool statusSimpleText() const { return simpleText_; }
-  QString statusSimpleTextValue() const;
   QMenu* popupMenu() const { return popup_; }
   int32_t popupToolId() const { return popupId_; }
   QAction* toolAction(const std::string& band, const std::string& name) const;

@@ -27,49 +27,49 @@ TEST_P(FoldTable, FoldsToForm)
     exp_free(e);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, FoldTable,
-    ::testing::Values(
-        // Sums keep the longer operand's length plus a carry byte.
-        FoldCase{"3 5 -", 0, "88 FF FF FF FF FF FF FF FE"}, FoldCase{"2 127 +", 0, "81 81"},
-        FoldCase{"127 1 +", 0, "81 80"}, FoldCase{"100 27 +", 0, "7F"},
-        FoldCase{"-1 1 +", 0, "88 00 00 00 00 00 00 00 00"}, FoldCase{"-1 -1 -", 0, "00"},
-        FoldCase{"0xFFFFFFFF 1 +", 0, "85 01 00 00 00 00"}, FoldCase{"0xFFFFFFFF 0 >", 0, "01"},
-        // Shifts are logical on 8 bytes; the count is signed.
-        FoldCase{"-16 2 >>", 0, "88 3F FF FF FF FF FF FF FC"}, FoldCase{"1 64 <<", 0, "00"},
-        FoldCase{"1 -64 <<", 0, "00"}, FoldCase{"8 -2 <<", 0, "02"},
-        FoldCase{"1 32 <<", 0, "85 01 00 00 00 00"}, FoldCase{"0x80000000 32 >>", 0, "00"},
-        FoldCase{"1 u:65537 <<", 0, "02"},
-        // Quotient and remainder take the quotient's sign; zero divisors give 0.
-        FoldCase{"7 -2 /", 0, "88 FF FF FF FF FF FF FF FD"}, FoldCase{"7 -2 %", 0, "88 FF FF FF FF FF FF FF FF"},
-        FoldCase{"-7 -2 /", 0, "03"}, FoldCase{"-7 -2 %", 0, "01"}, FoldCase{"5 0 /", 0, "00"},
-        FoldCase{"5 0 %", 0, "00"},
-        // 32-bit extremes do not wrap at 32 bits; 8-byte extremes wrap.
-        FoldCase{"-2147483648 -1 /", 0, "84 80 00 00 00"}, FoldCase{"0x7FFFFFFF 1 +", 0, "84 80 00 00 00"},
-        FoldCase{"-1 1 >> 1 +", 0, "88 80 00 00 00 00 00 00 00"},
-        FoldCase{"-1 1 >> ~ -1 /", 0, "88 80 00 00 00 00 00 00 00"},
-        FoldCase{"-1 1 >> ~ -1 %", 0, "00"},
-        // Products.
-        FoldCase{"0xFFFFFFFF 0xFFFFFFFF *", 0, "88 FF FF FF FE 00 00 00 01"}, FoldCase{"0x80 2 *", 0, "82 01 00"},
-        FoldCase{"3 4 *", 0, "81 0C"}, FoldCase{"0x100 0x100 *", 0, "83 01 00 00"},
-        // Unary operators, bit operations and comparisons.
-        FoldCase{"5 neg", 0, "88 FF FF FF FF FF FF FF FB"}, FoldCase{"-5 abs", 0, "05"},
-        FoldCase{"0x80 abs", 0, "81 80"}, FoldCase{"0 ~", 0, "88 FF FF FF FF FF FF FF FF"},
-        FoldCase{"0xF0 0x0F |", 0, "81 FF"}, FoldCase{"5 3 ^", 0, "06"}, FoldCase{"6 3 &", 0, "02"},
-        FoldCase{"-1 0 <", 0, "01"}, FoldCase{"0xFFFFFFFF -1 ==", 0, "00"}, FoldCase{"2 2 !=", 0, "00"},
-        // @MAX and @MIN keep the chosen operand's form, the second on equality.
-        FoldCase{"-1 1 + 0 min", 0, "00"}, FoldCase{"0 -1 1 + min", 0, "88 00 00 00 00 00 00 00 00"},
-        FoldCase{"-3 2 max", 0, "02"}, FoldCase{"-3 2 min", 0, "88 FF FF FF FF FF FF FF FD"},
-        // Conditionals: only the low 16 bits of the condition count.
-        FoldCase{"u:65536 2 3 end", 0, "03"}, FoldCase{"1 2 3 end", 0, "02"}, FoldCase{"5 if", 0, "05"},
-        // Paired nodes follow the stack semantics.
-        FoldCase{"5 dupl +", 0, "0A"}, FoldCase{"5 7 exch -", 0, "02"},
-        // A conditional that drops one node of a pair leaves the other whole.
-        FoldCase{"1 5 dupl end", 0, "05"}, FoldCase{"0 5 dupl end", 0, "05"},
-        FoldCase{"0 5 7 exch end", 1, "07 94"},
-        // What cannot be computed stays.
-        FoldCase{"1 2 3 ext", 1, "01 02 03 B3"}, FoldCase{"empty", 1, "80"}, FoldCase{"empty 1 +", 1, "80 01 A5"},
-        FoldCase{"v:X:40 3 + 4 +", 1, "D8 28 07 A5"}, FoldCase{"4 v:X:40 +", 1, "D8 28 04 A5"}));
+const FoldCase kFoldCases[] = {
+    // Sums keep the longer operand's length plus a carry byte.
+    FoldCase{"3 5 -", 0, "88 FF FF FF FF FF FF FF FE"}, FoldCase{"2 127 +", 0, "81 81"},
+    FoldCase{"127 1 +", 0, "81 80"}, FoldCase{"100 27 +", 0, "7F"},
+    FoldCase{"-1 1 +", 0, "88 00 00 00 00 00 00 00 00"}, FoldCase{"-1 -1 -", 0, "00"},
+    FoldCase{"0xFFFFFFFF 1 +", 0, "85 01 00 00 00 00"}, FoldCase{"0xFFFFFFFF 0 >", 0, "01"},
+    // Shifts are logical on 8 bytes; the count is signed.
+    FoldCase{"-16 2 >>", 0, "88 3F FF FF FF FF FF FF FC"}, FoldCase{"1 64 <<", 0, "00"},
+    FoldCase{"1 -64 <<", 0, "00"}, FoldCase{"8 -2 <<", 0, "02"},
+    FoldCase{"1 32 <<", 0, "85 01 00 00 00 00"}, FoldCase{"0x80000000 32 >>", 0, "00"},
+    FoldCase{"1 u:65537 <<", 0, "02"},
+    // Quotient and remainder take the quotient's sign; zero divisors give 0.
+    FoldCase{"7 -2 /", 0, "88 FF FF FF FF FF FF FF FD"}, FoldCase{"7 -2 %", 0, "88 FF FF FF FF FF FF FF FF"},
+    FoldCase{"-7 -2 /", 0, "03"}, FoldCase{"-7 -2 %", 0, "01"}, FoldCase{"5 0 /", 0, "00"},
+    FoldCase{"5 0 %", 0, "00"},
+    // 32-bit extremes do not wrap at 32 bits; 8-byte extremes wrap.
+    FoldCase{"-2147483648 -1 /", 0, "84 80 00 00 00"}, FoldCase{"0x7FFFFFFF 1 +", 0, "84 80 00 00 00"},
+    FoldCase{"-1 1 >> 1 +", 0, "88 80 00 00 00 00 00 00 00"},
+    FoldCase{"-1 1 >> ~ -1 /", 0, "88 80 00 00 00 00 00 00 00"},
+    FoldCase{"-1 1 >> ~ -1 %", 0, "00"},
+    // Products.
+    FoldCase{"0xFFFFFFFF 0xFFFFFFFF *", 0, "88 FF FF FF FE 00 00 00 01"}, FoldCase{"0x80 2 *", 0, "82 01 00"},
+    FoldCase{"3 4 *", 0, "81 0C"}, FoldCase{"0x100 0x100 *", 0, "83 01 00 00"},
+    // Unary operators, bit operations and comparisons.
+    FoldCase{"5 neg", 0, "88 FF FF FF FF FF FF FF FB"}, FoldCase{"-5 abs", 0, "05"},
+    FoldCase{"0x80 abs", 0, "81 80"}, FoldCase{"0 ~", 0, "88 FF FF FF FF FF FF FF FF"},
+    FoldCase{"0xF0 0x0F |", 0, "81 FF"}, FoldCase{"5 3 ^", 0, "06"}, FoldCase{"6 3 &", 0, "02"},
+    FoldCase{"-1 0 <", 0, "01"}, FoldCase{"0xFFFFFFFF -1 ==", 0, "00"}, FoldCase{"2 2 !=", 0, "00"},
+    // @MAX and @MIN keep the chosen operand's form, the second on equality.
+    FoldCase{"-1 1 + 0 min", 0, "00"}, FoldCase{"0 -1 1 + min", 0, "88 00 00 00 00 00 00 00 00"},
+    FoldCase{"-3 2 max", 0, "02"}, FoldCase{"-3 2 min", 0, "88 FF FF FF FF FF FF FF FD"},
+    // Conditionals: only the low 16 bits of the condition count.
+    FoldCase{"u:65536 2 3 end", 0, "03"}, FoldCase{"1 2 3 end", 0, "02"}, FoldCase{"5 if", 0, "05"},
+    // Paired nodes follow the stack semantics.
+    FoldCase{"5 dupl +", 0, "0A"}, FoldCase{"5 7 exch -", 0, "02"},
+    // A conditional that drops one node of a pair leaves the other whole.
+    FoldCase{"1 5 dupl end", 0, "05"}, FoldCase{"0 5 dupl end", 0, "05"},
+    FoldCase{"0 5 7 exch end", 1, "07 94"},
+    // What cannot be computed stays.
+    FoldCase{"1 2 3 ext", 1, "01 02 03 B3"}, FoldCase{"empty", 1, "80"}, FoldCase{"empty 1 +", 1, "80 01 A5"},
+    FoldCase{"v:X:40 3 + 4 +", 1, "D8 28 07 A5"}, FoldCase{"4 v:X:40 +", 1, "D8 28 04 A5"}};
+
+INSTANTIATE_TEST_SUITE_P(Forms, FoldTable, ::testing::ValuesIn(kFoldCases));
 
 TEST(Fold, ErrHookFiresOnANonShortZeroCondition)
 {
@@ -263,7 +263,7 @@ TEST(NumberForms, ConversionsAndSizes)
     cnv_set_bytes(&n, 0x80, 8);   // eight bytes with leading zeros
     EXPECT_EQ(cnv_signed_size(&n), 1);
     EXPECT_EQ(cnv_unsigned_size(&n), 1);
-    cnv_from_short(-2, &n);
+    cnv_from_int(-2, &n);
     EXPECT_EQ(n.code, 0x88);
     EXPECT_EQ(cnv_to_short(&n), -2);
     cnv_from_ushort(0xFFFE, &n);

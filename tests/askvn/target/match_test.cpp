@@ -328,13 +328,16 @@ TEST_F(Match, DefectWarningsWhileMatching)
 
 TEST_F(Match, OperandRangesAndNegation)
 {
-    // A number inside the range needs no check; outside it gets one: 100
-    // fits the 32-bit form's 16 bits, not the 16-bit form's 4.
+    // A number inside the range needs no check and is opcode bits at once;
+    // outside it gets one: 100 fits the 32-bit form's 16 bits, not the
+    // 16-bit form's 4.
     INSTR_REC *in = assemble("mov d1,100");
     ASSERT_NE(in, nullptr);
     ASSERT_EQ(ins_variant_count(in), 2);
     EXPECT_EQ(enc_reloc_field(ins_variant_encoding(in, 0), 0)->check, 1);
-    EXPECT_EQ(enc_reloc_field(ins_variant_encoding(in, 1), 0)->check, 0);
+    EXPECT_EQ(enc_reloc_count(ins_variant_encoding(in, 1)), 0);
+    EXPECT_TRUE(ins_variant(in, 1)->flags & VF_FOLDED);
+    EXPECT_FALSE(ins_is_simple(in));     // its item stays an instruction
     INSTR_REC *out = assemble("mov d1,100000");
     ASSERT_NE(out, nullptr);
     const ENC_RECORD *e = ins_variant_encoding(out, 0);

@@ -189,7 +189,6 @@ const WarnCase kWarningCases[] = {
 TEST(CxMangle, WarningsAndRecovery) {
     for (const WarnCase &c : kWarningCases) {
         CaptureMessages cap;
-        cfwarn_reset();
         EXPECT_EQ(mangle(c.decl), c.name) << c.decl;
         EXPECT_EQ(warnings(), c.warnings) << c.decl;
     }
@@ -200,18 +199,6 @@ TEST(CxMangle, EmptyTextGivesEmptyName) {
     EXPECT_EQ(mangle("", true), "_");
 }
 
-TEST(CxMangle, SuppressionVariable) {
-    CaptureMessages cap;
-    ::setenv("__TRAVO_SUPRESS_ERRORS", "", 1);
-    cfwarn_reset();
-    EXPECT_EQ(mangle("f(int) junk"), "f__Fi");
-    EXPECT_EQ(mangle("g(Q31) more"), "g__F?");
-    ::unsetenv("__TRAVO_SUPRESS_ERRORS");
-    // The answer is kept for the run.
-    EXPECT_EQ(mangle("h() rest"), "h__Fv");
-    EXPECT_EQ(warnings(), "Supressing C++ name mangling/demangling errors\n");
-    cfwarn_reset();
-}
 
 TEST(CxMangle, OutputBounds) {
     // A hundred long class names: the tokenizer's buffer holds 2037 characters.
@@ -284,14 +271,22 @@ TEST(CxMangle, TreeEqualityIgnoresClassKeyButNotValues) {
 
 TEST(CxMangle, StoreRecyclesAndGuardsItsFreeList) {
     // Memory grows with the largest tree, not with the number of texts.
+    // Blocks of nodes and cells are counted at the allocation hook.
+    static uint32_t blocks = 0;
+    auto shown = dbg_hooks.allocate;
+    dbg_hooks.allocate = [](unsigned count, unsigned size) {
+        if (size == sizeof(cfnode) || size == sizeof(cflist))
+            ++blocks;
+        return dbg_default_allocate(count, size);
+    };
     mangle("Table::lookup(const char*, int (*)(const char*, const char*))");
-    uint32_t blocks = cf_store_blocks();
+    uint32_t first = blocks;
     for (int i = 0; i < 1000; ++i)
         mangle("Table::lookup(const char*, int (*)(const char*, const char*))");
-    EXPECT_EQ(cf_store_blocks(), blocks);
+    dbg_hooks.allocate = shown;
+    EXPECT_EQ(blocks, first);
 
     CaptureMessages cap;
-    cfwarn_reset();
     cfnode *n = cfnewnode(CF_INT);
     cffreenode(n);
     cffreenode(n); // a second release is refused
@@ -316,7 +311,6 @@ namespace {
 
 TEST(CxMangle, WarningsInTemplateArgumentsComeTwice) {
     CaptureMessages cap;
-    cfwarn_reset();
     EXPECT_EQ(mangle("f(A<Q15>)"), "f__F10A__pt__2_?");
     EXPECT_EQ(warnings(), "Internal error: Unknown type 51\nInternal error: Unknown type 51\n");
 }

@@ -149,8 +149,6 @@ TEST(Support, OptionFlags) {
     EXPECT_EQ(STConfig_GetOption(4), 1);
     EXPECT_EQ(STConfig_GetOption(17), 0);
     EXPECT_EQ(STConfig_GetOption(40), 1);
-    EXPECT_STREQ(STConfig_OptionName(38), "useOneLinkLabelForInlineProcsWithTheSameName");
-    EXPECT_EQ(STConfig_OptionName(19), nullptr);
     EXPECT_EQ(texts(), "");
     EXPECT_EQ(STConfig_GetOption(41), 0);
     EXPECT_EQ(STConfig_GetOption(-1), 0);
@@ -291,8 +289,6 @@ TEST(Strings, HashAndComparison) {
 TEST(Strings, MemoryResidentIndexes) {
     CaptureMessages cap;
     STDbg *set = new_set();
-    EXPECT_EQ(ST_MemStringMask(), 0x80000000u);
-    EXPECT_EQ(ST_MemStringValue(), 0u);
     uint32_t iss = 0;
     ASSERT_EQ(ST_MemStringEncode("resident", &iss), 0);
     EXPECT_TRUE(iss & 0x80000000u);

@@ -55,7 +55,6 @@ struct ViewPath : ::testing::Test {
 TEST_F(ViewPath, ReadsFromTheLowerNodeAndCopiesUpForUpdates) {
     gen_viewpathing(2);
     ASSERT_TRUE(vp_is_active());
-    ASSERT_EQ(vp_nodes().size(), 2u);
     std::string name = top + "/src/a.s";
     FILE *f = gen_fopen(name.c_str(), "r");
     ASSERT_NE(f, nullptr);
@@ -148,11 +147,18 @@ TEST_F(ViewPath, WriteModesAndSwitches) {
 }
 
 TEST(ViewPathText, NodesFoldingAndModes) {
+    // The nodes as the view path's debug messages report them.
     setenv("NVPATH", "C:/top;C:/base::/x", 1);
+    setenv("MRV_VP_DEBUG", "1", 1);
     gen_viewpathing(0);
+    testing::internal::CaptureStderr();
     gen_viewpathing(1);
+    std::string said = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(vp_is_active());
-    EXPECT_EQ(vp_nodes(), (std::vector<std::string>{"C:/top", "C:/base", "", "/x"}));
+    for (const char *node : {"node 1: C:/top\n", "node 2: C:/base\n", "node 3: \n", "node 4: /x\n"})
+        EXPECT_NE(said.find(node), std::string::npos) << node << " in " << said;
+    EXPECT_EQ(said.find("node 5"), std::string::npos) << said;
+    unsetenv("MRV_VP_DEBUG");
     gen_viewpathing(0);
     unsetenv("NVPATH");
     struct Fold {
@@ -175,9 +181,15 @@ TEST(ViewPathText, NodesFoldingAndModes) {
 
 TEST(SourceRoots, RootsAndDependencyLines) {
     EXPECT_EQ(dbg_source_roots_set("C:\\src;D:\\lib"), 2);
-    EXPECT_EQ(dbg_source_roots(), (std::vector<std::string>{"C:\\src", "D:\\lib"}));
     EXPECT_EQ(dbg_source_roots_set(""), 0);
-    EXPECT_EQ(dbg_source_roots().size(), 2u) << "an empty list keeps the old one";
+    {
+        // An empty list keeps the old one.
+        std::string rel;
+        int root = -1;
+        EXPECT_TRUE(dbg_source_relpath("D:\\lib\\y.inc", rel, root));
+        EXPECT_EQ(root, 1);
+        EXPECT_EQ(rel, "y.inc");
+    }
     struct Case {
         const char *roots, *name, *line;
     } cases[] = {

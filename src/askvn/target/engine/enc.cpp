@@ -165,6 +165,28 @@ void enc_put_reloc(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr,
 
 static int32_t nwords(int32_t bits) { return (bits + 31) / 32; }
 
+bool enc_put_number(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr, const FIELD_CHECK *fc)
+{
+    if (!w || !f || !exp_is_number(expr))
+        return false;
+    uint64_t x = cnv_to_u64(expr);
+    if (fc && (fc->n != 0 || fc->mask[0] != 0)) {
+        if (fc->m > 2)
+            return false;
+        uint64_t mask = fc->n == 2 ? ((uint64_t)fc->mask[0] << 32) | fc->mask[1] : fc->mask[0];
+        uint64_t want = fc->m == 0 ? 0 : fc->m == 2 ? ((uint64_t)fc->expected[0] << 32) | fc->expected[1] : fc->expected[0];
+        if ((x & mask) != want)
+            return false;
+    }
+    // A triplet whose source bit lies beyond a value's 32 places nothing
+    // (as the emission's chunks leave it).
+    for (int32_t i = 0; i < count; i++)
+        if (f[i].width != 0 && f[i].src < 32)
+            or_bits(w->words, ENC_WORDS, f[i].tgt, f[i].width, x >> f[i].src);
+    exp_free(expr);
+    return true;
+}
+
 // Places the bits, fields and conditions of an encoding (its words, most
 // significant first, and counts) through the triplets into w.  A copy
 // leaves the source's expressions alone and places copies; a move hands
@@ -383,13 +405,6 @@ const ENC_RELOC *enc_reloc_field(const ENC_RECORD *r, int32_t i)
 const ENC_COND *enc_cond(const ENC_RECORD *r, int32_t i)
 {
     return r && i >= 0 && i < r->nconds ? &r->conds[i] : nullptr;
-}
-int enc_opcode_bit(const ENC_RECORD *r, int32_t b)
-{
-    if (!r || b < 0 || b >= r->bits)
-        return 0;
-    int32_t n = nwords(r->bits);
-    return (int)((r->words[n - 1 - b / 32] >> (b % 32)) & 1);
 }
 uint32_t enc_low_word(const ENC_RECORD *r)
 {

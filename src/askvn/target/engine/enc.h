@@ -68,6 +68,10 @@ void enc_work_free(ENC_WORK *w);
 void enc_put_const(ENC_WORK *w, int32_t count, const ENC_FIELD *f, uint32_t value);
 void enc_put_reloc(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr, int check,
                    const FIELD_CHECK *fc, int32_t value);
+// Places a number expression through the triplets as opcode bits (freeing
+// it) when the field check fc (null: none) holds for it; false, with
+// nothing done, for any other expression.
+bool enc_put_number(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr, const FIELD_CHECK *fc);
 void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_RECORD *r);
 // The same from a work buffer whose expressions go over to w (those not
 // placed are freed); the buffer keeps its bits only.
@@ -85,8 +89,6 @@ int32_t enc_reloc_count(const ENC_RECORD *r);
 int32_t enc_cond_count(const ENC_RECORD *r);
 const ENC_RELOC *enc_reloc_field(const ENC_RECORD *r, int32_t i);
 const ENC_COND *enc_cond(const ENC_RECORD *r, int32_t i);
-// Bit b of the record's opcode bits.
-int enc_opcode_bit(const ENC_RECORD *r, int32_t b);
 // The first (least significant) 32 opcode bits.
 uint32_t enc_low_word(const ENC_RECORD *r);
 

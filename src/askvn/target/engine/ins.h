@@ -54,6 +54,10 @@ inline int32_t ins_variant_bits(const INSTR_VARIANT *v) { return v->pending ? v-
 
 // The variant's mnemonic links (a call): its branch stubs are call stubs.
 constexpr uint32_t VF_CALL = 0x10000;
+// Numbers of the operands are opcode bits of the variant: it has no
+// relocation left, yet its item stays an instruction for the CPU-defect
+// patterns, as it would with the numbers placed at emission.
+constexpr uint32_t VF_FOLDED = 0x20000;
 
 // The variants of nearly every instruction fit the record itself; a
 // record of more keeps them in a block of its own.
@@ -73,9 +77,7 @@ INSTR_REC *ins_new_record(void);
 void ins_release(INSTR_REC *r);
 IVL ins_size_range(const INSTR_REC *r);
 int32_t ins_align(const INSTR_REC *r);
-int32_t ins_max_align(const INSTR_REC *r);
 int32_t ins_cycle_count(const INSTR_REC *r);
-int32_t ins_pipe_class(const INSTR_REC *r);
 bool ins_is_simple(const INSTR_REC *r);
 uint32_t ins_first_word(const INSTR_REC *r);
 ENC_RECORD *ins_variant_encoding(const INSTR_REC *r, int32_t n);

@@ -115,7 +115,7 @@ void apply_costs(INSTR_VARIANT *v, int16_t cycles, int16_t align, int16_t pclass
     uint32_t p = (v->flags >> 8) & 0xF;
     if (pclass != -1)
         p = (uint32_t)(pclass & 0xF);
-    v->flags = c | (p << 8) | (a << 12);
+    v->flags = (v->flags & ~0xFFFFu) | c | (p << 8) | (a << 12);
 }
 
 EXPR_N *string_expr(const char *text, int32_t len)
@@ -172,6 +172,10 @@ void fill_encoding(INSTR_VARIANT *v, ENC_WORK *w, bool merge, MATCH_FRAME *last,
                     enc_put_reloc(w, 0, nullptr, check, 1, nullptr, 0);
                 if (field != check)
                     exp_free(field);
+            } else if (!check && enc_put_number(w, pl->count, pl->fields, field, pl->check)) {
+                // A number that passes its field's check is opcode bits
+                // now, as the emission would place it.
+                v->flags |= VF_FOLDED;
             } else if (check && check != field) {
                 enc_put_reloc(w, 0, nullptr, check, 1, nullptr, 0);
                 enc_put_reloc(w, pl->count, pl->fields, field, 0, pl->check, 0);

@@ -56,25 +56,10 @@ static int32_t flag_align(const INSTR_VARIANT *v) { return v ? (int32_t)((v->fla
 
 int32_t ins_align(const INSTR_REC *r) { return flag_align(ins_variant(r, 0)); }
 
-int32_t ins_max_align(const INSTR_REC *r)
-{
-    int32_t a = 0;
-    for (int32_t i = 0; i < ins_variant_count(r); i++)
-        if (flag_align(ins_variant(r, i)) > a)
-            a = flag_align(ins_variant(r, i));
-    return a;
-}
-
 int32_t ins_cycle_count(const INSTR_REC *r)
 {
     const INSTR_VARIANT *v = ins_variant(r, 0);
     return v ? (int32_t)(v->flags & 0xFF) : 0;
-}
-
-int32_t ins_pipe_class(const INSTR_REC *r)
-{
-    const INSTR_VARIANT *v = ins_variant(r, 0);
-    return v ? (int32_t)((v->flags >> 8) & 0xF) : 0;
 }
 
 static bool lists_empty(const ATTR_LISTS *lists)
@@ -90,7 +75,7 @@ bool ins_is_simple(const INSTR_REC *r)
     if (ins_variant_count(r) != 1)
         return false;
     const INSTR_VARIANT *v = ins_variant(r, 0);
-    return (v->flags & 0xFF00) == 0 && enc_reloc_count(v->enc) == 0 && (!v->lists || lists_empty(v->lists));
+    return (v->flags & (0xFF00 | VF_FOLDED)) == 0 && enc_reloc_count(v->enc) == 0 && (!v->lists || lists_empty(v->lists));
 }
 
 uint32_t ins_first_word(const INSTR_REC *r)

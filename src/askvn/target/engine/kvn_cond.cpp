@@ -17,7 +17,7 @@ static void warn(int number, int defect)
 {
     if (!kvn_warn_site.msgs)
         return;
-    DSTR *t = msg_warning_text(kvn_warn_site.msgs, number, kvn_defect_names[defect]);
+    DSTR *t = msg_warning_text(kvn_warn_site.msgs, number, kvn_defect_name(defect));
     msg_report(kvn_warn_site.msgs, kvn_warn_site.pos, t);
 }
 

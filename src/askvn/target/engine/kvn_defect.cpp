@@ -121,7 +121,7 @@ void kvn_report_defect(const KVN_PATTERN *p, uint32_t pos)
     MSG_OBJ *msgs = g_asm ? g_asm->msgs : ins_messages;
     if (!msgs)
         return;
-    const char *name = kvn_defect_names[p->defect];
+    const char *name = kvn_defect_name(p->defect);
     DSTR *t = (p->flags & 1) ? msg_error_text(msgs, p->message, name) : msg_warning_text(msgs, p->message, name);
     msg_report(msgs, pos, t);
 }

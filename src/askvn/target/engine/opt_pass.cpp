@@ -77,9 +77,9 @@ static void set_label_values_from(SECTION *s, const std::vector<int32_t> &offset
 // The instruction at the walker, judged at the given offset.  Returns 1
 // when it changed; still becomes false when anything of the record changed.
 // Without update the walk goes on with the size the item had (the far
-// round, see section_pass).
-static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t address, int check, bool update,
-                     bool *still)
+// round, see opt_section_pass).
+static int opt_instruction(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t address, int check,
+                           bool update, bool *still)
 {
     FLOW_ITEM *item = flow_walk_item(w);
     INSTR_REC *r = item ? reinterpret_cast<INSTR_REC *>(item->payload) : nullptr;
@@ -100,12 +100,6 @@ static int choose_at(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w, int32_t addre
     return 1;
 }
 
-int opt_instruction(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w)
-{
-    bool still = true;
-    return choose_at(ctx, s, w, flow_walk_addr(w).lo, 1, true, &still);
-}
-
 // One walk over a CODE section.  In the far round (check INS_CHECK_FAR)
 // every instruction is judged in the settled layout (see opt_run): the
 // walk goes on with the sizes the items had, so that the offsets of the
@@ -114,8 +108,8 @@ int opt_instruction(ASM_CONTEXT *ctx, SECTION *s, FLOW_WALKER *w)
 // offsets, the offsets of the section's labels in their order are kept for
 // set_label_values_from.  still becomes false when the walk changed a
 // record, placed a label elsewhere or moved the section's end.
-static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check, std::vector<int32_t> *offsets,
-                        bool *still)
+static int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check,
+                            std::vector<int32_t> *offsets, bool *still)
 {
     int changed = 0;
     IVL end = s->flow.end;
@@ -126,7 +120,7 @@ static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check, std:
     while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, first)) {
         int kind = flow_kind(item);
         if (kind == FK_INSTR) {
-            changed |= choose_at(ctx, s, w, flow_walk_addr(w).lo, check, check != INS_CHECK_FAR, still);
+            changed |= opt_instruction(ctx, s, w, flow_walk_addr(w).lo, check, check != INS_CHECK_FAR, still);
         } else if (offsets && kind == FK_LABEL) {
             offsets->push_back(flow_walk_addr(w).lo);
         }
@@ -138,12 +132,6 @@ static int section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check, std:
     if (!(s->flow.end == end))
         *still = false;
     return changed;
-}
-
-int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first)
-{
-    bool still = true;
-    return section_pass(ctx, s, first, 1, nullptr, &still);
 }
 
 int opt_passes;     // passes over the CODE sections of the last run
@@ -197,7 +185,7 @@ void opt_run(ASM_CONTEXT *ctx)
         for (int16_t i = 1; i <= count; i++) {
             SECTION *s = sect_get(i);
             if (s && is_code(s))
-                changed |= section_pass(ctx, s, first, 1, keep(i), &still);
+                changed |= opt_section_pass(ctx, s, first, 1, keep(i), &still);
         }
         opt_passes++;
         first = false;
@@ -207,7 +195,7 @@ void opt_run(ASM_CONTEXT *ctx)
             for (int16_t i = 1; i <= count; i++) {
                 SECTION *s = sect_get(i);
                 if (s && is_code(s))
-                    changed |= section_pass(ctx, s, 0, INS_CHECK_FAR, keep(i), &still);
+                    changed |= opt_section_pass(ctx, s, 0, INS_CHECK_FAR, keep(i), &still);
             }
             opt_passes++;
             if (!changed)

@@ -37,6 +37,8 @@ int tgt_callee_saved(regset* set, int k);
 // Calling protocol of a function (or of the callee of a call node): the
 // interrupt kind of its attribute record.
 int tgt_call_protocol(void* function, void* call);
+// Bytes an argument of that size takes in the outgoing area.
+int32_t gu_param_bytes(int32_t bits);
 
 // Back-end hooks of the target.
 void bh_code_section(int32_t label);

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "serial.h"
-#include "services.h"
+#include "desktop/serial.h"
+#include "desktop/services.h"
 
 namespace kvn::desktop {
 

@@ -1,5 +1,6 @@
 // The Korvane target's start-up, options, predefined macros, message table
-// and message prefix, as the front end sees them.
+// and message prefix, as the front end sees them; the settings the back
+// end reads.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,9 @@ extern int32_t tgt_near_threshold; // -N, default 8, at most 16384
 extern int32_t tgt_far_threshold;  // -Z, default 0, at most 65536
 extern int tgt_float_mode;         // 0 default, 1 -Fc, 2 -F
 extern int tgt_fpu;                // -FPU
+extern int tif_stack_align;        // 4, 8 or 16 for the current function
+// Whether defect workaround n is on (#pragma, options).
+int tpragma_defect_flag(int n);
 
 void tgt_init();
 int tgt_option(char *text);

@@ -1,6 +1,6 @@
-#include "doubles.h"
+#include "desktop/doubles.h"
 
-#include "failure.h"
+#include "desktop/failure.h"
 
 namespace kvn::desktop {
 
