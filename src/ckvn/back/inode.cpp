@@ -115,14 +115,14 @@ bool is_marked(unsigned i, unsigned r) {
 }
 
 void check_run(const snode* n) {
-  if (!n->sn_run) er_report(ER_INTERNAL | 307, "node outside the index", __LINE__, "inode");
+  if (!n->sn_run) er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "node outside the index", __LINE__, "back/inode.cpp");
 }
 
 // Slot indexes and a node's slot count are 16 bits: a function that needs
 // more values than that (tens of thousands of parameters) stops with an
 // internal check instead of wrapping an index.
 void check_slot_count(unsigned n) {
-  if (n > 0xFFFF) er_report(ER_INTERNAL | 307, "slot table overflow", __LINE__, "inode");
+  if (n > 0xFFFF) er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "slot table overflow", __LINE__, "back/inode.cpp");
 }
 
 // A node of more than one page keeps the pages it made in its directory.
@@ -424,7 +424,7 @@ snode* sn_new(int n) {
 }
 
 void sn_attach(snode* node, sn_slot** cells, sn_slot* recs, unsigned count) {
-  if (count > SN_PAGE) er_report(ER_INTERNAL | 307, "slot table overflow", __LINE__, "inode");
+  if (count > SN_PAGE) er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "slot table overflow", __LINE__, "back/inode.cpp");
   for (unsigned i = 0; i < count; ++i) {
     recs[i] = sn_slot{};
     recs[i].ss_index = static_cast<uint16_t>(i);
@@ -660,7 +660,7 @@ void sn_remove(snode* node) {
 
 // ---------------------------------------------------------------- watch
 void sn_watch_begin(snode* n) {
-  if (sn_watched) er_report(ER_INTERNAL | 307, "watch in use", __LINE__, "inode");
+  if (sn_watched) er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "watch in use", __LINE__, "back/inode.cpp");
   sn_watched = n;
   watch_notes.clear();
 }

@@ -569,6 +569,5 @@ void wreg_copy(workreg* dst, const workreg* src);
 void slot_new(sn_slot** cell);
 void slot_free(sn_slot** cell);
 void slot_copy(sn_slot* dst, const sn_slot* src);
-void slot_set(sn_slot** cell, sn_slot* record);
 // Assigns w to the cell (when given), then drops the caller's reference to w.
 void wreg_hand_over(workreg** cell, workreg* w);

@@ -117,7 +117,6 @@ void rg_operands_placed(snode* n, int mode);
 // The same for a node whose records were all settled by it before: only the
 // operands and the records at the indexes `marked` (marked since) are settled.
 void rg_operands_placed_at(snode* n, int mode, const std::vector<unsigned>& marked);
-void rg_operands_reopen(snode* n, int mode);
 void rg_fix_changed(unsigned s, snode* n);
 void rg_mark_changed(unsigned s, snode* n);
 unsigned rg_split_before(unsigned a, snode* n, snode* p);
@@ -185,9 +184,7 @@ bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, st
 bool rg_bind_stack_store(snode* n);
 void rg_bind_entry(snode* node);
 void rg_call_clobbers(snode* call);
-DNODE* rg_fctnode(SYMENT* sym, uint32_t decl);
 uint32_t rg_workreg_type(const sn_slot* rec);
-uint32_t rg_sized_type(uint32_t type_word, uint32_t class_byte, int32_t width);
 int rg_call_protocol(snode* call);
 int rg_function_protocol();
 
@@ -280,7 +277,4 @@ struct rg_param_table {
 // The target's table for a function (or for the callee of a call).
 rg_param_table* rg_param_rules(SYMENT* function, TNODE* call);
 
-// Developer dump after pass 3, and register names for it.
 #include <string>
-std::string rg_dump_alloc(const snode* first);
-std::string rg_reg_name(int r);

@@ -64,7 +64,7 @@ SYMENT* rg_param_symbol(snode* n, unsigned s) {
     sym = w->wr_node->tree->t_value.sym;
   else if (w && !w->wr_node)
     sym = static_cast<SYMENT*>(w->wr_tree);
-  if (!sym) er_report(ER_INTERNAL | 318);
+  if (!sym) er_report(ER_INTERNAL | MSG_SYMBOL_NOT_FOUND_BACK);
   return sym;
 }
 
@@ -75,13 +75,13 @@ int take_from(rg_param_rule* rule, regset* taken, const workreg* w) {
       --rule->pr_used;
       return 0;
     }
-    if (e <= 61) {
+    if (e <= RD_VD) {
       if (!rs_intersects(&rg_member_sets[e], taken)) return e;
       continue;
     }
     regset cls = *rg_code_set(static_cast<uint32_t>(e));
     regset fit{};
-    for (int r = 1; r <= 61; ++r)
+    for (int r = 1; r <= RD_VD; ++r)
       if (rs_test(&cls, r)) {
         regset one = rs_of(r);
         if (!w || rg_class_fits_size(&one, 0, w->wr_bits, !(w->wr_flags & WR_SIGNED))) rs_set(&fit, r);
@@ -215,7 +215,7 @@ int rg_bind_arg(snode* call, unsigned slot, int r, int k) {
   const sn_slot* after = call->sn_succ ? sn_rec(call->sn_succ, slot) : nullptr;
   const bool lives_on = rec->ss_uses != 0 ||
                         (after && after->ss_wreg == rec->ss_wreg && rec->ss_wreg && !(after->ss_flags & SS_WRITE));
-  if (lives_on && (r > 51 || !rs_test(&rg_protocol_regs[k], r))) {
+  if (lives_on && (r > RD_LAST_REAL || !rs_test(&rg_protocol_regs[k], r))) {
     rec->ss_reg_in = rec->ss_reg_out;
     slot = rg_split_before(slot, call, nullptr);
     rec = sn_rec(call, slot);
@@ -466,7 +466,7 @@ void rg_bind_params(snode* n, bool call) {
     else if (!call && w && w->wr_bound) r = static_cast<int>(w->wr_bound);
     else r = rule_register(table, &taken, words_of(rec), w, callee, stack);
     if (r == stack && call && bh_tycon_hook(nullptr, callee)) {
-      er_report(ER_ERROR | 327, callee ? callee->se_name : "");
+      er_report(ER_ERROR | MSG_TOO_MANY_ARGUMENTS_PASS, callee ? callee->se_name : "");
       continue;
     }
     const int used = call ? rg_bind_arg(n, slot, r, k) : rg_bind_param(n, slot, r, *settle);
@@ -539,7 +539,7 @@ bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, st
     if (r == stack) {
       (*offsets)[k] = at;
       at += gu_param_bytes(rec->ss_wreg->wr_bits);
-    } else if (r > 0 && r < 62) {
+    } else if (r > 0 && r < RD_REGS) {
       rs_or(&taken, &taken, &rg_member_sets[r]);
     }
   }
@@ -566,13 +566,6 @@ void rg_call_clobbers(snode* call) {
   const int k = rg_call_protocol(call);
   rs_or(&rg_used_protocol_regs, &rg_used_protocol_regs, &rg_protocol_regs[k]);
   rg_operands_placed(call, 3);
-}
-
-DNODE* rg_fctnode(SYMENT* sym, uint32_t) {
-  for (DNODE* d = sym ? sym->se_decl : nullptr; d; d = d->d_inner)
-    if (d->d_kind == DK_FUNC) return d;
-  er_report(ER_INTERNAL | 137, sym && sym->se_name ? sym->se_name : "");
-  return nullptr;
 }
 
 uint32_t rg_workreg_type(const sn_slot* rec) {
@@ -615,27 +608,5 @@ uint32_t rg_workreg_type(const sn_slot* rec) {
     }
     default: break;
   }
-  return out;
-}
-
-uint32_t rg_sized_type(uint32_t tw, uint32_t cls, int32_t width) {
-  uint32_t out = tw;
-  const uint32_t bt = tw_basic(tw);
-  if (bt == 2 || bt == 3 || bt == 12) {
-    uint32_t v = 0;
-    switch (width) {
-      case 32: v = 3; break;
-      case 16: v = 0x203; break;
-      case 8: v = 2; break;
-      case 1: v = 0xc; break;
-      case 2: v = 0x401; break;
-      default: break;
-    }
-    if (v) out = v | (tw & ~0x861fu);
-  } else if (bt == 16) {
-    uint32_t v = width == 2 ? 0x401 : width == 32 ? 0x10 : 0;
-    if (v) out = v | (tw & ~0x861fu);
-  }
-  if ((cls == TC_UINT || cls == TC_PTR) && (out & 0xffff) != 0x401) out |= TW_UNSIGNED;
   return out;
 }

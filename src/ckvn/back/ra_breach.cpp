@@ -15,6 +15,7 @@
 #include "er.h"
 #include "ra.h"
 #include "rg.h"
+#include "t_regdef.h"
 #include "t_target.h"
 #include "tree.h"
 
@@ -49,7 +50,7 @@ void fill() {
     unsigned h = home(patterns[p]);
     while (hash_table[h]) {
       if (patterns[hash_table[h]] == patterns[p]) {
-        er_report(ER_INTERNAL | 307, "encoding clash", 1032, "b_regopt");
+        er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "encoding clash", 1032, "b_regopt");
         break;
       }
       h = (h + 1) % 311;
@@ -364,7 +365,7 @@ unsigned reach(unsigned d, snode* n, snode* x, bool* ended) {
     snode* p = z;
     z = z->sn_succ;
     if (!z) {
-      er_report(ER_INTERNAL | 306);
+      er_report(ER_INTERNAL | MSG_ERROR_BREACH_PATTERN_MATCH);
       return d;
     }
     if (z == x) break;
@@ -508,7 +509,7 @@ snode* br_new_node(int op, const br_opnd& res, const br_opnd& o1, const br_opnd&
   x->sn_src = n0->sn_src;
   queue[q_write] = x;
   q_write = (q_write + 1) % QUEUE;
-  if (q_write == q_read) er_report(ER_INTERNAL | 307, "buffer overflow", 1152, "b_regopt");
+  if (q_write == q_read) er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "buffer overflow", 1152, "b_regopt");
   br_build_operand(x, o1, 1);
   br_build_operand(x, o2, 2);
   br_build_operand(x, o3, 3);
@@ -570,7 +571,7 @@ bool class_is(int c, std::initializer_list<int> set) {
 // builds it and retires what it supersedes.
 // An operand a pattern expects is missing: the chain was matched wrongly.
 bool missing() {
-  if (bad_operand) er_report(ER_INTERNAL | 306);
+  if (bad_operand) er_report(ER_INTERNAL | MSG_ERROR_BREACH_PATTERN_MATCH);
   return bad_operand;
 }
 
@@ -725,7 +726,7 @@ void br_match_node(snode* n) {
   bad_operand = false;
   const bool ok = pred_of[state] == 0 || predicate(pred_of[state]);
   if (bad_operand) {
-    er_report(ER_INTERNAL | 306);
+    er_report(ER_INTERNAL | MSG_ERROR_BREACH_PATTERN_MATCH);
     return;
   }
   if (!ok) return;
@@ -763,7 +764,7 @@ uint32_t br_node_key(snode* n) {
     if (!s || !r) return 0;
     if (r->ss_flags & SS_ADDR) return 2;
     const int m = rg_memory_pseudo_reg(nullptr, s, n);
-    if (m == 59 || m == 58) {
+    if (m == RD_IMM_V || m == RD_IMM_A) {
       const workreg* w = r->ss_wreg;
       const TNODE* t = w && w->wr_node ? w->wr_node->tree : nullptr;
       return t && t->t_op == tICON ? 3 : 4;

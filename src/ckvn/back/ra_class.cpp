@@ -50,7 +50,7 @@ unsigned (*rg_result_slot_hook)(const snode* node) = default_result_slot;
 
 int rg_tree_class(const TNODE* t) {
   if (!t) {
-    er_report(ER_INTERNAL | 318);
+    er_report(ER_INTERNAL | MSG_SYMBOL_NOT_FOUND_BACK);
     return 0;
   }
   // A comparison is chosen by the type it compares (its own type is int),
@@ -111,7 +111,7 @@ int rg_operand_class(unsigned i, snode* n) {
   const sn_slot* r = sn_rec(n, i);
   const workreg* w = r ? r->ss_wreg.get() : nullptr;
   if (!w) {
-    er_report(ER_INTERNAL | 318);
+    er_report(ER_INTERNAL | MSG_SYMBOL_NOT_FOUND_BACK);
     return 0;
   }
   const TNODE* t = value_tree(w);
@@ -149,7 +149,7 @@ int rg_operand_class(unsigned i, snode* n) {
           word = BT_INT;
           break;
         }
-        er_report(ER_INTERNAL | 318);
+        er_report(ER_INTERNAL | MSG_SYMBOL_NOT_FOUND_BACK);
         return 0;
     }
   }
@@ -164,7 +164,7 @@ int rg_node_class(snode* n) {
   if (i == 0) return 0;
   const sn_slot* r = sn_rec(n, i);
   if (!r || !r->ss_wreg) {
-    er_report(ER_INTERNAL | 318);
+    er_report(ER_INTERNAL | MSG_SYMBOL_NOT_FOUND_BACK);
     return 0;
   }
   const workreg* w = r->ss_wreg;

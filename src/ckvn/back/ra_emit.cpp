@@ -49,7 +49,7 @@ void record(unsigned i, snode* n, int r) {
   if (!rec) return;
   workreg* w = rec->ss_wreg;
   if (!w) {
-    if (chosen >= 1 && chosen <= 51) rg_contents_set(chosen, nullptr);
+    if (chosen >= 1 && chosen <= RD_LAST_REAL) rg_contents_set(chosen, nullptr);
     return;
   }
   if (rec->ss_flags & SS_WRITE) {
@@ -71,7 +71,7 @@ void record(unsigned i, snode* n, int r) {
     // the high half of a division's e register): the other parts hold
     // something else.
     const rd_row* row = i == n->sn_res ? rd_row_of(n) : nullptr;
-    if (row && rd_part_res(row) && chosen >= 1 && chosen <= 51) {
+    if (row && rd_part_res(row) && chosen >= 1 && chosen <= RD_LAST_REAL) {
       rg_contents_set(chosen, nullptr);
       chosen = rg_reg_part(chosen, static_cast<int>(rd_part_res(row)));
     }
@@ -84,7 +84,7 @@ void record(unsigned i, snode* n, int r) {
   if (chosen == RD_MEM) w->wr_state |= 2;
   if (chosen == RD_DS || chosen == RD_SS) w->wr_state |= 1;
   if (chosen != r) {
-    if (r >= 1 && r <= 51) rg_contents_set(r, nullptr);
+    if (r >= 1 && r <= RD_LAST_REAL) rg_contents_set(r, nullptr);
     rg_contents_set(chosen, w);
   } else if (chosen != w->wr_curreg) {
     rg_contents_set(chosen, w);
@@ -110,7 +110,7 @@ std::vector<std::pair<unsigned, int>> vias;
 // the result (a move's scratch may take them).
 regset busy_at(const snode* n, int src, int dst, regset* own_scratch = nullptr) {
   regset busy = rs_of(src);
-  rs_or(&busy, &busy, &rg_member_sets[dst > 0 && dst < 62 ? dst : 0]);
+  rs_or(&busy, &busy, &rg_member_sets[dst > 0 && dst < RD_REGS ? dst : 0]);
   rs_or(&busy, &busy, &rg_stack_regs);
   auto moved_out = [n](unsigned i) {
     const sn_slot* o = sn_rec(n, i);
@@ -130,7 +130,7 @@ regset busy_at(const snode* n, int src, int dst, regset* own_scratch = nullptr) 
       if (const sn_slot* o = sn_rec(x, i); o && !moved_out(i) && !(x != n && ended_before(x, i))) {
         regset* into = x == n && own_scratch && ss_scratch(o) ? own_scratch : &busy;
         for (int reg : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
-          if (reg >= 1 && reg <= 51) rs_or(into, into, &rg_member_sets[reg]);
+          if (reg >= 1 && reg <= RD_LAST_REAL) rs_or(into, into, &rg_member_sets[reg]);
       }
   for (const auto& [slot, via] : vias) rs_or(&busy, &busy, &rg_member_sets[via]);
   return busy;
@@ -161,7 +161,7 @@ bool move_between(workreg* vw, int src, int dst, snode* n) {
   // is used) is loaded as that word too.
   auto frame = [](int r) { return r >= RD_DS && r <= RD_PD2; };
   auto constant = [](int r) { return r >= RD_IMM_A && r <= RD_IMM_S; };
-  auto real = [](int r) { return r >= 1 && r <= 51; };
+  auto real = [](int r) { return r >= 1 && r <= RD_LAST_REAL; };
   // A value of the class that is cut to no field (a comparison's 0 or 1)
   // moves between registers as the plain word it is: the class's register
   // row asks for a scratch register, which the extract of a field's value
@@ -175,7 +175,7 @@ bool move_between(workreg* vw, int src, int dst, snode* n) {
   // A register pair that no move row names (a value of a data class in an
   // address register): the first row of the class moves it register to
   // register.
-  if (row == SN_NO_ROW && src >= 1 && src <= 51 && dst >= 1 && dst <= 51) row = rg_match_row(&tmpl_node, 0);
+  if (row == SN_NO_ROW && src >= 1 && src <= RD_LAST_REAL && dst >= 1 && dst <= RD_LAST_REAL) row = rg_match_row(&tmpl_node, 0);
   if (row == SN_NO_ROW) return false;
   tmpl_node.sn_row = static_cast<uint8_t>(row);
   tmpl_node.sn_line = n->sn_line;
@@ -206,27 +206,27 @@ bool move_between(workreg* vw, int src, int dst, snode* n) {
       regset cand{};
       rs_and(&cand, rg_code_set(code), &allowed);
       int pick = rg_pick_reg(&busy, &cand, nullptr);
-      if (pick < 1 || pick > 51) pick = rg_pick_reg(&busy_move, &cand, nullptr);
+      if (pick < 1 || pick > RD_LAST_REAL) pick = rg_pick_reg(&busy_move, &cand, nullptr);
       // Where every one is taken, a row whose emitter names its scratch
       // only for a distant operand (a frame slot out of an address store's
       // reach) does without it when the operand is near.
-      if ((pick < 1 || pick > 51) && !bh_move_names_scratch(&tmpl_node)) continue;
+      if ((pick < 1 || pick > RD_LAST_REAL) && !bh_move_names_scratch(&tmpl_node)) continue;
       // The rows of a bit-field's move list name a data scratch, which only
       // the store into the field's unit writes: the extract between
       // registers and the load of the field write their destination alone
       // (and the load of a far field an address register), so where every
       // other data register holds a value, the destination stands in.
-      if ((pick < 1 || pick > 51) && tmpl_node.sn_variant == 6 && real(dst) && rs_test(rg_code_set(code), dst))
+      if ((pick < 1 || pick > RD_LAST_REAL) && tmpl_node.sn_variant == 6 && real(dst) && rs_test(rg_code_set(code), dst))
         pick = dst;
       // A register lent for the move (its value kept elsewhere meanwhile).
-      if (pick < 1 || pick > 51)
-        for (int b = 1; b <= 51; ++b)
+      if (pick < 1 || pick > RD_LAST_REAL)
+        for (int b = 1; b <= RD_LAST_REAL; ++b)
           if (rs_test(&lendable, b) && rs_test(&cand, b)) {
             rs_reset(&lendable, b);
             pick = b;
             break;
           }
-      if (pick < 1 || pick > 51) {
+      if (pick < 1 || pick > RD_LAST_REAL) {
         missing_scratch = code;
         return false;
       }
@@ -259,7 +259,7 @@ bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
   regset own_scratch{};
   regset busy = busy_at(n, src, dst, &own_scratch);
   regset own = rs_of(src);
-  rs_or(&own, &own, &rg_member_sets[dst > 0 && dst < 62 ? dst : 0]);
+  rs_or(&own, &own, &rg_member_sets[dst > 0 && dst < RD_REGS ? dst : 0]);
   rs_or(&own, &own, &rg_stack_regs);
   regset store{};
   rs_and(&store, rg_code_set(static_cast<uint32_t>(rd_code('@'))), rg_size_set(32, 0));
@@ -274,7 +274,7 @@ bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
   while (code && !moved) {
     regset cand{};
     rs_and(&cand, rg_code_set(code), rg_size_set(32, 0));
-    int b = 51;
+    int b = RD_LAST_REAL;
     workreg* held = nullptr;
     // A word that is in b alone (not a half of a pair's value) is lent.
     for (; b >= 1; --b) {
@@ -285,7 +285,7 @@ bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
     }
     if (b < 1) break;
     const int k = rg_pick_reg(&busy, &store, nullptr);
-    if (k < 1 || k > 51 || !move_between(held, b, k, n)) break;
+    if (k < 1 || k > RD_LAST_REAL || !move_between(held, b, k, n)) break;
     rs_set(&rg_used_regs, k);
     rs_or(&busy, &busy, &rg_member_sets[k]);
     rs_or(&own, &own, &rg_member_sets[b]);
@@ -297,7 +297,7 @@ bool lend_move(workreg* w, int src, int dst, snode* n, uint32_t code) {
   }
   lent = regset{};
   for (auto l = loans.rbegin(); l != loans.rend(); ++l) {
-    if (!move_between(l->held, l->k, l->b, n)) er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+    if (!move_between(l->held, l->k, l->b, n)) er_report(ER_INTERNAL | MSG_NO_REGISTER_DEFINITION_FOUND, n->sn_opr, n->sn_variant);
     rs_reset(&parked, l->k);
     rg_contents_set(l->k, nullptr);
     rg_contents_set(l->b, l->held);
@@ -319,7 +319,7 @@ void emit_move(unsigned s, int from, snode* n) {
   // call), or a value between memory and a register that no load or store
   // of its class names (a float kept in an address register), goes through
   // a free register of its class.
-  auto real = [](int r) { return r >= 1 && r <= 51; };
+  auto real = [](int r) { return r >= 1 && r <= RD_LAST_REAL; };
   auto memory = [](int r) { return r >= RD_MEM && r <= RD_PD2; };
   const bool constant = src >= RD_IMM_A && src <= RD_IMM_S;
   if ((memory(dst) && (constant || real(src))) || (memory(src) && real(dst))) {
@@ -331,13 +331,13 @@ void emit_move(unsigned s, int from, snode* n) {
     regset via_set{};
     rs_and(&via_set, rg_code_set(static_cast<uint32_t>(cls)), rg_size_set(w ? w->wr_bits : 32, 0));
     const int via = rg_pick_reg(&busy, &via_set, nullptr);
-    if (via >= 1 && via <= 51) {
+    if (via >= 1 && via <= RD_LAST_REAL) {
       rs_set(&rg_used_regs, via);
       rg_contents_set(via, nullptr);
       if (move_between(rec->ss_wreg, src, via, n) && move_between(rec->ss_wreg, via, dst, n)) return;
     }
   }
-  er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+  er_report(ER_INTERNAL | MSG_NO_REGISTER_DEFINITION_FOUND, n->sn_opr, n->sn_variant);
 }
 
 bool conflicts(int a, int b);
@@ -354,7 +354,7 @@ enum class Place { kBefore, kAfter, kVia };
 
 Place move_place(const snode* n, unsigned s, const sn_slot* rec) {
   const int from = rec->ss_reg_in, to = rec->ss_reg_out;
-  if (from < 1 || from > 51 || to < 1 || to > 51 || n->sn_opr == tCALL || n->sn_opr == tICALL) return Place::kBefore;
+  if (from < 1 || from > RD_LAST_REAL || to < 1 || to > RD_LAST_REAL || n->sn_opr == tCALL || n->sn_opr == tICALL) return Place::kBefore;
   bool taken = false, overwritten = false;
   for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i)) {
     const sn_slot* o = sn_rec(n, i);
@@ -392,7 +392,7 @@ bool move_via(unsigned s, snode* n, int phase) {
       if (it->first == s) {
         const int via = it->second;
         vias.erase(it);
-        if (!move_between(rec->ss_wreg, via, to, n)) er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+        if (!move_between(rec->ss_wreg, via, to, n)) er_report(ER_INTERNAL | MSG_NO_REGISTER_DEFINITION_FOUND, n->sn_opr, n->sn_variant);
         rg_contents_set(via, nullptr);
         return true;
       }
@@ -405,7 +405,7 @@ bool move_via(unsigned s, snode* n, int phase) {
   const workreg* w = rec->ss_wreg;
   rs_and(&cand, &cand, rg_size_set(w ? w->wr_bits : 32, 0));
   const int via = rg_pick_reg(&busy, &cand, nullptr);
-  if (via < 1 || via > 51 || !move_between(rec->ss_wreg, from, via, n)) return false;
+  if (via < 1 || via > RD_LAST_REAL || !move_between(rec->ss_wreg, from, via, n)) return false;
   rs_set(&rg_used_regs, via);
   rg_contents_set(via, nullptr);
   vias.emplace_back(s, via);
@@ -431,10 +431,10 @@ void slot_move(unsigned s, snode* n, int phase) {
   if (c && c != rec->ss_reg_in && phase == 0) {
     // A constant whose register a node in between changed is made again
     // in the register the node reads it from, not copied from there.
-    const bool remake = c <= 51 && !rg_contents_holds(c, w) && rg_memory_pseudo_reg(nullptr, s, n) == RD_IMM_V;
+    const bool remake = c <= RD_LAST_REAL && !rg_contents_holds(c, w) && rg_memory_pseudo_reg(nullptr, s, n) == RD_IMM_V;
     if (!rg_contents_holds(rec->ss_reg_in, w)) emit_move(s, remake ? RD_IMM_V : c, n);
     record(s, n, rec->ss_reg_in);
-  } else if (c && c == rec->ss_reg_in && c <= 51 && phase == 0 && !rg_contents_holds(c, w) &&
+  } else if (c && c == rec->ss_reg_in && c <= RD_LAST_REAL && phase == 0 && !rg_contents_holds(c, w) &&
              rg_memory_pseudo_reg(nullptr, s, n) == RD_IMM_V) {
     // A constant whose register a node in between changed (a helper
     // call's scratch registers) is made again there.
@@ -455,7 +455,7 @@ void slot_move(unsigned s, snode* n, int phase) {
       // operand's register without counting this move).  Wrong code is never
       // emitted for it: the compile stops here.
       if (phase == 0 && !rg_contents_holds(a, w) && move_clobbers(n, s, rec))
-        er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+        er_report(ER_INTERNAL | MSG_NO_REGISTER_DEFINITION_FOUND, n->sn_opr, n->sn_variant);
       place = Place::kBefore;
     }
     const bool after = place != Place::kBefore;
@@ -465,7 +465,7 @@ void slot_move(unsigned s, snode* n, int phase) {
 }
 
 bool conflicts(int a, int b) {
-  if (a < 0 || b < 0 || a > 61 || b > 61) return false;
+  if (a < 0 || b < 0 || a > RD_VD || b > RD_VD) return false;
   return rs_intersects(&rg_member_sets[a], &rg_member_sets[b]);
 }
 
@@ -489,8 +489,8 @@ void order_moves(snode* n, int phase) {
     const bool from_home = b == RD_MEM || b == RD_DS || b == RD_SS;
     const sn_slot* before = n->sn_pred ? sn_rec(n->sn_pred, s) : nullptr;
     const bool leaves_home = before && before->ss_wreg == r->ss_wreg && before->ss_reg_out == b;
-    const bool placed_away = ((b >= 1 && b <= 51 && ((r->ss_reg_in >= 1 && r->ss_reg_in <= 51) || to_home)) ||
-                              (from_home && r->ss_reg_in >= 1 && r->ss_reg_in <= 51 && leaves_home)) &&
+    const bool placed_away = ((b >= 1 && b <= RD_LAST_REAL && ((r->ss_reg_in >= 1 && r->ss_reg_in <= RD_LAST_REAL) || to_home)) ||
+                              (from_home && r->ss_reg_in >= 1 && r->ss_reg_in <= RD_LAST_REAL && leaves_home)) &&
                              b != r->ss_reg_in;
     // A value that the node does not touch but that leaves it in another
     // register than it enters it in (an exchange node made for another
@@ -498,7 +498,7 @@ void order_moves(snode* n, int phase) {
     const bool changes_here = r->ss_reg_in && r->ss_reg_out && r->ss_reg_in != r->ss_reg_out;
     if (!(all || ss_touched(r) || placed_away || changes_here)) continue;
     size_t at = list.size();
-    if (b < 52)
+    if (b < RD_PSEUDO)
       for (size_t k = 0; k < list.size(); ++k) {
         const sn_slot* e = sn_rec(n, list[k]);
         if ((b == 0 && (e->ss_reg_in == 0 || e->ss_reg_out == 0)) ||
@@ -512,7 +512,7 @@ void order_moves(snode* n, int phase) {
     for (size_t k = at + 1; k < list.size(); ++k) {
       const sn_slot* e = sn_rec(n, list[k]);
       const int cur = e->ss_wreg ? e->ss_wreg->wr_curreg : 0;
-      if (cur >= 1 && cur <= 51 && (conflicts(cur, r->ss_reg_in) || conflicts(cur, r->ss_reg_out))) {
+      if (cur >= 1 && cur <= RD_LAST_REAL && (conflicts(cur, r->ss_reg_in) || conflicts(cur, r->ss_reg_out))) {
         const unsigned moved = list[k];
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(me), moved);
@@ -526,15 +526,15 @@ void order_moves(snode* n, int phase) {
 }  // namespace
 
 void rg_contents_set(int r, workreg* w) {
-  if (r < 1 || r > 51) return;
-  for (int m = 0; m < 52; ++m)
+  if (r < 1 || r > RD_LAST_REAL) return;
+  for (int m = 0; m < RD_PSEUDO; ++m)
     if (rs_test(&rg_member_sets[r], m)) contents[m] = w;
 }
 
 bool rg_contents_holds(int r, const workreg* w) {
   if (r == 0) return true;
-  if (r <= 51) {
-    for (int m = 1; m < 52; ++m)
+  if (r <= RD_LAST_REAL) {
+    for (int m = 1; m < RD_PSEUDO; ++m)
       if (rs_test(&rg_member_sets[r], m) && contents[m] != w) return false;
     return true;
   }
@@ -595,7 +595,7 @@ void rg_emit_node(snode* n) {
     if (o && r && o->ss_wreg && r->ss_wreg && r->ss_wreg->wr_bits != 2 &&
         rg_operand_class(n->sn_op1, n) == rg_operand_class(n->sn_res, n) && o->ss_reg_in == r->ss_reg_out) {
       const int reg = o->ss_reg_in;
-      if (reg >= 1 && reg < 52) return;
+      if (reg >= 1 && reg < RD_PSEUDO) return;
       if (reg == RD_DS && o->ss_wreg->wr_frame == r->ss_wreg->wr_frame && o->ss_wreg->wr_space == r->ss_wreg->wr_space)
         return;
       if (reg == RD_MEM && o->ss_wreg->wr_space == r->ss_wreg->wr_space && rg_same_storage(o->ss_wreg, r->ss_wreg))
@@ -630,7 +630,7 @@ void rg_emit_nodes(snode* first) {
       if (!r) continue;
       if (ss_scratch(r)) {
         const int reg = r->ss_reg_out ? r->ss_reg_out : r->ss_reg_in;
-        if (reg >= 1 && reg <= 51) rg_contents_set(reg, nullptr);
+        if (reg >= 1 && reg <= RD_LAST_REAL) rg_contents_set(reg, nullptr);
         continue;
       }
       if (r->ss_flags & SS_WRITE) continue;
@@ -641,7 +641,7 @@ void rg_emit_nodes(snode* first) {
         rg_contents_clear();
       } else {
         const int k = rg_call_protocol(n);
-        for (int r = 1; r < 52; ++r)
+        for (int r = 1; r < RD_PSEUDO; ++r)
           if (rs_test(&rg_call_clobbers_set[k], r)) contents[r] = nullptr;
       }
     }
@@ -654,7 +654,7 @@ int rg_regs_overlap(int a, int b) { return conflicts(a, b) ? 1 : 0; }
 
 int rg_call_preserves(snode* call, int reg) {
   const int k = rg_call_protocol(call);
-  return reg >= 1 && reg <= 51 && rs_test(&rg_protocol_regs[k], reg) ? 1 : 0;
+  return reg >= 1 && reg <= RD_LAST_REAL && rs_test(&rg_protocol_regs[k], reg) ? 1 : 0;
 }
 
 // The function's debug locations are closed and their table released: both

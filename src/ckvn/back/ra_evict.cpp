@@ -444,7 +444,7 @@ int rg_evict_score(const unsigned* v, int nv, snode* n, int count, const rg_memb
 
 void rg_evict_for_group(snode* n, const regset* A, int N, const rg_member* m, const regset* pref) {
   if (N > 3) {
-    er_report(ER_INTERNAL | 307, "nbr <= 3", __LINE__, "b_regevt");
+    er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "nbr <= 3", __LINE__, "back/ra_evict.cpp");
     return;
   }
   const rd_row* row = rd_row_of(n);
@@ -458,7 +458,7 @@ void rg_evict_for_group(snode* n, const regset* A, int N, const rg_member* m, co
     int r = rg_pick_reg(&tried, A, A);
     if (!r) break;
     rs_set(&tried, r);
-    if (r > 51) continue;
+    if (r > RD_LAST_REAL) continue;
     unsigned v[15];
     bool has_scratch, forbid;
     const int nv = victims_of(n, r, skip_entry, m[0].slot, v, &has_scratch, &forbid);
@@ -528,7 +528,7 @@ void rg_evict(unsigned s, snode* n, int m, int r) {
       if (overlaps(rx->ss_reg_out, r)) {
         const bool kept =
             rn->ss_uses || (x->sn_opr == OPR_ENTRY && (called_through(n, s) || held_after(n, s)));
-        if (x != n && kept && (rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHANGES) && rx->ss_reg_out <= 51) {
+        if (x != n && kept && (rx->ss_flags & SS_WRITE) && !(rx->ss_flags & SS_CHANGES) && rx->ss_reg_out <= RD_LAST_REAL) {
           fixed_at = x;
           fixed_reg = rx->ss_reg_out;
         } else {
@@ -621,29 +621,6 @@ void rg_operands_placed_at(snode* n, int m, const std::vector<unsigned>& marked)
   if (!n->sn_op1 || call)
     for (unsigned i : marked)
       if (i != 0 && i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) settle(n, m, i, call);
-}
-
-void rg_operands_reopen(snode* n, int m) {
-  auto open = [&](unsigned s, bool call) {
-    sn_slot* r = sn_rec(n, s);
-    if (!s || !r) return;
-    if (ss_scratch(r)) {
-      r->ss_flags |= SS_CHOOSE | SS_CHANGES;
-      return;
-    }
-    if ((r->ss_flags & SS_WRITE) || call) {
-      if (m == 3) rg_mark_changed(s, n);
-    } else {
-      r->ss_flags |= SS_CHOOSE;
-    }
-  };
-  open(n->sn_op1, false);
-  open(n->sn_op2, false);
-  open(n->sn_res, false);
-  const bool call = n->sn_opr == tCALL || n->sn_opr == tICALL;
-  if (!n->sn_op1 || call)
-    for (unsigned i = sn_next(n, 0); i < n->sn_max; i = sn_next(n, i))
-      if (i != n->sn_op1 && i != n->sn_op2 && i != n->sn_res && ss_touched(sn_rec(n, i))) open(i, call);
 }
 
 void rg_fix_changed(unsigned s, snode* n) {

@@ -13,7 +13,7 @@ namespace {
 bool is_copy(const snode* n) { return n->sn_opr == tASSIGN || n->sn_opr == tCONV; }
 
 void add_real(regset* p, int r) {
-  if (r >= 1 && r <= 51) rs_set(p, r);
+  if (r >= 1 && r <= RD_LAST_REAL) rs_set(p, r);
 }
 
 bool may_live_home(const snode*, const sn_slot* r, int count) {
@@ -33,7 +33,7 @@ int altered_by_result(const snode* n) {
   const int k = row ? static_cast<int>(rd_part_res(row)) : 0;
   if (k < 1) return out;
   const regset* set = rg_code_set(row->rd_res);
-  for (int R = 1; R <= 51; ++R)
+  for (int R = 1; R <= RD_LAST_REAL; ++R)
     if (rs_test(set, R) && rg_reg_part(R, k) == out) return R;
   return out;
 }
@@ -42,7 +42,7 @@ int altered_by_result(const snode* n) {
 regset parts_fitting(const regset* A, int k, int32_t bits, int uns) {
   regset out{};
   const regset* ss = rg_size_set(bits, uns);
-  for (int R = 1; R <= 61; ++R) {
+  for (int R = 1; R <= RD_VD; ++R) {
     if (!rs_test(A, R) || rs_test(&rg_stack_regs, R)) continue;
     int p = rg_reg_part(R, k);
     if (p && (rs_test(ss, p) || bits > 64)) rs_set(&out, R);
@@ -75,7 +75,7 @@ void rg_range_conflicts(unsigned s, const rg_member* group, int count, int writt
   if (full_behind) *full_behind = c.full_behind;
   if (plain_ahead) *plain_ahead = !c.touched_ahead;
   if (c.to_memory) {
-    for (int r = 1; r <= 61; ++r)
+    for (int r = 1; r <= RD_VD; ++r)
       if (r < RD_DS || r > RD_IMM_S) rs_set(avoid, r);
   }
 }
@@ -130,8 +130,8 @@ void rg_operand_overlap(snode* n, unsigned o, regset* allowed, regset* avoid) {
     return;
   }
   const int e = r->ss_reg_in;
-  if (e < 1 || e > 51) return;
-  for (int R = 1; R <= 61; ++R)
+  if (e < 1 || e > RD_LAST_REAL) return;
+  for (int R = 1; R <= RD_VD; ++R)
     if (rs_test(allowed, R) && rs_test(&rg_member_sets[R], e)) rs_reset(allowed, R);
   rs_or(avoid, avoid, &rg_member_sets[e]);
 }
@@ -142,7 +142,7 @@ namespace {
 bool none_free(uint64_t held, const regset* allowed) {
   regset h;
   rs_put(&h, held);
-  for (int r = 1; r <= 61; ++r)
+  for (int r = 1; r <= RD_VD; ++r)
     if (rs_test(allowed, r) && !rs_intersects(&rg_member_sets[r], &h)) return false;
   return true;
 }
@@ -209,7 +209,7 @@ class ScanMemo {
 // ends (a value read for the last time there has left its register), nor
 // any scratch register of the node; the highest such, as the picker takes.
 int dead_result_reg(const snode* n, unsigned s, const regset* allowed) {
-  for (int R = 51; R >= 1; --R) {
+  for (int R = RD_LAST_REAL; R >= 1; --R) {
     if (!rs_test(allowed, R)) continue;
     bool held = false;
     for (unsigned i = 1; i < n->sn_max && !held; ++i) {
@@ -217,7 +217,7 @@ int dead_result_reg(const snode* n, unsigned s, const regset* allowed) {
       if (!o || i == s) continue;
       const bool ends = ss_touched(o) && !(o->ss_flags & SS_WRITE) && o->ss_uses == 0 && !ss_scratch(o);
       for (int x : {static_cast<int>(o->ss_reg_out), ends ? 0 : static_cast<int>(o->ss_reg_in)})
-        if (x >= 1 && x <= 51 && !ends && rs_intersects(&rg_member_sets[x], &rg_member_sets[R])) held = true;
+        if (x >= 1 && x <= RD_LAST_REAL && !ends && rs_intersects(&rg_member_sets[x], &rg_member_sets[R])) held = true;
     }
     if (!held) return R;
   }
@@ -300,7 +300,7 @@ bool allowed_set(snode* n, const regset* A, int N, const rg_member* m, bool all_
       }
     }
     if (rs_empty(&Ap)) {
-      if (!all_negative) er_report(ER_INTERNAL | 307, "empty group", __LINE__, "b_regutl");
+      if (!all_negative) er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "empty group", __LINE__, "back/ra_group.cpp");
       return false;
     }
   }
@@ -334,7 +334,7 @@ int pick_over_levels(snode* n, int L, const regset& Ap, int N, const rg_member* 
       regset pref{};
       if (rk->ss_flags & SS_WRITE) {
         if (*lev >= 4) {
-          er_report(ER_INTERNAL | 304, __LINE__, "b_regutl");
+          er_report(ER_INTERNAL | MSG_WRONG_FUNCTION_CALL_LINE, __LINE__, "back/ra_group.cpp");
           return -1;
         }
         modes[k] = (*lev == 0 || *lev == 2 || may_live_home(n, rk, N)) ? 0 : 3;
@@ -346,13 +346,13 @@ int pick_over_levels(snode* n, int L, const regset& Ap, int N, const rg_member* 
         if (is_copy(n) && n->sn_op1) {
           const sn_slot* o = sn_rec(n, n->sn_op1);
           const sn_slot* po = n->sn_pred ? sn_rec(n->sn_pred, n->sn_op1) : nullptr;
-          if (o && o->ss_reg_in >= 1 && o->ss_reg_in <= 51 &&
+          if (o && o->ss_reg_in >= 1 && o->ss_reg_in <= RD_LAST_REAL &&
               ((po && po->ss_reg_out == o->ss_reg_in) || o->ss_reg_out == o->ss_reg_in))
             rs_set(&pref, o->ss_reg_in);
           const sn_slot* sk = n->sn_succ ? sn_rec(n->sn_succ, s) : nullptr;
           if (sk) add_real(&pref, sk->ss_reg_in);
         }
-        if (!(rk->ss_reg_out >= 1 && rk->ss_reg_out <= 51)) {
+        if (!(rk->ss_reg_out >= 1 && rk->ss_reg_out <= RD_LAST_REAL)) {
           for (unsigned o : {n->sn_op1, n->sn_op2, n->sn_op3}) {
             const sn_slot* ro = o ? sn_rec(n, o) : nullptr;
             if (ro && ro->ss_uses == 0) add_real(&pref, ro->ss_reg_in);
@@ -374,11 +374,11 @@ int pick_over_levels(snode* n, int L, const regset& Ap, int N, const rg_member* 
         else modes[k] = *lev;
         if (N == 1 && (rk->ss_flags & SS_ALTERED) && (modes[k] == 1 || modes[k] == 2)) modes[k] = 1;
         if (pk && pk->ss_reg_out && pk->ss_reg_out == rk->ss_reg_out && pk->ss_reg_out == pk->ss_reg_in &&
-            pk->ss_reg_out <= 51)
+            pk->ss_reg_out <= RD_LAST_REAL)
           all_one = true;
-        if (rk->ss_reg_in > 51 && (rk->ss_flags & SS_CHOOSE)) rk->ss_reg_in = 0;
+        if (rk->ss_reg_in > RD_LAST_REAL && (rk->ss_flags & SS_CHOOSE)) rk->ss_reg_in = 0;
         if (!pk || !pk->ss_reg_out) {
-          if (rk->ss_reg_in >= 1 && rk->ss_reg_in <= 51 && rk->ss_reg_in == rk->ss_reg_out)
+          if (rk->ss_reg_in >= 1 && rk->ss_reg_in <= RD_LAST_REAL && rk->ss_reg_in == rk->ss_reg_out)
             rs_set(&pref, rk->ss_reg_in);
         } else {
           add_real(&pref, pk->ss_reg_out);
@@ -406,7 +406,7 @@ int pick_over_levels(snode* n, int L, const regset& Ap, int N, const rg_member* 
 
 int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) {
   if (N < 1 || N > 3) {
-    er_report(ER_INTERNAL | 307, "nbr <= 3", __LINE__, "b_regutl");
+    er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "nbr <= 3", __LINE__, "back/ra_group.cpp");
     return 0;
   }
   int negative = 0;
@@ -430,7 +430,7 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
     if (kept && attempt == 1) vain = true;
     if (attempt >= 3) {
       if (kept) rg_evict_keep_drop();
-      er_report(ER_INTERNAL | 305);
+      er_report(ER_INTERNAL | MSG_LOOP_REGISTER_ALLOCATION);
       return 0;
     }
     if (attempt == 1 && written >= 0 && !ss_scratch(sn_rec(n, m[0].slot))) {
@@ -442,7 +442,7 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
         break;
       if (!wr || wr->ss_uses == 0) {
         if (kept) rg_evict_keep_drop();
-        er_report(ER_INTERNAL | 305);
+        er_report(ER_INTERNAL | MSG_LOOP_REGISTER_ALLOCATION);
         return 0;
       }
       inserted = rg_insert_xchg(n, m[written].slot);
@@ -452,7 +452,7 @@ int rg_alloc_group(snode* n, int L, const regset* A, int N, const rg_member* m) 
         kept = false;
       }
       if (attempt == 1) {
-        er_report(ER_INTERNAL | 305);
+        er_report(ER_INTERNAL | MSG_LOOP_REGISTER_ALLOCATION);
         return 0;
       }
       if (all_negative) return 0;

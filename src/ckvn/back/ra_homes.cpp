@@ -72,10 +72,10 @@ int32_t rg_spill_end(const rg_spill_list* l) {
 
 namespace {
 
-bool real(int r) { return r >= 1 && r <= 51; }
+bool real(int r) { return r >= 1 && r <= RD_LAST_REAL; }
 
 void add_used(int r) {
-  if (r >= 1 && r <= 61) rs_or(&rg_used_regs, &rg_used_regs, &rg_member_sets[r]);
+  if (r >= 1 && r <= RD_VD) rs_or(&rg_used_regs, &rg_used_regs, &rg_member_sets[r]);
 }
 
 unsigned home_state(const workreg* w) { return (w->wr_flags & WR_HOME_MASK) >> 1; }
@@ -291,13 +291,13 @@ void rg_give_homes() {
           if (sn_slot* rx = sn_rec(x, i)) rx->ss_reg_in = rx->ss_reg_out = 0;
           done = true;
         } else if (n->sn_opr == OPR_REG_XCHG && r->ss_wreg && !(r->ss_wreg->wr_flags & WR_COPY) &&
-                   !r->ss_reg_in && rp && rp->ss_reg_out > 51) {
+                   !r->ss_reg_in && rp && rp->ss_reg_out > RD_LAST_REAL) {
           rg_place(i, n, 3, rp->ss_reg_out);
           done = true;
         } else {
           const int mode = r->ss_reg_in ? 5 : 3;
           int reg = 0;
-          if (r->ss_reg_in < 52) {
+          if (r->ss_reg_in < RD_PSEUDO) {
             regset avoid{};
             reg = rg_free_reg_at(i, n, &avoid, mode);
           }
@@ -313,7 +313,7 @@ void rg_give_homes() {
         if (n->sn_opr == OPR_REG_XCHG) {
           rg_phase(n, 5, 1);
         } else {
-          er_report(ER_INTERNAL | 307, "sn_opr == OPR_REG_XCHG", __LINE__, "b_regmem");
+          er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "sn_opr == OPR_REG_XCHG", __LINE__, "back/ra_homes.cpp");
           return;
         }
       }
@@ -588,11 +588,11 @@ int rg_saved_reg_root(int r, regset* visited, regset* cand) {
     for (int k = 0; k < RG_MAX_PARENT; ++k) {
       const int p = rg_reg_parent(r, k);
       if (!p) continue;
-      for (int m = 61; m >= 1; --m)
+      for (int m = RD_VD; m >= 1; --m)
         if (m != p && rs_test(&rg_member_sets[p], m) && rs_test(cand, m) && !rs_test(visited, m))
           rg_saved_reg_root(m, visited, cand);
       bool all = true;
-      for (int m = 1; m <= 61; ++m)
+      for (int m = 1; m <= RD_VD; ++m)
         if (m != p && rs_test(&rg_member_sets[p], m) && !rs_test(cand, m)) all = false;
       if (all) {
         rs_set(cand, p);

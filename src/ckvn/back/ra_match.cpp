@@ -54,7 +54,7 @@ bool lies_in(int r, uint32_t code, int k) {
 }
 
 bool has_pseudo(const regset* s) {
-  for (int r = 52; r <= 61; ++r)
+  for (int r = 52; r <= RD_VD; ++r)
     if (rs_test(s, r)) return true;
   return false;
 }
@@ -97,8 +97,8 @@ bool rd_tables_present() {
 }
 
 bool rg_part_in_set(int r, const regset* set, int k) {
-  if (k < 1 || r <= 0 || r > 61) return false;
-  for (int R = 1; R <= 61; ++R)
+  if (k < 1 || r <= 0 || r > RD_VD) return false;
+  for (int R = 1; R <= RD_VD; ++R)
     if (rs_test(set, R) && rs_test(&rg_member_sets[R], r) && rg_reg_part(R, k) == r) return true;
   return false;
 }
@@ -283,7 +283,7 @@ int rg_test_par_check(int position, snode* n, const rd_row* row, unsigned slot) 
       if (guess) put(0);
     }
   } else {
-    er_report(ER_INTERNAL | 307, "Wrong call to rg_test_par_check()", __LINE__, "b_regps3");
+    er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "Wrong call to rg_test_par_check()", __LINE__, "back/ra_match.cpp");
     return 0;
   }
   if (ans == 0) n->sn_flags &= static_cast<uint16_t>(~SN_ROW_COND);

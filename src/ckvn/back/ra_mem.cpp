@@ -146,7 +146,7 @@ int rg_memory_base(const workreg* w, const workreg** out, TNODE** leaf) {
 int rg_memory_pseudo_reg(regset* S, unsigned s, snode* n) {
   const int F = rg_home_reg(), Fx = F == RD_DS ? RD_SS : RD_DS;
   regset all{};
-  for (int r = 1; r <= 61; ++r) rs_set(&all, r);
+  for (int r = 1; r <= RD_VD; ++r) rs_set(&all, r);
   if (!S) S = &all;
   else {
     regset rest = *S;

@@ -100,10 +100,10 @@ int free_between(unsigned s, snode* x, snode* n, int a, int b) {
       const sn_slot* o = sn_rec(y, j);
       if (!o || j == s) continue;
       for (int r : {static_cast<int>(o->ss_reg_in), static_cast<int>(o->ss_reg_out)})
-        if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_member_sets[r]);
+        if (r >= 1 && r <= RD_LAST_REAL) rs_or(&avoid, &avoid, &rg_member_sets[r]);
     }
   for (int r : {a, b})
-    if (r >= 1 && r <= 51) rs_or(&avoid, &avoid, &rg_member_sets[r]);
+    if (r >= 1 && r <= RD_LAST_REAL) rs_or(&avoid, &avoid, &rg_member_sets[r]);
   rs_or(&avoid, &avoid, &rg_pseudo_regs);
   const sn_slot* rn = sn_rec(n, s);
   const workreg* w = rn ? rn->ss_wreg.get() : nullptr;
@@ -156,8 +156,8 @@ regset via_set(unsigned s, snode* n, int a, int b) {
   rg_move_targets(s, n, a, &T, v, true);
   rs_and(&T, &T, &S);
   for (int r : {a, b})
-    if (r >= 1 && r <= 61) rs_andnot(&T, &T, &rg_member_sets[r]);
-  for (int r = 1; r <= 61; ++r) {
+    if (r >= 1 && r <= RD_VD) rs_andnot(&T, &T, &rg_member_sets[r]);
+  for (int r = 1; r <= RD_VD; ++r) {
     if (!rs_test(&T, r)) continue;
     const regset one = rs_of(r);
     if (!rg_class_fits_size(&one, 0, bits, uns)) rs_reset(&T, r);
@@ -214,7 +214,7 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   sn_slot* rp = sn_rec(n->sn_pred, s);
   // 1. An exchange node that keeps the value in one pseudo register takes
   //    it where it comes from.
-  if (n->sn_opr == OPR_REG_XCHG && rn->ss_reg_in == rn->ss_reg_out && rn->ss_reg_in > 51 && rp)
+  if (n->sn_opr == OPR_REG_XCHG && rn->ss_reg_in == rn->ss_reg_out && rn->ss_reg_in > RD_LAST_REAL && rp)
     rn->ss_reg_in = rp->ss_reg_out;
   // 2. Another value of the same storage in a real register overlapping the
   //    entry register at the predecessor leaves it first.  Any other value
@@ -227,14 +227,14 @@ unsigned rg_move_via_temp(unsigned s, snode* n, int) {
   const int P0 = rp ? rp->ss_reg_out : 0;
   const bool back_to_exit = rn->ss_uses != 0 && rn->ss_reg_out != P0;
   auto overlaps_copies = [&](int r) {
-    return r >= 1 && r <= 51 &&
+    return r >= 1 && r <= RD_LAST_REAL &&
            (rg_real_overlap(r, rn->ss_reg_in) || (back_to_exit && rg_real_overlap(r, rn->ss_reg_out)));
   };
   for (unsigned j = sn_next(p, 0); j < p->sn_max; j = sn_next(p, j)) {
     const sn_slot* o = sn_rec(p, j);
     if (!o || j == s || !o->ss_wreg || !rn->ss_wreg) continue;
     if (rg_same_storage(o->ss_wreg, rn->ss_wreg)) {
-      if (o->ss_reg_out >= 1 && o->ss_reg_out <= 51 && rg_real_overlap(o->ss_reg_out, rn->ss_reg_in)) {
+      if (o->ss_reg_out >= 1 && o->ss_reg_out <= RD_LAST_REAL && rg_real_overlap(o->ss_reg_out, rn->ss_reg_in)) {
         snode* x = rg_insert_xchg(p, j);
         rg_operands_placed(x, 3);
       }
@@ -412,7 +412,7 @@ bool resolve_exit(unsigned s, snode* n, int h) {
         int r = 0;
         if (rs_test(&T, O)) {
           regset avoid{};
-          for (int k = 1; k <= 61; ++k) rs_set(&avoid, k);
+          for (int k = 1; k <= RD_VD; ++k) rs_set(&avoid, k);
           rs_andnot(&avoid, &avoid, &rg_member_sets[O]);
           rs_or(&avoid, &avoid, &rg_member_sets[I]);
           r = rg_free_reg_at(s, n, &avoid, mode);
@@ -457,7 +457,7 @@ namespace {
 bool shares_entry(unsigned s, const snode* n) {
   const sn_slot* rn = sn_rec(n, s);
   const int r = rn ? rn->ss_reg_in : 0;
-  if (r < 1 || r > 51) return false;
+  if (r < 1 || r > RD_LAST_REAL) return false;
   for (unsigned j = sn_next(n, 0); j < n->sn_max; j = sn_next(n, j)) {
     const sn_slot* o = sn_rec(n, j);
     if (j != s && o && o->ss_reg_in == r && !rg_same_storage(o->ss_wreg, rn->ss_wreg)) return true;
@@ -923,7 +923,7 @@ bool mend_edge(unsigned s, snode* x, snode* l, bool after) {
     // one too: left where it is, the value would reach the label elsewhere
     // than the label takes it, so the compile stops.
     if (want < RD_PSEUDO && other_holds(l, s, want)) {
-      er_report(ER_INTERNAL | 307, "value falls into a label elsewhere than it takes it", __LINE__, "ra_move");
+      er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "value falls into a label elsewhere than it takes it", __LINE__, "back/ra_move.cpp");
       return false;
     }
     settle_xchg(rg_insert_xchg(x, s), s, want);
@@ -1297,7 +1297,7 @@ void rg_resolve_link_moves() {
       for (const snode* x : links) {
         const sn_slot* rx = jumps_to(x) ? sn_rec(x, s) : nullptr;
         if (rx && rx->ss_reg_out && rx->ss_reg_out != rl->ss_reg_in && !home_still_holds(s, x, rl->ss_reg_in))
-          er_report(ER_INTERNAL | 307, "jump leaves a value elsewhere than its label takes it", __LINE__, "ra_move");
+          er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "jump leaves a value elsewhere than its label takes it", __LINE__, "back/ra_move.cpp");
       }
     }
   }

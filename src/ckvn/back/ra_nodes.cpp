@@ -309,7 +309,7 @@ void rg_propagate_reg(unsigned i, snode* node, int r) {
     // The level above is entered last: w is not used after it.
     SpreadLevel& w = levels.back();
     const int reg = w.r;
-    const bool real = reg >= 1 && reg <= 51;
+    const bool real = reg >= 1 && reg <= RD_LAST_REAL;
     switch (w.at) {
       case Spread::start: {
         w.rec = sn_rec(w.node, i);
@@ -618,9 +618,9 @@ void rg_rechoose_entry(unsigned v, snode* n, int h) {
   // An exchange node that takes a value from a register into its memory
   // home is there to store it (the variable is read from memory later):
   // like a write-back node, it keeps its entry.
-  if (n->sn_opr == OPR_REG_XCHG && c <= 51 && (e == RD_MEM || e == RD_DS || e == RD_SS)) return;
+  if (n->sn_opr == OPR_REG_XCHG && c <= RD_LAST_REAL && (e == RD_MEM || e == RD_DS || e == RD_SS)) return;
   const uint8_t exit = rn->ss_reg_out;
-  if (!exit && e > 51 && c <= 51 && n->sn_opr != OPR_WRITE_BACK && !other_takes(n, v, c))
+  if (!exit && e > RD_LAST_REAL && c <= RD_LAST_REAL && n->sn_opr != OPR_WRITE_BACK && !other_takes(n, v, c))
     rn->ss_reg_out = static_cast<uint8_t>(c);
   // The value stays in c where it leaves the node there or dies there, and
   // c fits the node's row (a value in memory is read in place).
@@ -633,7 +633,7 @@ void rg_rechoose_entry(unsigned v, snode* n, int h) {
     return;
   }
   rn->ss_reg_out = exit;
-  if (p->sn_opr == tNAME && c > 51) return;
+  if (p->sn_opr == tNAME && c > RD_LAST_REAL) return;
   // The node before takes e for the value when nothing else holds e over
   // the value's stretch from there: the stretch runs from that node's exit
   // to this node's entry, so no other value may hold e at either.
@@ -674,7 +674,7 @@ void rg_split_shared_entry(snode* n, unsigned c) {
     if (rg_real_overlap(e, r) && !r_left) {
       const sn_slot* rp = sn_rec(n->sn_pred, j);
       const int q = rp ? rp->ss_reg_out : 0;
-      bool free = q >= 1 && q <= 51 && !rg_real_overlap(q, r);
+      bool free = q >= 1 && q <= RD_LAST_REAL && !rg_real_overlap(q, r);
       for (unsigned k = sn_next(n, 0); free && k < n->sn_max; k = sn_next(n, k)) {
         const sn_slot* o = sn_rec(n, k);
         if (k != j && o && (rg_real_overlap(o->ss_reg_in, q) || rg_real_overlap(o->ss_reg_out, q))) free = false;
@@ -690,7 +690,7 @@ void rg_split_shared_entry(snode* n, unsigned c) {
       // before the node would overwrite c's value while c still holds r:
       // the other value waits in its memory place over the node and is
       // loaded into r after it, where c has left r.
-      if (q >= 1 && q <= 51 && n->sn_succ && rf) {
+      if (q >= 1 && q <= RD_LAST_REAL && n->sn_succ && rf) {
         const int mem = rg_memory_pseudo_reg(nullptr, j, n);
         snode* t = rg_insert_xchg(n->sn_pred, j);
         for (sn_slot* x : {sn_rec(t, j), rj}) {

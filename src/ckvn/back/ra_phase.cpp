@@ -108,7 +108,7 @@ void rg_alloc_scratch(snode* n, uint32_t code, bool altered) {
 
 void rg_alloc_write_back(snode* n) {
   regset s{};
-  for (int r : {53, 54, 55, 58}) rs_set(&s, r);
+  for (int r : {RD_MEM, RD_DS, RD_SS, RD_IMM_A}) rs_set(&s, r);
   const rg_member m{n->sn_op1, 0};
   if (n->sn_op1 && sn_rec(n, n->sn_op1)) {
     rg_alloc_group(n, 1, &s, 1, &m);
@@ -295,7 +295,7 @@ struct phase_state {
       if (!s[k] || !refers(q[k])) continue;
       const int j = static_cast<int>(q[k] - RC_OP1) + 1;
       if (j >= k) {
-        er_report(ER_INTERNAL | 319, k == 2 ? "tgOP2" : "tgOP3", rg_groups[n->sn_opr], n->sn_variant, n->sn_row);
+        er_report(ER_INTERNAL | MSG_WRONG_USAGE_RD_TABLE, k == 2 ? "tgOP2" : "tgOP3", rg_groups[n->sn_opr], n->sn_variant, n->sn_row);
         settle(n);
         return 0;
       }
@@ -322,7 +322,7 @@ struct phase_state {
     }
     const int res = (r->ss_flags & SS_ADDR) ? r->ss_reg_in : r->ss_reg_out;
     if (q[4] == 0) {
-      er_report(ER_INTERNAL | 307, "Illegal group", __LINE__, "b_regps3");
+      er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "Illegal group", __LINE__, "back/ra_phase.cpp");
       settle(n);
       return 0;
     }
@@ -627,8 +627,7 @@ int rg_phase(snode* n, int p, int mode) {
   }
   if (phase_idle(n)) return 0;
   if (n->sn_row == SN_NO_ROW) {
-    db_dump_node(n, 4);
-    er_report(ER_INTERNAL | 320, n->sn_opr, n->sn_variant);
+    er_report(ER_INTERNAL | MSG_NO_REGISTER_DEFINITION_FOUND, n->sn_opr, n->sn_variant);
     settle(n);
     return 0;
   }
@@ -681,7 +680,7 @@ void rg_pass3(snode* first) {
     }
     if (p == 1) rg_promote(rg_first);
   }
-  if (bits) er_report(ER_INTERNAL | 305);
+  if (bits) er_report(ER_INTERNAL | MSG_LOOP_REGISTER_ALLOCATION);
   rg_give_homes();
   rg_break_move_cycles();
   rg_pass_stage = 2;
@@ -693,12 +692,12 @@ void rg_pass3(snode* first) {
     }
     for (int guard = 0; !rg_queue_empty(); ++guard) {
       if (guard == 1000) {
-        er_report(ER_INTERNAL | 305);
+        er_report(ER_INTERNAL | MSG_LOOP_REGISTER_ALLOCATION);
         break;
       }
       rg_queue_run(6);
     }
-    if (it == 19 && rg_pending_moves != 0) er_report(ER_INTERNAL | 305);
+    if (it == 19 && rg_pending_moves != 0) er_report(ER_INTERNAL | MSG_LOOP_REGISTER_ALLOCATION);
   }
   // The nodes that the homes and the last rounds reopened are looked at
   // again; a run takes out of the queue every node it settles.  A node still
@@ -707,7 +706,7 @@ void rg_pass3(snode* first) {
   // written from what it holds, so the compile stops, as where the phases
   // end with nodes unsettled.
   for (int guard = 0; !rg_queue_empty() && guard < 64; ++guard) rg_queue_run(6);
-  if (!rg_queue_empty()) er_report(ER_INTERNAL | 305);
+  if (!rg_queue_empty()) er_report(ER_INTERNAL | MSG_LOOP_REGISTER_ALLOCATION);
   rg_queue_clear();
   rg_resolve_link_moves();
   rg_break_move_cycles();

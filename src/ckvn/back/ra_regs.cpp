@@ -11,20 +11,20 @@ bool rg_have_protocols;
 int rg_pick_reg(const regset* avoid, const regset* cand, const regset* pref) {
   auto is_free = [&](int r) { return rs_test(cand, r) && !rs_intersects(&rg_member_sets[r], avoid); };
   if (!pref) {
-    for (int r = 61; r >= 1; --r)
+    for (int r = RD_VD; r >= 1; --r)
       if (is_free(r)) return r;
     return 0;
   }
   (void)bh_rotate_regs();
-  for (int r = 61; r >= 1; --r)
+  for (int r = RD_VD; r >= 1; --r)
     if (is_free(r) && rs_test(pref, r)) return r;
-  for (int r = 1; r <= 61; ++r)
+  for (int r = 1; r <= RD_VD; ++r)
     if (is_free(r) && rs_intersects(&rg_member_sets[r], pref)) return r;
-  for (int r = 51; r >= 1; --r)
+  for (int r = RD_LAST_REAL; r >= 1; --r)
     if (is_free(r) && !rs_intersects(&rg_member_sets[r], &rg_used_protocol_regs)) return r;
-  for (int r = 51; r >= 1; --r)
+  for (int r = RD_LAST_REAL; r >= 1; --r)
     if (is_free(r)) return r;
-  for (int r = 61; r >= 52; --r)
+  for (int r = RD_VD; r >= RD_PSEUDO; --r)
     if (is_free(r)) return r;
   return 0;
 }
@@ -38,7 +38,7 @@ bool cache_valid;
 
 void build_parts() {
   const regset none{};
-  for (int r = 0; r < 62; ++r) {
+  for (int r = 0; r < RD_REGS; ++r) {
     cached_members[r] = rg_member_sets[r];
     for (int k = 0; k < 16; ++k) part_cache[r][k] = 0;
     if (r == 0) continue;
@@ -57,15 +57,15 @@ void build_parts() {
 }  // namespace
 
 int rg_reg_part(int r, int k) {
-  if (r <= 0 || r > 61 || k < 0) return 0;
+  if (r <= 0 || r > RD_VD || k < 0) return 0;
   if (k > 15) return 0;
   if (!cache_valid || std::memcmp(&cached_members[r], &rg_member_sets[r], sizeof(regset)) != 0) build_parts();
   return part_cache[r][k];
 }
 
 int rg_part_index(int r, const regset* set) {
-  if (r <= 0 || r > 51) return 0;
-  for (int R = 61; R >= 1; --R) {
+  if (r <= 0 || r > RD_LAST_REAL) return 0;
+  for (int R = RD_VD; R >= 1; --R) {
     if (!rs_test(set, R) || !rs_test(&rg_member_sets[R], r)) continue;
     for (int k = 0; k < 15; ++k)
       if (rg_reg_part(R, k) == r) return k;

@@ -10,7 +10,7 @@ unsigned gn_scratch_reg_nth(snode* node, uint32_t code, unsigned* position) {
       return r->ss_reg_in;
     }
   }
-  er_report(ER_INTERNAL | 301);
+  er_report(ER_INTERNAL | MSG_WORKREGISTER_NOT_FOUND);
   return 0;
 }
 

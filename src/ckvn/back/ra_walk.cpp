@@ -79,11 +79,11 @@ void seen_unwatched() {
 void reopen(snode* x) { x->sn_flags &= static_cast<uint16_t>(~SN_SETTLED); }
 
 bool rs_test_overlap(int a, int b) {
-  return a >= 1 && a <= 51 && b >= 1 && b <= 51 && rs_intersects(&rg_member_sets[a], &rg_member_sets[b]);
+  return a >= 1 && a <= RD_LAST_REAL && b >= 1 && b <= RD_LAST_REAL && rs_intersects(&rg_member_sets[a], &rg_member_sets[b]);
 }
 
 void add_reg(regset* a, int r) {
-  if (r >= 1 && r <= 51) rs_or(a, a, &rg_member_sets[r]);
+  if (r >= 1 && r <= RD_LAST_REAL) rs_or(a, a, &rg_member_sets[r]);
 }
 // A register chosen for an operand position is taken as it stands, memory
 // pseudo registers too, but for the immediate ones: an immediate holds no
@@ -91,7 +91,7 @@ void add_reg(regset* a, int r) {
 // both take it; refusing the second one its only class stopped the choice.
 void add_chosen(regset* a, int r) {
   if (r >= RD_IMM_A && r <= RD_IMM_S) return;
-  if (r > 0 && r < 62) rs_or(a, a, &rg_member_sets[r]);
+  if (r > 0 && r < RD_REGS) rs_or(a, a, &rg_member_sets[r]);
 }
 
 bool group_shares(const rg_walk_ctx* c, snode* x, unsigned j, unsigned s) {
@@ -296,7 +296,7 @@ void add_sides(unsigned s, snode* x, rg_walk_ctx* c, bool start, bool end) {
     // register choices may send it to its slot after the node).
     if (ss_touched(r) && !(r->ss_flags & SS_WRITE)) {
       add_reg(&read_here, r->ss_reg_in);
-      if (r->ss_uses == 0 || r->ss_reg_out > 51) continue;
+      if (r->ss_uses == 0 || r->ss_reg_out > RD_LAST_REAL) continue;
     }
     // A result nobody reads still takes its register at the node.
     add_reg(c->avoid, r->ss_reg_out);
@@ -658,7 +658,7 @@ bool use_linked_note(unsigned s, snode* y, int m, rg_walk_ctx* c) {
 bool leaves_none_free(const rg_walk_ctx* c, uint64_t held) {
   regset h;
   rs_put(&h, held);
-  for (int r = 1; r <= 61; ++r)
+  for (int r = 1; r <= RD_VD; ++r)
     if (rs_test(c->allowed, r) && !rs_intersects(&rg_member_sets[r], &h)) return false;
   return true;
 }
@@ -751,9 +751,9 @@ void rg_set_reg_listed(snode* x, unsigned s, bool out, int r) {
 bool rg_scan_full(rg_walk_ctx* c) {
   if (c->place || !c->allowed || c->full) return c->full;
   int r = c->open_from < 1 ? 1 : c->open_from;
-  while (r <= 61 && (!rs_test(c->allowed, r) || rs_intersects(&rg_member_sets[r], c->avoid))) ++r;
+  while (r <= RD_VD && (!rs_test(c->allowed, r) || rs_intersects(&rg_member_sets[r], c->avoid))) ++r;
   c->open_from = r;
-  c->full = r > 61;
+  c->full = r > RD_VD;
   return c->full;
 }
 
@@ -1136,7 +1136,7 @@ void advance(Level& w, Step step) {
 constexpr int PROBE_STEPS = 128;
 
 bool full_with(const rg_walk_ctx* c, const regset* u) {
-  for (int r = c->open_from < 1 ? 1 : c->open_from; r <= 61; ++r)
+  for (int r = c->open_from < 1 ? 1 : c->open_from; r <= RD_VD; ++r)
     if (rs_test(c->allowed, r) && !rs_intersects(&rg_member_sets[r], u)) return false;
   return true;
 }
@@ -1306,8 +1306,7 @@ void rg_walk(unsigned s, snode* n, int m, rg_walk_ctx* c) {
       case Phase::done:
         if (w.entry != UINT32_MAX) entered[w.entry].f = now();
         if (depth == 1) {
-          for (sn_slot* r : marks) r->ss_flags &= static_cast<uint16_t>(~SS_VISITED);
-          marks.clear();
+          rg_clear_marks(s, n);
           if (!c->place) {
             if (m == 2 && !(n->sn_flags & SN_DELETING)) c->to_memory = true;
             n->sn_flags &= static_cast<uint16_t>(~SN_DELETING);

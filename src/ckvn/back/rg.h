@@ -17,11 +17,7 @@ void rg_backend(FNODE* first);
 snode* rg_passes(FNODE* first);
 snode* rg_pass1(FNODE* first);
 void rg_emit_pass(snode* first);
-void rg_after_emit_hook(snode* first);
-void rg_before_release_hook(snode* first);
 void rg_release_nodes(snode* first);
-void db_trace_node(snode* first);
-void db_dump_node(snode* node, int level);
 
 // Later phases (pattern rows and registers, emission, breach optimiser).
 void rg_pass3(snode* first);
@@ -125,17 +121,12 @@ void rg_storage_analysis();
 void rg_count_refs();
 void rg_lifetimes();
 void rg_delete_node(snode* node);
-void rg_delete_node_wrap(unsigned slot, snode* node);
 // A node whose result lost its last use when a node after it was deleted:
 // while rg_lifetimes runs it looks at the node again.
 void rg_note_dead_definition(snode* node);
 // Marks the last node of every value whose uses node deletions removed.
 void rg_mark_last_nodes();
-void rg_forget_use(unsigned slot, snode* node);
-void rg_drop_use(unsigned slot, snode* node);
 workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w);
 int rg_same_var(const workreg* a, const workreg* b);
 
-// Developer dump of the instruction list.
 #include <string>
-std::string rg_dump_nodes(const snode* first);

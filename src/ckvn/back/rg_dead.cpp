@@ -109,8 +109,6 @@ void rg_delete_node(snode* node) {
   rg_pass_stage = stage;
 }
 
-void rg_delete_node_wrap(unsigned, snode* node) { rg_delete_node(node); }
-
 void rg_mark_last_nodes() {
   if (last_pending.empty()) return;
   std::unordered_set<const workreg*> open(last_pending.begin(), last_pending.end());

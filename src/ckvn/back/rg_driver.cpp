@@ -18,8 +18,6 @@ void rg_backend(FNODE* first) {
   op_cse(first);
   snode* nodes = rg_passes(first);
   rg_emit_pass(nodes);
-  rg_after_emit_hook(nodes);
-  rg_before_release_hook(nodes);
   rg_release_nodes(nodes);
   rg_scan_lists_clear();
   rg_evict_notes_clear();
@@ -52,10 +50,6 @@ snode* rg_passes(FNODE* first) {
 }
 
 void rg_emit_pass(snode* first) { rg_emit_nodes(first); }
-void rg_after_emit_hook(snode*) {}
-void rg_before_release_hook(snode*) {}
-void db_trace_node(snode*) {}
-void db_dump_node(snode*, int) {}
 
 namespace {
 std::vector<SYMENT*> g_noted;

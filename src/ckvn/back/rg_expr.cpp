@@ -484,7 +484,7 @@ snode* reuse(ENOD* N, TNODE* a, bool* again) {
   // by the allocator: a variable's read made again could read a later
   // value, and a call or an assignment would be made twice.
   if (N->be_state <= 0 || !same_wherever_made(N, a)) {
-    er_report(ER_INTERNAL | 307, "value lost", __LINE__, "rg_expr");
+    er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_BACK, "value lost", __LINE__, "back/rg_expr.cpp");
     return n;
   }
   // The value's old index may hold another value by now: the value is then
@@ -534,7 +534,7 @@ snode* variable_read(TNODE* a, ENOD* N) {
     return n;
   }
   if (s && variable_lives_in_register(s) && !s->se_reg) {
-    if (rg_varslots_reached(s)) er_report(ER_WARNING | 132, s->se_name);
+    if (rg_varslots_reached(s)) er_report(ER_WARNING | MSG_VALUE_VARIABLE_UNDEFINED, s->se_name);
     n->sn_opr = OPR_NOP;
     sn_slot* r = rg_slot_fresh(n, slot);
     r->ss_flags = SS_WRITE;

@@ -374,8 +374,8 @@ void rg_homed_read(const TNODE* t) {
   if (k == flagged.end() || !(k->second & MAYBE)) return;
   const SYMENT* s = t->t_value.sym;
   if (!warned.insert(s).second) return;
-  er_report(ER_WARNING | 303, s->se_name);
-  if (k->second & STRAIGHT) er_report(ER_WARNING | 132, s->se_name);
+  er_report(ER_WARNING | MSG_VARIABLE_POSSIBLY_UNINITIALIZED_BACK, s->se_name);
+  if (k->second & STRAIGHT) er_report(ER_WARNING | MSG_VALUE_VARIABLE_UNDEFINED, s->se_name);
 }
 
 bool rg_statement_reached(const FNODE* first, const FNODE* f) {

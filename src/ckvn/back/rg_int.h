@@ -24,7 +24,6 @@ int rg_struct_by_pointer(SYMENT* fn, void* decl, int32_t bits);
 // hidden pointer (a buffer in the caller's frame) rather than in registers.
 bool rg_result_by_pointer(SYMENT* fn, void* decl, const SYMENT* tag, int32_t bits);
 void cgedge_note(SYMENT* from, SYMENT* to, int32_t data = 0);
-void tgt_position_hook(struct FNODE* f);
 void rg_mark_memory_ops(TNODE* tree, int* result);
 
 // Reuse of variable slot indexes (pass 1): the plan of the function's flow

@@ -16,6 +16,7 @@
 #include "rg.h"
 #include "rg_int.h"
 #include "syment.h"
+#include "t_types.h"
 #include "tree.h"
 
 int rg_line;
@@ -146,7 +147,7 @@ void rg_init_retstruct() {
   s.se_type.td_type = BT_STRUCT;
   s.se_type.td_mem = MS_NEAR;
   s.se_type.td_decl = DL_PTR;
-  s.se_type.td_cw = TC_UINT | (32u << 8);
+  s.se_type.td_cw = TC_UINT | (tgt_word_bits(4) << 8);
   std::memset(&rg_retstruct_tree, 0, sizeof rg_retstruct_tree);
   rg_retstruct_tree.t_op = tNAME;
   rg_retstruct_tree.t_type = s.se_type;
@@ -194,7 +195,6 @@ snode* rg_pass1(FNODE* first) {
   rg_open_op(OPR_EXIT, nullptr);
   rg_last = rg_current;
   rg_pick_rotation = 0;
-  db_trace_node(rg_first);
   return rg_first;
 }
 
@@ -235,7 +235,6 @@ snode* rg_pass1_statements(FNODE* list, FNODE* loop) {
         rg_open_op(OPR_DBG_LOCAL, f);
         break;
       case 'p':
-        tgt_position_hook(f);
         rg_open_op(OPR_PRAGMA, f);
         break;
       case 'f':
@@ -260,7 +259,7 @@ snode* rg_pass1_statements(FNODE* list, FNODE* loop) {
           rg_label(f);
         break;
       default:
-        er_report(ER_INTERNAL | 167, f->f_op);
+        er_report(ER_INTERNAL | MSG_UNKNOWN_FLOW_OPERATOR, f->f_op);
         break;
     }
     if (f->f_side) rg_pass1_statements(f->f_side, nullptr);
@@ -456,7 +455,7 @@ void rg_entry() {
     r->ss_uses = 1;
     wreg_new(&r->ss_wreg);
     workreg* w = r->ss_wreg;
-    w->wr_bits = 32;
+    w->wr_bits = static_cast<int32_t>(tgt_word_bits(4));
     w->wr_home_slot = 1;
     w->wr_node = rg_retstruct_tree.t_enod;
     w->wr_tree = &rg_retstruct_tree;

@@ -377,7 +377,7 @@ void extend(unsigned i, snode* n, workreg* w, unsigned dist, unsigned later) {
       const SYMENT* s = var_of(w);
       if (s && (s->se_class & 0x0f) != SC_EXTERN && (s->se_class & 0x0f) != SC_STATIC &&
           rg_varslots_variable_undefined(s))
-        er_report(ER_WARNING | 303, s->se_name);
+        er_report(ER_WARNING | MSG_VARIABLE_POSSIBLY_UNINITIALIZED_BACK, s->se_name);
       scan_changes++;
       if (q->sn_succ) rec(q->sn_succ, i);
       snode* def = sn_insert_after(q);
@@ -549,18 +549,6 @@ workreg* rg_scan_value(unsigned i, snode* n, int mode, workreg* w) {
   }
   return w;
 }
-
-void rg_forget_use(unsigned slot, snode* node) {
-  sn_slot* r = sn_rec(node, slot);
-  if (r && (r->ss_flags & (SS_WRITE | SS_ADDR))) {
-    rg_delete_node(node);
-    return;
-  }
-  br_forget(slot, node);
-  rg_scan_value(slot, node, 2, nullptr);
-}
-
-void rg_drop_use(unsigned slot, snode* node) { rg_scan_value(slot, node, 2, nullptr); }
 
 // ---------------------------------------------------------------- arguments and calls
 

@@ -970,7 +970,7 @@ int var_fill_walk(unsigned i, snode* n, workreg* w, VarSearch& vs, FillPaths* pa
       // path came past a label of a block laid out before the code that
       // leads to it, which pass 1 has not translated yet).
       if (!vs.warned && !unreached) {
-        if (rg_varslots_reached(vs.s) && rg_varslots_undefined(vs.s)) er_report(ER_WARNING | 303, vs.s->se_name);
+        if (rg_varslots_reached(vs.s) && rg_varslots_undefined(vs.s)) er_report(ER_WARNING | MSG_VARIABLE_POSSIBLY_UNINITIALIZED_BACK, vs.s->se_name);
         vs.warned = true;
       }
       snode* nop = sn_insert_after(p);

@@ -35,9 +35,9 @@ std::vector<int> replay;
 bool replaying;
 
 void rg_build_parents(int n) {
-  for (int m = 61; m >= 0; --m)
+  for (int m = RD_VD; m >= 0; --m)
     if (m != n && rs_test(&rg_member_sets[n], m) && !visited_flag[m]) rg_build_parents(m);
-  for (int m = 61; m >= 0; --m) {
+  for (int m = RD_VD; m >= 0; --m) {
     if (m == n || !rs_test(&rg_member_sets[n], m)) continue;
     bool covered = false;
     int free_at = -1;
@@ -51,7 +51,7 @@ void rg_build_parents(int n) {
     }
     if (covered) continue;
     if (free_at < 0) {
-      er_report(ER_INTERNAL | 309);
+      er_report(ER_INTERNAL | MSG_REGISTER_PARENT_TABLE_OVERFLOW);
       continue;
     }
     parents[m][free_at] = static_cast<uint8_t>(n);
@@ -78,7 +78,7 @@ int record(regset* visited, const regset* set) {
         continue;
       }
       if (!answer) {
-        for (int m = 0; m < 62; ++m) {
+        for (int m = 0; m < RD_REGS; ++m) {
           if (m == u || !rs_test(&rg_member_sets[u], m)) continue;
           for (int i = 0; i < RG_MAX_PARENT; ++i)
             if (parents[m][i] == u) rs_set(&rg_used_regs, m);
@@ -127,7 +127,7 @@ void rg_init_registers() {
   if (rg_callee_saved_cb) {
     for (int k = 0;; ++k) {
       if (k >= RG_MAX_PROTOCOL) {
-        er_report(ER_INTERNAL | 312);
+        er_report(ER_INTERNAL | MSG_CALLEE_PROTOCOL_TABLE_OVERFLOW);
         break;
       }
       regset s{};
@@ -135,7 +135,7 @@ void rg_init_registers() {
       for (int n = 63; n >= 0; --n) {
         if (!rs_test(&s, n)) continue;
         if (n > 51) {
-          er_report(ER_INTERNAL | 308);
+          er_report(ER_INTERNAL | MSG_PSEUDO_REGISTERS_CANNOT_USED);
           continue;
         }
         rs_or(&rg_protocol_regs[k], &rg_protocol_regs[k], &rg_member_sets[n]);
@@ -146,7 +146,7 @@ void rg_init_registers() {
   }
   for (int k = 0; k < rg_protocol_count && k < RG_MAX_PROTOCOL; ++k)
     rs_andnot(&rg_call_clobbers_set[k], &rg_call_clobbers_set[k], &rg_protocol_regs[k]);
-  if (rg_protocol_count > 1 && !rg_call_protocol_cb) er_report(ER_INTERNAL | 313);
+  if (rg_protocol_count > 1 && !rg_call_protocol_cb) er_report(ER_INTERNAL | MSG_MISSING_CALL_BACK_FUNCTION);
   for (auto& p : parents)
     for (uint8_t& x : p) x = 0;
   for (bool& v : visited_flag) v = false;
@@ -165,12 +165,12 @@ void rg_init_registers() {
 }
 
 int rg_reg_parent(int reg, int i) {
-  if (reg < 0 || reg >= 62 || i < 0 || i >= RG_MAX_PARENT) return 0;
+  if (reg < 0 || reg >= RD_REGS || i < 0 || i >= RG_MAX_PARENT) return 0;
   return parents[reg][i];
 }
 
 int rg_reg_ancestor(int reg, const regset* set) {
-  if (reg <= 0 || reg >= 62) return 0;
+  if (reg <= 0 || reg >= RD_REGS) return 0;
   if (!set) return parents[reg][0];
   if (rs_test(set, reg)) return reg;
   for (int i = 0; i < RG_MAX_PARENT; ++i) {

@@ -7,7 +7,10 @@
 
 #include "regset.h"
 
+// Registers 1 to RD_LAST_REAL are real; RD_PSEUDO to RD_VD stand for
+// memory, immediates and the void register.
 enum : int {
+  RD_LAST_REAL = 51,
   RD_NONE = 0, RD_D0 = 1, RD_A0 = 17, RD_A10 = 27, RD_E0 = 33, RD_P0 = 41, RD_SP = 49,
   RD_COND = 50, RD_LOWER = 51, RD_PSEUDO = 52, RD_MEM = 53, RD_DS = 54, RD_SS = 55,
   RD_PD = 56, RD_PD2 = 57, RD_IMM_A = 58, RD_IMM_V = 59, RD_IMM_S = 60, RD_VD = 61,
@@ -49,4 +52,3 @@ bool bh_move_names_scratch(const snode* move);
 // emission stores a counter into its memory home before the loop
 // instruction counts it).
 void tgt_loop_counter_step(snode* n, int step);
-void bh_group_alloc_hook(void* slot, void* node, void* allowed, void* preferred);

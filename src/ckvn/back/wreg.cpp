@@ -70,14 +70,6 @@ void slot_free(sn_slot** cell) {
   *cell = nullptr;
 }
 
-void slot_set(sn_slot** cell, sn_slot* record) {
-  if (*cell == record) return;
-  slot_free(cell);
-  if (record) sn_note_touch(record);
-  *cell = record;
-  if (record) ++sn_layout_epoch;
-}
-
 void slot_new(sn_slot** cell) {
   // A new record is empty: it takes no part in a conflict scan yet.
   slot_free(cell);

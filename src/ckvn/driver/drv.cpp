@@ -193,10 +193,10 @@ FILE *drv_open_output(const char *name, const char *mode, const char *source) {
     if (!same && source && stat(name, &a) == 0 && stat(source, &b) == 0)
         same = a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     if (same)
-        er_report(ER_FATAL | 8, name);
+        er_report(ER_FATAL | MSG_ATTEMPT_OVERWRITE_INPUT_FILE, name);
     FILE *f = std::fopen(name, mode);
     if (!f)
-        er_report(ER_FATAL | 6, name);
+        er_report(ER_FATAL | MSG_CANNOT_CREATE, name);
     return f;
 }
 
@@ -220,12 +220,6 @@ const char *drv_date_text(const struct tm *t) {
 const char *drv_time_text(const struct tm *t) {
     static char buf[32];
     std::snprintf(buf, sizeof buf, "\"%02d:%02d:%02d\"", t->tm_hour, t->tm_min, t->tm_sec);
-    return buf;
-}
-
-const char *ut_ltoa(int64_t value) {
-    static char buf[24];
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(value));
     return buf;
 }
 
@@ -255,9 +249,9 @@ void drv_write_options() {
 
 void drv_exit(int sig, int code) {
     if (sig == SIGSEGV)
-        er_report(ER_INTERNAL | 3);
+        er_report(ER_INTERNAL | MSG_BAD_POINTER);
     if (sig == SIGINT) {
-        er_report(ER_INFO | 0, "\n  user abort");
+        er_report(ER_INFO | MSG_TEXT, "\n  user abort");
         code = 3;
     }
     if (code && drv_remove_outputs && drv_out_name && drv_output) {
@@ -313,7 +307,7 @@ void drv_compile_file(const char *source) {
 
     FILE *src = std::fopen(source, "rb");
     if (!src)
-        er_report(ER_FATAL | 7, source);
+        er_report(ER_FATAL | MSG_CANNOT_OPEN, source);
     if (!drv_output) {
         const char *name = drv_o_name ? drv_o_name : drv_output_name(base, DRV_SUFFIX);
         drv_output = drv_open_output(name, "w", source);
@@ -350,12 +344,11 @@ void drv_compile_file(const char *source) {
         dc_file_start();
         ps_next_token = lx_parser_token;
         if (yyparse())
-            er_report(ER_ERROR | 43);
+            er_report(ER_ERROR | MSG_UNRECOVERABLE_SYNTAX_ERROR_SKIPPING);
         tif_module_finish();
         sy_clear_table();
-        dbginfo_module_end();
         if (lx_token() != LX_EOF)
-            er_report(ER_ERROR | 43);
+            er_report(ER_ERROR | MSG_UNRECOVERABLE_SYNTAX_ERROR_SKIPPING);
     }
     pp_end_of_file();
     if (err_file_open) {
@@ -489,7 +482,7 @@ int drv_main(int argc, char **argv) {
             run_exit_code = 1;
     }
     if (files_compiled == 0)
-        er_report(ER_ERROR | 5);
+        er_report(ER_ERROR | MSG_NO_SOURCE_MODULES);
     mm_reset_pool(MM_HEAP);
     drv_exit(0, run_exit_code);
 }

@@ -124,7 +124,7 @@ void drv_flag_letters(char *text, const char *set, uint32_t *on, uint32_t *allow
                 continue;
             }
         }
-        er_report(ER_WARNING | 67, text[1], *p);
+        er_report(ER_WARNING | MSG_ILLEGAL_SUBOPTION, text[1], *p);
         *p = ' ';
     }
     if (decided) {
@@ -160,11 +160,11 @@ void drv_safer_list(const char *text) {
         }
     }
     if (*p)
-        er_report(ER_ERROR | 207);
+        er_report(ER_ERROR | MSG_LIST_RULE_NUMBERS_EXPECTED);
 }
 
 static void refuse(char *text) {
-    er_report(ER_WARNING | 2, text);
+    er_report(ER_WARNING | MSG_UNRECOGNIZED_OPTION, text);
     text[0] = 0;
 }
 
@@ -216,7 +216,7 @@ void drv_option(char *text) {
             drv_o_option = text;
             drv_o_name = drv_pending;
         } else {
-            er_report(ER_ERROR | 15);
+            er_report(ER_ERROR | MSG_MISSING_FILENAME_AFTER_O);
             text[0] = 0;
         }
         return;
@@ -228,7 +228,7 @@ void drv_option(char *text) {
                 drv_safer_list(drv_pending);
                 drv_pending[0] = 0;
             } else {
-                er_report(ER_ERROR | 207);
+                er_report(ER_ERROR | MSG_LIST_RULE_NUMBERS_EXPECTED);
             }
             text[0] = 0;
         } else if (text[2]) {
@@ -264,7 +264,7 @@ void drv_option(char *text) {
         return;
     case 'z': {
         if (text[2] == 0) {
-            er_report(ER_WARNING | 184);
+            er_report(ER_WARNING | MSG_EMPTY_PRAGMA_NAME_Z);
             text[0] = 0;
             return;
         }

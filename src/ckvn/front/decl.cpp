@@ -127,11 +127,11 @@ int32_t dc_sizeof(SYMENT* sym, int report) {
   int32_t size;
   if (sym->se_tag && sym->se_tag->se_type.td_type == tw_basic(sym->se_type.td_type) + 1 &&
       (sym->se_type.td_decl & 3) != DL_PTR && sym->se_type.td_decl == 0) {
-    if (report) er_report(191 | ER_ERROR);
+    if (report) er_report(MSG_RECURSIVE_STRUCT_UNION_DEFINITION | ER_ERROR);
     return 0;
   }
   size = dc_sizeof_quiet(sym);
-  if (report && size == 0 && (sym->se_type.td_decl & 3) != DL_FUNC) er_report(149 | ER_ERROR, sym->se_name);
+  if (report && size == 0 && (sym->se_type.td_decl & 3) != DL_FUNC) er_report(MSG_OBJECT_HAS_ZERO_SIZE | ER_ERROR, sym->se_name);
   return size;
 }
 
@@ -161,7 +161,7 @@ int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet) {
   for (; a || b; a = a ? a->d_inner : nullptr, b = b ? b->d_inner : nullptr) {
     if (a == b) return 1;
     if (!a || !b || a->d_kind != b->d_kind) {
-      report(106 | ER_ERROR);
+      report(MSG_DIFFERENT_CONSTRUCTORS | ER_ERROR);
       return 0;
     }
     switch (a->d_kind) {
@@ -208,7 +208,7 @@ int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet) {
                 if (((fb->fa_flags & FA_SYNTH) || oldb) && !tb.td_decl) wb = dc_default_promote(wb);
               }
               if (ta.td_decl != tb.td_decl || wa != wb) {
-                if (!quiet) er_report(108 | ER_ERROR);
+                if (!quiet) er_report(MSG_DIFFERENT_TYPES | ER_ERROR);
                 ok = false;
                 break;
               }
@@ -218,13 +218,13 @@ int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet) {
           }
           if (ok && (pa || pb)) ok = false;
           if (!ok) {
-            report(111 | ER_INFO);
+            report(MSG_PARAMETER_LIST_DOES_NOT | ER_INFO);
             return 0;
           }
         } else if (la != lb) {
           DNODE* list = la ? a->d_right : b->d_right;
           if (list && list->d_kind == DK_ELLIPSIS) {
-            report(97 | ER_ERROR);
+            report(MSG_INCOMPATIBLE_OLD_STYLE_PROTOTYPE | ER_ERROR);
             return 0;
           }
         }
@@ -232,13 +232,13 @@ int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet) {
       }
       case DK_ARRAY:
         if (a->d_value.count && b->d_value.count && a->d_value.count != b->d_value.count) {
-          report(107 | ER_ERROR);
+          report(MSG_DIFFERENT_ARRAY_SIZES | ER_ERROR);
           return 0;
         }
         [[fallthrough]];
       case DK_PTR: case DK_IDENT: case DK_PARAM: case DK_NONAME: {
         if (a->d_type.td_decl != b->d_type.td_decl) {
-          report(106 | ER_ERROR);
+          report(MSG_DIFFERENT_CONSTRUCTORS | ER_ERROR);
           return 0;
         }
         uint32_t wa = a->d_type.td_type, wb = b->d_type.td_type;
@@ -251,7 +251,7 @@ int dc_compatible(DNODE* a, DNODE* b, int side, int strict, int quiet) {
           wb &= ~TW_CVR;
         }
         if (wa != wb || (strict && a->d_type.td_mem != b->d_type.td_mem && a->d_kind != DK_IDENT)) {
-          report(108 | ER_ERROR);
+          report(MSG_DIFFERENT_TYPES | ER_ERROR);
           return 0;
         }
         break;
@@ -278,7 +278,7 @@ void dc_redeclare(SYMENT* nw, SYMENT** visible, int* failed, SYMENT** remove) {
     uint8_t nc = nw->se_class & SC_MASK, oc = old->se_class & SC_MASK;
     if ((is_defined(nw) && is_defined(old) && (nw->se_class & 7) != SC_TYPEDEF) ||
         ((nc & 7) == SC_TYPEDEF && (oc & 7) == SC_TYPEDEF)) {
-      err = 33;
+      err = MSG_REDEFINED;
     } else if (nw->se_class & SC_PARAM) {
       continue;
     } else {
@@ -286,12 +286,12 @@ void dc_redeclare(SYMENT* nw, SYMENT** visible, int* failed, SYMENT** remove) {
       FATTR* nfa = dc_fct_attr(nw);
       if (ofa && nfa && (ofa->fa_flags & FA_SYNTH) && (nfa->fa_flags & FA_PROTO)) {
         nfa->fa_flags &= ~FA_PROTO;
-        warn = 13;
+        warn = MSG_PROTOTYPE_AFTER_FORWARD_CALL;
       } else if ((nc & 7) != (oc & 7) && !(old->se_class == SC_EXTERN && (nc & 7) == SC_STATIC) &&
                  !(nw->se_class == SC_EXTERN && (oc & 7) == SC_STATIC) &&
                  !(old->se_class == SC_BUILTIN && !is_defined(nw)) &&
                  !((nc & 7) == SC_EXTERN && (oc & 7) == SC_EXTERN)) {
-        warn = 88;
+        warn = MSG_REDECLARED_DIFFERENT_LINKAGE;
       } else if ((nw->se_flags & SF_DEFMEM) && (old->se_flags & SF_DEFMEM) &&
                  tw_basic(nw->se_type.td_type) == tw_basic(old->se_type.td_type)) {
         dc_set_memory(nw, old->se_type.td_mem, 0);
@@ -301,7 +301,7 @@ void dc_redeclare(SYMENT* nw, SYMENT** visible, int* failed, SYMENT** remove) {
       bool types = nw->se_type.td_type != old->se_type.td_type ||
                    ((nw->se_type.td_mem != old->se_type.td_mem) && !((nw->se_flags | old->se_flags) & SF_DEFMEM));
       if (types || !dc_compatible(old->se_decl, nw->se_decl, 0, 1, 0) || nw->se_tag != old->se_tag) {
-        err = 64;
+        err = MSG_INCOMPATIBLE_REDECLARATION;
         sc_violation(fn && is_defined(nw) != is_defined(old) ? 72 : 26);
       }
     }
@@ -366,7 +366,7 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
       entry = p;
       level = 1;
     } else {
-      er_report(157 | ER_ERROR, entry->se_name);
+      er_report(MSG_NOT_FORMAL_PARAMETER | ER_ERROR, entry->se_name);
       level = 2;
     }
   }
@@ -399,14 +399,14 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
   uint8_t byte = kClassTable[row][fn ? 1 : 0][keyword];
   if (byte & SC_BAD) {
     if (sym->se_name[0] == '?')
-      er_report(201 | ER_WARNING, "parameter");
+      er_report(MSG_CANNOT_HAVE_STORAGE_TYPE | ER_WARNING, "parameter");
     else
-      er_report(62 | ER_ERROR, sym->se_name);
+      er_report(MSG_BAD_STORAGE_CLASS | ER_ERROR, sym->se_name);
     byte &= ~SC_BAD;
     // An object in a parameter declaration list stays a parameter: with the
     // class keyword's own byte it would end the run at the parameter check.
     if (row == 1 && !fn) byte = kClassTable[1][0][0];
-    if (!byte) er_report(127 | ER_INTERNAL);
+    if (!byte) er_report(MSG_DO_NOT_KNOW_WHAT | ER_INTERNAL);
   }
   sym->se_class = byte;
   if (sym->se_level == 1) sy_store_level(sym, 2);
@@ -414,14 +414,14 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
     if (!fn || ((byte & 7) != SC_TYPEDEF && (byte & 7) != SC_BUILTIN)) {
       sym->se_class = static_cast<uint8_t>((sym->se_class & ~(SC_TENTATIVE | SC_PARAM)) | SC_DEFINED);
     } else {
-      er_report(62 | ER_ERROR, sym->se_name);
+      er_report(MSG_BAD_STORAGE_CLASS | ER_ERROR, sym->se_name);
       sym->se_class = 0x21;
     }
   }
   uint32_t b = tw_basic(sym->se_type.td_type);
   if ((b == BT_STRUCT || b == BT_UNION) && sym->se_tag && sym->se_tag->se_type.td_mem) {
     if (sym->se_type.td_mem && sym->se_type.td_mem != sym->se_tag->se_type.td_mem && !(sym->se_flags & SF_DEFMEM))
-      er_report(188 | ER_ERROR);
+      er_report(MSG_STRUCTURE_CONTAINING_BIT_TYPE | ER_ERROR);
     dc_set_memory(sym, sym->se_tag->se_type.td_mem, 0);
   }
   bool had_fn = false;
@@ -440,7 +440,7 @@ SYMENT* dc_declare(DNODE* node, DNODE* tree, TDESC triple, int cls, uint32_t fla
       }
       break;
     case SC_REGISTER:
-      if (written && !(sym->se_flags & SF_DEFMEM)) er_report(201 | ER_WARNING, "register");
+      if (written && !(sym->se_flags & SF_DEFMEM)) er_report(MSG_CANNOT_HAVE_STORAGE_TYPE | ER_WARNING, "register");
       dc_set_memory(sym, tgt_default_memory_decl(sym), 0);
       sc_violation(28);
       break;
@@ -513,7 +513,7 @@ SYMENT* dc_label(SYMENT* entry, int bits) {
     }
   }
   if ((bits & SC_DEFINED) && (lab->se_class & SC_DEFINED)) {
-    er_report(60 | ER_ERROR, lab->se_name);
+    er_report(MSG_LABEL_MULTIPLE_DEFINED | ER_ERROR, lab->se_name);
     return nullptr;
   }
   lab->se_class = static_cast<uint8_t>(lab->se_class | bits);
@@ -537,13 +537,13 @@ void dc_file_end() {
     if ((e->se_class & 7) == SC_STATIC) {
       if (fn) {
         if (!(e->se_flags & SF_USED)) {
-          er_report(178 | ER_WARNING, e->se_name);
+          er_report(MSG_STATIC_FUNCTION_NOT_USED | ER_WARNING, e->se_name);
         } else if (!is_defined(e)) {
-          er_report(212 | ER_ERROR, e->se_name);
+          er_report(MSG_MISSING_STATIC_FUNCTION_DEFINITION | ER_ERROR, e->se_name);
           e->se_class = SC_STATIC | SC_DEFINED;
         }
       } else if (e->se_name[0] != '$' && !(e->se_flags & SF_USED)) {
-        er_report(177 | ER_WARNING, e->se_name);
+        er_report(MSG_STATIC_VARIABLE_NOT_USED | ER_WARNING, e->se_name);
         continue;
       } else if (e->se_name[0] != '$') {
         sc_check_static_scope(e);
@@ -606,20 +606,20 @@ SYMENT* dc_tag(SYMENT* entry, TDESC type, int defining) {
     tag->se_type.td_type = basic;
     tag->se_type.td_mem = type.td_mem;
   } else if (defining && tag->se_decl) {
-    er_report(64 | ER_ERROR, tag->se_name);
+    er_report(MSG_INCOMPATIBLE_REDECLARATION | ER_ERROR, tag->se_name);
     tag = sy_new_shadow(entry, level, SK_TAG);
     tag->se_type.td_type = basic;
     tag->se_type.td_mem = type.td_mem;
   }
   uint32_t tb = tw_basic(tag->se_type.td_type);
   uint32_t kind_of_tag = (tb == BT_STTAG || tb == BT_UNTAG || tb == BT_TYPEDEF) ? tb - 1 : tb;
-  if (kind_of_tag != basic) er_report(64 | ER_ERROR, tag->se_name);
+  if (kind_of_tag != basic) er_report(MSG_INCOMPATIBLE_REDECLARATION | ER_ERROR, tag->se_name);
   if (defining && !tag->se_decl && tag->se_type.td_decl == 0) {
     // Member kinds are 16-bit: a file has at most 65526 structure and union
     // bodies, and the last kind serves each one beyond, after the message
     // (its members start anew, so that they are not taken for duplicates).
     if (dc_member_kind_next > UINT16_MAX) {
-      er_report(0 | ER_ERROR, "too many struct/union definitions");
+      er_report(MSG_TEXT | ER_ERROR, "too many struct/union definitions");
       dc_member_kind_next = UINT16_MAX;
       dc_forget_members(UINT16_MAX);
     }

@@ -65,12 +65,12 @@ int32_t ac_type_size(uint32_t tw, uint32_t, uint32_t) {
   if (w == BT_VOID || w == BT_STTAG || w == BT_UNTAG) return 0;
   if (w == BT_STRUCT || w == BT_UNION || w == BT_ENUM) return -1;
   if (w == 0) {
-    er_report(71 | ER_ERROR);
+    er_report(MSG_ILLEGAL_TYPE_SPECIFIED | ER_ERROR);
     return 1;
   }
   uint32_t s = tgt_type_size(w);
   if (s == 0) {
-    er_report(113 | ER_INTERNAL, w);
+    er_report(MSG_CANNOT_ASSIGN_SIZE_OBJECT | ER_INTERNAL, w);
     return -1;
   }
   return static_cast<int32_t>(s);
@@ -79,7 +79,7 @@ int32_t ac_type_size(uint32_t tw, uint32_t, uint32_t) {
 uint32_t ac_pointer_size(uint32_t mw) {
   uint32_t s = tgt_pointer_size(mw);
   if (s == 0) {
-    er_report(180 | ER_ERROR, tgt_memory_name(mw));
+    er_report(MSG_ILLEGAL_TARGET_MEMORY_POINTER | ER_ERROR, tgt_memory_name(mw));
     return 4;
   }
   return s;
@@ -156,7 +156,7 @@ int32_t dc_sizeof_type(const TDESC& t, const DNODE* chain, const SYMENT* tag, in
 }
 
 void dc_check_size(int64_t size) {
-  if (size > INT32_MAX) er_report(0 | ER_ERROR, "object too large");
+  if (size > INT32_MAX) er_report(MSG_TEXT | ER_ERROR, "object too large");
 }
 
 bool dc_tree_bitfield(const TNODE* t, uint32_t* width, uint32_t* pos) {
@@ -204,26 +204,26 @@ int32_t ac_sizeof_value(TNODE* tree) {
   if (elem < 0) elem = tag_bytes(tag);
   if (dw == 0) {
     if (elem == 0) {
-      er_report(119 | ER_ERROR);
-      er_report(153 | ER_ERROR);
+      er_report(MSG_CANNOT_TAKE_SIZEOF_BITFIELD | ER_ERROR);
+      er_report(MSG_SIZEOF_ZERO_SIZED_OBJECT | ER_ERROR);
     }
     return elem;
   }
-  if ((dw & 3) == DL_FUNC) er_report(120 | ER_ERROR);
+  if ((dw & 3) == DL_FUNC) er_report(MSG_CANNOT_TAKE_SIZEOF_FUNCTION | ER_ERROR);
   if (tree->t_op == tSTRING && vs && vs->se_decl) {
     int32_t n = vs->se_decl->d_value.count * elem;
-    if (n == 0) er_report(153 | ER_ERROR);
+    if (n == 0) er_report(MSG_SIZEOF_ZERO_SIZED_OBJECT | ER_ERROR);
     return n;
   }
   int32_t result = clamp32(level_size(dw, chain, elem, t.td_mem, nullptr));
-  if (result == 0) er_report(153 | ER_ERROR);
+  if (result == 0) er_report(MSG_SIZEOF_ZERO_SIZED_OBJECT | ER_ERROR);
   return result;
 }
 
 TDESC ac_type_at(SYMENT* sym, uint32_t dw) {
   TDESC t{};
   if (sym->se_kind == SK_LABEL || sym->se_kind == SK_PARAM) {
-    er_report(128 | ER_INTERNAL, sym->se_name);
+    er_report(MSG_ILLEGAL_STORAGE_REQUEST | ER_INTERNAL, sym->se_name);
     return t;
   }
   if (dw == 0 || sym->se_kind == SK_STRING) {
@@ -240,14 +240,14 @@ TDESC ac_merge_specifiers(TDESC a, TDESC b) {
   uint32_t shared = a.td_type & b.td_type & ~(TW_BASIC | TW_SAT);
   if (shared & (TW_SHORT | TW_LONG | TW_SIGNED | TW_UNSIGNED | TW_VOLATILE | TW_CONST |
                 TW_BITFIELD | TW_RESTRICT))
-    er_report(72 | ER_WARNING);
-  if (tw_basic(a.td_type) && tw_basic(b.td_type)) er_report(69 | ER_ERROR);
+    er_report(MSG_DUPLICATE_TYPE_MODIFIER | ER_WARNING);
+  if (tw_basic(a.td_type) && tw_basic(b.td_type)) er_report(MSG_DECLARATION_CONTAINS_MORE_THAN_ONE_BASIC | ER_ERROR);
   if (tw == 0) {
     tw = a.td_type | b.td_type;
     if (fe_single_float && strip_cvr(tw) == (BT_FLOAT | TW_LONG)) tw &= ~TW_LONG;
     // Qualifiers alone (const volatile after '*') are no type combination.
     if (strip_cvr(tw) != 0 && !front_combo(tw)) {
-      er_report(61 | ER_ERROR);
+      er_report(MSG_TYPE_CLASH | ER_ERROR);
       tw = 0;
     }
   }
@@ -260,15 +260,13 @@ TDESC ac_merge_specifiers(TDESC a, TDESC b) {
 }
 
 uint32_t* ac_new_fattr(FATTR* fa) {
-  if (fa->fa_flags & FA_QUALIFIED) er_report(220 | ER_WARNING);
+  if (fa->fa_flags & FA_QUALIFIED) er_report(MSG_FUNCTION_QUALIFIER_USED_NON | ER_WARNING);
   std::memset(fa, 0, sizeof *fa);
-  tgt_attr_init(fa);
   return &fa->fa_tflags;
 }
 
 void ac_free_fattr(FATTR* fa) {
   if (fa->fa_file) mm_free_counted(MM_MODULE, fa->fa_file);
-  tgt_attr_free(fa);
   mm_free(MM_MODULE, sizeof(FATTR), fa);
 }
 
@@ -280,7 +278,6 @@ FATTR* ac_copy_fattr(const FATTR* fa) {
     n->fa_file = static_cast<char*>(mm_alloc_counted(MM_MODULE, static_cast<uint32_t>(len)));
     std::memcpy(n->fa_file, fa->fa_file, len);
   }
-  tgt_attr_copy(n, fa);
   return n;
 }
 
@@ -291,7 +288,7 @@ void ac_add_qualifier(FATTR* fa, int code, int32_t arg) {
 DNODE* ac_fctnode(SYMENT* sym, uint32_t level) {
   for (DNODE* d = sym->se_decl; d; d = d->d_inner)
     if (d->d_kind == DK_FUNC && (d->d_type.td_decl >> 2) == level) return d;
-  er_report(137 | ER_INTERNAL, sym->se_name);
+  er_report(MSG_AC_FCTNODE_TFCT_NOT | ER_INTERNAL, sym->se_name);
   return nullptr;
 }
 
@@ -314,7 +311,7 @@ int32_t ac_case_value(int32_t value, uint32_t tw) {
   int64_t lo = uns ? 0 : -(int64_t{1} << (bits - 1));
   int64_t hi = uns ? (int64_t{1} << bits) - 1 : (int64_t{1} << (bits - 1)) - 1;
   if (value >= lo && value <= hi) return value;
-  er_report(118 | ER_WARNING);
+  er_report(MSG_CONSTANT_EXPRESSION_OUT_VALID | ER_WARNING);
   return cut_to_width(value, bits, !uns);
 }
 
@@ -370,10 +367,10 @@ SYMENT* ac_string_symbol(const char* text, uint32_t length, uint32_t tw) {
 }
 
 SYMENT* ac_concat_strings(SYMENT* first, uint32_t length, const char* text, uint32_t tw) {
-  if (tw_basic(first->se_type.td_type) != tw_basic(tw)) er_report(172 | ER_WARNING);
+  if (tw_basic(first->se_type.td_type) != tw_basic(tw)) er_report(MSG_ADJACENT_STRINGS_HAVE_DIFFERENT | ER_WARNING);
   std::string joined = std::string(first->se_name) + text;
   if (joined.size() > 1500) {
-    er_report(87 | ER_ERROR);
+    er_report(MSG_CONCATENATED_STRING_TOO_LONG | ER_ERROR);
     joined.resize(1500);
   }
   uint32_t bound = static_cast<uint32_t>(first->se_decl ? first->se_decl->d_value.count : 1);
@@ -405,7 +402,7 @@ TDESC ac_finish_specifiers(TDESC t, int typedef_mode) {
     // The typedef's basic type stands; the given bits are added.
     TDESC r = own;
     uint32_t shared = own.td_type & given.td_type & ~(TW_BASIC | TW_SAT);
-    if (shared) er_report(72 | ER_WARNING);
+    if (shared) er_report(MSG_DUPLICATE_TYPE_MODIFIER | ER_WARNING);
     r.td_type |= given.td_type;
     r.td_mem = tgt_merge_memory(own.td_mem, given.td_mem);
     ty_set_class(&r, 0, r.td_mem);
@@ -443,10 +440,10 @@ void ac_check_labels() {
   for (SYMENT* e : deep) {
     if (e->se_kind != SK_LABEL) continue;
     if (e->se_class == 3) {
-      er_report(115 | ER_ERROR, e->se_name);
+      er_report(MSG_LABEL_UNDEFINED | ER_ERROR, e->se_name);
       st_flow('l', nullptr, static_cast<int32_t>(e->se_number));
     } else if (e->se_class == SC_DEFINED) {
-      er_report(116 | ER_WARNING, e->se_name);
+      er_report(MSG_LABEL_NOT_REFERENCED | ER_WARNING, e->se_name);
     }
   }
 }

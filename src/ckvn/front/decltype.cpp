@@ -31,7 +31,6 @@ SYMENT* group_first(SYMENT* e) {
 
 FATTR* new_fattr() {
   FATTR* f = static_cast<FATTR*>(mm_alloc(MM_MODULE, sizeof(FATTR), 1));
-  tgt_attr_init(f);
   return f;
 }
 
@@ -134,7 +133,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
   if (typed && typed->d_kind == DK_IDENT) {
     SYMENT* e = group_first(typed->d_value.sym);
     if (g_members.count(MemberKey{e->se_name, kind})) {
-      er_report(63 | ER_ERROR, e->se_name);
+      er_report(MSG_REDECLARED | ER_ERROR, e->se_name);
       if (bitf && bitf->d_right) {
         TNODE* w = reinterpret_cast<TNODE*>(bitf->d_right);
         ex_free(w);
@@ -156,7 +155,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     typed->d_value.sym = m;
     if (!bitf && typed->d_type.td_decl == 0 && dc_state.tag && dc_state.tag == tag &&
         (tw_basic(triple.td_type) == BT_STRUCT || tw_basic(triple.td_type) == BT_UNION)) {
-      er_report(191 | ER_ERROR);
+      er_report(MSG_RECURSIVE_STRUCT_UNION_DEFINITION | ER_ERROR);
       g_members.erase(MemberKey{m->se_name, kind});
       sy_store_kind(m, SK_DELETED);
       m->se_oldkind = kind;
@@ -179,7 +178,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     // Without an open tag (only after a syntax error) there is no layout.
     int32_t off = tag ? tgt_member_alignment(tag, m) : 0;
     m->se_value = in_union ? 0 : off;
-    if ((m->se_type.td_decl & 3) == DL_FUNC) er_report(133 | ER_ERROR);
+    if ((m->se_type.td_decl & 3) == DL_FUNC) er_report(MSG_ILLEGAL_STRUCT_UNION_MEMBER | ER_ERROR);
     int32_t size = dc_sizeof_checked(m);
     bool bitmem = (m->se_type.td_mem & MW_SPACE) == MS_BIT ||
                   (m->se_tag && (m->se_tag->se_type.td_mem & MW_SPACE) == MS_BIT &&
@@ -193,7 +192,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     if (start < INT32_MAX) dc_check_size(start + (bitmem ? bytes : bytes * 8));
   } else {
     if (typed && typed->d_kind == DK_IDENT && bitf->d_inner != typed) {
-      er_report(89 | ER_ERROR);
+      er_report(MSG_ILLEGAL_BITFIELD_DECLARATOR | ER_ERROR);
       if (m) {
         g_members.erase(MemberKey{m->se_name, kind});
         sy_remove(m);
@@ -213,17 +212,17 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     int32_t off = in_union ? 0 : tag_bits(tag);
     int refused = tgt_bitfield_layout(tag, &tw, static_cast<uint32_t>(width < 0 ? 33 : width), &off);
     if (refused) {
-      er_report(133 | ER_ERROR);
+      er_report(MSG_ILLEGAL_STRUCT_UNION_MEMBER | ER_ERROR);
       tw = BT_INT;
     } else if (tw_basic(tw) == BT_VOID) {
-      er_report(134 | ER_ERROR);
+      er_report(MSG_BITFIELD_SIZE_OUT_RANGE | ER_ERROR);
       width = 1;
       tw = BT_INT;
     }
     if (!in_union && tag) tag->se_value = off;
     tw |= TW_BITFIELD;
     if (m) {
-      if (width == 0) er_report(206 | ER_ERROR, m->se_name);
+      if (width == 0) er_report(MSG_NAMED_BIT_FIELD_CANNOT | ER_ERROR, m->se_name);
       m->se_type.td_type = tw;
       m->se_type.td_mem = 0;
       ty_set_class(&m->se_type, 0, 0);
@@ -252,7 +251,7 @@ void dc_member(DNODE* decl, TDESC triple, SYMENT* tag) {
     }
   }
   if (m) {
-    if (!tgt_member_allowed(tag, m)) er_report(187 | ER_ERROR);
+    if (!tgt_member_allowed(tag, m)) er_report(MSG_ILLEGAL_STRUCTURE_DEFINITION | ER_ERROR);
     if (m->se_type.td_decl && m->se_type.td_decl != DL_PTR && dc_param_list(m)) tgt_check_function_qualifiers(m);
     TDESC t = dc_enum_int(m->se_type, m->se_tag);
     m->se_type.td_type = t.td_type;
@@ -302,7 +301,7 @@ void dc_enumerator(SYMENT* entry, TNODE* value) {
     dc_check_namespace(first, SK_IDENT);
     for (SYMENT* s = first; s && s->se_name == first->se_name; s = s->se_next)
       if (s->se_kind == SK_IDENT && s->se_level == dc_state.level) {
-        er_report(63 | ER_ERROR, s->se_name);
+        er_report(MSG_REDECLARED | ER_ERROR, s->se_name);
         if (value) ex_free(value);
         return;
       }
@@ -323,7 +322,7 @@ void dc_enumerator(SYMENT* entry, TNODE* value) {
     dc_enum_overflow = 0;
     ex_free(value);
   }
-  if (dc_enum_overflow) er_report(144 | ER_WARNING, e->se_name);
+  if (dc_enum_overflow) er_report(MSG_ENUMERATOR_VALUE_OUT_RANGE | ER_WARNING, e->se_name);
   if (dc_enum_next == INT32_MAX) dc_enum_overflow = 1;
   e->se_value = dc_enum_next;
   int32_t w = 32;
@@ -469,7 +468,7 @@ void type_params_identlist(DNODE* fn) {
       sy_store_level(e, 1);
       p->d_value.sym = e;
     } else if (found) {
-      er_report(33 | ER_ERROR, e->se_name);
+      er_report(MSG_REDEFINED | ER_ERROR, e->se_name);
       p->d_value.sym = nullptr;
     } else {
       SYMENT* s = sy_new_shadow(e, 1, SK_PARAM);
@@ -495,7 +494,7 @@ DNODE* dc_type_nodes(DNODE* decl, TDESC triple, int typedef_mode) {
           probe.se_type.td_mem = cur.td_mem;
           tgt_check_function_memory(&probe);
         }
-        if (prev == DK_ARRAY || prev == DK_FUNC) er_report(110 | ER_ERROR);
+        if (prev == DK_ARRAY || prev == DK_FUNC) er_report(MSG_FUNCTION_CANNOT_RETURN_ARRAYS | ER_ERROR);
         uint32_t mem = cur.td_mem ? cur.td_mem : tgt_memory_of_declarator(d, &cur, 0);
         word = word * 4 + DL_FUNC;
         d->d_type.td_type = (cur.td_type & TW_BASIC) | TW_CONST | (cur.td_type & ~TW_BASIC & ~TW_CVR);
@@ -507,7 +506,7 @@ DNODE* dc_type_nodes(DNODE* decl, TDESC triple, int typedef_mode) {
           if (d->d_level == 1 && dc_state.level <= 1)
             type_params_identlist(d);
           else {
-            er_report(71 | ER_ERROR);
+            er_report(MSG_ILLEGAL_TYPE_SPECIFIED | ER_ERROR);
             DNODE* l = d->d_right;
             d->d_right = nullptr;
             dn_free(l);
@@ -518,12 +517,12 @@ DNODE* dc_type_nodes(DNODE* decl, TDESC triple, int typedef_mode) {
         break;
       }
       case DK_ARRAY: {
-        if (prev == DK_FUNC) er_report(124 | ER_ERROR);
-        if (tw_basic(cur.td_type) == BT_BIT && word == 0) er_report(186 | ER_ERROR);
+        if (prev == DK_FUNC) er_report(MSG_ARRAY_CANNOT_HOLD_FUNCTIONS | ER_ERROR);
+        if (tw_basic(cur.td_type) == BT_BIT && word == 0) er_report(MSG_ARRAY_TYPE_BIT_NOT | ER_ERROR);
         uint32_t mem = cur.td_mem;
         if ((mem & MW_SPACE) == MS_ROM) cur.td_type |= TW_CONST;
         if (tw_basic(cur.td_type) == BT_VOID && word == 0) {
-          er_report(71 | ER_ERROR);
+          er_report(MSG_ILLEGAL_TYPE_SPECIFIED | ER_ERROR);
           cur.td_type = (cur.td_type & ~TW_BASIC) | BT_INT;
         }
         word = word * 4 + DL_ARRAY;
@@ -547,7 +546,7 @@ DNODE* dc_type_nodes(DNODE* decl, TDESC triple, int typedef_mode) {
         uint32_t b = tw_basic(cur.td_type);
         if ((b == BT_STRUCT || b == BT_UNION) && dc_state.tag &&
             (dc_state.tag->se_type.td_mem & MW_SPACE) == MS_BIT && word == 0) {
-          er_report(189 | ER_ERROR);
+          er_report(MSG_POINTER_FORCED_BITADDRESSABLE_POINTER | ER_ERROR);
           cur.td_mem = 0;
         }
         if ((own_mem & MW_SPACE) == MS_ROM) own_bits |= TW_CONST;
@@ -573,13 +572,13 @@ DNODE* dc_type_nodes(DNODE* decl, TDESC triple, int typedef_mode) {
       }
       case DK_IDENT:
       case DK_NONAME: {
-        if (d->d_inner) er_report(217 | ER_INTERNAL, "c_decl", 1);
+        if (d->d_inner) er_report(MSG_BUG_FILE_LINE | ER_INTERNAL, "c_decl", 1);
         if (d->d_kind == DK_IDENT && d->d_level > 1) d->d_kind = DK_IDENT;
         if (word == 0) {
           cur = triple;
           if (tw_basic(cur.td_type) == BT_VOID && !typedef_mode && d->d_kind == DK_IDENT && dc_state.level != 1 &&
               (dc_state.cls & 7) != SC_TYPEDEF) {
-            er_report(71 | ER_ERROR);
+            er_report(MSG_ILLEGAL_TYPE_SPECIFIED | ER_ERROR);
             cur.td_type = (cur.td_type & ~TW_BASIC) | BT_INT;
           }
         }
@@ -592,7 +591,7 @@ DNODE* dc_type_nodes(DNODE* decl, TDESC triple, int typedef_mode) {
       case DK_BITFIELD:
         break;
       default:
-        er_report(82 | ER_INTERNAL, "declarator");
+        er_report(MSG_BAD_DECLARATOR_TREE_NODE | ER_INTERNAL, "declarator");
         break;
     }
   }
@@ -602,7 +601,7 @@ DNODE* dc_type_nodes(DNODE* decl, TDESC triple, int typedef_mode) {
 // restrict on the base type of a non-pointer declaration
 void dc_check_restrict(DNODE* decl, TDESC triple, DNODE* last) {
   if ((triple.td_type & TW_RESTRICT) && !(decl && decl->d_kind == DK_PTR)) {
-    er_report(218 | ER_WARNING);
+    er_report(MSG_DISCARDING_RESTRICT_NON_POINTER | ER_WARNING);
     if (last) last->d_type.td_type &= ~TW_RESTRICT;
   }
 }
@@ -640,7 +639,7 @@ int dc_param_list(SYMENT* sym) {
     for (DNODE** pp = &d->d_right; *pp;) {
       DNODE* p = *pp;
       if (p->d_kind == DK_PARAM && tw_basic(p->d_type.td_type) == BT_VOID && p->d_type.td_decl == 0) {
-        if (count > 1) er_report(78 | ER_ERROR);
+        if (count > 1) er_report(MSG_VOID_SHOULD_ONLY_PARAMETER | ER_ERROR);
         if (!is_typedef) {
           *pp = p->d_right;
           p->d_right = nullptr;
@@ -657,7 +656,7 @@ int dc_param_list(SYMENT* sym) {
       if (p->d_kind == DK_PARAM) {
         DNODE* id = last_node(p->d_inner);
         if (!id || (id->d_kind != DK_IDENT && id->d_kind != DK_NONAME)) {
-          er_report(83 | ER_INTERNAL, id ? id->d_kind : 0);
+          er_report(MSG_NO_TIDENT_PARAMETER_LIST | ER_INTERNAL, id ? id->d_kind : 0);
         } else if (id->d_kind == DK_IDENT) {
           SYMENT* ps = id->d_value.sym;
           if (is_typedef) {
@@ -681,7 +680,6 @@ int dc_param_list(SYMENT* sym) {
       pp = &p->d_right;
     }
   }
-  if (any && (sym->se_class & 7) != SC_INLINE) tgt_struct_done_hook(sym);
   return any;
 }
 
@@ -760,13 +758,13 @@ void dc_declare_params(DNODE* list, SYMENT* fn) {
       p->d_value.sym = s;
     }
     if (!s) {
-      er_report(122 | ER_ERROR);
+      er_report(MSG_UNNAMED_FORMAL_PARAMETER | ER_ERROR);
       continue;
     }
-    if (!(s->se_class & SC_PARAM)) er_report(142 | ER_INTERNAL, s->se_name);
+    if (!(s->se_class & SC_PARAM)) er_report(MSG_MUST_HAVE_PARAMETER_ATTRIBUTE | ER_INTERNAL, s->se_name);
     s->se_class |= SC_DEFINED;
     s->se_owner = fn;
-    if (s->se_name[0] == '?') er_report(112 | ER_ERROR);
+    if (s->se_name[0] == '?') er_report(MSG_PARAMETER_DECLARATION_MUST_INCLUDE | ER_ERROR);
     if (s->se_type.td_mem & MW_SPACE && !(s->se_flags & SF_DEFMEM)) {
       tgt_check_auto_memory(s);
     }
@@ -801,7 +799,7 @@ void dc_function_params(SYMENT* fn, DNODE* fnode) {
     fa->fa_flags |= FA_SYNTH;
     if (!fnode->d_right) sc_violation(76);
     dc_note_synthesis(fa);
-    if (fe_proto_warnings && std::strcmp(fn->se_name, "main") != 0) er_report(91 | ER_WARNING, fn->se_name);
+    if (fe_proto_warnings && std::strcmp(fn->se_name, "main") != 0) er_report(MSG_NO_PROTOTYPE_FUNCTION | ER_WARNING, fn->se_name);
     sc_violation(71);
   }
   if (fa && (fa->fa_flags & FA_SYNTH) && !fe_single_float) {
@@ -851,7 +849,7 @@ SYMENT* dc_implicit(SYMENT* entry, int call) {
     decl = dn_new(DK_FUNC, id, nullptr);
     decl->d_value.fattr = new_fattr();
   } else {
-    er_report(117 | ER_ERROR, first->se_name);
+    er_report(MSG_UNDEFINED | ER_ERROR, first->se_name);
   }
   TDESC t{};
   t.td_type = BT_INT;
@@ -868,7 +866,7 @@ SYMENT* dc_implicit(SYMENT* entry, int call) {
   if (saved.tag && !sy_is_live(saved.tag)) saved.tag = nullptr;
   dc_state = saved;
   if (!s) {
-    er_report(84 | ER_INTERNAL);
+    er_report(MSG_DECLARATION_SYNTHESIZER_FAILED | ER_INTERNAL);
     return first;
   }
   if (call) sy_store_level(s, 0);
@@ -879,7 +877,7 @@ SYMENT* dc_implicit(SYMENT* entry, int call) {
 // ------------------------------------------------------------ calls
 namespace {
 void ex_note_prototype_origin(const FATTR* fa, int proto) {
-  if (!proto && fa) er_report(185 | ER_INFO, static_cast<long>(fa->fa_line), fa->fa_file ? fa->fa_file : "");
+  if (!proto && fa) er_report(MSG_PROTOTYPE_SYNTHESIZED_LINE | ER_INFO, static_cast<long>(fa->fa_line), fa->fa_file ? fa->fa_file : "");
 }
 
 void ex_convert_arg(TNODE* a, const DNODE* p) {
@@ -909,13 +907,13 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
   if (na > np) {
     if (!variadic) {
       sc_violation(78);
-      er_report(203 | ER_ERROR, "many");
+      er_report(MSG_TOO_ACTUAL_PARAMETERS | ER_ERROR, "many");
       ex_note_prototype_origin(fa, proto);
     }
     for (int i = 0; i < na - np; ++i, a = a->t_right) promote_arg(a);
   } else if (na < np) {
     sc_violation(78);
-    er_report(203 | ER_ERROR, "few");
+    er_report(MSG_TOO_ACTUAL_PARAMETERS | ER_ERROR, "few");
     ex_note_prototype_origin(fa, proto);
     for (int i = 0; i < np - na; ++i) p = p->d_right;
   }
@@ -942,7 +940,7 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
         bool differ = (t1 & ~0x1e800u) != (t2 & ~0x1e800u);
         bool quals = proto && ((t2 & ~t1) & (TW_CONST | TW_VOLATILE)) && !(x && x->t_op == tSTRING);
         if (differ || quals) {
-          er_report(150 | ER_WARNING, argno);
+          er_report(MSG_ARGUMENT_POINTERS_DIFFERENT_TYPES | ER_WARNING, argno);
           ex_note_prototype_origin(fa, proto);
         }
         if (p->d_type.td_decl == a->t_type.td_decl) ex_check_narrowing(p->d_type, x);
@@ -951,11 +949,11 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
       int32_t s1 = tw_basic(t1) ? ac_type_size(t1, 0, 0) : 0;
       int32_t s2 = tw_basic(t2) ? ac_type_size(t2, 0, 0) : 0;
       if (p->d_type.td_decl != a->t_type.td_decl) {
-        er_report(147 | ER_WARNING, argno);
-        if ((!a->t_type.td_decl && s2 == -1) || (!p->d_type.td_decl && s1 == -1)) er_report(154 | ER_ERROR, argno);
+        er_report(MSG_ARGUMENT_DIFFERENT_LEVELS_INDIRECTION | ER_WARNING, argno);
+        if ((!a->t_type.td_decl && s2 == -1) || (!p->d_type.td_decl && s1 == -1)) er_report(MSG_ARGUMENT_STRUCT_UNION_MISMATCH | ER_ERROR, argno);
         ex_note_prototype_origin(fa, proto);
       } else if (static_cast<int64_t>(s1) * s2 < 0) {
-        er_report(154 | ER_ERROR, argno);
+        er_report(MSG_ARGUMENT_STRUCT_UNION_MISMATCH | ER_ERROR, argno);
         ex_note_prototype_origin(fa, proto);
       } else {
         if (s1 + s2 < 0) {
@@ -963,13 +961,13 @@ void ex_check_args(TNODE* args, DNODE* params, const FATTR* fa, int builtin, int
           SYMENT* ptag = end ? end->d_value.sym : nullptr;
           SYMENT* atag = a->t_value.sym ? a->t_value.sym->se_tag : nullptr;
           if (ptag != atag) {
-            er_report(148 | ER_WARNING, argno);
+            er_report(MSG_ARGUMENT_STRUCT_UNION_TYPE | ER_WARNING, argno);
             ex_note_prototype_origin(fa, proto);
           }
         }
         if (!proto && !p->d_type.td_decl && !a->t_type.td_decl &&
             tw_basic(dc_default_promote(t1)) != tw_basic(dc_default_promote(t2))) {
-          er_report(182 | ER_WARNING, argno);
+          er_report(MSG_ARGUMENT_DIFFERENT_TYPES | ER_WARNING, argno);
           ex_note_prototype_origin(fa, proto);
         }
         ex_check_narrowing(p->d_type, x);
@@ -1011,7 +1009,6 @@ DNODE* synth_param(TNODE* a, DNODE* rest) {
     }
     if (code == DL_FUNC) {
       d->d_value.fattr = static_cast<FATTR*>(mm_alloc(MM_MODULE, sizeof(FATTR), 1));
-      tgt_attr_init(d->d_value.fattr);
     }
     // each further level lies nearer the base type
     d->d_inner = chain;
@@ -1046,14 +1043,14 @@ void ex_check_call(TNODE* call) {
     if (d->d_kind == DK_IDENT) ident = d;
   }
   if (!fnode) {
-    er_report(85 | ER_INTERNAL);
+    er_report(MSG_INCONSISTENT_DECLARATOR_TREE | ER_INTERNAL);
     return;
   }
   FATTR* fa = fnode->d_value.fattr;
   TNODE* args = call->t_right;
   if (fa && (fa->fa_flags & FA_PROTO)) {
     if (!fnode->d_right && args) {
-      er_report(202 | ER_ERROR, ident && ident->d_value.sym ? ident->d_value.sym->se_name : "function pointer");
+      er_report(MSG_DECLARED_VOID_PARAMETER_LIST | ER_ERROR, ident && ident->d_value.sym ? ident->d_value.sym->se_name : "function pointer");
     } else {
       bool builtin = ident && ident->d_value.sym && ident->d_value.sym->se_class == SC_BUILTIN;
       ex_check_args(args, fnode->d_right, fa, builtin, 1);
@@ -1073,9 +1070,9 @@ void ex_check_call(TNODE* call) {
         bool direct = (f->t_op == tADDR && f->t_left && (f->t_left->t_op == tNAME || f->t_left->t_op == tVARDEST)) ||
                       call->t_op != tCALL;
         if (direct)
-          er_report(91 | ER_WARNING, callee->se_name);
+          er_report(MSG_NO_PROTOTYPE_FUNCTION | ER_WARNING, callee->se_name);
         else
-          er_report(92 | ER_WARNING);
+          er_report(MSG_NO_PROTOTYPE_INDIRECT_FUNCTION | ER_WARNING);
       }
       sc_violation(71);
     }
@@ -1084,7 +1081,7 @@ void ex_check_call(TNODE* call) {
     TNODE* x = a->t_left;
     if (x && !x->t_type.td_decl && tw_basic(x->t_type.td_type) == BT_VOID) {
       sc_violation(80);
-      er_report(173 | ER_ERROR);
+      er_report(MSG_VOID_FUNCTION_ARGUMENT | ER_ERROR);
     }
     if (tw_basic(a->t_type.td_type) != BT_CHAR) a->t_left = ex_promote_operand(a->t_left);
   }

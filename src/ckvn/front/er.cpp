@@ -100,7 +100,7 @@ void er_report(int code, ...) {
     int number = code & ~ER_SEVERITY;
     const char **e = entry_of(number);
     if (!e || !*e) {
-        er_report(ER_FATAL | 39, number);
+        er_report(ER_FATAL | MSG_UNKNOWN_ERROR_NUMBER, number);
         return;
     }
     const char *text = *e;
@@ -132,7 +132,7 @@ void er_report(int code, ...) {
         er_info_suppressed = 0;
         if (er_errors > ER_MAX_ERRORS) {
             va_end(ap);
-            er_report(ER_FATAL | 59, ER_MAX_ERRORS);
+            er_report(ER_FATAL | MSG_SORRY_MORE_THAN_ERRORS, ER_MAX_ERRORS);
             return;
         }
         break;
@@ -160,7 +160,7 @@ int er_disable(int number) {
               (number >= 501 && number <= 570);
     const char **e = ok ? entry_of(number) : nullptr;
     if (!e) {
-        er_report(ER_WARNING | 58, number);
+        er_report(ER_WARNING | MSG_INVALID_WARNING_NUMBER, number);
         return 0;
     }
     *e = er_disabled_text;
@@ -187,7 +187,7 @@ int er_disable_group(const char *name) {
     walk(front_groups, sizeof front_groups / sizeof *front_groups);
     walk(back_groups, sizeof back_groups / sizeof *back_groups);
     if (!matched)
-        er_report(ER_WARNING | 197, name);
+        er_report(ER_WARNING | MSG_UNRECOGNIZED_W_ARGUMENT, name);
     return matched;
 }
 

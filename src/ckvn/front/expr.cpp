@@ -57,7 +57,7 @@ TNODE* error_const(TNODE* node, int op, int msg) {
     sc_violation(79);
     if (op == tRETURN) sc_violation(83);
   }
-  er_report((msg ? msg : 131) | ER_ERROR, ex_op_name(op));
+  er_report((msg ? msg : MSG_BAD_OPERAND_TYPE) | ER_ERROR, ex_op_name(op));
   ex_free(node);
   return ex_new_const(1, 0, BT_INT);
 }
@@ -225,7 +225,7 @@ int ex_lvalue_kind(TNODE* n) {
         return k;
       std::string a = std::string(ex_type_text(x)) + ex_level_text(x->t_type.td_decl);
       std::string b = std::string(ex_type_text(n)) + ex_level_text(n->t_type.td_decl);
-      er_report(155 | ER_ERROR, a.c_str(), b.c_str());
+      er_report(MSG_CASTING_LVALUE_NOT_ALLOWED | ER_ERROR, a.c_str(), b.c_str());
       return 0;
     }
     default:
@@ -250,7 +250,7 @@ TNODE* ex_pointer_base(TNODE* n) {
     if ((n->t_op == tPLUS || n->t_op == tMINUS) && !is_ptr(n->t_left) && !is_ptr(n->t_right)) return n;
     TNODE* next = is_ptr(n->t_left) ? n->t_left : n->t_right;
     if (!next) {
-      er_report(93 | ER_INTERNAL);
+      er_report(MSG_INVALID_NODE_POINTER_EXPRESSION | ER_INTERNAL);
       return n;
     }
     n = next;
@@ -298,7 +298,6 @@ TNODE* ex_elem_size(TNODE* p) {
       size = dc_sizeof_type(pt, nullptr, tag, 0);
     }
   }
-  tgt_bitfield_access_hook(p, size);
   return ex_new_const(size, 0, BT_INT);
 }
 
@@ -369,16 +368,6 @@ void ex_check_narrowing(const TDESC& target, const TNODE* source) {
   if (to_size > 0 && from_size > 0 && to_size < from_size) sc_violation(43);
 }
 
-namespace {
-uint32_t pointee_type(const TNODE* n) {
-  if (!n->t_value.sym || !leaf_sym(n)) {
-    TDESC t = n->t_value.sym ? ex_type_of_level(n->t_value.sym, n->t_type.td_decl >> 2) : n->t_type;
-    return t.td_type;
-  }
-  return ex_type_of_level(n->t_value.sym, n->t_type.td_decl >> 2).td_type;
-}
-}  // namespace
-
 int ex_check_pointer_pair(TNODE* n, int assignment) {
   TNODE* l = n->t_left;
   TNODE* r = n->t_right;
@@ -398,9 +387,9 @@ int ex_check_pointer_pair(TNODE* n, int assignment) {
       b >>= 2;
     }
     if (!a && !b)
-      er_report(165 | ER_WARNING, ex_op_name(n->t_op));
+      er_report(MSG_OPERANDS_INCOMPATIBLE_POINTER_VS | ER_WARNING, ex_op_name(n->t_op));
     else
-      er_report(163 | ER_WARNING, ex_op_name(n->t_op));
+      er_report(MSG_OPERANDS_HAVE_DIFFERENT_LEVEL | ER_WARNING, ex_op_name(n->t_op));
   }
   if (lmem != rmem) tgt_check_pointer_pass(n->t_op, lmem, nullptr, rmem, nullptr);
   uint32_t lt = l->t_type.td_type & ~0x1e800u, rt = r->t_type.td_type & ~0x1e800u;
@@ -417,10 +406,9 @@ int ex_check_pointer_pair(TNODE* n, int assignment) {
     ok = (rq & ~lq) == 0;
   }
   if (ok && dc_prototype_conflict(l, r)) ok = false;
-  (void)pointee_type;
   if (ok) return 0;
   if (((l->t_type.td_decl >> 2) & 3) == DL_FUNC) sc_violation(105);
-  er_report(130 | ER_WARNING, ex_op_name(n->t_op));
+  er_report(MSG_OPERANDS_POINTERS_DIFFERENT_TYPES | ER_WARNING, ex_op_name(n->t_op));
   return 0;
 }
 
@@ -635,7 +623,7 @@ struct node_typing {
     uint32_t b = tw_basic(left->t_type.td_type);
     if (!left->t_type.td_decl && (b == BT_STRUCT || b == BT_UNION) && left->t_value.sym &&
         left->t_value.sym->se_tag && left->t_value.sym->se_tag->se_type.td_decl == 0)
-      er_report(114 | ER_ERROR);
+      er_report(MSG_INCOMPLETE_STRUCT_UNION_TYPE | ER_ERROR);
     return node;
   }
 
@@ -646,12 +634,12 @@ struct node_typing {
                    is_func(left);
     if (g_implicit_addr == 0 || special) {
       int lk = ex_lvalue_kind(left);
-      if (!lk && !is_func(left) && left->t_op != tLREF) return fail(162);
+      if (!lk && !is_func(left) && left->t_op != tLREF) return fail(MSG_REQUIRES_LVALUE_OR_FUNCTION);
       bool bad = (left->t_type.td_type & TW_BITFIELD) ||
                  (register_obj(left) && left->t_type.td_decl == s->se_type.td_decl) ||
                  (register_obj(left) && (s->se_type.td_decl & 3) == DL_ARRAY) || special ||
                  (tw_basic(left->t_type.td_type) == BT_BIT && !is_func(left) && !left->t_type.td_decl);
-      if (bad) return fail(140);
+      if (bad) return fail(MSG_CANNOT_APPLIED_REGISTER_BIT);
     }
     if (left->t_op == tLREF) {
       TNODE* p = left->t_left;
@@ -708,15 +696,15 @@ struct node_typing {
   // A cast.
   TNODE* cast() {
     ex_set_ident_type(node);
-    if (is_func(node)) return fail(181);
+    if (is_func(node)) return fail(MSG_INVALID_CAST_FUNCTION);
     uint32_t tc = td_class(node->t_type);
     bool to_void = tw_basic(node->t_type.td_type) == BT_VOID && !node->t_type.td_decl;
     if (tc && !to_void) {
-      if (lc == OC_VOID && !is_func(left)) return fail(166);
+      if (lc == OC_VOID && !is_func(left)) return fail(MSG_CANNOT_MAKE_SOMETHING_OUT);
       bool aggr_l = lc == OC_AGGR && !is_array(left);
       bool aggr_r = !node->t_type.td_decl && (tw_basic(node->t_type.td_type) == BT_STRUCT ||
                                               tw_basic(node->t_type.td_type) == BT_UNION);
-      if (aggr_l || aggr_r) return fail(139);
+      if (aggr_l || aggr_r) return fail(MSG_CANNOT_HAVE_AGGREGATE_TYPE);
     }
     if ((!node->t_type.td_decl && tw_basic(node->t_type.td_type) != BT_CHAR) ||
         (is_ptr(node) && ac_pointer_size(node->t_type.td_mem) > 1))
@@ -773,7 +761,7 @@ struct node_typing {
     }
     if ((lc & 1) && is_ptr(right)) {
       if (op == tMINUS) {
-        er_report(103 | ER_ERROR);
+        er_report(MSG_MAY_NOT_SUBTRACT_POINTER | ER_ERROR);
         node->t_op = tPLUS;
       }
       TNODE* prod = ex_build(tMUL, node->t_left, ex_elem_size(right));
@@ -924,7 +912,7 @@ struct node_typing {
     if (lc == OC_AGGR && rc == OC_AGGR) {
       SYMENT* a = left->t_value.sym ? left->t_value.sym->se_tag : nullptr;
       SYMENT* b = right->t_value.sym ? right->t_value.sym->se_tag : nullptr;
-      if (!a || a != b) return fail(161);
+      if (!a || a != b) return fail(MSG_AGGREGATES_AROUND_DO_NOT);
       take_types(node, left);
       node->t_type.td_decl = 0;
       return node;
@@ -941,7 +929,7 @@ struct node_typing {
   TNODE* assignment() {
     if (op != tAINIT) {
       if (op == tASSIGN && left->t_op == tVARDEST && right->t_type.td_decl) check_auto_address(left, right);
-      if ((op == tASSIGN || op == tCOMP) && ex_lvalue_kind(left) != 2) return fail(141);
+      if ((op == tASSIGN || op == tCOMP) && ex_lvalue_kind(left) != 2) return fail(MSG_REQUIRES_MODIFIABLE_LVALUE);
       if (!arith) {
         if (is_ptr(left)) {
           if (izero(right) && !is_ptr(right)) {
@@ -949,13 +937,13 @@ struct node_typing {
           } else if (is_ptr(right)) {
             ex_check_pointer_pair(node, 1);
           } else {
-            return fail(160);
+            return fail(MSG_POINTER_MISMATCH);
           }
         } else if (lc == OC_AGGR && rc == OC_AGGR && !is_array(left) && !is_array(right)) {
           SYMENT* a = left->t_value.sym ? left->t_value.sym->se_tag : nullptr;
           SYMENT* b = right->t_value.sym ? right->t_value.sym->se_tag : nullptr;
-          if (!a || a != b) return fail(161);
-          if (a->se_type.td_decl == 0) er_report(114 | ER_ERROR);
+          if (!a || a != b) return fail(MSG_AGGREGATES_AROUND_DO_NOT);
+          if (a->se_type.td_decl == 0) er_report(MSG_INCOMPLETE_STRUCT_UNION_TYPE | ER_ERROR);
         } else {
           return fail();
         }
@@ -1031,7 +1019,7 @@ struct node_typing {
       case tCALL:
         return finish_call(node);
       default:
-        er_report(136 | ER_INTERNAL, ex_op_name(op));
+        er_report(MSG_CANNOT_BUILD_OPERATOR_NODE | ER_INTERNAL, ex_op_name(op));
         return node;
     }
   }
@@ -1077,12 +1065,12 @@ TNODE* finish_call(TNODE* node) {
     uint32_t b = tw_basic(node->t_type.td_type);
     if ((b == BT_STRUCT || b == BT_UNION) && !node->t_type.td_decl && node->t_value.sym->se_tag &&
         node->t_value.sym->se_tag->se_type.td_decl == 0)
-      er_report(114 | ER_ERROR);
+      er_report(MSG_INCOMPLETE_STRUCT_UNION_TYPE | ER_ERROR);
     sc_check_called_function(node->t_value.sym->se_name);
     if (st_function && std::strcmp(st_function->se_name, node->t_value.sym->se_name) == 0) sc_violation(70);
     return node;
   }
-  er_report(138 | ER_ERROR);
+  er_report(MSG_ILLEGAL_FUNCTION_CALL | ER_ERROR);
   TNODE* args = node->t_right;
   node->t_right = nullptr;
   ex_free(node);
@@ -1095,13 +1083,13 @@ TNODE* build_member(TNODE* node) {
   uint32_t b = tw_basic(left->t_type.td_type);
   SYMENT* ls = left->t_value.sym;
   if (left->t_type.td_decl || (b != BT_STRUCT && b != BT_UNION) || !ls) {
-    er_report(104 | ER_ERROR, ex_op_name(tDOT));
+    er_report(MSG_LEFT_OPERAND_HAS_NOT | ER_ERROR, ex_op_name(tDOT));
     ex_free(node);
     return ex_new_const(1, 0, BT_INT);
   }
   SYMENT* tag = ls->se_tag;
   if (!tag || tag->se_type.td_decl == 0) {
-    er_report(114 | ER_ERROR);
+    er_report(MSG_INCOMPLETE_STRUCT_UNION_TYPE | ER_ERROR);
     ex_free(node);
     return ex_new_const(1, 0, BT_INT);
   }
@@ -1119,7 +1107,7 @@ TNODE* build_member(TNODE* node) {
         if (s->se_kind == kind) f = s;
     }
     if (!f) {
-      er_report(158 | ER_ERROR, ex_op_name(tDOT));
+      er_report(MSG_RIGHT_SIDE_NOT_MEMBER | ER_ERROR, ex_op_name(tDOT));
       sc_violation(29);
       ex_free(node);
       return ex_new_const(1, 0, BT_INT);
@@ -1134,7 +1122,6 @@ TNODE* build_member(TNODE* node) {
   --g_implicit_addr;
   int32_t off = m->se_value;
   bool bitstruct = tw_basic(addr->t_type.td_type) == BT_STRUCT && (addr->t_type.td_mem & MW_SPACE) == MS_BIT;
-  tgt_bitfield_access_hook(addr, off);
   if (!bitstruct) {
     off /= 8;
     if ((m->se_type.td_type & TW_BITFIELD) && tw_basic(m->se_type.td_type) != BT_CHAR) off &= ~1;

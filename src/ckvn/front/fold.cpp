@@ -71,12 +71,12 @@ void ex_check_const_range(int32_t oldv, int32_t newv, int32_t width) {
     uint32_t a = u(oldv), b = u(newv);
     if ((a & sign) && (b & sign) &&
         (((a & above) == above && (b & above) == 0) || ((a & above) == 0 && (b & above) == above))) {
-      er_report(196 | ER_WARNING);
+      er_report(MSG_CONSTANT_EXPRESSION_OUT_RANGE_DUE | ER_WARNING);
       sc_violation(43);
       return;
     }
   }
-  er_report(195 | ER_WARNING);
+  er_report(MSG_CONSTANT_EXPRESSION_OUT_RANGE_TRUNCATED | ER_WARNING);
   sc_violation(43);
 }
 

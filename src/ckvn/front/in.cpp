@@ -195,7 +195,7 @@ const char *in_next_line() {
         // number.
         if (e.line == INT32_MAX) {
             if (!e.line_capped)
-                er_report(ER_ERROR | 0, "line number out of range");
+                er_report(ER_ERROR | MSG_TEXT, "line number out of range");
             e.line_capped = 1;
         } else {
             e.line++;
@@ -213,7 +213,7 @@ const char *in_next_line() {
             }
             *p = to[k - from];
             std::memmove(p + 1, p + 3, std::strlen(p + 3) + 1);
-            er_report(ER_WARNING | 198);
+            er_report(ER_WARNING | MSG_TRIGRAPH_SEQUENCE_REPLACED);
             sc_violation(7);
             p++;
         }
@@ -246,7 +246,7 @@ int in_push_file(const char *name, const char *base, FILE *stream) {
         std::fprintf(drv_output, DRV_DEPEND_FORMAT, drv_dep_base ? drv_dep_base : "", name);
     if (in_depth >= IN_MAX_DEPTH) {
         std::fclose(stream);
-        er_report(ER_FATAL | 11);
+        er_report(ER_FATAL | MSG_FILE_STACK_OVERFLOW);
     }
     if (in_depth == 0) {
         in_stack[0].base = const_cast<char *>(base);
@@ -314,7 +314,7 @@ void in_file_change(const char *name, int entering) {
             dbginfo_module_begin(name);
         dbginfo_file_begin(name, merge_level);
         if (merge_level > IN_MAX_DEPTH)
-            er_report(ER_FATAL | 11);
+            er_report(ER_FATAL | MSG_FILE_STACK_OVERFLOW);
         merge_stack[merge_level] = MERGE{const_cast<char *>(name), 0, 0, nullptr};
         return;
     }
@@ -353,7 +353,7 @@ void merge_to(int32_t line) {
     if (!m.stream) {
         m.stream = std::fopen(m.name, "rb");
         if (!m.stream)
-            er_report(ER_FATAL | 7, m.name);
+            er_report(ER_FATAL | MSG_CANNOT_OPEN, m.name);
     }
     while (line < 0 || m.copied < line) {
         const char *text = in_read_line(m.stream, &merge_buf, &merge_size);
@@ -400,7 +400,7 @@ void in_pragma_action(int code, const char *text, int64_t value) {
             break;
         FILE *f = std::fopen(text ? text : "", "rb");
         if (!f)
-            er_report(ER_FATAL | 7, text ? text : "");
+            er_report(ER_FATAL | MSG_CANNOT_OPEN, text ? text : "");
         std::fseek(f, static_cast<long>(asm_position), SEEK_SET);
         char *buf = nullptr;
         size_t size = 0;

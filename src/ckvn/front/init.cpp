@@ -131,7 +131,7 @@ ISHAPE* shape_levels(DNODE* chain, DNODE* id, uint32_t dw, ISHAPE* parent, bool*
   if (own(dw) == DL_PTR || own(dw) == DL_FUNC || !s) return n;
   uint32_t b = tw_basic(s->se_type.td_type);
   if (tag_sized(s->se_type.td_type) && (!s->se_tag || s->se_tag->se_value == 0)) {
-    er_report(187 | ER_ERROR);
+    er_report(MSG_ILLEGAL_STRUCTURE_DEFINITION | ER_ERROR);
     *failed = true;
     return n;
   }
@@ -247,7 +247,7 @@ int it_check_address(TNODE** ref) {
     case tADDR: {
       SYMENT* s = t->t_left ? t->t_left->t_value.sym : t->t_value.sym;
       if (s && (s->se_class & 7) == SC_AUTO) {
-        er_report(176 | ER_ERROR);
+        er_report(MSG_ADDRESS_AUTOMATIC_NOT_CONSTANT | ER_ERROR);
         return 1;
       }
       return 0;
@@ -271,7 +271,7 @@ int it_check_address(TNODE** ref) {
     default:
       break;
   }
-  er_report((t->t_type.td_decl ? 174 : 175) | ER_ERROR);
+  er_report((t->t_type.td_decl ? MSG_NOT_ADDRESS_CONSTANT : MSG_NOT_ARITHMETIC_CONSTANT) | ER_ERROR);
   return 1;
 }
 
@@ -347,7 +347,7 @@ SYMENT* it_initializer(SYMENT* object) {
   g.root = nullptr;
   uint32_t dw = object->se_type.td_decl;
   if (dc_state.level == -1 || own(dw) == DL_FUNC || !(object->se_class & SC_DEFINED)) {
-    er_report(129 | ER_ERROR, object->se_name);
+    er_report(MSG_CANNOT_INITIALIZE | ER_ERROR, object->se_name);
     return nullptr;
   }
   DNODE* id = ident_below(object->se_decl);
@@ -436,12 +436,12 @@ void it_item(TNODE* tree, int owned) {
     g.by_expression = true;
   }
   if (g.position != g.level && g.level == g.root) {
-    er_report(145 | ER_ERROR);
+    er_report(MSG_REQUIRES_ENCLOSING_CURLY_BRACES | ER_ERROR);
     if (owned) ex_free(tree);
     return;
   }
   if (g.level->count && (!g.level->parent || !room_after(g.level->parent, g.level->count))) {
-    er_report(143 | ER_ERROR);
+    er_report(MSG_TOO_MANY_INITIALIZERS | ER_ERROR);
     if (owned) ex_free(tree);
     return;
   }
@@ -478,11 +478,11 @@ void it_item(TNODE* tree, int owned) {
   TNODE* t = ex_fold(ex_build(tINIT, leaf, tree));
   fe_in_static_init = 0;
   if (!t || !t->t_right || it_check_address(&t->t_right)) {
-    er_report(44 | ER_INFO, s ? s->se_name : g.object->se_name);
+    er_report(MSG_INITIALIZER | ER_INFO, s ? s->se_name : g.object->se_name);
   } else if (past_end()) {
     // An item past the end of an object of known size (a brace list beyond
     // the last row) is dropped: it would be written outside the object.
-    if (!g.overflow) er_report(143 | ER_ERROR);
+    if (!g.overflow) er_report(MSG_TOO_MANY_INITIALIZERS | ER_ERROR);
     g.overflow = true;
   } else {
     int32_t gap = it_position_offset(g.position) - g.written;
@@ -534,11 +534,11 @@ void it_close_brace() {
     if (lp && lp->array && lp->decl->d_value.count) {
       int32_t n = lp->decl->d_value.count;
       if ((g.level != T && T->count && n <= g.level->count) || (g.level == T && n < g.level->count)) {
-        if (!g.overflow) er_report(143 | ER_ERROR);
+        if (!g.overflow) er_report(MSG_TOO_MANY_INITIALIZERS | ER_ERROR);
         g.overflow = true;
       }
     } else if (lp && lp->parent && !lp->parent->array && lp->count) {
-      er_report(143 | ER_ERROR);
+      er_report(MSG_TOO_MANY_INITIALIZERS | ER_ERROR);
     }
     if (g.position->parent && g.position->parent->array &&
         g.position->parent->decl->d_value.count != g.position->count)

@@ -66,9 +66,9 @@ bool is_blank(int c) {
 }
 
 
-void literal_error(int code, const char *what) {
+void pp_literal_message(int code, const char *what) {
     if (lx_skipping_literal || pp_skipping)
-        er_report(ER_WARNING | 213, what);
+        er_report(ER_WARNING | MSG_INVALID_NON_ACTIVE_PART, what);
     else
         er_report(ER_ERROR | code);
 }
@@ -171,7 +171,6 @@ static int skip(char *keep, bool line) {
     return n;
 }
 
-int lx_skip_blanks(char *keep) { return skip(keep, false); }
 int lx_skip_line_blanks(char *keep) { return skip(keep, true); }
 
 int lx_digit_value(int c) {
@@ -204,7 +203,7 @@ int lx_read_escape() {
             mc_advance();
         }
         if (!digits) {
-            er_report(ER_WARNING | 40);
+            er_report(ER_WARNING | MSG_NON_STANDARD_ESCAPE_SEQUENCE);
             return 'x';
         }
     } else if (c >= '0' && c <= '7') {
@@ -215,13 +214,13 @@ int lx_read_escape() {
         }
     } else {
         if (c != '"' && c != '\'' && c != '?' && c != '\\')
-            er_report(ER_WARNING | 40);
+            er_report(ER_WARNING | MSG_NON_STANDARD_ESCAPE_SEQUENCE);
         if (c)
             mc_advance();
         return c;
     }
     if (v >= 256) {
-        er_report(ER_WARNING | 86);
+        er_report(ER_WARNING | MSG_ESCAPE_CHARACTER_TRUNCATED_8);
         v &= 0xff;
     }
     return static_cast<int>(v);
@@ -244,11 +243,11 @@ int literal_char(int quote, const char *what, bool *escaped) {
             return LIT_END;
         }
         if (c == 0) {
-            er_report(ER_ERROR | 9);
+            er_report(ER_ERROR | MSG_UNTERMINATED_CONSTANT_CHARACTER_OR);
             return LIT_END;
         }
         if (c == '\n') {
-            literal_error(19, what);
+            pp_literal_message(MSG_NEWLINE_CHARACTER_CONSTANT, what);
             return LIT_END;
         }
         if (c == MC_SEPARATOR || c == MC_NOEXPAND) {
@@ -285,7 +284,7 @@ int lx_read_string(char *buffer) {
             text[0] = static_cast<char>(c);
         if (n + len > LX_STRING_MAX) {
             if (!too_long)
-                literal_error(17, "string");
+                pp_literal_message(MSG_STRING_TOO_LONG, "string");
             too_long = true;
             continue;
         }
@@ -312,9 +311,9 @@ int lx_read_char() {
     if (count != 1)
         sc_violation(8);
     if (count == 0)
-        literal_error(20, "character constant");
+        pp_literal_message(MSG_EMPTY_CHARACTER_CONSTANT, "character constant");
     else if (count > 1)
-        literal_error(21, "character constant");
+        pp_literal_message(MSG_CHARACTER_CONSTANT_OVERFLOW, "character constant");
     int32_t value = static_cast<int32_t>(v);
     int width = (count > 4 ? 4 : count) * 8;
     if (!drv_unsigned_char && width > 0 && width < 32 && (v & (1u << (width - 1))))
@@ -439,7 +438,7 @@ int lx_read_number() {
         int c = mc_ch;
         if (c == 'f' || c == 'F') {
             if (!is_float)
-                er_report(ER_WARNING | 205);
+                er_report(ER_WARNING | MSG_F_SUFFIX_NOT_ALLOWED);
             else if (seen_f)
                 bad = true;
             seen_f = true;
@@ -449,7 +448,7 @@ int lx_read_number() {
             seen_l = true;
         } else if (c == 'u' || c == 'U') {
             if (is_float)
-                er_report(ER_WARNING | 204);
+                er_report(ER_WARNING | MSG_U_SUFFIX_NOT_ALLOWED);
             else if (seen_u)
                 bad = true;
             seen_u = true;
@@ -466,7 +465,7 @@ int lx_read_number() {
     if (is_float) {
         bool single = seen_f || tgt_float_mode == 2 || (tgt_float_mode == 1 && !seen_l);
         if (seen_f && seen_l)
-            er_report(ER_WARNING | 190);
+            er_report(ER_WARNING | MSG_LONG_FLOAT_CHANGED_FLOAT);
         type = single ? 4 : 5;
         if (uint32_t t = tgt_check_float_const(&mp_accum))
             type = t;
@@ -522,7 +521,7 @@ int lx_scan() {
         if ((c >= '0' && c <= '9')) {
             int t = lx_read_number();
             if (t < 0) {
-                er_report(ER_ERROR | 16);
+                er_report(ER_ERROR | MSG_BAD_NUMERICAL_CONSTANT);
                 lx_value.value = 0;
                 lx_value.type = 3;
                 return LX_INT;
@@ -535,7 +534,7 @@ int lx_scan() {
                 mc_push_text(".");
                 int t = lx_read_number();
                 if (t < 0) {
-                    er_report(ER_ERROR | 16);
+                    er_report(ER_ERROR | MSG_BAD_NUMERICAL_CONSTANT);
                     return LX_FLOAT;
                 }
                 return t;
@@ -605,7 +604,7 @@ int lx_scan() {
             break;
         default:
             sc_violation(5);
-            er_report(ER_ERROR | 18, c & 0xff);
+            er_report(ER_ERROR | MSG_ILLEGAL_CHARACTER, c & 0xff);
             continue;
         }
         if (mc_ch == '=' && tok >= LX_MUL && tok <= LX_XOR) {

@@ -76,7 +76,6 @@ int lx_token();
 int lx_scan();
 int lx_keyword(const char *name);
 int lx_read_ident(char *buffer);
-int lx_skip_blanks(char *keep);
 int lx_skip_line_blanks(char *keep);
 int lx_read_escape();
 int lx_digit_value(int c);

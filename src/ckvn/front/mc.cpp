@@ -79,7 +79,7 @@ void skip_comment() {
         for (;;) {
             if (mc_ch == 0) {
                 if (end_of_input())
-                    er_report(ER_ERROR | 31);
+                    er_report(ER_ERROR | MSG_END_FILE_ENCOUNTERED_INSIDE);
                 break;
             }
             if (mc_ch == '*') {
@@ -104,7 +104,7 @@ void skip_comment() {
     while (mc_ch != '\n' && mc_ch != 0)
         mc_advance();
     if (end_of_input())
-        er_report(ER_ERROR | 31);
+        er_report(ER_ERROR | MSG_END_FILE_ENCOUNTERED_INSIDE);
     mc_no_comments--;
     mc_load();
 }
@@ -310,7 +310,7 @@ bool collect_args(MC_MACRO *m, std::vector<Arg> &args) {
         if (last < expected)
             sc_violation(94);
         if (last != expected)
-            er_report(ER_ERROR | 32, m->name);
+            er_report(ER_ERROR | MSG_ARGUMENT_MISMATCH_MACRO, m->name);
         if (last) {
             shared += static_cast<char>(last);
             mc_advance();
@@ -511,7 +511,7 @@ void mc_define(const char *name_in, const char *body_in, int kind) {
         for (size_t i = 0; i < names.size(); i++)
             for (size_t j = 0; j < i; j++)
                 if (!names[i].empty() && names[i] == names[j])
-                    er_report(ER_ERROR | 76, names[i].c_str());
+                    er_report(ER_ERROR | MSG_DUPLICATE_MACRO_PARAMETER, names[i].c_str());
         if (sc_enabled(96) && !params_parenthesised(body, names))
             sc_violation(96);
         if (!body.empty() && (body.front() != '(' || body.back() != ')'))
@@ -519,7 +519,7 @@ void mc_define(const char *name_in, const char *body_in, int kind) {
     }
     if ((body.size() >= 2 && body.compare(0, 2, "##") == 0) ||
         (body.size() >= 2 && body.compare(body.size() - 2, 2, "##") == 0))
-        er_report(ER_ERROR | 81);
+        er_report(ER_ERROR | MSG_OPERATOR_SHALL_NOT_OCCUR);
     MC_MACRO *m = mc_lookup(name.c_str());
     if (m) {
         bool differs = normalised(m->params) != normalised(function_like ? params.c_str() : nullptr) ||
@@ -530,7 +530,7 @@ void mc_define(const char *name_in, const char *body_in, int kind) {
         m->params = function_like ? copy_text(params.data(), params.size()) : nullptr;
         m->body = copy_text(body.data(), body.size());
         if (differs)
-            er_report(ER_WARNING | 34, name.c_str());
+            er_report(ER_WARNING | MSG_ILLEGAL_REDEFINITION_MACRO, name.c_str());
         return;
     }
     m = static_cast<MC_MACRO *>(mm_alloc(MM_MODULE, sizeof(MC_MACRO), 1));
@@ -625,7 +625,7 @@ int mc_expand(const char *name) {
         return 1;
     }
     if (nesting >= MAX_NESTING) {
-        er_report(ER_ERROR | 0, "macro expansions nested too deep");
+        er_report(ER_ERROR | MSG_TEXT, "macro expansions nested too deep");
         return 0;
     }
     std::vector<Arg> args;
@@ -673,7 +673,7 @@ int mc_expand(const char *name) {
                     size_t s = last_solid(b);
                     if (!paste && s > 0 && b[s - 1] == '#' && !(s > 1 && b[s - 2] == '#')) {
                         b.erase(s - 1);
-                        er_report(ER_ERROR | 80);
+                        er_report(ER_ERROR | MSG_HASH_OPERATOR_SHALL_FOLLOWED);
                     }
                     b += ident;
                 } else if (paste) {

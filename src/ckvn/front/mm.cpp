@@ -46,7 +46,7 @@ static_assert(MM_PACKED_BYTES % 4 == 0 && MM_PACKED_BYTES % ALIGN != 0, "packed 
 void *heap_block(size_t n) {
     void *p = std::malloc(n ? n : 1);
     if (!p)
-        er_report(ER_FATAL | 12);
+        er_report(ER_FATAL | MSG_MEMORY_ALLOCATION_ERROR);
     return p;
 }
 
@@ -99,7 +99,7 @@ void enter_chunk(Chunk *c) {
         const size_t room = chunk_room ? 2 * chunk_room : 64;
         auto *grown = static_cast<uintptr_t *>(std::realloc(chunk_starts, room * sizeof(uintptr_t)));
         if (!grown)
-            er_report(ER_FATAL | 12);
+            er_report(ER_FATAL | MSG_MEMORY_ALLOCATION_ERROR);
         grown[0] = 0;
         chunk_starts = grown;
         chunk_room = room;
@@ -156,10 +156,10 @@ Chunk *new_chunk(Pool &pool) {
     pool.populate = chunk_count > POPULATE_AFTER;
     // A chunk past the names' reach counts as memory run out (32 GB).
     if (chunk_count >= MOST_CHUNKS)
-        er_report(ER_FATAL | 12);
+        er_report(ER_FATAL | MSG_MEMORY_ALLOCATION_ERROR);
     void *p = std::aligned_alloc(CHUNK_BYTES, CHUNK_BYTES);
     if (!p)
-        er_report(ER_FATAL | 12);
+        er_report(ER_FATAL | MSG_MEMORY_ALLOCATION_ERROR);
     auto *c = static_cast<Chunk *>(p);
     c->released = false;
     enter_chunk(c);

@@ -191,7 +191,7 @@ void mp_mul(const MPFLOAT *a_in, MPFLOAT *b) {
 
 void mp_div(const MPFLOAT *a_in, MPFLOAT *b) {
     if (mp_is_zero(a_in)) {
-        er_report(ER_WARNING | 37);
+        er_report(ER_WARNING | MSG_ATTEMPT_DIVIDE_ZERO);
         return;
     }
     MPFLOAT a = *a_in;
@@ -286,7 +286,7 @@ void mp_to_float(const MPFLOAT *value, uint8_t image[4]) {
     }
     int64_t e = static_cast<int64_t>(exponent) + 206;
     if (e < 1 || e > 254)
-        er_report(ER_ERROR | 109);
+        er_report(ER_ERROR | MSG_FLOATING_POINT_CONSTANT_OUT);
     uint32_t eb = static_cast<uint32_t>(e);
     image[2] = static_cast<uint8_t>(((eb << 7) & 0x80) | (c[9] & 0x7F));
     image[3] = static_cast<uint8_t>((value->sign << 7) | ((eb >> 1) & 0x7F));
@@ -310,7 +310,7 @@ void mp_to_double(const MPFLOAT *value, uint8_t image[8]) {
     }
     int64_t e = static_cast<int64_t>(exponent) + 1102;
     if (e < 1 || e > 2046)
-        er_report(ER_ERROR | 109);
+        er_report(ER_ERROR | MSG_FLOATING_POINT_CONSTANT_OUT);
     uint32_t eb = static_cast<uint32_t>(e);
     image[6] = static_cast<uint8_t>(((c[9] >> 3) & 0x0F) | ((eb << 4) & 0xF0));
     image[7] = static_cast<uint8_t>((value->sign << 7) | ((eb >> 4) & 0x7F));
@@ -419,7 +419,7 @@ void mp_to_long_const(TNODE *node) {
         v.mantissa[i] = 0;
     }
     if (!mp_is_zero(&v))
-        er_report(ER_WARNING | 118);
+        er_report(ER_WARNING | MSG_CONSTANT_EXPRESSION_OUT_VALID);
     if (v.sign)
         mag = 0u - mag;
     node->t_op = tICON;

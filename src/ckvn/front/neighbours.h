@@ -45,7 +45,6 @@ void tpragma_bad(int code, const char *text, int64_t value);
 void tpragma_init();
 void inasm_write_line(const char *line);
 void dbginfo_module_begin(const char *name);
-void dbginfo_module_end();
 void dbginfo_file_begin(const char *name, int level);
 void dbginfo_file_end(int level);
 void dbginfo_line(int line);

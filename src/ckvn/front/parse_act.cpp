@@ -200,10 +200,10 @@ void yyerror(const char* text) {
   if (std::strcmp(text, "syntax error") == 0) return;
   if (std::strcmp(text, "memory exhausted") == 0) {
     // The parser's stack is full: a limit of the source, not a fault.
-    er_report(0 | ER_ERROR, "statements or expressions nested too deep");
+    er_report(MSG_TEXT | ER_ERROR, "statements or expressions nested too deep");
     return;
   }
-  er_report(65 | ER_INTERNAL, text);
+  er_report(MSG_PARSER_ERROR | ER_INTERNAL, text);
 }
 
 void ps_reset() {
@@ -249,7 +249,7 @@ int yyparse() {
 int ps_parse_file() {
   dc_file_start();
   int r = yyparse();
-  if (r) er_report(43 | ER_ERROR);
+  if (r) er_report(MSG_UNRECOVERABLE_SYNTAX_ERROR_SKIPPING | ER_ERROR);
   return r;
 }
 
@@ -285,7 +285,7 @@ void act_end_builtins() {
   reset_collector();
 }
 
-void act_empty_program() { er_report(28 | ER_WARNING); }
+void act_empty_program() { er_report(MSG_EMPTY_PROGRAM | ER_WARNING); }
 
 void act_unit_end() {
   dc_file_end();
@@ -293,7 +293,7 @@ void act_unit_end() {
 }
 
 void act_declaration_error() {
-  er_report(42 | ER_ERROR, "declaration");
+  er_report(MSG_SYNTAX_ERROR_EXPECTING | ER_ERROR, "declaration");
   g_init_sym = nullptr;
   it_abandon();
   // A declaration abandoned inside a parameter list or a struct body leaves
@@ -323,7 +323,6 @@ void act_implicit_specifiers(PVAL* v) {
 // ---------------------------------------------------------------- functions
 void act_function_start(DNODE* decl, TDESC*) {
   st_label_count = 10000;
-  tif_function_head_hook();
   TDESC specs = dc_state.specs;
   bool own_function = false;
   for (DNODE* d = decl; d; d = d->d_inner)
@@ -337,12 +336,12 @@ void act_function_start(DNODE* decl, TDESC*) {
   ps_function = nullptr;
   if (fn && (fn->se_type.td_decl & 3) == DL_FUNC) {
     sy_set_scope(fn, fn->se_level);
-    if (from_typedef) er_report(98 | ER_ERROR);
+    if (from_typedef) er_report(MSG_FUNCTION_TYPE_CANNOT_INHERITED | ER_ERROR);
     ps_function = fn;
     if (g_implicit) sc_violation(75);
     sc_check_defined_function(fn->se_name);
   } else {
-    er_report(121 | ER_ERROR);
+    er_report(MSG_NOT_FUNCTION_DECLARATOR | ER_ERROR);
   }
   g_implicit = 0;
   ps_return_seen = 0;
@@ -395,7 +394,6 @@ void act_function_end() {
     fn_check_locals(ps_function);
     if (st_optimize_hook && st_first) st_optimize_hook(ps_function, st_first);
     dbginfo_function_end(ps_function);
-    tif_function_done(ps_function);
   }
   st_line_override = 0;
   // Closing the parameter scope removes entries of level 1 and deeper; a
@@ -438,7 +436,7 @@ void act_merge(PVAL* a, PVAL* b) {
 
 void act_class(int cls) {
   if (dc_state.cls & 7)
-    er_report(74 | ER_ERROR);
+    er_report(MSG_DECLARATION_CONTAINS_MORE_THAN_ONE_CLASS | ER_ERROR);
   else
     dc_state.cls = cls;
 }
@@ -457,9 +455,9 @@ void act_typedef_name(PVAL* v, SYMENT* td) {
 void act_no_declarator(TDESC* specs) {
   uint32_t b = tw_basic(specs->td_type);
   if (b != BT_STRUCT && b != BT_UNION && b != BT_ENUM) {
-    er_report(101 | ER_ERROR);
+    er_report(MSG_VACUOUS_DECLARATION | ER_ERROR);
   } else if (specs->td_mem) {
-    er_report(151 | ER_WARNING);
+    er_report(MSG_IGNORING_MEMORY_SPECIFIER | ER_WARNING);
     specs->td_mem = 0;
   }
   if (g_tag_referenced && dc_state.tag) {
@@ -630,14 +628,14 @@ int32_t act_array_size(TNODE* x) {
   int32_t v = x && x->t_op == tICON ? x->t_value.ival : 1;
   ex_free(x);
   if (v < 1) {
-    er_report(105 | ER_ERROR);
+    er_report(MSG_ZERO_OR_NEGATIVE_ARRAY | ER_ERROR);
     return 0;
   }
   return v;
 }
 
 int32_t act_bad_array_size(TNODE* a, TNODE* b) {
-  er_report(79 | ER_ERROR);
+  er_report(MSG_CONSTANT_EXPRESSION_EXPECTED | ER_ERROR);
   ex_free(a);
   ex_free(b);
   return 0;
@@ -705,7 +703,7 @@ DNODE* act_ellipsis(DNODE* list) {
   return e;
 }
 
-void act_parameter_error() { er_report(42 | ER_ERROR, "parameter type"); }
+void act_parameter_error() { er_report(MSG_SYNTAX_ERROR_EXPECTING | ER_ERROR, "parameter type"); }
 
 void act_after_parameter() {
   dc_state.tag = nullptr;
@@ -794,7 +792,7 @@ void act_initializer_start(DNODE* decl) {
   SYMENT* s = declare_declarator(decl, cls);
   g_init_sym = nullptr;
   if (s && (s->se_class & 7) == SC_TYPEDEF) {
-    er_report(194 | ER_ERROR);
+    er_report(MSG_CANNOT_INITIALIZE_TYPEDEF | ER_ERROR);
   } else if (s) {
     g_init_sym = it_initializer(s);
     if (s->se_level > 1 && ps_function && (s->se_class & 7) != SC_EXTERN) {
@@ -881,7 +879,7 @@ int act_expression_statement(TNODE* x) {
 
 int act_break() {
   if (ps_break_label == -1) {
-    er_report(70 | ER_ERROR);
+    er_report(MSG_BREAK_OUTSIDE_LOOP_OR | ER_ERROR);
   } else {
     if (!ps_in_switch) sc_violation(58);
     if (ps_break_label == 0) ps_break_label = new_label();
@@ -893,7 +891,7 @@ int act_break() {
 
 int act_continue() {
   if (ps_continue_label == -1) {
-    er_report(75 | ER_ERROR);
+    er_report(MSG_CONTINUE_OUTSIDE_LOOP | ER_ERROR);
   } else {
     if (ps_continue_label == 0) ps_continue_label = new_label();
     st_flow('j', nullptr, ps_continue_label);
@@ -914,12 +912,12 @@ int act_return(TNODE* x) {
     if (!is_void && !x) {
       if (fnode && fnode->d_value.fattr && (fnode->d_value.fattr->fa_flags & FA_PROTO)) {
         sc_violation(83);
-        er_report(123 | ER_WARNING);
+        er_report(MSG_FUNCTION_SHOULD_RETURN_SOMETHING | ER_WARNING);
         x = int_const(0);
       }
     } else if (is_void && x) {
       sc_violation(84);
-      er_report(125 | ER_ERROR);
+      er_report(MSG_FUNCTION_CANNOT_RETURN_ANYTHING | ER_ERROR);
       ex_free(x);
       x = nullptr;
     }
@@ -993,7 +991,7 @@ int act_if_else_end(int e, int else_code) {
 }
 
 void act_statement_error() {
-  er_report(42 | ER_ERROR, "statement");
+  er_report(MSG_SYNTAX_ERROR_EXPECTING | ER_ERROR, "statement");
   g_init_sym = nullptr;
   it_abandon();
 }
@@ -1149,7 +1147,7 @@ void act_case(TNODE* x) {
 void act_default() { st_default(ps_switch); }
 
 int act_semicolon_inserted() {
-  er_report(14 | ER_ERROR);
+  er_report(MSG_SEMICOLON_INSERTED | ER_ERROR);
   return fe_line;
 }
 
@@ -1173,7 +1171,7 @@ TNODE* act_fold(TNODE* x) {
 TNODE* act_constant_expression(TNODE* x) {
   x = ex_fold(x);
   if (!x || x->t_op != tICON) {
-    er_report(79 | ER_ERROR);
+    er_report(MSG_CONSTANT_EXPRESSION_EXPECTED | ER_ERROR);
     ex_free(x);
     return int_const(1);
   }

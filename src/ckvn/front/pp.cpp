@@ -101,7 +101,7 @@ void do_define() {
     char name[LX_IDENT_MAX + 1];
     lx_skip_line_blanks(nullptr);
     if (!lx_read_ident(name)) {
-        er_report(ER_ERROR | 22);
+        er_report(ER_ERROR | MSG_DEFINE_WITHOUT_VALID_IDENTIFIER);
         skip_to_eol();
         return;
     }
@@ -139,7 +139,7 @@ void do_define() {
             }
         }
         if (!ok) {
-            er_report(ER_ERROR | 96);
+            er_report(ER_ERROR | MSG_SYNTAX_ERROR_DEFINE);
             skip_to_eol();
             return;
         }
@@ -206,7 +206,7 @@ void do_undef() {
 void do_line() {
     int t = lx_token();
     if (t != LX_INT || lx_value.value == 0) {
-        er_report(ER_ERROR | 25);
+        er_report(ER_ERROR | MSG_MISSING_OR_ZERO_LINE);
         skip_to_eol();
         return;
     }
@@ -214,7 +214,7 @@ void do_line() {
     // larger one is refused rather than wrapped.
     uint32_t number = static_cast<uint32_t>(lx_value.value);
     if (number > INT32_MAX) {
-        er_report(ER_ERROR | 0, "line number out of range");
+        er_report(ER_ERROR | MSG_TEXT, "line number out of range");
         skip_to_eol();
         return;
     }
@@ -225,7 +225,7 @@ void do_line() {
         return;
     }
     if (mc_ch != '"') {
-        er_report(ER_ERROR | 35);
+        er_report(ER_ERROR | MSG_BAD_FILENAME_LINE);
         skip_to_eol();
         return;
     }
@@ -253,7 +253,7 @@ void do_line() {
     }
     mc_no_comments--;
     if (mc_ch != '"') {
-        er_report(ER_ERROR | 35);
+        er_report(ER_ERROR | MSG_BAD_FILENAME_LINE);
         return;
     }
     mc_advance();
@@ -263,12 +263,12 @@ void do_line() {
 void do_error() {
     std::string text = rest_of_line();
     if (!pp_skipping)
-        er_report(ER_ERROR | 90, text.c_str());
+        er_report(ER_ERROR | MSG_ERROR_DIRECTIVE, text.c_str());
 }
 
 void open_level() {
     if (pp_level + 1 >= PP_MAX_LEVEL)
-        er_report(ER_FATAL | 99);
+        er_report(ER_FATAL | MSG_CONDITIONAL_DIRECTIVES_NESTED_TOO);
     group_state[++pp_level] = 1;
 }
 
@@ -305,23 +305,16 @@ void pp_line_directive(int32_t line) {
 
 void pp_end_of_file() {
     if (pp_level > 0)
-        er_report(ER_ERROR | 4, pp_level);
+        er_report(ER_ERROR | MSG_EXPECTED_MORE_ENDIF, pp_level);
     pp_level = 0;
     pp_skipping = 0;
-}
-
-void pp_literal_message(int code, const char *text) {
-    if (pp_skipping)
-        er_report(ER_WARNING | 213, text);
-    else
-        er_report(code);
 }
 
 const char *pp_default_include_dir() {
     if (!default_dir) {
         char *d = qlr_program_dir(drv_program, DRV_PROGRAM_NAME, "../include/");
         if (!d)
-            er_report(ER_FATAL | 12);
+            er_report(ER_FATAL | MSG_MEMORY_ALLOCATION_ERROR);
         default_dir = d;
     }
     return default_dir;
@@ -389,7 +382,7 @@ void pp_include() {
     if (open != '"' && open != '<') {
         if (!pp_skipping) {
             sc_violation(89);
-            er_report(ER_ERROR | 29);
+            er_report(ER_ERROR | MSG_BAD_INCLUDE_SYNTAX);
         }
         skip_to_eol();
         return;
@@ -406,7 +399,7 @@ void pp_include() {
     mc_no_comments--;
     if (mc_ch != close) {
         if (!pp_skipping)
-            er_report(ER_ERROR | 29);
+            er_report(ER_ERROR | MSG_BAD_INCLUDE_SYNTAX);
         skip_to_eol();
         return;
     }
@@ -416,7 +409,7 @@ void pp_include() {
     lx_skip_line_blanks(nullptr);
     if (mc_ch != '\n' && mc_ch != 0) {
         if (!pp_skipping)
-            er_report(ER_WARNING | 27);
+            er_report(ER_WARNING | MSG_UNEXPECTED_TEXT_AFTER_CONTROL);
         skip_to_eol();
     }
     if (pp_skipping)
@@ -431,7 +424,7 @@ void pp_include() {
     if (ps_token_read)
         sc_violation(87);
     if (!pp_find_include(name.c_str(), open))
-        er_report(ER_ERROR | 30, name.c_str());
+        er_report(ER_ERROR | MSG_INCLUDE_FILE_NOT_FOUND, name.c_str());
 }
 
 void pp_pragma() {
@@ -444,12 +437,12 @@ void pp_pragma() {
     // dropped before anyone acts on them.
     if (!pp_skipping) {
         if ((code == P_ASM || code == P_ASM_NOFLUSH) && asm_block) {
-            er_report(ER_ERROR | 214);
+            er_report(ER_ERROR | MSG_SECOND_OCCURRENCE_PRAGMA_ASM);
             skip_to_eol();
             return;
         }
         if (code == P_ENDASM && !asm_block && drv_e_word == 0) {
-            er_report(ER_ERROR | 215);
+            er_report(ER_ERROR | MSG_PRAGMA_ENDASM_WITHOUT_PRAGMA);
             skip_to_eol();
             return;
         }
@@ -508,7 +501,7 @@ void pp_pragma() {
         in_listinc = 0;
         break;
     case P_DEBUG:
-        er_report(ER_WARNING | 36);
+        er_report(ER_WARNING | MSG_DEBUG_FACILITY_NOT_INSTALLED);
         break;
     case P_MACRO:
         mc_no_expand = 0;
@@ -517,7 +510,7 @@ void pp_pragma() {
         mc_no_expand = 1;
         break;
     default:
-        er_report(ER_WARNING | 200, name);
+        er_report(ER_WARNING | MSG_UNKNOWN_PRAGMA_IGNORED, name);
         break;
     }
     skip_to_eol();
@@ -657,7 +650,7 @@ void pp_directive() {
                 } else if (pp_level > 0 && group_state[pp_level] == 2) {
                     group_state[pp_level] = 3;
                 } else {
-                    er_report(ER_ERROR | 23);
+                    er_report(ER_ERROR | MSG_ELSE_WITHOUT_IF);
                 }
                 break;
             case D_ELIF:
@@ -678,13 +671,13 @@ void pp_directive() {
                     skip_to_eol();
                     checked_end = false;
                 } else {
-                    er_report(ER_ERROR | 41);
+                    er_report(ER_ERROR | MSG_ELIF_WITHOUT_IF);
                     skip_to_eol();
                 }
                 break;
             case D_ENDIF:
                 if (pp_level == 0) {
-                    er_report(ER_ERROR | 24);
+                    er_report(ER_ERROR | MSG_ENDIF_WITHOUT_MATCHING_IF);
                     break;
                 }
                 if (pp_skipping && skip_level == pp_level)
@@ -693,7 +686,7 @@ void pp_directive() {
                 break;
             default:
                 if (!pp_skipping)
-                    er_report(ER_ERROR | 26);
+                    er_report(ER_ERROR | MSG_UNDEFINED_CONTROL);
                 skip_to_eol();
                 checked_end = false;
                 break;
@@ -703,7 +696,7 @@ void pp_directive() {
             lx_skip_line_blanks(nullptr);
             if (mc_ch != '\n' && mc_ch != 0) {
                 if (!pp_skipping)
-                    er_report(ER_WARNING | 27);
+                    er_report(ER_WARNING | MSG_UNEXPECTED_TEXT_AFTER_CONTROL);
                 skip_to_eol();
             }
         }
@@ -776,7 +769,7 @@ bool reduce(int op) {
     case OP_DIV:
     case OP_MOD:
         if (b.value == 0) {
-            er_report(ER_WARNING | 37);
+            er_report(ER_WARNING | MSG_ATTEMPT_DIVIDE_ZERO);
             return false;
         }
         if (a.value == INT32_MIN && b.value == -1)
@@ -852,7 +845,7 @@ int op_of(int token) {
 }
 
 int fail_missing() {
-    er_report(ER_ERROR | (n_operands < 2 ? 52 : 47));
+    er_report(ER_ERROR | (n_operands < 2 ? MSG_MISSING_OPERAND : MSG_MISSING_OPERATOR));
     return -1;
 }
 
@@ -865,16 +858,14 @@ void if_reset() {
     operand_read = 0;
 }
 
-int32_t if_result() { return result; }
-
 int if_step(int token, IF_VALUE operand) {
     if (token == LX_INT) {
         if (operand_read) {
-            er_report(ER_ERROR | 47);
+            er_report(ER_ERROR | MSG_MISSING_OPERATOR);
             return -1;
         }
         if (n_operands >= IF_DEPTH) {
-            er_report(ER_ERROR | 46);
+            er_report(ER_ERROR | MSG_CANNOT_HOLD_THAT_MANY_OPERANDS);
             return -1;
         }
         operands[n_operands++] = operand;
@@ -883,7 +874,7 @@ int if_step(int token, IF_VALUE operand) {
     }
     int op = op_of(token);
     if (op == OP_LPAREN && operand_read) {
-        er_report(ER_ERROR | 47);
+        er_report(ER_ERROR | MSG_MISSING_OPERATOR);
         return -1;
     }
     while (n_operators > 1 && prec_g[operators[n_operators - 1]] >= prec_f[op]) {
@@ -891,7 +882,7 @@ int if_step(int token, IF_VALUE operand) {
         if (top == OP_LPAREN) {
             if (op == OP_RPAREN)
                 return 0; // the parenthesised operand stays read
-            er_report(ER_ERROR | 48);
+            er_report(ER_ERROR | MSG_MISSING_RIGHT_PARENTHESIS);
             return -1;
         }
         if (top == OP_QUEST) {
@@ -904,7 +895,7 @@ int if_step(int token, IF_VALUE operand) {
             return n_operands && (top == OP_DIV || top == OP_MOD) ? -1 : fail_missing();
     }
     if (op == OP_RPAREN) {
-        er_report(ER_ERROR | 50);
+        er_report(ER_ERROR | MSG_MISSING_LEFT_PARENTHESIS);
         return -1;
     }
     if (op == OP_END) {
@@ -917,7 +908,7 @@ int if_step(int token, IF_VALUE operand) {
     if (op == OP_COLON) // a ':' without its '?'
         return fail_missing();
     if (n_operators > IF_DEPTH) {
-        er_report(ER_ERROR | 51);
+        er_report(ER_ERROR | MSG_CANNOT_HOLD_THAT_MANY_OPERATORS);
         return -1;
     }
     operators[n_operators++] = op;
@@ -940,7 +931,7 @@ int pp_if_expr() {
                 }
                 char id[LX_IDENT_MAX + 1];
                 if (!lx_read_ident(id)) {
-                    er_report(ER_ERROR | 53);
+                    er_report(ER_ERROR | MSG_MISSING_IDENTIFIER_AFTER_DEFINED);
                     sc_violation(100);
                     skip_to_eol();
                     return 0;
@@ -949,7 +940,7 @@ int pp_if_expr() {
                 if (paren) {
                     lx_skip_line_blanks(nullptr);
                     if (mc_ch != ')') {
-                        er_report(ER_ERROR | 48);
+                        er_report(ER_ERROR | MSG_MISSING_RIGHT_PARENTHESIS);
                         sc_violation(100);
                         skip_to_eol();
                         return 0;
@@ -964,7 +955,7 @@ int pp_if_expr() {
             v.value = lx_value.value;
             v.is_unsigned = (lx_value.type & 0x1000) != 0;
         } else if (t == LX_FLOAT) {
-            er_report(ER_ERROR | 55);
+            er_report(ER_ERROR | MSG_OPERAND_HAS_NOT_INTEGER);
             t = LX_INT;
         }
         int r = if_step(t, v);

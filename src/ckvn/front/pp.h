@@ -15,7 +15,6 @@ const char *pp_default_include_dir();
 int pp_if_expr();
 void pp_line_directive(int32_t line);
 void pp_end_of_file();
-void pp_literal_message(int code, const char *text);
 void pp_reset();
 
 // #if evaluator.
@@ -25,4 +24,3 @@ struct IF_VALUE {
 };
 void if_reset();
 int if_step(int token, IF_VALUE operand);
-int32_t if_result();

@@ -91,7 +91,7 @@ void sc_reset() { std::memset(sc_rule_on, 0, sizeof sc_rule_on); }
 
 void sc_enable(int rule) {
   if (!supported(rule)) {
-    er_report(208 | ER_WARNING, rule);
+    er_report(MSG_UNSUPPORTED_SAFER_C_RULE | ER_WARNING, rule);
     return;
   }
   sc_rule_on[rule] = 1;
@@ -99,7 +99,7 @@ void sc_enable(int rule) {
 
 int sc_enabled(int rule) {
   if (!supported(rule)) {
-    er_report(208 | ER_WARNING, rule);
+    er_report(MSG_UNSUPPORTED_SAFER_C_RULE | ER_WARNING, rule);
     return 0;
   }
   return sc_rule_on[rule] && !in_prefix_text;
@@ -107,7 +107,7 @@ int sc_enabled(int rule) {
 
 void sc_violation(int rule) {
   if (!sc_enabled(rule)) return;
-  er_report(209 | ER_ERROR, rule, sc_rule_texts[rule]);
+  er_report(MSG_SAFER_C_RULE_VIOLATION | ER_ERROR, rule, sc_rule_texts[rule]);
 }
 
 void sc_violation_with_name(int rule, const char* name) {
@@ -115,7 +115,7 @@ void sc_violation_with_name(int rule, const char* name) {
   size_t n = std::strlen(sc_rule_texts[rule]) + std::strlen(name) + 1;
   char* text = static_cast<char*>(mm_alloc_counted(MM_MODULE, n));
   std::snprintf(text, n, sc_rule_texts[rule], name);
-  er_report(209 | ER_ERROR, rule, text);
+  er_report(MSG_SAFER_C_RULE_VIOLATION | ER_ERROR, rule, text);
   mm_free_counted(MM_MODULE, text);
 }
 

@@ -230,7 +230,7 @@ void ex_relink_shared(TNODE* node) {
     *cref = keep;
     cref->t_op = tNAME;
   } else {
-    er_report(169 | ER_INTERNAL);
+    er_report(MSG_INCONSISTENT_TPOST_TREE | ER_INTERNAL);
   }
 }
 
@@ -520,7 +520,7 @@ bool rule_identity_div(Simp& sn) {
     TNODE* x = replace_by_left(floating_left(node));
     return settle(sn, ex_build(tUMINUS, x, nullptr));
   }
-  if (c_zero(r) && ex_first_pass) er_report(49 | ER_WARNING);
+  if (c_zero(r) && ex_first_pass) er_report(MSG_ATTEMPT_DIVIDE_ZERO_POTENTIAL | ER_WARNING);
   return false;
 }
 
@@ -535,7 +535,7 @@ bool rule_identity_mod(Simp& sn) {
     ex_changed = 1;
     return settle(sn, node);
   }
-  if (c_zero(r) && ex_first_pass) er_report(49 | ER_WARNING);
+  if (c_zero(r) && ex_first_pass) er_report(MSG_ATTEMPT_DIVIDE_ZERO_POTENTIAL | ER_WARNING);
   return false;
 }
 
@@ -654,7 +654,7 @@ bool rule_compound(Simp& sn) {
       if (ol->t_left) ol->t_left->t_flags |= EF_REUSED;
       return settle(sn, node);
     }
-    er_report(159 | ER_INTERNAL);
+    er_report(MSG_INCONSISTENT_TCOMP_TREE | ER_INTERNAL);
   }
   return settle(sn, node);
 }

@@ -290,9 +290,9 @@ void fn_check_locals(SYMENT* fn) {
       char c = v->se_name[0];
       if (c == '.' || c == '?' || c == '$') continue;
       if (v->se_class & SC_PARAM)
-        er_report(68 | ER_WARNING, fn->se_name, v->se_name);
+        er_report(MSG_FUNCTION_PARAMETER_NOT_USED | ER_WARNING, fn->se_name, v->se_name);
       else
-        er_report(66 | ER_WARNING, fn->se_name, v->se_name);
+        er_report(MSG_FUNCTION_VARIABLE_NOT_USED | ER_WARNING, fn->se_name, v->se_name);
     } else if (v->se_class == (SC_STATIC | SC_TENTATIVE) && !ex_inline_body) {
       v->se_class = SC_STATIC | SC_DEFINED;
       tif_declare_symbol(v);

@@ -65,7 +65,7 @@ const char* type_text(const TDESC& td, const SYMENT* value, bool array_decl_node
   std::snprintf(w, sizeof w, "(%ld)\"", static_cast<long>(td_width(td)));
   t += w;
   if (dw) t += kLevel[dw & 3];
-  if (t.size() >= 400) er_report(0 | ER_ERROR, "string buffer overflow");
+  if (t.size() >= 400) er_report(MSG_TEXT | ER_ERROR, "string buffer overflow");
   g_type_text = t;
   return g_type_text.c_str();
 }

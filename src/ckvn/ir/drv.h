@@ -89,7 +89,6 @@ const char *drv_date_text(const struct tm *t);
 const char *drv_time_text(const struct tm *t);
 void drv_write_options();
 void drv_list_add(DRV_LIST **list, const char *text);
-const char *ut_ltoa(int64_t value);
 
 // Options.
 void drv_scan_arg(char *slot);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "er_numbers.h"
+
 enum {
     ER_INFO = 0x0400,
     ER_WARNING = 0x0800,

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "er_numbers.h"
+
 // Severity bits of a message code.
 enum : int {
   ER_INFO = 0x0400, ER_WARNING = 0x0800, ER_ERROR = 0x1000, ER_FATAL = 0x2000, ER_INTERNAL = 0x4000,

@@ -39,8 +39,6 @@ int tgt_fold_assign_ok(const TNODE* n);
 int tgt_may_share_storage(const SYMENT* lender, const SYMENT* user);
 int tgt_unroll_factor(int32_t trips, int32_t ops);
 TNODE* tgt_split_conditional(TNODE* tree, int counter);
-void tgt_bitfield_access_hook(TNODE* n, int32_t size);
-void tgt_struct_done_hook(SYMENT* sym);
 
 // Settings of the layout (align pragma, -N/-Z thresholds, -F mode, defect 5).
 extern int32_t tgt_align_pragma;       // 0 = not given
@@ -73,9 +71,6 @@ SYMENT* tgt_lookup_at_object(SYMENT* obj, int report);
 void tif_apply_at(SYMENT* sym, int context);
 void tif_resolve_atbit(SYMENT* sym, int context);
 void tif_check_member_circ(SYMENT* tag);
-void tgt_attr_init(FATTR* fa);
-void tgt_attr_free(FATTR* fa);
-void tgt_attr_copy(FATTR* to, const FATTR* from);
 
 // Object size in bytes for memory defaults (declaration support).
 int32_t dc_sizeof_quiet(SYMENT* sym);

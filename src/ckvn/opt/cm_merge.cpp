@@ -32,7 +32,7 @@ FNODE* pop(Cell** list) {
   return n;
 }
 
-void internal(const char* text) { er_report(0 | ER_INTERNAL, text); }
+void internal(const char* text) { er_report(MSG_TEXT | ER_INTERNAL, text); }
 
 bool cm_side_chains_plain(const FNODE* a, const FNODE* b) {
   for (const FNODE* n : {a, b})

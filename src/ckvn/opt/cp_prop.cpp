@@ -320,12 +320,12 @@ int leaf(TNODE* x, int ctx, int force) {
   if (d == kUnknown) return 0;
   SYMENT* s = g_cand[i];
   if (d == kEntry && !g_warned[i]) {
-    er_report(132 | ER_WARNING, s->se_name);
+    er_report(MSG_VALUE_VARIABLE_UNDEFINED | ER_WARNING, s->se_name);
     g_warned[i] = 1;
   }
   if (g_cur->uninit[i]) {
     // Compiler temporaries (names beginning with '$') are never warned about.
-    if (s->se_name[0] != '$') er_report(183 | ER_WARNING, s->se_name);
+    if (s->se_name[0] != '$') er_report(MSG_VARIABLE_POSSIBLY_UNINITIALIZED_FRONT | ER_WARNING, s->se_name);
     g_cur->uninit[i] = 0;
   }
   TNODE* v = cp_def_value(d);

@@ -7,7 +7,7 @@
 namespace {
 int32_t g_seq;
 
-void internal(const char* text) { er_report(0 | ER_INTERNAL, text); }
+void internal(const char* text) { er_report(MSG_TEXT | ER_INTERNAL, text); }
 
 void init_parent(FNODE* parent, FNODE* list) {
   for (FNODE* n = list; n; n = n->f_next) {

@@ -389,7 +389,7 @@ void link_node(FNODE* n) {
 void st_append(int op, TNODE* tree, int32_t n) {
   if (!st_reachable && (op == 'e' || op == 'f' || op == 'j' || op == 's' || op == 't')) {
     if (st_unreached_count++ == 0) {
-      er_report(135 | ER_WARNING);
+      er_report(MSG_STATEMENT_NOT_REACHED | ER_WARNING);
       sc_violation(52);
     }
     if (tree && tree != &g_marker_node) ex_free(tree);
@@ -448,12 +448,12 @@ void st_append(int op, TNODE* tree, int32_t n) {
     }
     case 'f': case 't': {
       if (!(ex_operand_class(tree, 0) & 4)) {
-        er_report(54 | ER_ERROR);
+        er_report(MSG_NON_SCALAR_CONTROLLING_EXPRESSION | ER_ERROR);
         ex_free(tree);
         if (target) unref(target);
         return;
       }
-      if (tree->t_op == tASSIGN && !(tree->t_flags & EF_PRIMARY)) er_report(216 | ER_WARNING);
+      if (tree->t_op == tASSIGN && !(tree->t_flags & EF_PRIMARY)) er_report(MSG_SUGGEST_PARENTHESES_AROUND_ASSIGNMENT | ER_WARNING);
       tree = st_prepare_expr(tree);
       node = st_new_node(op);
       node->f_tree.tree = top(tree);
@@ -482,7 +482,7 @@ void st_append(int op, TNODE* tree, int32_t n) {
       break;
     case 's': {
       if (!(ex_operand_class(tree, 0) & 1)) {
-        er_report(38 | ER_ERROR);
+        er_report(MSG_NON_INTEGRAL_SWITCH_EXPRESSION | ER_ERROR);
         ex_free(tree);
         tree = ex_new_const(0, 0, BT_INT);
       }
@@ -539,7 +539,7 @@ void st_flow(int op, TNODE* tree, int32_t n) {
       st_append('s', tree, 0);
       break;
     default:
-      er_report(167 | ER_INTERNAL, op);
+      er_report(MSG_UNKNOWN_FLOW_OPERATOR | ER_INTERNAL, op);
       return;
   }
   st_code_seen = 1;
@@ -749,7 +749,7 @@ FNODE* st_switch(FNODE* s, TNODE* value, int32_t brk) {
 
 void st_case(FNODE* s, int32_t v) {
   if (!s) {
-    er_report(100 | ER_ERROR);
+    er_report(MSG_CASE_OR_DEFAULT_LABEL | ER_ERROR);
     return;
   }
   FNODE* first = s->f_target.node;
@@ -766,14 +766,14 @@ void st_case(FNODE* s, int32_t v) {
   }
   if (ix) {
     if (ix->values.count(v)) {
-      er_report(102 | ER_ERROR);
+      er_report(MSG_DUPLICATE_CASE_OR_DEFAULT | ER_ERROR);
       return;
     }
     last = ix->last;
   } else {
     for (FNODE* c = first->f_next; c; c = c->f_next) {
       if (c->f_tree.value == v) {
-        er_report(102 | ER_ERROR);
+        er_report(MSG_DUPLICATE_CASE_OR_DEFAULT | ER_ERROR);
         return;
       }
       last = c;
@@ -796,12 +796,12 @@ void st_case(FNODE* s, int32_t v) {
 
 void st_default(FNODE* s) {
   if (!s) {
-    er_report(100 | ER_ERROR);
+    er_report(MSG_CASE_OR_DEFAULT_LABEL | ER_ERROR);
     return;
   }
   FNODE* first = s->f_target.node;
   if (first->f_target.node) {
-    er_report(102 | ER_ERROR);
+    er_report(MSG_DUPLICATE_CASE_OR_DEFAULT | ER_ERROR);
     return;
   }
   int32_t n = ++st_label_count;

@@ -21,7 +21,7 @@ struct AA_CAND {
 std::unordered_map<SYMENT*, AA_CAND*> g_links;
 AA_CAND*& link_of(SYMENT* s) { return g_links[s]; }
 
-void internal(const char* text) { er_report(0 | ER_INTERNAL, text); }
+void internal(const char* text) { er_report(MSG_TEXT | ER_INTERNAL, text); }
 
 bool var_leaf(const TNODE* t) { return t && t->t_op == tNAME && t->t_value.sym; }
 

@@ -1007,7 +1007,7 @@ void rmchain(ESET* set, ENOD* prev, ENOD* x) {
         break;
       }
   if (!p) {
-    er_report(0 | ER_INTERNAL, "op_rmchain(): ENOD not found");
+    er_report(MSG_TEXT | ER_INTERNAL, "op_rmchain(): ENOD not found");
     return;
   }
   *p = x->walk->chain;

@@ -83,7 +83,7 @@ SYMENT* st_temp_symbol(TNODE* node) {
       name = std::string("$<") + ex_type_text(node) + buf;
       break;
     default:
-      er_report(168 | ER_INTERNAL, ex_op_dump_name(node->t_op));
+      er_report(MSG_UNEXPECTED_TREE_OPERATOR | ER_INTERNAL, ex_op_dump_name(node->t_op));
       return nullptr;
   }
   SYMENT* s = sy_find(name.c_str(), SK_IDENT);
@@ -333,8 +333,8 @@ TNODE* st_expand_call(TNODE* call, int want, TNODE* target) {
   FNODE* body = callee ? static_cast<FNODE*>(callee->se_owner) : nullptr;
   int& progress = g_in_progress[callee];
   if (!body || progress >= kMaxExpansions) {
-    if (!body) er_report(179 | ER_ERROR, callee ? callee->se_name : "");
-    else er_report(171 | ER_ERROR, callee->se_name);
+    if (!body) er_report(MSG_INLINE_FUNCTION_NOT_DEFINED | ER_ERROR, callee ? callee->se_name : "");
+    else er_report(MSG_TOO_MUCH_TAIL_RECURSION | ER_ERROR, callee->se_name);
     ex_free(call);
     if (target) {
       if (!want) {
@@ -360,7 +360,7 @@ TNODE* st_expand_call(TNODE* call, int want, TNODE* target) {
     TNODE* arg = args[paired];
     args[paired] = nullptr;
     if (p->lv_inexp) {
-      er_report(170 | ER_ERROR, callee->se_name);
+      er_report(MSG_RECURSIVE_EXPANSION_INLINE_FUNCTION | ER_ERROR, callee->se_name);
       ex_free(arg);
       break;
     }

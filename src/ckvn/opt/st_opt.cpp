@@ -287,7 +287,7 @@ void st_optimize(SYMENT* fn) {
   if (!st_function_has_errors && st_check_return(list, fn)) {
     report_rule(83);
     FATTR* fa = dc_fct_attr(fn);
-    if (fa && (fa->fa_flags & FA_PROTO)) er_report(126 | ER_WARNING, fn->se_name);
+    if (fa && (fa->fa_flags & FA_PROTO)) er_report(MSG_MISSING_RETURN_FUNCTION | ER_WARNING, fn->se_name);
   }
   st_reset_use_counts(list, fn);
   if (!st_inline_body) {

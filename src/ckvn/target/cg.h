@@ -36,9 +36,6 @@ uint32_t cg_slot_type(const snode* n, unsigned slot);
 int cg_slot_class(const snode* n, unsigned slot);
 bool cg_sat(const snode* n);
 bool cg_unsigned(const snode* n);
-// The operation the node's expression stands for (the tree operator of its
-// result, else the node's own operation).
-int cg_op(const snode* n);
 // Width in bits and signedness of a slot's value.
 int cg_bits(const snode* n, unsigned slot);
 bool cg_signed(const snode* n, unsigned slot);
@@ -58,10 +55,8 @@ int32_t gc_const_op1(const snode* n);
 int32_t gc_const_op2(const snode* n);
 int32_t gc_const_op3(const snode* n);
 int32_t gc_access_bits(const snode* n, unsigned slot);
-int32_t gc_slot_offset(const snode* n, unsigned slot);
 void gc_load_address(snode* n, unsigned dst, unsigned src, unsigned expr_slot);
 void gc_stack_address(snode* n, unsigned slot, int reg);
-void gc_stack_load_a(snode* n, unsigned slot, int reg);
 
 // Register moves of any width between data and address registers.
 void cg_move_regs(snode* n, int to, int from, int bits);
@@ -85,13 +80,11 @@ out_opnd gu_reg_operand(int r);
 out_opnd gu_symbol_operand(SYMENT* sym);
 out_opnd gu_label_operand(int32_t n);
 void gu_set_comment(const char* text);
-void gu_clear_instr(out_instr* in);
 out_opnd gu_node_operand(unsigned slot, const snode* n);
 out_opnd gu_leaf_operand(unsigned slot, const snode* n);
 out_opnd gu_memory_operand(const workreg* w);
 out_opnd gu_stack_operand(const workreg* w);
 int32_t gu_stack_offset(const workreg* w);
-out_opnd gu_address_operand(TNODE* t, int32_t disp);
 out_opnd gu_address_operand(TNODE* t, int32_t disp, const workreg* w);
 out_opnd gu_slot_operand(unsigned slot, const snode* n, bool input);
 int32_t gu_param_offset(unsigned slot, const snode* n);
@@ -174,19 +167,6 @@ void pg_load_entry(snode* n, unsigned dst);
 void pg_store_core(snode* n, unsigned src, bool short_ok, bool via_a);
 void pg_store_entry(snode* n, unsigned src);
 void pg_saturate(snode* n);
-
-// Shared predicates that no list names directly.
-int pt_op2_s4_neg(snode* n);
-int pt_op2_s4_le(snode* n);
-int pt_op2_u4_le(snode* n);
-int pt_op2_s9_le(snode* n);
-int pt_op2_u9_le(snode* n);
-int pt_op2_neg_low16_zero(snode* n);
-int pt_res_is_op1(snode* n);
-int pt_res_is_op2(snode* n);
-int pt_small_data(snode* n);
-int pt_le_or_gt(snode* n);
-int pt_opt_size2(snode* n);
 
 // Every predicate and emitter named by the lists.
 #define CG_PRED(name) int name(snode* n);

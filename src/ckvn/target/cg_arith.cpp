@@ -15,7 +15,7 @@ int32_t neg(int32_t v) { return static_cast<int32_t>(0u - static_cast<uint32_t>(
 bool packb(const snode* n) { return (cg_type(n) & TW_BASIC) == BT_PACKB; }
 
 void accum_sat_warning(const snode* n, char op) {
-  if (cg_sat(n)) er_report(ER_WARNING | 527, op);
+  if (cg_sat(n)) er_report(ER_WARNING | MSG_SAT_IGNORED_OPERATOR_TYPE, op);
 }
 
 // Packed add and subtract by _sat, unsigned and _packb; 0 stands for the
@@ -31,7 +31,7 @@ int packed_mnemonic(const snode* n, bool add) {
 void packed(snode* n, bool add) {
   int mn = packed_mnemonic(n, add);
   if (!mn) {
-    er_report(ER_ERROR | 506);
+    er_report(ER_ERROR | MSG_SAT_PACKB_ADD_SUBTRACT);
     gc_instr(n, I_ERROR, "");
     return;
   }

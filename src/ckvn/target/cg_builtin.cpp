@@ -84,7 +84,7 @@ const bi_row* bi_find(const snode* n) {
   const char* name = called_name(n);
   for (const bi_row* r = bi_table; name && r->name; ++r)
     if (std::strcmp(r->name, name) == 0) return r;
-  er_report(ER_INTERNAL | 507, "builtin not found", 120, "t_gbuiltin");
+  er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, "builtin not found", 120, "t_gbuiltin");
   return nullptr;
 }
 
@@ -183,7 +183,7 @@ void bi_emit(snode* n) {
 
 void bi_emit_const_args(snode* n) {
   const bi_row* row = bi_find(n);
-  er_report(ER_ERROR | 560, row ? row->name : "");
+  er_report(ER_ERROR | MSG_BUILTIN_FUNCTION_REQUIRES_CONSTANT, row ? row->name : "");
   bi_emit(n);
 }
 

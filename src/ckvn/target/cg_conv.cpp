@@ -40,7 +40,6 @@ void clear_low_half(snode* n) {
 }  // namespace
 
 void pg_cv_error(snode* n) { gc_instr(n, I_ERROR, ""); }
-void pg_cv_int_fract(snode*) {}
 
 void pg_cv_accum_int(snode* n) {
   gc_instr(n, I_sha, "r1hC", -14);

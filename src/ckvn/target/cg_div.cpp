@@ -54,7 +54,7 @@ void pg_divmod_call(snode*) { rt_call_helper(H_rt_sdivmod); }
 void pg_udivmod_call(snode*) { rt_call_helper(H_rt_udivmod); }
 void pg_div_fract_call(snode* n) { rt_call_helper(cg_sat(n) ? H_rt_divs_fr_fr : H_rt_div_fr_fr); }
 void pg_div_accum_call(snode* n) {
-  if (cg_sat(n)) er_report(ER_WARNING | 527, '/');
+  if (cg_sat(n)) er_report(ER_WARNING | MSG_SAT_IGNORED_OPERATOR_TYPE, '/');
   rt_call_helper(H_rt_div_lfr_lfr);
 }
 void pg_div_float(snode* n) { gc_instr(n, I_div_f, "r12"); }

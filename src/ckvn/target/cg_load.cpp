@@ -229,17 +229,6 @@ void gc_stack_address(snode* n, unsigned slot, int reg) {
   }
 }
 
-void gc_stack_load_a(snode* n, unsigned slot, int reg) {
-  int32_t off = stack_slot_offset(n, slot);
-  if (static_cast<uint32_t>(off) < 0x8000u) {
-    gc_instr(n, I_ld_a, "RR*C", reg, RD_SP, off);
-  } else {
-    gc_load_const(nullptr, static_cast<unsigned>(reg), off);
-    gc_instr(n, I_add_a, "RRR", reg, RD_SP, reg);
-    gc_instr(n, I_ld16_a, "RR*", reg, reg);
-  }
-}
-
 // The result receives the address of operand 1's frame slot.
 void pg_stack_address(snode* n) { gc_stack_address(n, n->sn_op1 ? n->sn_op1 : n->sn_res, cg_reg(n, n->sn_res)); }
 
@@ -281,7 +270,7 @@ void load_six(snode* n, unsigned dst, unsigned src, unsigned mem, bool via_a) {
   base.flags &= ~OF_LAST;
   out_opnd disp = n->sn_op2 ? gu_node_operand(n->sn_op2, n) : gu_const_operand(0, 0);
   if (disp.kind != OK_CONST) {
-    er_report(ER_INTERNAL | 507, "six-byte load with a displacement that is not a constant", 300, "t_gload");
+    er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, "six-byte load with a displacement that is not a constant", 300, "t_gload");
     return;
   }
   out_opnd disp4 = disp;

@@ -160,13 +160,13 @@ void pg_neg_packed(snode* n) {
 
 void pg_neg_accum(snode* n) {
   if (n->sn_opr != tUMINUS) return;
-  if (cg_sat(n)) er_report(ER_WARNING | 527, '-');
+  if (cg_sat(n)) er_report(ER_WARNING | MSG_SAT_IGNORED_OPERATOR_TYPE, '-');
   gc_instr(n, I_mov16, "rhC", 0);
   gc_instr(n, I_subx, "rlrh1l");
   gc_instr(n, I_subc, "rhrh1h");
 }
 
-void pg_neg_bit_error(snode*) { er_report(ER_ERROR | 555); }
+void pg_neg_bit_error(snode*) { er_report(ER_ERROR | MSG_UNARY_NOT_ALLOWED_BIT); }
 void pg_neg_float(snode* n) { gc_instr(n, I_insn_t, "r1:1:", 31, 31); }
 void pg_neg_float_call(snode*) { rt_call_helper(H_f_neg); }
 void pg_neg_double_call(snode*) { rt_call_helper(H_d_neg); }

@@ -21,7 +21,7 @@ std::string pending_comment;
 bool comment_set = false;
 
 void check(bool ok, const char* text, int line) {
-  if (!ok) er_report(ER_INTERNAL | 507, text, line, "t_genutl");
+  if (!ok) er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, text, line, "t_genutl");
 }
 
 out_opnd blank(int32_t kind) { return out_opnd{kind, 0, 0, 0, OF_BITPOS, nullptr}; }
@@ -84,8 +84,6 @@ void gu_set_comment(const char* text) {
   pending_comment = text ? text : "";
   comment_set = true;
 }
-
-void gu_clear_instr(out_instr* in) { oi_clear(in, 0); }
 
 const char* gu_take_comment(const snode* n, int ref_slot) {
   static std::string text;
@@ -213,7 +211,6 @@ out_opnd gu_address_operand(TNODE* t, int32_t disp, const workreg* w) {
   return o;
 }
 
-out_opnd gu_address_operand(TNODE* t, int32_t disp) { return gu_address_operand(t, disp, nullptr); }
 
 out_opnd gu_leaf_operand(unsigned i, const snode* n) {
   TNODE* t = cg_tree(n, i);

@@ -131,7 +131,6 @@ int pt_local_home(snode* n) {
   TNODE* leaf = nullptr;
   return weak(rg_memory_base(wreg(n, n->sn_res), nullptr, &leaf) == MB_LOCAL);
 }
-int pt_small_data(snode* n) { return weak(small_data(space_of(n, mem_slot(n)))); }
 int pt_res_small_narrow(snode* n) {
   return weak(small_data(space_of(n, n->sn_res)) && gc_access_bits(n, n->sn_res) != 32);
 }
@@ -204,8 +203,6 @@ int pt_struct_call_value(snode* n) {
 // ------------------------------------------------------------ types and neighbours
 int pt_op1_pointer(snode* n) { return yes(pointer_type(n, n->sn_op1)); }
 int pt_op12_pointer(snode* n) { return yes(pointer_type(n, n->sn_op1) || pointer_type(n, n->sn_op2)); }
-int pt_res_is_op1(snode* n) { return yes(cg_reg(n, n->sn_res) && cg_reg(n, n->sn_res) == cg_reg(n, n->sn_op1)); }
-int pt_res_is_op2(snode* n) { return yes(cg_reg(n, n->sn_res) && cg_reg(n, n->sn_res) == cg_reg(n, n->sn_op2)); }
 int pt_cond_for_branch(snode* n) {
   const snode* b = next_of(n);
   if (!b || (b->sn_opr != OPR_BRANCH_TRUE && b->sn_opr != OPR_BRANCH_FALSE) || !n->sn_res) return 0;
@@ -261,7 +258,6 @@ namespace {
 bool lt_or_ge(const snode* n) { return n->sn_opr == tLT || n->sn_opr == tGE; }
 }  // namespace
 int pt_lt_or_ge(snode* n) { return yes(lt_or_ge(n)); }
-int pt_le_or_gt(snode* n) { return yes(!lt_or_ge(n)); }
 int pt_cmp_branch_const(snode* n) {
   int32_t c = gc_const_op2(n);
   return yes(pt_cond_for_branch(n) && (lt_or_ge(n) ? in(c, -8, 7) : in(c, -9, 6)));
@@ -302,7 +298,6 @@ int pt_src_float_no_fpu(snode* n) { return weak(src_float(n) && !tgt_fpu); }
 int pt_src_float_fpu(snode* n) { return weak(src_float(n) && tgt_fpu); }
 int pt_src_fract_fpu(snode* n) { return weak(src_fract(n) && tgt_fpu); }
 int pt_opt_speed2(snode*) { return yes(opt_s()); }
-int pt_opt_size2(snode*) { return yes(!opt_s()); }
 int pt_size_src_fract(snode* n) { return weak(!opt_s() && src_fract(n)); }
 int pt_size_src_float(snode* n) { return weak(!opt_s() && src_float(n)); }
 int pt_speed_src_float(snode* n) { return weak(opt_s() && src_float(n)); }
@@ -324,9 +319,3 @@ int pt_op2_fract_divbug(snode* n) { return weak(pt_op2_fract(n) && defect(4)); }
 // ------------------------------------------------------------ intrinsics
 int pt_op1_dead(snode* n) { return yes(n->sn_op1 && cg_dead(n, n->sn_op1)); }
 int pt_op1_live(snode* n) { return yes(!(n->sn_op1 && cg_dead(n, n->sn_op1))); }
-int pt_op2_s4_neg(snode* n) { return yes(in(gc_const_op2(n), -7, 8)); }
-int pt_op2_s4_le(snode* n) { return yes(in(gc_const_op2(n), -9, 6)); }
-int pt_op2_u4_le(snode* n) { return yes(in(gc_const_op2(n), 0, 14)); }
-int pt_op2_s9_le(snode* n) { return yes(in(gc_const_op2(n), -257, 254)); }
-int pt_op2_u9_le(snode* n) { return yes(in(gc_const_op2(n), 0, 510)); }
-int pt_op2_neg_low16_zero(snode* n) { return yes(((0u - static_cast<uint32_t>(gc_const_op2(n))) & 0xffff) == 0); }

@@ -312,10 +312,10 @@ void sw_pragma(const char* word) {
   else if (w == "jumptab") pragma_stack.push_back('J');
   else if (w == "lookup") pragma_stack.push_back('B');
   else if (w == "restore") {
-    if (pragma_stack.empty()) er_report(ER_WARNING | 543);
+    if (pragma_stack.empty()) er_report(ER_WARNING | MSG_PRAGMA_SWITCH_STACK_UNDERFLOW);
     else pragma_stack.pop_back();
   } else {
-    er_report(ER_WARNING | 544);
+    er_report(ER_WARNING | MSG_PRAGMA_SWITCH_MUST_FOLLOWED);
   }
 }
 

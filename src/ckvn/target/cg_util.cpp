@@ -90,8 +90,6 @@ uint32_t cg_type(const snode* n) {
 bool cg_sat(const snode* n) { return (cg_type(n) & TW_SAT) != 0; }
 bool cg_unsigned(const snode* n) { return (cg_type(n) & TW_UNSIGNED) != 0; }
 
-int cg_op(const snode* n) { return n->sn_opr; }
-
 int cg_bits(const snode* n, unsigned i) {
   const workreg* w = wreg_of(n, i);
   return w ? w->wr_bits : 32;
@@ -258,8 +256,6 @@ int32_t gc_access_bits(const snode* n, unsigned i) {
   return w->wr_bits;
 }
 
-int32_t gc_slot_offset(const snode* n, unsigned i) { return gu_node_operand(i, n).value; }
-
 // The flow labels take their final numbers from the file-wide counter, and
 // so do the target's own: the function's counter starts again in every
 // function and would name a label twice in one module.
@@ -275,7 +271,7 @@ unsigned gu_scratch_slot(const snode* n, int code, unsigned start) {
     const sn_slot* s = sn_rec(n, i);
     if (scratch_slot(s) && rs_in_class(s->ss_reg_in, code)) return i;
   }
-  er_report(ER_INTERNAL | 519);
+  er_report(ER_INTERNAL | MSG_SCRATCH_REGISTER_NOT_AVAILABLE);
   return 0;
 }
 

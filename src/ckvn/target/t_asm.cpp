@@ -63,7 +63,7 @@ rd_row end_row() {
   return r;
 }
 
-void check(const char* what, int line) { er_report(ER_INTERNAL | 507, what, line, "t_asm"); }
+void check(const char* what, int line) { er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, what, line, "t_asm"); }
 
 int class_of_reg(int r) {
   if (r >= 1 && r <= 16) return CL_DATA;
@@ -197,7 +197,7 @@ int inasm_reg_item(int* t, int* reg, int* index, int* cls) {
     static const int refused[] = {17, 18, 25, 26, 27, 28, 41, 45, 46};
     for (int x : refused)
       if (x == r) {
-        er_report(ER_ERROR | 562, name.c_str());
+        er_report(ER_ERROR | MSG_PRAGMA_ASM_CANNOT_USE, name.c_str());
         return 0;
       }
     *reg = r;
@@ -214,7 +214,7 @@ int inasm_reg_item(int* t, int* reg, int* index, int* cls) {
   static const int cls_of_letter[] = {CL_DATA, CL_ADDR, CL_EXT, CL_CIRC};
   *cls = cls_of_letter[at - letters];
   if (n < 0 || n >= 10) {
-    er_report(ER_ERROR | 563, 10);
+    er_report(ER_ERROR | MSG_PRAGMA_ASM_SCRATCH_REGISTER, 10);
     return 0;
   }
   *index = static_cast<int>(n);
@@ -236,10 +236,6 @@ void inasm_init() {
   row_owner[0] = nullptr;
   for (auto& list : rd_table[INLINE_GROUP]) list = rows;
 }
-
-void inasm_module_end() {}
-
-int inasm_row_count() { return row_count; }
 
 void inasm_pragma_asm(const char* pragma_text) {
   clear_tables();
@@ -265,7 +261,7 @@ void inasm_pragma_asm(const char* pragma_text) {
     if (r > 0) {
       Binding& b = reg ? regs[reg] : scratch[index];
       if (b.mentioned) {
-        er_report(ER_ERROR | 564, shown(reg, index).c_str());
+        er_report(ER_ERROR | MSG_PRAGMA_ASM_REGISTER_MENTIONED, shown(reg, index).c_str());
       } else {
         b.mentioned = true;
         b.cls = reg ? class_of_reg(reg) : cls;
@@ -276,7 +272,7 @@ void inasm_pragma_asm(const char* pragma_text) {
   }
   skip_to_end(t);
   if (bad) {
-    er_report(ER_ERROR | 565);
+    er_report(ER_ERROR | MSG_PRAGMA_ASM_SYNTAX_ERROR);
     clear_tables();
   }
   // Pushed last first: the input continues with the brace, the scratch
@@ -314,9 +310,9 @@ void inasm_pragma_endasm() {
     }
     if (r > 0) {
       Binding& b = reg ? regs[reg] : scratch[index];
-      if (!b.mentioned) er_report(ER_ERROR | 566, shown(reg, index).c_str());
-      else if (!reg && b.cls != cls) er_report(ER_ERROR | 567, shown(reg, index).c_str());
-      else if (b.taken) er_report(ER_ERROR | 568, shown(reg, index).c_str());
+      if (!b.mentioned) er_report(ER_ERROR | MSG_PRAGMA_ENDASM_REGISTER_MUST, shown(reg, index).c_str());
+      else if (!reg && b.cls != cls) er_report(ER_ERROR | MSG_PRAGMA_ENDASM_TYPE_REGISTER, shown(reg, index).c_str());
+      else if (b.taken) er_report(ER_ERROR | MSG_PRAGMA_ENDASM_CANNOT_ASSIGN, shown(reg, index).c_str());
       else {
         b.taken = true;
         b.back = var;
@@ -339,7 +335,7 @@ void inasm_pragma_endasm() {
   };
   for (int r = 1; r <= 61; ++r) statement(regs[r], r, 0);
   for (int i = 0; i <= 9; ++i) statement(scratch[i], 0, i);
-  if (bad) er_report(ER_ERROR | 569);
+  if (bad) er_report(ER_ERROR | MSG_PRAGMA_ENDASM_SYNTAX_ERROR);
   inasm_push("#pragma nop\n");
   inasm_push("}\n");
   if (!bad) inasm_push(statements.c_str());
@@ -379,7 +375,7 @@ void inasm_scratch_regs(snode* pragma) {
     }
     inasm_scratch_reg[k] = reg;
   }
-  if (allocated < claims) er_report(ER_INTERNAL | 519);
+  if (allocated < claims) er_report(ER_INTERNAL | MSG_SCRATCH_REGISTER_NOT_AVAILABLE);
 }
 
 namespace {
@@ -451,7 +447,7 @@ void inasm_write_line(const char* line) {
       int len = static_cast<int>(q + used - p);
       std::fputs(out.c_str(), f);
       std::fputc('\n', f);
-      er_report(ER_ERROR | 570, len, p);
+      er_report(ER_ERROR | MSG_PRAGMA_ASM_UNKNOWN_SCRATCH, len, p);
       return;
     }
     out += em_reg_name(reg);

@@ -477,7 +477,7 @@ std::string fcon_to_fixed(const char* image, int format) {
     else if (shift > -64) mag = m >> -shift;
     else mag = 0;
     if (mag > limit || (mag == limit && !neg)) {
-      er_report(ER_WARNING | 502);
+      er_report(ER_WARNING | MSG_FRACT_CONSTANT_SATURATION_OCCURRED);
       result = neg ? uint64_t{1} << 63 : ~uint64_t{0} >> 1;
     } else {
       uint64_t v = static_cast<uint64_t>(mag);
@@ -531,7 +531,7 @@ void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index) {
   if (index == 0) data_label(target, element->se_align);
   if (element != object) data_align(element->se_align);
   if (it.form == 0) {
-    er_report(ER_ERROR | 175);
+    er_report(ER_ERROR | MSG_NOT_ARITHMETIC_CONSTANT);
     return;
   }
   auto name_of = [](SYMENT* s) {
@@ -560,7 +560,7 @@ void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index) {
   if (pointer) {
     if (circ) {
       if (it.form == 1 && it.value != 0) {
-        er_report(ER_ERROR | 504);
+        er_report(ER_ERROR | MSG_INITIALIZATION_CONSTANT_NOT_ALLOWED);
         return;
       }
       data_word(0);
@@ -587,11 +587,11 @@ void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index) {
       return;
     case BT_FLOAT: case BT_DOUBLE:
       if (image) image_words(image);
-      else er_report(ER_ERROR | 175);
+      else er_report(ER_ERROR | MSG_NOT_ARITHMETIC_CONSTANT);
       return;
     case BT_FRACT: {
       if (!image) {
-        er_report(ER_ERROR | 175);
+        er_report(ER_ERROR | MSG_NOT_ARITHMETIC_CONSTANT);
         return;
       }
       if (tw & TW_LONG)
@@ -603,7 +603,7 @@ void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index) {
       return;
     }
     default:
-      er_report(ER_ERROR | 175);
+      er_report(ER_ERROR | MSG_NOT_ARITHMETIC_CONSTANT);
       return;
   }
 }

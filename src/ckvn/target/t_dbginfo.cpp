@@ -36,7 +36,7 @@ DNODE* last_level(DNODE* d) {
   return d;
 }
 
-int32_t base_code(uint32_t tw, SYMENT* tag) {
+int32_t symbout_basic_type(SYMENT* tag, uint32_t tw) {
   uint32_t b = tw & TW_BASIC;
   bool uns = (tw & TW_UNSIGNED) != 0;
   switch (b) {
@@ -76,7 +76,7 @@ int32_t number_chain(uint32_t tw, uint32_t own_mem, SYMENT* tag, DNODE* chain) {
     prev_mem = start->d_type.td_mem;
     d = start->d_inner;
   } else {
-    result = base_code(tw, tag);
+    result = symbout_basic_type(tag, tw);
     d = chain;
   }
   FILE* f = out();
@@ -220,8 +220,6 @@ int32_t tag_number(SYMENT* tag) {
 
 }  // namespace
 
-int32_t symbout_basic_type(SYMENT* sym, uint32_t tw) { return base_code(tw, sym); }
-
 int32_t symbout_type_number(SYMENT* sym) {
   DNODE* chain = sym->se_decl;
   if (chain && (chain->d_kind == DK_IDENT || chain->d_kind == DK_NONAME)) chain = nullptr;
@@ -253,8 +251,6 @@ void dbginfo_module_begin(const char*) {
   for (auto& e : pointer_cache) e = {};
   tag_numbers.clear();
 }
-
-void dbginfo_module_end() {}
 
 void dbginfo_file_begin(const char* name, int) {
   if (full_mode()) symbout_file(name);

@@ -110,7 +110,7 @@ void em_operand(Writer& w, out_instr& in, int i, const char* sep) {
       if (code == 1) w.put("u");
       else if (code == 2) w.put("l");
       else if (code == 3) w.put("ul");
-      else if (code != 0) er_report(ER_INTERNAL | 217, "t_emit", 250);
+      else if (code != 0) er_report(ER_INTERNAL | MSG_BUG_FILE_LINE, "t_emit", 250);
       break;
     }
     case OK_CONST:
@@ -231,7 +231,7 @@ void em_defect_reset() {
 void em_entry(const out_instr* in, const char* comment) {
   FILE* f = tif_out();
   if (!f) return;
-  if (std::ferror(f)) er_report(ER_FATAL | 550);
+  if (std::ferror(f)) er_report(ER_FATAL | MSG_FILE_WRITE_ERROR);
   if (const char* line = em_defect_nops(*in)) std::fprintf(f, "\t%s\n", line);
   prev_mnemonic = in->mnemonic;
   if (in->mnemonic == MN_SYMBOL)
@@ -265,14 +265,6 @@ void em_note_extern(SYMENT* sym, const char* prefix, const char* name, uint32_t 
   extern_list.emplace(ListKey{prefix, name}, ExternEntry{sym, mem});
 }
 
-void em_note_extern_symbol(SYMENT* sym) {
-  const char* name = nullptr;
-  uint32_t number = 0;
-  const char* prefix = tif_asm_name_parts(sym, &name, &number);
-  std::string n = name ? std::string(name) : std::to_string(number);
-  em_note_extern(sym, prefix, n.c_str(), tif_outer_memory(sym));
-}
-
 void em_note_global(SYMENT* sym) {
   const char* name = nullptr;
   uint32_t number = 0;
@@ -280,8 +272,6 @@ void em_note_global(SYMENT* sym) {
   std::string n = name ? std::string(name) : std::to_string(number);
   global_list.emplace(ListKey{prefix, n}, sym);
 }
-
-void em_note_static(SYMENT*) {}
 
 void em_note_small_data(int base) {
   if (base >= 0 && base < 4) small_data[base] = true;

@@ -61,7 +61,7 @@ const char* tif_asm_name_parts(SYMENT* sym, const char** name, uint32_t* number)
   *name = nullptr;
   *number = 0;
   if (!sym) {
-    er_report(ER_INTERNAL | 523, 0);
+    er_report(ER_INTERNAL | MSG_ILLEGAL_ACCESS_CLASS, 0);
     return "";
   }
   sym->se_flags |= SF_USED | SF_NAMED;
@@ -81,7 +81,7 @@ const char* tif_asm_name_parts(SYMENT* sym, const char** name, uint32_t* number)
     *name = sym->se_name;
     return "";
   }
-  er_report(ER_INTERNAL | 523, static_cast<unsigned>(sym->se_class));
+  er_report(ER_INTERNAL | MSG_ILLEGAL_ACCESS_CLASS, static_cast<unsigned>(sym->se_class));
   return "";
 }
 
@@ -154,7 +154,7 @@ void tif_declare_symbol(SYMENT* sym) {
   bool fn = is_function(sym);
   if (c != SC_TYPEDEF && c != SC_REGISTER && !(sym->se_class & SC_TENTATIVE)) {
     if ((sym->se_type.td_decl & 3) == DL_PTR && (sym->se_type.td_type & TW_BASIC) == BT_BIT)
-      er_report(ER_ERROR | 552, "_bit");
+      er_report(ER_ERROR | MSG_POINTER_VARIABLE_TYPE_NOT, "_bit");
   }
   int context = fn ? 3 : 0;
   tif_apply_at(sym, context);
@@ -167,10 +167,6 @@ void tif_declare_symbol(SYMENT* sym) {
 }
 
 void tif_inline_asm_init() { inasm_init(); }
-void tif_stats_hook() {}
-void tif_function_head_hook() {}
-void tif_function_done(SYMENT*) {}
-void tif_dump_node_hook(TNODE*) {}
 
 void tif_function_begin(SYMENT* fn) {
   tif_current_function = fn;

@@ -55,10 +55,6 @@ int gc_log2(uint32_t v) {
 
 int gc_pair_low(int n) { return n >= 33 && n <= 48 ? 2 * n - 65 : 0; }
 int gc_pair_high(int n) { return n >= 33 && n <= 48 ? 2 * n - 64 : 0; }
-int gc_is_dreg(const snode* n, unsigned i) {
-  int r = slot_register(n, i);
-  return r >= 1 && r <= 16;
-}
 int gc_is_areg(const snode* n, unsigned i) {
   int r = slot_register(n, i);
   return r >= 17 && r <= 32;
@@ -74,7 +70,7 @@ uint32_t gc_fcon_bits(const SYMENT* fcon, int type_class) {
   else if (type_class == 10) img = fcon_to_fixed(fcon->se_name, 2);
   else if (type_class == 11) img = fcon_to_fixed(fcon->se_name, 1);
   else {
-    er_report(ER_INTERNAL | 507, "unexpected tFCON type", 41, "t_gcommon");
+    er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, "unexpected tFCON type", 41, "t_gcommon");
     return 0;
   }
   uint32_t v = 0;
@@ -182,7 +178,7 @@ int gc_instr(snode* node, int mnemonic, const char* format, ...) {
       case '<': node = step(node, false); break;
       case '>': node = step(node, true); break;
       default:
-        er_report(ER_INTERNAL | 507, "bad format in gc_instr", 691, "t_gcommon");
+        er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, "bad format in gc_instr", 691, "t_gcommon");
         break;
     }
   }
@@ -247,5 +243,3 @@ void gc_load_const(snode* node, unsigned reg_or_slot, int32_t value) {
     }
   }
 }
-
-void gc_dummy(int32_t n) { gc_instr(nullptr, 402, "C", n); }

@@ -67,12 +67,10 @@ extern int (*gc_sink)(const out_instr* in, int ref_slot, snode* node);
 // reg_or_slot of the node, or, without a node, into address register
 // reg_or_slot.
 void gc_load_const(snode* node, unsigned reg_or_slot, int32_t value);
-void gc_dummy(int32_t n);
 int32_t gc_const_for_type(int32_t v, uint32_t tw);
 int gc_log2(uint32_t v);
 int gc_pair_low(int n);
 int gc_pair_high(int n);
-int gc_is_dreg(const snode* n, unsigned slot);
 int gc_is_areg(const snode* n, unsigned slot);
 int gc_is_apair(const snode* n, unsigned slot);
 uint32_t gc_fcon_bits(const SYMENT* fcon, int type_class);

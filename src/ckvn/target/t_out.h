@@ -22,12 +22,8 @@ FILE* tif_out();  // the ".src" stream, or null while none is open
 void tif_module_begin(const char* source_name);
 void tif_module_end(void* unused);
 void tif_module_finish();
-void tif_stats_hook();
 void tif_inline_asm_init();
-void tif_function_head_hook();
 void tif_function_begin(SYMENT* fn);
-void tif_function_done(SYMENT* fn);
-void tif_dump_node_hook(TNODE* n);
 void tif_stack_alignment(SYMENT* fn);
 void tif_defer_loop_pass(FNODE* first, SYMENT* fn);
 void tif_codegen_function(FNODE* first);
@@ -63,9 +59,7 @@ void em_local_label(uint32_t n);
 const char* em_reg_name(int n);
 int em_reg_by_name(const char* text);
 void em_note_extern(SYMENT* sym, const char* prefix, const char* name, uint32_t mem);
-void em_note_extern_symbol(SYMENT* sym);
 void em_note_global(SYMENT* sym);
-void em_note_static(SYMENT* sym);
 void em_note_small_data(int base);  // 0..3 for a0, a1, a8, a9
 void em_global_directives();
 void em_extern_directives();
@@ -93,9 +87,7 @@ void tsect_next_part(int kind, int set);
 int tsect_pragma();
 void tsect_select_set(int set);
 int tsect_current_set();
-int tsect_set_count();
 void tsect_free();
-void tsect_reset_run();  // forgets -R (tests)
 
 // ------------------------------------------------------------ data output
 void data_flush();
@@ -166,7 +158,6 @@ int cgedge_next(SYMENT** caller, SYMENT** callee);
 void cgedge_reset();
 
 void dbginfo_module_begin(const char* name);
-void dbginfo_module_end();
 void dbginfo_file_begin(const char* name, int level);
 void dbginfo_file_end(int level);
 void dbginfo_line(int line);
@@ -181,7 +172,6 @@ void dbginfo_exec_local(SYMENT* sym);
 void dbginfo_symbol(SYMENT* sym);
 int32_t symbout_type_number(SYMENT* sym);
 int32_t dbginfo_next_type_number();
-int32_t symbout_basic_type(SYMENT* sym, uint32_t tw);
 
 // ------------------------------------------------------------ tree pre-passes
 int tif_label_tree(FNODE* f);

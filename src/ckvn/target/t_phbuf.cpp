@@ -27,7 +27,7 @@ struct PeepPattern {
 
 #include "t_peeprules.inc"
 
-void check(const char* what, int line) { er_report(ER_INTERNAL | 507, what, line, "t_phbuf"); }
+void check(const char* what, int line) { er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, what, line, "t_phbuf"); }
 
 // ------------------------------------------------------------ ring state
 constexpr int RING = 64;

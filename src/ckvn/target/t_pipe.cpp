@@ -36,7 +36,7 @@ int nodes, instr_nodes;
 bool pending_call;
 int32_t last_line;
 
-void check(const char* what, int line) { er_report(ER_INTERNAL | 507, what, line, "t_pipe"); }
+void check(const char* what, int line) { er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, what, line, "t_pipe"); }
 
 bool scheduler_on() { return (drv_o_word & O_Z) != 0; }
 
@@ -213,7 +213,7 @@ void cpu5_insert(int at, ph_entry* e) {
       std::free(cpu5_entries);
       cpu5_entries = nullptr;
       cpu5_count = cpu5_capacity = 0;
-      er_report(ER_FATAL | 12);
+      er_report(ER_FATAL | MSG_MEMORY_ALLOCATION_ERROR);
       return;
     }
     cpu5_entries = static_cast<ph_entry**>(grown);

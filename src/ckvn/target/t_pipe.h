@@ -98,7 +98,6 @@ int gu_commit(const out_instr* in, int ref_slot, snode* node);
 
 // ------------------------------------------------------------ inline assembly
 void inasm_init();
-void inasm_module_end();
 void inasm_pragma_asm(const char* pragma_text);
 void inasm_pragma_endasm();
 void inasm_scratch_regs(snode* pragma_node);
@@ -107,5 +106,3 @@ void inasm_write_line(const char* line);
 extern int inasm_scratch_reg[10];
 // Where the pragma handlers push their texts (the input stack).
 extern void (*inasm_push)(const char* text);
-// Rows of the inline group made so far in this module.
-int inasm_row_count();

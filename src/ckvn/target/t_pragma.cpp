@@ -83,7 +83,7 @@ void flag_value(Switch& s) {
   } else if (t == LX_IDENT) {
     if (std::strcmp(lx_ident, "restore") == 0) {
       if (s.stack.empty()) {
-        er_report(ER_WARNING | 540);
+        er_report(ER_WARNING | MSG_PRAGMA_STACK_UNDERFLOW);
       } else {
         *s.value = s.stack.back();
         s.stack.pop_back();
@@ -93,12 +93,12 @@ void flag_value(Switch& s) {
     } else if (std::strcmp(lx_ident, "off") == 0) {
       push(s, 0);
     } else {
-      er_report(ER_WARNING | 541);
+      er_report(ER_WARNING | MSG_PRAGMA_NAME_SHOULD_FOLLOWED);
     }
   } else if (t == LX_INT) {
     push(s, lx_value.value);
   } else {
-    er_report(ER_WARNING | 541);
+    er_report(ER_WARNING | MSG_PRAGMA_NAME_SHOULD_FOLLOWED);
   }
 }
 
@@ -125,7 +125,7 @@ int pragma_optimize() {
   }
   if (count != 1 || text.empty()) return 0;
   if (text == "restore") {
-    if (!tpragma_opt_pop()) er_report(ER_WARNING | 542);
+    if (!tpragma_opt_pop()) er_report(ER_WARNING | MSG_PRAGMA_OPTIMIZE_STACK_UNDERFLOW);
     return 1;
   }
   tpragma_opt_push(text.c_str());
@@ -170,7 +170,7 @@ void tpragma_free_stacks() {
 }
 
 void tpragma_check_kind(int kind) {
-  if (kind != 75) er_report(ER_INTERNAL | 507, "bad pragma", 500, "t_pragma");
+  if (kind != 75) er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, "bad pragma", 500, "t_pragma");
 }
 
 void tpragma_bad(int code, const char* text, int64_t value) {
@@ -201,7 +201,7 @@ int tpragma_target(const char* name) {
       } else if (v != 0) {
         int32_t p = 4;
         while (p < v && p < (1 << 29)) p <<= 1;
-        if (p != v) er_report(ER_WARNING | 525, p);
+        if (p != v) er_report(ER_WARNING | MSG_ALIGNMENT_MUST_4_AND, p);
         v = p;
       }
       align_value = v;
@@ -276,7 +276,3 @@ int tpragma_target(const char* name) {
       return 0;
   }
 }
-
-// The position hook of a pragma's flow node: this target keeps no position
-// of its own for pragmas, so nothing is done before the pragma node is made.
-void tgt_position_hook(FNODE*) {}

@@ -133,19 +133,19 @@ TNODE* convert_child(TNODE* c, TNODE* p, bool right) {
         if (c_float) conv = true;
         else if ((tw == 64 || cw == 64) && tw != cw) conv = true;
         else if (!c_derived && (cb == BT_INT || cb == BT_CHAR) && !is_arg_node(c) && !exempt_op) {
-          er_report(ER_ERROR | 503);
+          er_report(ER_ERROR | MSG_CONVERSION_BETWEEN_FRACT_TYPES);
           conv = true;
         }
         break;
       case BT_PACKHW: case BT_PACKB:
         if (cb != basic(t) && !((op == tLREF || op == tREF) && (cb == BT_STRUCT || cb == BT_UNION)))
-          er_report(ER_ERROR | 505);
+          er_report(ER_ERROR | MSG_NO_CONVERSIONS_ALLOWED_PACKED);
         break;
       default:
         if (c_float || c_accum) {
           conv = true;
         } else if (c_fract && !is_arg_node(c) && !exempt_op) {
-          er_report(ER_ERROR | 503);
+          er_report(ER_ERROR | MSG_CONVERSION_BETWEEN_FRACT_TYPES);
           conv = true;
         }
         if ((p->t_type.td_type & TW_SAT) && td_width(p->t_type) < cw) conv = true;
@@ -155,8 +155,8 @@ TNODE* convert_child(TNODE* c, TNODE* p, bool right) {
     if (c->t_op == tNAME) conv = true;
     if (c->t_op == tCALL && right) {
       conv = true;
-      er_report(ER_ERROR | 547, "non-", "");
-      er_report(ER_INFO | 548);
+      er_report(ER_ERROR | MSG_ASSIGNMENT_CIRCULAR_OBJECT_CIRCULAR, "non-", "");
+      er_report(ER_INFO | MSG_USE_INITCIRC_VOID_INT);
     }
   }
   switch (op) {

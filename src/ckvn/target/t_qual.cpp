@@ -12,7 +12,7 @@ namespace {
 const char* const kSpace[] = {nullptr, "_bit", "_rom", "_code", "_near", "_a0", "_a1", "_a8", "_a9", "_far"};
 std::string g_memname;
 
-void bug(int line) { er_report(217 | ER_INTERNAL, "t_target", line); }
+void bug(int line) { er_report(MSG_BUG_FILE_LINE | ER_INTERNAL, "t_target", line); }
 }  // namespace
 
 const char* tgt_memory_name(uint32_t mw) {
@@ -27,9 +27,9 @@ uint32_t tgt_merge_memory(uint32_t a, uint32_t b) {
   if (!b) return a;
   if (!a) return b;
   if (a == b)
-    er_report(72 | ER_WARNING);
+    er_report(MSG_DUPLICATE_TYPE_MODIFIER | ER_WARNING);
   else
-    er_report(73 | ER_ERROR);
+    er_report(MSG_OBJECT_CANNOT_BOUND_MULTIPLE | ER_ERROR);
   return a;
 }
 
@@ -38,7 +38,7 @@ int tgt_func_qualifier(FATTR* fa, int code, int32_t arg) {
     case 3:
     case 4: {
       uint32_t bit = code == 3 ? 0x4 : 0x8;
-      if (fa->fa_tflags & bit) er_report(508 | ER_WARNING);
+      if (fa->fa_tflags & bit) er_report(MSG_DUPLICATE_FUNCTION_QUALIFIER | ER_WARNING);
       fa->fa_tflags |= bit;
       if (code == 4) fa->fa_sysno = static_cast<uint32_t>(arg);
       return 1;
@@ -46,11 +46,11 @@ int tgt_func_qualifier(FATTR* fa, int code, int32_t arg) {
     case 1:
     case 2:
       if (fa->fa_tflags & 3) {
-        er_report(508 | ER_WARNING);
+        er_report(MSG_DUPLICATE_FUNCTION_QUALIFIER | ER_WARNING);
         return 1;
       }
       if (arg < 0 || arg > 255) {
-        er_report(512 | ER_WARNING, arg);
+        er_report(MSG_ILLEGAL_INTERRUPT_NUMBER_IGNORED | ER_WARNING, arg);
         return 0;
       }
       fa->fa_intno = static_cast<uint32_t>(arg);
@@ -79,11 +79,11 @@ void tgt_check_function_qualifiers(SYMENT* sym) {
       }
       uint32_t below = d->d_type.td_decl >> 2;
       bool nonvoid = tw_basic(d->d_type.td_type) != BT_VOID || below != 0;
-      if (params || nonvoid) er_report(511 | ER_ERROR);
+      if (params || nonvoid) er_report(MSG_INTERRUPT_FUNCTION_MUST_HAVE | ER_ERROR);
     }
     if (fa->fa_tflags & 0x8) {
-      if ((sym->se_class & SC_DEFINED) && !through_pointer) er_report(509 | ER_ERROR, sym->se_name);
-      if (through_pointer) er_report(510 | ER_ERROR, sym->se_name);
+      if ((sym->se_class & SC_DEFINED) && !through_pointer) er_report(MSG_FUNCTION_DEFINITION_NOT_ALLOWED | ER_ERROR, sym->se_name);
+      if (through_pointer) er_report(MSG_POINTER_SYSCALLFUNC_FUNCTION_NOT | ER_ERROR, sym->se_name);
     }
   }
 }
@@ -91,35 +91,35 @@ void tgt_check_function_qualifiers(SYMENT* sym) {
 void tgt_check_call_target(DNODE*, DNODE* callee) {
   if (callee && callee->d_kind == DK_FUNC && callee->d_value.fattr &&
       (callee->d_value.fattr->fa_tflags & 3))
-    er_report(513 | ER_ERROR);
+    er_report(MSG_CALLING_INTERRUPT_ROUTINE | ER_ERROR);
 }
 
 void tgt_compare_func_attrs(const FATTR* a, const FATTR* b) {
   if ((a->fa_tflags & 3) != (b->fa_tflags & 3))
-    er_report(514 | ER_ERROR, "_interrupt");
+    er_report(MSG_CONFLICT_ATTRIBUTE | ER_ERROR, "_interrupt");
   else if ((a->fa_tflags & 4) != (b->fa_tflags & 4))
-    er_report(514 | ER_ERROR, "_stackparm");
+    er_report(MSG_CONFLICT_ATTRIBUTE | ER_ERROR, "_stackparm");
   else if ((a->fa_tflags & 3) && a->fa_intno != b->fa_intno)
-    er_report(515 | ER_ERROR, "_interrupt");
+    er_report(MSG_DIFFERENT_NUMBER | ER_ERROR, "_interrupt");
   else if ((a->fa_tflags & 8) != (b->fa_tflags & 8))
-    er_report(514 | ER_ERROR, "_syscallfunc");
+    er_report(MSG_CONFLICT_ATTRIBUTE | ER_ERROR, "_syscallfunc");
   else if ((a->fa_tflags & 8) && a->fa_sysno != b->fa_sysno)
-    er_report(515 | ER_ERROR, "_syscallfunc");
+    er_report(MSG_DIFFERENT_NUMBER | ER_ERROR, "_syscallfunc");
 }
 
 void tgt_check_function_memory(SYMENT* sym) {
   uint32_t s = sym->se_type.td_mem & MW_SPACE;
   if (s != MS_NONE && s != MS_ROM && s != MS_CODE)
-    er_report(516 | ER_ERROR, tgt_memory_name(sym->se_type.td_mem));
+    er_report(MSG_ILLEGAL_MEMORY_FUNCTION | ER_ERROR, tgt_memory_name(sym->se_type.td_mem));
 }
 
 int tgt_check_pointer_pass(int op, uint32_t lmem, const FATTR* lfa, uint32_t rmem, const FATTR* rfa) {
   bool lc = lmem & MW_CIRC, rc = rmem & MW_CIRC;
   if (!lc && rc && op != tCALL)
-    er_report(547 | ER_ERROR, "", "non-");
+    er_report(MSG_ASSIGNMENT_CIRCULAR_OBJECT_CIRCULAR | ER_ERROR, "", "non-");
   else if (lc && !rc)
-    er_report(547 | ER_ERROR, "non-", "");
-  if (lfa && rfa && ((lfa->fa_tflags ^ rfa->fa_tflags) & 4)) er_report(514 | ER_ERROR, "_stackparm");
+    er_report(MSG_ASSIGNMENT_CIRCULAR_OBJECT_CIRCULAR | ER_ERROR, "non-", "");
+  if (lfa && rfa && ((lfa->fa_tflags ^ rfa->fa_tflags) & 4)) er_report(MSG_CONFLICT_ATTRIBUTE | ER_ERROR, "_stackparm");
   return 1;
 }
 
@@ -133,7 +133,7 @@ void tif_check_member_circ(SYMENT* tag) {
     if (!m || m->se_kind < SK_MEMBER || m->se_kind != tag->se_type.td_decl) continue;
     if ((m->se_type.td_mem & MW_CIRC) && m->se_type.td_decl == 0) {
       m->se_type.td_mem &= ~MW_CIRC;
-      er_report(549 | ER_ERROR, "struct/union member ", m->se_name);
+      er_report(MSG_ONLY_CIRC_POINTERS_AND | ER_ERROR, "struct/union member ", m->se_name);
     }
   }
 }
@@ -149,7 +149,7 @@ int tgt_member_allowed(SYMENT*, SYMENT* member) {
 void tgt_check_auto_memory(SYMENT* sym) {
   if (tgt_start_of_file || (sym->se_flags & SF_DEFMEM)) return;
   if (sym->se_type.td_mem & MW_SPACE) {
-    er_report(201 | ER_WARNING, "automatic/parameter");
+    er_report(MSG_CANNOT_HAVE_STORAGE_TYPE | ER_WARNING, "automatic/parameter");
     sym->se_type.td_mem &= ~MW_SPACE;
   }
 }
@@ -189,11 +189,11 @@ static int g_placements;
 
 void tgt_at_address(SYMENT* sym, const char* ident, int32_t address) {
   if (ident) {
-    er_report(528 | ER_ERROR);
+    er_report(MSG_REQUIRES_NUMERICAL_ADDRESS | ER_ERROR);
     return;
   }
   if (sym->se_level > 0 || (sym->se_type.td_decl & 3) == DL_FUNC) {
-    er_report(530 | ER_ERROR);
+    er_report(MSG_ATBIT_ONLY_VALID_GLOBAL | ER_ERROR);
     return;
   }
   sym->se_value = address;
@@ -202,7 +202,7 @@ void tgt_at_address(SYMENT* sym, const char* ident, int32_t address) {
   sym->se_class = static_cast<uint8_t>((sym->se_class & ~SC_TENTATIVE) | SC_DEFINED);
   for (SYMENT* o = sy_next_same(sym, SK_IDENT); o; o = sy_next_same(o, SK_IDENT)) {
     if ((o->se_flags & SF_ABSOLUTE) && o->se_value != address) {
-      er_report(64 | ER_ERROR, sym->se_name);
+      er_report(MSG_INCOMPATIBLE_REDECLARATION | ER_ERROR, sym->se_name);
       continue;
     }
     o->se_value = address;
@@ -220,28 +220,28 @@ SYMENT* tgt_lookup_at_object(SYMENT* obj, int report) {
                                         "parameter", "cast", "float/double constant", "object",
                                         "inline function local"};
     const char* what = obj->se_kind >= SK_MEMBER ? "struct/union member" : kWhat[obj->se_kind];
-    er_report(554 | ER_ERROR, what, obj->se_name);
+    er_report(MSG_ATBIT_NOT_POSSIBLE | ER_ERROR, what, obj->se_name);
   }
   return nullptr;
 }
 
 void tgt_atbit(SYMENT* sym, SYMENT* obj, int, int32_t bit) {
   if (!obj) {
-    er_report(556 | ER_ERROR);
+    er_report(MSG_ATBIT_ONLY_POSSIBLE_OBJECTS | ER_ERROR);
     return;
   }
   if (obj->se_kind == SK_NEW && !(obj->se_next && obj->se_next->se_name == obj->se_name)) {
-    er_report(526 | ER_ERROR, obj->se_name);
+    er_report(MSG_IDENTIFIER_UNKNOWN | ER_ERROR, obj->se_name);
     return;
   }
   SYMENT* target = tgt_lookup_at_object(obj, 1);
   if (!target) return;
   if (bit < 0 || bit > 31) {
-    er_report(558 | ER_ERROR);
+    er_report(MSG_BIT_POSITION_MUST_CONSTANT | ER_ERROR);
     return;
   }
   if (sym->se_atobj && (sym->se_atobj != target || sym->se_value != bit)) {
-    er_report(64 | ER_ERROR, sym->se_name);
+    er_report(MSG_INCOMPATIBLE_REDECLARATION | ER_ERROR, sym->se_name);
     return;
   }
   if (target->se_lvar) target->se_lvar->lv_inasm |= 2;
@@ -258,14 +258,14 @@ void tif_apply_at(SYMENT* sym, int context) {
       if (m->se_kind >= SK_MEMBER && m->se_kind == sym->se_tag->se_type.td_decl &&
           (m->se_flags & SF_ABSOLUTE)) {
         m->se_flags &= ~SF_ABSOLUTE;
-        er_report(530 | ER_ERROR);
+        er_report(MSG_ATBIT_ONLY_VALID_GLOBAL | ER_ERROR);
       }
     }
   }
   if (!(sym->se_flags & SF_ABSOLUTE)) return;
   if (context == 2 || context == 3) {
     sym->se_flags &= ~SF_ABSOLUTE;
-    er_report(530 | ER_ERROR);
+    er_report(MSG_ATBIT_ONLY_VALID_GLOBAL | ER_ERROR);
     return;
   }
   uint32_t off = static_cast<uint32_t>(sym->se_value) & 0x0fffffff;
@@ -279,16 +279,16 @@ void tif_resolve_atbit(SYMENT* sym, int context) {
   if (!obj) return;
   if (context == 2 || context == 3) {
     sym->se_atobj = nullptr;
-    er_report(530 | ER_ERROR);
+    er_report(MSG_ATBIT_ONLY_VALID_GLOBAL | ER_ERROR);
     return;
   }
   if (context == 1) {
     sym->se_atobj = nullptr;
-    er_report(531 | ER_ERROR);
+    er_report(MSG_ATBIT_ONLY_ALLOWED_UNINITIALIZED | ER_ERROR);
     return;
   }
   if (tw_basic(sym->se_type.td_type) != BT_BIT || sym->se_type.td_decl) {
-    er_report(539 | ER_ERROR);
+    er_report(MSG_ATBIT_ONLY_POSSIBLE_BIT | ER_ERROR);
     return;
   }
   SYMENT* t = tgt_lookup_at_object(obj, 0);
@@ -296,11 +296,11 @@ void tif_resolve_atbit(SYMENT* sym, int context) {
   uint32_t mods = t->se_type.td_type & ~TW_BASIC;
   if (tw_basic(t->se_type.td_type) != BT_INT || t->se_type.td_decl || mods == TW_SHORT ||
       mods == TW_LONG || mods == TW_BITFIELD) {
-    er_report(529 | ER_ERROR);
+    er_report(MSG_ATBIT_ONLY_POSSIBLE_INT | ER_ERROR);
     return;
   }
   if (!(t->se_flags & SF_ABSOLUTE)) {
-    er_report(532 | ER_ERROR);
+    er_report(MSG_ATBIT_ONLY_VALID_VARIABLES | ER_ERROR);
     return;
   }
   uint8_t own = sym->se_class & (SC_TENTATIVE | SC_DEFINED | SC_PARAM);
@@ -312,7 +312,3 @@ void tif_resolve_atbit(SYMENT* sym, int context) {
   sym->se_type.td_mem = t->se_type.td_mem;
   sym->se_atobj = t;
 }
-
-void tgt_attr_init(FATTR*) {}
-void tgt_attr_free(FATTR*) {}
-void tgt_attr_copy(FATTR*, const FATTR*) {}

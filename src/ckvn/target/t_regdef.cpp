@@ -40,7 +40,7 @@ int rd_type_class(uint32_t tw) {
     case 0x6: case 0x8: return 15;
     case 0xc: return 16;
     default:
-      er_report(ER_INTERNAL | 507, "Wrong type", 615, "t_regdef");
+      er_report(ER_INTERNAL | MSG_ASSERTION_FAILED_LINE_FILE_TARGET, "Wrong type", 615, "t_regdef");
       return 4;
   }
 }
@@ -129,7 +129,7 @@ void rd_regs_for_size(regset* first, regset* second, int32_t bits) {
       rs_set(first, RD_LOWER);
       return;
     default:
-      er_report(ER_INTERNAL | 559, static_cast<long>(bits));
+      er_report(ER_INTERNAL | MSG_ILLEGAL_REGISTER_SIZE, static_cast<long>(bits));
       return;
   }
   rs_or(first, first, &add);
@@ -168,4 +168,3 @@ void bh_code_section(int32_t) { tif_function_section(); }
 int bh_stack_down() { return 1; }
 int bh_tycon_hook(void*, void*) { return 0; }
 int bh_rotate_regs() { return 0; }
-void bh_group_alloc_hook(void*, void*, void*, void*) {}

@@ -124,11 +124,6 @@ void tsect_rename(const char* name) {
   renamed = true;
 }
 
-void tsect_reset_run() {
-  renamed = false;
-  base_name.clear();
-}
-
 const char* tsect_name(int kind, int set) {
   if (kind <= 0 || kind >= TS_KINDS || !kinds[kind].base) {
     name_buf.clear();
@@ -222,7 +217,7 @@ int tsect_pragma() {
   for (; t != LX_EOL && t != LX_EOF; t = lx_token()) {
     if (t == LX_STRING) {
       if (s.has_suffix) {
-        er_report(ER_WARNING | 534);
+        er_report(ER_WARNING | MSG_PRAGMA_SECTION_DUPLICATE_SECTION);
       } else {
         s.has_suffix = true;
         s.suffix = std::string(lx_string).substr(0, NAME_MAX_CHARS);
@@ -232,17 +227,17 @@ int tsect_pragma() {
     if (t == LX_IDENT) {
       int k = kind_by_name(lx_ident);
       if (!k) {
-        er_report(ER_ERROR | 535);
+        er_report(ER_ERROR | MSG_PRAGMA_SECTION_UNKNOWN_SECTION);
         skip_line();
         return set;
       }
       if (lx_token() != LX_ASSIGN) {
-        er_report(ER_ERROR | 536);
+        er_report(ER_ERROR | MSG_PRAGMA_SECTION_EQUALS_EXPECTED);
         skip_line();
         return set;
       }
       if (lx_token() != LX_STRING) {
-        er_report(ER_ERROR | 537);
+        er_report(ER_ERROR | MSG_PRAGMA_SECTION_SECTION_NAME);
         skip_line();
         return set;
       }
@@ -250,7 +245,7 @@ int tsect_pragma() {
       s.full[k] = lx_string;
       continue;
     }
-    er_report(ER_ERROR | 538);
+    er_report(ER_ERROR | MSG_PRAGMA_SECTION_SYNTAX_ERROR);
     skip_line();
     return set;
   }
@@ -263,7 +258,6 @@ void tsect_select_set(int set) {
 }
 
 int tsect_current_set() { return select_set; }
-int tsect_set_count() { return static_cast<int>(sets.size()); }
 
 void tsect_free() {
   sets.clear();

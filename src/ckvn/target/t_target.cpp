@@ -35,7 +35,7 @@ void read_threshold(char *text, int32_t *setting, int32_t cap) {
     const char *digits = text + 2;
     uint32_t v = 0;
     if (!std::isdigit(static_cast<unsigned char>(*digits)) || !drv_read_number(digits, &v)) {
-        er_report(ER_WARNING | 2, text);
+        er_report(ER_WARNING | MSG_UNRECOGNIZED_OPTION, text);
         return;
     }
     *setting = v > static_cast<uint32_t>(cap) ? cap : static_cast<int32_t>(v);
@@ -91,7 +91,7 @@ int tgt_option(char *text) {
         else if (std::strcmp(text, "-Fc") == 0)
             tgt_float_mode = 1;
         else
-            er_report(ER_WARNING | 2, text);
+            er_report(ER_WARNING | MSG_UNRECOGNIZED_OPTION, text);
         return 1;
     case 'K':
         drv_old_call_check = 0;
@@ -218,7 +218,7 @@ const LX_KEYWORD *tgt_extension_keyword(const LX_KEYWORD *entry) {
         return nullptr;
     if (drv_a_word & A_K)
         return entry;
-    er_report(ER_WARNING | 533);
+    er_report(ER_WARNING | MSG_LANGUAGE_EXTENSION_KEYWORD_USED);
     return nullptr;
 }
 

@@ -73,7 +73,7 @@ uint32_t tgt_type_class(uint32_t tw) {
     case BT_INT | TW_SHORT | TW_BITFIELD | TW_UNSIGNED:
       return TC_UINT;
     default:
-      er_report(545 | ER_INTERNAL);
+      er_report(MSG_TYPE_CLASSIFICATION_FAILED | ER_INTERNAL);
       return 0;
   }
 }
@@ -161,7 +161,7 @@ int tgt_bitfield_layout(SYMENT* tag, uint32_t* tw, uint32_t width, int32_t* offs
   uint32_t basic = tw_basic(*tw);
   uint32_t mods = *tw & (TW_SHORT | TW_LONG);
   if (basic == BT_ENUM) {
-    er_report(561 | ER_WARNING);
+    er_report(MSG_ENUM_BITFIELD_TYPE_TREATED | ER_WARNING);
     *tw = (*tw & ~TW_BASIC) | BT_INT;
     basic = BT_INT;
   }
@@ -243,11 +243,11 @@ uint32_t tgt_arith_result_type(TNODE* n) {
   if (is_fixed(r) && ln->t_op == tFCON) l = r;
   if (is_shift(op)) {
     if (is_packed(l) && is_packed(r)) {
-      er_report(505 | ER_ERROR);
+      er_report(MSG_NO_CONVERSIONS_ALLOWED_PACKED | ER_ERROR);
       r = BT_INT;
     }
     if (r != BT_INT && (r & ~TW_UNSIGNED) != BT_INT && tw_basic(r) != BT_CHAR) {
-      er_report(131 | ER_ERROR, ex_op_name(n->t_op));
+      er_report(MSG_BAD_OPERAND_TYPE | ER_ERROR, ex_op_name(n->t_op));
       ex_free(n->t_right);
       n->t_right = ex_new_const(1, 0, BT_INT);
       r = BT_INT;
@@ -258,7 +258,7 @@ uint32_t tgt_arith_result_type(TNODE* n) {
     else if (tw_basic(l) == BT_PACKB || tw_basic(r) == BT_PACKB)
       l = r = BT_PACKB;
   }
-  if (is_packed(l) && op == tDIV) er_report(517 | ER_ERROR);
+  if (is_packed(l) && op == tDIV) er_report(MSG_PACKB_PACKHW_DIVISION_NOT | ER_ERROR);
   auto int_or_char = [](uint32_t w) { return tw_basic(w) == BT_INT || tw_basic(w) == BT_CHAR; };
   bool lf = is_fixed(l) && !(l & TW_LONG), rf = is_fixed(r) && !(r & TW_LONG);
   if ((lf && int_or_char(r)) || (rf && int_or_char(l))) {
@@ -269,13 +269,13 @@ uint32_t tgt_arith_result_type(TNODE* n) {
     } else if (op == tDIV) {
       res = lf ? BT_FRACT : BT_INT;
     } else if (op == tPLUS || op == tMINUS) {
-      er_report(503 | ER_ERROR);
+      er_report(MSG_CONVERSION_BETWEEN_FRACT_TYPES | ER_ERROR);
       res = BT_FRACT | TW_LONG;
     } else if (is_shift(op)) {
       if (lf) {
         res = l;
       } else {
-        er_report(131 | ER_ERROR, ex_op_name(n->t_op));
+        er_report(MSG_BAD_OPERAND_TYPE | ER_ERROR, ex_op_name(n->t_op));
         res = BT_FRACT | TW_LONG;
       }
     } else {
@@ -406,5 +406,3 @@ TNODE* tgt_split_conditional(TNODE* tree, int) {
   if (ex_inline_body || !tree || tree->t_op != tRETURN) return nullptr;
   return tree->t_right && tree->t_right->t_op == tQUEST ? tree->t_right : nullptr;
 }
-void tgt_bitfield_access_hook(TNODE*, int32_t) {}
-void tgt_struct_done_hook(SYMENT*) {}

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "back_support.h"
+#include "dump.h"
 #include "er.h"
 #include "frame.h"
 #include "parse_support.h"

@@ -1,4 +1,7 @@
 # Back end: units of the instruction nodes and of passes 1 and 2.
+# The text dumps of the node list the tests compare against (also in
+# CKVN_BACK_SUPPORT).
+set(CKVN_BACK_DUMP ${CMAKE_CURRENT_LIST_DIR}/rg_dump.cpp ${CMAKE_CURRENT_LIST_DIR}/ra_dump.cpp)
 if(TARGET ckvn_lib)
   kvn_add_gtest(ckvn_back_units
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/inode_test.cpp ${CMAKE_CURRENT_LIST_DIR}/addrtab_test.cpp
@@ -29,7 +32,7 @@ if(TARGET ckvn_lib)
             ${CMAKE_CURRENT_LIST_DIR}/nodes_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/promote_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/move_test.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/walk_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/walk_test.cpp ${CKVN_BACK_DUMP}
     LIBS ckvn_lib)
   kvn_add_gtest(ckvn_alloc_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/alloc_test.cpp ${CKVN_BACK_SUPPORT}

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "drv.h"
+#include "dump.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "parse_support.h"

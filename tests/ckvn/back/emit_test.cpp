@@ -2,6 +2,7 @@
 // for, their order, and what it remembers of the registers' contents.
 #include <string>
 
+#include "dump.h"
 #include "ra_support.h"
 #include "tree.h"
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "back_support.h"
+#include "dump.h"
 #include "ck_tree.h"
 #include "drv.h"
 #include "fnode.h"

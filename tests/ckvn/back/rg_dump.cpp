@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "dump.h"
 #include "op_cse.h"
 #include "opt.h"
 #include "rg.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "dump.h"
 #include "ra.h"
 #include "rg.h"
 #include "rgutil.h"
