@@ -316,12 +316,10 @@ std::shared_ptr<datarecord> MainWindow::currentRecord() {
 
 void MainWindow::bringToFront(int frame) {
   Frame[frame]->raise();
-  front_ = Frame[frame];
 }
 
 void MainWindow::bringButtonToFront(QPushButton* b) {
   b->raise();
-  topButton_ = b;
 }
 
 // ---------------------------------------------------------------- start-up

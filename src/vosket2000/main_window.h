@@ -140,8 +140,6 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   QAction *mnuExit, *mnuFileOpen, *mnuDebug, *mnuSaveSettings, *mnuLoadSettings, *mnuTopics,
       *mnuAbout;
   std::array<QAction*, 4> mnuPort;
-  QWidget* frameInFront() const { return front_; }
-  QPushButton* topButton() const { return topButton_; }
   // The device path of CommPort item n (1 to 4).
   QString portPath(int n) const;
 
@@ -174,8 +172,6 @@ class MainWindow : public QMainWindow, public OscWindowHost {
   kvn::desktop::Services services_;
   kvn::desktop::SerialPort* port_;
   WindowOptions options_;
-  QWidget* front_ = nullptr;
-  QPushButton* topButton_ = nullptr;
   QPushButton* defaultButton_ = nullptr;
   std::vector<QLabel*> panels_;
   bool exchangeBusy_ = false;

@@ -61,11 +61,6 @@ class Oscilloscope {
   int16_t minIndex() const { return minIdx_; }
   int16_t maxIndex() const { return maxIdx_; }
   float scale() const { return scale_; }
-  int16_t yFactor() const { return yFactor_; }
-  int16_t xStep() const { return xStep_; }
-  int16_t yZero() const { return yZero_; }
-  int16_t drawingWidth() const { return drawW_; }
-  int16_t drawingHeight() const { return drawH_; }
   double value(int i) const { return Float ? fvals_[i] : ivals_[i]; }
 
   int16_t ValueToY(double v) const;

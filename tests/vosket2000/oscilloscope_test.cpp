@@ -31,7 +31,21 @@ struct Canvas : OscCanvas {
   void print(double x, double y, const std::string& t) override {
     labels.emplace_back(x == 0 ? y : x, t);
   }
+  // The drawing area, from the zero line (drawn first, across the area) and
+  // the value axis (the black upright line at the left edge).
+  double drawingWidth() const { return lines.at(0).x2 - 600; }
+  double drawingHeight() const {
+    for (const Line& l : lines)
+      if (!l.grey && l.x1 == 600 && l.x2 == 600) return l.y2 - 600;
+    return -1;
+  }
 };
+
+// The scaling of the last graph, read back through the oscilloscope's
+// mapping from values and samples to canvas coordinates.
+int yZero(const Oscilloscope& o) { return o.ValueToY(0); }
+int yFactor(const Oscilloscope& o) { return o.ValueToY(0) - o.ValueToY(o.scale()); }
+int xStep(const Oscilloscope& o) { return o.SampleToX(1) - o.SampleToX(0); }
 
 std::string hex16(int v) {
   char b[8];
@@ -78,12 +92,12 @@ TEST(Oscilloscope, ScalesARisingSeries) {
   Oscilloscope o = integers(v);
   Canvas c;
   o.show(c);
-  EXPECT_EQ(o.drawingHeight(), 10320);
-  EXPECT_EQ(o.drawingWidth(), 14160);
-  EXPECT_EQ(o.xStep(), 142);
+  EXPECT_EQ(c.drawingHeight(), 10320);
+  EXPECT_EQ(c.drawingWidth(), 14160);
+  EXPECT_EQ(xStep(o), 142);
   EXPECT_EQ(o.scale(), 1.0f);
-  EXPECT_EQ(o.yFactor(), 104);
-  EXPECT_EQ(o.yZero(), 10896);
+  EXPECT_EQ(yFactor(o), 104);
+  EXPECT_EQ(yZero(o), 10896);
   ASSERT_FALSE(c.lines.empty());
   EXPECT_EQ(c.lines[0].y1, 10896);  // the zero line
   // Sample grid every 10 samples: 0, 10, ..., 100.
@@ -99,8 +113,8 @@ TEST(Oscilloscope, EqualValues) {
   Oscilloscope pos = integers(std::vector<int>(5, 500));
   Canvas c;
   pos.show(c);
-  EXPECT_EQ(pos.yFactor(), 21);
-  EXPECT_EQ(pos.yZero(), 11100);
+  EXPECT_EQ(yFactor(pos), 21);
+  EXPECT_EQ(yZero(pos), 11100);
   EXPECT_EQ(c.lines[0].y1, 10920);  // zero line held at the plot's bottom
   for (auto& p : c.circles) EXPECT_EQ(p.second, 600);
   Oscilloscope neg = integers(std::vector<int>(5, -500));
@@ -127,7 +141,7 @@ TEST(Oscilloscope, SmallFloatRangeScalesDown) {
   Canvas c;
   o.show(c);
   EXPECT_NEAR(o.scale(), 0.00055371, 1e-8);
-  EXPECT_EQ(o.yFactor(), 5714);
+  EXPECT_EQ(yFactor(o), 5714);
 }
 
 // Float value grid lines (horizontal, grey, from x 600) lie at least 150
@@ -154,7 +168,7 @@ TEST(Oscilloscope, IntegerValueGrid) {
   Canvas c;
   c.h = 157 * 60 + 1200;  // a y factor of 60
   o.show(c);
-  ASSERT_EQ(o.yFactor(), 60);
+  ASSERT_EQ(yFactor(o), 60);
   // Labels: the sample grid first, then the value grid from -30 up to 120.
   std::vector<std::string> grid;
   for (auto& l : c.labels) {
@@ -193,7 +207,7 @@ TEST(Oscilloscope, ScaleSearchAlwaysEnds) {
   Canvas c;
   try {
     huge.show(c);
-    EXPECT_LE(static_cast<double>(huge.yFactor()), 10320.0);
+    EXPECT_LE(static_cast<double>(yFactor(huge)), 10320.0);
   } catch (const Failure& f) {
     EXPECT_EQ(f.number(), kvn::desktop::kErrOverflow);
   }

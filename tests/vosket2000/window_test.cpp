@@ -29,6 +29,22 @@ namespace {
 
 bool onTop(QWidget* w) { return w->parentWidget()->children().last() == w; }
 
+// Of widgets sharing a parent, the one raised last: raise() moves a widget
+// to the end of its parent's children, which are painted in that order.
+template <class W, size_t N>
+W* inFront(const std::array<W*, N>& ws) {
+  const QObjectList& order = ws[0]->parentWidget()->children();
+  W* top = ws[0];
+  for (W* w : ws)
+    if (order.indexOf(w) > order.indexOf(top)) top = w;
+  return top;
+}
+
+// The two menu buttons share one place; the one in front is the one seen.
+QPushButton* menuButtonInFront(const MainWindow& w) {
+  return inFront(std::array<QPushButton*, 2>{w.cmdMainMenu, w.cmdGroupMenu});
+}
+
 QRect twips(QWidget* w) {
   return QRect(leftTwips(w), topTwips(w), widthTwips(w), heightTwips(w));
 }
@@ -124,14 +140,14 @@ class WindowTest : public QObject {
   void walksGroupRecordAndTestFrame() {
     start();
     QVERIFY(fakes.messages.shown.empty());
-    QCOMPARE(w->frameInFront(), w->Frame[0]);
+    QCOMPARE(inFront(w->Frame), w->Frame[0]);
     QCOMPARE((*w->cmdGroup)[0]->text(), QString("Converter"));
     QCOMPARE(twips((*w->cmdGroup)[0]).topLeft(), QPoint(2520, 3000));
     QVERIFY(!w->cmdMainMenu->isEnabled());
     shot(w.get(), "main-menu");
 
     w->cmdGroup_Click(0);
-    QCOMPARE(w->frameInFront(), w->Frame[1]);
+    QCOMPARE(inFront(w->Frame), w->Frame[1]);
     QCOMPARE(w->Frame[1]->title(), QString("Converter Menu"));
     QCOMPARE((*w->cmdTest)[1]->text(), QString("Trace"));
     QCOMPARE(twips((*w->cmdTest)[0]).topLeft(), QPoint(2520, 1800));
@@ -140,7 +156,7 @@ class WindowTest : public QObject {
     shot(w.get(), "group-menu");
 
     w->cmdTest_Click(0);
-    QCOMPARE(w->frameInFront(), w->Frame[2]);
+    QCOMPARE(inFront(w->Frame), w->Frame[2]);
     QCOMPARE(w->Frame[2]->title(), QString("Channel setup"));
     QCOMPARE(w->CurRecordNo, std::string("10"));
     QCOMPARE(w->LastField, int16_t(2));
@@ -166,17 +182,17 @@ class WindowTest : public QObject {
     QVERIFY(!w->cmdStop->isEnabled() && !w->cmdHelp->isEnabled());
     QCOMPARE(w->CyclicTimer->interval(), 500);
     QVERIFY(w->mnuSaveSettings->isEnabled() && w->mnuLoadSettings->isEnabled());
-    QCOMPARE(w->topButton(), w->cmdGroupMenu);
+    QCOMPARE(menuButtonInFront(*w), w->cmdGroupMenu);
     QVERIFY(w->cmdGroupMenu->isDefault());
     shot(w.get(), "test-frame");
 
     w->cmdGroupMenu_Click();
-    QCOMPARE(w->frameInFront(), w->Frame[1]);
+    QCOMPARE(inFront(w->Frame), w->Frame[1]);
     QVERIFY(!w->testList->exists(1) && !w->testField->exists(2) && !w->lblField->exists(1));
     QVERIFY(!w->cmdSend->isEnabled() && !w->cmdCyclic->isEnabled());
     QVERIFY(!w->mnuSaveSettings->isEnabled());
     QCOMPARE(w->panel("Receive")->text(), QString("Receive:"));
-    QCOMPARE(w->topButton(), w->cmdMainMenu);
+    QCOMPARE(menuButtonInFront(*w), w->cmdMainMenu);
 
     // The oscilloscope record offers Send only, with a 32-bit float field.
     w->cmdTest_Click(1);
@@ -184,7 +200,7 @@ class WindowTest : public QObject {
     QCOMPARE(w->lblDatalength->text(), QString("Datalength: 32"));
     w->cmdGroupMenu_Click();
     w->cmdMainMenu_Click();
-    QCOMPARE(w->frameInFront(), w->Frame[0]);
+    QCOMPARE(inFront(w->Frame), w->Frame[0]);
     QVERIFY(!w->cmdTest->exists(1));
     QCOMPARE(w->CurGroup, int16_t(-1));
   }
@@ -193,7 +209,7 @@ class WindowTest : public QObject {
     start(false);
     QCOMPARE(fakes.messages.texts(), QStringList{"Could not read the default-configfile!"});
     QCOMPARE(fakes.messages.shown[0].icon, Icon::Exclamation);
-    QCOMPARE(w->frameInFront(), w->Frame[3]);
+    QCOMPARE(inFront(w->Frame), w->Frame[3]);
     for (QPushButton* b : {w->cmdSend, w->cmdMainMenu, w->cmdGroupMenu, w->cmdReceive, w->cmdCyclic,
                            w->cmdStop, w->cmdHelp})
       QVERIFY(!b->isEnabled());
@@ -402,7 +418,7 @@ class WindowTest : public QObject {
   // values.
   void captionsAreWhole() {
     start(false);
-    QCOMPARE(w->frameInFront(), w->Frame[3]);
+    QCOMPARE(inFront(w->Frame), w->Frame[3]);
     fakes.messages.clear();
     QCOMPARE(cutTexts(w.get()), QStringList());
     QVERIFY(!w->grab().isNull());
@@ -708,7 +724,7 @@ class WindowTest : public QObject {
     openRecord(0, 0);
     fakes.files.choices.push_back("");  // cancelled
     w->mnuFileOpen_Click();
-    QCOMPARE(w->frameInFront(), w->Frame[3]);
+    QCOMPARE(inFront(w->Frame), w->Frame[3]);
     QVERIFY(!w->cmdMainMenu->isEnabled() && !w->cmdGroupMenu->isEnabled());
     QVERIFY(!w->cmdSend->isEnabled() && !w->cmdReceive->isEnabled());
     QCOMPARE(w->cmdGroup->ubound(), 0);
@@ -719,13 +735,13 @@ class WindowTest : public QObject {
     QCOMPARE(fakes.messages.texts(),
              QStringList{"Syntax Error in config-file line 1. Unexpected keyword.\r\n"
                          "Syntax Error in config-file line: 3. Unexpected keyword\r\n"});
-    QCOMPARE(w->frameInFront(), w->Frame[3]);
+    QCOMPARE(inFront(w->Frame), w->Frame[3]);
     fakes.messages.clear();
     QVERIFY(w->ConfigErrors.empty());
 
     fakes.files.choices.push_back(dir.path() + "/default.cfg");
     w->cmdSelect_Click();
-    QCOMPARE(w->frameInFront(), w->Frame[0]);
+    QCOMPARE(inFront(w->Frame), w->Frame[0]);
     QCOMPARE(fakes.files.requests.back().filter, QString("Config Files (*.cfg)|*.cfg"));
     QVERIFY(fakes.files.requests.back().mustExist);
     w->cmdHelp_Click();
