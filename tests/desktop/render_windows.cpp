@@ -12,6 +12,7 @@
 
 #include "board_sim.h"
 #include "captions.h"
+#include "lookup.h"
 #include "desktop/doubles.h"
 #include "main_window.h"
 #include "orvi/general.h"
@@ -68,21 +69,23 @@ void RenderWindows::orviWindows() {
     QVERIFY(main.formLoad());
     main.show();
     QString name = QFileInfo(project).baseName();
-    for (int i = 0; i < main.tabStrip()->count(); ++i) {
-      main.tabStrip()->setCurrentIndex(i);
+    auto* tabs = kvn_test::child<QTabBar>(&main, "TabStrip");
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
       cut << rendered(&main, "orvi-" + name + "-page" + QString::number(i + 1));
     }
     if (name != "blinky") continue;
     main.abClick("FileView");
-    cut << rendered(main.statusForm(), "orvi-application-note-files");
-    main.statusForm()->viewClick();
-    cut << rendered(main.statusForm()->info(), "orvi-short-info");
+    auto* status = kvn_test::child<orvi::StatusForm>(&main);
+    cut << rendered(status, "orvi-application-note-files");
+    status->viewClick();
+    cut << rendered(status->info(), "orvi-short-info");
     orvi::AboutForm about(app, &main);
     cut << rendered(&about, "orvi-about");
     main.pageMouseDown(2);
-    main.tabStrip()->setCurrentIndex(0);
+    tabs->setCurrentIndex(0);
     main.pageMouseDown(2);
-    if (main.popupMenu()) cut << rendered(main.popupMenu(), "orvi-popup");
+    if (auto* pop = main.findChild<QMenu*>("POP")) cut << rendered(pop, "orvi-popup");
     // The wizard, reached by ticking its check box.
     QTimer::singleShot(0, [&] {
       if (auto* wiz = qobject_cast<orvi::WizardForm*>(QApplication::activeModalWidget())) {

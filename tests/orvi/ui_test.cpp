@@ -21,11 +21,14 @@
 #include "orvi/ui/mainform.h"
 #include "orvi/ui/start.h"
 #include "captions.h"
+#include "lookup.h"
 #include "testutil.h"
 
 using namespace orvi;
 namespace kd = kvn::desktop;
 namespace fs = std::filesystem;
+using kvn_test::child;
+using kvn_test::toolAction;
 
 namespace {
 
@@ -119,15 +122,15 @@ void OrviUiTest::pagesAndControlsFromTheProject() {
   Fixture f;
   MainForm& m = *f.main;
   QCOMPARE(m.windowTitle(), QString("ORVI"));
-  QCOMPARE(m.tabStrip()->count(), 3);
-  QCOMPARE(m.tabStrip()->tabText(0), QString("Clock Setup"));
-  QCOMPARE(m.tabStrip()->tabText(1), QString("Port Pins"));
+  QCOMPARE(child<QTabBar>(&m, "TabStrip")->count(), 3);
+  QCOMPARE(child<QTabBar>(&m, "TabStrip")->tabText(0), QString("Clock Setup"));
+  QCOMPARE(child<QTabBar>(&m, "TabStrip")->tabText(1), QString("Port Pins"));
   QCOMPARE(m.PageName[1], std::string("Clock_Setup"));
   QCOMPARE(m.PageHelp[1], std::string("manual.pdf;12"));
   QCOMPARE(statusPanel(m, 1), QString("Blinky Demo"));
   QVERIFY(!m.ProjectChanged);
   QVERIFY(f.boxes().isEmpty());
-  QCOMPARE(int(m.CellWidth), int(kd::roundHalfEven(twips(m.tabClient()->width()) / 30.0)));
+  QCOMPARE(int(m.CellWidth), int(kd::roundHalfEven(twips(child<QWidget>(&m, "TabClient")->width()) / 30.0)));
 
   // Places on the grid: top = CellHeight * Top + 200, left = CellWidth * Left + 200.
   auto* pll = f.control<QCheckBox>("PLL_Enable");
@@ -158,13 +161,13 @@ void OrviUiTest::pagesAndControlsFromTheProject() {
   // Only the page in front takes input.
   QVERIFY(m.pages[1]->isEnabled());
   QVERIFY(!m.pages[2]->isEnabled());
-  m.tabStrip()->setCurrentIndex(2);
+  child<QTabBar>(&m, "TabStrip")->setCurrentIndex(2);
   QVERIFY(m.pages[3]->isEnabled());
   QVERIFY(!m.pages[1]->isEnabled());
   render(&m, "main-tables");
-  m.tabStrip()->setCurrentIndex(1);
+  child<QTabBar>(&m, "TabStrip")->setCurrentIndex(1);
   render(&m, "main-ports");
-  m.tabStrip()->setCurrentIndex(0);
+  child<QTabBar>(&m, "TabStrip")->setCurrentIndex(0);
   render(&m, "main-clock");
 }
 
@@ -190,18 +193,18 @@ void OrviUiTest::invalidEditsAreUndone() {
   auto* divider = f.control<QLineEdit>("Divider");
   divider->setText("99");
   QVERIFY(m.SpinPending);
-  m.tabStrip()->setCurrentIndex(1);
-  QCOMPARE(m.tabStrip()->currentIndex(), 0);
+  child<QTabBar>(&m, "TabStrip")->setCurrentIndex(1);
+  QCOMPARE(child<QTabBar>(&m, "TabStrip")->currentIndex(), 0);
   QCOMPARE(f.boxes(), QStringList{"the value Divider must be less or equal 16"});
   QCOMPARE(divider->text(), QString("4"));
   divider->setText("8");
-  m.tabStrip()->setCurrentIndex(2);
-  QCOMPARE(m.tabStrip()->currentIndex(), 2);
+  child<QTabBar>(&m, "TabStrip")->setCurrentIndex(2);
+  QCOMPARE(child<QTabBar>(&m, "TabStrip")->currentIndex(), 2);
   QVERIFY(m.pages[3]->isEnabled());
   QCOMPARE(m.LastSpinText[1], std::string("8"));
 
   // The up-down arrows step the text between Min and Max as a pending edit.
-  m.tabStrip()->setCurrentIndex(0);
+  child<QTabBar>(&m, "TabStrip")->setCurrentIndex(0);
   m.spinButtons[1]->step(1);
   QCOMPARE(divider->text(), QString("9"));
   QVERIFY(m.SpinPending);
@@ -231,17 +234,17 @@ void OrviUiTest::wizardsGuardChanges() {
     QVERIFY(wiz);
     render(wiz, "wizard");
     seen << wiz->windowTitle() << wiz->text()->text();
-    backWasDisabled = !wiz->backButton()->isEnabled();
-    QVERIFY(!wiz->ovixButton()->isEnabled());
-    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
+    backWasDisabled = !child<QPushButton>(wiz, "cmdBack")->isEnabled();
+    QVERIFY(!child<QPushButton>(wiz, "cmdOViX")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(wiz, "cmdForward"), Qt::LeftButton);
     seen << wiz->text()->text();
-    QVERIFY(wiz->doneButton()->isVisible());
-    QVERIFY(!wiz->forwardButton()->isVisible());
-    QTest::mouseClick(wiz->backButton(), Qt::LeftButton);
-    QVERIFY(!wiz->backButton()->isEnabled());
-    QVERIFY(wiz->forwardButton()->isVisible());
-    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
-    QTest::mouseClick(wiz->doneButton(), Qt::LeftButton);
+    QVERIFY(child<QPushButton>(wiz, "cmdDone")->isVisible());
+    QVERIFY(!child<QPushButton>(wiz, "cmdForward")->isVisible());
+    QTest::mouseClick(child<QPushButton>(wiz, "cmdBack"), Qt::LeftButton);
+    QVERIFY(!child<QPushButton>(wiz, "cmdBack")->isEnabled());
+    QVERIFY(child<QPushButton>(wiz, "cmdForward")->isVisible());
+    QTest::mouseClick(child<QPushButton>(wiz, "cmdForward"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(wiz, "cmdDone"), Qt::LeftButton);
   });
   pll->setChecked(false);
   QCOMPARE(f.fakes.messages.shown.at(0).text, QString("Changing the PLL changes every clock.\rGo on?"));
@@ -265,7 +268,7 @@ void OrviUiTest::wizardsGuardChanges() {
   QString title;
   onModal([&](QWidget* w) {
     title = w->windowTitle();
-    QTest::mouseClick(static_cast<WizardForm*>(w)->cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "cmdCancel"), Qt::LeftButton);
   });
   speed->setCurrentIndex(2);
   QCOMPARE(title, QString("Fast clock"));
@@ -274,10 +277,10 @@ void OrviUiTest::wizardsGuardChanges() {
   onModal([&](QWidget* w) {
     auto* wiz = static_cast<WizardForm*>(w);
     title = wiz->windowTitle();
-    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(wiz, "cmdForward"), Qt::LeftButton);
     QCOMPARE(wiz->text()->text(), QString("\tTimers run slower too."));
-    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
-    QTest::mouseClick(wiz->doneButton(), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(wiz, "cmdForward"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(wiz, "cmdDone"), Qt::LeftButton);
   });
   speed->setCurrentIndex(0);
   QCOMPARE(title, QString("Slow clock"));
@@ -285,7 +288,7 @@ void OrviUiTest::wizardsGuardChanges() {
 
   // A wizard with one text cannot run: the option button goes back.
   f.fakes.messages.clear();
-  m.tabStrip()->setCurrentIndex(1);
+  child<QTabBar>(&m, "TabStrip")->setCurrentIndex(1);
   f.control<QRadioButton>("Port_C")->setChecked(true);
   QVERIFY(f.control<QRadioButton>("Port_C")->isChecked());
   f.control<QRadioButton>("Port_B")->setChecked(true);
@@ -310,8 +313,8 @@ void OrviUiTest::enterOnTheLastWizardTextIsDone() {
     auto* wiz = qobject_cast<WizardForm*>(w);
     wiz->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(wiz));
-    QTest::mouseClick(wiz->forwardButton(), Qt::LeftButton);
-    QVERIFY(wiz->doneButton()->isVisible());
+    QTest::mouseClick(child<QPushButton>(wiz, "cmdForward"), Qt::LeftButton);
+    QVERIFY(child<QPushButton>(wiz, "cmdDone")->isVisible());
     focusOnDone = QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : "";
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : wiz, Qt::Key_Return);
     if (wiz->isVisible()) wiz->reject();
@@ -397,7 +400,7 @@ void OrviUiTest::headerGuardIsAnIdentifier() {
   fs::rename(f.dir.path("DATA/Blinky/cfg/app_cfg.h"), f.dir.path("DATA/Blinky/cfg/ger\xC3\xA4te_cfg.h"));
   f.open(project);
   QCOMPARE(f.boxes(), QStringList());
-  f.main->toolAction("MainBand", "Save")->trigger();
+  toolAction(f.main.get(), "MainBand", "Save")->trigger();
   QCOMPARE(f.boxes(), QStringList());
   std::string header = orvi_test::readFile(f.dir.path("DATA/Blinky/cfg/ger\xC3\xA4te_cfg.h"));
   QVERIFY(header.find("// @Module        ger\xC3\xA4te_cfg\r\n") != std::string::npos);
@@ -426,7 +429,7 @@ int defineLines(const std::string& header, const std::string& name) {
 void OrviUiTest::optionButtonsOfOneDefineExcludeEachOther() {
   Fixture f;
   MainForm& m = *f.main;
-  QTabBar* tabs = m.tabStrip();
+  QTabBar* tabs = child<QTabBar>(&m, "TabStrip");
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
   QCOMPARE(tabs->currentIndex(), 1);
   auto* in = f.control<QRadioButton>("Pin_Mode_In");
@@ -536,28 +539,28 @@ void OrviUiTest::documentsHelpAndPopup() {
 
   // The right button on a page pops up its help; each popup takes a new id.
   m.pageMouseDown(2);
-  QCOMPARE(m.popupToolId(), 1001);
-  QAction* entry = m.popupMenu()->actions().value(0);
+  QCOMPARE(child<QMenu>(&m, "POP")->property("toolId").toInt(), 1001);
+  QAction* entry = child<QMenu>(&m, "POP")->actions().value(0);
   QCOMPARE(entry->text(), QString("Application Note Manual"));
-  render(m.popupMenu(), "popup");
+  render(child<QMenu>(&m, "POP"), "popup");
   m.pageMouseDown(2);
   m.pageMouseDown(2);
-  QCOMPARE(m.popupToolId(), 1003);
+  QCOMPARE(child<QMenu>(&m, "POP")->property("toolId").toInt(), 1003);
   QApplication::processEvents();
   QCOMPARE(m.findChildren<QMenu*>("POP").size(), 1);
-  m.popupMenu()->actions().value(0)->trigger();
+  child<QMenu>(&m, "POP")->actions().value(0)->trigger();
   QCOMPARE(f.starter.started.back().second.front(), std::string("--page=12"));
   // A page without help and the left button do nothing.
   m.pageMouseDown(1);
-  m.tabStrip()->setCurrentIndex(1);
+  child<QTabBar>(&m, "TabStrip")->setCurrentIndex(1);
   m.pageMouseDown(2);
-  QCOMPARE(m.popupToolId(), 1003);
+  QCOMPARE(child<QMenu>(&m, "POP")->property("toolId").toInt(), 1003);
   // The right button on a label forwards to the page; on a text box it does not.
-  m.tabStrip()->setCurrentIndex(0);
+  child<QTabBar>(&m, "TabStrip")->setCurrentIndex(0);
   QTest::mouseClick(f.control<QLabel>("Clock_Label"), Qt::RightButton);
-  QCOMPARE(m.popupToolId(), 1004);
+  QCOMPARE(child<QMenu>(&m, "POP")->property("toolId").toInt(), 1004);
   QTest::mouseClick(f.control<QLineEdit>("App_Name"), Qt::RightButton);
-  QCOMPARE(m.popupToolId(), 1004);
+  QCOMPARE(child<QMenu>(&m, "POP")->property("toolId").toInt(), 1004);
 
   m.abClick("Introduction");
   QCOMPARE(f.fakes.help.shown.size(), 1);
@@ -570,7 +573,7 @@ void OrviUiTest::introductionShowsTheShippedHelp() {
   Fixture f;
   auto viewer = std::make_unique<kd::QtHelpViewer>(f.fakes.messages);
   f.app->services.help = viewer.get();
-  QAction* intro = f.main->toolAction("Help", "Introduction");
+  QAction* intro = toolAction(f.main.get(), "Help", "Introduction");
   QCOMPARE(intro->text(), QString("ORVI &Introduction"));
   intro->trigger();
   QString page = qs(f.dir.folder() + appName() + ".html");
@@ -590,28 +593,28 @@ void OrviUiTest::introductionShowsTheShippedHelp() {
 void OrviUiTest::statusBarAndMenus() {
   Fixture f;
   MainForm& m = *f.main;
-  QVERIFY(!m.toolAction("Tools", "OViX")->isEnabled());
-  QCOMPARE(m.toolAction("MainBand", "Save")->toolTip(), QString("Save the changes into the header file"));
-  QCOMPARE(m.toolAction("Help", "About")->text(), QString("About &ORVI"));
+  QVERIFY(!toolAction(&m, "Tools", "OViX")->isEnabled());
+  QCOMPARE(toolAction(&m, "MainBand", "Save")->toolTip(), QString("Save the changes into the header file"));
+  QCOMPARE(toolAction(&m, "Help", "About")->text(), QString("About &ORVI"));
   QAction* extra = nullptr;
   for (QAction* a : m.findChildren<QAction*>("AdditionalHelpEntry"))
     if (a->text() == "Errata") extra = a;
   QVERIFY(extra);
   m.activateWindow();
   m.menuItemEnter("Save the changes");
-  QVERIFY(m.statusSimpleText());
+  QVERIFY(!m.statusBar()->currentMessage().isEmpty());
   QCOMPARE(m.statusBar()->currentMessage(), QString("Save the changes"));
   m.menuItemExit();
   m.menuItemEnter("Exit ORVI");
   m.mainTimer()->trigger();
-  QVERIFY(m.statusSimpleText());  // a new description within the second keeps the text
+  QVERIFY(!m.statusBar()->currentMessage().isEmpty());  // a new description within the second keeps the text
   m.menuItemExit();
   m.mainTimer()->trigger();
-  QVERIFY(!m.statusSimpleText());
+  QVERIFY(!!m.statusBar()->currentMessage().isEmpty());
   QCOMPARE(statusPanel(m, 1), QString("Blinky Demo"));
   m.menuItemEnter("Save the changes");
   m.abClick("Nothing");
-  QVERIFY(!m.statusSimpleText());
+  QVERIFY(!!m.statusBar()->currentMessage().isEmpty());
 }
 
 void OrviUiTest::codeGeneratorStartAndReminder() {
@@ -622,7 +625,7 @@ void OrviUiTest::codeGeneratorStartAndReminder() {
   f.dir.write("DATA/Blinky/blinky.orv", text);
   f.open(project);
   MainForm& m = *f.main;
-  QVERIFY(m.toolAction("Tools", "OViX")->isEnabled());
+  QVERIFY(toolAction(&m, "Tools", "OViX")->isEnabled());
   unsetenv("ORVI_MACHINE_SETTINGS");
   setenv("ORVI_MACHINE_SETTINGS", f.dir.path("none.ini").c_str(), 1);
   m.abClick("OViX");
@@ -659,7 +662,7 @@ void OrviUiTest::repositoryChooser() {
   QCOMPARE(repo.windowTitle(), QString("ORVI Project Repository"));
   QCOMPARE(f.app->DialogResult, int16_t(7));
   repo.list()->setCurrentRow(1);
-  QTest::mouseClick(repo.openButton(), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(&repo, "cmdOpen"), Qt::LeftButton);
   QCOMPARE(f.app->DialogResult, int16_t(1));
   QCOMPARE(f.app->ProjectFilePath, f.dir.path("DATA/Second/a.orv"));
   repo.close();
@@ -671,7 +674,7 @@ void OrviUiTest::repositoryChooser() {
   fs::remove_all(g.dir.path("DATA/Blinky"));
   RepositoryForm empty(*g.app);
   QVERIFY(empty.formLoad());
-  QVERIFY(!empty.openButton()->isEnabled());
+  QVERIFY(!child<QPushButton>(&empty, "cmdOpen")->isEnabled());
   empty.close();
   QCOMPARE(g.app->DialogResult, int16_t(2));
   fs::remove_all(g.dir.path("DATA"));
@@ -684,7 +687,7 @@ void OrviUiTest::repositoryChooser() {
 void OrviUiTest::applicationNoteFiles() {
   Fixture f;
   f.main->abClick("FileView");
-  StatusForm* s = f.main->statusForm();
+  StatusForm* s = child<StatusForm>(f.main.get());
   QVERIFY(s && s->isVisible());
   render(s, "application-note-files");
   QTreeWidget* tree = s->tree();
@@ -694,22 +697,22 @@ void OrviUiTest::applicationNoteFiles() {
   QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
   QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), QString("void toggle_led(void)"));
   QVERIFY(tree->topLevelItem(0)->isExpanded());
-  QCOMPARE(s->pathLabel()->text(), qs(f.dir.path("DATA/Blinky")));
+  QCOMPARE(child<QLabel>(s, "lblPath")->text(), qs(f.dir.path("DATA/Blinky")));
 
   tree->setCurrentItem(tree->topLevelItem(0)->child(1));
   s->viewClick();
   InfoForm* info = s->info();
   QVERIFY(info->isOpen());
   QCOMPARE(info->windowTitle(), qs(f.dir.path("DATA/Blinky/main.c")));
-  QCOMPARE(info->textBox()->textCursor().selectedText(), QString("void toggle_led(void)"));
+  QCOMPARE(child<QTextEdit>(info, "Infotext")->textCursor().selectedText(), QString("void toggle_led(void)"));
   // The file's final line end is left out; its last character stays.
-  QVERIFY(info->textBox()->toPlainText().endsWith("}"));
+  QVERIFY(child<QTextEdit>(info, "Infotext")->toPlainText().endsWith("}"));
   render(info, "short-info");
   tree->setCurrentItem(tree->topLevelItem(1));
   s->viewClick();
   QCOMPARE(info->windowTitle(), qs(f.dir.path("DATA/Blinky/io.h")));
-  QVERIFY(!info->textBox()->textCursor().hasSelection());
-  QTest::keyClick(info->textBox(), Qt::Key_Escape);
+  QVERIFY(!child<QTextEdit>(info, "Infotext")->textCursor().hasSelection());
+  QTest::keyClick(child<QTextEdit>(info, "Infotext"), Qt::Key_Escape);
   QVERIFY(info->isOpen());
 
   s->editClick();
@@ -875,7 +878,7 @@ void OrviUiTest::openingFromTheCommandLine() {
   QDir::setCurrent(cwd);
   QVERIFY(main);
   QCOMPARE(f.app->ProjectFolder, f.dir.path("DATA/Blinky/"));
-  QCOMPARE(main->tabStrip()->count(), 3);
+  QCOMPARE(child<QTabBar>(main.get(), "TabStrip")->count(), 3);
   QVERIFY(!f.app->ended);
 
   Fixture g(false);

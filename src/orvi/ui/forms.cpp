@@ -95,6 +95,11 @@ WizardForm::WizardForm(App& app, MainForm& main, const std::string& wizard)
   forward_ = button(this, "Forward >>", 3240, 3840);
   done_ = button(this, "Done", 3240, 3840);
   cancel_ = button(this, "Cancel", 5160, 3840);
+  ovix_->setObjectName("cmdOViX");
+  back_->setObjectName("cmdBack");
+  forward_->setObjectName("cmdForward");
+  done_->setObjectName("cmdDone");
+  cancel_->setObjectName("cmdCancel");
   // A caption wider than the 1080 twips its button is given ("Forward >>"
   // at most fonts) widens the button about its centre.
   for (QPushButton* b : {ovix_, back_, forward_, done_, cancel_}) {
@@ -199,6 +204,8 @@ RepositoryForm::RepositoryForm(App& app) : app_(app) {
   kd::setTwipsGeometry(list_, 120, 120, 4530, 3690);
   open_ = button(this, "&Open", 4800, 120, 1035, 375);
   cancel_ = button(this, "&Cancel", 4800, 600, 1035, 375);
+  open_->setObjectName("cmdOpen");
+  cancel_->setObjectName("cmdCancel");
   open_->setDefault(true);
   connect(open_, &QPushButton::clicked, this, [this] { openClick(); });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { openClick(); });
@@ -473,6 +480,7 @@ StatusForm::StatusForm(App& app, QWidget* main) : QWidget(main, Qt::Window), app
   spare_->setGeometry(tree_->geometry());
   spare_->hide();
   path_ = new QLabel(this);
+  path_->setObjectName("lblPath");
   path_->hide();
   view_ = button(this, "&View", 5280, 120);
   edit_ = button(this, "&Open", 5280, 600);

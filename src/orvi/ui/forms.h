@@ -32,11 +32,6 @@ class WizardForm : public QDialog {
   int16_t WizardTextIndex = 1;
   int16_t WizardTextCount = 0;
   QLabel* text() const { return text_; }
-  QPushButton* backButton() const { return back_; }
-  QPushButton* forwardButton() const { return forward_; }
-  QPushButton* doneButton() const { return done_; }
-  QPushButton* ovixButton() const { return ovix_; }
-  QPushButton* cancelButton() const { return cancel_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -61,7 +56,6 @@ class RepositoryForm : public QDialog {
   void openClick();
   void cancelClick();
   QListWidget* list() const { return list_; }
-  QPushButton* openButton() const { return open_; }
   // Escape closes the chooser like its close box.
   void reject() override;
 
@@ -113,7 +107,6 @@ class InfoForm : public QWidget {
   void showWindow();
   void showFile(const std::string& path, const std::string& search);
   void sendToBack();
-  QTextEdit* textBox() const { return text_; }
   bool isOpen() const { return open_; }
 
  protected:
@@ -140,7 +133,6 @@ class StatusForm : public QWidget {
   void editClick();
   QTreeWidget* tree() const { return tree_; }
   InfoForm* info() const { return info_; }
-  QLabel* pathLabel() const { return path_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;

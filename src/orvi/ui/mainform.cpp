@@ -74,12 +74,6 @@ MainForm::MainForm(App& a) : app(a) {
 
 MainForm::~MainForm() = default;
 
-QAction* MainForm::toolAction(const std::string& band, const std::string& name) const {
-  for (auto& [tool, action] : tools_)
-    if (tool.band == band && tool.name == name) return action;
-  return nullptr;
-}
-
 void MainForm::initMenuAndToolbar() {
   QToolBar* bar = addToolBar("MainBand");
   bar->setObjectName("MainBand");
@@ -114,7 +108,6 @@ void MainForm::initMenuAndToolbar() {
       std::string name = t.name, tag = t.tag;
       connect(a, &QAction::triggered, this, [this, name, tag] { abClick(name, tag); });
     }
-    tools_.push_back({t, a});
   }
   // Menu descriptions go to the status bar by the hover handling above; Qt's
   // own status tips would clear it.
@@ -710,6 +703,7 @@ void MainForm::showContextHelpMenu(const std::string& reference) {
   popupId_ = contextHelpId(largest);
   popup_ = new QMenu(this);
   popup_->setObjectName("POP");
+  popup_->setProperty("toolId", popupId_);  // its id among the window's tools
   QAction* a = popup_->addAction(toolPicture("imgHighlight"), "Application Note Manual");
   a->setObjectName("ContextHelp");
   a->setStatusTip("Show the context sensitive help");

@@ -70,12 +70,6 @@ class MainForm : public QMainWindow, public WizardHost, public DocumentHost {
   std::vector<bool> LastOption{false};
   std::vector<Sheet> sheets;  // the cell table, one per grid
 
-  QTabBar* tabStrip() const { return tabs_; }
-  QWidget* tabClient() const { return client_; }
-  bool statusSimpleText() const { return simpleText_; }
-  QMenu* popupMenu() const { return popup_; }
-  int32_t popupToolId() const { return popupId_; }
-  QAction* toolAction(const std::string& band, const std::string& name) const;
 
   // The current values of all controls.
   PageState pageState() const;
@@ -102,7 +96,6 @@ class MainForm : public QMainWindow, public WizardHost, public DocumentHost {
   void mainTimerTick();
   void showContextHelpMenu(const std::string& reference);
   kvn::desktop::FormTimer* mainTimer() const { return timer_; }
-  StatusForm* statusForm() const { return status_; }
 
   // WizardHost.
   std::string readProject(const std::string& section, const std::string& key,
@@ -149,7 +142,6 @@ class MainForm : public QMainWindow, public WizardHost, public DocumentHost {
   bool switchBack_ = false;
   bool closing_ = false;
   kvn::desktop::FormTimer* timer_ = nullptr;
-  std::vector<std::pair<Tool, QAction*>> tools_;
   std::unique_ptr<DefineReader> defines_;
   std::unique_ptr<Expr> expr_;
   std::string currentWizard_;
