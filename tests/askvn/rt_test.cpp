@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 TEST(Dstr, CapacityGrowth)
 {
@@ -286,6 +289,10 @@ TEST(Util, PathLists)
     EXPECT_EQ(path_compare("a.asm", "b.asm"), 1);
     EXPECT_EQ(path_compare(nullptr, "b.asm"), 1);
     EXPECT_STREQ(path_dirname("/x/y/z.asm"), "/x/y");
+    EXPECT_STREQ(path_dirname("/x/y\\z.asm"), "/x/y");   // either separator, the last one
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(std::string(path_dirname("z.asm")), cwd);    // made absolute first
 }
 
 TEST(Util, Fractions)
