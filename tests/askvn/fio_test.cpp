@@ -166,7 +166,7 @@ TEST_F(TempDir, WorkStreamsBlocksAndSpill)
     std::string want;
     for (int i = 0; i < 3 * WS_BLOCK_DATA + 17; i++) {
         want += (char)(i * 7 + 3);
-        ws_putc_slot(i * 7 + 3, ws_slot(t));
+        ws_putc(i * 7 + 3, t);
     }
     EXPECT_NE(ws_slot(t)->spill, nullptr);
     std::string spill_name = ws_slot(t)->spill_name;

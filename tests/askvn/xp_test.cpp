@@ -6,6 +6,7 @@
 #include "expr.h"
 #include "kvn_target.h"
 #include "kwtab.h"
+#include "run_context.h"
 #include "scan.h"
 #include "sect.h"
 #include "sym.h"

@@ -182,11 +182,6 @@ void *dlist_prev(DLIST_CURSOR *cur, int move)
     return cursor_step(cur, move, false);
 }
 
-void *dlist_cursor_data(const DLIST_CURSOR *cur)
-{
-    return cur && cur->node ? cur->node->data : nullptr;
-}
-
 int dlist_remove(DLIST *list, void *data)
 {
     if (!list || !data)
@@ -201,27 +196,6 @@ int dlist_remove(DLIST *list, void *data)
         return 0;
     }
     return -1;
-}
-
-int dlist_remove_at_cursor(DLIST_CURSOR *cur, int direction)
-{
-    if (!cur || !cur->node)
-        return -1;
-    DLIST_NODE *old = cur->node;
-    old->refs--;
-    if (!old->data) {
-        cur->node = nullptr;
-        return -1;
-    }
-    old->data = nullptr;
-    DLIST_NODE *n = live_from(direction ? old->prev : old->next, direction == 0);
-    cur->node = n;
-    if (n)
-        n->refs++;
-    if (old->refs > 0)
-        return -1;
-    node_unlink(cur->list, old);
-    return 0;
 }
 
 void dlist_cursor_end(DLIST_CURSOR *cur)
@@ -251,19 +225,6 @@ int dlist_all(DLIST *list, dlist_fn fn)
         if (n->data && fn(n->data) == 0)
             return 0;
     return 1;
-}
-
-void *dlist_find(DLIST *list, const void *key, dlist_match_fn match, DLIST_CURSOR *cur)
-{
-    if (!list || !match)
-        return nullptr;
-    for (DLIST_NODE *n = list->head; n; n = n->next) {
-        if (n->data && match(key, n->data) == 1) {
-            cursor_set(cur, list, n);
-            return n->data;
-        }
-    }
-    return nullptr;
 }
 
 // ---------------------------------------------------------- ordered list

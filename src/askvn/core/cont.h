@@ -33,15 +33,11 @@ void *dlist_first(DLIST *list, DLIST_CURSOR *cur);
 void *dlist_last(DLIST *list, DLIST_CURSOR *cur);
 void *dlist_next(DLIST_CURSOR *cur, int move);
 void *dlist_prev(DLIST_CURSOR *cur, int move);
-void *dlist_cursor_data(const DLIST_CURSOR *cur);
 int dlist_remove(DLIST *list, void *data);
-int dlist_remove_at_cursor(DLIST_CURSOR *cur, int direction);
 void dlist_cursor_end(DLIST_CURSOR *cur);
 int32_t dlist_count(const DLIST *list);
 typedef int (*dlist_fn)(void *element);
 int dlist_all(DLIST *list, dlist_fn fn);
-typedef int (*dlist_match_fn)(const void *key, void *element);
-void *dlist_find(DLIST *list, const void *key, dlist_match_fn match, DLIST_CURSOR *cur);
 
 // Ordered list of (key, value) pairs, ascending keys, newest first among
 // equal keys.

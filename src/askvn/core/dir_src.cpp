@@ -95,13 +95,9 @@ void dir_include_quoted(const char *name)
     SCANNER *s = source_scanner();
     DSTR *file = s ? scan_file_name(s) : nullptr;
     if (file) {
-        const char *f = dstr_cstr(file);
-        const char *slash = std::strrchr(f, '/');
-        const char *back = std::strrchr(f, '\\');
-        if (back && (!slash || back > slash))
-            slash = back;
-        if (slash)
-            paths.assign(f, (size_t)(slash - f));
+        // Absolute already: the search makes every candidate absolute.
+        if (const char *dir = path_dirname(dstr_cstr(file)))
+            paths = dir;
     }
     paths += ";.";
     if (g_asm && g_asm->include_path && dstr_len(g_asm->include_path) > 0) {

@@ -538,11 +538,6 @@ void ws_write(const uint8_t *bytes, int n, int slot)
         ws_putc(bytes[i], slot);
 }
 
-void ws_putc_slot(int byte, WSTREAM *s)
-{
-    ws_putc(byte, ws_index(s));
-}
-
 // Removes a stream's spill file and forgets its name.
 static void drop_spill_name(WSTREAM *s)
 {

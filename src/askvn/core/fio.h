@@ -81,7 +81,6 @@ void ws_putc(int byte, int slot);
 void ws_write(const uint8_t *bytes, int n, int slot);
 WSTREAM *ws_slot(int slot);
 int ws_index(const WSTREAM *s);
-void ws_putc_slot(int byte, WSTREAM *s);
 void ws_copy_to(int slot, FILE *dest, int final);
 void ws_clear_slot(int slot);
 // Drops a stream that is not needed: its blocks and its spill file go, the

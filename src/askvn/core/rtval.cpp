@@ -274,28 +274,6 @@ int pvec_append(PVEC *v, void *item)
     return pvec_set(v, v->count, item);
 }
 
-int pvec_insert_at(PVEC *v, int32_t index, void *item)
-{
-    if (!v || index < 0 || index > v->count)
-        return -1;
-    if (pvec_append(v, item) != 0)
-        return -1;
-    for (int32_t i = v->count - 1; i > index; i--)
-        v->items[i] = v->items[i - 1];
-    v->items[index] = item;
-    return 0;
-}
-
-int pvec_remove_at(PVEC *v, int32_t index)
-{
-    if (!v || index < 0 || index >= v->count)
-        return -1;
-    for (int32_t i = index; i + 1 < v->count; i++)
-        v->items[i] = v->items[i + 1];
-    v->items[--v->count] = nullptr;
-    return 0;
-}
-
 int pvec_clear(PVEC *v)
 {
     if (!v)
@@ -304,36 +282,6 @@ int pvec_clear(PVEC *v)
         v->items[i] = nullptr;
     v->count = 0;
     return 0;
-}
-
-int pvec_copy(PVEC *dst, const PVEC *src, pvec_copy_fn copy)
-{
-    if (!dst)
-        return -1;
-    pvec_clear(dst);
-    if (!src || src->cap == 0)
-        return 0;
-    if (dst->cap < src->cap && pvec_grow(dst, src->cap - dst->cap) != 0)
-        return -1;
-    if (copy) {
-        for (int32_t i = 0; i < src->count; i++)
-            dst->items[i] = copy(src->items[i]);
-    } else {
-        for (int32_t i = 0; i < src->cap; i++)
-            dst->items[i] = src->items[i];
-    }
-    dst->count = src->count;
-    return 0;
-}
-
-int32_t pvec_find_with(const PVEC *v, const void *arg, pvec_cmp_fn cmp)
-{
-    if (!v || !cmp)
-        return -1;
-    for (int32_t i = v->count - 1; i >= 0; i--)
-        if (cmp(v->items[i], arg) == 0)
-            return i;
-    return -1;
 }
 
 // ------------------------------------------------------------------- IVL

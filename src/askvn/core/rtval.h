@@ -41,8 +41,6 @@ void pvec_free(PVEC *v);
 int pvec_grow(PVEC *v, int32_t n);
 int pvec_set(PVEC *v, int32_t index, void *item);
 int pvec_append(PVEC *v, void *item);
-int pvec_insert_at(PVEC *v, int32_t index, void *item);
-int pvec_remove_at(PVEC *v, int32_t index);
 // The slot at index (null beyond the capacity or for a null vector).
 inline void *pvec_get(const PVEC *v, int32_t index)
 {
@@ -52,10 +50,6 @@ inline void *pvec_get(const PVEC *v, int32_t index)
 }
 inline int32_t pvec_count(const PVEC *v) { return v ? v->count : 0; }
 int pvec_clear(PVEC *v);
-typedef void *(*pvec_copy_fn)(void *item);
-int pvec_copy(PVEC *dst, const PVEC *src, pvec_copy_fn copy);
-typedef int (*pvec_cmp_fn)(void *item, const void *arg);
-int32_t pvec_find_with(const PVEC *v, const void *arg, pvec_cmp_fn cmp);
 typedef void (*pvec_each_fn)(void *item);
 
 struct IVL {

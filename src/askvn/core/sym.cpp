@@ -172,29 +172,6 @@ void sym_release(MUFOM *rec)
     s->attrs = s->pending = nullptr;
 }
 
-namespace {
-
-int release_cb(MUFOM *rec, void *)
-{
-    sym_release(rec);
-    // A name taken out of the name hash (SET, aliases) is still the
-    // record's own.
-    if (rec->name && mf_find_name(rec->name) != rec) {
-        std::free(rec->name);
-        rec->name = nullptr;
-    }
-    return 1;
-}
-
-} // namespace
-
-void sym_free_all(void)
-{
-    for (int letter = 'A'; letter <= 'Z'; letter++)
-        mufom_foreach(letter, release_cb, nullptr);
-    mf_reset();
-}
-
 void sym_delete(ASM_SYM *s)
 {
     if (!s)

@@ -77,7 +77,6 @@ void sym_release(MUFOM *rec);
 void sym_delete(ASM_SYM *s);
 // Releases every record of every letter (a fresh table for another run in
 // the same process).
-void sym_free_all(void);
 IVL sym_addr_range(const ASM_SYM *s);
 void sym_msg_pos_push(const ASM_SYM *s, MSG_OBJ *msgs);
 void sym_msg_pos_pop(const ASM_SYM *s, MSG_OBJ *msgs);

@@ -162,6 +162,9 @@ const char *path_dirname(const char *name)
     char *abs = qlr_path_from_cwd(name);
     const char *full = abs ? abs : name;
     const char *slash = std::strrchr(full, '/');
+    const char *back = std::strrchr(full, '\\');
+    if (back && (!slash || back > slash))
+        slash = back;
     if (slash)
         dstr_append_mem(g_dir_scratch, full, (int32_t)(slash - full));
     std::free(abs);

@@ -221,7 +221,6 @@ MUFOM *mf_intern_name(const char *name);
 MUFOM *mf_unlink_name(const char *name);
 void mf_rename(MUFOM *rec, const char *name);
 
-MUFOM *mf_new_w(void);
 int32_t mf_assign_w(MUFOM *rec);
 MUFOM *mf_declare_x(const char *name, mf_rec_fn init);
 // The record of a name as it is when there is one (*found 1), else a new

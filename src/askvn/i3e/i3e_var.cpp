@@ -239,14 +239,6 @@ static int32_t move_to(MUFOM *rec, int letter, uint32_t *counter)
     return (int32_t)(*counter)++;
 }
 
-MUFOM *mf_new_w(void)
-{
-    MUFOM *r = mf_new();
-    while (mf_insert('W', g_next_w++, r) != 0)
-        ;
-    return r;
-}
-
 int32_t mf_assign_w(MUFOM *rec)
 {
     return move_to(rec, 'W', &g_next_w);

@@ -579,251 +579,311 @@ void cfarglist(cfnode *owner, char *&p, char closing) {
     }
 }
 
-cfnode *cfdeclarator(cfnode *type, char *&p) {
-    skip_blanks(p);
-    if (*p == '*' || *p == '&')
-        type = cfptrops(type, nullptr, p);
+namespace {
 
-    // A declarator in parentheses.
-    if (*p == '(') {
-        char *q = p + 1;
-        skip_blanks(q);
-        if (*q != ')' && !is_digit(*q)) {
-            ++p;
-            cfnode *d = cfdeclarator(nullptr, p);
-            skip_blanks(p);
-            if (*p != ')')
-                cfwarn("Missing right paren at \"%s\"", p, 0);
-            else
-                ++p;
-            skip_blanks(p);
-            cfnode *s = cfsuffix(type, p);
-            return cfsplice(d, s);
-        }
-    }
-
-    char *ident_start = p;
-    char *name = read_ident(p);
-    skip_blanks(p);
-
+// What a declarator's name part has read: the qualifying class chain, the
+// name itself and what kind of member it names.
+struct decl_name {
+    char *name = nullptr;
     cfnode *chain = nullptr;
     bool by_template = false; // the chain ends in a component with template arguments
     bool destructor = false;
     bool absent = false;
-    if (starts(p, "::") || (*p == '<' && !starts(name, "operator"))) {
-        if (!*name) {
-            dbg_free(name);
-            p = ident_start;
-            return type;
-        }
-        chain = cfnewnode(CF_CLASS);
-        chain->name = name;
-        name = nullptr;
-        if (*p == '<') {
-            ++p;
-            cfarglist(chain, p, '>');
-            by_template = true;
-        }
-        bool ended = false;
-        for (;;) {
-            if (by_template) {
-                // No blanks are skipped after a '>'.
-                if (starts(p, "::")) {
-                    by_template = false;
-                } else if (*p == '(') {
-                    if (chain->kind == CF_TEMPLATE_CLASS)
-                        chain->kind = CF_TEMPLATE_FUNCTION;
-                    absent = true;
-                    ended = true;
-                    break;
-                } else {
-                    if (*p == ':' && chain->scope)
-                        p += std::strlen(p); // the rest counts as read
-                    absent = true;
-                    ended = true;
-                    break;
-                }
-            }
-            if (!starts(p, "::"))
-                break;
-            p += 2;
-            skip_blanks(p);
-            char *id = read_ident(p);
-            skip_blanks(p);
-            if (!*id || (*p != '<' && !starts(p, "::")) ||
-                (std::strcmp(id, "operator") == 0 && *p == '<')) {
-                name = id;
-                break;
-            }
-            cfnode *n = cfnewnode(CF_CLASS);
-            n->name = id;
-            n->scope = chain;
-            chain = n;
-            if (*p == '<') {
-                ++p;
-                cfarglist(chain, p, '>');
-                by_template = true;
-            }
-        }
-        if (!ended) {
-            skip_blanks(p);
-            if (*p == '*') {
-                type = cfptrops(type, chain, p);
-                chain = nullptr;
-            }
-            if (*p == '~') {
-                destructor = true;
-                ++p;
-                skip_blanks(p);
-            }
-            if (empty_name(name)) {
-                dbg_free(name);
-                name = read_ident(p);
-                skip_blanks(p);
-            }
-            if (destructor && *p == '<' && chain) {
-                cfnode *n = cfnewnode(CF_CLASS);
-                n->name = name;
-                name = nullptr;
-                n->scope = chain;
-                chain = n;
-                ++p;
-                cfarglist(chain, p, '>');
-                by_template = true;
-                absent = true;
-            }
-        }
-    }
-
-    // Operator.
     bool is_op = false;
     int32_t opcode = 0;
     cfnode *conversion = nullptr;
-    if (name && std::strcmp(name, "operator") == 0) {
-        is_op = true;
-        opcode = cfoperator(p, &conversion);
-        if (opcode == CF_OP_NEW || opcode == CF_OP_DELETE) {
-            char *q = p;
-            skip_blanks(q);
-            if (*q == '[') {
-                ++q;
-                skip_blanks(q);
-                if (*q == ']') {
-                    opcode = opcode == CF_OP_NEW ? 41 : 42;
-                    p = q + 1;
-                } else {
-                    cfwarn(opcode == CF_OP_NEW ? "Illegal New operator with array"
-                                               : "Illegal Delete operator with array",
-                           nullptr, 0);
-                    p = q;
-                }
-            }
-        }
-        if (destructor) {
-            cfwarn("Illegal operator", nullptr, 0);
-            destructor = false;
-        }
-    }
-
-    // Constructor and destructor.
     bool ctor = false, dtor = false;
-    if (!is_op) {
-        bool special = false;
-        if (*p == '(' && chain) {
-            if (!by_template) {
-                special = name && chain->name && std::strcmp(name, chain->name) == 0;
-            } else if (is_template(chain) && chain->scope &&
-                       chain->scope->kind == CF_TEMPLATE_CLASS && chain->name &&
-                       chain->scope->name && std::strcmp(chain->name, chain->scope->name) == 0 &&
-                       targs_equal(chain->targs, chain->scope->targs)) {
-                special = true;
-                cfnode *last = chain;
-                chain = last->scope;
-                last->scope = nullptr;
-                cffreenode(last);
-            }
-        }
-        if (special) {
-            (destructor ? dtor : ctor) = true;
-            dbg_free(name);
-            name = nullptr;
-        } else if (!by_template) {
-            if (destructor) {
-                cfwarn("Illegal destructor %s", name ? name : "", 0);
-                destructor = false;
-            }
-        } else {
-            // Extended by a template: no ordinary name.
-            dbg_free(name);
-            name = nullptr;
-            if (destructor)
-                dtor = true;
-        }
-    } else {
-        dbg_free(name);
-        name = nullptr;
-    }
+};
 
+// A declarator in parentheses: reads it and its suffix into *out.  False
+// when the parenthesis opens a parameter list instead.
+bool paren_declarator(cfnode *type, char *&p, cfnode **out) {
+    if (*p != '(')
+        return false;
+    char *q = p + 1;
+    skip_blanks(q);
+    if (*q == ')' || is_digit(*q))
+        return false;
+    ++p;
+    cfnode *d = cfdeclarator(nullptr, p);
+    skip_blanks(p);
+    if (*p != ')')
+        cfwarn("Missing right paren at \"%s\"", p, 0);
+    else
+        ++p;
+    skip_blanks(p);
     cfnode *s = cfsuffix(type, p);
+    *out = cfsplice(d, s);
+    return true;
+}
 
-    cfnode *r = nullptr;
-    if (chain && chain->kind == CF_TEMPLATE_FUNCTION && s && s->kind == CF_FUNCTION) {
-        r = s;
-        r->kind = CF_TEMPLATE_FUNCTION;
-        r->name = chain->name;
-        r->scope = chain->scope;
-        r->targs = chain->targs;
-        chain->name = nullptr;
-        chain->scope = nullptr;
-        chain->targs = nullptr;
-        cffreenode(chain);
-        chain = nullptr;
-        r->constructor = ctor;
-        r->destructor = dtor;
-        dbg_free(name);
-        name = nullptr;
-    } else if (s && s->kind == CF_FUNCTION) {
-        r = s;
-        r->name = (is_op || ctor || dtor) ? nullptr : name;
-        if (r->name != name)
-            dbg_free(name);
-        name = nullptr;
-        r->constructor = ctor;
-        r->destructor = dtor;
-        r->isoperator = is_op;
-        r->opcode = opcode;
-        if (is_op && opcode == CF_OP_CONVERSION) {
-            // The return type position holds the conversion type.
-            cffreenode(r->inner);
-            r->inner = conversion;
-            conversion = nullptr;
+// Walks the "A<...>::B::" components after the first one, leaving the
+// final name (if read) in dn.name.  True when a template argument list
+// ended the chain (a function's parameters or the end of the text).
+bool read_scope_chain(decl_name &dn, char *&p) {
+    for (;;) {
+        if (dn.by_template) {
+            // No blanks are skipped after a '>'.
+            if (starts(p, "::")) {
+                dn.by_template = false;
+            } else if (*p == '(') {
+                if (dn.chain->kind == CF_TEMPLATE_CLASS)
+                    dn.chain->kind = CF_TEMPLATE_FUNCTION;
+                dn.absent = true;
+                return true;
+            } else {
+                if (*p == ':' && dn.chain->scope)
+                    p += std::strlen(p); // the rest counts as read
+                dn.absent = true;
+                return true;
+            }
+        }
+        if (!starts(p, "::"))
+            return false;
+        p += 2;
+        skip_blanks(p);
+        char *id = read_ident(p);
+        skip_blanks(p);
+        if (!*id || (*p != '<' && !starts(p, "::")) ||
+            (std::strcmp(id, "operator") == 0 && *p == '<')) {
+            dn.name = id;
+            return false;
+        }
+        cfnode *n = cfnewnode(CF_CLASS);
+        n->name = id;
+        n->scope = dn.chain;
+        dn.chain = n;
+        if (*p == '<') {
+            ++p;
+            cfarglist(dn.chain, p, '>');
+            dn.by_template = true;
+        }
+    }
+}
+
+// After the chain: a pointer to member, a destructor's '~' and the name.
+void read_member_name(decl_name &dn, cfnode *&type, char *&p) {
+    skip_blanks(p);
+    if (*p == '*') {
+        type = cfptrops(type, dn.chain, p);
+        dn.chain = nullptr;
+    }
+    if (*p == '~') {
+        dn.destructor = true;
+        ++p;
+        skip_blanks(p);
+    }
+    if (empty_name(dn.name)) {
+        dbg_free(dn.name);
+        dn.name = read_ident(p);
+        skip_blanks(p);
+    }
+    if (dn.destructor && *p == '<' && dn.chain) {
+        cfnode *n = cfnewnode(CF_CLASS);
+        n->name = dn.name;
+        dn.name = nullptr;
+        n->scope = dn.chain;
+        dn.chain = n;
+        ++p;
+        cfarglist(dn.chain, p, '>');
+        dn.by_template = true;
+        dn.absent = true;
+    }
+}
+
+// The name, qualified or not.  False when a qualifier has no name: the
+// text is then left unread.
+bool read_decl_name(decl_name &dn, cfnode *&type, char *&p) {
+    char *ident_start = p;
+    dn.name = read_ident(p);
+    skip_blanks(p);
+    if (!starts(p, "::") && !(*p == '<' && !starts(dn.name, "operator")))
+        return true;
+    if (!*dn.name) {
+        dbg_free(dn.name);
+        dn.name = nullptr;
+        p = ident_start;
+        return false;
+    }
+    dn.chain = cfnewnode(CF_CLASS);
+    dn.chain->name = dn.name;
+    dn.name = nullptr;
+    if (*p == '<') {
+        ++p;
+        cfarglist(dn.chain, p, '>');
+        dn.by_template = true;
+    }
+    if (!read_scope_chain(dn, p))
+        read_member_name(dn, type, p);
+    return true;
+}
+
+// "operator" followed by its symbol, with new[] and delete[].
+void read_operator(decl_name &dn, char *&p) {
+    dn.is_op = true;
+    dn.opcode = cfoperator(p, &dn.conversion);
+    if (dn.opcode == CF_OP_NEW || dn.opcode == CF_OP_DELETE) {
+        char *q = p;
+        skip_blanks(q);
+        if (*q == '[') {
+            ++q;
+            skip_blanks(q);
+            if (*q == ']') {
+                dn.opcode = dn.opcode == CF_OP_NEW ? 41 : 42;
+                p = q + 1;
+            } else {
+                cfwarn(dn.opcode == CF_OP_NEW ? "Illegal New operator with array"
+                                              : "Illegal Delete operator with array",
+                       nullptr, 0);
+                p = q;
+            }
+        }
+    }
+    if (dn.destructor) {
+        cfwarn("Illegal operator", nullptr, 0);
+        dn.destructor = false;
+    }
+}
+
+// Decides whether the name is a constructor or destructor of its class.
+void classify_special(decl_name &dn, const char *p) {
+    bool special = false;
+    cfnode *&chain = dn.chain;
+    if (*p == '(' && chain) {
+        if (!dn.by_template) {
+            special = dn.name && chain->name && std::strcmp(dn.name, chain->name) == 0;
+        } else if (is_template(chain) && chain->scope &&
+                   chain->scope->kind == CF_TEMPLATE_CLASS && chain->name &&
+                   chain->scope->name && std::strcmp(chain->name, chain->scope->name) == 0 &&
+                   targs_equal(chain->targs, chain->scope->targs)) {
+            special = true;
+            cfnode *last = chain;
+            chain = last->scope;
+            last->scope = nullptr;
+            cffreenode(last);
+        }
+    }
+    if (special) {
+        (dn.destructor ? dn.dtor : dn.ctor) = true;
+        dbg_free(dn.name);
+        dn.name = nullptr;
+    } else if (!dn.by_template) {
+        if (dn.destructor) {
+            cfwarn("Illegal destructor %s", dn.name ? dn.name : "", 0);
+            dn.destructor = false;
         }
     } else {
-        if (is_op || ctor || dtor)
+        // Extended by a template: no ordinary name.
+        dbg_free(dn.name);
+        dn.name = nullptr;
+        if (dn.destructor)
+            dn.dtor = true;
+    }
+}
+
+// A template function: the suffix's function node takes the chain's last
+// component as its name, scope and template arguments.
+cfnode *template_function(decl_name &dn, cfnode *s) {
+    cfnode *r = s;
+    cfnode *chain = dn.chain;
+    r->kind = CF_TEMPLATE_FUNCTION;
+    r->name = chain->name;
+    r->scope = chain->scope;
+    r->targs = chain->targs;
+    chain->name = nullptr;
+    chain->scope = nullptr;
+    chain->targs = nullptr;
+    cffreenode(chain);
+    dn.chain = nullptr;
+    r->constructor = dn.ctor;
+    r->destructor = dn.dtor;
+    dbg_free(dn.name);
+    dn.name = nullptr;
+    return r;
+}
+
+// A function (or operator, constructor, destructor) of the suffix.
+cfnode *named_function(decl_name &dn, cfnode *s) {
+    cfnode *r = s;
+    r->name = (dn.is_op || dn.ctor || dn.dtor) ? nullptr : dn.name;
+    if (r->name != dn.name)
+        dbg_free(dn.name);
+    dn.name = nullptr;
+    r->constructor = dn.ctor;
+    r->destructor = dn.dtor;
+    r->isoperator = dn.is_op;
+    r->opcode = dn.opcode;
+    if (dn.is_op && dn.opcode == CF_OP_CONVERSION) {
+        // The return type position holds the conversion type.
+        cffreenode(r->inner);
+        r->inner = dn.conversion;
+        dn.conversion = nullptr;
+    }
+    return r;
+}
+
+// Joins the name read to the suffix's type and hangs the class chain on it.
+cfnode *build_declarator(decl_name &dn, cfnode *s) {
+    cfnode *r = nullptr;
+    if (dn.chain && dn.chain->kind == CF_TEMPLATE_FUNCTION && s && s->kind == CF_FUNCTION) {
+        r = template_function(dn, s);
+    } else if (s && s->kind == CF_FUNCTION) {
+        r = named_function(dn, s);
+    } else {
+        if (dn.is_op || dn.ctor || dn.dtor)
             cfwarn("Operators, constructors and destructors must be functions", nullptr, 0);
-        if (!absent && !empty_name(name)) {
+        if (!dn.absent && !empty_name(dn.name)) {
             r = cfnewnode(CF_DATA);
-            r->name = name;
-            name = nullptr;
+            r->name = dn.name;
+            dn.name = nullptr;
             r->inner = s;
         } else {
             r = s;
         }
     }
-    dbg_free(name);
-    if (chain) {
+    dbg_free(dn.name);
+    if (dn.chain) {
         if (r) {
             cffreenode(r->scope);
-            r->scope = chain;
-        } else if (is_template(chain)) {
-            r = chain;
+            r->scope = dn.chain;
+        } else if (is_template(dn.chain)) {
+            r = dn.chain;
         } else {
             r = cfnewnode(CF_VTABLE);
-            r->scope = chain;
+            r->scope = dn.chain;
         }
     }
-    cffreenode(conversion);
+    cffreenode(dn.conversion);
     return r;
+}
+
+} // namespace
+
+cfnode *cfdeclarator(cfnode *type, char *&p) {
+    skip_blanks(p);
+    if (*p == '*' || *p == '&')
+        type = cfptrops(type, nullptr, p);
+
+    cfnode *paren = nullptr;
+    if (paren_declarator(type, p, &paren))
+        return paren;
+
+    decl_name dn;
+    if (!read_decl_name(dn, type, p))
+        return type;
+
+    if (dn.name && std::strcmp(dn.name, "operator") == 0) {
+        read_operator(dn, p);
+    } else {
+        classify_special(dn, p);
+    }
+    if (dn.is_op) {
+        dbg_free(dn.name);
+        dn.name = nullptr;
+    }
+
+    cfnode *s = cfsuffix(type, p);
+    return build_declarator(dn, s);
 }
 
 cfnode *cfparsedecl(char *text) {

@@ -31,9 +31,9 @@ TEST_F(Records, IndexesStartAt32AndSkipTakenSlots)
 
     MUFOM *squatter = mf_new();
     ASSERT_EQ(mf_insert('W', 33, squatter), 0);
-    EXPECT_EQ(mf_new_w()->index, 32u);
-    EXPECT_EQ(mf_new_w()->index, 34u);   // 33 was tried and used up
-    EXPECT_EQ(mf_new_w()->index, 35u);
+    EXPECT_EQ(mf_assign_w(mf_new()), 32);
+    EXPECT_EQ(mf_assign_w(mf_new()), 34);   // 33 was tried and used up
+    EXPECT_EQ(mf_assign_w(mf_new()), 35);
 }
 
 TEST_F(Records, PlacingMovingAndReleasing)

@@ -3,12 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
 int g_fatal;
+
+// The assembler builds its one machine for the whole run; the tests build
+// many and release them.
+void fsm_free(STR_FSM *m)
+{
+    if (!m)
+        return;
+    for (int32_t i = 0; i < FSM_MAX_STATES; i++)
+        std::free(m->state[i].next);
+    std::free(m);
+}
 
 // Records the first fatal message; the build then stops and hands back
 // what it has.

@@ -112,15 +112,6 @@ STR_FSM *fsm_build(void *, const FSM_STRING *strings, const int32_t *class_map, 
     return m;
 }
 
-void fsm_free(STR_FSM *m)
-{
-    if (!m)
-        return;
-    for (int32_t i = 0; i < FSM_MAX_STATES; i++)
-        std::free(m->state[i].next);
-    std::free(m);
-}
-
 void fsm_run(const STR_FSM *m, const char *text, fsm_callback cb, void *user)
 {
     int32_t cur = 1;

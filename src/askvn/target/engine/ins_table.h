@@ -184,7 +184,6 @@ extern void (*fsm_fatal)(int number, const char *text, int32_t value);
 
 // Builds a machine from strings ending with a null text.
 STR_FSM *fsm_build(void *context, const FSM_STRING *strings, const int32_t *class_map, int32_t map_size);
-void fsm_free(STR_FSM *m);
 typedef void (*fsm_callback)(const char *text, int32_t length, int32_t accept, void *user);
 void fsm_run(const STR_FSM *m, const char *text, fsm_callback cb, void *user);
 
