@@ -70,7 +70,6 @@ void em_module_reset();
 extern const char* const rt_helper_names[65];
 const char* rt_helper_name(int n);
 void rt_helper_externs();
-int rt_helper_used(int n);
 
 // ------------------------------------------------------------ sections
 enum {
