@@ -570,4 +570,4 @@ void slot_new(sn_slot** cell);
 void slot_free(sn_slot** cell);
 void slot_copy(sn_slot* dst, const sn_slot* src);
 // Assigns w to the cell (when given), then drops the caller's reference to w.
-void wreg_hand_over(workreg** cell, workreg* w);
+void wreg_hand_over(ss_wreg_cell* cell, workreg* w);

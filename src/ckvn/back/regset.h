@@ -34,4 +34,3 @@ inline void rs_reset(regset* s, int n) {
 inline int rs_test(const regset* s, int n) { return (s->b[(n >> 3) & 7] >> (n & 7)) & 1; }
 inline int rs_none_allocatable(const regset* s) { return (rs_word(s) & rs_word(&rs_allocatable)) == 0; }
 int rs_in_class(int n, int code);
-int rs_only_in_class(int n, int code);

@@ -632,8 +632,7 @@ void make_stack_store(snode* n, unsigned v, workreg* w, int32_t offset) {
       x->wr_tree = const_cast<TNODE*>(arg);
     }
   }
-  wreg_assign(&r->ss_wreg, x);
-  wreg_release(&x);
+  wreg_hand_over(&r->ss_wreg, x);
   r->ss_flags = SS_DEF;
   r->ss_uses = 0;
   n->sn_opr = tASSIGN;

@@ -52,7 +52,7 @@ void wreg_copy(workreg* dst, const workreg* src) {
   dst->wr_refs = refs;
 }
 
-void wreg_hand_over(workreg** cell, workreg* w) {
+void wreg_hand_over(ss_wreg_cell* cell, workreg* w) {
   if (cell) wreg_assign(cell, w);
   workreg* held = w;
   wreg_release(&held);

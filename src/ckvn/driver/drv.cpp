@@ -341,10 +341,8 @@ void drv_compile_file(const char *source) {
         }
         lx_preprocess();
     } else {
-        dc_file_start();
         ps_next_token = lx_parser_token;
-        if (yyparse())
-            er_report(ER_ERROR | MSG_UNRECOVERABLE_SYNTAX_ERROR_SKIPPING);
+        ps_parse_file();
         tif_module_finish();
         sy_clear_table();
         if (lx_token() != LX_EOF)

@@ -11,7 +11,6 @@
 #include "fe_services.h"
 #include "fnode.h"
 #include "in.h"
-#include "t_out.h"
 #include "t_types.h"
 #include "tree.h"
 #include "safer.h"

@@ -16,7 +16,6 @@
 #include "in.h"
 #include "init.h"
 #include "safer.h"
-#include "t_out.h"
 #include "t_types.h"
 #include "tree.h"
 

@@ -52,7 +52,7 @@ const char* type_text(const TDESC& td, const SYMENT* value, bool array_decl_node
       break;
     }
   for (int i = top; i >= 1; --i) t += kLevel[(dw >> (2 * i)) & 3];
-  t += word_text(td.td_type, td.td_mem);
+  t += ty_word_text(td.td_type, td.td_mem);
   if (tw_basic(td.td_type) == BT_ENUM && !array_decl_node && value && value->se_tag) {
     t += ' ';
     t += value->se_tag->se_name;

@@ -65,3 +65,13 @@ extern int fe_plain_signed_seen;  // the last finished specifiers had 'signed'
 void tif_declare_symbol(SYMENT* sym);
 void tif_forget_symbol(const SYMENT* sym);  // an entry leaves the table
 void tif_module_end(void* unused);
+
+// The target's part in a function, an initialiser and the debug records
+// the declarations write (blocks, symbols, the end of a function).
+void tif_function_begin(SYMENT* fn);
+void tif_init_end(SYMENT* object, SYMENT* other);
+void dbginfo_block_open();
+void dbginfo_block_close();
+void dbginfo_block_decl(SYMENT* sym);
+void dbginfo_function_end(SYMENT* fn);
+void dbginfo_symbol(SYMENT* sym);

@@ -72,7 +72,7 @@ std::string em_small_data_operand(const out_opnd& o) {
   int base = cls >= MS_A0 && cls <= MS_A9 ? static_cast<int>(cls - MS_A0) : -1;
   if (base >= 0) {
     text = std::string("[") + small_reg[base] + "]";
-    small_data[base] = true;
+    em_note_small_data(base);
   }
   text += o.sym ? tif_asm_name(o.sym) : "?";
   if ((o.flags & OF_PLUS1) && o.sym && (o.sym->se_type.td_decl & 3) == DL_FUNC) {

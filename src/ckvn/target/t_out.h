@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ck_tree.h"
+#include "declsup.h"
 #include "syment.h"
 #include "t_target.h"
 
@@ -20,10 +21,8 @@ extern FNODE* tif_pending_loop;       // flow list waiting for the loop rewrite
 
 FILE* tif_out();  // the ".src" stream, or null while none is open
 void tif_module_begin(const char* source_name);
-void tif_module_end(void* unused);
 void tif_module_finish();
 void tif_inline_asm_init();
-void tif_function_begin(SYMENT* fn);
 void tif_stack_alignment(SYMENT* fn);
 void tif_defer_loop_pass(FNODE* first, SYMENT* fn);
 void tif_codegen_function(FNODE* first);
@@ -70,7 +69,6 @@ void em_module_reset();
 extern const char* const rt_helper_names[65];
 const char* rt_helper_name(int n);
 void rt_helper_externs();
-int rt_helper_used(int n);
 
 // ------------------------------------------------------------ sections
 enum {
@@ -112,7 +110,6 @@ void data_reset_module();
 std::string fcon_to_fixed(const char* image, int format);
 void tif_init_item(TNODE* value, SYMENT* element, SYMENT* object, int index);
 void tif_init_zeros(int32_t count);
-void tif_init_end(SYMENT* object, SYMENT* other);
 SYMENT* tif_string_symbol(SYMENT* object);
 void tif_define_uninitialised(SYMENT* sym);
 void tif_write_string_entry(SYMENT* sym);
@@ -161,15 +158,10 @@ void dbginfo_module_begin(const char* name);
 void dbginfo_file_begin(const char* name, int level);
 void dbginfo_file_end(int level);
 void dbginfo_line(int line);
-void dbginfo_block_open();
-void dbginfo_block_close();
-void dbginfo_block_decl(SYMENT* sym);
-void dbginfo_function_end(SYMENT* fn);
 void dbginfo_exec_soff(intptr_t offset, intptr_t mode);
 void dbginfo_exec_dlabel(intptr_t kind, intptr_t line);
 void dbginfo_exec_dgoto(SYMENT* sym);
 void dbginfo_exec_local(SYMENT* sym);
-void dbginfo_symbol(SYMENT* sym);
 int32_t symbout_type_number(SYMENT* sym);
 int32_t dbginfo_next_type_number();
 

@@ -12,8 +12,6 @@ const char* rt_helper_name(int n) {
   return rt_helper_names[n];
 }
 
-int rt_helper_used(int n) { return n >= 1 && n <= 64 && used[n]; }
-
 void rt_helper_externs() {
   FILE* f = tif_out();
   for (int n = 1; n <= 64; ++n) {

@@ -4,6 +4,19 @@
 #include "ra_support.h"
 
 namespace {
+// Which part (1 to 14) r is of the first register of the set, in picker
+// order, whose members hold it; 0 when r is 0, not real or not found.
+int rg_part_index(int r, const regset* set) {
+  if (r <= 0 || r > RD_LAST_REAL) return 0;
+  for (int R = RD_VD; R >= 1; --R) {
+    if (!rs_test(set, R) || !rs_test(&rg_member_sets[R], r)) continue;
+    for (int k = 0; k < 15; ++k)
+      if (rg_reg_part(R, k) == r) return k;
+    return 0;
+  }
+  return 0;
+}
+
 
 int pred_calls;
 int pred_answer = 2;

@@ -22,6 +22,14 @@
 #include "t_out.h"
 
 namespace {
+// 1 when register n is in the class and no other assignable register is.
+int rs_only_in_class(int n, int code) {
+  regset copy = rd_class_sets[code];
+  if (!rs_test(&copy, n)) return 0;
+  rs_reset(&copy, n);
+  return rs_none_allocatable(&copy);
+}
+
 
 // Captures what the target writes to the assembly stream.
 using cgt::Capture;
@@ -131,7 +139,9 @@ TEST(Writer, ExternGlobalAndHelperLists) {
             "\t.extern\t(DATA) _12\n"
             "\t.extern\t(CODE) __f_mul\n"
             "\t.extern\t(CODE) __d_add\n");
-  EXPECT_FALSE(rt_helper_used(3));
+  const std::string once = c.text();
+  rt_helper_externs();  // the marks were cleared: nothing more to declare
+  EXPECT_EQ(c.text(), once);
 }
 
 TEST(Data, LinesSplitWithin59Characters) {
