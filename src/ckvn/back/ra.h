@@ -44,6 +44,9 @@ extern unsigned (*rg_result_slot_hook)(const snode* node);
 // ---------------------------------------------------------------- registers
 int rg_pick_reg(const regset* avoid, const regset* cand, const regset* pref);
 int rg_reg_part(int r, int k);
+// Which part (1 to 14) r is of the first register of the set, in picker
+// order, whose members hold it; 0 when r is 0, not real or not found.
+int rg_part_index(int r, const regset* set);
 bool rg_class_fits_size(const regset* set, int part, int32_t bits, int is_unsigned);
 // Size class of a value of `bits` bits (index into the size sets).
 int rg_size_class(int32_t bits);
