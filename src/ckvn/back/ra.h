@@ -2,6 +2,7 @@
 // optimiser, the emission pass and the node helpers they share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -150,13 +151,13 @@ void rg_saved_regs();
 int rg_free_reg_at(unsigned i, snode* n, regset* avoid, int mode);
 int rg_saved_reg_root(int r, regset* visited, regset* cand);
 // Spill areas: offset (bytes from the spill base) of a new area of `size`
-// bytes in the list, and freeing of the area that starts at `offset`.
+// bytes in the list, and freeing of the k-th area in offset order (the
+// area after it becomes the k-th).
 struct rg_spill_list;
 rg_spill_list* rg_spill_list_new();
 void rg_spill_list_free(rg_spill_list* l);
 int32_t rg_spill_take(rg_spill_list* l, int32_t size, unsigned slot, workreg* w);
-void rg_spill_release(rg_spill_list* l, int32_t offset);
-int32_t rg_spill_end(const rg_spill_list* l);
+void rg_spill_area_free(rg_spill_list* l, size_t k);
 
 // ---------------------------------------------------------------- promotion
 // The candidates sit in a tree sorted by weight (heaviest leftmost; of
