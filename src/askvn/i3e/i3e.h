@@ -216,6 +216,8 @@ MUFOM *mufom_find(int letter, uint32_t index);
 void mufom_foreach(int letter, int (*fn)(MUFOM *rec, void *data), void *data);
 void mf_set_case_mode(int flag);
 MUFOM *mf_find_name(const char *name);
+// The hash of a name, case-folded in case-insensitive mode; its low bits
+// pick the bucket of the name table.
 uint32_t mf_name_hash(const char *name);
 MUFOM *mf_intern_name(const char *name);
 MUFOM *mf_unlink_name(const char *name);
