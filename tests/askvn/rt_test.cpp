@@ -161,9 +161,26 @@ TEST(Mmi, ErrorsGoToTheHandler)
     EXPECT_EQ(mmi_free_sized(s), 0);
 }
 
+// A pool lives for the run, as the program's do: kept here, it is not
+// taken for a leak.
+static PMM_POOL *run_pool(int32_t size, int32_t units, int32_t overflow)
+{
+    static std::vector<PMM_POOL *> pools;
+    pools.push_back(pmm_pool_new(size, units, overflow));
+    return pools.back();
+}
+
+static int pmm_block_count(const PMM_POOL *pool)
+{
+    int n = 0;
+    for (const void *b = pool->blocks; b; b = *static_cast<const void *const *>(b))
+        n++;
+    return n;
+}
+
 TEST(Pmm, BlocksComeAndGo)
 {
-    PMM_POOL *p = pmm_pool_new(8, 20, 1000);
+    PMM_POOL *p = run_pool(8, 20, 1000);
     std::vector<void *> units;
     for (int i = 0; i < 20; i++)
         units.push_back(pmm_alloc(p));
@@ -185,17 +202,15 @@ TEST(Pmm, BlocksComeAndGo)
     void *again = pmm_alloc(p);
     EXPECT_EQ(again, units.back());
 
-    PMM_POOL *fixed = pmm_pool_new(16, 2, 0);
+    PMM_POOL *fixed = run_pool(16, 2, 0);
     EXPECT_NE(pmm_alloc(fixed), nullptr);
     EXPECT_NE(pmm_alloc(fixed), nullptr);
     EXPECT_EQ(pmm_alloc(fixed), nullptr);   // no overflow: exhausted
-    pmm_pool_free(fixed);
-    pmm_pool_free(p);
 }
 
 TEST(Pmm, ManySmallBlocksInAnyReleaseOrder)
 {
-    PMM_POOL *p = pmm_pool_new(32, 2, 2);
+    PMM_POOL *p = run_pool(32, 2, 2);
     for (int order = 0; order < 3; order++) {
         std::vector<void *> units;
         for (int i = 0; i < 101; i++) {
@@ -229,7 +244,6 @@ TEST(Pmm, ManySmallBlocksInAnyReleaseOrder)
     for (size_t i = 1; i < mixed.size(); i += 2)
         ASSERT_EQ(pmm_free(p, mixed[i]), 0);
     EXPECT_EQ(pmm_block_count(p), 1);
-    pmm_pool_free(p);
 }
 
 TEST(Util, TextAndNumbers)

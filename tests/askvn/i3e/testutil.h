@@ -80,8 +80,11 @@ inline EXPR_N *rpn(const std::string &text)
         auto it = ops.find(w);
         if (it != ops.end())
             exp_operator(it->second);
-        else if (w == "empty")
-            exp_push_empty();
+        else if (w == "empty") {
+            EXPR_N *n = exp_node_alloc();
+            n->code = EXPR_NUM_EMPTY;
+            exp_push(n);
+        }
         else if (w.rfind("0x", 0) == 0)
             exp_push_uint((uint32_t)std::strtoul(w.c_str(), nullptr, 16));
         else if (w.rfind("u:", 0) == 0)
