@@ -56,7 +56,7 @@ inline int flow_group_alt(FLOW_WRITER *w, const TARGET_DESC *t)
         if (!copy)
             return -1;
         *copy = *open;
-        copy->w &= ~(0x1FFFu << 5);     // position delta 0
+        copy->w &= ~(0x1FFFu << 5); // position delta 0
         flow_item_freeze(copy, t, 0);
         open->w = (open->w & ~0x1Fu) | FK_GROUP;
         open->payload = (uintptr_t)(uint32_t)w->item_size.lo;
@@ -76,7 +76,7 @@ inline int flow_group_alt(FLOW_WRITER *w, const TARGET_DESC *t)
     w->group_addr = w->addr;
     w->group_pos = w->last_pos;
     w->last_sep = open;
-    w->flags |= 2;      // its position comes with the first item
+    w->flags |= 2; // its position comes with the first item
     w->alt = flow_slot_next(w);
     w->addr = w->group_addr;
     w->last_pos = w->group_pos;

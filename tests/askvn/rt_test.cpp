@@ -205,7 +205,7 @@ TEST(Pmm, BlocksComeAndGo)
     PMM_POOL *fixed = run_pool(16, 2, 0);
     EXPECT_NE(pmm_alloc(fixed), nullptr);
     EXPECT_NE(pmm_alloc(fixed), nullptr);
-    EXPECT_EQ(pmm_alloc(fixed), nullptr);   // no overflow: exhausted
+    EXPECT_EQ(pmm_alloc(fixed), nullptr); // no overflow: exhausted
 }
 
 TEST(Pmm, ManySmallBlocksInAnyReleaseOrder)
@@ -342,4 +342,3 @@ TEST(Util, Fractions)
     EXPECT_EQ(frc_round_up(m, 2), 1);
     EXPECT_EQ(m[0], 0x7F);
 }
-

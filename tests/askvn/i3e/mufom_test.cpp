@@ -32,7 +32,7 @@ TEST_F(Records, IndexesStartAt32AndSkipTakenSlots)
     MUFOM *squatter = mf_alloc_raw();
     ASSERT_EQ(mf_insert('W', 33, squatter), 0);
     EXPECT_EQ(mf_assign_w(mf_alloc_raw()), 32);
-    EXPECT_EQ(mf_assign_w(mf_alloc_raw()), 34);   // 33 was tried and used up
+    EXPECT_EQ(mf_assign_w(mf_alloc_raw()), 34); // 33 was tried and used up
     EXPECT_EQ(mf_assign_w(mf_alloc_raw()), 35);
 }
 

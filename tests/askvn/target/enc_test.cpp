@@ -225,7 +225,7 @@ TEST(Encoder, SubEncodingsAreCopiedWithTheirFields)
     ENC_WORK *w = enc_work_new(32, nullptr);
     const ENC_FIELD place[] = {{4, 10, 28}, {10, 0, 12}};
     enc_copy_fields(w, 2, place, sub);
-    EXPECT_EQ(sub->nfields, 0);     // its expressions went over to w
+    EXPECT_EQ(sub->nfields, 0); // its expressions went over to w
     enc_work_free(sub);
     ENC_RECORD *r = enc_make_record(w);
     enc_work_free(w);

@@ -107,8 +107,8 @@ int ins_eval_conditions(INSTR_VARIANT *v, const char **message);
 // first), or, for instr_find_opattr, in the given operand's list (-1: in
 // lists 1, 2, ... of each variant searched); the out pointers (each may be
 // null) receive the variant, operand and row index where it was found.
-const ATTR_ROW *instr_find_attr(const INSTR_REC *r, int32_t variant, int32_t key, int32_t *out_variant,
-                                int32_t *out_index);
+const ATTR_ROW *instr_find_attr(const INSTR_REC *r, int32_t variant, int32_t key,
+                                int32_t *out_variant, int32_t *out_index);
 const ATTR_ROW *instr_find_opattr(const INSTR_REC *r, int32_t variant, int32_t operand, int32_t key,
                                   int32_t *out_variant, int32_t *out_operand, int32_t *out_index);
 EXPR_N *ins_operand_fixup(EXPR_N *operand, const OPND_ITEM *items, EXPR_N **check, int16_t section,

@@ -186,8 +186,8 @@ void ins_free_variant(INSTR_VARIANT *v)
     mmi_free(v, (int32_t)sizeof(INSTR_VARIANT));
 }
 
-const ATTR_ROW *instr_find_attr(const INSTR_REC *r, int32_t variant, int32_t key, int32_t *out_variant,
-                                int32_t *out_index)
+const ATTR_ROW *instr_find_attr(const INSTR_REC *r, int32_t variant, int32_t key,
+                                int32_t *out_variant, int32_t *out_index)
 {
     return instr_find_opattr(r, variant, 0, key, out_variant, nullptr, out_index);
 }

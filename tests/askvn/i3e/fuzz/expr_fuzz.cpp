@@ -42,7 +42,7 @@ void setup()
         if (i & 1) {
             exp_operator(EXPR_ADD);
         } else {
-            EXPR_N *k = exp_pop();          // the constant alone
+            EXPR_N *k = exp_pop(); // the constant alone
             exp_free(exp_pop());
             exp_push(k);
         }
