@@ -127,14 +127,6 @@ void mf_alloc_reset(void)
 }
 #endif
 
-MUFOM *mf_new(void)
-{
-    MUFOM *r = mf_alloc_raw();
-    if (g_init)
-        g_init(r);
-    return r;
-}
-
 void mf_run_init(MUFOM *rec, mf_rec_fn init)
 {
     if (init)
