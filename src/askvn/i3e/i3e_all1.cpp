@@ -25,6 +25,9 @@ static std::vector<void *> g_slabs;   // every slab, kept reachable
 void mf_setup(int s, mf_error_fn error, int code, mf_rec_fn init, mf_rec_fn release)
 {
     I3E_ASSERT(s >= (signed int)sizeof(MUFOM), "i3e_all1");
+    // A set-up starts from empty tables: records and names of an earlier
+    // set-up in the same process would carry another record size.
+    mf_reset();
     if (s != g_size) {
         g_size = s;
 #if !ASKVN_MMI_MALLOC
