@@ -8,7 +8,9 @@
 #include "mmi.h"
 #include "sect.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 FLOW_SERVICES flow_services;
 
@@ -47,6 +49,75 @@ void dval_free(DATA_VAL *d)
         break;
     }
     mmi_free(d, sizeof(DATA_VAL));
+}
+
+// ------------------------------------------------------------ byte store
+
+// A data item whose bytes are known when it is written keeps only them:
+// a header word (the count above bit 4, the MAUs written at a time below)
+// and the bytes, in blocks of the list's own.  A long data table then
+// takes little more memory than its bytes until it is emitted.
+struct FLOW_STORE {
+    FLOW_STORE *next;
+    uint32_t used;
+    uint32_t cap;
+};
+
+enum { STORE_BLOCK = 64 * 1024, STORE_ITEM_MAX = 16 * 1024 };
+
+static uint8_t *store_take(FLOW *f, uint32_t n)
+{
+    FLOW_STORE *b = f->store;
+    if (!b || b->cap - b->used < n) {
+        void *mem = std::malloc(sizeof(FLOW_STORE) + STORE_BLOCK);
+        if (!mem)
+            return nullptr;
+        b = new (mem) FLOW_STORE{f->store, 0, STORE_BLOCK};
+        f->store = b;
+    }
+    uint8_t *p = reinterpret_cast<uint8_t *>(b + 1) + b->used;
+    b->used += n;
+    return p;
+}
+
+static void store_free(FLOW *f)
+{
+    while (FLOW_STORE *b = f->store) {
+        f->store = b->next;
+        std::free(b);
+    }
+}
+
+const uint8_t *flow_bytes_of(const FLOW_ITEM *item, int32_t *count, int32_t *chunk)
+{
+    const uint8_t *p = reinterpret_cast<const uint8_t *>(item->payload);
+    uint32_t head;
+    std::memcpy(&head, p, sizeof head);
+    *count = (int32_t)(head >> 4);
+    *chunk = (int32_t)(head & 0xF);
+    return p + sizeof head;
+}
+
+// An item of a data directive becomes its bytes when they are known.
+static void data_to_bytes(FLOW *f, FLOW_ITEM *item, const TARGET_DESC *t, int16_t section)
+{
+    if (!f || flow_kind(item) != FK_DATA || !flow_services.data_bytes)
+        return;
+    static uint8_t buf[STORE_ITEM_MAX];
+    DATA_VAL *d = reinterpret_cast<DATA_VAL *>(item->payload);
+    int32_t chunk = 0;
+    int32_t n = flow_services.data_bytes(t, section, d, buf, STORE_ITEM_MAX, &chunk);
+    if (n < 0 || n > STORE_ITEM_MAX || chunk < 1 || chunk > 15)
+        return;
+    uint32_t head = (uint32_t)n << 4 | (uint32_t)chunk;
+    uint8_t *p = store_take(f, sizeof head + (uint32_t)n);
+    if (!p)
+        return;
+    std::memcpy(p, &head, sizeof head);
+    std::memcpy(p + sizeof head, buf, (size_t)n);
+    dval_free(d);
+    item->w = (item->w & ~0x1Fu) | FK_BYTES;
+    item->payload = reinterpret_cast<uintptr_t>(p);
 }
 
 // ----------------------------------------------------------------- items
@@ -351,6 +422,7 @@ int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
     if (flow_kind(w->open) == FK_GROUP) {
         if (w->alt && flow_kind(w->alt) != FK_EMPTY) {
             flow_item_freeze(w->alt, t, section);
+            data_to_bytes(w->flow, w->alt, t, section);
             w->addr = ivl_add(w->addr, w->item_size);
             w->alt_size = ivl_add(w->alt_size, w->item_size);
             update_end(w);
@@ -361,6 +433,7 @@ int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
     }
     if (flow_kind(w->open) != FK_EMPTY) {
         flow_item_freeze(w->open, t, section);
+        data_to_bytes(w->flow, w->open, t, section);
         w->addr = ivl_add(w->addr, w->item_size);
         update_end(w);
     }
@@ -478,8 +551,10 @@ void flow_free_chunks(FLOW *f)
         mmi_free(c, FLOW_CHUNK_ITEMS * (int32_t)sizeof(FLOW_ITEM));
         c = next;
     }
-    if (f)
+    if (f) {
         f->first = nullptr;
+        store_free(f);
+    }
 }
 
 bool flow_data_inert(const FLOW *f)
@@ -613,6 +688,14 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
         w->run1 = ivl_add(w->start1, s1);
         w->run2 = ivl_add(w->run2, s2);
         w->size = s1;
+        break;
+    }
+    case FK_BYTES: {
+        int32_t n, chunk;
+        flow_bytes_of(it, &n, &chunk);
+        w->size = IVL{n, n};
+        w->run1 = ivl_add(w->start1, w->size);
+        w->run2 = ivl_add(w->run2, w->size);
         break;
     }
     case FK_LABEL: {
@@ -799,7 +882,7 @@ void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section)
     if (!w || !w->cur)
         return;
     int k = flow_kind(w->cur);
-    if (k != FK_RAW && k != FK_INSTR && k != FK_DATA)
+    if (k != FK_RAW && k != FK_INSTR && k != FK_DATA && k != FK_BYTES)
         return;
     int32_t rs = flow_raw_size(w->cur);
     w->size = IVL{rs, rs};

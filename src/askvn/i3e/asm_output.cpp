@@ -212,7 +212,7 @@ void emit_setup(void)
     emit_symbol_services_fill();
     flow_services.data_size = emit_data_size_range;
     flow_services.data_size_form = emit_data_size_form;
-    flow_services.data_size_form = emit_data_size_form;
+    flow_services.data_bytes = emit_data_bytes;
     emit_services.ins_eval_conditions = svc_conditions;
     emit_services.ins_variant_encoding = svc_encoding;
     emit_services.enc_bits = svc_bits;
