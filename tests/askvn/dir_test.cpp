@@ -33,6 +33,9 @@ struct Asm : AsmRunTest {
         sect_setup();
         emit_setup();
         dir_setup();
+        // The items keep the records the directives made: a line of
+        // constants does not become its bytes (values.test covers that).
+        flow_services.data_bytes = nullptr;
     }
     void SetUp() override
     {

@@ -8,7 +8,9 @@
 #include "mmi.h"
 #include "sect.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 FLOW_SERVICES flow_services;
 
@@ -49,6 +51,75 @@ void dval_free(DATA_VAL *d)
     mmi_free(d, sizeof(DATA_VAL));
 }
 
+// ------------------------------------------------------------ byte store
+
+// A data item whose bytes are known when it is written keeps only them:
+// a header word (the count above bit 4, the MAUs written at a time below)
+// and the bytes, in blocks of the list's own.  A long data table then
+// takes little more memory than its bytes until it is emitted.
+struct FLOW_STORE {
+    FLOW_STORE *next;
+    uint32_t used;
+    uint32_t cap;
+};
+
+enum { STORE_BLOCK = 64 * 1024, STORE_ITEM_MAX = 16 * 1024 };
+
+static uint8_t *store_take(FLOW *f, uint32_t n)
+{
+    FLOW_STORE *b = f->store;
+    if (!b || b->cap - b->used < n) {
+        void *mem = std::malloc(sizeof(FLOW_STORE) + STORE_BLOCK);
+        if (!mem)
+            return nullptr;
+        b = new (mem) FLOW_STORE{f->store, 0, STORE_BLOCK};
+        f->store = b;
+    }
+    uint8_t *p = reinterpret_cast<uint8_t *>(b + 1) + b->used;
+    b->used += n;
+    return p;
+}
+
+static void store_free(FLOW *f)
+{
+    while (FLOW_STORE *b = f->store) {
+        f->store = b->next;
+        std::free(b);
+    }
+}
+
+const uint8_t *flow_bytes_of(const FLOW_ITEM *item, int32_t *count, int32_t *chunk)
+{
+    const uint8_t *p = reinterpret_cast<const uint8_t *>(item->payload);
+    uint32_t head;
+    std::memcpy(&head, p, sizeof head);
+    *count = (int32_t)(head >> 4);
+    *chunk = (int32_t)(head & 0xF);
+    return p + sizeof head;
+}
+
+// An item of a data directive becomes its bytes when they are known.
+static void data_to_bytes(FLOW *f, FLOW_ITEM *item, const TARGET_DESC *t, int16_t section)
+{
+    if (!f || flow_kind(item) != FK_DATA || !flow_services.data_bytes)
+        return;
+    static uint8_t buf[STORE_ITEM_MAX];
+    DATA_VAL *d = reinterpret_cast<DATA_VAL *>(item->payload);
+    int32_t chunk = 0;
+    int32_t n = flow_services.data_bytes(t, section, d, buf, STORE_ITEM_MAX, &chunk);
+    if (n < 0 || n > STORE_ITEM_MAX || chunk < 1 || chunk > 15)
+        return;
+    uint32_t head = (uint32_t)n << 4 | (uint32_t)chunk;
+    uint8_t *p = store_take(f, sizeof head + (uint32_t)n);
+    if (!p)
+        return;
+    std::memcpy(p, &head, sizeof head);
+    std::memcpy(p + sizeof head, buf, (size_t)n);
+    dval_free(d);
+    item->w = (item->w & ~0x1Fu) | FK_BYTES;
+    item->payload = reinterpret_cast<uintptr_t>(p);
+}
+
 // ----------------------------------------------------------------- items
 
 static int size_form(const FLOW_ITEM *it)
@@ -84,9 +155,7 @@ static FLOW_ITEM *chunk_new(FLOW_ITEM *prev_link)
     return c;
 }
 
-// Takes the next free slot of the writer and moves on, adding a chunk when
-// the link item is reached.
-static FLOW_ITEM *flow_slot_next(FLOW_WRITER *w)
+FLOW_ITEM *flow_slot_next(FLOW_WRITER *w)
 {
     FLOW_ITEM *slot = w->next;
     FLOW_ITEM *n = slot + 1;
@@ -353,6 +422,7 @@ int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
     if (flow_kind(w->open) == FK_GROUP) {
         if (w->alt && flow_kind(w->alt) != FK_EMPTY) {
             flow_item_freeze(w->alt, t, section);
+            data_to_bytes(w->flow, w->alt, t, section);
             w->addr = ivl_add(w->addr, w->item_size);
             w->alt_size = ivl_add(w->alt_size, w->item_size);
             update_end(w);
@@ -363,6 +433,7 @@ int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
     }
     if (flow_kind(w->open) != FK_EMPTY) {
         flow_item_freeze(w->open, t, section);
+        data_to_bytes(w->flow, w->open, t, section);
         w->addr = ivl_add(w->addr, w->item_size);
         update_end(w);
     }
@@ -370,69 +441,6 @@ int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
     w->flags &= ~1u;
     w->item_size = IVL{0, 0};
     return 0;
-}
-
-int flow_group_alt(FLOW_WRITER *w, const TARGET_DESC *t)
-{
-    if (!w || !w->next)
-        return -1;
-    if (!(w->flags & 1) && flow_item_begin(w) != 0)
-        return -1;
-    FLOW_ITEM *open = w->open;
-    int k = flow_kind(open);
-    if (k == FK_EMPTY) {
-        open->w &= 1u << 25;
-        set_kind(open, FK_GROUP);
-        open->payload = 0;
-        w->hull = ivl_empty();
-        w->alt_size = ivl_empty();
-        w->group_addr = w->addr;
-        w->group_pos = w->last_pos;
-        w->last_sep = open;
-        w->flags |= 2;      // its position comes with the first item
-    } else if (k != FK_GROUP) {
-        FLOW_ITEM *copy = flow_slot_next(w);
-        if (!copy)
-            return -1;
-        *copy = *open;
-        set_delta(copy, 0);
-        flow_item_freeze(copy, t, 0);
-        uint32_t keep = open->w & ~0x1Fu;
-        open->w = keep | FK_GROUP;
-        open->payload = (uintptr_t)(uint32_t)w->item_size.lo;
-        w->hull = w->item_size;
-        w->alt_size = w->item_size;
-        w->group_addr = w->addr;
-        w->group_pos = w->last_pos;
-        w->last_sep = open;
-        w->alt = nullptr;
-        goto separator;
-    } else {
-        goto separator;
-    }
-    w->alt = flow_slot_next(w);
-    w->alt_size = ivl_empty();
-    w->addr = w->group_addr;
-    w->last_pos = w->group_pos;
-    return w->alt ? 0 : -1;
-
-separator: {
-        if (w->last_sep && !ivl_is_empty(w->alt_size))
-            w->last_sep->payload = (uintptr_t)(uint32_t)w->alt_size.lo;
-        FLOW_ITEM *sep = flow_slot_next(w);
-        if (!sep)
-            return -1;
-        sep->w = 0;
-        set_kind(sep, FK_SEP);
-        sep->payload = 0;
-        w->last_sep = sep;
-        w->hull = ivl_hull(w->hull, w->alt_size);
-        w->alt = flow_slot_next(w);
-        w->alt_size = ivl_empty();
-        w->addr = w->group_addr;
-        w->last_pos = w->group_pos;
-        return w->alt ? 0 : -1;
-    }
 }
 
 int flow_group_end(FLOW_WRITER *w)
@@ -543,8 +551,10 @@ void flow_free_chunks(FLOW *f)
         mmi_free(c, FLOW_CHUNK_ITEMS * (int32_t)sizeof(FLOW_ITEM));
         c = next;
     }
-    if (f)
+    if (f) {
         f->first = nullptr;
+        store_free(f);
+    }
 }
 
 bool flow_data_inert(const FLOW *f)
@@ -678,6 +688,14 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
         w->run1 = ivl_add(w->start1, s1);
         w->run2 = ivl_add(w->run2, s2);
         w->size = s1;
+        break;
+    }
+    case FK_BYTES: {
+        int32_t n, chunk;
+        flow_bytes_of(it, &n, &chunk);
+        w->size = IVL{n, n};
+        w->run1 = ivl_add(w->start1, w->size);
+        w->run2 = ivl_add(w->run2, w->size);
         break;
     }
     case FK_LABEL: {
@@ -832,10 +850,9 @@ FLOW_ITEM *flow_scan_next(FLOW_WALKER *w)
     return nullptr;
 }
 
-// The first separator or group end from an item on (separators are
-// passed over unless stop_at_sep), following chunk links; null when the
+// The group end from an item on, following chunk links; null when the
 // chunks end first.
-static FLOW_ITEM *group_mark(FLOW_ITEM *it, bool stop_at_sep)
+static FLOW_ITEM *group_end(FLOW_ITEM *it)
 {
     while (it) {
         int k = flow_kind(it);
@@ -843,64 +860,21 @@ static FLOW_ITEM *group_mark(FLOW_ITEM *it, bool stop_at_sep)
             it = reinterpret_cast<FLOW_ITEM *>(it->payload);
             continue;
         }
-        if (k == FK_END || (stop_at_sep && k == FK_SEP))
+        if (k == FK_END)
             return it;
         it = step(it);
     }
     return nullptr;
 }
 
-FLOW_ITEM *flow_walk_next_alt(FLOW_WALKER *w)
-{
-    if (!w || !(w->flags & 2))
-        return nullptr;
-    FLOW_ITEM *it = group_mark(w->next, true);
-    if (!it || flow_kind(it) != FK_SEP)
-        return nullptr;     // no further alternative: the walker is unchanged
-    w->cur = it;
-    w->grp_last = it;
-    w->next = step(it);
-    w->flags |= 4;
-    return it;
-}
-
 void flow_walk_skip_group(FLOW_WALKER *w)
 {
     if (!w || !(w->flags & 2))
         return;
-    if (FLOW_ITEM *end = group_mark(w->next, false))
+    if (FLOW_ITEM *end = group_end(w->next))
         w->next = step(end);
     w->run_pos = w->g_pos;
     w->flags &= ~6u;
-}
-
-int flow_group_drop_alt(FLOW_ITEM *item)
-{
-    if (!item)
-        return -1;
-    int k = flow_kind(item);
-    if (k != FK_GROUP && k != FK_SEP)
-        return -1;
-    FLOW_ITEM *it = group_mark(step(item), true);     // the end of this alternative
-    if (!it)
-        return -1;
-    if (k == FK_GROUP && flow_kind(it) == FK_END)
-        return -1;  // the only alternative stays
-    for (FLOW_ITEM *p = step(item); p && p != it; p = step(p)) {
-        int pk = flow_kind(p);
-        if (pk == FK_LINK || pk == FK_CHUNK)
-            continue;
-        flow_item_free(p);
-    }
-    if (k == FK_GROUP) {
-        item->payload = it->payload;
-        it->w &= 1u << 25;
-        it->payload = 0;
-    } else {
-        item->w &= 1u << 25;
-        item->payload = 0;
-    }
-    return 0;
 }
 
 void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section)
@@ -908,7 +882,7 @@ void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section)
     if (!w || !w->cur)
         return;
     int k = flow_kind(w->cur);
-    if (k != FK_RAW && k != FK_INSTR && k != FK_DATA)
+    if (k != FK_RAW && k != FK_INSTR && k != FK_DATA && k != FK_BYTES)
         return;
     int32_t rs = flow_raw_size(w->cur);
     w->size = IVL{rs, rs};

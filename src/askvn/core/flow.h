@@ -29,7 +29,8 @@ enum {
     FK_CHUNK = 14,
     FK_ORG = 15,
     FK_END = 16,
-    FK_TARGET_FIRST = 17,
+    FK_BYTES = 17,          // a data item reduced to its bytes (flow_bytes_of)
+    FK_TARGET_FIRST = 18,
     FK_TARGET_LAST = 31
 };
 
@@ -51,10 +52,13 @@ inline int32_t flow_raw_size(const FLOW_ITEM *it) { return (int32_t)((it->w >> 1
 inline int32_t flow_raw_cycles(const FLOW_ITEM *it) { return (int32_t)((it->w >> 21) & 0xF); }
 inline int32_t flow_subline(const FLOW_ITEM *it) { return (int32_t)(it->w >> 26); }
 
+struct FLOW_STORE;
+
 struct FLOW {
     int32_t serial;
     IVL end;
     FLOW_ITEM *first;       // item 0 of the first chunk
+    FLOW_STORE *store;      // the bytes of FK_BYTES items, newest block first
 };
 
 struct FLOW_WRITER {
@@ -137,6 +141,12 @@ struct FLOW_SERVICES {
     // still to be folded for it), FLOW_SIZE_BY_ADDRESS (from the item and
     // its address alone), FLOW_SIZE_FIXED (from the item alone).
     int (*data_size_form)(const DATA_VAL *d);
+    // The final bytes of a data item whose bytes are known as soon as it
+    // is written, into out (room for cap bytes): their count, or -1 when
+    // they are not known yet or do not fit.  *chunk is the number of MAUs
+    // the emission writes at a time.
+    int32_t (*data_bytes)(const TARGET_DESC *t, int16_t section, const DATA_VAL *d, uint8_t *out,
+                          int32_t cap, int32_t *chunk);
     void (*expr_free)(void *tree);
     void (*debug_free)(void *handle);
 };
@@ -160,12 +170,14 @@ struct FLOW_ARGS {
 };
 
 FLOW_WRITER *flow_writer_new(FLOW *flow);
+// Takes the next free slot of the writer and moves on, adding a chunk when
+// the link item is reached; null when memory runs out.
+FLOW_ITEM *flow_slot_next(FLOW_WRITER *w);
 void flow_writer_free(FLOW_WRITER *w);
 int flow_item_begin(FLOW_WRITER *w);
 int flow_item_put(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section, uint32_t pos,
                   int32_t subline, int kind, const FLOW_ARGS *args);
 int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section);
-int flow_group_alt(FLOW_WRITER *w, const TARGET_DESC *t);
 int flow_group_end(FLOW_WRITER *w);
 void flow_writer_close(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section);
 int64_t flow_group_open_pos(const FLOW_WRITER *w);
@@ -175,9 +187,7 @@ void flow_walker_free(FLOW_WALKER *w, int store);
 FLOW_ITEM *flow_walk_next(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section, int collapse,
                           int keep_ranges);
 FLOW_ITEM *flow_scan_next(FLOW_WALKER *w);
-FLOW_ITEM *flow_walk_next_alt(FLOW_WALKER *w);
 void flow_walk_skip_group(FLOW_WALKER *w);
-int flow_group_drop_alt(FLOW_ITEM *item);
 void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section);
 FLOW_ITEM *flow_prev_item(FLOW_ITEM *item);
 void flow_item_freeze(FLOW_ITEM *item, const TARGET_DESC *t, int16_t section);
@@ -185,6 +195,8 @@ void flow_item_free(FLOW_ITEM *item);
 // True when no data item of the list has a tree left to fold for its size:
 // a walk then gives the same places whatever the labels held before it.
 bool flow_data_inert(const FLOW *flow);
+// The bytes of an FK_BYTES item, their count and the MAUs written at a time.
+const uint8_t *flow_bytes_of(const FLOW_ITEM *item, int32_t *count, int32_t *chunk);
 // Frees every chunk of a list with the payloads of its items.
 void flow_free_chunks(FLOW *flow);
 

@@ -158,7 +158,7 @@ void dir_services_fill()
     d.lst_set_geometry = [](const int32_t v[5]) -> const char * {
         return lst_set_geometry(run_listing(), v[0], v[1], v[2], v[3], v[4]);
     };
-    d.lst_attach_text = [](const DSTR *bytes) { lst_attach_bytes(run_listing(), bytes); };
+    d.lst_attach_text = [](const DSTR *bytes) { lst_attach_text(run_listing(), bytes); };
     d.lst_set_title = [](const char *text) { lst_set_title(run_listing(), text); };
     d.lst_set_subtitle = [](const char *text) { lst_set_subtitle(run_listing(), text); };
     d.hll_store_symb_text = dir_store_symb;
@@ -212,7 +212,7 @@ void emit_setup(void)
     emit_symbol_services_fill();
     flow_services.data_size = emit_data_size_range;
     flow_services.data_size_form = emit_data_size_form;
-    flow_services.data_size_form = emit_data_size_form;
+    flow_services.data_bytes = emit_data_bytes;
     emit_services.ins_eval_conditions = svc_conditions;
     emit_services.ins_variant_encoding = svc_encoding;
     emit_services.enc_bits = svc_bits;

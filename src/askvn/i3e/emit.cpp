@@ -408,6 +408,17 @@ int32_t emit_item(const TARGET_DESC *t, SECTION *s, FLOW_WALKER *w, FILE *writer
         announce(l, pos, 0, group, sub, index);
         size = emit_data_list(t, s, reinterpret_cast<DATA_VAL *>(it->payload), writer, msgs, msgbuf, l);
         break;
+    case FK_BYTES: {
+        int32_t chunk = 1;
+        const uint8_t *bytes = flow_bytes_of(it, &size, &chunk);
+        announce(l, pos, 0, group, sub, index);
+        for (int32_t i = 0; i < size; i += chunk) {
+            if (writer)
+                ieee_write_ld(index, (uint32_t)chunk, bytes + i, writer);
+            lst_add_data(l, chunk, mbits, bytes + i, 0, 0);
+        }
+        break;
+    }
     case FK_RESET:
         announce(l, pos, 0, group, sub, index);
         s->largest = std::max(s->largest, s->emit_offset);

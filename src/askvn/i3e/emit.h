@@ -87,5 +87,9 @@ IVL emit_data_size_range(const TARGET_DESC *t, int16_t section, DATA_VAL *d, IVL
 // How the size of a data item comes about (FLOW_SIZE_*): a space or an
 // alignment by an expression not yet a number still folds it.
 int emit_data_size_form(const DATA_VAL *d);
+// The bytes of a data item that are known when it is written (the item
+// lists' data_bytes service).
+int32_t emit_data_bytes(const TARGET_DESC *t, int16_t section, const DATA_VAL *d, uint8_t *out, int32_t cap,
+                        int32_t *chunk);
 
 #endif

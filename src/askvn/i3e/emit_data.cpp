@@ -112,8 +112,27 @@ struct Out {
     int32_t bits;
     int32_t written = 0;
 
+    // While a data item is reduced to its bytes: where they go instead of
+    // the object and the listing, and the MAUs of each write.
+    uint8_t *keep = nullptr;
+    int32_t room = 0;
+    int32_t kept = 0;
+    int32_t chunk = 0;
+    bool lost = false;
+
     void ld(uint32_t count, const uint8_t *data)
     {
+        if (keep) {
+            if ((int32_t)count > room - kept || (chunk && chunk != (int32_t)count)) {
+                lost = true;
+            } else {
+                std::memcpy(keep + kept, data, count);
+                kept += (int32_t)count;
+                chunk = (int32_t)count;
+            }
+            written += (int32_t)count;
+            return;
+        }
         if (writer)
             ieee_write_ld(index, count, data, writer);
         lst_add_data(l, (int32_t)count, bits, data, 0, 0);
@@ -121,6 +140,10 @@ struct Out {
     }
     void lr(uint32_t count, const EXPR_N *e)
     {
+        if (keep) {
+            lost = true;
+            return;
+        }
         emit_reloc_item(s, count, e, writer);
         lst_add_reloc_data(l, (int32_t)count, bits, nullptr, 0, 0);
         written += (int32_t)count;
@@ -585,6 +608,71 @@ int32_t emit_data_list(const TARGET_DESC *t, SECTION *s, DATA_VAL *d, FILE *writ
     case 14: symbol_value_text(d, l); return 0;
     default: return 0;
     }
+}
+
+namespace {
+
+// A tree of numbers under integer operators that cannot fail (no division):
+// it folds to the same number now as at emission.
+bool constant_tree(const EXPR_N *e)
+{
+    if (!e)
+        return false;
+    if (exp_is_number(e))
+        return true;
+    switch (e->code) {
+    case XOP_NEG: case XOP_NOT: case XOP_PLUS:
+        return constant_tree(e->u.op.a);
+    case XOP_ADD: case XOP_SUB: case XOP_MUL: case XOP_BOR: case XOP_BXOR: case XOP_BAND:
+    case XOP_SHL: case XOP_SHR:
+        return constant_tree(e->u.op.a) && constant_tree(e->u.op.b);
+    default:
+        return false;
+    }
+}
+
+bool g_folding_reported;
+
+// True when a copy of the tree folds to a number without a message.
+bool folds_quietly(const EXPR_N *v)
+{
+    if (!constant_tree(v))
+        return false;
+    EXPR_N *c = exp_copy(v);
+    auto report = expr_env.report;
+    expr_env.report = [](int, int, const char *) { g_folding_reported = true; };
+    g_folding_reported = false;
+    ValueForm f = value_form(c, 1, nullptr, nullptr);
+    expr_env.report = report;
+    bool ok = f == VF_NUMBER && exp_is_number(c) && !g_folding_reported;
+    exp_free(c);
+    return ok;
+}
+
+} // namespace
+
+int32_t emit_data_bytes(const TARGET_DESC *t, int16_t section, const DATA_VAL *d, uint8_t *out, int32_t cap,
+                        int32_t *chunk)
+{
+    // Byte, half-word and word lists of numbers, strings and trees that
+    // fold to numbers, in sections of 8-bit MAUs: their values write the
+    // same bytes whatever the addresses and without a message.
+    if (!d || d->kind < 4 || d->kind > 6 || sect_mau_bits(section, t) != 8)
+        return -1;
+    const DATA_LIST *list = list_of(d);
+    for (int32_t i = 0; i < data_list_count(list); i++) {
+        const EXPR_N *v = data_list_tree(list, i);
+        if (v && v->code != EXPR_STRING && !folds_quietly(v))
+            return -1;
+    }
+    Out o{nullptr, section, nullptr, nullptr, 8};
+    o.keep = out;
+    o.room = cap;
+    int32_t n = d->kind == 4 ? byte_list(t, o, d, nullptr, nullptr) : word_list(t, o, d, nullptr, nullptr);
+    if (o.lost || n != o.kept)
+        return -1;
+    *chunk = o.chunk;
+    return n;
 }
 
 int emit_data_size_form(const DATA_VAL *d)

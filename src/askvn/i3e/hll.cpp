@@ -1174,7 +1174,7 @@ void hll_emit_line(HLL_STATE *st, int kind, FLOW_ITEM *it, int64_t pos, int16_t 
         return;
     if (SECTION *s = section > 0 ? sect_get(section) : nullptr)
         s->emit_offset = address;
-    if (kind == FK_RAW || kind == FK_INSTR || kind == FK_DATA) {
+    if (kind == FK_RAW || kind == FK_INSTR || kind == FK_DATA || kind == FK_BYTES) {
         int16_t cur = st->current_section;
         if (section != cur && cur > 0 && code_section(sect_get(cur))) {
             set_address(current_expr(cur));

@@ -95,30 +95,25 @@ int linemap_find(const LINEMAP *map, int32_t global_line, int32_t *difference, i
     uint32_t at = low;
     if (high - low == 2 && b->entries[low + 1].offset <= d)
         at = low + 1;
-    if (b->entries[at].offset > d)
+    const LINEMAP_ENTRY &e = b->entries[at];
+    if (e.offset > d)
         return 0;
+    int32_t diff = e.difference;
+    if (e.file & LINEMAP_FIXED) {
+        uint32_t line = (uint32_t)e.difference;
+        if ((uint32_t)global_line > map->last_added)
+            line += (uint32_t)global_line - map->last_added;
+        diff = (int32_t)((uint32_t)global_line - line);
+    }
     if (difference)
-        *difference = b->entries[at].difference;
+        *difference = diff;
     if (file_index)
-        *file_index = b->entries[at].file;
+        *file_index = e.file & ~LINEMAP_FIXED;
     return 1;
 }
 
-void linemap_add(LINEMAP *map, int32_t global_line, int32_t file_line, const char *file_name)
+static void add_entry(LINEMAP *map, uint32_t g, int32_t diff, LINEMAP_FILE *f)
 {
-    if (!map)
-        return;
-    // Differences wrap like the 32-bit words they are stored in.
-    int32_t diff = (int32_t)((uint32_t)global_line - (uint32_t)file_line);
-    uint32_t g = (uint32_t)global_line;
-    const char *name = file_name ? file_name : "";
-    if (map->last_file && g >= map->last_first && diff == map->last_difference &&
-        std::strcmp(map->last_file->key, name) == 0)
-        return;
-    LINEMAP_FILE *f = linemap_file_index(map, file_name);
-    int32_t have_diff, have_file;
-    if (linemap_find(map, global_line, &have_diff, &have_file) && have_diff == diff && have_file == f->index)
-        return;
     LINEMAP_BLOCK *b = block_at(map, g);
     if (!b || b->count == b->capacity || g - b->first > 0xFFFF) {
         b = static_cast<LINEMAP_BLOCK *>(mmi_calloc(sizeof *b));
@@ -136,6 +131,51 @@ void linemap_add(LINEMAP *map, int32_t global_line, int32_t file_line, const cha
     map->last_file = last ? f : nullptr;
     map->last_first = g;
     map->last_difference = diff;
+    map->last_entry = &e;
+    map->last_fixed = false;
+}
+
+void linemap_add(LINEMAP *map, int32_t global_line, int32_t file_line, const char *file_name)
+{
+    if (!map)
+        return;
+    // Differences wrap like the 32-bit words they are stored in.
+    int32_t diff = (int32_t)((uint32_t)global_line - (uint32_t)file_line);
+    uint32_t g = (uint32_t)global_line;
+    const char *name = file_name ? file_name : "";
+    bool same_file = map->last_file && std::strcmp(map->last_file->key, name) == 0;
+    bool next = map->last_file && g == map->last_added + 1;
+    if (map->last_fixed) {
+        if (same_file && next && (uint32_t)file_line == (uint32_t)map->last_entry->difference) {
+            map->last_added = g;
+            return;
+        }
+        // Lines skipped after the entry go on from its line as a run.
+        if (map->last_file && g > map->last_added + 1) {
+            uint32_t from = map->last_added + 1;
+            add_entry(map, from, (int32_t)(map->last_added - (uint32_t)map->last_entry->difference),
+                      map->last_file);
+        }
+    } else if (same_file && next && g - 1 == map->last_first && diff != map->last_difference &&
+               (uint32_t)file_line == map->last_first - (uint32_t)map->last_difference &&
+               map->last_file->index < LINEMAP_FIXED) {
+        // The second line of an entry at the same line of the file as its
+        // first: the entry becomes one of a fixed line.
+        map->last_entry->file |= LINEMAP_FIXED;
+        map->last_entry->difference = file_line;
+        map->last_fixed = true;
+        map->last_added = g;
+        return;
+    }
+    if (g > map->last_added)
+        map->last_added = g;
+    if (!map->last_fixed && same_file && g >= map->last_first && diff == map->last_difference)
+        return;
+    LINEMAP_FILE *f = linemap_file_index(map, file_name);
+    int32_t have_diff, have_file;
+    if (linemap_find(map, global_line, &have_diff, &have_file) && have_diff == diff && have_file == f->index)
+        return;
+    add_entry(map, g, diff, f);
 }
 
 int linemap_lookup(const LINEMAP *map, int32_t global_line, int32_t *file_line, DSTR **file_name)

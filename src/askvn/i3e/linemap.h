@@ -17,6 +17,12 @@ struct LINEMAP_FILE {
     int32_t index;
 };
 
+// An entry with LINEMAP_FIXED in its file maps every line it covers to one
+// line of the file (the lines a macro call or repeat expands to stand at
+// the line of the call): its difference is that line.  Past the last line
+// added it goes on as a run.
+enum { LINEMAP_FIXED = 0x8000 };
+
 struct LINEMAP_ENTRY {
     uint16_t offset;        // global line - the block's first line
     uint16_t file;
@@ -44,6 +50,11 @@ struct LINEMAP {
     LINEMAP_FILE *last_file;
     uint32_t last_first;
     int32_t last_difference;
+    // The entry added last, the highest line added, and whether that
+    // entry holds one line of the file (then last_difference means nothing).
+    LINEMAP_ENTRY *last_entry;
+    uint32_t last_added;
+    bool last_fixed;
 };
 
 void linemap_init(LINEMAP *map);

@@ -104,6 +104,34 @@ TEST_F(LineMap, SearchFindsTheLastRunNotAboveTheLine)
     }
 }
 
+TEST_F(LineMap, ExpandedLinesAtTheirCallLineTakeOneEntryACall)
+{
+    // Each call line is followed by four lines of its expansion, which
+    // stand at the call's line: one entry a call, whatever its length.
+    int32_t g = 1;
+    for (int32_t call = 1; call <= 20; call++)
+        for (int32_t k = 0; k < 5; k++)
+            linemap_add(&map, g++, call, "m.src");
+    LINEMAP_BLOCK *b = static_cast<LINEMAP_BLOCK *>(map.blocks->data);
+    EXPECT_EQ(b->count, 20u);
+    for (int32_t x = 1; x < g; x++)
+        EXPECT_EQ(where(x), "m.src:" + std::to_string((x - 1) / 5 + 1)) << x;
+    // Past the last line added the last entry goes on as a run; a line
+    // added after skipped lines leaves them going on from the call's line.
+    EXPECT_EQ(where(g), "m.src:21");
+    EXPECT_EQ(where(g + 3), "m.src:24");
+    linemap_add(&map, g + 4, 40, "m.src");
+    EXPECT_EQ(where(g), "m.src:21");
+    EXPECT_EQ(where(g + 3), "m.src:24");
+    EXPECT_EQ(where(g + 4), "m.src:40");
+    EXPECT_EQ(where(g - 1), "m.src:20");
+    // Plain lines after an expansion go on with their own lines.
+    linemap_add(&map, g + 5, 41, "m.src");
+    linemap_add(&map, g + 6, 41, "inc.h");
+    EXPECT_EQ(where(g + 5), "m.src:41");
+    EXPECT_EQ(where(g + 6), "inc.h:41");
+}
+
 struct LineMapRun : AsmContextTest {
     void SetUp() override { open_context(); }
     void TearDown() override { close_context(); }
