@@ -164,6 +164,18 @@ void word_const(uint32_t v) {
     put_direct(b, 4);
 }
 
+// "__dbg_LD%d:" (n) at the current location of .debug, or its location kept.
+void define_entry_label(int32_t n) {
+    if (labels_entered()) {
+        define_at_here(entry_label(n, KM_LABEL));
+        return;
+    }
+    size_t i = size_t(n);
+    if (i >= g_dw.ld_at.size())
+        g_dw.ld_at.resize(i + 1);
+    g_dw.ld_at[i] = here();
+}
+
 // The start of entry n in .debug: its label, its length (that of the
 // entry's attributes, `size` bytes, and of its length and tag) and its tag.
 // An entry goes into .debug and comes back to the section it left, as a
@@ -171,18 +183,13 @@ void word_const(uint32_t v) {
 void entry_begin(uint32_t tag, uint32_t size) {
     g_dw.entry_from = cur_section;
     cur_section = g_dw.debug_sect;
+    define_entry_label(g_dw.n);
     if (labels_entered()) {
-        SymEntry *ld = entry_label(g_dw.n, KM_LABEL);
-        define_at_here(ld);
         SymEntry *le = end_label(g_dw.n, KM_VALUE);
         word_of(le, entry_label(g_dw.n, KM_VALUE));
     } else {
         // Once both labels are defined the length is a number; in the first
         // sub-pass its word only takes its 4 bytes.
-        size_t i = size_t(g_dw.n);
-        if (i >= g_dw.ld_at.size())
-            g_dw.ld_at.resize(i + 1);
-        g_dw.ld_at[i] = here();
         word_const(4 + 2 + size);
     }
     half(tag);
@@ -391,11 +398,7 @@ void dwarf_file_end() {
         return;
     gen_stmt_name(".section", ".debug");
     if (g_dw.n > 0) {
-        size_t end = size_t(g_dw.n) + 1;
-        if (end >= g_dw.ld_at.size())
-            g_dw.ld_at.resize(end + 1);
-        g_dw.ld_at[end] = here();
-        define_label_stmt(numbered("__dbg_LD", g_dw.n + 1), false);
+        define_entry_label(g_dw.n + 1);
         gen_stmt_num(".word", 4);
     }
     define_label_stmt("__dbg_LDE", false);
