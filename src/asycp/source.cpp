@@ -395,7 +395,7 @@ bool assemble_file(const std::string &name) {
         stmt_mark = false;
         list_capturing = false;
         if (listed && list_this_stmt)
-            list_line(list_capture.data(), size);
+            list_line(list_capture.data(), size, int32_t(list_capture.size()));
         // The location advances after the listing line, which shows where
         // the statement began.
         if (size != 0) {
