@@ -144,9 +144,6 @@ void tpragma_init() {
 }
 
 int tpragma_defect_flag(int n) { return n >= 0 && n < 11 ? defects[n] : 0; }
-void tpragma_set_defect(int n, int value) {
-  if (n >= 0 && n < 11) defects[n] = value;
-}
 
 void tpragma_opt_push(const char* option) {
   opt_stack.push_back(drv_o_word);
