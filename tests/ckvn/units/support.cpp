@@ -1,6 +1,6 @@
 #include "support.h"
 
-#include "drv.h"
+#include "driver.h"
 #include "er.h"
 #include "in.h"
 #include "lx.h"
