@@ -69,6 +69,12 @@ void lists_finish(INSTR_VARIANT *v)
     int32_t nrows = 0;
     for (size_t i = 0; i < g_list_count; i++)
         nrows += (int32_t)g_lists[i].size();
+    // Lists without rows answer every lookup as no lists do: the variant,
+    // kept till the object is written, needs no block for them.
+    if (nrows == 0) {
+        g_list_count = 0;
+        return;
+    }
     ATTR_LISTS *l = attr_lists_new((int32_t)g_list_count, nrows);
     int32_t at = 0;
     for (size_t i = g_list_count, k = 0; i-- > 0; k++) {
