@@ -391,6 +391,11 @@ struct CondState {
 };
 extern CondState cond;
 int32_t process_stmt(Stmt *st, uint8_t *listing);
+// Sets the location symbol as a statement at the current location sees it.
+void dot_at_statement();
+// Defines s as a label with the location symbol's value; tok is the label's
+// token, for messages.
+void define_label(SymEntry *s, const Token *tok);
 void make_global(SymEntry *s);
 void reset_pass_state();
 

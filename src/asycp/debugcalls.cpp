@@ -61,15 +61,16 @@ void debug_file_end() {
 
 bool debug_label_guard_held() { return dbgLabelGuard > 0 || dboLabelGuard > 0; }
 
-void debug_label(const char *name, bool global) {
+void debug_label(SymEntry *label, bool global) {
     if (!opt.debug)
         return;
+    const char *name = label->name;
     if (opt.dbg)
         dbg_label_add(name);
     else if (opt.dbo && !global)
         dbo_label_add(name, cur_line());
     else if (!opt.dbo)
-        dwarf_label(name);
+        dwarf_label(label);
     if (!opt.debug || !global || !sect_is_text(cur_section))
         return;
     if (opt.dbg)

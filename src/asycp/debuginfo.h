@@ -6,13 +6,15 @@
 
 namespace asycp {
 
+struct SymEntry;
+
 // DWARF line and function information.
 bool dwarf_on();
 void dwarf_pass_start(const char *first_source);
 void dwarf_file_begin(const char *source);
 void dwarf_proc_begin(const char *name, int32_t line);
 void dwarf_proc_end();
-void dwarf_label(const char *name);
+void dwarf_label(SymEntry *label);
 void dwarf_line(int32_t line, uint32_t location);
 void dwarf_file_end();
 
@@ -41,7 +43,7 @@ extern int dboLinkGuard;
 void debug_file_begin();
 void debug_statement_done(int32_t size, uint32_t start);
 void debug_file_end();
-void debug_label(const char *name, bool global);
+void debug_label(SymEntry *label, bool global);
 void debug_bfunc(const char *name);
 void debug_efunc();
 void debug_section_set(int previous);

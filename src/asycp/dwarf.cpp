@@ -1,8 +1,12 @@
 // DWARF version 1 line and function information of plain -g: a .debug
 // section with the compile unit, one entry per function and per label, and
-// a .line section with the line table of .text.  Every piece is an
-// ordinary statement run through the statement processor, so sizes,
-// addresses and relocations follow the passes like source statements.
+// a .line section with the line table of .text.  The pieces made once per
+// file are ordinary statements run through the statement processor, so
+// sizes, addresses and relocations follow the passes like source
+// statements.  The entries of labels and functions and the rows of the line
+// table, one per label or statement, are written directly with the same
+// bytes, relocations and label values.
+#include <charconv>
 #include <cstring>
 
 #include "asycp.h"
@@ -27,6 +31,14 @@ struct DwarfState {
     bool warned = false;
     std::string prev_pass_name;
     size_t files_done = 0;  // source files of this pass ended so far
+    // The records of __dbg_LD%d and __dbg_LE%d by number, kept from the
+    // look-up that first named each (labels_entered()).
+    std::vector<SymEntry *> ld, le;
+    // Otherwise the .debug location of each __dbg_LD%d by number, as last
+    // defined: a sibling refers to the next entry with the value of the
+    // previous pass, as a label would give it.
+    std::vector<uint32_t> ld_at;
+    SymEntry *word_dir = nullptr;  // the directive ".word", shown in messages
 } g_dw;
 
 uint32_t loc_of(int section) { return sect_st[size_t(section)].location; }
@@ -48,8 +60,8 @@ void half(uint32_t v) {
     put_direct(b, 2);
 }
 
-void strz(const std::string &text) {
-    put_direct(reinterpret_cast<const uint8_t *>(text.c_str()), int(text.size()) + 1);
+void strz(const char *text) {
+    put_direct(reinterpret_cast<const uint8_t *>(text), int(std::strlen(text)) + 1);
 }
 void word_name(const std::string &name) { gen_stmt_name(".word", name); }
 void no_column() { gen_stmt_num2(".byte", 255, 255); }
@@ -61,21 +73,164 @@ struct KeepPrevious {
     ~KeepPrevious() { prev_section = saved; }
 };
 
-// The start of entry n in .debug: its label, its length and its tag.
+// ---- Entries written directly ----
+// Each step below does what its generated statement would: the same label
+// values, bytes and relocations.  The labels __dbg_LD%d and __dbg_LE%d of
+// the entries, two per label of the source, are made in the symbol table
+// only where something can see them: a symbol listing lists them (with the
+// lines that named them) and the look-up trace shows them.  Then each is
+// looked up by name once, where it is first named, and kept by number, and
+// later mentions and passes reuse the record.  Otherwise the entries keep
+// their .debug locations by number and write the same words without the
+// records, the larger part of the memory and time of -g.  Names that begin
+// with "__dbg_" belong to the debug information: a source that names one of
+// these labels itself finds it only in the first way.
+bool labels_entered() { return opt.sym_list != 0 || trace_on('n'); }
+
+// __dbg_LD%d or __dbg_LE%d (n) named where a statement would look it up
+// under `mask`.  The look-up trace shows every mention.
+SymEntry *numbered_sym(std::vector<SymEntry *> &kept, const char *prefix, int32_t n, uint32_t mask) {
+    size_t i = size_t(n);
+    if (i < kept.size() && kept[i] && !trace_on('n')) {
+        sym_xref_add(kept[i]);
+        return kept[i];
+    }
+    char name[32];
+    size_t len = std::strlen(prefix);
+    std::memcpy(name, prefix, len);
+    len = size_t(std::to_chars(name + len, name + sizeof name, n).ptr - name);
+    name[len] = '\0';
+    SymEntry *s = sym_lookup(name, len, mask);
+    if (!s)
+        panic("debug label not made");
+    if (i >= kept.size())
+        kept.resize(i + 1, nullptr);
+    kept[i] = s;
+    return s;
+}
+
+SymEntry *entry_label(int32_t n, uint32_t mask) { return numbered_sym(g_dw.ld, "__dbg_LD", n, mask); }
+SymEntry *end_label(int32_t n, uint32_t mask) { return numbered_sym(g_dw.le, "__dbg_LE", n, mask); }
+
+// The label statement "s:" at the current location.
+void define_at_here(SymEntry *s) {
+    GenScope scope;
+    Token toks[3] = {{TOK_SYM, {}}, {TOK_COLON, {}}, {TOK_END, {}}};
+    toks[0].v.sym = s;
+    cur_tokens = toks;
+    dot_at_statement();
+    define_label(s, toks);
+}
+
+// A 4-byte item of value e laid down as the data directive lays it down: a
+// relocation where the value needs one (`at` for messages).
+void word_value(const ExprValue &e, const Token *at) {
+    int ty = e.type;
+    if (!(ty == T_CONST || is_section_type(ty) || ty == T_UNDEF))
+        diag_at_token("wrong type", at);
+    uint32_t stored = ty == T_CONST ? e.w0 : 0;
+    if (e.rel != R_ABS && pass == 1 && ty == T_UNDEF)
+        add_relocation(0, e, 4, 6);
+    else if (e.rel != R_ABS && add_relocation(0, e, 4, e.auxreloc == TOK_PAGE ? 266 : 6) && opt.rel)
+        stored = e.w0;
+    uint8_t bytes[4];
+    put_value_bytes(bytes, int32_t(stored), 4);
+    put_direct(bytes, 4);
+}
+
+// The statement ".word a" or ".word a - b" (b not null).
+void word_of(SymEntry *a, SymEntry *b = nullptr) {
+    GenScope scope;
+    Token toks[5] = {{TOK_SYM, {}}, {TOK_SYM, {}}, {TOK_END, {}}, {TOK_END, {}}, {TOK_END, {}}};
+    toks[0].v.sym = g_dw.word_dir;
+    toks[1].v.sym = a;
+    if (b) {
+        toks[2].code = TOK_MINUS;
+        toks[3].code = TOK_SYM;
+        toks[3].v.sym = b;
+    }
+    cur_tokens = toks;
+    dot_at_statement();
+    const Token *t = toks + 1;
+    ExprValue e = expr_parse(t);
+    word_value(e, t);
+}
+
+// A word of a number, as a statement would lay it down.
+void word_const(uint32_t v) {
+    GenScope scope;
+    uint8_t b[4];
+    put_value_bytes(b, int32_t(v), 4);
+    put_direct(b, 4);
+}
+
+// "__dbg_LD%d:" (n) at the current location of .debug, or its location kept.
+void define_entry_label(int32_t n) {
+    if (labels_entered()) {
+        define_at_here(entry_label(n, KM_LABEL));
+        return;
+    }
+    size_t i = size_t(n);
+    if (i >= g_dw.ld_at.size())
+        g_dw.ld_at.resize(i + 1);
+    g_dw.ld_at[i] = here();
+}
+
+// The start of entry n in .debug: its label, its length (that of the
+// entry's attributes, `size` bytes, and of its length and tag) and its tag.
 // An entry goes into .debug and comes back to the section it left, as a
 // ".section .debug" and ".previous" pair would, without their statements.
-void entry_begin(uint32_t tag) {
-    std::string ld = numbered("__dbg_LD", g_dw.n);
+void entry_begin(uint32_t tag, uint32_t size) {
     g_dw.entry_from = cur_section;
     cur_section = g_dw.debug_sect;
-    define_label_stmt(ld, false);
-    gen_stmt_diff(".word", numbered("__dbg_LE", g_dw.n), ld);
+    define_entry_label(g_dw.n);
+    if (labels_entered()) {
+        SymEntry *le = end_label(g_dw.n, KM_VALUE);
+        word_of(le, entry_label(g_dw.n, KM_VALUE));
+    } else {
+        // Once both labels are defined the length is a number; in the first
+        // sub-pass its word only takes its 4 bytes.
+        word_const(4 + 2 + size);
+    }
     half(tag);
 }
 
+// The sibling: the next entry, __dbg_LD%d (n + 1), not defined yet in this
+// pass.
+void sibling_word() {
+    int32_t next = g_dw.n + 1;
+    bool known = size_t(next) < g_dw.ld_at.size();
+    if (labels_entered() || (pass == 2 && !known)) {
+        // In pass 2 an entry that the last sub-pass did not make is named
+        // as the statement would, and reported undefined.
+        word_of(entry_label(next, KM_VALUE));
+        return;
+    }
+    GenScope scope;
+    ExprValue v = blank_value;  // a label not defined yet
+    if (known) {
+        v = ExprValue{};
+        v.type = T_TEXT;
+        v.w0 = g_dw.ld_at[size_t(next)];
+        v.sect = v.rsect = g_dw.debug_sect;
+        v.rel = R_SECT;
+        v.flags = F_V1D;
+    }
+    word_value(v, nullptr);
+}
+
 void entry_end() {
-    define_label_stmt(numbered("__dbg_LE", g_dw.n), false);
+    if (labels_entered())
+        define_at_here(end_label(g_dw.n, KM_LABEL));
     cur_section = g_dw.entry_from;
+}
+
+// .word of a name looked up as the statement would.
+void word_named(const std::string &name) {
+    SymEntry *s = sym_lookup(name.c_str(), name.size(), KM_VALUE);
+    if (!s)
+        panic("debug label not made");
+    word_of(s);
 }
 
 } // namespace
@@ -93,6 +248,8 @@ void dwarf_pass_start(const char *first_source) {
 
 void dwarf_file_begin(const char *source) {
     KeepPrevious keep;
+    if (!g_dw.word_dir)
+        g_dw.word_dir = sym_find(".word", KM_OP);
     g_dw.k = 0;
     g_dw.n = 0;
     g_dw.fn_open = false;
@@ -166,15 +323,16 @@ void dwarf_proc_begin(const char *name, int32_t line) {
     std::string fn = name ? name : numbered("__dbg_fn", g_dw.k);
     if (!name)
         define_label_stmt(fn, false);
-    entry_begin(0x0006);
+    // Attributes: sibling, name, low and high address.
+    entry_begin(0x0006, 6 + 2 + uint32_t(fn.size()) + 1 + 6 + 6);
     half(0x0012);
-    word_name(numbered("__dbg_LD", g_dw.n + 1));
+    sibling_word();
     half(0x0038);
-    strz(fn);
+    strz(fn.c_str());
     half(0x0111);
-    word_name(numbered("__dbg_LHI", g_dw.k - 1));
+    word_named(numbered("__dbg_LHI", g_dw.k - 1));
     half(0x0121);
-    word_name(numbered("__dbg_LHI", g_dw.k));
+    word_named(numbered("__dbg_LHI", g_dw.k));
     entry_end();
 
     gen_stmt_name(".section", ".line");
@@ -186,18 +344,22 @@ void dwarf_proc_begin(const char *name, int32_t line) {
     g_dw.fn_open = true;
 }
 
-void dwarf_label(const char *name) {
-    if (!dwarf_on() || gen_hasprefix(name, "__dbg_"))
+void dwarf_label(SymEntry *label) {
+    if (!dwarf_on() || gen_hasprefix(label->name, "__dbg_"))
         return;
     KeepPrevious keep;
     g_dw.n++;
-    entry_begin(0x000A);
+    // Attributes: low address, name, sibling.
+    entry_begin(0x000A, 6 + 2 + uint32_t(std::strlen(label->name)) + 1 + 6);
     half(0x0111);
-    word_name(name);
+    // The statement ".word name" would find the label just defined: the
+    // newest record of the name of a value kind.
+    sym_xref_add(label);
+    word_of(label);
     half(0x0038);
-    strz(name);
+    strz(label->name);
     half(0x0012);
-    word_name(numbered("__dbg_LD", g_dw.n + 1));
+    sibling_word();
     entry_end();
 }
 
@@ -236,7 +398,7 @@ void dwarf_file_end() {
         return;
     gen_stmt_name(".section", ".debug");
     if (g_dw.n > 0) {
-        define_label_stmt(numbered("__dbg_LD", g_dw.n + 1), false);
+        define_entry_label(g_dw.n + 1);
         gen_stmt_num(".word", 4);
     }
     define_label_stmt("__dbg_LDE", false);

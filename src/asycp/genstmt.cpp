@@ -47,25 +47,23 @@ GenStmt &GenStmt::str(const std::string &text) {
     return *this;
 }
 
+GenScope::GenScope()
+    : tokens_(cur_tokens), mark_(stmt_mark), dot_(dot_sym->val), capture_(list_capturing) {
+    gen_stmt_depth++;
+    list_capturing = false;
+}
+
+GenScope::~GenScope() {
+    gen_stmt_depth--;
+    cur_tokens = tokens_;
+    stmt_mark = mark_;
+    dot_sym->val = dot_;
+    list_capturing = capture_;
+}
+
 void GenStmt::run() {
     tok(TOK_END);
-    // The source statement stays the current one, also when this one is
-    // abandoned.
-    struct Keep {
-        const Token *tokens = cur_tokens;
-        bool mark = stmt_mark;
-        ExprValue dot = dot_sym->val;
-        bool capture = list_capturing;
-        Keep() { gen_stmt_depth++; }
-        ~Keep() {
-            gen_stmt_depth--;
-            cur_tokens = tokens;
-            stmt_mark = mark;
-            dot_sym->val = dot;
-            list_capturing = capture;
-        }
-    } keep;
-    list_capturing = false;
+    GenScope scope;
     st_.macro = nullptr;
     st_.gtlt = false;
     st_.set_rewritten = false;

@@ -8,6 +8,24 @@
 
 namespace asycp {
 
+// Held while the assembler works on a statement of its own, built as tokens
+// or written directly: the source statement stays the current one (also
+// when this one is abandoned), its listing line does not take the bytes,
+// and the location symbol comes back as it was.
+class GenScope {
+public:
+    GenScope();
+    ~GenScope();
+    GenScope(const GenScope &) = delete;
+    GenScope &operator=(const GenScope &) = delete;
+
+private:
+    const Token *tokens_;
+    bool mark_;
+    ExprValue dot_;
+    bool capture_;
+};
+
 class GenStmt {
 public:
     GenStmt();

@@ -117,6 +117,8 @@ void tmp_define(uint16_t number, const Token *tok) {
 
 // ---- Labels ----
 
+} // namespace
+
 void define_label(SymEntry *s, const Token *tok) {
     if (pass == 1 && subpass == 1) {
         if (s->def_stmt)
@@ -151,13 +153,15 @@ void define_label(SymEntry *s, const Token *tok) {
     }
 }
 
+namespace {
+
 // Debug information of a label; the location symbol survives the
 // statements that it generates.
 void label_debug(SymEntry *s) {
     if (!opt.debug || g_special.open)
         return;
     ExprValue dot = dot_sym->val;
-    debug_label(s->name, (s->flags & A_GLOBAL) != 0);
+    debug_label(s, (s->flags & A_GLOBAL) != 0);
     dot_sym->val = dot;
 }
 
@@ -1101,8 +1105,7 @@ void make_global(SymEntry *s) {
         elf_sym_global(s);
 }
 
-int32_t process_stmt(Stmt *st, uint8_t *listing) {
-    (void)listing;
+void dot_at_statement() {
     ExprValue &dot = dot_sym->val;
     if (g_special.open) {
         dot = ExprValue{};
@@ -1119,6 +1122,12 @@ int32_t process_stmt(Stmt *st, uint8_t *listing) {
         dot.rel = R_SECT;
         dot.flags = F_V1D;
     }
+}
+
+int32_t process_stmt(Stmt *st, uint8_t *listing) {
+    (void)listing;
+    ExprValue &dot = dot_sym->val;
+    dot_at_statement();
     if (trace_on('i'))
         std::printf("i=%d o=%d e=%d", cond.if_depth, cond.skip_depth, cond.else_depth);
     if (st->gtlt && !skipping())

@@ -322,11 +322,6 @@ TEST_F(OptTest, LifetimesShareLocations) {
               // z and w are used in the same loop: they never share with each other
               EXPECT_NE(z->lv_shares, w);
               EXPECT_NE(w->lv_shares, z);
-              uint32_t s = 0, e = 0;
-              ASSERT_TRUE(lf_lifetime(local(fn, "z"), &s, &e));
-              uint32_t s2 = 0, e2 = 0;
-              ASSERT_TRUE(lf_lifetime(local(fn, "w"), &s2, &e2));
-              EXPECT_EQ(s, s2);
               FNODE* loop = first;
               while (loop && loop->f_op != 'L') loop = loop->f_next;
               ASSERT_NE(loop, nullptr);

@@ -284,8 +284,24 @@ int scan_escape(SCANNER *s, const char *text, int32_t *position)
     return c;
 }
 
+// An integer token of the value's bytes, most significant first.
+static void integer_token(TOKEN *t, const unsigned char bytes[8])
+{
+    int lead = 0;
+    while (lead < 7 && bytes[lead] == 0)
+        lead++;
+    t->tok = TK_INTEGER;
+    t->value = tokval_new(128 + 8 - lead);
+    std::memcpy(t->value->bytes, bytes, 8);
+}
+
 int32_t scan_number(SCANNER *s, const char *text, TOKEN *t)
 {
+    unsigned char plain[8];
+    if (int32_t n = num_plain_decimal(&s->numbers, text, plain)) {
+        integer_token(t, plain);
+        return n;
+    }
     int mask = NC_BIN | NC_OCT | NC_DEC | NC_HEX;
     if (s->flags & SF_REALS)
         mask |= NC_REAL;
@@ -297,12 +313,7 @@ int32_t scan_number(SCANNER *s, const char *text, TOKEN *t)
         unsigned char bytes[8];
         if (num_to_int(&s->numbers, text, len, bytes) != 0)
             return 0;
-        int lead = 0;
-        while (lead < 7 && bytes[lead] == 0)
-            lead++;
-        t->tok = TK_INTEGER;
-        t->value = tokval_new(128 + 8 - lead);
-        std::memcpy(t->value->bytes, bytes, 8);
+        integer_token(t, bytes);
         return len;
     }
     if (kind == NUM_REAL || kind == NUM_LREAL) {

@@ -90,6 +90,9 @@ struct MACRO_PP {
     // lexer's lookup of a word whose bit is clear skips the fold and hash.
     uint64_t define_bits = 0;
     std::unordered_multimap<std::string, MAC_DEF *> macros;
+    // One bit of mac_macro_bit for every name ever filed in `macros`: the
+    // lexer asks about every word it reads, and nearly all are no macro.
+    uint64_t macro_bits[16] = {};
     std::unordered_multimap<std::string, std::string> local_labels;
     int case_mode = 1;
     int def_depth = 0;
@@ -140,6 +143,23 @@ std::string mac_fold(const std::string &name);
 inline uint64_t mac_name_bit(const char *name, size_t len)
 {
     return uint64_t(1) << ((len * 31 + (size_t)txt_upper((unsigned char)name[0])) & 63);
+}
+
+// A bit of 1024 for a name by its length and its first and last
+// characters (folded).
+inline uint32_t mac_macro_bit(const char *name, size_t len)
+{
+    if (len == 0)
+        return 0;
+    return (uint32_t)((len * 131 + (size_t)txt_upper((unsigned char)name[0]) * 31 +
+                       (size_t)txt_upper((unsigned char)name[len - 1])) & 1023);
+}
+
+// False when no macro name can be spelt so: the lookup is not needed.
+inline bool mac_macro_may_exist(const MACRO_PP *mp, const char *name, size_t len)
+{
+    uint32_t b = mac_macro_bit(name, len);
+    return (mp->macro_bits[b >> 6] >> (b & 63)) & 1;
 }
 
 // False when no DEFINE name can be spelt so: the lookup is not needed.

@@ -290,7 +290,7 @@ const char *s_subst_defines(MACRO_PP *mp, const char *text)
 
 void *s_find_macro(MACRO_PP *mp, const char *word)
 {
-    if (mp->macros.empty())
+    if (mp->macros.empty() || !mac_macro_may_exist(mp, word, std::strlen(word)))
         return nullptr;
     return mac_find_macro(mp, word);
 }

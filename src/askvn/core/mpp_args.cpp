@@ -7,6 +7,7 @@
 #include "sym.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -61,10 +62,30 @@ std::string mac_local_label_name(const MAC_EXP *e, const std::string &name)
 
 std::string mac_subst_args(MACRO_PP *mp, const MAC_EXP *e, const std::string &line)
 {
-    // Phase 1: formals, outside single quotes.
+    // Phase 1: formals, outside single quotes.  The runs between names
+    // are copied whole, and a name is compared in place.
     std::string one;
+    one.reserve(line.size() + 16);
     bool single = false, dbl = false;
+    bool special = false;           // a character phase 2 has to look at
     const char *p = line.c_str();
+    size_t run = 0;
+    auto formal = [&](const char *name, size_t len) -> const std::string * {
+        for (const ARG_PAIR &a : e->pairs) {
+            if (!a.formal)
+                return nullptr;
+            const std::string &f = *a.formal;
+            if (f.size() != len)
+                continue;
+            bool same = true;
+            for (size_t k = 0; same && k < len; k++)
+                same = mp->case_mode == 1 ? f[k] == name[k]
+                                          : txt_upper((unsigned char)f[k]) == txt_upper((unsigned char)name[k]);
+            if (same)
+                return &a.actual;
+        }
+        return nullptr;
+    };
     for (size_t i = 0; p[i];) {
         unsigned char c = (unsigned char)p[i];
         if (c == '"' && !single) {
@@ -72,16 +93,23 @@ std::string mac_subst_args(MACRO_PP *mp, const MAC_EXP *e, const std::string &li
         } else if (c == '\'' && !dbl) {
             single = !single;
         } else if (!single && mp->start[c]) {
-            int32_t len = mac_ident_len(mp, p + i);
-            std::string name(p + i, (size_t)len);
-            const std::string *a = mac_find_formal(e->pairs, name, mp);
-            one += a ? *a : name;
-            i += (size_t)len;
+            size_t len = (size_t)mac_ident_len(mp, p + i);
+            if (const std::string *a = formal(p + i, len)) {
+                one.append(p + run, i - run);
+                one += *a;
+                run = i + len;
+            }
+            i += len;
             continue;
         }
-        one += (char)c;
         i++;
     }
+    one.append(p + run, std::strlen(p + run));
+    for (char c : one)
+        special = special || c == 0 || c == '%' || c == '?' || c == '^' || c == '"' || c == '\'' || c == '\\';
+    // Without operators, quotes or backslashes phase 2 copies the line.
+    if (!special)
+        return one;
 
     // Phase 2: operators and quotes.
     std::string out;

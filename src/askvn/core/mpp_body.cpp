@@ -148,6 +148,8 @@ void mac_begin_macro(MACRO_PP *mp, const std::string &name, std::vector<std::str
         remove_macro(mp, old);
     }
     mp->macros.emplace(mac_fold(name), d);
+    uint32_t bit = mac_macro_bit(name.c_str(), name.size());
+    mp->macro_bits[bit >> 6] |= uint64_t(1) << (bit & 63);
     scan_lex_epoch++;
     mp->defining = d;
 }

@@ -225,6 +225,25 @@ int num_classify(const NUMCTX *ctx, const char *text, int32_t *length)
     return kind;
 }
 
+int32_t num_plain_decimal(const NUMCTX *ctx, const char *text, unsigned char out[8])
+{
+    if (ctx->num_radix != 10 || !is_dec(text[0]) || (cls_of(ctx, text[0]) & NC_PREFIX))
+        return 0;
+    int32_t n = 1;
+    while (is_dec(text[n]))
+        n++;
+    if (n > NUM_MAX_CHARS || cls_of(ctx, text[n]) != 0 || affix_row(ctx, text, n))
+        return 0;
+    uint64_t v = 0;
+    for (int32_t i = 0; i < n; i++)
+        v = v * 10u + (uint64_t)(text[i] - '0');
+    for (int i = 7; i >= 0; i--) {
+        out[i] = (unsigned char)(v & 0xFF);
+        v >>= 8;
+    }
+    return n;
+}
+
 int num_to_int(const NUMCTX *ctx, const char *text, int32_t length, unsigned char out[8])
 {
     if (length > NUM_MAX_CHARS)

@@ -41,6 +41,11 @@ int num_radix_class(int32_t radix);
 int32_t num_scan(const NUMCTX *ctx, const char *text, int mask);
 int num_classify(const NUMCTX *ctx, const char *text, int32_t *length);
 const NUM_PREFIX *num_match_prefix(const NUM_PREFIX *table, const char *text, int32_t length);
+// A number of decimal digits alone under radix 10, followed by a character
+// that no number syntax takes and matching no prefix or suffix row: its
+// length and value (as num_scan, num_classify and num_to_int would give
+// them), else 0.
+int32_t num_plain_decimal(const NUMCTX *ctx, const char *text, unsigned char out[8]);
 int num_to_int(const NUMCTX *ctx, const char *text, int32_t length, unsigned char out[8]);
 int num_to_double(const NUMCTX *ctx, const char *text, int32_t length, double *out);
 

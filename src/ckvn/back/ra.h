@@ -2,6 +2,7 @@
 // optimiser, the emission pass and the node helpers they share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,9 @@ extern unsigned (*rg_result_slot_hook)(const snode* node);
 // ---------------------------------------------------------------- registers
 int rg_pick_reg(const regset* avoid, const regset* cand, const regset* pref);
 int rg_reg_part(int r, int k);
+// Which part (1 to 14) r is of the first register of the set, in picker
+// order, whose members hold it; 0 when r is 0, not real or not found.
+int rg_part_index(int r, const regset* set);
 bool rg_class_fits_size(const regset* set, int part, int32_t bits, int is_unsigned);
 // Size class of a value of `bits` bits (index into the size sets).
 int rg_size_class(int32_t bits);
@@ -147,13 +151,13 @@ void rg_saved_regs();
 int rg_free_reg_at(unsigned i, snode* n, regset* avoid, int mode);
 int rg_saved_reg_root(int r, regset* visited, regset* cand);
 // Spill areas: offset (bytes from the spill base) of a new area of `size`
-// bytes in the list, and freeing of the area that starts at `offset`.
+// bytes in the list, and freeing of the k-th area in offset order (the
+// area after it becomes the k-th).
 struct rg_spill_list;
 rg_spill_list* rg_spill_list_new();
 void rg_spill_list_free(rg_spill_list* l);
 int32_t rg_spill_take(rg_spill_list* l, int32_t size, unsigned slot, workreg* w);
-void rg_spill_release(rg_spill_list* l, int32_t offset);
-int32_t rg_spill_end(const rg_spill_list* l);
+void rg_spill_area_free(rg_spill_list* l, size_t k);
 
 // ---------------------------------------------------------------- promotion
 // The candidates sit in a tree sorted by weight (heaviest leftmost; of

@@ -531,14 +531,16 @@ bool rg_stack_arg_offsets(snode* call, const std::vector<rg_arg_value>& args, st
   result_pointer(call, callee, table, &taken);
   const int fixed = fixed_count(call_declarator(call));
   offsets->assign(args.size(), -1);
-  int32_t at = 0;
+  // The frame's argument-build total runs on over the function's calls:
+  // this call's arguments lie at its growth from here.
+  const int32_t base = frame_arg_build(0);
   for (size_t k : order) {
     const sn_slot* rec = args[k].rec;
     const int r = args[k].number > fixed ? stack
                                          : rule_register(table, &taken, words_of(rec), rec->ss_wreg, callee, stack);
     if (r == stack) {
-      (*offsets)[k] = at;
-      at += gu_param_bytes(rec->ss_wreg->wr_bits);
+      const uint32_t at = static_cast<uint32_t>(frame_arg_build(gu_param_bytes(rec->ss_wreg->wr_bits)));
+      (*offsets)[k] = static_cast<int32_t>(at - static_cast<uint32_t>(base));
     } else if (r > 0 && r < RD_REGS) {
       rs_or(&taken, &taken, &rg_member_sets[r]);
     }

@@ -678,26 +678,26 @@ void br_match_node(snode* n) {
   for (int t = 1; t <= 3; ++t) {
     if (!ops[t]) continue;
     int pat = br_pattern_of(k | static_cast<uint32_t>(t) << 28);
-    int ns = pat ? states[sX[t]][pat] : 0;
+    int ns = br_next_state(sX[t], pat);
     if (ns) position = t;
     else {
       pat = br_pattern_of(k);
-      ns = pat ? states[sX[t]][pat] : 0;
+      ns = br_next_state(sX[t], pat);
     }
     if (ns != sX[t] || ns != 0) {
       hit[t] = true;
-      history[t] = ns != (pat ? states[0][pat] : 0);
+      history[t] = ns != br_next_state(0, pat);
       sX[t] = ns;
     }
   }
   bool hitR = false;
   {
     int pat = br_pattern_of(k | 4u << 28);
-    int ns = pat ? states[sR][pat] : 0;
+    int ns = br_next_state(sR, pat);
     if (ns) position = 4;
     else {
       pat = br_pattern_of(k);
-      ns = pat ? states[sR][pat] : 0;
+      ns = br_next_state(sR, pat);
     }
     if (ns != sR || ns != 0) {
       hitR = true;

@@ -56,18 +56,8 @@ int32_t rg_spill_take(rg_spill_list* l, int32_t size, unsigned slot, workreg* w)
   return best_off;
 }
 
-void rg_spill_release(rg_spill_list* l, int32_t offset) {
-  for (size_t i = 0; i < l->areas.size(); ++i)
-    if (l->areas[i].offset == offset) {
-      l->areas.erase(l->areas.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
-}
-
-int32_t rg_spill_end(const rg_spill_list* l) {
-  int32_t e = 0;
-  for (const rg_spill_area& a : l->areas) e = std::max(e, a.offset + a.size);
-  return e;
+void rg_spill_area_free(rg_spill_list* l, size_t k) {
+  l->areas.erase(l->areas.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 namespace {
@@ -568,7 +558,7 @@ void rg_final_rewrite() {
       const bool known = at != last_in_memory.end();
       const bool run_ends = r && r->ss_wreg == a.wreg && (r->ss_flags & SS_KEEP) && r->ss_xchg == 0;
       if (!a.lent && ((run_ends && (!known || seq >= at->second)) || (known && seq > at->second))) {
-        list->areas.erase(list->areas.begin() + static_cast<std::ptrdiff_t>(k));
+        rg_spill_area_free(list, k);
         continue;
       }
       ++k;

@@ -164,6 +164,20 @@ struct phase_state {
   int start = 0;
   int counted = 0;
 
+  // Operands 1 and 2 in two parts of one register, both moving after the
+  // node, where either goes on in the part the other takes here: the
+  // exchange puts each in the part it goes on in.  (The Korvane rows tie
+  // operand 2 only to operand 1's whole register; the step serves row
+  // tables that tie it to another part.)
+  bool parts_cross_after(const sn_slot* a, const sn_slot* b, const regset* c1) const {
+    const int pt1 = static_cast<int>(rd_part_op1(row)), pt2 = static_cast<int>(rd_part_op2(row));
+    if (row->rd_op2 != RC_OP1 || pt1 == pt2 || !a || !b || !a->ss_reg_in || !b->ss_reg_in) return false;
+    if (a->ss_reg_out == a->ss_reg_in || b->ss_reg_out == b->ss_reg_in) return false;
+    // Part 0 is the register itself: an answer of 0 also means "in none".
+    auto is_part = [c1](int r, int k) { return rg_part_index(r, c1) == k && (k != 0 || rs_test(c1, r)); };
+    return is_part(a->ss_reg_out, pt2) || is_part(b->ss_reg_out, pt1);
+  }
+
   // Operand exchange: the row's operands swapped where that saves a move.
   void exchange_operands() {
     if (!(row->rd_flags & RF_SWAP) || (n->sn_flags & (SN_ROW_COND | SN_SWAPPED))) return;
@@ -197,6 +211,8 @@ struct phase_state {
       const uint16_t before = n->sn_op1;
       rg_swap_operands(n, 2);
       if (n->sn_op1 != before) n->sn_flags |= SN_SWAPPED;
+    } else if (!only_exchanged && parts_cross_after(a, b, c1)) {
+      rg_swap_operands(n, 2);
     } else if (only_exchanged) {
       rg_swap_operands(n, 2);
     }

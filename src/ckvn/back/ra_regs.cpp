@@ -62,3 +62,15 @@ int rg_reg_part(int r, int k) {
   if (!cache_valid || std::memcmp(&cached_members[r], &rg_member_sets[r], sizeof(regset)) != 0) build_parts();
   return part_cache[r][k];
 }
+
+int rg_part_index(int r, const regset* set) {
+  if (r <= 0 || r > RD_LAST_REAL) return 0;
+  // The registers of the set in the picker's order without preference.
+  for (int R = RD_VD; R >= 1; --R) {
+    if (!rs_test(set, R) || !rs_test(&rg_member_sets[R], r)) continue;
+    for (int k = 0; k < 15; ++k)
+      if (rg_reg_part(R, k) == r) return k;
+    return 0;
+  }
+  return 0;
+}

@@ -259,9 +259,6 @@ int rg_debug_fixed_home(const SYMENT* sym, int code) {
   return sym->se_locclass >= 54 && sym->se_locclass <= 57;
 }
 
-unsigned rg_debug_table_size() { return table_size; }
-int rg_debug_scope_depth() { return scope_depth; }
-
 void rg_debug_open(unsigned slot, SYMENT* sym, int code, int32_t value, int32_t offset) {
   if (sym->se_dbgrec) rg_debug_close(static_cast<dbg_locrec*>(sym->se_dbgrec), true);
   if (!is_frame_code(code)) value = offset = 0;

@@ -67,10 +67,6 @@ int rg_debug_fixed_home(const SYMENT* sym, int code);
 void rg_debug_open(unsigned slot, SYMENT* sym, int code, int32_t value, int32_t offset);
 void rg_debug_detach(unsigned slot);
 void rg_debug_close_at(int code, int32_t value, int32_t offset);
-// Entries of the location table (0 when there is none).
-unsigned rg_debug_table_size();
-// The scope depth counter (DLABEL begins minus ends).
-int rg_debug_scope_depth();
 
 // Where the builders put their images and how they drain the ring: the
 // peephole ring's entries (tests look at the images here).

@@ -508,11 +508,3 @@ void lf_free(FNODE* list) {
   forget_var_index();
   free_records(list);
 }
-
-bool lf_lifetime(const SYMENT* sym, uint32_t* start, uint32_t* end) {
-  const LFLIFE* r = life_of(sym);
-  if (!r) return false;
-  *start = r->start;
-  *end = r->end;
-  return true;
-}

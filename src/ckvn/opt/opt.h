@@ -98,8 +98,6 @@ enum : uint16_t {
 void lf_analyse(FNODE* list, FNODE* again);
 LFUSE* lf_usage_record(FNODE* node, int stamp);
 void lf_free(FNODE* list);
-// Lifetime records of the last analysis (for tests): start and end of a variable, false when untracked.
-bool lf_lifetime(const SYMENT* sym, uint32_t* start, uint32_t* end);
 // The next number of the counter that numbers usage records.
 int32_t lf_next_number();
 

@@ -18,12 +18,12 @@ TEST_F(HomesTest, SpillAreasReuseTheSmallestGap) {
   EXPECT_EQ(rg_spill_take(l, 4, 2, nullptr), 8);
   EXPECT_EQ(rg_spill_take(l, 16, 3, nullptr), 12);
   EXPECT_EQ(rg_spill_take(l, 4, 4, nullptr), 28);
-  rg_spill_release(l, 0);   // a gap of 8 at the front
-  rg_spill_release(l, 12);  // a gap of 16 after the second area
+  rg_spill_area_free(l, 0);  // a gap of 8 at the front
+  rg_spill_area_free(l, 1);  // the area at 12 now second: a gap of 16 after the area at 8
   EXPECT_EQ(rg_spill_take(l, 4, 5, nullptr), 0) << "the smallest gap that fits";
   EXPECT_EQ(rg_spill_take(l, 12, 6, nullptr), 12);
   EXPECT_EQ(rg_spill_take(l, 8, 7, nullptr), 32) << "no gap is large enough: after the last area";
-  EXPECT_EQ(rg_spill_end(l), 40);
+  EXPECT_EQ(rg_spill_take(l, 8, 8, nullptr), 40) << "the areas end at 40";
   rg_spill_list_free(l);
 }
 

@@ -4,20 +4,6 @@
 #include "ra_support.h"
 
 namespace {
-// Which part (1 to 14) r is of the first register of the set, in picker
-// order, whose members hold it; 0 when r is 0, not real or not found.
-int rg_part_index(int r, const regset* set) {
-  if (r <= 0 || r > RD_LAST_REAL) return 0;
-  for (int R = RD_VD; R >= 1; --R) {
-    if (!rs_test(set, R) || !rs_test(&rg_member_sets[R], r)) continue;
-    for (int k = 0; k < 15; ++k)
-      if (rg_reg_part(R, k) == r) return k;
-    return 0;
-  }
-  return 0;
-}
-
-
 int pred_calls;
 int pred_answer = 2;
 int count_pred(snode*) {
@@ -109,6 +95,39 @@ TEST_F(MatchTest, PinningTestOnAnExchangedFitEndsWithNoRow) {
   n->sn_flags = 0;
   EXPECT_EQ(rg_match_row(n, 2), SN_NO_ROW);
   EXPECT_EQ(rg_match_row(n, 0), 0);
+}
+
+// A row with operand 1 in the high and operand 2 in the low part of one
+// extended register, the operands in d4 and d5 (which fit only exchanged)
+// and both in other registers after the node: the pass exchanges them when
+// either goes on in the part the other takes here.
+TEST_F(MatchTest, PhaseExchangesOperandsThatCrossPartsAfterTheNode) {
+  constexpr uint32_t HIGH1_LOW2 = (1u << 16) | (2u << 20);
+  const rd_row rows[] = {{RF_SWAP | RF_LAST | HIGH1_LOW2, C('B'), C('O'), 0, C('@'), {}, nullptr, nullptr}};
+  install(82, 1, 4, rows);
+  struct Case {
+    int in1, out1, in2, out2;
+    bool exchanged;
+  } cases[] = {
+      {D(4), D(6), D(5), D(7), true},   // operand 1 goes on in a low part
+      {D(4), D(9), D(5), D(8), false},  // operand 2 does not go on in a high part either
+      {D(4), D(9), D(5), D(7), true},   // operand 2 goes on in a high part
+      {D(4), D(4), D(5), D(7), false},  // operand 1 stays where it is
+      {D(4), D(6), 0, D(7), false},     // operand 2 has no register yet
+      {D(4), A(2), D(5), A(3), false},  // parts of no extended register
+  };
+  for (const Case& c : cases) {
+    n->sn_op1 = 1;
+    n->sn_op2 = 2;
+    n->sn_flags = 0;
+    n->sn_row = 0;
+    sn_rec(n, 1)->ss_reg_in = static_cast<uint8_t>(c.in1);
+    sn_rec(n, 1)->ss_reg_out = static_cast<uint8_t>(c.out1);
+    sn_rec(n, 2)->ss_reg_in = static_cast<uint8_t>(c.in2);
+    sn_rec(n, 2)->ss_reg_out = static_cast<uint8_t>(c.out2);
+    rg_phase(n, 1, 1);
+    EXPECT_EQ(n->sn_op1, c.exchanged ? 2 : 1) << c.in1 << " " << c.out1 << " " << c.in2 << " " << c.out2;
+  }
 }
 
 TEST_F(MatchTest, AlteredFlagsFollowTheChosenRow) {

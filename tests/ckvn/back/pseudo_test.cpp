@@ -102,18 +102,22 @@ TEST_F(Pseudo, AsmPragmasDrainTheRingRightAfterTheirEntry) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"flush after 1", "flush after 3"}));
 }
 
-TEST_F(Pseudo, LocationTableGrowsByDoublingFromTwenty) {
-  struct Row {
-    unsigned slot;
-    unsigned size;
-  } rows[] = {{19, 20}, {20, 40}, {0, 20}, {100, 160}};
-  for (const Row& row : rows) {
-    SYMENT s = var("v", SC_AUTO | SC_DEFINED);
-    rg_debug_open(row.slot, &s, 3, 0, 0);
-    EXPECT_EQ(rg_debug_table_size(), row.size) << row.slot;
-    rg_debug_close_all();
-    EXPECT_EQ(rg_debug_table_size(), 0u);
-  }
+// Records at slots past the table's first size move with it as it grows:
+// each stays in its slot's list; a detached list goes in front of the
+// ended records, and the function's end closes those alone.
+TEST_F(Pseudo, LocationTableKeepsItsRecordsAsItGrows) {
+  SYMENT a = var("a", SC_AUTO | SC_DEFINED);
+  SYMENT b = var("b", SC_AUTO | SC_DEFINED);
+  SYMENT c = var("c", SC_AUTO | SC_DEFINED);
+  rg_debug_open(19, &a, 3, 0, 0);
+  rg_debug_open(20, &b, 4, 0, 0);
+  rg_debug_open(100, &c, 5, 0, 0);
+  rg_debug_detach(19);
+  rg_debug_detach(100);
+  g_ring.clear();
+  rg_debug_close_all();
+  EXPECT_EQ(locals(), (std::vector<std::string>{"1 5 0", "1 3 0"}));
+  for (const SYMENT* s : {&a, &b, &c}) EXPECT_EQ(s->se_dbgrec, nullptr);
 }
 
 TEST_F(Pseudo, OpenAndCloseRecordsOfARegisterVariable) {
@@ -159,7 +163,6 @@ TEST_F(Pseudo, ScopeEndClosesTheRecordsOfItsDepth) {
   SYMENT inner = var("i", SC_AUTO | SC_DEFINED, 4);
   rg_pseudo_scope(1, nullptr, 10);
   rg_pseudo_scope(1, nullptr, 11);
-  EXPECT_EQ(rg_debug_scope_depth(), 2);
   rg_debug_open(1, &outer, 3, 0, 0);
   rg_debug_open(2, &inner, 4, 0, 0);
   g_ring.clear();
@@ -171,8 +174,9 @@ TEST_F(Pseudo, ScopeEndClosesTheRecordsOfItsDepth) {
   EXPECT_EQ(g_ring[1].arg2, 12);
   EXPECT_TRUE(inner.se_flags & SF_DBGDONE);
   EXPECT_FALSE(outer.se_flags & SF_DBGDONE);
+  // The outer scope's end closes the records of depth 1.
   rg_pseudo_scope(2, nullptr, 13);
-  EXPECT_EQ(rg_debug_scope_depth(), 0);
+  EXPECT_TRUE(outer.se_flags & SF_DBGDONE);
 }
 // A close at one place ends the records there and no others: those already
 // ended (list 0) first, then the slots' lists whose first record is at that

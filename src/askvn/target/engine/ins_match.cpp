@@ -1061,7 +1061,9 @@ struct SHAPE_ENTRY {
 static std::unordered_map<std::string, SHAPE_ENTRY, TEXT_HASH, std::equal_to<>> shape_walks;
 
 // The start of the statement's last word (trailing blanks and the line end
-// left out), or -1 when the statement has one word.
+// left out), or -1 when the statement has one word.  The immediate mark of
+// a word ("#-4") stays with the text before it, so that the constants of a
+// statement share its walk as the names do.
 static int32_t last_word(const char *t, size_t n)
 {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; };
@@ -1071,6 +1073,8 @@ static int32_t last_word(const char *t, size_t n)
     size_t p = e;
     while (p > 0 && !blank(t[p - 1]))
         p--;
+    if (p > 0 && p + 1 < e && t[p] == '#')
+        p++;
     return p > 0 && p < e ? (int32_t)p : -1;
 }
 
