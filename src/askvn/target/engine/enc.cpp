@@ -202,12 +202,11 @@ bool enc_put_number(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr
 }
 
 // Places the bits, fields and conditions of an encoding (its words, most
-// significant first, and counts) through the triplets into w.  A copy
-// leaves the source's expressions alone and places copies; a move hands
-// each expression over the first time it is placed (later places take
-// copies) and frees the ones it does not place.
+// significant first, and counts) through the triplets into w.  Each
+// expression is handed over the first time it is placed (later places take
+// copies); the ones not placed are freed.
 static void place_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const uint32_t *words, int32_t bits,
-                         const ENC_RELOC *fields, int32_t nfields, const ENC_COND *conds, int32_t nconds, bool move)
+                         const ENC_RELOC *fields, int32_t nfields, const ENC_COND *conds, int32_t nconds)
 {
     EXPR_N *moved[ENC_MAX_FIELDS + ENC_MAX_CONDS];
     int32_t nmoved = 0;
@@ -239,7 +238,7 @@ static void place_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const u
             k++;
         EXPR_N *copy = nullptr;
         auto take = [&]() {
-            if (move && e && !was_moved(e)) {
+            if (e && !was_moved(e)) {
                 moved[nmoved++] = e;
                 return e;
             }
@@ -279,8 +278,6 @@ static void place_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const u
         }
         j = k;
     }
-    if (!move)
-        return;
     EXPR_N *freed[ENC_MAX_FIELDS + ENC_MAX_CONDS];
     int32_t nfreed = 0;
     auto release = [&](EXPR_N *e) {
@@ -306,7 +303,7 @@ void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, ENC_WORK *f
     if (n > ENC_WORDS)
         n = ENC_WORDS;
     place_fields(w, count, f, from->words + ENC_WORDS - n, n * 32 < from->bits ? n * 32 : from->bits, from->fields,
-                 from->nfields, from->conds, from->nconds, true);
+                 from->nfields, from->conds, from->nconds);
     from->nfields = 0;
     from->nconds = 0;
 }
