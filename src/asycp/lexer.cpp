@@ -417,11 +417,13 @@ void float_text_to_double(const char *text, uint32_t out[2]) {
     float_literal_to_double(text, out);
 }
 
-void lex_new_line(const char *text) {
+void lex_new_line(const char *text) { lex_new_line(text, std::strlen(text)); }
+
+void lex_new_line(const char *text, size_t length) {
     lex_pos = text;
     lex_line_start = text;
     g_tok_text.clear();
-    ident_area_reset(std::strlen(text));
+    ident_area_reset(length);
     float_data_mode = false;
     bcd_mode = false;
     bracket_depth = 0;

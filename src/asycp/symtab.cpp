@@ -161,12 +161,21 @@ int sym_hash(const char *name, size_t len) { return int(gen_hash(name, int(len))
 
 namespace {
 
+// Whether a record's name is the len characters at name: names are short,
+// and a call of the library's comparison cost more than the comparing.
+bool same_name(const char *a, const char *name, size_t len) {
+    for (size_t i = 0; i < len; i++)
+        if (a[i] != name[i])
+            return false;
+    return a[len] == '\0';
+}
+
 // The newest record of a chain with this name whose kind the mask accepts.
 SymEntry *chain_find(const char *name, size_t len, uint32_t mask, bool folding_only) {
     uint32_t full = name_hash(name, len);
     for (SymEntry *s = g_buckets[chain_of(full, name, len)]; s; s = s->next)
         if (s->hash == full && mask_accepts(mask, s->val.type) &&
-            (!folding_only || sym_kind_folds(s)) && std::strcmp(s->name, name) == 0)
+            (!folding_only || sym_kind_folds(s)) && same_name(s->name, name, len))
             return s;
     return nullptr;
 }
