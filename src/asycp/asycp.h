@@ -368,6 +368,8 @@ bool ycp_bracket_ok(int format, int operand);
 ExprValue expr_parse(const Token *&cursor);
 uint32_t eval_int(int op, uint32_t a, uint32_t b, const Token *tok);
 void insert_bits(uint8_t *bytes, int offset, int width, int32_t value);
+// Abandons the statement with "range error" unless value fits in width bits.
+void field_range_check(int width, int32_t value);
 uint32_t addr_diff(int cur_sect, int type, int sect, uint32_t value, uint32_t loc, int rel,
                    bool *defined);
 extern int32_t pending_auxreloc;

@@ -176,8 +176,14 @@ bool open_source(const char *name, bool top) {
     if (!line_store_on)
         g_texts[name] = shared;
     if (top) {
-        if (subpass == 1 && line_store_on)
+        if (subpass == 1 && line_store_on) {
+            // Room for the file's lines at once: copying the store as it
+            // grew cost a tenth of a macro-heavy run.
+            const char *b = shared->data();
+            g_store.reserve(g_store.size() + 2 +
+                            size_t(b ? std::count(b, b + shared->size(), shared->split ? '\0' : '\n') : 0));
             store_line(pool_strcpy(name, std::strlen(name)), kMarkFileStart);
+        }
     }
     return true;
 }
