@@ -434,7 +434,8 @@ void lex_new_line(const char *text) { lex_new_line(text, std::strlen(text)); }
 void lex_new_line(const char *text, size_t length) {
     lex_pos = text;
     lex_line_start = text;
-    g_tok_text.clear();
+    if (!g_tok_text.empty())
+        g_tok_text.clear();
     ident_area_reset(length);
     float_data_mode = false;
     bcd_mode = false;
