@@ -53,10 +53,6 @@ TEST(Avl, MatchesStdSetOnRandomOperations)
         if (o < 5) {
             root = avl_insert(root, P(v), cmp_int);
             ref.insert(v);
-        } else if (o < 7) {
-            void *removed = nullptr;
-            root = avl_delete(root, P(v), cmp_int, &removed);
-            EXPECT_EQ(V(removed), ref.erase(v) ? v : 0);
         }
         EXPECT_EQ(V(avl_find(root, P(v), cmp_int)), ref.count(v) ? v : 0);
         auto ge = ref.lower_bound(v);

@@ -2,6 +2,7 @@
 // and ORG, read back through walkers.
 #include "asm.h"
 #include "flow.h"
+#include "flow_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -232,55 +233,6 @@ TEST_F(Flow, AlternativesWidenTheRange)
     EXPECT_EQ(flow.end, (IVL{5, 7}));
 }
 
-TEST_F(Flow, DroppingAlternatives)
-{
-    FakeInstr a{{2, 2}, 0, 1, 0, 0, 0, false}, b{{4, 4}, 0, 1, 0, 0, 0, false};
-    flow_item_begin(w);
-    flow_group_alt(w, &t);
-    FLOW_ITEM *group = w->open;
-    FLOW_ARGS x{};
-    x.ptr = &a;
-    x.range = a.size;
-    flow_item_begin(w);
-    flow_item_put(w, &t, 1, 1, 0, FK_INSTR, &x);
-    flow_item_end(w, &t, 1);
-    flow_group_end(w);
-    EXPECT_EQ(flow_group_drop_alt(group), -1);      // the only alternative stays
-    EXPECT_FALSE(a.released);
-    EXPECT_EQ(flow_group_drop_alt(&flow.first[50]), -1);
-
-    FLOW f2{};
-    FLOW_WRITER *w2 = flow_writer_new(&f2);
-    flow_item_begin(w2);
-    flow_group_alt(w2, &t);
-    FLOW_ITEM *g2 = w2->open;
-    x.ptr = &a;
-    flow_item_begin(w2);
-    flow_item_put(w2, &t, 1, 1, 0, FK_INSTR, &x);
-    flow_item_end(w2, &t, 1);
-    flow_group_alt(w2, &t);
-    x.ptr = &b;
-    x.range = b.size;
-    flow_item_begin(w2);
-    flow_item_put(w2, &t, 1, 1, 0, FK_INSTR, &x);
-    flow_item_end(w2, &t, 1);
-    flow_group_end(w2);
-    EXPECT_EQ(flow_group_drop_alt(g2), 0);
-    EXPECT_TRUE(a.released);
-    EXPECT_FALSE(b.released);
-    EXPECT_EQ(g2->payload, 4u);         // the group now announces the second one
-    flow_writer_close(w2, &t, 1);
-    FLOW_WALKER *k = flow_walker_new(&f2);
-    std::vector<int> kinds;
-    while (FLOW_ITEM *it = flow_walk_next(k, &t, 1, 0, 0))
-        kinds.push_back(flow_kind(it));
-    EXPECT_EQ(kinds, (std::vector<int>{FK_GROUP, FK_INSTR, FK_END}));
-    flow_walker_free(k, 0);
-    flow_writer_free(w2);
-    flow_services.instr_release = nullptr;
-    flow_free_chunks(&f2);
-}
-
 TEST_F(Flow, ResetAndOrg)
 {
     for (uint32_t p = 1; p <= 25; p++)
@@ -342,9 +294,8 @@ TEST_F(Flow, WrongStatesAreRefused)
 
 namespace {
 
-// A walker can try the alternatives of a group one after another, or step
-// over the rest of the group.
-TEST_F(Flow, WalkingAlternativesOneByOne)
+// A walker can step over the rest of a group.
+TEST_F(Flow, SkippingTheRestOfAGroup)
 {
     FakeInstr a{{2, 2}, 0, 1, 0, 0, 0, false}, b{{4, 4}, 0, 5, 0, 0, 0, false};
     flow_item_begin(w);
@@ -368,15 +319,6 @@ TEST_F(Flow, WalkingAlternativesOneByOne)
     EXPECT_EQ(flow_walk_group_pos(k), 7);
     ASSERT_EQ(flow_kind(flow_walk_next(k, &t, 1, 0, 0)), FK_INSTR);
     EXPECT_EQ(flow_walk_cycles(k), 1);
-    // To the second alternative: it starts where the group started.
-    ASSERT_NE(flow_walk_next_alt(k), nullptr);
-    ASSERT_EQ(flow_kind(flow_walk_next(k, &t, 1, 0, 0)), FK_INSTR);
-    EXPECT_EQ(flow_walk_addr(k), (IVL{0, 0}));
-    EXPECT_EQ(flow_walk_size(k), (IVL{4, 4}));
-    EXPECT_EQ(flow_walk_cycles(k), 5);
-    EXPECT_EQ(flow_walk_next_alt(k), nullptr);     // no third one; nothing moves
-    ASSERT_NE(k->cur, nullptr);
-    EXPECT_EQ(flow_kind(k->cur), FK_INSTR);
     flow_walk_skip_group(k);
     ASSERT_EQ(flow_kind(flow_walk_next(k, &t, 1, 0, 0)), FK_RAW);
     EXPECT_EQ(flow_walk_pos(k), 8);

@@ -1,6 +1,7 @@
 // Sections: activation, switching, page checks, name expansion, the
 // summary and the all-sections walk.
 #include "asm.h"
+#include "flow_groups.h"
 #include "kvn_target.h"
 #include "msg.h"
 #include "sect.h"

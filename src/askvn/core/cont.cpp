@@ -621,41 +621,6 @@ AVL_NODE *avl_free(AVL_NODE *root, avl_free_fn fn)
     return nullptr;
 }
 
-static AVL_NODE *remove_min(AVL_NODE *n, AVL_NODE **min)
-{
-    if (!n->left) {
-        *min = n;
-        return n->right;
-    }
-    n->left = remove_min(n->left, min);
-    return rebalance(n);
-}
-
-AVL_NODE *avl_delete(AVL_NODE *root, const void *key, avl_cmp_fn cmp, void **removed)
-{
-    if (!root)
-        return nullptr;
-    int c = cmp(key, root->data);
-    if (c < 0) {
-        root->left = avl_delete(root->left, key, cmp, removed);
-    } else if (c > 0) {
-        root->right = avl_delete(root->right, key, cmp, removed);
-    } else {
-        if (removed)
-            *removed = root->data;
-        AVL_NODE *l = root->left, *r = root->right;
-        std::free(root);
-        if (!r)
-            return l;
-        AVL_NODE *min = nullptr;
-        r = remove_min(r, &min);
-        min->left = l;
-        min->right = r;
-        return rebalance(min);
-    }
-    return rebalance(root);
-}
-
 int avl_walk(AVL_NODE *root, int (*fn)(void *element, void *arg), void *arg)
 {
     if (!root)

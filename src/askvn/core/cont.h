@@ -110,8 +110,6 @@ void *avl_find_le(AVL_NODE *root, const void *key, avl_cmp_fn cmp);
 void *avl_find_gt(AVL_NODE *root, const void *key, avl_cmp_fn cmp);
 typedef void (*avl_free_fn)(void *element);
 AVL_NODE *avl_free(AVL_NODE *root, avl_free_fn fn);
-// Removes the element equal to the key (when present) and answers the new root.
-AVL_NODE *avl_delete(AVL_NODE *root, const void *key, avl_cmp_fn cmp, void **removed);
 // Calls fn on every element in order until it answers 0; 1 when all answered non-zero.
 int avl_walk(AVL_NODE *root, int (*fn)(void *element, void *arg), void *arg);
 int32_t avl_height(const AVL_NODE *n);

@@ -69,7 +69,7 @@ void dir_ds(const char *label, EXPR_N **size);
 void dir_align(EXPR_N **align);
 
 // Source-file and message directives.
-int inc_search_open(const char *paths, const char *name);
+int inc_search_open(DSTR *paths, const char *name);
 void dir_include_quoted(const char *name);
 void dir_include_angle(const char *name);
 void emit_include_begin(const char *path);

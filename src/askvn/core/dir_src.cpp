@@ -45,16 +45,18 @@ SCANNER *source_scanner()
 
 } // namespace
 
-int inc_search_open(const char *paths, const char *name)
+// The entries are those of pathlist_nth: an empty entry between two
+// separators stands for the current directory, while an empty list has no
+// entry and a separator at its end adds none.  So the angle form searches
+// the current directory only when the list names it.  (The driver always
+// ends the run's list with the tool's own include directory, so a list of
+// the command line and the environment searches as it always did.)
+int inc_search_open(DSTR *paths, const char *name)
 {
     if (!name)
         return -1;
-    std::string list = paths ? paths : "";
-    size_t start = 0;
-    for (;;) {
-        size_t end = list.find_first_of(";,", start);
-        std::string entry = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        char *joined = qlr_path_join(entry.c_str(), name);
+    for (int32_t n = 0; const char *entry = pathlist_nth(paths, n); n++) {
+        char *joined = qlr_path_join(entry, name);
         char *full = joined ? qlr_path_from_cwd(joined) : nullptr;
         std::free(joined);
         DSTR *probe = dstr_new(64);
@@ -82,29 +84,28 @@ int inc_search_open(const char *paths, const char *name)
             }
         }
         std::free(full);
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
     }
     return -1;
 }
 
 void dir_include_quoted(const char *name)
 {
-    std::string paths;
+    DSTR *paths = dstr_new(80);
     SCANNER *s = source_scanner();
     DSTR *file = s ? scan_file_name(s) : nullptr;
     if (file) {
         // Absolute already: the search makes every candidate absolute.
         if (const char *dir = path_dirname(dstr_cstr(file)))
-            paths = dir;
+            dstr_assign(paths, dir);
     }
-    paths += ";.";
+    dstr_append(paths, ";.");
     if (g_asm && g_asm->include_path && dstr_len(g_asm->include_path) > 0) {
-        paths += ';';
-        paths += dstr_cstr(g_asm->include_path);
+        dstr_putc(paths, ';');
+        dstr_append_dstr(paths, g_asm->include_path);
     }
-    if (inc_search_open(paths.c_str(), name) != 0)
+    int found = inc_search_open(paths, name);
+    dstr_free(paths);
+    if (found != 0)
         report(msg_error_text(dir_msgs(), 255, '"', name ? name : "", '"'));
 }
 
@@ -123,8 +124,7 @@ void dir_include_angle(const char *name)
         if (*p != '>')
             report(msg_error_text(dir_msgs(), 254));
     }
-    const char *paths = g_asm && g_asm->include_path ? dstr_cstr(g_asm->include_path) : "";
-    if (inc_search_open(paths, read.c_str()) != 0)
+    if (inc_search_open(g_asm ? g_asm->include_path : nullptr, read.c_str()) != 0)
         report(msg_error_text(dir_msgs(), 255, '<', read.c_str(), '>'));
 }
 

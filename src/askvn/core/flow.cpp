@@ -84,9 +84,7 @@ static FLOW_ITEM *chunk_new(FLOW_ITEM *prev_link)
     return c;
 }
 
-// Takes the next free slot of the writer and moves on, adding a chunk when
-// the link item is reached.
-static FLOW_ITEM *flow_slot_next(FLOW_WRITER *w)
+FLOW_ITEM *flow_slot_next(FLOW_WRITER *w)
 {
     FLOW_ITEM *slot = w->next;
     FLOW_ITEM *n = slot + 1;
@@ -370,69 +368,6 @@ int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section)
     w->flags &= ~1u;
     w->item_size = IVL{0, 0};
     return 0;
-}
-
-int flow_group_alt(FLOW_WRITER *w, const TARGET_DESC *t)
-{
-    if (!w || !w->next)
-        return -1;
-    if (!(w->flags & 1) && flow_item_begin(w) != 0)
-        return -1;
-    FLOW_ITEM *open = w->open;
-    int k = flow_kind(open);
-    if (k == FK_EMPTY) {
-        open->w &= 1u << 25;
-        set_kind(open, FK_GROUP);
-        open->payload = 0;
-        w->hull = ivl_empty();
-        w->alt_size = ivl_empty();
-        w->group_addr = w->addr;
-        w->group_pos = w->last_pos;
-        w->last_sep = open;
-        w->flags |= 2;      // its position comes with the first item
-    } else if (k != FK_GROUP) {
-        FLOW_ITEM *copy = flow_slot_next(w);
-        if (!copy)
-            return -1;
-        *copy = *open;
-        set_delta(copy, 0);
-        flow_item_freeze(copy, t, 0);
-        uint32_t keep = open->w & ~0x1Fu;
-        open->w = keep | FK_GROUP;
-        open->payload = (uintptr_t)(uint32_t)w->item_size.lo;
-        w->hull = w->item_size;
-        w->alt_size = w->item_size;
-        w->group_addr = w->addr;
-        w->group_pos = w->last_pos;
-        w->last_sep = open;
-        w->alt = nullptr;
-        goto separator;
-    } else {
-        goto separator;
-    }
-    w->alt = flow_slot_next(w);
-    w->alt_size = ivl_empty();
-    w->addr = w->group_addr;
-    w->last_pos = w->group_pos;
-    return w->alt ? 0 : -1;
-
-separator: {
-        if (w->last_sep && !ivl_is_empty(w->alt_size))
-            w->last_sep->payload = (uintptr_t)(uint32_t)w->alt_size.lo;
-        FLOW_ITEM *sep = flow_slot_next(w);
-        if (!sep)
-            return -1;
-        sep->w = 0;
-        set_kind(sep, FK_SEP);
-        sep->payload = 0;
-        w->last_sep = sep;
-        w->hull = ivl_hull(w->hull, w->alt_size);
-        w->alt = flow_slot_next(w);
-        w->alt_size = ivl_empty();
-        w->addr = w->group_addr;
-        w->last_pos = w->group_pos;
-        return w->alt ? 0 : -1;
-    }
 }
 
 int flow_group_end(FLOW_WRITER *w)
@@ -832,10 +767,9 @@ FLOW_ITEM *flow_scan_next(FLOW_WALKER *w)
     return nullptr;
 }
 
-// The first separator or group end from an item on (separators are
-// passed over unless stop_at_sep), following chunk links; null when the
+// The group end from an item on, following chunk links; null when the
 // chunks end first.
-static FLOW_ITEM *group_mark(FLOW_ITEM *it, bool stop_at_sep)
+static FLOW_ITEM *group_end(FLOW_ITEM *it)
 {
     while (it) {
         int k = flow_kind(it);
@@ -843,64 +777,21 @@ static FLOW_ITEM *group_mark(FLOW_ITEM *it, bool stop_at_sep)
             it = reinterpret_cast<FLOW_ITEM *>(it->payload);
             continue;
         }
-        if (k == FK_END || (stop_at_sep && k == FK_SEP))
+        if (k == FK_END)
             return it;
         it = step(it);
     }
     return nullptr;
 }
 
-FLOW_ITEM *flow_walk_next_alt(FLOW_WALKER *w)
-{
-    if (!w || !(w->flags & 2))
-        return nullptr;
-    FLOW_ITEM *it = group_mark(w->next, true);
-    if (!it || flow_kind(it) != FK_SEP)
-        return nullptr;     // no further alternative: the walker is unchanged
-    w->cur = it;
-    w->grp_last = it;
-    w->next = step(it);
-    w->flags |= 4;
-    return it;
-}
-
 void flow_walk_skip_group(FLOW_WALKER *w)
 {
     if (!w || !(w->flags & 2))
         return;
-    if (FLOW_ITEM *end = group_mark(w->next, false))
+    if (FLOW_ITEM *end = group_end(w->next))
         w->next = step(end);
     w->run_pos = w->g_pos;
     w->flags &= ~6u;
-}
-
-int flow_group_drop_alt(FLOW_ITEM *item)
-{
-    if (!item)
-        return -1;
-    int k = flow_kind(item);
-    if (k != FK_GROUP && k != FK_SEP)
-        return -1;
-    FLOW_ITEM *it = group_mark(step(item), true);     // the end of this alternative
-    if (!it)
-        return -1;
-    if (k == FK_GROUP && flow_kind(it) == FK_END)
-        return -1;  // the only alternative stays
-    for (FLOW_ITEM *p = step(item); p && p != it; p = step(p)) {
-        int pk = flow_kind(p);
-        if (pk == FK_LINK || pk == FK_CHUNK)
-            continue;
-        flow_item_free(p);
-    }
-    if (k == FK_GROUP) {
-        item->payload = it->payload;
-        it->w &= 1u << 25;
-        it->payload = 0;
-    } else {
-        item->w &= 1u << 25;
-        item->payload = 0;
-    }
-    return 0;
 }
 
 void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section)

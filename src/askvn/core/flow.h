@@ -160,12 +160,14 @@ struct FLOW_ARGS {
 };
 
 FLOW_WRITER *flow_writer_new(FLOW *flow);
+// Takes the next free slot of the writer and moves on, adding a chunk when
+// the link item is reached; null when memory runs out.
+FLOW_ITEM *flow_slot_next(FLOW_WRITER *w);
 void flow_writer_free(FLOW_WRITER *w);
 int flow_item_begin(FLOW_WRITER *w);
 int flow_item_put(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section, uint32_t pos,
                   int32_t subline, int kind, const FLOW_ARGS *args);
 int flow_item_end(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section);
-int flow_group_alt(FLOW_WRITER *w, const TARGET_DESC *t);
 int flow_group_end(FLOW_WRITER *w);
 void flow_writer_close(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section);
 int64_t flow_group_open_pos(const FLOW_WRITER *w);
@@ -175,9 +177,7 @@ void flow_walker_free(FLOW_WALKER *w, int store);
 FLOW_ITEM *flow_walk_next(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section, int collapse,
                           int keep_ranges);
 FLOW_ITEM *flow_scan_next(FLOW_WALKER *w);
-FLOW_ITEM *flow_walk_next_alt(FLOW_WALKER *w);
 void flow_walk_skip_group(FLOW_WALKER *w);
-int flow_group_drop_alt(FLOW_ITEM *item);
 void flow_walk_update(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section);
 FLOW_ITEM *flow_prev_item(FLOW_ITEM *item);
 void flow_item_freeze(FLOW_ITEM *item, const TARGET_DESC *t, int16_t section);

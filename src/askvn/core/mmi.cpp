@@ -350,27 +350,6 @@ void pmm_raise_overflow(PMM_POOL *pool, int32_t count)
         pool->overflow = count;
 }
 
-void pmm_pool_free(PMM_POOL *pool)
-{
-    if (!pool)
-        return;
-    while (PMM_BLOCK *b = pool->blocks) {
-        pool->blocks = b->next;
-        std::free(b);
-    }
-    std::free(pool->index->slots);
-    delete pool->index;
-    std::free(pool);
-}
-
-int pmm_block_count(const PMM_POOL *pool)
-{
-    int n = 0;
-    for (const PMM_BLOCK *b = pool ? pool->blocks : nullptr; b; b = b->next)
-        n++;
-    return n;
-}
-
 // The classes of the small sizes by size / 4, beside the hash table: the
 // class of every allocation and release without a walk of its bucket.
 enum { DIRECT_SIZES = 256 };

@@ -18,7 +18,7 @@ struct PMM_INDEX;
 struct PMM_POOL {
     int32_t unit_words;     // unit size in 32-bit words
     int32_t overflow;       // units of each block added when the pool runs out
-    PMM_BLOCK *blocks;      // newest first
+    PMM_BLOCK *blocks;      // newest first; a block's first word links the next older one
     PMM_BLOCK *open;        // the blocks with a free unit, most recently opened first
     PMM_INDEX *index;       // the blocks by address, for releases
 };
@@ -63,9 +63,5 @@ PMM_POOL *pmm_pool_new(int32_t size, int32_t units, int32_t overflow);
 void *pmm_alloc(PMM_POOL *pool);
 int pmm_free(PMM_POOL *pool, void *block);
 void pmm_raise_overflow(PMM_POOL *pool, int32_t count);
-// Returns every block of the pool and the pool record to the heap.
-void pmm_pool_free(PMM_POOL *pool);
-// Number of blocks in a pool (for checks of the block life cycle).
-int pmm_block_count(const PMM_POOL *pool);
 
 #endif

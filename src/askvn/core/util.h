@@ -1,7 +1,6 @@
 // Small shared services: case-insensitive texts, interned strings, the
-// include-path list, file-name helpers, source lookup, instruction
-// attribute lookups, unique row lists, interrupt handlers and fixed-point
-// fractions.
+// include-path list, file-name helpers, source lookup, interrupt handlers
+// and fixed-point fractions.
 #ifndef ASKVN_UTIL_H
 #define ASKVN_UTIL_H
 
@@ -9,7 +8,6 @@
 #include <cstdio>
 
 struct DSTR;
-struct PVEC;
 
 // Upper case of an ASCII letter, as toupper in the C locale the program
 // runs in, without a library call per character of the hot loops.
@@ -37,22 +35,6 @@ int path_compare(const char *a, const char *b);
 // the name itself does not open; the name found is stored back.
 FILE *src_open_ext(DSTR *name, const char *const *exts, const char *kind);
 FILE *src_open(DSTR *name, const char *kind);
-
-// Attribute lookups in an instruction record's variants: a vector of
-// variants, each a vector of attribute lists (list 0 the variant's own,
-// list n that of operand n), each list a vector of records whose first
-// 32-bit word is the key.
-const int32_t *instr_find_attr(const PVEC *variants, int32_t variant, int32_t key,
-                               int32_t *out_variant, int32_t *out_index);
-const int32_t *instr_find_opattr(const PVEC *variants, int32_t variant, int32_t operand,
-                                 int32_t key, int32_t *out_variant, int32_t *out_operand,
-                                 int32_t *out_index);
-
-// Rows of five words, the first the key; a table ends with a row whose
-// second word is 0.
-typedef int32_t ATTR_ROW5[5];
-PVEC *uniq_add_rows(PVEC *v, const ATTR_ROW5 *table);
-int32_t uniq_find(const PVEC *v, int32_t key);
 
 typedef void (*sig_handler_fn)(int sig);
 void sig_install(sig_handler_fn handler);

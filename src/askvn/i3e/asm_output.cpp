@@ -158,7 +158,7 @@ void dir_services_fill()
     d.lst_set_geometry = [](const int32_t v[5]) -> const char * {
         return lst_set_geometry(run_listing(), v[0], v[1], v[2], v[3], v[4]);
     };
-    d.lst_attach_text = [](const DSTR *bytes) { lst_attach_bytes(run_listing(), bytes); };
+    d.lst_attach_text = [](const DSTR *bytes) { lst_attach_text(run_listing(), bytes); };
     d.lst_set_title = [](const char *text) { lst_set_title(run_listing(), text); };
     d.lst_set_subtitle = [](const char *text) { lst_set_subtitle(run_listing(), text); };
     d.hll_store_symb_text = dir_store_symb;

@@ -117,14 +117,12 @@ void exp_free_contents(EXPR_N *e);
 void exp_push_int(int32_t v);
 void exp_push_uint(uint32_t v);
 void exp_push_ushort(uint16_t v);
-void exp_push_empty(void);
 void exp_push(EXPR_N *node);
 void exp_push_copy(const EXPR_N *tree);
 void exp_push_mufom(MUFOM *rec);
 void exp_push_var(int letter, uint32_t index);
 EXPR_N *exp_operator(unsigned code);
 EXPR_N *exp_function(unsigned code, int n);
-void exp_swap(void);
 EXPR_N *exp_pop(void);
 int exp_widen_top(int w);
 int exp_stack_depth(void);
@@ -202,7 +200,6 @@ typedef EXPR_N *(*mf_assign_fn)(EXPR_N *expr, MUFOM *rec);
 void mf_setup(int size, mf_error_fn error, int code, mf_rec_fn init, mf_rec_fn release);
 void mf_set_assign(mf_assign_fn hook);
 EXPR_N *mf_assign_value(EXPR_N *expr, MUFOM *rec);
-MUFOM *mf_new(void);
 MUFOM *mf_alloc_raw(void);
 void mf_release_raw(MUFOM *rec);
 void mf_out_of_memory(void);
@@ -216,6 +213,8 @@ MUFOM *mufom_find(int letter, uint32_t index);
 void mufom_foreach(int letter, int (*fn)(MUFOM *rec, void *data), void *data);
 void mf_set_case_mode(int flag);
 MUFOM *mf_find_name(const char *name);
+// The hash of a name, case-folded in case-insensitive mode; its low bits
+// pick the bucket of the name table.
 uint32_t mf_name_hash(const char *name);
 MUFOM *mf_intern_name(const char *name);
 MUFOM *mf_unlink_name(const char *name);
@@ -333,8 +332,6 @@ void ieee_write_trailer(const EXPR_N *start, FILE *f);
 void ieee_write_module_end(FILE *f);
 void ieee_patch_part_offsets(FILE *f);
 void ieee_queue_comment(int number, const char *text);
-// Releases the writer state (strings and queue).
-void ieee_free_module(void);
 
 // --------------------------------------------------------- call graph
 

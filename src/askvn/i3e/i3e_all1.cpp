@@ -25,6 +25,9 @@ static std::vector<void *> g_slabs;   // every slab, kept reachable
 void mf_setup(int s, mf_error_fn error, int code, mf_rec_fn init, mf_rec_fn release)
 {
     I3E_ASSERT(s >= (signed int)sizeof(MUFOM), "i3e_all1");
+    // A set-up starts from empty tables: records and names of an earlier
+    // set-up in the same process would carry another record size.
+    mf_reset();
     if (s != g_size) {
         g_size = s;
 #if !ASKVN_MMI_MALLOC
@@ -126,14 +129,6 @@ void mf_alloc_reset(void)
     g_used = SLAB_RECORDS;
 }
 #endif
-
-MUFOM *mf_new(void)
-{
-    MUFOM *r = mf_alloc_raw();
-    if (g_init)
-        g_init(r);
-    return r;
-}
 
 void mf_run_init(MUFOM *rec, mf_rec_fn init)
 {

@@ -145,11 +145,6 @@ void exp_push_ushort(uint16_t v)
     cnv_from_ushort(v, push_new());
 }
 
-void exp_push_empty(void)
-{
-    push_new()->code = EXPR_NUM_EMPTY;
-}
-
 void exp_push_copy(const EXPR_N *tree)
 {
     I3E_ASSERT(sp < STACK_SIZE, "i3e_exp");
@@ -184,14 +179,6 @@ void exp_push_var(int letter, uint32_t index)
         n->u.var.rec = rec;
     }
     g_stack[sp++] = n;
-}
-
-void exp_swap(void)
-{
-    I3E_ASSERT(sp >= 2, "i3e_exp");
-    EXPR_N *t = g_stack[sp - 1];
-    g_stack[sp - 1] = g_stack[sp - 2];
-    g_stack[sp - 2] = t;
 }
 
 int exp_widen_top(int w)

@@ -11,11 +11,11 @@ void mf_run_init(MUFOM *rec, mf_rec_fn init);
 void mf_alloc_reset(void);
 void mf_tables_reset(void);
 
-// mf_name_hash is the 1367-bucket hash the library has always named; the
-// records themselves sit in a table that grows with the number of names,
-// under a stronger hash of the same case-folded characters, so that a
-// lookup stays short however many symbols a module has.  Records that share
-// a name share a chain, newest first.
+// The names sit in a table that grows with their number, under a hash
+// whose low bits spread well (not h = 4h + c modulo 1367 buckets, whose
+// chains grow with the module), so that a lookup stays short however many
+// symbols a module has.  Records that share a name share a chain, newest
+// first.
 static MUFOM **g_names;
 static uint32_t g_name_mask;        // buckets - 1 (a power of two), 0: no table yet
 static uint32_t g_name_count;
@@ -24,7 +24,7 @@ static uint32_t g_next_w = 32, g_next_x = 32, g_next_i = 32, g_next_n = 32;
 
 static inline int fold(unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
 
-static uint32_t table_hash(const char *name)
+uint32_t mf_name_hash(const char *name)
 {
     uint32_t h = 2166136261u;
     for (const unsigned char *p = (const unsigned char *)name; *p; p++)
@@ -34,7 +34,7 @@ static uint32_t table_hash(const char *name)
 
 static MUFOM **bucket_of(const char *name)
 {
-    return &g_names[table_hash(name) & g_name_mask];
+    return &g_names[mf_name_hash(name) & g_name_mask];
 }
 
 // Doubles the table when it holds more names than buckets; each chain keeps
@@ -115,16 +115,6 @@ void mf_set_case_mode(int flag)
     g_nocase = flag;
 }
 
-uint32_t mf_name_hash(const char *name)
-{
-    uint32_t h = 0;
-    for (const char *p = name; *p; p++) {
-        int ch = g_nocase ? std::toupper((unsigned char)*p) : (unsigned char)*p;
-        h = 4 * h + (uint32_t)(int32_t)(signed char)ch;
-    }
-    return h % 1367;
-}
-
 static bool names_equal(const char *a, const char *b)
 {
     if (!g_nocase)
@@ -150,7 +140,7 @@ static MUFOM *find_hashed(const char *name, uint32_t h)
 
 MUFOM *mf_find_name(const char *name)
 {
-    return g_names ? find_hashed(name, table_hash(name)) : nullptr;
+    return g_names ? find_hashed(name, mf_name_hash(name)) : nullptr;
 }
 
 static char *copy_name(const char *name)
@@ -175,13 +165,13 @@ static void link_hashed(MUFOM *r, uint32_t h)
 
 static void link_name(MUFOM *r)
 {
-    link_hashed(r, table_hash(r->name));
+    link_hashed(r, mf_name_hash(r->name));
 }
 
 // The record of a name, a new unplaced one when there is none (*made 1).
 static MUFOM *intern_hashed(const char *name, int *made)
 {
-    uint32_t h = table_hash(name);
+    uint32_t h = mf_name_hash(name);
     MUFOM *r = find_hashed(name, h);
     *made = r == nullptr;
     if (r)

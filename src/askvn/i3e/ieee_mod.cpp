@@ -42,12 +42,6 @@ static IEEE_MODULE &mod(void)
     return *g_mod;
 }
 
-void ieee_free_module(void)
-{
-    delete g_mod;
-    g_mod = nullptr;
-}
-
 void ieee_init_module(const char *processor, const char *module, int mau_bits, int maus_per_addr, int order,
                       const char *tool)
 {

@@ -375,14 +375,7 @@ void lst_set_subtitle(LISTING *l, const char *text)
     l->line.subtitle = l->subtitle;
 }
 
-void lst_attach_text(LISTING *l, const char *text)
-{
-    if (l)
-        dstr_assign(l->line.attached, text ? text : "");
-}
-
-// The same with a byte text that may hold zero bytes ($PRCTL codes).
-void lst_attach_bytes(LISTING *l, const DSTR *bytes)
+void lst_attach_text(LISTING *l, const DSTR *bytes)
 {
     if (!l)
         return;

@@ -133,8 +133,9 @@ void lst_set_line_section(LISTING *l, int32_t index);
 void lst_mark_page_break(LISTING *l);
 void lst_set_title(LISTING *l, const char *text);
 void lst_set_subtitle(LISTING *l, const char *text);
-void lst_attach_text(LISTING *l, const char *text);
-void lst_attach_bytes(LISTING *l, const DSTR *bytes);
+// Replaces the text attached to the current line; a byte text, which may
+// hold zero bytes ($PRCTL codes).
+void lst_attach_text(LISTING *l, const DSTR *bytes);
 void lst_end_input(LISTING *l);
 LINE_INFO *lst_find_line_info(LISTING *l, int32_t line, int32_t sub_line, int create);
 

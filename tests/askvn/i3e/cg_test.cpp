@@ -64,7 +64,6 @@ protected:
         g_values.clear();
         mf_reset();
         sectab_reset();
-        ieee_free_module();
     }
     // The O variables by the function whose N variable starts their value.
     std::map<std::string, std::string> o_values()

@@ -405,7 +405,7 @@ TEST(Text, NumbersStringsAndSymbols)
     EXPECT_STREQ(dstr_cstr(expr_to_text(s, 0)), "\"a\"\"b\tc\"");
     exp_free(s);
 
-    MUFOM *a = mf_new(), *b = mf_new(), *w = mf_new();
+    MUFOM *a = mf_alloc_raw(), *b = mf_alloc_raw(), *w = mf_alloc_raw();
     mf_rename(a, "alpha");
     mf_assign_i(a);
     mf_assign_n(b);

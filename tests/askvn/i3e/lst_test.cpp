@@ -78,7 +78,9 @@ TEST_F(Listing, WorkFileRecords)
     lst_mark_equ(l);
     lst_set_title(l, "T");
     lst_new_line(l, 1, 2, "gen\2\2\2");
-    lst_attach_text(l, "x");
+    DSTR *x = dstr_from_cstr("x");
+    lst_attach_text(l, x);
+    dstr_free(x);
     lst_new_line(l, 2, 0, nullptr);
     lst_end_input(l);
     lst_end_input(l);

@@ -23,22 +23,22 @@ TEST_F(Records, IndexesStartAt32AndSkipTakenSlots)
     EXPECT_EQ(x->index, 32u);
     EXPECT_EQ(mf_declare_x("ext", nullptr), x);   // placed already: unchanged
 
-    MUFOM *pub = mf_new();
+    MUFOM *pub = mf_alloc_raw();
     EXPECT_EQ(mf_assign_i(pub), 32);
     EXPECT_EQ(mf_assign_i(pub), -1);
-    EXPECT_EQ(mf_assign_n(mf_new()), 32);
+    EXPECT_EQ(mf_assign_n(mf_alloc_raw()), 32);
     EXPECT_EQ(mf_next_n(), 33u);
 
-    MUFOM *squatter = mf_new();
+    MUFOM *squatter = mf_alloc_raw();
     ASSERT_EQ(mf_insert('W', 33, squatter), 0);
-    EXPECT_EQ(mf_assign_w(mf_new()), 32);
-    EXPECT_EQ(mf_assign_w(mf_new()), 34);   // 33 was tried and used up
-    EXPECT_EQ(mf_assign_w(mf_new()), 35);
+    EXPECT_EQ(mf_assign_w(mf_alloc_raw()), 32);
+    EXPECT_EQ(mf_assign_w(mf_alloc_raw()), 34); // 33 was tried and used up
+    EXPECT_EQ(mf_assign_w(mf_alloc_raw()), 35);
 }
 
 TEST_F(Records, PlacingMovingAndReleasing)
 {
-    MUFOM *a = mf_new(), *b = mf_new();
+    MUFOM *a = mf_alloc_raw(), *b = mf_alloc_raw();
     EXPECT_EQ(mf_insert('L', 3, a), 0);
     EXPECT_EQ(mf_insert('L', 3, b), 1);
     EXPECT_EQ(mf_lookup('L', 3), a);
@@ -81,7 +81,7 @@ TEST_F(Records, TooLargeAnIndexIsAMemoryError)
     EXPECT_EXIT(
         {
             mf_setup((int)sizeof(MUFOM), [](int code) { std::exit(code); }, 41, nullptr, nullptr);
-            mf_insert('N', 0x80000, mf_new());
+            mf_insert('N', 0x80000, mf_alloc_raw());
         },
         ::testing::ExitedWithCode(41), "");
 }
@@ -116,7 +116,7 @@ TEST_F(Records, InitAndReleaseHooksRunOnEveryRecord)
     static int inits, releases;
     inits = releases = 0;
     mf_setup((int)sizeof(MUFOM) + 16, nullptr, 0, [](MUFOM *) { inits++; }, [](MUFOM *) { releases++; });
-    MUFOM *a = mf_new();
+    MUFOM *a = mf_create_at('R', 2, nullptr, nullptr);
     MUFOM *b = mf_create_at('R', 1, nullptr, nullptr);
     mf_create_at('R', 1, nullptr, nullptr);   // taken: the spare record is released again
     mf_intern_name("raw");                    // not initialised

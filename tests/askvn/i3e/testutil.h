@@ -58,6 +58,14 @@ inline std::string expr_hex(const EXPR_N *e)
     return written([&](FILE *f) { emlw_expr(e, f); });
 }
 
+// An empty number node (code 0x80), as an empty string becomes as a number.
+inline EXPR_N *empty_number()
+{
+    EXPR_N *n = exp_node_alloc();
+    n->code = EXPR_NUM_EMPTY;
+    return n;
+}
+
 // Builds a tree from postfix words: decimal numbers (exp_push_int),
 // 0x... numbers (exp_push_uint), "u:N" (exp_push_uint of a decimal), "empty",
 // "v:L:N" (exp_push_var), operator words, and "fN:CODE" (exp_function with
@@ -81,7 +89,7 @@ inline EXPR_N *rpn(const std::string &text)
         if (it != ops.end())
             exp_operator(it->second);
         else if (w == "empty")
-            exp_push_empty();
+            exp_push(empty_number());
         else if (w.rfind("0x", 0) == 0)
             exp_push_uint((uint32_t)std::strtoul(w.c_str(), nullptr, 16));
         else if (w.rfind("u:", 0) == 0)

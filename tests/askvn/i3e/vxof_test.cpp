@@ -114,7 +114,6 @@ protected:
         g_values.clear();
         mf_reset();
         sectab_reset();
-        ieee_free_module();
         unsetenv("QVN_QUELSAR");
     }
 
@@ -134,7 +133,7 @@ protected:
         mf_create_at('L', 2, nullptr, nullptr);   // no value: no assignment
 
         MUFOM *ext = mf_declare_x("ext", nullptr);
-        MUFOM *pub = mf_new();
+        MUFOM *pub = mf_alloc_raw();
         mf_rename(pub, "start");
         mf_assign_i(pub);
         pub->type_index = 3;

@@ -215,46 +215,37 @@ TEST(Encoder, FieldCheckExpression)
 TEST(Encoder, SubEncodingsAreCopiedWithTheirFields)
 {
     // A 14-bit memory operand: register in 0-3, offset in 4-13; placed as
-    // {4, 10, 28} and {10, 0, 12} into a 32-bit instruction.  Taken from a
-    // finished record (a copy) and from the work buffer (a move); a field
-    // the placement does not reach goes with neither.
-    for (bool move : {false, true}) {
-        ENC_WORK *sub = enc_work_new(14, nullptr);
-        const ENC_FIELD reg[] = {{4, 0, 0}}, off[] = {{10, 0, 4}}, beyond[] = {{2, 0, 20}};
-        enc_put_const(sub, 1, reg, 5);
-        enc_put_reloc(sub, 1, off, rpn("v:X:4"), 1, nullptr, 0);
-        enc_put_reloc(sub, 1, beyond, rpn("v:Y:4"), 0, nullptr, 0);
-        ENC_WORK *w = enc_work_new(32, nullptr);
-        const ENC_FIELD place[] = {{4, 10, 28}, {10, 0, 12}};
-        if (move) {
-            enc_move_fields(w, 2, place, sub);
-            enc_work_free(sub);
-        } else {
-            ENC_RECORD *sr = enc_make_record(sub);
-            enc_work_free(sub);
-            enc_copy_fields(w, 2, place, sr);
-            enc_free_record(sr);
-        }
-        ENC_RECORD *r = enc_make_record(w);
-        enc_work_free(w);
-        EXPECT_EQ(enc_low_word(r), 5u << 12) << move;
-        ASSERT_EQ(enc_reloc_count(r), 2) << move;
-        // Offset bits 6-9 (sub-encoding bits 10-13) go to 28-31, bits 0-5 to 18-23.
-        const ENC_RELOC *a = enc_reloc_field(r, 0), *b = enc_reloc_field(r, 1);
-        EXPECT_EQ((int)a->width, 4);
-        EXPECT_EQ((int)a->src, 6);
-        EXPECT_EQ((int)a->tgt, 28);
-        EXPECT_EQ(a->check, 1);
-        EXPECT_EQ((int)b->width, 6);
-        EXPECT_EQ((int)b->src, 0);
-        EXPECT_EQ((int)b->tgt, 16);
-        EXPECT_EQ(b->check, 0);
-        EXPECT_EQ(a->expr, b->expr);
-        EXPR_N *want = rpn("v:X:4");
-        EXPECT_EQ(i3e_test::expr_hex(a->expr), i3e_test::expr_hex(want));
-        exp_free(want);
-        enc_free_record(r);
-    }
+    // {4, 10, 28} and {10, 0, 12} into a 32-bit instruction; a field the
+    // placement does not reach does not go with it.
+    ENC_WORK *sub = enc_work_new(14, nullptr);
+    const ENC_FIELD reg[] = {{4, 0, 0}}, off[] = {{10, 0, 4}}, beyond[] = {{2, 0, 20}};
+    enc_put_const(sub, 1, reg, 5);
+    enc_put_reloc(sub, 1, off, rpn("v:X:4"), 1, nullptr, 0);
+    enc_put_reloc(sub, 1, beyond, rpn("v:Y:4"), 0, nullptr, 0);
+    ENC_WORK *w = enc_work_new(32, nullptr);
+    const ENC_FIELD place[] = {{4, 10, 28}, {10, 0, 12}};
+    enc_copy_fields(w, 2, place, sub);
+    EXPECT_EQ(sub->nfields, 0); // its expressions went over to w
+    enc_work_free(sub);
+    ENC_RECORD *r = enc_make_record(w);
+    enc_work_free(w);
+    EXPECT_EQ(enc_low_word(r), 5u << 12);
+    ASSERT_EQ(enc_reloc_count(r), 2);
+    // Offset bits 6-9 (sub-encoding bits 10-13) go to 28-31, bits 0-5 to 18-23.
+    const ENC_RELOC *a = enc_reloc_field(r, 0), *b = enc_reloc_field(r, 1);
+    EXPECT_EQ((int)a->width, 4);
+    EXPECT_EQ((int)a->src, 6);
+    EXPECT_EQ((int)a->tgt, 28);
+    EXPECT_EQ(a->check, 1);
+    EXPECT_EQ((int)b->width, 6);
+    EXPECT_EQ((int)b->src, 0);
+    EXPECT_EQ((int)b->tgt, 16);
+    EXPECT_EQ(b->check, 0);
+    EXPECT_EQ(a->expr, b->expr);
+    EXPR_N *want = rpn("v:X:4");
+    EXPECT_EQ(i3e_test::expr_hex(a->expr), i3e_test::expr_hex(want));
+    exp_free(want);
+    enc_free_record(r);
 }
 
 } // namespace

@@ -284,13 +284,7 @@ static void place_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const u
         release(conds[i].expr);
 }
 
-void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_RECORD *r)
-{
-    if (r)
-        place_fields(w, count, f, r->words, r->bits, r->fields, r->nfields, r->conds, r->nconds, false);
-}
-
-void enc_move_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, ENC_WORK *from)
+void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, ENC_WORK *from)
 {
     if (!from)
         return;

@@ -72,10 +72,12 @@ void enc_put_reloc(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr,
 // it) when the field check fc (null: none) holds for it; false, with
 // nothing done, for any other expression.
 bool enc_put_number(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr, const FIELD_CHECK *fc);
-void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const ENC_RECORD *r);
-// The same from a work buffer whose expressions go over to w (those not
-// placed are freed); the buffer keeps its bits only.
-void enc_move_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, ENC_WORK *from);
+// Places a sub-encoding through the triplets into w: its bits, and its
+// fields and conditions clipped to the bits placed.  The sub-encoding is
+// taken from its work buffer, not from a record made of it first: its
+// expressions go over to w (those not placed are freed) and `from` keeps
+// its bits only.
+void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, ENC_WORK *from);
 ENC_RECORD *enc_make_record(const ENC_WORK *w);
 // A record of opcode bits only (words most significant first).
 ENC_RECORD *enc_plain_record(int32_t bits, const uint32_t *words);

@@ -101,9 +101,16 @@ void ins_drop_variant(INSTR_REC *r, int32_t n);
 INSTR_VARIANT *ins_new_variant(void);
 void ins_free_variant(INSTR_VARIANT *v);
 int ins_eval_conditions(INSTR_VARIANT *v, const char **message);
-// The first attribute row of a key in a variant's list (list -1: any list
-// from 1 on; the list where it was found goes to *where).
-const ATTR_ROW *ins_find_attr(const INSTR_VARIANT *v, int32_t list, int32_t key, int32_t *where);
+// Attribute lookups in a record: list 0 of a variant holds the attributes
+// of the instruction, list n those of its operand n.  The first row with
+// the key in list 0 of the given variant (-1: of each variant from the
+// first), or, for instr_find_opattr, in the given operand's list (-1: in
+// lists 1, 2, ... of each variant searched); the out pointers (each may be
+// null) receive the variant, operand and row index where it was found.
+const ATTR_ROW *instr_find_attr(const INSTR_REC *r, int32_t variant, int32_t key,
+                                int32_t *out_variant, int32_t *out_index);
+const ATTR_ROW *instr_find_opattr(const INSTR_REC *r, int32_t variant, int32_t operand, int32_t key,
+                                  int32_t *out_variant, int32_t *out_operand, int32_t *out_index);
 EXPR_N *ins_operand_fixup(EXPR_N *operand, const OPND_ITEM *items, EXPR_N **check, int16_t section,
                           uint32_t pos);
 

@@ -197,9 +197,9 @@ void fill_encoding(INSTR_VARIANT *v, ENC_WORK *w, bool merge, MATCH_FRAME *last,
             attach(sub->attrs, node->attrs, true, sub_slots);
             slots_free(sub_slots);
             if (pl)
-                enc_move_fields(w, pl->count, pl->fields, sw);
+                enc_copy_fields(w, pl->count, pl->fields, sw);
             else
-                enc_move_fields(w, 0, nullptr, sw);
+                enc_copy_fields(w, 0, nullptr, sw);
             enc_work_free(sw);
             break;
         }

@@ -186,21 +186,34 @@ void ins_free_variant(INSTR_VARIANT *v)
     mmi_free(v, (int32_t)sizeof(INSTR_VARIANT));
 }
 
-const ATTR_ROW *ins_find_attr(const INSTR_VARIANT *v, int32_t list, int32_t key, int32_t *where)
+const ATTR_ROW *instr_find_attr(const INSTR_REC *r, int32_t variant, int32_t key,
+                                int32_t *out_variant, int32_t *out_index)
 {
-    if (!v || !v->lists)
-        return nullptr;
-    const ATTR_LISTS *l = v->lists;
-    int32_t first = list < 0 ? 1 : list, last = list < 0 ? l->nlists - 1 : list;
-    for (int32_t i = first; i <= last && i < l->nlists; i++) {
-        ATTR_ROW *const *rows = l->rows + l->start[i];
-        for (int32_t j = 0; j < l->count[i]; j++) {
-            if (rows[j] && rows[j]->key == key) {
-                if (where)
-                    *where = i;
-                return rows[j];
+    return instr_find_opattr(r, variant, 0, key, out_variant, nullptr, out_index);
+}
+
+const ATTR_ROW *instr_find_opattr(const INSTR_REC *r, int32_t variant, int32_t operand, int32_t key,
+                                  int32_t *out_variant, int32_t *out_operand, int32_t *out_index)
+{
+    for (int32_t n = variant < 0 ? 0 : variant; n < ins_variant_count(r); n++) {
+        const ATTR_LISTS *l = ins_variant(r, n)->lists;
+        int32_t first = operand < 0 ? 1 : operand, last = operand < 0 ? INT32_MAX : operand;
+        for (int32_t i = first; l && i <= last && i < l->nlists; i++) {
+            ATTR_ROW *const *rows = l->rows + l->start[i];
+            for (int32_t j = 0; j < l->count[i]; j++) {
+                if (rows[j] && rows[j]->key == key) {
+                    if (out_variant)
+                        *out_variant = n;
+                    if (out_operand)
+                        *out_operand = i;
+                    if (out_index)
+                        *out_index = j;
+                    return rows[j];
+                }
             }
         }
+        if (variant >= 0)
+            break;
     }
     return nullptr;
 }

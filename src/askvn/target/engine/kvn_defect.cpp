@@ -38,20 +38,15 @@ FLOW_ITEM *kvn_ring_get(int32_t rel)
     return kvn_scan.ring[i];
 }
 
-// The instruction-level attributes are list 0 of the first variant; the
-// operands' are the lists from 1 on.
-static bool find_key(const INSTR_VARIANT *v, int32_t key, int32_t *base)
+// The key among the instruction-level attributes of the first variant
+// (base 0), else among those of its operands (base: the operand's number).
+static bool find_key(const INSTR_REC *r, int32_t key, int32_t *base)
 {
-    int32_t where = 0;
-    if (ins_find_attr(v, 0, key, &where)) {
+    if (instr_find_attr(r, 0, key, nullptr, nullptr)) {
         *base = 0;
         return true;
     }
-    if (ins_find_attr(v, -1, key, &where)) {
-        *base = where;
-        return true;
-    }
-    return false;
+    return instr_find_opattr(r, 0, -1, key, nullptr, base, nullptr) != nullptr;
 }
 
 int kvn_match_element(const KVN_PAT_ELEM *e, const FLOW_ITEM *item)
@@ -63,11 +58,10 @@ int kvn_match_element(const KVN_PAT_ELEM *e, const FLOW_ITEM *item)
             result = 1;
         } else if (kind == KP_INSTR) {
             const INSTR_REC *r = reinterpret_cast<const INSTR_REC *>(item->payload);
-            const INSTR_VARIANT *v = ins_variant(r, 0);
             int32_t base = 0;
             if (e->key == KP_ANY) {
                 result = 1;
-            } else if (v && find_key(v, e->key, &base)) {
+            } else if (find_key(r, e->key, &base)) {
                 result = 1;
             }
             for (int k = 0; k < 6 && result == 1 && e->pairs[k][0] != 0; k++) {
@@ -75,7 +69,7 @@ int kvn_match_element(const KVN_PAT_ELEM *e, const FLOW_ITEM *item)
                     int32_t key = e->pairs[k][j];
                     if (key == 0 || key == KP_ANY)
                         continue;
-                    if (!ins_find_attr(v, base + k + 1, key, nullptr))
+                    if (!instr_find_opattr(r, 0, base + k + 1, key, nullptr, nullptr, nullptr))
                         result = 0;
                 }
             }

@@ -39,10 +39,13 @@ void setup()
         // Constants and label-like values R1 + k; none refers to another symbol.
         exp_push_var('R', 1);
         exp_push_int(i * 1000 - 1500);
-        if (i & 1)
+        if (i & 1) {
             exp_operator(EXPR_ADD);
-        else
-            exp_swap(), exp_free(exp_pop());
+        } else {
+            EXPR_N *k = exp_pop(); // the constant alone
+            exp_free(exp_pop());
+            exp_push(k);
+        }
         g_values[i] = exp_pop();
     }
 }
@@ -128,7 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             else
                 expr_push_range_warning(x, lo, lo + in.byte(), 0);
         } else if (depth >= 2) {
-            exp_swap();
+            // The two top entries change places.
+            EXPR_N *top = exp_pop(), *below = exp_pop();
+            exp_push(top);
+            exp_push(below);
         }
     }
     while (exp_stack_depth() - base > 1)
