@@ -3,6 +3,7 @@
 // left without a register, the pending-move iterations, the final rewrite
 // and the saved registers.
 #include "er.h"
+#include "op_cse.h"
 #include "ra_walk.h"
 #include "rg.h"
 #include "rg_int.h"
@@ -178,6 +179,29 @@ struct phase_state {
     return is_part(a->ss_reg_out, pt2) || is_part(b->ss_reg_out, pt1);
   }
 
+  // Neither operand has a register yet and the result's, if any, suits
+  // both: the operand the result is not tied to comes first when its value
+  // is referenced less often than the tied one's (unless it is a constant,
+  // or the tied operand is the result's own storage), so that the result
+  // takes the register of the less used value.  (No Korvane row that may exchange
+  // its operands ties the result to one; the step serves tables that do.)
+  bool lighter_operand_first(const sn_slot* a, const sn_slot* b, const sn_slot* res, const regset* c1,
+                             const regset* c2) const {
+    if (row->rd_res != RC_OP1 && row->rd_res != RC_OP2) return false;
+    if ((a && a->ss_reg_in) || (b && b->ss_reg_in)) return false;
+    const int rr = res ? res->ss_reg_out : 0;
+    if (rr && !(rs_test(c1, rr) && rs_test(c2, rr))) return false;
+    const sn_slot* tied = row->rd_res == RC_OP1 ? a : b;
+    const sn_slot* other = row->rd_res == RC_OP1 ? b : a;
+    const workreg* wt = tied ? tied->ss_wreg.get() : nullptr;
+    const workreg* wo = other ? other->ss_wreg.get() : nullptr;
+    if (!wt || !wo) return false;
+    const TNODE* t = wo->wr_node ? wo->wr_node->tree : nullptr;
+    if (t && t->t_op == tICON) return false;
+    if (rg_same_storage(wt, res ? res->ss_wreg.get() : nullptr)) return false;
+    return wo->wr_refs < wt->wr_refs;
+  }
+
   // Operand exchange: the row's operands swapped where that saves a move.
   void exchange_operands() {
     if (!(row->rd_flags & RF_SWAP) || (n->sn_flags & (SN_ROW_COND | SN_SWAPPED))) return;
@@ -211,6 +235,8 @@ struct phase_state {
       const uint16_t before = n->sn_op1;
       rg_swap_operands(n, 2);
       if (n->sn_op1 != before) n->sn_flags |= SN_SWAPPED;
+    } else if (!only_exchanged && lighter_operand_first(a, b, res, c1, c2)) {
+      rg_swap_operands(n, 2);
     } else if (!only_exchanged && parts_cross_after(a, b, c1)) {
       rg_swap_operands(n, 2);
     } else if (only_exchanged) {

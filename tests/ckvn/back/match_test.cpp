@@ -1,7 +1,9 @@
 // Row choice, the register picker, register parts and the scratch-register
 // lookups, on hand-made rows and nodes.
 #include "er.h"
+#include "op_cse.h"
 #include "ra_support.h"
+#include "tree.h"
 
 namespace {
 int pred_calls;
@@ -127,6 +129,61 @@ TEST_F(MatchTest, PhaseExchangesOperandsThatCrossPartsAfterTheNode) {
     sn_rec(n, 2)->ss_reg_out = static_cast<uint8_t>(c.out2);
     rg_phase(n, 1, 1);
     EXPECT_EQ(n->sn_op1, c.exchanged ? 2 : 1) << c.in1 << " " << c.out1 << " " << c.in2 << " " << c.out2;
+  }
+}
+
+// Operands without registers of a row that ties the result to one of
+// them: the pass puts first the operand whose value has fewer references,
+// unless that value is a constant, the tied operand is the result's own
+// storage, or the result's register does not suit both operands.
+TEST_F(MatchTest, PhaseTiesTheResultToTheLessReferencedOperand) {
+  TNODE icon{}, sum{};
+  icon.t_op = tICON;
+  sum.t_op = tPLUS;
+  ENOD constant{}, shared{};
+  constant.tree = &icon;
+  shared.tree = &sum;
+  struct Case {
+    uint32_t res;
+    int refs1, refs2;
+    int constant_op, shared_op;  // operand whose value is a constant, or the result's storage
+    int rr;
+    bool exchanged;
+  } cases[] = {
+      {C('O'), 3, 2, 0, 0, 0, true},      // operand 2 has fewer references
+      {C('O'), 2, 2, 0, 0, 0, false},     // as many
+      {C('O'), 2, 3, 0, 0, 0, false},     // more
+      {C('O'), 3, 2, 2, 0, 0, false},     // operand 2 is a constant
+      {C('O'), 3, 2, 1, 0, 0, true},      // operand 1 is one: no matter
+      {C('O'), 3, 2, 0, 1, 0, false},     // operand 1 is the result's storage
+      {C('O'), 3, 2, 0, 0, D(3), true},   // the result's register suits both
+      {C('O'), 3, 2, 0, 0, A(3), false},  // it suits neither
+      {C('P'), 2, 3, 0, 0, 0, true},      // the mirror: operand 1 has fewer
+      {C('P'), 3, 2, 0, 0, 0, false},
+      {C('P'), 2, 3, 1, 0, 0, false},
+      {C('P'), 2, 3, 0, 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    const rd_row rows[] = {{RF_SWAP | RF_LAST, C('@'), C('@'), 0, c.res, {}, nullptr, nullptr}};
+    install(82, 1, 4, rows);
+    n->sn_op1 = 1;
+    n->sn_op2 = 2;
+    n->sn_flags = 0;
+    n->sn_row = 0;
+    workreg* w[3] = {sn_rec(n, 1)->ss_wreg, sn_rec(n, 2)->ss_wreg, sn_rec(n, 3)->ss_wreg};
+    const int saved[2] = {w[0]->wr_refs, w[1]->wr_refs};
+    w[0]->wr_refs = c.refs1;
+    w[1]->wr_refs = c.refs2;
+    for (int k : {1, 2}) w[k - 1]->wr_node = c.constant_op == k ? &constant : c.shared_op == k ? &shared : nullptr;
+    w[2]->wr_node = c.shared_op ? &shared : nullptr;
+    sn_rec(n, 3)->ss_reg_out = static_cast<uint8_t>(c.rr);
+    rg_phase(n, 1, 1);
+    EXPECT_EQ(n->sn_op1, c.exchanged ? 2 : 1) << static_cast<char>(c.res) << " refs " << c.refs1 << " "
+                                                << c.refs2 << " constant " << c.constant_op << " shared "
+                                                << c.shared_op << " rr " << c.rr;
+    w[0]->wr_refs = saved[0];
+    w[1]->wr_refs = saved[1];
+    for (workreg* x : w) x->wr_node = nullptr;
   }
 }
 
