@@ -180,7 +180,9 @@ struct Options {
     int disp_size = 4;
 };
 extern Options opt;
-bool trace_on(char letter);
+inline bool trace_on(char letter) {
+    return letter >= 'a' && letter <= 'z' && ((opt.trace >> (letter - 'a')) & 1u);
+}
 
 // ---- Driver state ----
 extern int pass;
@@ -240,11 +242,17 @@ std::string strprintf(const char *fmt, ...) __attribute__((format(printf, 1, 2))
 // ---- Source lines and statements ----
 // The bytes of a source file, read whole.
 struct SourceText {
-    std::unique_ptr<char[]> bytes;
+    struct Release {
+        void operator()(char *block) const;
+    };
+    std::unique_ptr<char[], Release> bytes;
     size_t length = 0;
     // The text holds neither a NUL byte nor a Ctrl-Z: no line needs
     // looking at for them.
     bool plain = false;
+    // Each line feed of a plain text without carriage returns was made a
+    // NUL byte, and a NUL follows the text: its lines are read in place.
+    bool split = false;
     const char *data() const { return bytes.get(); }
     size_t size() const { return length; }
 };
@@ -290,6 +298,7 @@ extern bool bcd_mode;
 extern int bracket_depth;
 extern Token tok_last;
 void lex_new_line(const char *text);
+void lex_new_line(const char *text, size_t length);
 int32_t lex_token();
 int32_t scan_number();
 void float_text_to_double(const char *text, uint32_t out[2]);
@@ -359,6 +368,8 @@ bool ycp_bracket_ok(int format, int operand);
 ExprValue expr_parse(const Token *&cursor);
 uint32_t eval_int(int op, uint32_t a, uint32_t b, const Token *tok);
 void insert_bits(uint8_t *bytes, int offset, int width, int32_t value);
+// Abandons the statement with "range error" unless value fits in width bits.
+void field_range_check(int width, int32_t value);
 uint32_t addr_diff(int cur_sect, int type, int sect, uint32_t value, uint32_t loc, int rel,
                    bool *defined);
 extern int32_t pending_auxreloc;

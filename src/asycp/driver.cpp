@@ -2,6 +2,7 @@
 // the section sizes settle, pass 2 through the ELF writer, error checks and
 // the single way out.
 #include <cstring>
+#include <malloc.h>
 #include <new>
 #include <sys/stat.h>
 
@@ -153,12 +154,6 @@ void end_of_file_checks() {
 
 } // namespace
 
-bool trace_on(char letter) {
-    if (letter < 'a' || letter > 'z')
-        return false;
-    return (opt.trace >> (letter - 'a')) & 1u;
-}
-
 void add_source_file(const char *name) { sources.emplace_back(name); }
 
 bool select_target(const char *program_path) {
@@ -267,6 +262,11 @@ int asycp_main(int argc, char **argv) {
     // Messages go out a line at a time rather than a character at a time:
     // a run of many errors spends its time on them.
     std::setvbuf(stderr, nullptr, _IOLBF, BUFSIZ);
+    // Large blocks come from the heap and go back to it: a growing vector
+    // would otherwise map fresh pages on every doubling and give the old
+    // ones back, and taking a page costs more here than filling it.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     try {
         select_target(argc > 0 ? argv[0] : "");
         hook_tinit();

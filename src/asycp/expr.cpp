@@ -356,7 +356,7 @@ uint32_t eval_int(int op, uint32_t a, uint32_t b, const Token *tok) {
     }
 }
 
-void insert_bits(uint8_t *bytes, int offset, int width, int32_t value) {
+void field_range_check(int width, int32_t value) {
     bool fits;
     if (width >= 32) {
         fits = true;
@@ -374,6 +374,10 @@ void insert_bits(uint8_t *bytes, int offset, int width, int32_t value) {
         std::string m = strprintf("range error: immediate value %d does not fit in %d bits", value, width);
         diag_abort(m.c_str());
     }
+}
+
+void insert_bits(uint8_t *bytes, int offset, int width, int32_t value) {
+    field_range_check(width, value);
     uint64_t v = uint64_t(int64_t(value));
     if (width > 0 && width <= 32 && offset >= 0) {
         // The bytes that the field covers, gathered into one word, changed

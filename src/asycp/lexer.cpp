@@ -23,9 +23,19 @@ namespace {
 
 std::deque<std::string> g_tok_text;  // identifier texts of the current line
 
-bool ident_char(int c) {
+constexpr bool ident_char(int c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
+
+// The characters that always continue an identifier.
+struct IdentTable {
+    bool more[256] = {};
+    constexpr IdentTable() {
+        for (int c = 0; c < 256; c++)
+            more[c] = ident_char(c) || c == '%' || c == '.' || c == '$';
+    }
+};
+constexpr IdentTable kIdent;
 
 [[noreturn]] void lex_illegal(int c) {
     std::string m = strprintf("illegal character (0x%x) '%c'", unsigned(static_cast<unsigned char>(c)),
@@ -225,10 +235,12 @@ const char *keep_ident(const char *text, size_t n) {
 int32_t lex_ident() {
     const char *s = lex_pos - 1;
     for (;;) {
+        while (kIdent.more[static_cast<unsigned char>(*lex_pos)])
+            lex_pos++;
         size_t n = size_t(lex_pos - s);
         int c = static_cast<unsigned char>(*lex_pos);
-        bool more = ident_char(c) || c == '%' || c == '.' || c == '$';
-        if (!more && (c == '@' || c == '?') && opt.win32)
+        bool more = false;
+        if ((c == '@' || c == '?') && opt.win32)
             more = true;
         if (!more && (c == '+' || c == '-') && joins_plusminus(s, n))
             more = true;
@@ -417,11 +429,14 @@ void float_text_to_double(const char *text, uint32_t out[2]) {
     float_literal_to_double(text, out);
 }
 
-void lex_new_line(const char *text) {
+void lex_new_line(const char *text) { lex_new_line(text, std::strlen(text)); }
+
+void lex_new_line(const char *text, size_t length) {
     lex_pos = text;
     lex_line_start = text;
-    g_tok_text.clear();
-    ident_area_reset(std::strlen(text));
+    if (!g_tok_text.empty())
+        g_tok_text.clear();
+    ident_area_reset(length);
     float_data_mode = false;
     bcd_mode = false;
     bracket_depth = 0;
@@ -472,6 +487,8 @@ int32_t scan_number() {
 
 int32_t lex_token() {
     for (;;) {
+        while (*lex_pos == ' ' || *lex_pos == '\t')
+            lex_pos++;
         const char *start = lex_pos;
         int c = static_cast<unsigned char>(*lex_pos);
         if (c == 0)

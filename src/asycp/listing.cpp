@@ -236,7 +236,10 @@ void list_location(int32_t count) {
         out(" ");
 }
 
-void list_line(const uint8_t *b, int32_t n) {
+// `have` is how many bytes the buffer holds: a reservation in a no-bits
+// section (or any statement that advances the location without writing)
+// holds fewer than its size n, and the bytes it did not write show blank.
+void list_line(const uint8_t *b, int32_t n, int32_t have) {
     if (g_skip_line) {
         g_skip_line = false;
         return;
@@ -253,7 +256,7 @@ void list_line(const uint8_t *b, int32_t n) {
             list_location(n);
     } else {
         auto byte = [&](int i) {
-            if (i < n && !bss)
+            if (i < n && i < have && !bss)
                 std::printf("%02x", b[i]);
             else
                 out("  ");
@@ -275,9 +278,9 @@ void list_line(const uint8_t *b, int32_t n) {
     if (bss)
         return;
     if (!list_assignment && (g_flags & 0x8)) {
-        for (int32_t off = 8; off < n && off < 256; off += 8) {
+        for (int32_t off = 8; off < n && off < have && off < 256; off += 8) {
             auto byte = [&](int32_t i) {
-                if (i < n && i < 256)
+                if (i < n && i < have && i < 256)
                     std::printf("%02x", b[i]);
                 else
                     out("  ");

@@ -18,7 +18,7 @@ void list_pass_start();
 void list_pass2_page();
 void list_decide(const Stmt *st);
 void list_narrow(uint32_t flag);
-void list_line(const uint8_t *bytes, int32_t count);
+void list_line(const uint8_t *bytes, int32_t count, int32_t have);
 void list_location(int32_t count);
 void list_page_check(const char *file);
 void list_file_info(const char *file);

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <deque>
 #include <unordered_map>
+#include <cstdlib>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include "asycp.h"
@@ -47,6 +50,26 @@ std::unordered_map<std::string, std::shared_ptr<const SourceText>> g_texts;
 // device) is refused.
 constexpr size_t kMaxSourceBytes = size_t(1) << 28;
 
+// The block that holds a source's bytes, with room for a NUL after them.  A large one is laid out on
+// huge pages where the system allows: filling it a small page at a time
+// cost more than all the work on its lines.
+constexpr size_t kHugePage = size_t(2) << 20;
+
+std::unique_ptr<char[], SourceText::Release> text_block(size_t size) {
+    void *block;
+    if (size >= kHugePage / 2) {
+        size_t rounded = (size + kHugePage)  & ~(kHugePage - 1);
+        block = std::aligned_alloc(kHugePage, rounded);
+        if (block)
+            madvise(block, rounded, MADV_HUGEPAGE);
+    } else {
+        block = std::malloc(size + 1);
+    }
+    if (!block)
+        throw std::bad_alloc();
+    return std::unique_ptr<char[], SourceText::Release>(static_cast<char *>(block));
+}
+
 void store_line(const char *text, int32_t line, bool nul = false) {
     g_store.push_back({text, line, nul});
 }
@@ -61,6 +84,8 @@ void check_file_size(const std::string &name, size_t size) {
 }
 
 } // namespace
+
+void SourceText::Release::operator()(char *block) const { std::free(block); }
 
 InputFile &current_input() { return g_in; }
 
@@ -92,7 +117,7 @@ bool open_source(const char *name, bool top) {
         // looked at for NUL and Ctrl-Z bytes while it is fresh in the cache.
         if (S_ISREG(st.st_mode) && st.st_size > 0 && uint64_t(st.st_size) <= kMaxSourceBytes) {
             size_t size = size_t(st.st_size);
-            text->bytes = std::make_unique_for_overwrite<char[]>(size);
+            text->bytes = text_block(size);
             char *to = text->bytes.get();
             constexpr size_t kPiece = size_t(1) << 18;
             while (text->length < size) {
@@ -127,7 +152,7 @@ bool open_source(const char *name, bool top) {
         return false;
     }
     if (!rest.empty()) {
-        auto whole = std::make_unique_for_overwrite<char[]>(text->length + rest.size());
+        auto whole = text_block(text->length + rest.size());
         if (text->length)
             std::memcpy(whole.get(), text->bytes.get(), text->length);
         std::memcpy(whole.get() + text->length, rest.data(), rest.size());
@@ -135,6 +160,15 @@ bool open_source(const char *name, bool top) {
         text->length += rest.size();
     }
     text->plain = !special;
+    if (text->bytes) {
+        char *bytes = text->bytes.get();
+        bytes[text->length] = '\0';
+        if (text->plain && !std::memchr(bytes, '\r', text->length)) {
+            for (char *lf = bytes; (lf = static_cast<char *>(std::memchr(lf, '\n', size_t(bytes + text->length - lf))));)
+                *lf++ = '\0';
+            text->split = true;
+        }
+    }
     std::shared_ptr<const SourceText> shared = std::move(text);
     g_in = InputFile{shared, 0, true};
     if (top)
@@ -142,22 +176,31 @@ bool open_source(const char *name, bool top) {
     if (!line_store_on)
         g_texts[name] = shared;
     if (top) {
-        if (subpass == 1 && line_store_on)
+        if (subpass == 1 && line_store_on) {
+            // Room for the file's lines at once: copying the store as it
+            // grew cost a tenth of a macro-heavy run.
+            const char *b = shared->data();
+            g_store.reserve(g_store.size() + 2 +
+                            size_t(b ? std::count(b, b + shared->size(), shared->split ? '\0' : '\n') : 0));
             store_line(pool_strcpy(name, std::strlen(name)), kMarkFileStart);
+        }
     }
     return true;
 }
 
 namespace {
 
-void set_current_line(const char *text) {
-    lex_new_line(text);
+void set_current_line(const char *text, size_t length) {
+    lex_new_line(text, length);
 }
 
 // One physical line from the injected text or the file.
 bool read_line() {
-    // The line is taken into g_line, whose room is kept from line to line.
+    // The line is taken into g_line, whose room is kept from line to line,
+    // unless it can be read in place.
     bool nul = false;
+    const char *line = nullptr;
+    size_t line_len = 0;
     bool injected = g_injected_pos < g_injected.size();
     if (injected) {
         size_t e = g_injected.find('\n', g_injected_pos);
@@ -176,41 +219,51 @@ bool read_line() {
         size_t p = g_in.pos;
         size_t n = file.size();
         const char *base = file.data();
-        // The line ends at a line feed or a Ctrl-Z, whichever comes first.
-        const char *lf = static_cast<const char *>(std::memchr(base + p, '\n', n - p));
-        size_t e = lf ? size_t(lf - base) : n;
-        if (!file.plain) {
-            if (const void *z = std::memchr(base + p, 26, e - p))
-                e = size_t(static_cast<const char *>(z) - base);
-        }
-        if (e < n && base[e] == 26) {
-            // Ctrl-Z ends the file; text before it on the line still counts.
-            g_in.pos = n;
+        if (file.split) {
+            line = base + p;
+            line_len = std::strlen(line);
+            g_in.pos = p + line_len + 1;
         } else {
-            g_in.pos = e + 1;
+            // The line ends at a line feed or a Ctrl-Z, whichever comes first.
+            const char *lf = static_cast<const char *>(std::memchr(base + p, '\n', n - p));
+            size_t e = lf ? size_t(lf - base) : n;
+            if (!file.plain) {
+                if (const void *z = std::memchr(base + p, 26, e - p))
+                    e = size_t(static_cast<const char *>(z) - base);
+            }
+            if (e < n && base[e] == 26) {
+                // Ctrl-Z ends the file; text before it on the line still counts.
+                g_in.pos = n;
+            } else {
+                g_in.pos = e + 1;
+            }
+            if (e == p && e < n && base[e] == 26)
+                return false;
+            size_t len = e - p;
+            if (len > 0 && e < n && base[e] == '\n' && base[e - 1] == '\r')
+                len--;
+            g_line.assign(base + p, len);
+            nul = !file.plain && std::memchr(g_line.data(), '\0', len) != nullptr;
         }
-        if (e == p && e < n && base[e] == 26)
-            return false;
-        size_t len = e - p;
-        if (len > 0 && e < n && base[e] == '\n' && base[e - 1] == '\r')
-            len--;
-        g_line.assign(base + p, len);
-        nul = !file.plain && std::memchr(g_line.data(), '\0', len) != nullptr;
         line_no++;
         if (pass == 1 && subpass == 1)
             g_lines_read++;
     }
+    if (!line) {
+        line = g_line.c_str();
+        line_len = g_line.size();
+    }
     g_line_nul = nul;
     if (line_store_on) {
-        const char *copy = pool_strcpy(g_line.data(), g_line.size());
+        const char *copy = pool_strcpy(line, line_len);
         store_line(copy, injected ? 0 : line_no, nul);
         if (trace_on('s'))
             std::printf("Pass 1 <%s>\n", copy);
-        set_current_line(copy);
+        set_current_line(copy, line_len);
     } else {
         if (trace_on('s'))
-            std::printf("Pass %d sub %d(!incore)<%s> %d\n", pass, subpass, g_line.c_str(), line_no);
-        set_current_line(g_line.c_str());
+            std::printf("Pass %d sub %d(!incore)<%s> %d\n", pass, subpass, line, line_no);
+        set_current_line(line, line_len);
     }
     return true;
 }
@@ -255,7 +308,7 @@ bool next_line() {
     const StoredLine &l = g_store[g_replay++];
     line_no = l.line;
     g_line_nul = l.nul;
-    set_current_line(l.text);
+    set_current_line(l.text, std::strlen(l.text));
     if (trace_on('s'))
         std::printf("Pass %d subpass %d <%s> %d\n", pass, subpass, l.text, l.line);
     return true;
@@ -318,7 +371,8 @@ Stmt *read_stmt() {
         break;
     }
     // ".set name, value" is read as "name .set value".
-    if (st->ntok >= 3 && st->toks[0].code == TOK_IDENT && std::strcmp(st->toks[0].v.text, ".set") == 0 &&
+    if (st->ntok >= 3 && st->toks[0].code == TOK_IDENT && st->toks[0].v.text[0] == '.' &&
+        std::strcmp(st->toks[0].v.text, ".set") == 0 &&
         st->toks[1].code == TOK_IDENT) {
         if (st->toks[2].code != TOK_COMMA) {
             cur_tokens = st->toks;
@@ -395,7 +449,7 @@ bool assemble_file(const std::string &name) {
         stmt_mark = false;
         list_capturing = false;
         if (listed && list_this_stmt)
-            list_line(list_capture.data(), size);
+            list_line(list_capture.data(), size, int32_t(list_capture.size()));
         // The location advances after the listing line, which shows where
         // the statement began.
         if (size != 0) {

@@ -370,7 +370,8 @@ int32_t rundata(Stmt *st, const Token *t, int code, int size, bool leading) {
     bool out = pass == 2 && !sect_is_bss(cur_section) && !g_special.open;
     if (out)
         out_place();
-    std::vector<uint8_t> item;
+    // One item's bytes; the room is kept from statement to statement.
+    static std::vector<uint8_t> item;
     for (;;) {
         uint32_t n = 1;
         const Token *item_tok = t;

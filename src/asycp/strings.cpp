@@ -15,8 +15,6 @@ const uint32_t kHashMix[16] = {0x96696996, 0x3CC3C33C, 0x5AA5A55A, 0xF00F0FF0,
                                0x69699696, 0xC3C33C3C, 0xA5A55A5A, 0x0F0FF0F0,
                                0x99999999, 0x33333333, 0x55555555, 0xFFFFFFFF};
 
-int lower(int c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
-
 bool is_boundary(char c) { return gen_isslash(c) || c == ':'; }
 
 char *alloc_string(size_t n) {
@@ -48,15 +46,6 @@ int gen_isalnum(int c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 int gen_isslash(int c) { return c == '/' || c == '\\'; }
-
-int gen_strcaseeq(const char *s1, const char *s2) {
-    if (!s1 || !s2)
-        return s1 == s2;
-    for (; *s1 && *s2; s1++, s2++)
-        if (lower(static_cast<unsigned char>(*s1)) != lower(static_cast<unsigned char>(*s2)))
-            return 0;
-    return *s1 == *s2;
-}
 
 int gen_hasprefix(const char *s, const char *prefix) {
     if (!s || !prefix)

@@ -42,7 +42,6 @@ void gen_start(int viewpath_mode, const char *argv0);
 // Strings and paths.
 int gen_isalnum(int c);
 int gen_isslash(int c);
-int gen_strcaseeq(const char *s1, const char *s2);
 int gen_hasprefix(const char *s, const char *prefix);
 const char *gen_strstr(const char *s, const char *part);
 char *gen_strdup(const char *s);

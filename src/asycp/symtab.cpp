@@ -161,12 +161,55 @@ int sym_hash(const char *name, size_t len) { return int(gen_hash(name, int(len))
 
 namespace {
 
+// The two hashes of the names looked up last, by their characters: most
+// statements name the same few registers and instructions, and hashing a
+// name cost more than the rest of its look-up.
+struct NameHashes {
+    uint64_t low = 0, high = 0;
+    uint32_t len = ~0u;
+    uint32_t full = 0;
+    int short_hash = 0;
+};
+NameHashes g_recent[512];
+
+void name_hashes(const char *name, size_t len, uint32_t &full, int &short_hash) {
+    if (len > 16) {
+        full = name_hash(name, len);
+        short_hash = sym_hash(name, len);
+        return;
+    }
+    uint64_t low = 0, high = 0;
+    for (size_t i = 0; i < len; i++)
+        (i < 8 ? low : high) |= uint64_t(static_cast<unsigned char>(name[i])) << (8 * (i & 7));
+    NameHashes &r = g_recent[((low * 0x9E3779B97F4A7C15u) ^ (high * 0xC2B2AE3D27D4EB4Fu) ^ len) >> 55];
+    if (r.len != len || r.low != low || r.high != high) {
+        r.low = low;
+        r.high = high;
+        r.len = uint32_t(len);
+        r.full = name_hash(name, len);
+        r.short_hash = sym_hash(name, len);
+    }
+    full = r.full;
+    short_hash = r.short_hash;
+}
+
+// Whether a record's name is the len characters at name: names are short,
+// and a call of the library's comparison cost more than the comparing.
+bool same_name(const char *a, const char *name, size_t len) {
+    for (size_t i = 0; i < len; i++)
+        if (a[i] != name[i])
+            return false;
+    return a[len] == '\0';
+}
+
 // The newest record of a chain with this name whose kind the mask accepts.
 SymEntry *chain_find(const char *name, size_t len, uint32_t mask, bool folding_only) {
-    uint32_t full = name_hash(name, len);
-    for (SymEntry *s = g_buckets[chain_of(full, name, len)]; s; s = s->next)
+    uint32_t full;
+    int short_hash;
+    name_hashes(name, len, full, short_hash);
+    for (SymEntry *s = g_buckets[chain_index(full, short_hash)]; s; s = s->next)
         if (s->hash == full && mask_accepts(mask, s->val.type) &&
-            (!folding_only || sym_kind_folds(s)) && std::strcmp(s->name, name) == 0)
+            (!folding_only || sym_kind_folds(s)) && same_name(s->name, name, len))
             return s;
     return nullptr;
 }

@@ -73,6 +73,21 @@ int32_t branch_field(const ExprValue &v, int kind, const Token *at) {
     return d & (kind == 18 ? 0x3F : 0x3FF);
 }
 
+// Puts a field into the instruction word, whose bytes are numbered from
+// its low end as insert_bits numbers them; a field that is not wholly
+// inside the word goes through insert_bits.
+void put_field(uint32_t &word, int offset, int width, int32_t value) {
+    if (offset >= 0 && width > 0 && offset + width <= 32) {
+        field_range_check(width, value);
+        uint32_t mask = (width == 32 ? ~0u : (1u << width) - 1u) << offset;
+        word = (word & ~mask) | ((uint32_t(value) << offset) & mask);
+        return;
+    }
+    uint8_t b[4] = {uint8_t(word), uint8_t(word >> 8), uint8_t(word >> 16), uint8_t(word >> 24)};
+    insert_bits(b, offset, width, value);
+    word = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
 } // namespace
 
 bool ycp_bracket_ok(int format, int operand) {
@@ -150,8 +165,8 @@ int ycp_iasm(Stmt *st, const Token *t, SymEntry *row, uint8_t *listing) {
     if (t->code != TOK_END)
         diag_eol(t);
 
-    uint8_t work[4] = {0, 0, 0, 0};
-    insert_bits(work, 0, 16, int32_t(opc));
+    uint32_t word = 0;
+    put_field(word, 0, 16, int32_t(opc));
     for (int i = 0; i < n; i++) {
         const OperandDesc &d = fr.ops[i];
         const ExprValue &v = ops[i].v;
@@ -230,22 +245,23 @@ int ycp_iasm(Stmt *st, const Token *t, SymEntry *row, uint8_t *listing) {
                     diag_at_token("inappropriate relocation type", at);
                 field = reloc_field(rec, v, -0x8000, 0xFFFF, "constant out of range", at);
             }
-            insert_bits(work, 16 + d.low, d.width, field);
+            put_field(word, 16 + d.low, d.width, field);
             continue;
         case 21:
             field = int32_t(access_size(v, at));
             break;
         case 22: {
             uint32_t s = access_size(v, at);
-            insert_bits(work, 5, 1, int32_t(s & 1u));
-            insert_bits(work, 9, 1, int32_t((s >> 1) & 1u));
+            put_field(word, 5, 1, int32_t(s & 1u));
+            put_field(word, 9, 1, int32_t((s >> 1) & 1u));
             continue;
         }
         default:
             panic("iasm (unknown iptype");
         }
-        insert_bits(work, d.low, d.width, field);
+        put_field(word, d.low, d.width, field);
     }
+    uint8_t work[4] = {uint8_t(word), uint8_t(word >> 8), uint8_t(word >> 16), uint8_t(word >> 24)};
     int len = (opc == 0xE800 || opc == 0x9000 || opc == 0x9200) ? 4 : 2;
     if (pass == 2)
         emit_bytes(work, len, listing, st->toks);

@@ -1,5 +1,5 @@
 // ckvn: the Korvane C compiler.
-#include "drv.h"
+#include "driver.h"
 
 #include <pthread.h>
 #include <signal.h>

@@ -24,13 +24,13 @@ class InitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_front_end();
-    sc_reset();
+    safer_rules_off();
     g_items.clear();
     it_emit_hook = record_item;
   }
   void TearDown() override {
     it_emit_hook = nullptr;
-    sc_reset();
+    safer_rules_off();
     reset_front_end();
   }
 };

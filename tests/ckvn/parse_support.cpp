@@ -13,6 +13,7 @@
 #include "rgutil.h"
 #include "opt.h"
 #include "drv.h"
+#include "safer.h"
 
 std::vector<Reported> g_reported;
 void (*g_flow_hook)(SYMENT* fn, FNODE* first);
@@ -55,6 +56,8 @@ struct Install {
   }
 } install;
 }  // namespace
+
+void safer_rules_off() { std::memset(sc_rule_on, 0, sizeof sc_rule_on); }
 
 std::vector<int> reported_numbers() {
   std::vector<int> v;
@@ -392,6 +395,18 @@ int parse_text(const char* text) {
   return ps_parse_file();
 }
 
+namespace {
+// The type text of a declarator node: that of a leaf of its type whose
+// value symbol is the declarator's identifier (which may name an enum tag).
+std::string decl_type_text(const DNODE* d) {
+  TNODE leaf{};
+  leaf.t_op = tIDENT;
+  leaf.t_type = d->d_type;
+  if (d->d_kind == DK_IDENT || d->d_kind == DK_NONAME) leaf.t_value.sym = d->d_value.sym;
+  return ex_type_text(&leaf);
+}
+}  // namespace
+
 std::string dump_symbols() {
   static const char* const kKinds[] = {"new", "label", "tag", "ident", "string", "param", "cast",
                                        "float", "deleted", "inline-local"};
@@ -406,7 +421,7 @@ std::string dump_symbols() {
     DNODE* last = e->se_decl;
     while (last && last->d_inner) last = last->d_inner;
     if (last && e->se_kind != SK_TAG)
-      out += std::string(ex_type_text_d(last)) + ex_level_text(last->d_type.td_decl);
+      out += decl_type_text(last) + ex_level_text(last->d_type.td_decl);
     else
       out += ty_word_text(e->se_type.td_type, e->se_type.td_mem);
     if (e->se_kind >= SK_MEMBER || e->se_kind == SK_TAG) out += " value=" + std::to_string(e->se_value);

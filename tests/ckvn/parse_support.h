@@ -15,6 +15,9 @@ extern std::vector<Reported> g_reported;
 // Numbers (without severity) reported since the last clear, in order.
 std::vector<int> reported_numbers();
 void reset_front_end();  // empties the symbol table, pools and reports
+// Switches every Safer C rule off, as at the start of a run (the compiler
+// never does during one).
+void safer_rules_off();
 
 struct TNODE;
 struct FNODE;

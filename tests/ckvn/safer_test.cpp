@@ -19,10 +19,10 @@ class SaferTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_front_end();
-    sc_reset();
+    safer_rules_off();
   }
   void TearDown() override {
-    sc_reset();
+    safer_rules_off();
     in_prefix_text = 0;
     reset_front_end();
   }

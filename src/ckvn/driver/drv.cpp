@@ -1,5 +1,5 @@
 // Compiler driver: start-up, the per-file compilation and the way out.
-#include "drv.h"
+#include "driver.h"
 
 #include "deep.h"
 #include "er.h"

@@ -1,6 +1,6 @@
 // Command-line options: the argument walk, the option reader, the letter
 // sets, the -safer list and the usage text.
-#include "drv.h"
+#include "driver.h"
 #include "er.h"
 #include "mc.h"
 #include "mm.h"

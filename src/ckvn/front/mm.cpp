@@ -349,9 +349,7 @@ void mm_free_counted(int pool, void *address) {
     if (!address)
         return;
     auto *b = static_cast<unsigned char *>(address) - COUNT_PREFIX;
-    uint64_t n;
-    std::memcpy(&n, b, sizeof n);
-    mm_free(pool, static_cast<size_t>(n), b);
+    mm_free(pool, mm_counted_size(address) + COUNT_PREFIX, b);
 }
 
 void mm_reset_pool(int pool) {

@@ -13,6 +13,8 @@
 #include "syment.h"
 #include "tree.h"
 
+uint8_t sc_rule_on[128];
+
 namespace {
 struct LibraryName {
   const char* name;
@@ -22,7 +24,6 @@ struct LibraryName {
 };
 #include "safer_tables.inc"
 
-uint8_t sc_rule_on[128];
 char g_mask[33];
 
 bool supported(int rule) { return rule >= 0 && rule < 128 && sc_rule_texts[rule]; }
@@ -86,8 +87,6 @@ int sc_order_marks(const TNODE* n) {
   return l | r;
 }
 }  // namespace
-
-void sc_reset() { std::memset(sc_rule_on, 0, sizeof sc_rule_on); }
 
 void sc_enable(int rule) {
   if (!supported(rule)) {

@@ -6,6 +6,10 @@
 struct TNODE;
 struct SYMENT;
 
+// The enabled rules by number: all off when the run starts, set by
+// sc_enable, never cleared during the run.
+extern uint8_t sc_rule_on[128];
+
 void sc_enable(int rule);
 int sc_enabled(int rule);
 void sc_violation(int rule);
@@ -24,5 +28,3 @@ void sc_check_assign_in_condition(const TNODE* tree);
 void sc_check_float_counter(const TNODE* tree);
 void sc_check_eval_order(const TNODE* tree);
 void sc_check_typedef_use(const SYMENT* sym);
-// Clears the enabled rules (a new run in the same process: tests).
-void sc_reset();

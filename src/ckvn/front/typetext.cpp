@@ -41,8 +41,13 @@ std::string word_text(uint32_t tw, uint32_t mw) {
     t += kBasic[basic];
   return t;
 }
+}  // namespace
 
-const char* type_text(const TDESC& td, const SYMENT* value, bool array_decl_node) {
+const char* ex_type_text(const TNODE* n) {
+  // The enum tag is named through the value symbol of a leaf.
+  bool leaf = n->t_op == tNAME || n->t_op == tIDENT || n->t_op == tVARDEST || n->t_op == tSTRING || n->t_left;
+  const SYMENT* value = leaf ? n->t_value.sym : nullptr;
+  const TDESC& td = n->t_type;
   std::string t;
   uint32_t dw = td.td_decl;
   int top = 0;
@@ -53,7 +58,7 @@ const char* type_text(const TDESC& td, const SYMENT* value, bool array_decl_node
     }
   for (int i = top; i >= 1; --i) t += kLevel[(dw >> (2 * i)) & 3];
   t += ty_word_text(td.td_type, td.td_mem);
-  if (tw_basic(td.td_type) == BT_ENUM && !array_decl_node && value && value->se_tag) {
+  if (tw_basic(td.td_type) == BT_ENUM && value && value->se_tag) {
     t += ' ';
     t += value->se_tag->se_name;
     t += ' ';
@@ -68,17 +73,6 @@ const char* type_text(const TDESC& td, const SYMENT* value, bool array_decl_node
   if (t.size() >= 400) er_report(MSG_TEXT | ER_ERROR, "string buffer overflow");
   g_type_text = t;
   return g_type_text.c_str();
-}
-}  // namespace
-
-const char* ex_type_text(const TNODE* n) {
-  bool leaf = n->t_op == tNAME || n->t_op == tIDENT || n->t_op == tVARDEST || n->t_op == tSTRING || n->t_left;
-  return type_text(n->t_type, leaf ? n->t_value.sym : nullptr, false);
-}
-
-const char* ex_type_text_d(const DNODE* d) {
-  const SYMENT* v = (d->d_kind == DK_IDENT || d->d_kind == DK_NONAME) ? d->d_value.sym : nullptr;
-  return type_text(d->d_type, v, d->d_kind == DK_ARRAY);
 }
 
 const char* ty_word_text(uint32_t tw, uint32_t mw) {

@@ -1,4 +1,5 @@
-// Compiler driver and command-line options.
+// The command-line options and the driver's state that every stage reads,
+// with the few driver services the stages call.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -47,59 +48,30 @@ struct DRV_LIST {
 };
 extern DRV_LIST *drv_include_dirs; // -I
 extern DRV_LIST *drv_extra_includes; // -H
-extern DRV_LIST *drv_options;     // copies of the options after the first walk
 
-// Run and per-file state of the driver.
+// Run and per-file state of the driver that the stages read.
 extern const char *drv_program;   // argv[0]
-extern const char *drv_banner;    // banner line without its newline
 extern FILE *drv_output;          // output stream of the file (file or stdout)
-extern char *drv_out_name;        // name of the output file opened, or null
 extern char *drv_dep_base;        // -Em target base name
-extern char *drv_text;            // 6001-byte text buffer shared by directives and lexer
-extern size_t drv_text_size;
-extern int drv_first_walk;        // reading the options for the first file
-extern int drv_source_count;      // source files named on the command line
 
 constexpr const char *DRV_PROGRAM_NAME = "ckvn";
 constexpr const char *DRV_PRODUCT = "Korvane C compiler";
 constexpr const char *DRV_VERSION = "2.3";
-constexpr const char *DRV_REVISION = "1";
-constexpr const char *DRV_SUFFIX = ".src";
 constexpr const char *DRV_DEPEND_FORMAT = "%s.obj :\t%s\n";
 
-// Driver.
-int drv_main(int argc, char **argv);
-int drv_compile_next(int argc, char **argv);
-void drv_compile_file(const char *source);
-// The per-file clean-up at the end of drv_compile_next: macros, inputs, the
-// text buffer and the file's pool.
-void drv_release_file();
-// The option state a run starts from, before its first file.
-void drv_run_defaults();
+// The driver's services that the stages call (its own entries are in
+// driver/driver.h).
+// Ends the run (fatal messages, -builtin): closes or removes the outputs as
+// the options ask and exits with the code.
 [[noreturn]] void drv_exit(int signal, int code);
-// Called by drv_exit just before the process ends (unit tests and fuzz
-// targets install one that throws, to stay in the process).
-extern void (*drv_exit_hook)(int code);
-int64_t drv_time_ms();
 const char *drv_base_name(const char *path);
-char *drv_output_name(const char *base, const char *suffix);
-FILE *drv_open_output(const char *name, const char *mode, const char *source);
-int drv_close_output(FILE *stream);
-const char *drv_date_text(const struct tm *t);
-const char *drv_time_text(const struct tm *t);
-void drv_write_options();
-void drv_list_add(DRV_LIST **list, const char *text);
-
-// Options.
-void drv_scan_arg(char *slot);
+// Reads one command-line option (the target applies its option presets,
+// such as -O2, through it).
 void drv_option(char *text);
 // The letter reader.  With DECIDED, the bits set there are left as they are,
 // and the bits that this option sets or clears are added to it.
 void drv_flag_letters(char *text, const char *set, uint32_t *on, uint32_t *allowed,
                       uint32_t *decided = nullptr);
-void drv_safer_list(const char *text);
-void drv_usage(FILE *stream);
-void drv_options_reset_file(); // per-file part of the argument walk
 // Parses a C-notation unsigned number; returns the character after it or
 // null when there is none.
 const char *drv_read_number(const char *text, uint32_t *value);

@@ -70,6 +70,5 @@ extern int ex_inline_body;  // an _inline body is being compiled
 
 // Type texts.
 const char* ex_type_text(const TNODE* n);
-const char* ex_type_text_d(const DNODE* d);
 const char* ty_word_text(uint32_t tw, uint32_t mw);
 const char* ex_level_text(uint32_t dw);

@@ -121,8 +121,6 @@ uint32_t tif_accum_label(SYMENT* pool_entry);  // 0 when none
 // ------------------------------------------------------------ pragmas
 void tpragma_init();
 int tpragma_target(const char* name);
-int tpragma_flag_value(int32_t* value, struct TP_STACK** stack);
-void tpragma_set_defect(int n, int value);
 void tpragma_opt_push(const char* option);
 int tpragma_opt_pop();
 void tpragma_free_stacks();

@@ -181,8 +181,6 @@ void ph_reset() {
   ph_window_reset();
 }
 
-int ph_pending() { return (write_pos - read_pos + RING) % RING; }
-
 void ph_append_instr(const out_instr* in, const char* comment, int32_t line, snode* node) {
   auto* e = static_cast<ph_entry*>(mm_alloc(MM_FUNCTION, sizeof(ph_entry), 1));
   e->status = PH_INSTR;
@@ -235,8 +233,8 @@ int32_t ph_mn(const char* text) {
   return 0;
 }
 
-void ph_init_automaton() {
-  if (!transition.empty()) return;
+int ph_init_automaton() {
+  if (!transition.empty()) return static_cast<int>(transition.size());
   // Alphabet in order of first use; the trie of every pattern.
   std::vector<std::vector<int>> patterns;
   for (const PeepPattern& p : ph_patterns) {
@@ -308,9 +306,8 @@ void ph_init_automaton() {
       rule_list[s].insert(rule_list[s].end(), inherited.begin(), inherited.end());
     }
   }
+  return static_cast<int>(states);
 }
-
-int ph_automaton_states() { return static_cast<int>(transition.size()); }
 
 int ph_symbol_index(uint32_t key) {
   uint32_t slot = hash_start(key);

@@ -33,16 +33,14 @@ void ph_release_oldest();
 void ph_flush();
 // Copies a comment under the ring's rule (39 characters and a blank at most).
 void ph_copy_comment(char* dst, const char* src);
-// Entries waiting in the ring.
-int ph_pending();
 
 // ------------------------------------------------------------ matcher
-void ph_init_automaton();
+// Builds the automaton of the rule set once; the number of its states.
+int ph_init_automaton();
 void ph_step(ph_entry* e);
 void ph_window_reset();
 uint32_t ph_entry_symbol(const ph_entry* e);
 int ph_symbol_index(uint32_t symbol);  // 0 outside the alphabet
-int ph_automaton_states();
 
 // Window primitives (entry numbers count back from the newest entry when
 // the rule matched).

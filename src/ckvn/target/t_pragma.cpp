@@ -74,7 +74,7 @@ void push(Switch& s, int32_t v) {
 }
 
 // Reads the value part of a switch pragma into the switch.
-void flag_value(Switch& s) {
+void tpragma_flag_value(Switch& s) {
   lx_skip_line_blanks(nullptr);
   int t = lx_token();
   if (t == LX_ASSIGN) t = lx_token();
@@ -144,9 +144,6 @@ void tpragma_init() {
 }
 
 int tpragma_defect_flag(int n) { return n >= 0 && n < 11 ? defects[n] : 0; }
-void tpragma_set_defect(int n, int value) {
-  if (n >= 0 && n < 11) defects[n] = value;
-}
 
 void tpragma_opt_push(const char* option) {
   opt_stack.push_back(drv_o_word);
@@ -194,7 +191,7 @@ int tpragma_target(const char* name) {
       return 1;
     }
     case P_ALIGN: {
-      flag_value(sw_align);
+      tpragma_flag_value(sw_align);
       int32_t v = align_value;
       if (v == 1) {
         v = 4;
@@ -210,7 +207,7 @@ int tpragma_target(const char* name) {
       return 1;
     }
     case P_INTENUM:
-      flag_value(sw_enum);
+      tpragma_flag_value(sw_enum);
       drv_small_enum = !tpragma_enum_int;
       skip_line();
       return 1;
@@ -256,20 +253,20 @@ int tpragma_target(const char* name) {
       skip_line();
       return 1;
     case P_SPARE:
-      flag_value(sw_spare);
+      tpragma_flag_value(sw_spare);
       skip_line();
       return 1;
     case P_KV112_DEFECTS:
-      for (int m : kv112_members) flag_value(sw_defect[m]);
+      for (int m : kv112_members) tpragma_flag_value(sw_defect[m]);
       skip_line();
       return 1;
     case P_KV113_DEFECTS:
-      for (int m : kv113_members) flag_value(sw_defect[m]);
+      for (int m : kv113_members) tpragma_flag_value(sw_defect[m]);
       skip_line();
       return 1;
     default:
       if (index >= P_DEFECT_FIRST && index < P_KV112_DEFECTS) {
-        flag_value(sw_defect[defect_of[index - P_DEFECT_FIRST]]);
+        tpragma_flag_value(sw_defect[defect_of[index - P_DEFECT_FIRST]]);
         skip_line();
         return 1;
       }

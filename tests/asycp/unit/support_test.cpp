@@ -71,9 +71,6 @@ TEST(Support, Strings) {
     EXPECT_EQ(gen_strstr("abc", ""), nullptr);
     EXPECT_STREQ(gen_strstr("abcbc", "bc"), "bcbc");
     EXPECT_EQ(gen_strstr("ab", "abc"), nullptr);
-    EXPECT_TRUE(gen_strcaseeq("AbC", "aBc"));
-    EXPECT_TRUE(gen_strcaseeq(nullptr, nullptr));
-    EXPECT_FALSE(gen_strcaseeq("a", nullptr));
     EXPECT_TRUE(gen_hasprefix("abc", ""));
     EXPECT_FALSE(gen_hasprefix("abc", "B"));
     EXPECT_EQ(take(gen_concat("", nullptr)), "<null>");

@@ -4,7 +4,7 @@
 // the default, or none (-O0).
 #include "../units/support.h"
 
-#include "drv.h"
+#include "driver.h"
 #include "er.h"
 #include "fnode.h"
 #include "mm.h"

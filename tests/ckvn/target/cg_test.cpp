@@ -604,14 +604,14 @@ TEST(Codegen, FunctionEntryAndExit) {
   };
   for (const Frame& f : frames) {
     Capture c;
-    tpragma_set_defect(5, f.cor16);
+    if (f.cor16) ckvn_test_pragma("KV112_COR16");
     snode* n = entry_with_frame(f.locals);
     pg_entry(n);
     Node x(OPR_EXIT, 0);
     pg_exit(x.n);
     EXPECT_EQ(instructions(c.take()), f.expect) << f.locals;
     EXPECT_EQ(final_frame_size, f.final_size) << f.locals;
-    tpragma_set_defect(5, 0);
+    ckvn_test_pragma_reset();
   }
 }
 

@@ -104,16 +104,15 @@ TEST(Writer, DefectLines) {
   oi_clear(&ld, mnemonic("ld.w"));
   ld.op[0] = reg(1);
   ld.op[1] = {OK_INDIRECT, 0, 19, 0, OF_BITPOS, nullptr};
-  tpragma_init();
-  tpragma_set_defect(8, 1);  // KV113_CPU11: ret among the first two instructions
-  tpragma_set_defect(1, 1);  // KV112_COR4: memory loads after a label
+  ckvn_test_pragma("KV113_CPU11");  // ret among the first two instructions
+  ckvn_test_pragma("KV112_COR4");   // memory loads after a label
   em_defect_reset();
   em_entry(&ret, "");
   em_entry(&label, "");
   em_entry(&ld, "");
   em_entry(&ret, "");  // third instruction: no nop
   em_entry(&ret, "");
-  tpragma_init();
+  ckvn_test_pragma_reset();
   EXPECT_EQ(c.text(), "\tnop\n\tret\n_7:\n\tnop\n\tld.w\td0,[a2]\n\tret\n\tret\n");
 }
 

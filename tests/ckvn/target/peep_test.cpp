@@ -39,7 +39,7 @@ struct Capture {
   }
   ~Capture() {
     drv_o_word = saved_o;
-    for (int d = 0; d < 11; ++d) tpragma_set_defect(d, 0);
+    ckvn_test_pragma_reset();
     std::fclose(f);
     if (drv_output == f) drv_output = nullptr;
     std::free(buf);
@@ -214,17 +214,29 @@ struct Case {
 
 }  // namespace
 
-// Runs first: no function has begun, so the ring takes no pseudo-instruction.
+// Runs first: no function has begun, so the ring takes no pseudo-instruction
+// (nothing is left for a flush to write); once one has, it takes the same.
 TEST(PeepholeRing, PseudoBeforeAnyFunctionIsIgnored) {
   out_pseudo p{};
-  p.kind = PSEUDO_SOFF;
+  p.kind = PSEUDO_ERROR;
+  p.arg1 = 7;
+  char* buf = nullptr;
+  size_t len = 0;
+  drv_output = open_memstream(&buf, &len);
   ph_append_pseudo(&p);
-  EXPECT_EQ(ph_pending(), 0);
+  ph_flush();
+  std::fclose(drv_output);
+  drv_output = nullptr;
+  EXPECT_EQ(std::string(buf, len), "");
+  std::free(buf);
+  Capture c(O_Y, O_Z);
+  ph_append_pseudo(&p);
+  ph_flush();
+  EXPECT_EQ(c.text(), "FAIL 'COMPILER ERROR: 007'");
 }
 
 TEST(PeepholeRing, AutomatonOfTheRuleSet) {
-  ph_init_automaton();
-  EXPECT_EQ(ph_automaton_states(), 621);
+  EXPECT_EQ(ph_init_automaton(), 621);
   out_instr in;
   oi_clear(&in, ph_mn("lea"));
   ph_entry e{};
@@ -390,7 +402,7 @@ TEST(PeepholeRing, SwitchesOfRules) {
   EXPECT_EQ(through_ring(circ), "st.w [a4/a5+c]4,d4");
   {
     Capture c(O_Y, O_Z);
-    tpragma_set_defect(2, 1);
+    ckvn_test_pragma("KV112_COR10");
     append_all(circ);
     ph_flush();
     EXPECT_EQ(c.text(), "st.w [a4/a5+c]0,d4 ; ld.w d9,[a4/a5+c]4");
@@ -423,11 +435,13 @@ TEST(PeepholeRing, RingHoldsSixtyThreeEntries) {
   out_instr in = parse("mov d2,#1", &node);
   for (int i = 0; i < 63; ++i) ph_append_instr(&in, "", 0, nullptr);
   EXPECT_EQ(c.text(), "");
-  EXPECT_EQ(ph_pending(), 63);
   ph_append_instr(&in, "", 0, nullptr);
   EXPECT_EQ(c.text(), "mov d2,#1");
+  // The other 63 were waiting in the ring.
   ph_flush();
-  EXPECT_EQ(ph_pending(), 0);
+  std::string all = "mov d2,#1";
+  for (int i = 0; i < 63; ++i) all += " ; mov d2,#1";
+  EXPECT_EQ(c.text(), all);
 }
 
 TEST(PeepholeRing, OffWritesEachEntryAtOnce) {
@@ -436,7 +450,11 @@ TEST(PeepholeRing, OffWritesEachEntryAtOnce) {
   out_instr in = parse("mov d2,#1", &node);
   ph_append_instr(&in, "", 0, nullptr);
   EXPECT_EQ(c.text(), "mov d2,#1");
-  EXPECT_EQ(ph_pending(), 0);
+  ph_append_instr(&in, "", 0, nullptr);
+  EXPECT_EQ(c.text(), "mov d2,#1 ; mov d2,#1");
+  // Nothing stayed behind in the ring for the flush.
+  ph_flush();
+  EXPECT_EQ(c.text(), "mov d2,#1 ; mov d2,#1");
 }
 
 TEST(Scheduler, Orderings) {
@@ -485,7 +503,7 @@ TEST(LoopWorkaround, IsyncBehindTheLoopLabel) {
   EXPECT_EQ(through_ring(seq, 0, O_Y | O_Z), "_5: ; add d1,d1,d2 ; loop a2,_5");
   {
     Capture c(0, O_Y | O_Z);
-    tpragma_set_defect(7, 1);
+    ckvn_test_pragma("KV113_CPU5");
     st_file_label_count = 40;
     append_all(seq);
     EXPECT_EQ(c.text(), "");  // held until the function ends
@@ -494,7 +512,7 @@ TEST(LoopWorkaround, IsyncBehindTheLoopLabel) {
   }
   for (const char* s : {"loop a2,_5 ; _5:", "_5: ; loopu _5"}) {
     Capture c(0, O_Y | O_Z);
-    tpragma_set_defect(7, 1);
+    ckvn_test_pragma("KV113_CPU5");
     append_all(s);
     ph_flush();
     EXPECT_EQ(c.text(), s);

@@ -5,7 +5,7 @@
 // needs more than the 512 KB given here when a walk over it does neither.
 #include "support.h"
 
-#include "drv.h"
+#include "driver.h"
 #include "er.h"
 #include "t_target.h"
 

@@ -1,6 +1,6 @@
 #include "support.h"
 
-#include "drv.h"
+#include "driver.h"
 #include "er.h"
 #include "in.h"
 #include "lx.h"
@@ -8,14 +8,15 @@
 #include "mm.h"
 #include "pp.h"
 #include "safer.h"
+#include "t_out.h"
 #include "t_target.h"
 
 #include <cstring>
-#include <vector>
+#include <deque>
 
 namespace {
 [[noreturn]] void throw_exit(int code) { throw CkvnExit{code}; }
-std::vector<std::string> inputs;
+std::deque<std::string> inputs; // the input reads them where they are
 } // namespace
 
 void ckvn_test_setup() {
@@ -34,10 +35,23 @@ void ckvn_test_setup() {
     tgt_float_mode = 0;
     lx_significance = LX_IDENT_MAX;
     lx_init_keywords();
-    sc_reset();
+    std::memset(sc_rule_on, 0, sizeof sc_rule_on); // every Safer C rule off
 }
 
 void ckvn_test_input(const std::string &text) {
     inputs.push_back(text);
     mc_push_text(inputs.back().c_str());
+}
+
+int ckvn_test_pragma(const char *name, const std::string &rest) {
+    in_directive = 1;
+    ckvn_test_input(rest + "\n");
+    int taken = tpragma_target(name);
+    in_directive = 0;
+    return taken;
+}
+
+void ckvn_test_pragma_reset() {
+    tpragma_free_stacks();
+    tpragma_init();
 }

@@ -15,13 +15,27 @@ void (*enc_report_e241)(void);
 static ENC_WORK *free_list;
 static int32_t free_count;
 
-// The bytes of a record with the given counts (the header, the fields, the
-// condition pairs and the opcode words).
+// The bytes of a record's header and opcode words, to the next multiple
+// of 8 (where its fields start).
+static size_t record_head(int32_t bits)
+{
+    return (sizeof(ENC_RECORD) + (size_t)((bits + 31) / 32) * 4 + 7) & ~(size_t)7;
+}
+
+// The bytes of a record with the given counts (the header, the opcode
+// words, the fields and the condition pairs).
 static int32_t record_bytes(int32_t bits, int32_t nf, int32_t nc)
 {
-    return (int32_t)(sizeof(ENC_RECORD) + (size_t)nf * sizeof(ENC_RELOC) + (size_t)nc * sizeof(ENC_COND) +
-                     (size_t)((bits + 31) / 32) * 4);
+    return (int32_t)(record_head(bits) + (size_t)nf * sizeof(ENC_RELOC) + (size_t)nc * sizeof(ENC_COND));
 }
+
+static ENC_RELOC *rec_fields(ENC_RECORD *r)
+{
+    return reinterpret_cast<ENC_RELOC *>(reinterpret_cast<char *>(r) + record_head(r->bits));
+}
+static const ENC_RELOC *rec_fields(const ENC_RECORD *r) { return rec_fields(const_cast<ENC_RECORD *>(r)); }
+static ENC_COND *rec_conds(ENC_RECORD *r) { return reinterpret_cast<ENC_COND *>(rec_fields(r) + r->nfields); }
+static const ENC_COND *rec_conds(const ENC_RECORD *r) { return rec_conds(const_cast<ENC_RECORD *>(r)); }
 
 void enc_pools_init(void)
 {
@@ -188,12 +202,11 @@ bool enc_put_number(ENC_WORK *w, int32_t count, const ENC_FIELD *f, EXPR_N *expr
 }
 
 // Places the bits, fields and conditions of an encoding (its words, most
-// significant first, and counts) through the triplets into w.  A copy
-// leaves the source's expressions alone and places copies; a move hands
-// each expression over the first time it is placed (later places take
-// copies) and frees the ones it does not place.
+// significant first, and counts) through the triplets into w.  Each
+// expression is handed over the first time it is placed (later places take
+// copies); the ones not placed are freed.
 static void place_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const uint32_t *words, int32_t bits,
-                         const ENC_RELOC *fields, int32_t nfields, const ENC_COND *conds, int32_t nconds, bool move)
+                         const ENC_RELOC *fields, int32_t nfields, const ENC_COND *conds, int32_t nconds)
 {
     EXPR_N *moved[ENC_MAX_FIELDS + ENC_MAX_CONDS];
     int32_t nmoved = 0;
@@ -225,7 +238,7 @@ static void place_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const u
             k++;
         EXPR_N *copy = nullptr;
         auto take = [&]() {
-            if (move && e && !was_moved(e)) {
+            if (e && !was_moved(e)) {
                 moved[nmoved++] = e;
                 return e;
             }
@@ -265,8 +278,6 @@ static void place_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, const u
         }
         j = k;
     }
-    if (!move)
-        return;
     EXPR_N *freed[ENC_MAX_FIELDS + ENC_MAX_CONDS];
     int32_t nfreed = 0;
     auto release = [&](EXPR_N *e) {
@@ -292,7 +303,7 @@ void enc_copy_fields(ENC_WORK *w, int32_t count, const ENC_FIELD *f, ENC_WORK *f
     if (n > ENC_WORDS)
         n = ENC_WORDS;
     place_fields(w, count, f, from->words + ENC_WORDS - n, n * 32 < from->bits ? n * 32 : from->bits, from->fields,
-                 from->nfields, from->conds, from->nconds, true);
+                 from->nfields, from->conds, from->nconds);
     from->nfields = 0;
     from->nconds = 0;
 }
@@ -306,12 +317,6 @@ static ENC_RECORD *record_alloc(int32_t bits, int32_t nf, int32_t nc)
     r->bits = (uint16_t)bits;
     r->nfields = (uint8_t)nf;
     r->nconds = (uint8_t)nc;
-    char *q = p + sizeof(ENC_RECORD);
-    r->fields = reinterpret_cast<ENC_RELOC *>(q);
-    q += (size_t)nf * sizeof(ENC_RELOC);
-    r->conds = reinterpret_cast<ENC_COND *>(q);
-    q += (size_t)nc * sizeof(ENC_COND);
-    r->words = reinterpret_cast<uint32_t *>(q);
     return r;
 }
 
@@ -331,9 +336,9 @@ ENC_RECORD *enc_make_record(const ENC_WORK *w)
     for (int32_t i = 0; i < n; i++)
         r->words[i] = w->words[ENC_WORDS - n + i];
     for (int32_t i = 0; i < w->nfields; i++)
-        r->fields[i] = w->fields[i];
+        rec_fields(r)[i] = w->fields[i];
     for (int32_t i = 0; i < nc; i++)
-        r->conds[i] = conds[i];
+        rec_conds(r)[i] = conds[i];
     return r;
 }
 
@@ -353,11 +358,11 @@ ENC_RECORD *enc_add_relocs(ENC_RECORD *old, int32_t count, const ENC_FIELD *f, E
     int32_t n = nwords(old->bits);
     std::memcpy(r->words, old->words, (size_t)n * 4);
     for (int32_t i = 0; i < old->nfields; i++)
-        r->fields[i] = old->fields[i];
+        rec_fields(r)[i] = rec_fields(old)[i];
     for (int32_t i = 0; i < count; i++)
-        r->fields[old->nfields + i] = ENC_RELOC{expr, value, (uint8_t)check, f[i].width, f[i].src, f[i].tgt};
+        rec_fields(r)[old->nfields + i] = ENC_RELOC{expr, value, (uint8_t)check, f[i].width, f[i].src, f[i].tgt};
     for (int32_t i = 0; i < old->nconds; i++)
-        r->conds[i] = old->conds[i];
+        rec_conds(r)[i] = rec_conds(old)[i];
     mmi_free(old, enc_record_size(old));     // its expressions now belong to the new record
     return r;
 }
@@ -379,9 +384,9 @@ void enc_free_record(ENC_RECORD *r)
         exp_free(e);
     };
     for (int32_t i = 0; i < r->nfields; i++)
-        once(r->fields[i].expr);
+        once(rec_fields(r)[i].expr);
     for (int32_t i = 0; i < r->nconds; i++)
-        once(r->conds[i].expr);
+        once(rec_conds(r)[i].expr);
     mmi_free(r, enc_record_size(r));
 }
 
@@ -394,11 +399,11 @@ int32_t enc_reloc_count(const ENC_RECORD *r) { return r ? r->nfields : 0; }
 int32_t enc_cond_count(const ENC_RECORD *r) { return r ? r->nconds : 0; }
 const ENC_RELOC *enc_reloc_field(const ENC_RECORD *r, int32_t i)
 {
-    return r && i >= 0 && i < r->nfields ? &r->fields[i] : nullptr;
+    return r && i >= 0 && i < r->nfields ? &rec_fields(r)[i] : nullptr;
 }
 const ENC_COND *enc_cond(const ENC_RECORD *r, int32_t i)
 {
-    return r && i >= 0 && i < r->nconds ? &r->conds[i] : nullptr;
+    return r && i >= 0 && i < r->nconds ? &rec_conds(r)[i] : nullptr;
 }
 uint32_t enc_low_word(const ENC_RECORD *r)
 {
@@ -472,14 +477,14 @@ static bool place_number(const ENC_RECORD *r, int32_t j, int32_t k, EXPR_N *e, i
 {
     uint64_t x = cnv_to_u64(e);
     for (int32_t i = 0; i < r->nconds; i++)
-        if (r->conds[i].expr == e && r->conds[i].check && !field_check_holds(&r->conds[i], x))
+        if (rec_conds(r)[i].expr == e && rec_conds(r)[i].check && !field_check_holds(&rec_conds(r)[i], x))
             return false;
     int32_t d = c + 63;
     uint64_t bits = 0;
     bool have_range = false;
     IVL range{};
     for (int32_t m = j; m < k; m++) {
-        const ENC_RELOC &f = r->fields[m];
+        const ENC_RELOC &f = rec_fields(r)[m];
         if (!(f.width && f.tgt + f.width > c && f.tgt <= d) || f.src >= 32)
             continue;
         int32_t v = f.tgt - c, b = f.src, w = f.width;
@@ -524,13 +529,13 @@ const ENC_CHUNK *enc_chunk_relocs(const ENC_RECORD *r, int32_t n)
     int32_t parts = 0;
     bool all_const = true;
     for (int32_t j = 0; j < r->nfields;) {
-        EXPR_N *e = r->fields[j].expr;
+        EXPR_N *e = rec_fields(r)[j].expr;
         int32_t k = j;
-        while (k < r->nfields && r->fields[k].expr == e)
+        while (k < r->nfields && rec_fields(r)[k].expr == e)
             k++;
         int32_t overlapping = 0;
         for (int32_t m = j; m < k; m++) {
-            const ENC_RELOC &f = r->fields[m];
+            const ENC_RELOC &f = rec_fields(r)[m];
             if (f.width && f.tgt + f.width > c && f.tgt <= d)
                 overlapping++;
         }
@@ -553,11 +558,11 @@ const ENC_CHUNK *enc_chunk_relocs(const ENC_RECORD *r, int32_t n)
         }
         exp_push_copy(e);
         for (int32_t i = 0; i < r->nconds; i++)
-            if (r->conds[i].expr == e && r->conds[i].check)
-                enc_push_field_check(&r->conds[i]);
+            if (rec_conds(r)[i].expr == e && rec_conds(r)[i].check)
+                enc_push_field_check(&rec_conds(r)[i]);
         int32_t done = 0;
         for (int32_t m = j; m < k; m++) {
-            const ENC_RELOC &f = r->fields[m];
+            const ENC_RELOC &f = rec_fields(r)[m];
             if (!(f.width && f.tgt + f.width > c && f.tgt <= d))
                 continue;
             done++;
@@ -647,7 +652,7 @@ const char *enc_hex_image(const ENC_RECORD *r)
     for (int32_t i = 0; i < nbytes; i++)
         bytes[nbytes - 1 - i] = (uint8_t)get_bits(r->words, nw, 8 * i, 8);
     for (int32_t i = 0; i < r->nfields; i++) {
-        const ENC_RELOC &f = r->fields[i];
+        const ENC_RELOC &f = rec_fields(r)[i];
         if (!f.width || f.src >= 32)
             continue;
         if (exp_is_number(f.expr)) {
@@ -717,8 +722,8 @@ void enc_branch_stubs(ENC_RECORD *r, const char *prefix, int call)
     for (int32_t i = 0; i < r->nfields; i++) {
         bool seen = false;
         for (int32_t k = 0; k < i && !seen; k++)
-            seen = r->fields[k].expr == r->fields[i].expr;
+            seen = rec_fields(r)[k].expr == rec_fields(r)[i].expr;
         if (!seen)
-            stub_target(r->fields[i].expr, prefix, call);
+            stub_target(rec_fields(r)[i].expr, prefix, call);
     }
 }

@@ -37,15 +37,15 @@ struct ENC_WORK {
     ENC_WORK *next_free;
 };
 
-// One allocation: the header, then the opcode words (most significant
-// first), the fields and the distinct condition pairs.
+// One allocation: the header, the opcode words (most significant first),
+// then, from the next multiple of 8 bytes, the fields and the distinct
+// condition pairs (found by their counts: a record of a branch is kept till
+// the object is written, and pointers to its parts would double its size).
 struct ENC_RECORD {
     uint16_t bits;
     uint8_t nfields;
     uint8_t nconds;
-    uint32_t *words;
-    ENC_RELOC *fields;
-    ENC_COND *conds;
+    uint32_t words[];
 };
 
 struct ENC_CHUNK {

@@ -63,10 +63,12 @@ constexpr uint32_t VF_FOLDED = 0x20000;
 // record of more keeps them in a block of its own.
 enum { INS_INLINE_VARIANTS = 2 };
 
+// Kept till the object is written: the counts are narrow (a statement
+// matches a few forms).
 struct INSTR_REC {
     int32_t refs;
-    int32_t nvariants;
-    int32_t cap;
+    int16_t nvariants;
+    int16_t cap;
     IVL size;
     INSTR_VARIANT **variants;   // by increasing encoding size: `inline_variants` or the block
     INSTR_VARIANT *inline_variants[INS_INLINE_VARIANTS];

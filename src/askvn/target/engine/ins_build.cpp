@@ -69,6 +69,12 @@ void lists_finish(INSTR_VARIANT *v)
     int32_t nrows = 0;
     for (size_t i = 0; i < g_list_count; i++)
         nrows += (int32_t)g_lists[i].size();
+    // Lists without rows answer every lookup as no lists do: the variant,
+    // kept till the object is written, needs no block for them.
+    if (nrows == 0) {
+        g_list_count = 0;
+        return;
+    }
     ATTR_LISTS *l = attr_lists_new((int32_t)g_list_count, nrows);
     int32_t at = 0;
     for (size_t i = g_list_count, k = 0; i-- > 0; k++) {
@@ -319,23 +325,27 @@ bool form_waits(const INSTR_FORM *f)
 
 // The frames of a match as indices, with copies of their nodes (a node of
 // alternatives is a copy on the matcher's stack) and of their operands.
+// A branch keeps its waiting variants till the sizes are final: the
+// indices are narrow and the frames follow the header unpointed.
 struct PENDING_FRAME {
     SYNTAX_NODE node;
     int32_t row;
-    int32_t prev;           // -1: none
-    int32_t sub_last;
+    int8_t prev;            // -1: none
+    int8_t sub_last;
     EXPR_N *operand;
 };
 
 struct INS_PENDING {
     int16_t section;
+    int8_t count;
+    int8_t last;
     uint32_t pos;
-    int32_t count;
-    int32_t last;
-    PENDING_FRAME *frames;  // follow the header
 };
 
 enum { PENDING_MAX_FRAMES = 24 };
+static_assert(PENDING_MAX_FRAMES <= INT8_MAX);
+
+static PENDING_FRAME *pending_frames(INS_PENDING *p) { return reinterpret_cast<PENDING_FRAME *>(p + 1); }
 
 static int32_t pending_bytes(int32_t count)
 {
@@ -386,16 +396,15 @@ static INS_PENDING *pending_new(MATCH_FRAME *last, const MATCH_STATE *st)
         std::abort();
     p->section = st->section;
     p->pos = st->pos;
-    p->count = count;
-    p->last = index(last);
-    p->frames = reinterpret_cast<PENDING_FRAME *>(p + 1);
+    p->count = (int8_t)count;
+    p->last = (int8_t)index(last);
     for (int32_t i = 0; i < count; i++) {
         const MATCH_FRAME *f = taken[i];
-        PENDING_FRAME &g = p->frames[i];
+        PENDING_FRAME &g = pending_frames(p)[i];
         g.node = *f->node;
         g.row = f->row;
-        g.prev = index(f->prev);
-        g.sub_last = index(f->sub_last);
+        g.prev = (int8_t)index(f->prev);
+        g.sub_last = (int8_t)index(f->sub_last);
         g.operand = f->node->kind == SN_OPERAND && f->operand ? exp_copy(f->operand) : nullptr;
     }
     return p;
@@ -406,8 +415,8 @@ void ins_pending_free(INS_PENDING *p)
     if (!p)
         return;
     for (int32_t i = 0; i < p->count; i++)
-        if (p->frames[i].operand)
-            exp_free(p->frames[i].operand);
+        if (pending_frames(p)[i].operand)
+            exp_free(pending_frames(p)[i].operand);
     mmi_free(p, pending_bytes(p->count));
 }
 
@@ -417,7 +426,7 @@ void ins_build_pending(INSTR_VARIANT *v)
     v->pending = nullptr;
     MATCH_FRAME frames[PENDING_MAX_FRAMES];
     for (int32_t i = 0; i < p->count; i++) {
-        const PENDING_FRAME &g = p->frames[i];
+        const PENDING_FRAME &g = pending_frames(p)[i];
         frames[i] = MATCH_FRAME{};
         frames[i].node = &g.node;
         frames[i].row = g.row;

@@ -99,7 +99,7 @@ void ins_branch_stubs(INSTR_REC *r)
 void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v)
 {
     if (r->nvariants == r->cap) {
-        if (r->cap > INT32_MAX / 2 / (int32_t)sizeof(INSTR_VARIANT *))
+        if (r->cap > INT16_MAX / 2)
             std::abort();
         INSTR_VARIANT **block = static_cast<INSTR_VARIANT **>(mmi_alloc(block_bytes(r->cap * 2)));
         if (!block)
@@ -108,7 +108,7 @@ void ins_add_variant_sorted(INSTR_REC *r, INSTR_VARIANT *v)
         if (r->variants != r->inline_variants)
             mmi_free(r->variants, block_bytes(r->cap));
         r->variants = block;
-        r->cap *= 2;
+        r->cap = (int16_t)(r->cap * 2);
     }
     int32_t at = r->nvariants;
     while (at > 0 && ins_variant_bits(r->variants[at - 1]) > ins_variant_bits(v))

@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     drv_output = sink;
     uint8_t mode = r.byte();
     drv_o_word = (mode & 1 ? O_Y : 0) | (mode & 2 ? O_Z : 0) | (mode & 4 ? O_T : 0);
-    tpragma_set_defect(2, mode & 8);
-    tpragma_set_defect(7, mode & 16);
+    ckvn_test_pragma("KV112_COR10", mode & 8 ? "on" : "off");
+    ckvn_test_pragma("KV113_CPU5", mode & 16 ? "on" : "off");
     ph_reset();
     tpipe_reset();
     if (mode & 32) {
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   } catch (CkvnExit&) {
   }
-  for (int d = 0; d < 11; ++d) tpragma_set_defect(d, 0);
+  ckvn_test_pragma_reset();
   mm_reset_pool(MM_FUNCTION);
   drv_output = nullptr;
   return 0;
