@@ -554,6 +554,10 @@ void flow_free_chunks(FLOW *f)
     if (f) {
         f->first = nullptr;
         store_free(f);
+        std::free(f->bars);
+        f->bars = nullptr;
+        f->nbars = f->bars_cap = 0;
+        f->track_serial = 0;
     }
 }
 
@@ -609,10 +613,89 @@ FLOW_WALKER *flow_walker_new(FLOW *flow)
     return w;
 }
 
+// A forward target is judged by its offset of the last walk; the branch by
+// its offset in this one, which has grown since.  Judged so, a branch far
+// enough ahead of the growth finds every target within reach, and each walk
+// widens only the branches within that growth of their reach: the number
+// of walks grows with the source.  A tracking walk adds to the target's
+// last offset the growth it has met so far: sizes only grow, so that is
+// still no more than where the target now is, and every size chosen is
+// still forced.  Growth is measured at labels (their offset now against
+// their last), and can shrink only at an alignment or at a data size that
+// folds: such a point sets it back to 0, and the labels beyond the next
+// one get none.
+void flow_walker_track(FLOW_WALKER *w)
+{
+    if (!w)
+        return;
+    FLOW *f = w->flow;
+    w->track = 1;
+    w->grow = 0;
+    w->bar = 0;
+    w->grow_from = f->track_serial != 0 && f->track_serial == w->serial - 1 ? f->track_serial : 0;
+    w->next_bar = w->grow_from && f->nbars > 0 ? f->bars[0] : INT32_MAX;
+    f->track_serial = 0;    // until this walk is complete
+}
+
+static void untrack(FLOW_WALKER *w)
+{
+    w->track = 0;
+    w->grow_from = 0;
+    w->grow = 0;
+}
+
+// A point where growth can shrink, met at the item's start.
+static void pass_bar(FLOW_WALKER *w)
+{
+    if (!w->track)
+        return;
+    FLOW *f = w->flow;
+    if (w->bar >= f->bars_cap) {
+        int32_t cap = f->bars_cap ? f->bars_cap * 2 : 64;
+        void *p = cap > f->bars_cap ? std::realloc(f->bars, (size_t)cap * sizeof(int32_t)) : nullptr;
+        if (!p) {
+            untrack(w);
+            return;
+        }
+        f->bars = static_cast<int32_t *>(p);
+        f->bars_cap = cap;
+    }
+    f->bars[w->bar++] = w->start1.lo;
+    w->grow = 0;
+    w->next_bar = w->grow_from && w->bar < f->nbars ? f->bars[w->bar] : INT32_MAX;
+}
+
+// The growth at a label: its offset now against its last.  A growth below
+// the one met before means a size shrank: no growth is known any more.
+static void measure_growth(FLOW_WALKER *w, void *label, int32_t now)
+{
+    if (!w->track || !w->grow_from || !flow_services.label_range)
+        return;
+    IVL last = flow_services.label_range(label);
+    int64_t g = ivl_is_empty(last) ? -1 : (int64_t)now - last.lo;
+    if (g < w->grow || g > INT32_MAX) {
+        w->grow_from = 0;
+        w->grow = 0;
+        return;
+    }
+    w->grow = (int32_t)g;
+}
+
+int32_t flow_walk_growth(const FLOW_WALKER *w, int32_t label_serial, int32_t last)
+{
+    if (!w || !w->track || !w->grow_from || label_serial != w->grow_from || last >= w->next_bar)
+        return 0;
+    return w->grow;
+}
+
 void flow_walker_free(FLOW_WALKER *w, int store)
 {
     if (!w)
         return;
+    if (w->track && (w->flags & 1)) {
+        w->flow->nbars = w->bar;
+        w->flow->track_serial = w->serial;
+    }
     if (store)
         w->flow->end = end_max(w->end_max, w->run1);
     mmi_free(w, sizeof(FLOW_WALKER));
@@ -658,6 +741,7 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
         int32_t align = instr_align(rec);
         IVL gap1{0, 0}, gap2{0, 0};
         if (align > 1) {
+            pass_bar(w);
             gap2 = flow_align_gap(align, w->run2, 1);
             gap1 = flow_align_gap(align, w->start1, 1);
             labels_take_align(it, align, ivl_add(low(w->start1, 1), gap1), w->serial, section,
@@ -677,6 +761,8 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
         if (d && d->fixed_size > 0) {
             s1 = s2 = IVL{d->fixed_size - 1, d->fixed_size - 1};
         } else {
+            if (size_form(it) != FLOW_SIZE_FIXED)
+                pass_bar(w);
             s2 = data_size(t, section, it, low(w->run2, collapse && !keep), collapse && !keep);
             // A size of the item alone is the same at both addresses, and
             // at every walk.
@@ -703,6 +789,8 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
         int32_t own = flow_services.label_align ? flow_services.label_align(label) : 0;
         int32_t given = flow_services.label_given_align ? flow_services.label_given_align(label) : 0;
         IVL gap{0, 0};
+        if (own > 1)
+            pass_bar(w);
         if (own > 1 && own > given) {
             gap = flow_align_gap(own, low(w->start1, collapse), collapse);
             IVL gap2 = flow_align_gap(own, low(w->run2, collapse && !keep), collapse && !keep);
@@ -713,10 +801,12 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
         IVL range = ivl_add(w->start1, gap);
         if (own > 1)
             range = align_up(range, own);
+        measure_growth(w, label, low(range, collapse).lo);
         label_place(label, low(range, collapse), w->serial, section, !collapse, &w->moved);
         break;
     }
     case FK_GROUP:
+        untrack(w);
         w->flags |= 2;
         w->grp_start = it;
         w->grp_last = it;
@@ -735,12 +825,14 @@ static void walk_item(FLOW_WALKER *w, FLOW_ITEM *it, const TARGET_DESC *t, int16
             w->max_cycles = w->run_cycles;
         break;
     case FK_RESET:
+        untrack(w);
         // The walk's own end is stored when the walker is freed with the
         // store flag; the list's end stays as the writer left it until then.
         w->end_max = end_max(w->end_max, w->run1);
         w->run1 = IVL{0, 0};
         break;
     case FK_ORG:
+        untrack(w);
         w->run1 = IVL{(int32_t)(uint32_t)it->payload, (int32_t)(uint32_t)it->payload};
         break;
     case FK_END:

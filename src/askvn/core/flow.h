@@ -59,6 +59,13 @@ struct FLOW {
     IVL end;
     FLOW_ITEM *first;       // item 0 of the first chunk
     FLOW_STORE *store;      // the bytes of FK_BYTES items, newest block first
+    // The offsets at which a tracking walk met the points where growth
+    // can shrink (an alignment, a data size to fold), in their order, and
+    // that walk's serial (0: none, or the list has an ORG, a RESET or a
+    // group, where offsets do not follow the order of the items).
+    int32_t *bars = nullptr;
+    int32_t nbars = 0, bars_cap = 0;
+    int32_t track_serial = 0;
 };
 
 struct FLOW_WRITER {
@@ -104,6 +111,16 @@ struct FLOW_WALKER {
     int32_t max_cycles;
     IVL end_max;            // the furthest end reached (RESET keeps the size)
     int32_t moved;          // labels the walk gave another place or alignment
+    // A tracking walk (flow_walker_track) follows how far the items have
+    // grown since the last one: grow is the growth at the last label met
+    // (0 until one is met, and after a point where it can shrink), valid
+    // for the labels ahead whose last offset is below next_bar.  grow_from
+    // is the serial of the last walk (0: no growth known).
+    int32_t track;          // 1 while tracking
+    int32_t grow_from;
+    int32_t grow;
+    int32_t bar;            // points met
+    int32_t next_bar;       // the last offset of the next one (INT32_MAX: none)
 };
 
 // The payload of a data item.
@@ -183,6 +200,13 @@ void flow_writer_close(FLOW_WRITER *w, const TARGET_DESC *t, int16_t section);
 int64_t flow_group_open_pos(const FLOW_WRITER *w);
 
 FLOW_WALKER *flow_walker_new(FLOW *flow);
+// Makes a new walker follow the growth since the last tracking walk (see
+// FLOW_WALKER::grow).
+void flow_walker_track(FLOW_WALKER *w);
+// The growth to add to the last offset of a label ahead of a tracking
+// walker, placed by the last walk at last: a lower bound of how far it moved
+// since, when sizes only grow.
+int32_t flow_walk_growth(const FLOW_WALKER *w, int32_t label_serial, int32_t last);
 void flow_walker_free(FLOW_WALKER *w, int store);
 FLOW_ITEM *flow_walk_next(FLOW_WALKER *w, const TARGET_DESC *t, int16_t section, int collapse,
                           int keep_ranges);

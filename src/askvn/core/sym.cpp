@@ -207,8 +207,9 @@ IVL sym_addr_range(const ASM_SYM *s)
     const FLOW_WALKER *w = sec ? sec->walker : nullptr;
     if (w && (uint32_t)w->serial != s->walk_serial) {
         IVL r = s->addr;
-        r.lo = (int32_t)((uint32_t)r.lo + (uint32_t)w->start1.lo - (uint32_t)w->start2.lo);
-        r.hi = (int32_t)((uint32_t)r.hi + (uint32_t)w->start1.hi - (uint32_t)w->start2.hi);
+        uint32_t grown = (uint32_t)flow_walk_growth(w, (int32_t)s->walk_serial, r.lo);
+        r.lo = (int32_t)((uint32_t)r.lo + (uint32_t)w->start1.lo - (uint32_t)w->start2.lo + grown);
+        r.hi = (int32_t)((uint32_t)r.hi + (uint32_t)w->start1.hi - (uint32_t)w->start2.hi + grown);
         return r;
     }
     return s->addr;

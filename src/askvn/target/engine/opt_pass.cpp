@@ -116,6 +116,7 @@ static int opt_section_pass(ASM_CONTEXT *ctx, SECTION *s, int first, int check,
     if (offsets)
         offsets->clear();
     FLOW_WALKER *w = flow_walker_new(&s->flow);
+    flow_walker_track(w);
     s->walker = w;
     while (FLOW_ITEM *item = flow_walk_next(w, &ctx->target, s->index, 0, first)) {
         int kind = flow_kind(item);
@@ -158,9 +159,10 @@ void opt_run(ASM_CONTEXT *ctx)
         set_label_values(ctx, s, false);
         s->flags |= SECT_OPTIMISED;
     }
-    // A pass judges a target ahead by its offset of the last walk and the
-    // instruction by its offset in this one: while sizes still grow, a
-    // branch can seem out of reach that is not.  So a 32-bit branch that
+    // A pass judges a target ahead by its offset of the last walk (plus
+    // the growth met so far, see flow_walker_track) and the instruction by
+    // its offset in this one: while sizes still grow, a branch can seem out
+    // of reach that is not.  So a 32-bit branch that
     // cannot reach keeps its far reserve through the passes, and once they
     // have settled a far round decides: judged against the settled layout,
     // a branch that cannot reach there cannot reach in the final one (sizes
