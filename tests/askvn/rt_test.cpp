@@ -162,12 +162,14 @@ TEST(Mmi, ErrorsGoToTheHandler)
 }
 
 // A pool lives for the run, as the program's do: kept here, it is not
-// taken for a leak.
+// taken for a leak.  The list itself is never destroyed, so that a death
+// test's child, whose exit runs the static destructors before the leak
+// check, still reaches the pools.
 static PMM_POOL *run_pool(int32_t size, int32_t units, int32_t overflow)
 {
-    static std::vector<PMM_POOL *> pools;
-    pools.push_back(pmm_pool_new(size, units, overflow));
-    return pools.back();
+    static auto *pools = new std::vector<PMM_POOL *>;
+    pools->push_back(pmm_pool_new(size, units, overflow));
+    return pools->back();
 }
 
 static int pmm_block_count(const PMM_POOL *pool)
